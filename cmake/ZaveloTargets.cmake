@@ -1,0 +1,51 @@
+# Project-wide compile settings and the helpers that every folder uses.
+
+add_library(zavelo_settings INTERFACE)
+target_compile_definitions(zavelo_settings INTERFACE
+    QT_NO_KEYWORDS
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_FOREACH
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+target_compile_options(zavelo_settings INTERFACE -Wall -Wextra -Wpedantic -Wzero-as-null-pointer-constant
+                                                   -Wno-missing-field-initializers)
+if(ZAVELO_WERROR)
+    target_compile_options(zavelo_settings INTERFACE -Werror)
+endif()
+if(ZAVELO_SANITIZE)
+    target_compile_options(zavelo_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                     -fno-sanitize-recover=undefined)
+    target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zavelo_add_library(<name> [LINKS <targets>...])
+# A static library made of every source below the calling folder.
+function(zavelo_add_library name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})
+endfunction()
+
+# zavelo_add_tests(<prefix> LINKS <targets>...)
+# One QtTest executable and one ctest entry per tst_*.cpp in the calling folder.
+function(zavelo_add_tests prefix)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+    foreach(test ${tests})
+        get_filename_component(stem ${test} NAME_WE)
+        string(REGEX REPLACE "^tst_" "" stem ${stem})
+        set(target ${prefix}_${stem})
+        add_executable(${target} ${test} ${helpers})
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LINKS})
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+    endforeach()
+endfunction()
