@@ -1,7 +1,6 @@
 #include "core/DeviceIdentity.h"
 
-namespace zavelo
-{
+namespace zavelo {
 
 DeviceIdentity::Decision
 DeviceIdentity::decide(const Lookup &lookup, const std::optional<QString> &legacy, bool hasToken)

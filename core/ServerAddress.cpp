@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <arpa/inet.h>
 
-namespace zavelo::ServerAddress
-{
+namespace zavelo::ServerAddress {
 
-namespace
-{
+namespace {
 
 const QString schemeSeparator = QStringLiteral("://");
 
@@ -56,23 +54,23 @@ bool isLocalIPv6(const QString &text)
         || (bytes[0] == 0xFE && bytes[1] >= 0x80 && bytes[1] <= 0xBF);
 }
 
-// A decimal integer: an optional sign, then ASCII digits. Values past 255 all read as 256.
+// A number from 0 to 255 in decimal: an optional sign, then ASCII digits ("-0" is zero).
 std::optional<int> octet(QStringView text)
 {
-    bool negative = false;
-    if (text.startsWith(u'+') || text.startsWith(u'-')) {
-        negative = text.front() == u'-';
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
         text = text.sliced(1);
-    }
     if (text.isEmpty())
         return std::nullopt;
     int value = 0;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
-        value = std::min(value * 10 + (c.unicode() - u'0'), 256);
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > 255 || (negative && value > 0))
+            return std::nullopt;
     }
-    return negative ? -value : value;
+    return value;
 }
 
 // Whether the text is a dotted IPv4 address, and if so whether it is a private or link-local one.
@@ -84,7 +82,7 @@ std::optional<bool> isLocalIPv4(const QString &text)
     int numbers[4];
     for (int i = 0; i < 4; ++i) {
         const auto number = octet(pieces[i]);
-        if (!number || *number < 0 || *number > 255)
+        if (!number)
             return std::nullopt;
         numbers[i] = *number;
     }

@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 using DeviceIdentity::Decision;
 using DeviceIdentity::Lookup;
 
-namespace zavelo::DeviceIdentity
-{
+namespace zavelo::DeviceIdentity {
 
 char *toString(const Decision &decision)
 {
@@ -21,8 +20,7 @@ char *toString(const Decision &decision)
 
 } // namespace zavelo::DeviceIdentity
 
-namespace
-{
+namespace {
 
 // In-memory stores that log every operation the provider runs, in order.
 struct FakeStores {
