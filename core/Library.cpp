@@ -1,5 +1,7 @@
 #include "core/Library.h"
 
+#include <algorithm>
+
 namespace zavelo {
 
 QList<ArtworkRef> Genre::mosaicArtwork() const
