@@ -1,0 +1,39 @@
+#include "tests/fakeserver/SessionEndpoints.h"
+
+#include "tests/fakeserver/FakeRouter.h"
+#include "tests/fakeserver/FakeServerState.h"
+#include "tests/fakeserver/JsonBody.h"
+
+namespace zavelo
+{
+
+namespace
+{
+
+/// The bytes served as any video until the server learns real media.
+constexpr QByteArrayView placeholderVideo = "zavelo fake video stream";
+
+void addPlaybackReport(FakeRouter &router, FakeServerState &state, const QString &endpoint)
+{
+    router.add("POST", endpoint, FakeRouter::Access::signedIn, [&state, endpoint](const FakeCall &call) {
+        if (auto refusal = bodyRefusal(call.request))
+            return *refusal;
+        state.playbackReports.append({endpoint, bodyObject(call.request)});
+        return FakeReply::empty(204);
+    });
+}
+
+} // namespace
+
+void addSessionEndpoints(FakeRouter &router, FakeServerState &state)
+{
+    addPlaybackReport(router, state, QStringLiteral("/Sessions/Playing"));
+    addPlaybackReport(router, state, QStringLiteral("/Sessions/Playing/Progress"));
+    addPlaybackReport(router, state, QStringLiteral("/Sessions/Playing/Stopped"));
+
+    router.add("GET", QStringLiteral("/Videos/([^/]+)/stream"), FakeRouter::Access::signedIn, [](const FakeCall &) {
+        return FakeReply{200, "video/mp4", placeholderVideo.toByteArray(), {}};
+    });
+}
+
+} // namespace zavelo
