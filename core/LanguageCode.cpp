@@ -5,11 +5,9 @@
 #include <string_view>
 #include <utility>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 #include "core/Iso639Table.inc"
 

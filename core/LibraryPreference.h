@@ -4,8 +4,7 @@
 
 #include <optional>
 
-namespace zavelo
-{
+namespace zavelo {
 
 enum class LibrarySort { title, dateAdded, releaseDate };
 

@@ -2,11 +2,9 @@
 
 #include <QSet>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 template<class Kind, std::size_t N>
 using CaseNames = std::array<std::pair<Kind, std::string_view>, N>;

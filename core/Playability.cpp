@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace zavelo
-{
+namespace zavelo {
 
 Playability playability(const MediaSource &source)
 {

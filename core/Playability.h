@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace zavelo
-{
+namespace zavelo {
 
 /// Whether the player can play a source's file as it is, and if not, why.
 class Playability

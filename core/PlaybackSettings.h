@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace zavelo
-{
+namespace zavelo {
 
 /// A fixed language, or whatever the device's own language preferences say.
 class LanguageChoice

@@ -2,11 +2,9 @@
 
 #include <QDebug>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 const QString redacted = QStringLiteral("<redacted>");
 

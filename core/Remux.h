@@ -11,8 +11,7 @@
 
 class QDebug;
 
-namespace zavelo
-{
+namespace zavelo {
 
 /// What the playback engine asks the server to repackage into an HLS stream.
 struct RemuxRequest {

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 using Tracks = QList<MediaTrack>;
 

@@ -5,8 +5,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 const QString secret = QStringLiteral("api_key=s3cr3t");
 

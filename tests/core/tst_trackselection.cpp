@@ -4,8 +4,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 LanguageCode code(const char *tag)
 {
