@@ -40,6 +40,16 @@ struct EnumTexts;
 template<class E>
 concept TextEnum = requires { EnumTexts<E>::table; };
 
+/// Every case of `E`, in the order of its table (the declaration order).
+template<TextEnum E>
+constexpr auto allCases()
+{
+    std::array<E, EnumTexts<E>::table.size()> cases{};
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        cases[i] = EnumTexts<E>::table[i].first;
+    return cases;
+}
+
 namespace json {
 
 inline constexpr std::string_view invalidKeyCount = "Invalid number of keys found, expected one.";
