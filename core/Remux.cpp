@@ -15,7 +15,7 @@ QString RemuxStream::toString() const
     return QStringLiteral("RemuxStream(playSessionID: ") + playSessionID + QStringLiteral(", url: ") + redacted + u')';
 }
 
-QList<std::pair<QString, QString>> RemuxStream::reflection() const
+QList<std::pair<QString, QString>> RemuxStream::mirror() const
 {
     return {
         {QStringLiteral("playSessionID"), playSessionID},

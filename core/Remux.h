@@ -48,7 +48,7 @@ struct RemuxStream {
 
     /// The labelled fields that debuggers and dumps may show, in order: the play session, the media source, and
     /// the URL as "<redacted>".
-    QList<std::pair<QString, QString>> reflection() const;
+    QList<std::pair<QString, QString>> mirror() const;
 
     friend bool operator==(const RemuxStream &, const RemuxStream &) = default;
 };

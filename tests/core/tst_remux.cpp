@@ -63,7 +63,7 @@ private Q_SLOTS:
             {QStringLiteral("mediaSourceID"), QStringLiteral("ms1")},
             {QStringLiteral("url"), QStringLiteral("<redacted>")},
         };
-        const auto reflection = stream("abc").reflection();
+        const auto reflection = stream("abc").mirror();
         QCOMPARE(reflection, expected);
         const auto url = stream("abc").url.toString();
         for (const auto &[label, text] : reflection)
