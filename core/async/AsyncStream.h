@@ -60,8 +60,10 @@ public:
         Continuation(Continuation &&) noexcept = default;
         Continuation &operator=(Continuation &&other) noexcept
         {
-            finish();
-            m_state = std::move(other.m_state);
+            if (this != &other) {
+                finish();
+                m_state = std::move(other.m_state);
+            }
             return *this;
         }
         ~Continuation()

@@ -41,6 +41,11 @@
 // that one caller's cancellation must not stop. Awaiting outside awaitables (QCoro, signals) does not look at
 // the token: register the way to stop them with `token.onCancel(...)`, or check the token afterwards.
 //
+// Outside awaitables: `co_await qCoro(reply).waitForFinished()`, `co_await someQCoroTask`,
+// `co_await qCoro(object, &Object::signal)` work as they are. QCoro 0.8 binds a null reference when a signal
+// carries Qt's QPrivateSignal tag (QTimer::timeout and many QObject signals), which UBSan stops: await such a
+// signal through its QCoro wrapper (`qCoro(timer).waitForTimeout()`) or a signal of our own.
+//
 // Owners. A coroutine that outlives a call must not touch an object that may be gone. Write it as a free or
 // static function that takes a QPointer to its owner by value and checks it after every co_await; never as a
 // member function (it keeps a raw `this`) or a capturing lambda (its captures die with the lambda):
