@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace detail
-{
+namespace detail {
 
 struct CancelState {
     std::atomic<bool> cancelled = false;

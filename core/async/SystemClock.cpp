@@ -6,11 +6,9 @@
 #include <limits>
 #include <memory>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 Duration monotonicNow()
 {

@@ -8,8 +8,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 class Emitter : public QObject
 {

@@ -6,8 +6,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 struct Threads {
     QThread *work = nullptr;

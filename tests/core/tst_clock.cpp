@@ -6,8 +6,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 const auto second = Duration::seconds(1);
 

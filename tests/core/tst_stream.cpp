@@ -4,8 +4,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 /// Reads the stream to its end.
 Task<QList<int>> collect(AsyncStream<int> stream)
