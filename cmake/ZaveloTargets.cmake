@@ -18,6 +18,11 @@ if(ZAVELO_SANITIZE)
     target_compile_options(zavelo_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined)
     target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined)
+    # GCC 12 with a sanitizer reports "zero as null pointer constant" at the closing brace of every coroutine,
+    # in code it generates itself; plain builds keep the check.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant)
+    endif()
 endif()
 
 # zavelo_add_library(<name> [LINKS <targets>...])
