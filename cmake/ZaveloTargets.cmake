@@ -19,9 +19,10 @@ if(ZAVELO_SANITIZE)
                                                      -fno-sanitize-recover=undefined)
     target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined)
     # GCC 12 with a sanitizer reports "zero as null pointer constant" at the closing brace of every coroutine,
-    # in code it generates itself; plain builds keep the check.
+    # in code it generates itself, and "may be used uninitialized" inside Qt's containers held in optionals;
+    # plain builds keep both checks.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant)
+        target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant -Wno-maybe-uninitialized)
     endif()
 endif()
 
