@@ -1,6 +1,7 @@
 #include "core/Artwork.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 void to_json(Json &json, const ArtworkRef &ref)
 {

@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Which of its owner's pictures an artwork reference names.
 enum class ArtworkKind { primary, backdrop, thumb, logo, avatar };

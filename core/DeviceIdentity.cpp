@@ -1,6 +1,7 @@
 #include "core/DeviceIdentity.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 DeviceIdentity::Decision
 DeviceIdentity::decide(const Lookup &lookup, const std::optional<QString> &legacy, bool hasToken)

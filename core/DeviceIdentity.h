@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Which device identifier this installation presents to the server, and when the stored token must go.
-namespace DeviceIdentity {
+namespace DeviceIdentity
+{
 
 /// What reading the current identifier store gave.
 struct Lookup {

@@ -1,6 +1,7 @@
 #include "core/DownloadRecord.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 void to_json(Json &json, const DownloadRecord &record)
 {

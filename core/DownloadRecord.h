@@ -9,7 +9,8 @@
 #include <QUrl>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// One downloaded (or downloading) title. Its stored form is the content of the download store's index and of
 /// each item folder's record file.

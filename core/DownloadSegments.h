@@ -3,7 +3,8 @@
 #include "core/MediaSegment.h"
 #include "core/Result.h"
 
-namespace zavelo::DownloadSegments {
+namespace zavelo::DownloadSegments
+{
 
 /// The segments kept with a download: a failed lookup keeps none, so the title still downloads, except a rejected
 /// sign-in, which stops the planning.

@@ -1,8 +1,10 @@
 #include "core/DownloadState.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 constexpr std::array<std::pair<DownloadState::Kind, std::string_view>, 5> caseNames{{
     {DownloadState::Kind::queued, "queued"},
     {DownloadState::Kind::downloading, "downloading"},

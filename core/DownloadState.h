@@ -2,7 +2,8 @@
 
 #include "core/Json.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Where one offline download stands.
 struct DownloadState {

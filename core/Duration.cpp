@@ -3,7 +3,8 @@
 #include <QDebug>
 #include <cmath>
 
-namespace zavelo {
+namespace zavelo
+{
 
 Duration Duration::fromSeconds(double seconds)
 {

@@ -5,7 +5,8 @@
 class QDebug;
 #include <compare>
 
-namespace zavelo {
+namespace zavelo
+{
 
 // 128-bit so that stored positions keep the full attosecond range of the files we read and write.
 __extension__ using Attoseconds = __int128;

@@ -2,9 +2,11 @@
 
 #include <QStringConverter>
 
-namespace zavelo::FolderID {
+namespace zavelo::FolderID
+{
 
-namespace {
+namespace
+{
 
 const QString prefix = QStringLiteral("dir|");
 

@@ -4,11 +4,13 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Identifiers of the folders we build ourselves from the file paths of a library's items:
 /// "dir|" + library id + "|" + the path's components, each percent-encoded, joined by "/".
-namespace FolderID {
+namespace FolderID
+{
 
 /// A folder identifier taken apart.
 struct Parsed {

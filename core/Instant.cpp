@@ -3,9 +3,11 @@
 #include <QTimeZone>
 #include <cmath>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 // 2001-01-01T00:00:00Z in milliseconds since the Unix epoch.
 constexpr qint64 referenceDateMsecs = 978'307'200'000;
 }

@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <compare>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// An absolute moment, held as seconds since 2001-01-01T00:00:00Z: the epoch of every stored date-time.
 struct Instant {

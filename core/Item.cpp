@@ -1,6 +1,7 @@
 #include "core/Item.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 void to_json(Json &json, const UserData &userData)
 {

@@ -9,7 +9,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 enum class ItemKind { movie, video, collection, folder, show, season, episode };
 

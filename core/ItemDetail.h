@@ -4,7 +4,8 @@
 #include "core/MediaSource.h"
 #include "core/Person.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// An item with its playable versions and its cast and crew: the answer of the detail request.
 struct ItemDetail {

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-namespace zavelo::json {
+namespace zavelo::json
+{
 
 void fail(const QString &description)
 {

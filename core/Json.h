@@ -21,7 +21,8 @@
 #include <span>
 #include <string_view>
 
-namespace zavelo {
+namespace zavelo
+{
 
 using Json = nlohmann::json;
 
@@ -38,7 +39,10 @@ template<class E>
 struct EnumTexts;
 
 template<class E>
-concept TextEnum = requires { EnumTexts<E>::table; };
+concept TextEnum = requires
+{
+    EnumTexts<E>::table;
+};
 
 /// Every case of `E`, in the order of its table (the declaration order).
 template<TextEnum E>
@@ -50,7 +54,8 @@ constexpr auto allCases()
     return cases;
 }
 
-namespace json {
+namespace json
+{
 
 inline constexpr std::string_view invalidKeyCount = "Invalid number of keys found, expected one.";
 
@@ -63,7 +68,7 @@ const Json &object(const Json &value);
 /// no case are ignored; any count of case keys other than one fails with `invalidKeyCount`.
 std::pair<std::string_view, const Json &> keyedCase(const Json &value, std::span<const std::string_view> cases);
 inline std::pair<std::string_view, const Json &> keyedCase(const Json &value,
-                                                          std::initializer_list<std::string_view> cases)
+                                                           std::initializer_list<std::string_view> cases)
 {
     return keyedCase(value, std::span<const std::string_view>(cases.begin(), cases.size()));
 }
@@ -218,8 +223,10 @@ Json write(E value)
 }
 
 template<class T>
-Json write(const T &value)
-    requires requires(Json &j) { to_json(j, value); }
+Json write(const T &value) requires requires(Json &j)
+{
+    to_json(j, value);
+}
 {
     Json result;
     to_json(result, value);

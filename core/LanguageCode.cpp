@@ -5,9 +5,11 @@
 #include <string_view>
 #include <utility>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 #include "core/Iso639Table.inc"
 

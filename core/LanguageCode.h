@@ -7,7 +7,8 @@
 #include <QStringView>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A language in the one normalised form the system compares: the ISO 639-1 two-letter code where the language
 /// has one, otherwise its lower-case ISO 639 code. Only `fromTag` makes one, so the identifier is always normalised.
@@ -44,7 +45,8 @@ inline size_t qHash(const LanguageCode &code, size_t seed = 0)
 
 void to_json(Json &json, const LanguageCode &code);
 
-namespace json {
+namespace json
+{
 
 /// Reading runs `LanguageCode::fromTag`, so older or foreign stored forms ("ger") come back normalised.
 template<>

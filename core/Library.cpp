@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
 QList<ArtworkRef> Genre::mosaicArtwork() const
 {

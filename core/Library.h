@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// What a server library holds. `other` keeps the server's own word for a kind we do not know.
 class LibraryKind

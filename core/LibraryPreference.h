@@ -4,7 +4,8 @@
 
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 enum class LibrarySort { title, dateAdded, releaseDate };
 

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zavelo {
+namespace zavelo
+{
 
 std::optional<double> Programme::progress(Instant at) const
 {
@@ -48,7 +49,8 @@ QDebug operator<<(QDebug debug, const LiveStream &stream)
     return debug;
 }
 
-namespace Guide {
+namespace Guide
+{
 
 NowAndNext nowAndNext(const QList<Programme> &programmes, Instant moment)
 {

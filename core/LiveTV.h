@@ -12,7 +12,8 @@
 
 class QDebug;
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// One entry of a channel's programme guide.
 struct Programme {
@@ -86,7 +87,8 @@ inline constexpr std::array<ChannelSort, 3> allChannelSorts{ChannelSort::guideFi
                                                             ChannelSort::number,
                                                             ChannelSort::name};
 
-namespace Guide {
+namespace Guide
+{
 
 struct NowAndNext {
     std::optional<Programme> now;

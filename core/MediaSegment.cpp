@@ -1,6 +1,7 @@
 #include "core/MediaSegment.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 void to_json(Json &json, const MediaSegment &segment)
 {
@@ -17,7 +18,8 @@ void from_json(const Json &json, MediaSegment &segment)
     segment.end = json::require<Duration>(json, "end");
 }
 
-namespace SegmentSchedule {
+namespace SegmentSchedule
+{
 
 std::optional<MediaSegment> activeSegment(Duration position, const QList<MediaSegment> &segments)
 {

@@ -6,7 +6,8 @@
 #include <QList>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A span of a title that the viewer may skip. Its stored form is kept with a download.
 struct MediaSegment {
@@ -32,7 +33,8 @@ void to_json(Json &json, const MediaSegment &segment);
 void from_json(const Json &json, MediaSegment &segment);
 
 /// Which segment a playback position lies in, and whether skipping credits ends the title.
-namespace SegmentSchedule {
+namespace SegmentSchedule
+{
 
 /// A segment must be strictly longer than this to be offered.
 inline constexpr Duration minimumLength = Duration::seconds(1);

@@ -2,9 +2,11 @@
 
 #include <QSet>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 template<class Kind, std::size_t N>
 using CaseNames = std::array<std::pair<Kind, std::string_view>, N>;

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A media source's container; `other` keeps the name as the server spelled it.
 struct Container {
@@ -203,7 +204,8 @@ void to_json(Json &json, const MediaTrack &track);
 void to_json(Json &json, const MediaSource &source);
 void from_json(const Json &json, MediaSource &source);
 
-namespace json {
+namespace json
+{
 
 /// Lenient: only "kind" is required, and a language that cannot be read is left out rather than failing.
 template<>

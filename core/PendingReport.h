@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A playback position that the server has not yet confirmed; sent later as a stop report.
 struct PendingReport {

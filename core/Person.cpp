@@ -5,7 +5,8 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
 QList<ArtworkRef> Person::artwork() const
 {

@@ -9,7 +9,8 @@
 #include <array>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A person's role in a title.
 enum class PersonKind { director, writer, actor };

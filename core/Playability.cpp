@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
 Playability playability(const MediaSource &source)
 {

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Whether the player can play a source's file as it is, and if not, why.
 class Playability

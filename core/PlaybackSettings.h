@@ -6,7 +6,8 @@
 
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A fixed language, or whatever the device's own language preferences say.
 class LanguageChoice

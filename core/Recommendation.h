@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A candidate title for the home screen's picks, with the facts the picking needs.
 struct RecommendationTitle {

@@ -2,9 +2,11 @@
 
 #include <QDebug>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 const QString redacted = QStringLiteral("<redacted>");
 

@@ -11,7 +11,8 @@
 
 class QDebug;
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// What the playback engine asks the server to repackage into an HLS stream.
 struct RemuxRequest {

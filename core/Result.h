@@ -6,7 +6,8 @@
 #include <utility>
 #include <variant>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// The value of an operation that can fail, or its error. Errors travel as values: an exception thrown
 /// inside a detached coroutine would be lost.

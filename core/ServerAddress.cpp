@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <arpa/inet.h>
 
-namespace zavelo::ServerAddress {
+namespace zavelo::ServerAddress
+{
 
-namespace {
+namespace
+{
 
 const QString schemeSeparator = QStringLiteral("://");
 

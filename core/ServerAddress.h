@@ -5,10 +5,12 @@
 #include <QUrl>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Turning what a user types as a server address into server URLs, and telling local hosts from remote ones.
-namespace ServerAddress {
+namespace ServerAddress
+{
 
 /// Jellyfin's plain-HTTP port, tried when a typed local address names none.
 inline constexpr int defaultPort = 8096;

@@ -2,7 +2,8 @@
 
 #include <QDebug>
 
-namespace zavelo {
+namespace zavelo
+{
 
 QList<std::pair<QString, QString>> Session::mirror() const
 {

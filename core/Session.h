@@ -9,7 +9,8 @@
 
 class QDebug;
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// The signed-in account. Its printed forms never show the access token.
 struct Session {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A store on disk could not be read or written.
 struct StorageError {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 using Tracks = QList<MediaTrack>;
 

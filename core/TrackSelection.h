@@ -8,7 +8,8 @@
 #include <QList>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// What the player does with subtitles when a title starts.
 class SubtitlePick
@@ -124,7 +125,8 @@ void to_json(Json &json, const SeriesTrackChoice &choice);
 void from_json(const Json &json, SeriesTrackChoice &choice);
 
 /// Which audio and subtitle tracks a title starts with: pure functions of their arguments.
-namespace TrackSelection {
+namespace TrackSelection
+{
 
 /// `series` is the series' remembered choice, given only while it is to be remembered per series; `remuxed` says the
 /// source plays through the server's remux, which converts any audio and carries only text subtitles.

@@ -5,7 +5,8 @@
 
 class QDebug;
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Why a media source cannot be played: the offending container, video codec or audio codec by name.
 struct Reason {

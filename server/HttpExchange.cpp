@@ -2,9 +2,11 @@
 
 #include <QDebug>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 QByteArray headerIn(const HttpHeaders &headers, QByteArrayView name)
 {

@@ -9,7 +9,8 @@
 
 class QDebug;
 
-namespace zavelo {
+namespace zavelo
+{
 
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 

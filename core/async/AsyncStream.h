@@ -31,7 +31,8 @@
 // at once (buffered values are dropped) and later yields are dropped. Only one coroutine may wait in next()
 // at a time.
 
-namespace zavelo {
+namespace zavelo
+{
 
 template<class T>
 class AsyncStream

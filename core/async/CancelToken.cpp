@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace detail {
+namespace detail
+{
 
 struct CancelState {
     std::atomic<bool> cancelled = false;

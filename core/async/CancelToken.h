@@ -21,9 +21,11 @@
 // Threads: isCancelled() may be read from any thread, so blocking work on a worker can poll a copy of the
 // token. cancel() and onCancel() belong to the main thread, where handlers run.
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace detail {
+namespace detail
+{
 struct CancelState;
 }
 

@@ -17,7 +17,8 @@
 // measures spans (deadlines, elapsed budgets). Calendar dates come from QDateTime / Instant, not from here.
 // The application passes a SystemClock; tests pass a ManualClock and move time themselves.
 
-namespace zavelo {
+namespace zavelo
+{
 
 class Clock
 {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// The await inside one sleep: listed with the clock under its deadline until it is woken or cancelled.
 class ManualClock::Sleeper : public detail::BoundAwaiter

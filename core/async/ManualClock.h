@@ -15,7 +15,8 @@
 // now() set to each one's deadline while it runs; a sleep begun by a woken coroutine that falls due within the
 // same advance wakes in its turn. Nothing ever waits for real time.
 
-namespace zavelo {
+namespace zavelo
+{
 
 class ManualClock final : public Clock
 {

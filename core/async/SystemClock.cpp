@@ -6,9 +6,11 @@
 #include <limits>
 #include <memory>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 Duration monotonicNow()
 {

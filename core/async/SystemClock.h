@@ -5,7 +5,8 @@
 // The application's clock: the system's monotonic time, sleeps on precise Qt timers of the main thread's
 // event loop. Keeps no state, so one instance can serve everything.
 
-namespace zavelo {
+namespace zavelo
+{
 
 class SystemClock final : public Clock
 {

@@ -66,12 +66,14 @@
 // crashes when resumed. Await into a local first (`const bool slept = co_await clock.sleep(d); if (!slept)`);
 // the awaits of this layer stop such a coroutine with a message naming the fault.
 
-namespace zavelo {
+namespace zavelo
+{
 
 template<class T = void>
 class Task;
 
-namespace detail {
+namespace detail
+{
 
 /// What a task's handles and its running coroutine share: the token, the outcome and who waits for it.
 template<class T>

@@ -48,7 +48,8 @@
 // terms and its value is still collected. Children left running when the group is destroyed run on detached
 // to their end (like every dropped task); their values are dropped.
 
-namespace zavelo {
+namespace zavelo
+{
 
 template<class T>
 class TaskGroup

@@ -21,9 +21,11 @@
 // The work cannot be stopped: a cancelled task still waits for it and gets its value. The pool must outlive
 // the work (QThreadPool's destructor waits for its jobs).
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace detail {
+namespace detail
+{
 
 template<class Work>
 class WorkerAwaiter

@@ -6,7 +6,8 @@
 #include <QUrl>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Checking a server address, signing in (password or Quick Connect) and signing out.
 class AccountService

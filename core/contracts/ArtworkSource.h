@@ -5,7 +5,8 @@
 
 #include <QUrl>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Locates pictures: the server's image URL, or the local file of a downloaded picture. Nothing is fetched, so
 /// the answer is immediate.

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Work that should be allowed to finish while the application is in the background. Each implementation carries
 /// its own name. Main thread only.

@@ -5,7 +5,8 @@
 #include "core/async/Task.h"
 #include "core/contracts/ArtworkSource.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// What the home page's resume and up-next shelves read.
 class ContinueWatchingSource : public ArtworkSource

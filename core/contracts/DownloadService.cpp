@@ -1,8 +1,10 @@
 #include "core/contracts/DownloadService.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 Task<> removeEach(DownloadService *service, QList<QString> itemIDs)
 {

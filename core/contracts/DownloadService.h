@@ -7,7 +7,8 @@
 #include <QUrl>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// A change of the download records; carries nothing, the receiver reads the service again.
 struct DownloadChange {

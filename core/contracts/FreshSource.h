@@ -3,7 +3,8 @@
 #include "core/Recommendation.h"
 #include "core/contracts/ContinueWatchingSource.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Adds the newest additions of a library and the facts today's picks are chosen from.
 class FreshSource : public ContinueWatchingSource

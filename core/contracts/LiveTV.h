@@ -3,7 +3,8 @@
 #include "core/LiveTV.h"
 #include "core/async/Task.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Live TV channels, their guide and favourites, and live streams with their reports.
 class LiveTV

@@ -7,7 +7,8 @@
 
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Everything the browsing screens read from the server. Identifiers are the server's; a folder listing also
 /// takes a folder id made from item paths.
@@ -19,14 +20,9 @@ public:
                                                       LibrarySortOrder order,
                                                       LibraryFilter filter,
                                                       qint64 startIndex,
-                                                      qint64 limit)
-        = 0;
-    virtual Task<Result<Page<Item>>> fetchFolderPage(QString folderID,
-                                                     LibrarySort sort,
-                                                     LibrarySortOrder order,
-                                                     qint64 startIndex,
-                                                     qint64 limit)
-        = 0;
+                                                      qint64 limit) = 0;
+    virtual Task<Result<Page<Item>>>
+    fetchFolderPage(QString folderID, LibrarySort sort, LibrarySortOrder order, qint64 startIndex, qint64 limit) = 0;
     virtual Task<Result<QList<Item>>> fetchCollections(QString libraryID) = 0;
     virtual Task<Result<Page<Item>>> fetchCollectionItems(QString collectionID,
                                                           QString libraryID,
@@ -34,8 +30,7 @@ public:
                                                           LibrarySortOrder order,
                                                           LibraryFilter filter,
                                                           qint64 startIndex,
-                                                          qint64 limit)
-        = 0;
+                                                          qint64 limit) = 0;
     virtual Task<Result<QList<Genre>>> fetchGenres(QString libraryID) = 0;
     virtual Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(QString libraryID, QString genreID) = 0;
     virtual Task<Result<Page<Item>>> fetchGenrePage(QString libraryID,
@@ -44,19 +39,13 @@ public:
                                                     LibrarySortOrder order,
                                                     LibraryFilter filter,
                                                     qint64 startIndex,
-                                                    qint64 limit)
-        = 0;
+                                                    qint64 limit) = 0;
     /// At most one item: the next episode of the series to watch.
     virtual Task<Result<QList<Item>>> fetchNextEpisode(QString seriesID) = 0;
-    virtual Task<Result<QList<RecommendationTitle>>> fetchRecentlyPlayed(QString libraryID,
-                                                                         LibraryKind kind,
-                                                                         qint64 limit)
-        = 0;
-    virtual Task<Result<QList<RecommendationTitle>>> fetchTopRatedUnplayed(QString libraryID,
-                                                                           LibraryKind kind,
-                                                                           QList<QString> genreIDs,
-                                                                           qint64 limit)
-        = 0;
+    virtual Task<Result<QList<RecommendationTitle>>>
+    fetchRecentlyPlayed(QString libraryID, LibraryKind kind, qint64 limit) = 0;
+    virtual Task<Result<QList<RecommendationTitle>>>
+    fetchTopRatedUnplayed(QString libraryID, LibraryKind kind, QList<QString> genreIDs, qint64 limit) = 0;
     virtual Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString libraryID) = 0;
     virtual Task<Result<ItemDetail>> fetchItemDetail(QString itemID) = 0;
     virtual Task<Result<PersonTitles>> fetchPersonTitles(QString personID, QList<Library> libraries) = 0;

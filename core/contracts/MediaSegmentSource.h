@@ -3,7 +3,8 @@
 #include "core/MediaSegment.h"
 #include "core/async/Task.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 class MediaSegmentSource
 {

@@ -6,7 +6,8 @@
 
 #include <QHash>
 
-namespace zavelo {
+namespace zavelo
+{
 
 class MemoryChannelSortStore : public ChannelSortStore
 {

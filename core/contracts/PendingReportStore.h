@@ -6,7 +6,8 @@
 
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Playback positions the server has not confirmed yet, one per item, kept until a stop report is accepted.
 class PendingReportStore

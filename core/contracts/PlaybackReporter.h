@@ -6,7 +6,8 @@
 #include <QUrl>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Tells the server where playback stands.
 class PlaybackReporter
@@ -14,26 +15,14 @@ class PlaybackReporter
 public:
     virtual ~PlaybackReporter() = default;
 
-    virtual Task<Result<void>> reportStart(QString itemID,
-                                           QString sourceID,
-                                           Duration position,
-                                           std::optional<QString> playSessionID)
-        = 0;
-    virtual Task<Result<void>> reportProgress(QString itemID,
-                                              QString sourceID,
-                                              Duration position,
-                                              std::optional<QString> playSessionID)
-        = 0;
-    virtual Task<Result<void>> reportPause(QString itemID,
-                                           QString sourceID,
-                                           Duration position,
-                                           std::optional<QString> playSessionID)
-        = 0;
-    virtual Task<Result<void>> reportStopped(QString itemID,
-                                             QString sourceID,
-                                             Duration position,
-                                             std::optional<QString> playSessionID)
-        = 0;
+    virtual Task<Result<void>>
+    reportStart(QString itemID, QString sourceID, Duration position, std::optional<QString> playSessionID) = 0;
+    virtual Task<Result<void>>
+    reportProgress(QString itemID, QString sourceID, Duration position, std::optional<QString> playSessionID) = 0;
+    virtual Task<Result<void>>
+    reportPause(QString itemID, QString sourceID, Duration position, std::optional<QString> playSessionID) = 0;
+    virtual Task<Result<void>>
+    reportStopped(QString itemID, QString sourceID, Duration position, std::optional<QString> playSessionID) = 0;
     /// The direct stream of the item whose id is also its media source id. The URL carries the access token.
     virtual Result<QUrl> streamURL(const QString &id) = 0;
 

@@ -12,7 +12,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 class ChannelSortStore
 {

@@ -3,7 +3,8 @@
 #include "core/Remux.h"
 #include "core/async/Task.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Has the server repackage a source into a stream the player can decode, and ends that work.
 class RemuxService

@@ -8,7 +8,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 class Emitter : public QObject
 {

@@ -6,7 +6,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 struct Threads {
     QThread *work = nullptr;

@@ -1,3 +1,4 @@
+#include "core/async/ManualClock.h"
 #include "core/contracts/AccountService.h"
 #include "core/contracts/BackgroundActivity.h"
 #include "core/contracts/DownloadService.h"
@@ -8,13 +9,13 @@
 #include "core/contracts/PendingReportStore.h"
 #include "core/contracts/PlaybackReporter.h"
 #include "core/contracts/RemuxService.h"
-#include "core/async/ManualClock.h"
 
 #include <QTest>
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 struct RecordingArtwork : ArtworkSource {
     QList<std::pair<qint64, ArtworkFormat>> asked;

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 using DeviceIdentity::Decision;
 using DeviceIdentity::Lookup;
 
-namespace zavelo::DeviceIdentity {
+namespace zavelo::DeviceIdentity
+{
 
 char *toString(const Decision &decision)
 {
@@ -20,7 +21,8 @@ char *toString(const Decision &decision)
 
 } // namespace zavelo::DeviceIdentity
 
-namespace {
+namespace
+{
 
 // In-memory stores that log every operation the provider runs, in order.
 struct FakeStores {

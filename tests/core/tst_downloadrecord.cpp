@@ -8,7 +8,8 @@ using namespace zavelo;
 
 Q_DECLARE_METATYPE(zavelo::DownloadState)
 
-namespace {
+namespace
+{
 
 DownloadRecord downloadingRecord()
 {
@@ -81,10 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<DownloadState>("state");
         QTest::newRow("queued") << QByteArray(R"({"queued":{}})") << DownloadState::queued();
-        QTest::newRow("unknown key beside a case") << QByteArray(R"({"queued":{},"paused":{}})")
-                                                   << DownloadState::queued();
-        QTest::newRow("payload keys of a plain case ignored") << QByteArray(R"({"failed":{"why":1}})")
-                                                              << DownloadState::failed();
+        QTest::newRow("unknown key beside a case")
+            << QByteArray(R"({"queued":{},"paused":{}})") << DownloadState::queued();
+        QTest::newRow("payload keys of a plain case ignored")
+            << QByteArray(R"({"failed":{"why":1}})") << DownloadState::failed();
         QTest::newRow("downloading") << QByteArray(R"({"downloading":{"progress":1}})")
                                      << DownloadState::downloading(1.0);
     }

@@ -60,9 +60,8 @@ private Q_SLOTS:
         const QByteArray tail = R"("name":"n","userData":{"played":false},"artwork":[])";
         QTest::newRow("two case keys") << QByteArray(R"({"id":"a","kind":{"movie":{},"show":{}},)" + tail + "}")
                                        << QStringLiteral("Invalid number of keys found, expected one.");
-        QTest::newRow("only an unknown case key")
-            << QByteArray(R"({"id":"a","kind":{"film":{}},)" + tail + "}")
-            << QStringLiteral("Invalid number of keys found, expected one.");
+        QTest::newRow("only an unknown case key") << QByteArray(R"({"id":"a","kind":{"film":{}},)" + tail + "}")
+                                                  << QStringLiteral("Invalid number of keys found, expected one.");
         QTest::newRow("missing required name")
             << QByteArray(R"({"id":"a","kind":{"movie":{}},"userData":{"played":false},"artwork":[]})") << QString();
         QTest::newRow("case value not an object")

@@ -5,7 +5,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 // Guide times in minutes from an arbitrary origin.
 Programme programme(const char *id, double startMinute, double endMinute)

@@ -4,7 +4,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 MediaSegment segment(MediaSegment::Kind kind, double start, double end)
 {

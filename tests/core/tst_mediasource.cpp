@@ -4,7 +4,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 LanguageCode code(const char *tag)
 {

@@ -5,7 +5,8 @@
 using namespace zavelo;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 using Kind = PersonKind;
 

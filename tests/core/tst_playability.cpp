@@ -5,7 +5,8 @@
 
 using namespace zavelo;
 
-namespace zavelo {
+namespace zavelo
+{
 
 // Readable failure messages: QTest finds these by argument-dependent lookup.
 char *toString(const Playability &playability)
@@ -26,7 +27,8 @@ char *toString(const PlaybackRoute &route)
 
 } // namespace zavelo
 
-namespace {
+namespace
+{
 
 MediaTrack audio(const char *codec, const char *title = nullptr, bool external = false)
 {

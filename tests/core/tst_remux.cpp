@@ -5,7 +5,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 const QString secret = QStringLiteral("api_key=s3cr3t");
 

@@ -4,7 +4,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 /// Reads the stream to its end.
 Task<QList<int>> collect(AsyncStream<int> stream)

@@ -6,7 +6,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 const auto second = Duration::seconds(1);
 
