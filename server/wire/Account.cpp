@@ -4,8 +4,7 @@
 
 #include <QDebug>
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 QString QuickConnect::toString() const
 {

@@ -11,8 +11,7 @@
 
 class QDebug;
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 struct User {
     QString id;

@@ -2,8 +2,7 @@
 
 #include "server/wire/WireObject.h"
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 void from_json(const Json &json, MediaStream &stream)
 {

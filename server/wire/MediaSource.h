@@ -6,8 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 /// One stream of a media source.
 struct MediaStream {

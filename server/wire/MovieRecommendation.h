@@ -6,8 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 /// One recommendation group.
 struct MovieRecommendation {

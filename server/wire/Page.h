@@ -5,8 +5,7 @@
 #include <QList>
 #include <optional>
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 /// The answer of every paged list.
 template<class T>

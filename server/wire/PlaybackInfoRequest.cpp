@@ -1,7 +1,6 @@
 #include "server/wire/PlaybackInfoRequest.h"
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 void to_json(BodyJson &json, const PlaybackInfoRequest &request)
 {

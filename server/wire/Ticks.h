@@ -2,11 +2,9 @@
 
 #include "core/Duration.h"
 
-namespace zavelo
-{
+namespace zavelo {
 
 // Jellyfin counts positions and durations in ticks of 100 ns.
-inline constexpr qint64 ticksPerSecond = 10'000'000;
 
 /// Exact: whole seconds and the remaining ticks, each truncated toward zero, so negative counts stay negative.
 Duration durationFromTicks(qint64 ticks);

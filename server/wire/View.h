@@ -5,8 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire
-{
+namespace zavelo::Wire {
 
 /// A user library view.
 struct View {

@@ -6,11 +6,9 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 std::optional<ItemKind> itemKind(const QString &type)
 {

@@ -2,11 +2,9 @@
 
 #include <QTextBoundaryFinder>
 
-namespace zavelo
-{
+namespace zavelo {
 
-namespace
-{
+namespace {
 
 bool isAscii(char c)
 {

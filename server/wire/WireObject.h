@@ -7,14 +7,13 @@
 #include <string>
 #include <string_view>
 
-namespace zavelo
-{
+namespace zavelo {
 
 /// One JSON object of a server answer, its members found by the field names of the wire records.
 ///
 /// Jellyfin writes its keys in Pascal case ("RunTimeTicks") while the records name their fields in camel case
-/// ("runTimeTicks"), so every key is matched after `wireKey`. Keys that name no field are never looked at, so the
-/// many members a server sends beyond those we read cost nothing and can hold anything.
+/// ("runTimeTicks"), so every key is matched after `wireKey`. The values of keys that name no field are never looked
+/// at: the many members a server sends beyond those we read can hold anything, nested as deep as they like.
 class WireObject
 {
 public:

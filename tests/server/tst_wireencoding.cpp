@@ -7,8 +7,7 @@
 
 using namespace zavelo;
 
-namespace
-{
+namespace {
 
 using Profile = Wire::DeviceProfile;
 

@@ -9,8 +9,7 @@ using namespace zavelo;
 
 Q_DECLARE_METATYPE(zavelo::Duration)
 
-namespace
-{
+namespace {
 
 constexpr Attoseconds attosecondsPerSecond = Duration::perSecond;
 
