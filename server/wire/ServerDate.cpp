@@ -80,9 +80,10 @@ std::optional<Instant> parseServerDate(QStringView text)
         }
         const QStringView run = text.sliced(dot + 1, end - dot - 1);
         // Only ASCII digits make a decimal number; any other numeral in the run reads as no fraction.
-        const bool decimal = std::all_of(run.begin(), run.end(), [](QChar c) {
+        const auto isDigit = [](QChar c) {
             return c >= u'0' && c <= u'9';
-        });
+        };
+        const bool decimal = std::all_of(run.begin(), run.end(), isDigit);
         if (decimal && !run.isEmpty())
             fraction = QStringLiteral("0.").append(run).toDouble();
         rest = text.first(dot).toString().append(text.sliced(end));

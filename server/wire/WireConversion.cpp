@@ -59,9 +59,10 @@ std::optional<qint64> leadingYear(const QString &text)
         negative = digits[0] == u'-';
         digits = digits.sliced(1);
     }
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        }))
+    const auto isDigit = [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    };
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
         return std::nullopt;
     const qint64 value = digits.toLongLong();
     return negative ? -value : value;
@@ -214,9 +215,9 @@ MediaSource makeMediaSource(const Wire::MediaSource &wire)
     const auto markedDefault = std::find_if(audio.cbegin(), audio.cend(), [](const Wire::MediaStream *stream) {
         return stream->isDefault.value_or(false);
     });
-    const Wire::MediaStream *mainAudio = markedDefault != audio.cend() ? *markedDefault
-        : audio.isEmpty()                                              ? nullptr
-                                                                       : audio.first();
+    const Wire::MediaStream *mainAudio = markedDefault != audio.cend() ? *markedDefault : nullptr;
+    if (!mainAudio && !audio.isEmpty())
+        mainAudio = audio.first();
 
     MediaSource source;
     source.id = wire.id;
