@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Json.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace zavelo::Wire {
+
+/// One stream of a media source.
+struct MediaStream {
+    /// "Video", "Audio", "Subtitle" or another stream type.
+    QString type;
+    std::optional<QString> codec;
+    std::optional<QString> language;
+    /// "SDR", "HDR10", names beginning with "DOVI", and others.
+    std::optional<QString> videoRangeType;
+    std::optional<qint64> height;
+    std::optional<qint64> width;
+    std::optional<qint64> channels;
+    std::optional<bool> isDefault;
+    /// The server's own index of the stream.
+    std::optional<qint64> index;
+    std::optional<bool> isForced;
+    std::optional<bool> isExternal;
+    std::optional<bool> isTextSubtitleStream;
+    std::optional<QString> title;
+
+    friend bool operator==(const MediaStream &, const MediaStream &) = default;
+};
+
+/// One version of an item.
+struct MediaSource {
+    QString id;
+    std::optional<QString> container;
+    std::optional<QList<MediaStream>> mediaStreams;
+
+    friend bool operator==(const MediaSource &, const MediaSource &) = default;
+};
+
+void from_json(const Json &json, MediaStream &stream);
+void from_json(const Json &json, MediaSource &source);
+
+} // namespace zavelo::Wire

@@ -1,0 +1,15 @@
+#include "server/wire/MovieRecommendation.h"
+
+#include "server/wire/WireObject.h"
+
+namespace zavelo::Wire {
+
+void from_json(const Json &json, MovieRecommendation &recommendation)
+{
+    const WireObject object(json);
+    recommendation.baselineItemName = object.require<QString>("baselineItemName");
+    recommendation.recommendationType = object.require<QString>("recommendationType");
+    recommendation.items = object.require<QList<Item>>("items");
+}
+
+} // namespace zavelo::Wire
