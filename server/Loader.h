@@ -7,7 +7,8 @@
 #include <functional>
 #include <variant>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Why a request got no HTTP answer, named after the transport conditions the client tells apart (the server
 /// check classifies them; the counting loader reports some as "no connection").

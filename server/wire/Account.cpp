@@ -4,7 +4,8 @@
 
 #include <QDebug>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 QString QuickConnect::toString() const
 {

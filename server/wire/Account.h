@@ -11,7 +11,8 @@
 
 class QDebug;
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 struct User {
     QString id;

@@ -2,7 +2,8 @@
 
 #include "server/wire/WireObject.h"
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 void from_json(const Json &json, Programme &programme)
 {

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// One guide entry, and the shape of a channel's current programme.
 struct Programme {

@@ -1,6 +1,7 @@
 #include "server/wire/DeviceProfile.h"
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 void to_json(BodyJson &json, const DeviceProfile::DirectPlayProfile &profile)
 {

@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// What the device can play, as the playback-information negotiation sends it. Several codecs or containers are
 /// one comma-separated text.

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// Picture tags by image type.
 struct ImageTags {

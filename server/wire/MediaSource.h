@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// One stream of a media source.
 struct MediaStream {

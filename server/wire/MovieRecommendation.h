@@ -6,7 +6,8 @@
 #include <QList>
 #include <QString>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// One recommendation group.
 struct MovieRecommendation {

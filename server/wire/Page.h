@@ -5,7 +5,8 @@
 #include <QList>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// The answer of every paged list.
 template<class T>

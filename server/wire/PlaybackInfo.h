@@ -7,7 +7,8 @@
 #include <optional>
 #include <string_view>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// The answer of the playback-information negotiation. Read leniently: one bad member or one bad source never costs
 /// the play session the server may already have opened, which we must still be able to release.

@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// The body of the playback-information negotiation.
 struct PlaybackInfoRequest {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-namespace zavelo::Wire {
+namespace zavelo::Wire
+{
 
 /// The body of the playback reports of titles played on demand.
 struct PlaybackReport {

@@ -6,9 +6,11 @@
 #include <QTimeZone>
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 /// `count` ASCII digits at `position`, read as a number.
 std::optional<int> digitsAt(QStringView text, qsizetype position, qsizetype count)

@@ -2,9 +2,11 @@
 
 #include <limits>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 constexpr qint64 ticksPerSecond = 10'000'000;
 constexpr Attoseconds attosecondsPerTick = Duration::perSecond / ticksPerSecond;
 }

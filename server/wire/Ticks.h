@@ -2,7 +2,8 @@
 
 #include "core/Duration.h"
 
-namespace zavelo {
+namespace zavelo
+{
 
 // Jellyfin counts positions and durations in ticks of 100 ns.
 

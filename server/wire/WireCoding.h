@@ -12,9 +12,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace Wire {
+namespace Wire
+{
 
 /// A body as we send it: members keep the order in which they are written.
 using BodyJson = nlohmann::ordered_json;
@@ -32,8 +34,10 @@ inline BodyJson bodyValue(bool flag)
     return flag;
 }
 template<class T>
-BodyJson bodyValue(const T &record)
-    requires requires(BodyJson &body) { to_json(body, record); }
+BodyJson bodyValue(const T &record) requires requires(BodyJson &body)
+{
+    to_json(body, record);
+}
 {
     BodyJson body;
     to_json(body, record);

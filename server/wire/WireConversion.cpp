@@ -6,9 +6,11 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 std::optional<ItemKind> itemKind(const QString &type)
 {

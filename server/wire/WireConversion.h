@@ -12,7 +12,8 @@
 
 #include <optional>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// Nothing for a server type the domain does not show (trailers, music, people, …).
 std::optional<Item> makeItem(const Wire::Item &wire);

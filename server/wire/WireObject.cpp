@@ -2,9 +2,11 @@
 
 #include <QTextBoundaryFinder>
 
-namespace zavelo {
+namespace zavelo
+{
 
-namespace {
+namespace
+{
 
 bool isAscii(char c)
 {

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace zavelo {
+namespace zavelo
+{
 
 /// One JSON object of a server answer, its members found by the field names of the wire records.
 ///

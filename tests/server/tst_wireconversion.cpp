@@ -12,7 +12,8 @@ Q_DECLARE_METATYPE(zavelo::Container)
 Q_DECLARE_METATYPE(zavelo::VideoCodec)
 Q_DECLARE_METATYPE(zavelo::LibraryKind)
 
-namespace {
+namespace
+{
 
 /// The wire item of a server answer made of `members`.
 Wire::Item wireItem(const QByteArray &members)

@@ -14,7 +14,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 // An episode as a Jellyfin server lists it with "Fields=MediaSources,People,Path": far more members than we read,
 // among them maps keyed by data ("ImageBlurHashes") that must be left as they are. URLs escape their slashes (valid

@@ -7,7 +7,8 @@
 
 using namespace zavelo;
 
-namespace {
+namespace
+{
 
 using Profile = Wire::DeviceProfile;
 

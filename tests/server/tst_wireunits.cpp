@@ -9,7 +9,8 @@ using namespace zavelo;
 
 Q_DECLARE_METATYPE(zavelo::Duration)
 
-namespace {
+namespace
+{
 
 constexpr Attoseconds attosecondsPerSecond = Duration::perSecond;
 
