@@ -26,6 +26,8 @@ struct ServerRequest {
     /// The value of the first header of that name (compared without case), or empty.
     QByteArray header(QByteArrayView name) const;
     void setHeader(QByteArray name, QByteArray value);
+
+    friend bool operator==(const ServerRequest &, const ServerRequest &) = default;
 };
 
 /// The server's answer: any status, never interpreted by a loader.
@@ -37,6 +39,8 @@ struct ServerResponse {
     HttpHeaders headers;
 
     QByteArray header(QByteArrayView name) const;
+
+    friend bool operator==(const ServerResponse &, const ServerResponse &) = default;
 };
 
 /// Requests carry the access token in a header and sometimes in the URL: their printed form shows neither.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/async/Task.h"
+
+#include <QTest>
+
+namespace zavelo
+{
+
+/// Runs the event loop until the task has finished (at most `timeoutMs`), then gives its result. A task that does
+/// not finish fails the test.
+template<class T>
+std::optional<T> awaitTask(const Task<T> &task, int timeoutMs = 10'000)
+{
+    if (!QTest::qWaitFor(
+            [&] {
+                return task.isFinished();
+            },
+            timeoutMs))
+        return std::nullopt;
+    return task.result();
+}
+
+} // namespace zavelo
