@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Duration.h"
+#include "playback/NowPlayingMetadata.h"
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QVariantMap>
+#include <optional>
+
+namespace zavelo
+{
+
+class MprisCommands;
+class MprisPlayerAdaptor;
+
+enum class MprisPlaybackStatus { playing, paused, stopped };
+
+/// Publishes what plays on the session bus as an MPRIS media player, so the desktop's media widgets show the title
+/// and its media keys reach playback through `MprisCommands`. Main thread only.
+class MprisService : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Takes the well-known name "org.mpris.MediaPlayer2.zavelo", or a per-process one when another instance holds
+    /// it. Without a bus, or when the bus refuses, playback goes on unpublished.
+    MprisService(const QDBusConnection &bus, MprisCommands &commands, QObject *parent = nullptr);
+    ~MprisService() override;
+
+    /// Empty when nothing was registered.
+    QString serviceName() const;
+
+    /// A new title; its length is unknown until `setLength`.
+    void setTrack(const NowPlayingMetadata &metadata);
+    void clearTrack();
+    void setLength(std::optional<Duration> length);
+    void setPlaybackStatus(MprisPlaybackStatus status);
+    /// The regular advance of playback: clients extrapolate it themselves, so it sends no signal.
+    void setPosition(Duration position);
+    /// A jump in position, which clients learn of through the Seeked signal.
+    void setSeekedPosition(Duration position);
+
+    // Read by the D-Bus adaptors.
+    MprisCommands &commands() const;
+    QVariantMap metadata() const;
+    MprisPlaybackStatus playbackStatus() const;
+    Duration position() const;
+    std::optional<Duration> length() const;
+    bool hasTrack() const;
+    /// A title with a known length; a live stream has none.
+    bool canSeek() const;
+    QDBusObjectPath trackId() const;
+
+private:
+    struct Controls {
+        bool canPlay = false;
+        bool canSeek = false;
+    };
+
+    Controls controls() const;
+    void publishTrackChange(const Controls &before);
+    void sendPropertiesChanged(const QVariantMap &changed);
+
+    QDBusConnection m_bus;
+    MprisCommands &m_commands;
+    MprisPlayerAdaptor *m_player = nullptr;
+    QString m_serviceName;
+    bool m_exported = false;
+    std::optional<NowPlayingMetadata> m_track;
+    qint64 m_trackNumber = 0;
+    std::optional<Duration> m_length;
+    MprisPlaybackStatus m_status = MprisPlaybackStatus::stopped;
+    Duration m_position;
+};
+
+/// MPRIS counts time in microseconds.
+qint64 mprisMicroseconds(Duration duration);
+Duration mprisDuration(qint64 microseconds);
+
+} // namespace zavelo

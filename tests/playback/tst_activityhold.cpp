@@ -1,0 +1,71 @@
+#include "playback/ActivityHold.h"
+
+#include <QTest>
+
+using namespace zavelo;
+
+namespace
+{
+
+class FakeActivity : public BackgroundActivity
+{
+public:
+    std::function<void()> begin(std::function<void()>) override
+    {
+        ++begun;
+        return [this] {
+            ++ended;
+        };
+    }
+
+    int begun = 0;
+    int ended = 0;
+};
+
+} // namespace
+
+class ActivityHoldTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void overlappingHoldsShareOneActivity()
+    {
+        const auto activity = std::make_shared<FakeActivity>();
+        ActivityHold hold(activity);
+        hold.begin();
+        hold.begin();
+        QCOMPARE(activity->begun, 1);
+        hold.end();
+        QCOMPARE(activity->ended, 0);
+        hold.end();
+        QCOMPARE(activity->ended, 1);
+
+        hold.begin();
+        hold.end();
+        QCOMPARE(activity->begun, 2);
+        QCOMPARE(activity->ended, 2);
+    }
+
+    void unpairedEndIsIgnored()
+    {
+        const auto activity = std::make_shared<FakeActivity>();
+        ActivityHold hold(activity);
+        hold.end();
+        hold.begin();
+        QCOMPARE(activity->begun, 1);
+        hold.end();
+        QCOMPARE(activity->ended, 1);
+    }
+
+    void withoutAnActivityOnlyCounts()
+    {
+        ActivityHold hold(nullptr);
+        hold.begin();
+        hold.end();
+        hold.end();
+    }
+};
+
+QTEST_GUILESS_MAIN(ActivityHoldTest)
+#include "tst_activityhold.moc"
