@@ -2,12 +2,18 @@
 
 #include "core/Instant.h"
 #include "core/contracts/AccountService.h"
+#include "core/contracts/LiveTV.h"
+#include "core/contracts/MediaLibrary.h"
+#include "core/contracts/MediaSegmentSource.h"
 #include "core/contracts/PlaybackReporter.h"
+#include "core/contracts/RemuxService.h"
 #include "server/Loader.h"
 #include "server/RequestParts.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -19,7 +25,13 @@ namespace zavelo
 /// The one object that talks to the Jellyfin server. It lives on the main thread; every operation reads the
 /// token and user id when it builds each request, so calls interleave at their awaits. Its printed form never
 /// shows the token, the device identifier or the URL.
-class JellyfinClient : public QObject, public AccountService, public PlaybackReporter
+class JellyfinClient : public QObject,
+                       public AccountService,
+                       public MediaLibrary,
+                       public LiveTV,
+                       public RemuxService,
+                       public MediaSegmentSource,
+                       public PlaybackReporter
 {
     Q_OBJECT
 
@@ -98,6 +110,76 @@ public:
     reportStopped(QString itemID, QString sourceID, Duration position, std::optional<QString> playSessionID) override;
     Result<QUrl> streamURL(const QString &id) override;
 
+    // Libraries, listings, continue watching, fresh items and recommendation candidates
+    // (JellyfinClientLibrary.cpp)
+    Task<Result<QList<Library>>> fetchLibraries() override;
+    /// The user's libraries with the shorter timeout of a launch restore.
+    Task<Result<QList<Library>>> restoreLibraries();
+    Task<Result<QList<Item>>> fetchResumeItems() override;
+    Task<Result<QList<Item>>> fetchLibraryResumeItems(QString libraryID) override;
+    Task<Result<QList<Item>>> fetchNextUp() override;
+    Task<Result<QList<Item>>> fetchLibraryNextUp(QString libraryID) override;
+    Task<Result<QList<RecommendationTitle>>> fetchSeriesTitles(QList<QString> seriesIDs) override;
+    Task<Result<QList<Item>>> fetchLatest(QString libraryID, LibraryKind kind) override;
+    Task<Result<QList<Item>>> fetchLatest(QString libraryID, LibraryKind kind, bool strict) override;
+    Task<Result<Page<Item>>> fetchLibraryPage(QString libraryID,
+                                              LibrarySort sort,
+                                              LibrarySortOrder order,
+                                              LibraryFilter filter,
+                                              qint64 startIndex,
+                                              qint64 limit) override;
+    Task<Result<Page<Item>>> fetchFolderPage(QString folderID,
+                                             LibrarySort sort,
+                                             LibrarySortOrder order,
+                                             qint64 startIndex,
+                                             qint64 limit) override;
+    Task<Result<QList<Item>>> fetchCollections(QString libraryID) override;
+    Task<Result<Page<Item>>> fetchCollectionItems(QString collectionID,
+                                                  QString libraryID,
+                                                  LibrarySort sort,
+                                                  LibrarySortOrder order,
+                                                  LibraryFilter filter,
+                                                  qint64 startIndex,
+                                                  qint64 limit) override;
+    Task<Result<QList<Genre>>> fetchGenres(QString libraryID) override;
+    Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(QString libraryID, QString genreID) override;
+    Task<Result<Page<Item>>> fetchGenrePage(QString libraryID,
+                                            QString genreID,
+                                            LibrarySort sort,
+                                            LibrarySortOrder order,
+                                            LibraryFilter filter,
+                                            qint64 startIndex,
+                                            qint64 limit) override;
+    Task<Result<QList<Item>>> fetchNextEpisode(QString seriesID) override;
+    Task<Result<QList<RecommendationTitle>>>
+    fetchRecentlyPlayed(QString libraryID, LibraryKind kind, qint64 limit) override;
+    Task<Result<QList<RecommendationTitle>>>
+    fetchTopRatedUnplayed(QString libraryID, LibraryKind kind, QList<QString> genreIDs, qint64 limit) override;
+    Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString libraryID) override;
+
+    // Item detail, seasons, episodes, people, pictures, watched state and segments (JellyfinClientItems.cpp)
+    Result<QUrl> artworkURL(const ArtworkRef &ref, qint64 maxWidth, ArtworkFormat format) override;
+    Task<Result<ItemDetail>> fetchItemDetail(QString itemID) override;
+    Task<Result<PersonTitles>> fetchPersonTitles(QString personID, QList<Library> libraries) override;
+    Task<Result<QList<Item>>> fetchSeasons(QString seriesID) override;
+    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) override;
+    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString seriesID, QString seasonID) override;
+    Task<Result<void>> setPlayed(QString itemID, bool played) override;
+    Task<Result<std::optional<Library>>> fetchOwningLibrary(QString itemID) override;
+    Task<Result<QList<MediaSegment>>> fetchSegments(QString itemID) override;
+
+    // Live TV, live streams and remux (JellyfinClientLive.cpp)
+    Task<Result<bool>> hasLiveTV() override;
+    Task<Result<QList<Channel>>> fetchChannels() override;
+    Task<Result<void>> setChannelFavorite(QString channelID, bool favorite) override;
+    Task<Result<LiveStream>> openLiveStream(QString channelID) override;
+    Task<Result<void>> closeLiveStream(LiveStream stream) override;
+    Task<Result<void>> reportLiveStart(LiveStream stream) override;
+    Task<Result<void>> reportLiveProgress(LiveStream stream, bool paused) override;
+    Task<Result<void>> reportLiveStopped(LiveStream stream) override;
+    Task<Result<RemuxStream>> startRemux(RemuxRequest request) override;
+    Task<void> stopRemux(RemuxStream stream) override;
+
     QString toString() const;
 
     static constexpr std::chrono::milliseconds defaultTimeout{20'000};
@@ -142,6 +224,17 @@ private:
     std::optional<QString> m_userID;
     std::optional<QString> m_probedServerName;
     std::optional<QString> m_quickConnectSecret;
+
+    // Libraries (JellyfinClientLibrary.cpp)
+    struct LibraryMembers {
+        QSet<QString> ids;
+        Instant readAt;
+    };
+    QHash<QString, LibraryMembers> m_libraryMembers;
+
+    // Items (JellyfinClientItems.cpp)
+
+    // Live TV and remux (JellyfinClientLive.cpp)
 };
 
 QDebug operator<<(QDebug debug, const JellyfinClient &client);
