@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ class AsyncStream;
 class MpvPlayer final : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made with its player engine")
 
 public:
     enum class Output {

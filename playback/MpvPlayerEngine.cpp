@@ -82,6 +82,9 @@ Duration MpvPlayerEngine::currentPosition() const
         return m_start;
     if (m_pendingSeek.target)
         return *m_pendingSeek.target;
+    // Until this engine's file is loaded, mpv's time is that of the file it showed before.
+    if (!m_gate.ready)
+        return {};
     const auto seconds = finiteSeconds(m_player->property(QStringLiteral("time-pos")));
     if (!seconds)
         return {};

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void streamEnd();
     void appliesThePlanBeforePlaying_data();
     void appliesThePlanBeforePlaying();
+    void freezeHoldsTheFirstFrozenFrame();
+    void aDetachedPlayerPlaysOnForTheNextEngine();
     void tearDownLeavesNoMpvThreadRunning();
 
 private:
@@ -105,6 +107,10 @@ void EngineTest::playsPausesSeeksAndEnds()
     const auto reader = collect(engine->positions(Duration::milliseconds(100)), positions);
     QTRY_VERIFY_WITH_TIMEOUT(positions->size() >= 3, wait);
     QVERIFY(positions->last() > positions->first());
+    // The ticks belong to the first stream only.
+    const auto none = std::make_shared<QList<Duration>>();
+    const auto second = collect(engine->positions(Duration::milliseconds(100)), none);
+    QVERIFY(second.isFinished());
 
     engine->pause();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::paused), wait);
@@ -272,6 +278,45 @@ void EngineTest::appliesThePlanBeforePlaying()
         changes,
         (QList<PlayerEvent>{PlayerEvent::selectionChanged(english), PlayerEvent::selectionChanged(withoutSubtitles)}));
     engine->retire();
+}
+
+void EngineTest::freezeHoldsTheFirstFrozenFrame()
+{
+    const auto engine = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->currentPosition() > Duration::milliseconds(500), wait);
+    engine->freeze();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::paused), wait);
+    const auto frozen = engine->currentPosition();
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->currentPosition() > frozen + Duration::milliseconds(500), wait);
+    engine->freeze();
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs((engine->currentPosition() - frozen).toSeconds()) < 0.1, wait);
+    QCOMPARE(engine->player()->property(QStringLiteral("pause")), QVariant(true));
+    engine->retire();
+}
+
+void EngineTest::aDetachedPlayerPlaysOnForTheNextEngine()
+{
+    const auto first = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
+    const EventLog firstLog(first->events());
+    first->play();
+    QTRY_VERIFY_WITH_TIMEOUT(firstLog.contains(Kind::playing), wait);
+    first->detach();
+    first->retire();
+    QVERIFY(firstLog.finished());
+    const auto player = first->player();
+    QVERIFY(player->hasFile());
+    QCOMPARE(player->property(QStringLiteral("pause")), QVariant(false));
+
+    // The replaced file's own end must not reach the engine that took the player over.
+    MpvPlayerEngine second(request(QUrl::fromLocalFile(m_media.mp4()), Duration::seconds(1)), player);
+    const EventLog secondLog(second.events());
+    second.play();
+    QTRY_VERIFY_WITH_TIMEOUT(secondLog.contains(Kind::playing), wait);
+    QCOMPARE(secondLog.kinds(), (QList<Kind>{Kind::ready, Kind::playing}));
+    second.retire();
 }
 
 void EngineTest::tearDownLeavesNoMpvThreadRunning()
