@@ -159,11 +159,6 @@ bool MpvPlayer::hasFile() const
     return m_hasFile;
 }
 
-quint64 MpvPlayer::generation() const
-{
-    return m_generation;
-}
-
 bool MpvPlayer::playsNetworkStream() const
 {
     return m_network;
@@ -186,7 +181,7 @@ quint64 MpvPlayer::seek(double seconds)
 {
     const auto id =
         command({QStringLiteral("seek"), QString::number(seconds, 'f', 6), QStringLiteral("absolute+exact")});
-    m_seeks.emplace(id, PendingSeek{m_generation, false});
+    m_seeks.emplace(id, false);
     return id;
 }
 
@@ -239,8 +234,12 @@ quint64 MpvPlayer::command(const QStringList &arguments)
 
 void MpvPlayer::finishSeeks(bool finished)
 {
-    for (const auto &[id, seek] : std::exchange(m_seeks, {}))
-        Q_EMIT seekFinished(id, finished);
+    const QPointer<MpvPlayer> alive(this);
+    for (const auto &seek : std::exchange(m_seeks, {})) {
+        if (!alive)
+            return;
+        Q_EMIT seekFinished(seek.first, finished);
+    }
 }
 
 void MpvPlayer::dropReads()
@@ -297,7 +296,7 @@ void MpvPlayer::handle(const mpv_event &event)
             Q_EMIT seekFinished(id, false);
         } else {
             // The seek lands with the next playback restart.
-            seek->second.replied = true;
+            seek->second = true;
         }
         return;
     }
@@ -321,15 +320,19 @@ void MpvPlayer::handle(const mpv_event &event)
     case MPV_EVENT_PLAYBACK_RESTART: {
         std::vector<quint64> landed;
         for (auto seek = m_seeks.begin(); seek != m_seeks.end();) {
-            if (seek->second.replied) {
+            if (seek->second) {
                 landed.push_back(seek->first);
                 seek = m_seeks.erase(seek);
             } else {
                 ++seek;
             }
         }
-        for (const auto id : landed)
+        const QPointer<MpvPlayer> alive(this);
+        for (const auto id : landed) {
+            if (!alive)
+                return;
             Q_EMIT seekFinished(id, true);
+        }
         return;
     }
     case MPV_EVENT_START_FILE:

@@ -62,8 +62,6 @@ public:
     void unload();
     /// A file was loaded and not unloaded since.
     bool hasFile() const;
-    /// Counts the files loaded; replies that belong to an older one are dropped.
-    quint64 generation() const;
     /// The file was given as a network address rather than a local file.
     bool playsNetworkStream() const;
 
@@ -92,11 +90,6 @@ Q_SIGNALS:
     void seekFinished(quint64 id, bool finished);
 
 private:
-    struct PendingSeek {
-        quint64 generation = 0;
-        bool replied = false;
-    };
-
     Q_INVOKABLE void drainEvents();
     void handle(const mpv_event &event);
     void startLoad(const QUrl &url);
@@ -109,6 +102,7 @@ private:
     std::shared_ptr<mpv_handle> m_handle;
     QHash<QString, QVariant> m_properties;
     quint64 m_requests = 0;
+    /// Counts the files loaded; replies that belong to an older one are dropped.
     quint64 m_generation = 0;
     bool m_hasFile = false;
     bool m_network = false;
@@ -118,7 +112,8 @@ private:
     quint64 m_loadRequest = 0;
     qint64 m_entry = -1;
     qint64 m_startedEntry = -1;
-    std::map<quint64, PendingSeek> m_seeks;
+    /// Seeks in flight, and whether mpv has taken each one: it lands with the next playback restart.
+    std::map<quint64, bool> m_seeks;
     struct PendingRead;
     std::map<quint64, std::shared_ptr<PendingRead>> m_reads;
 };
