@@ -82,6 +82,7 @@ private Q_SLOTS:
     void streamEnd();
     void appliesThePlanBeforePlaying_data();
     void appliesThePlanBeforePlaying();
+    void reportsMediaWithoutPlayableAudioBeforePlaying();
     void freezeHoldsTheFirstFrozenFrame();
     void aDetachedPlayerPlaysOnForTheNextEngine();
     void tearDownLeavesNoMpvThreadRunning();
@@ -269,14 +270,38 @@ void EngineTest::appliesThePlanBeforePlaying()
     const SelectionSummary english{language("eng"), 0, 1, SubtitleSelection::language(language("eng"), false), 0};
     const SelectionSummary withoutSubtitles{language("eng"), 0, 1, SubtitleSelection::off(), 0};
     QTRY_COMPARE_WITH_TIMEOUT(engine->player()->property(QStringLiteral("sid")), QVariant(false), wait);
+    engine->applyTrackPlan(plan);
     QList<PlayerEvent> changes;
     for (const auto &event : log.events()) {
         if (event.kind() == Kind::selectionChanged)
             changes.append(event);
     }
-    QCOMPARE(
-        changes,
-        (QList<PlayerEvent>{PlayerEvent::selectionChanged(english), PlayerEvent::selectionChanged(withoutSubtitles)}));
+    QCOMPARE(changes,
+             (QList<PlayerEvent>{PlayerEvent::selectionChanged(english),
+                                 PlayerEvent::selectionChanged(withoutSubtitles),
+                                 PlayerEvent::selectionChanged(applied)}));
+    engine->retire();
+}
+
+void EngineTest::reportsMediaWithoutPlayableAudioBeforePlaying()
+{
+    TrackPlan plan;
+    plan.fallbackAudio = TrackTarget{language("eng"), false, 0, 1};
+    auto wanted = request(QUrl::fromLocalFile(m_media.silent()));
+    wanted.tracks = plan;
+    wanted.observesSelection = true;
+    const auto engine = engineFor(wanted);
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+    const QList<Kind> start{Kind::ready,
+                            Kind::noPlayableAudio,
+                            Kind::streamTracks,
+                            Kind::directTracks,
+                            Kind::selectionBaseline,
+                            Kind::playing};
+    QCOMPARE(log.kinds().mid(0, start.size()), start);
+    QCOMPARE(*log.first(Kind::streamTracks), PlayerEvent::streamTracks(0, 0));
     engine->retire();
 }
 

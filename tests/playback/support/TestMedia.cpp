@@ -78,8 +78,20 @@ bool TestMedia::make()
         return false;
     junk.write(QByteArray(64 * 1024, '\x5a'));
     junk.close();
+    const QStringList silentArguments{
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
+        QStringLiteral("testsrc=duration=2:size=160x120:rate=25"),
+        QStringLiteral("-c:v"),
+        QStringLiteral("libx264"),
+        QStringLiteral("-preset"),
+        QStringLiteral("ultrafast"),
+        silent(),
+    };
     return runFfmpeg(mediaArguments(subtitles.fileName(), QStringLiteral("srt"), matroska()))
-        && runFfmpeg(mediaArguments(subtitles.fileName(), QStringLiteral("mov_text"), mp4()));
+        && runFfmpeg(mediaArguments(subtitles.fileName(), QStringLiteral("mov_text"), mp4()))
+        && runFfmpeg(silentArguments);
 }
 
 QString TestMedia::matroska() const
@@ -90,6 +102,11 @@ QString TestMedia::matroska() const
 QString TestMedia::mp4() const
 {
     return m_folder.filePath(QStringLiteral("title.mp4"));
+}
+
+QString TestMedia::silent() const
+{
+    return m_folder.filePath(QStringLiteral("silent.mkv"));
 }
 
 QString TestMedia::junk() const

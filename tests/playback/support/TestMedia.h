@@ -7,8 +7,8 @@ namespace zavelo::test
 {
 
 /// Media files made with ffmpeg into a temporary folder: six seconds of a test picture with an English and a
-/// German audio track (in that order) and an English subtitle track, as Matroska and as MP4; a file of junk bytes;
-/// and the path of a file that does not exist.
+/// German audio track (in that order) and an English subtitle track, as Matroska and as MP4; two seconds of the
+/// picture without any sound; a file of junk bytes; and the path of a file that does not exist.
 class TestMedia
 {
 public:
@@ -17,6 +17,7 @@ public:
 
     QString matroska() const;
     QString mp4() const;
+    QString silent() const;
     QString junk() const;
     QString missing() const;
 
