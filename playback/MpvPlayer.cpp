@@ -1,0 +1,357 @@
+#include "playback/MpvPlayer.h"
+
+#include "core/async/AsyncStream.h"
+#include "playback/MpvNode.h"
+#include "playback/PlayerLog.h"
+
+#include <QPointer>
+#include <array>
+#include <clocale>
+#include <mpv/client.h>
+
+namespace zavelo
+{
+
+namespace
+{
+
+// Observation ids are the positions in this list; request ids start above it.
+constexpr std::array observed{
+    // eof-reached before pause: at the end mpv pauses by itself (keep-open), and the end must be known first.
+    "eof-reached",
+    "pause",
+    "core-idle",
+    "paused-for-cache",
+    "time-pos",
+    "duration",
+    "aid",
+    "sid",
+    "audio-out-params",
+};
+
+struct Option {
+    const char *name;
+    const char *value;
+};
+
+// mpv's defaults would hand stream addresses to youtube-dl, load the user's scripts and configuration into this
+// process and skip certificate checks.
+constexpr std::array safeOptions{
+    Option{"config", "no"},
+    Option{"ytdl", "no"},
+    Option{"load-scripts", "no"},
+    Option{"input-default-bindings", "no"},
+    Option{"osc", "no"},
+    Option{"tls-verify", "yes"},
+    Option{"tls-ca-file", "/etc/ssl/certs/ca-certificates.crt"},
+    // At the end the last frame stays and the file stays loaded, so the end is a state rather than a new file.
+    Option{"keep-open", "yes"},
+    Option{"idle", "yes"},
+    Option{"hwdec", "auto-safe"},
+    Option{"msg-level", "all=warn"},
+    // ffmpeg retries a dropped connection for up to 11 s by default; the sessions have their own retries, so the
+    // player gives up after about a second and reports the interruption.
+    Option{"stream-lavf-o", "reconnect_delay_max=2"},
+    Option{"pause", "yes"},
+};
+
+void wakeUp(void *player)
+{
+    // Any thread: only post. The drain reads everything mpv has queued by then.
+    QMetaObject::invokeMethod(static_cast<QObject *>(player), "drainEvents", Qt::QueuedConnection);
+}
+
+} // namespace
+
+struct MpvPlayer::PendingRead {
+    quint64 generation = 0;
+    AsyncStream<std::optional<QVariant>>::Continuation answer;
+};
+
+MpvPlayer::MpvPlayer(Output output)
+    : m_output(output)
+{
+    // mpv refuses to start unless numbers are formatted the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    m_handle = std::shared_ptr<mpv_handle>(mpv_create(), mpv_terminate_destroy);
+    if (!m_handle)
+        qFatal("libmpv could not be created");
+    auto *handle = m_handle.get();
+    for (const auto &option : safeOptions) {
+        if (mpv_set_option_string(handle, option.name, option.value) < 0)
+            qCWarning(playerLog) << "mpv did not take the option" << option.name;
+    }
+    const bool headless = output == Output::headless;
+    mpv_set_option_string(handle, "vo", headless ? "null" : "libmpv");
+    if (headless)
+        mpv_set_option_string(handle, "ao", "null");
+    mpv_request_log_messages(handle, "warn");
+    mpv_set_wakeup_callback(handle, wakeUp, this);
+    if (mpv_initialize(handle) < 0)
+        qFatal("libmpv could not be initialised");
+    for (quint64 id = 0; id < observed.size(); ++id)
+        mpv_observe_property(handle, id, observed[id], MPV_FORMAT_NODE);
+    m_requests = observed.size();
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    // The render item may still hold the handle for a moment; nothing must play on meanwhile.
+    mpv_set_wakeup_callback(m_handle.get(), nullptr, nullptr);
+    dropReads();
+    const char *stop[] = {"stop", nullptr};
+    mpv_command_async(m_handle.get(), 0, stop);
+}
+
+MpvPlayer::Output MpvPlayer::output() const
+{
+    return m_output;
+}
+
+std::shared_ptr<mpv_handle> MpvPlayer::sharedHandle() const
+{
+    return m_handle;
+}
+
+QVariant MpvPlayer::property(const QString &name) const
+{
+    return m_properties.value(name);
+}
+
+void MpvPlayer::load(const QUrl &url)
+{
+    ++m_generation;
+    finishSeeks(false);
+    dropReads();
+    m_hasFile = true;
+    m_network = !url.isLocalFile();
+    m_entry = -1;
+    m_loadRequest = 0;
+    if (m_output == Output::video && !m_rendererAttached) {
+        m_waitingLoad = url;
+        return;
+    }
+    startLoad(url);
+}
+
+void MpvPlayer::startLoad(const QUrl &url)
+{
+    // Loaded paused: playback starts only when the engine says so.
+    setPaused(true);
+    const auto target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    m_loadRequest = command({QStringLiteral("loadfile"), target, QStringLiteral("replace")});
+}
+
+void MpvPlayer::unload()
+{
+    ++m_generation;
+    finishSeeks(false);
+    dropReads();
+    m_waitingLoad.reset();
+    m_hasFile = false;
+    m_entry = -1;
+    m_loadRequest = 0;
+    command({QStringLiteral("stop")});
+}
+
+bool MpvPlayer::hasFile() const
+{
+    return m_hasFile;
+}
+
+bool MpvPlayer::playsNetworkStream() const
+{
+    return m_network;
+}
+
+void MpvPlayer::setPaused(bool paused)
+{
+    setProperty(QStringLiteral("pause"), paused);
+}
+
+void MpvPlayer::setProperty(const QString &name, const QVariant &value)
+{
+    const auto text =
+        value.typeId() == QMetaType::Bool ? QByteArray(value.toBool() ? "yes" : "no") : value.toString().toUtf8();
+    const char *data = text.constData();
+    mpv_set_property_async(m_handle.get(), nextRequest(), name.toUtf8().constData(), MPV_FORMAT_STRING, &data);
+}
+
+quint64 MpvPlayer::seek(double seconds)
+{
+    const auto id =
+        command({QStringLiteral("seek"), QString::number(seconds, 'f', 6), QStringLiteral("absolute+exact")});
+    m_seeks.emplace(id, false);
+    return id;
+}
+
+Task<std::optional<QVariant>> MpvPlayer::read(QPointer<MpvPlayer> player, QString name)
+{
+    if (!player)
+        co_return std::nullopt;
+    const auto id = player->nextRequest();
+    auto pending = std::make_shared<PendingRead>();
+    pending->generation = player->m_generation;
+    const auto answer = pending->answer.stream();
+    player->m_reads.emplace(id, std::move(pending));
+    mpv_get_property_async(player->m_handle.get(), id, name.toUtf8().constData(), MPV_FORMAT_NODE);
+    const auto value = co_await answer.next();
+    co_return value ? *value : std::nullopt;
+}
+
+qint64 MpvPlayer::outputChannels() const
+{
+    const auto channels =
+        m_properties.value(QStringLiteral("audio-out-params")).toMap().value(QStringLiteral("channel-count"));
+    return channels.isValid() ? channels.toLongLong() : 2;
+}
+
+void MpvPlayer::attachRenderer()
+{
+    m_rendererAttached = true;
+    if (const auto url = std::exchange(m_waitingLoad, std::nullopt))
+        startLoad(*url);
+}
+
+quint64 MpvPlayer::nextRequest()
+{
+    return ++m_requests;
+}
+
+quint64 MpvPlayer::command(const QStringList &arguments)
+{
+    QList<QByteArray> texts;
+    for (const auto &argument : arguments)
+        texts.append(argument.toUtf8());
+    std::vector<const char *> pointers;
+    for (const auto &text : texts)
+        pointers.push_back(text.constData());
+    pointers.push_back(nullptr);
+    const auto id = nextRequest();
+    mpv_command_async(m_handle.get(), id, pointers.data());
+    return id;
+}
+
+void MpvPlayer::finishSeeks(bool finished)
+{
+    const QPointer<MpvPlayer> alive(this);
+    for (const auto &seek : std::exchange(m_seeks, {})) {
+        if (!alive)
+            return;
+        Q_EMIT seekFinished(seek.first, finished);
+    }
+}
+
+void MpvPlayer::dropReads()
+{
+    // Their readers resume right here and may start new reads.
+    auto reads = std::exchange(m_reads, {});
+    reads.clear();
+}
+
+void MpvPlayer::drainEvents()
+{
+    // A guard: a slot connected to one of the signals may destroy the player.
+    const QPointer<MpvPlayer> alive(this);
+    while (alive) {
+        const auto *event = mpv_wait_event(m_handle.get(), 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            return;
+        handle(*event);
+    }
+}
+
+void MpvPlayer::handle(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto *message = static_cast<mpv_event_log_message *>(event.data);
+        qCWarning(playerLog).noquote() << message->prefix << redactedForLog(QString::fromUtf8(message->text).trimmed());
+        return;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto *change = static_cast<mpv_event_property *>(event.data);
+        const auto name = QString::fromUtf8(change->name);
+        const auto value =
+            change->format == MPV_FORMAT_NODE ? variantFromNode(*static_cast<mpv_node *>(change->data)) : QVariant();
+        m_properties.insert(name, value);
+        Q_EMIT propertyChanged(name);
+        return;
+    }
+    case MPV_EVENT_COMMAND_REPLY: {
+        const auto id = event.reply_userdata;
+        if (id != 0 && id == m_loadRequest) {
+            m_loadRequest = 0;
+            const auto *reply = static_cast<mpv_event_command *>(event.data);
+            if (event.error >= 0)
+                m_entry =
+                    variantFromNode(reply->result).toMap().value(QStringLiteral("playlist_entry_id")).toLongLong();
+            return;
+        }
+        const auto seek = m_seeks.find(id);
+        if (seek == m_seeks.end())
+            return;
+        if (event.error < 0) {
+            m_seeks.erase(seek);
+            Q_EMIT seekFinished(id, false);
+        } else {
+            // The seek lands with the next playback restart.
+            seek->second = true;
+        }
+        return;
+    }
+    case MPV_EVENT_GET_PROPERTY_REPLY: {
+        const auto pending = m_reads.find(event.reply_userdata);
+        if (pending == m_reads.end())
+            return;
+        const auto read = std::move(pending->second);
+        m_reads.erase(pending);
+        const auto *property = static_cast<mpv_event_property *>(event.data);
+        if (event.error < 0 || read->generation != m_generation || property->format != MPV_FORMAT_NODE)
+            read->answer.yield(std::nullopt);
+        else
+            read->answer.yield(variantFromNode(*static_cast<mpv_node *>(property->data)));
+        return;
+    }
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+        if (event.error < 0)
+            qCWarning(playerLog) << "mpv refused a property:" << mpv_error_string(event.error);
+        return;
+    case MPV_EVENT_PLAYBACK_RESTART: {
+        std::vector<quint64> landed;
+        for (auto seek = m_seeks.begin(); seek != m_seeks.end();) {
+            if (seek->second) {
+                landed.push_back(seek->first);
+                seek = m_seeks.erase(seek);
+            } else {
+                ++seek;
+            }
+        }
+        const QPointer<MpvPlayer> alive(this);
+        for (const auto id : landed) {
+            if (!alive)
+                return;
+            Q_EMIT seekFinished(id, true);
+        }
+        return;
+    }
+    case MPV_EVENT_START_FILE:
+        m_startedEntry = static_cast<mpv_event_start_file *>(event.data)->playlist_entry_id;
+        return;
+    case MPV_EVENT_FILE_LOADED:
+        if (m_entry >= 0 && m_startedEntry == m_entry)
+            Q_EMIT fileLoaded();
+        return;
+    case MPV_EVENT_END_FILE: {
+        // A replaced file still reports its own end (reason stop): only the current one counts.
+        const auto *end = static_cast<mpv_event_end_file *>(event.data);
+        if (m_entry >= 0 && end->playlist_entry_id == m_entry)
+            Q_EMIT fileEnded(end->reason, end->error);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace zavelo

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/async/Task.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <map>
+#include <memory>
+#include <optional>
+
+struct mpv_handle;
+struct mpv_event;
+
+namespace zavelo
+{
+
+template<class T>
+class AsyncStream;
+
+/// One libmpv player: the object that owns the mpv handle, on the main thread.
+///
+/// mpv's wakeup callback only posts a queued drain; the drain reads every pending event and turns the ones of the
+/// current file into signals. Observed properties are cached, so reads never call into mpv. Every request goes out
+/// asynchronously under an id of its own, and its reply is dropped when a newer file has been loaded since.
+///
+/// A player shows one file at a time: `load` replaces it, `unload` empties the player. A player made for video does
+/// not hand a file to mpv until a render item has attached its OpenGL render context, because mpv's video output
+/// fails without one and the file would end at once.
+class MpvPlayer final : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made with its player engine")
+
+public:
+    enum class Output {
+        /// Rendered through MpvRenderItem, with the system's audio output.
+        video,
+        /// No video or audio output at all (tests).
+        headless,
+    };
+
+    explicit MpvPlayer(Output output);
+    ~MpvPlayer() override;
+
+    Output output() const;
+    /// The handle, shared with the renderer so that mpv outlives its render context.
+    std::shared_ptr<mpv_handle> sharedHandle() const;
+
+    /// The cached value of an observed property ("time-pos", "pause", "eof-reached", ...); invalid while mpv reports
+    /// none.
+    QVariant property(const QString &name) const;
+
+    /// Replaces the current file with `url`, paused. Seeks still in flight end unfinished.
+    void load(const QUrl &url);
+    /// Ends the current file; the player shows nothing.
+    void unload();
+    /// A file was loaded and not unloaded since.
+    bool hasFile() const;
+    /// The file was given as a network address rather than a local file.
+    bool playsNetworkStream() const;
+
+    void setPaused(bool paused);
+    /// Sets a property without waiting; failures are logged.
+    void setProperty(const QString &name, const QVariant &value);
+    /// Starts an exact seek to `seconds`; `seekFinished` follows once for the returned id.
+    quint64 seek(double seconds);
+    /// The value of `name` read from mpv now, or nothing when the read failed, a newer file was loaded, the player
+    /// is gone, or the awaiting task was cancelled.
+    static Task<std::optional<QVariant>> read(QPointer<MpvPlayer> player, QString name);
+
+    /// The number of channels the audio output plays, or 2 when mpv has not opened one.
+    qint64 outputChannels() const;
+
+    /// Called by the render item once its render context exists: a file waiting for it goes to mpv.
+    Q_INVOKABLE void attachRenderer();
+
+Q_SIGNALS:
+    /// The current file is loaded: its track list is complete.
+    void fileLoaded();
+    /// The current file ended; `reason` and `error` are mpv's end-file reason and error code.
+    void fileEnded(int reason, int error);
+    void propertyChanged(const QString &name);
+    /// `finished` is false when mpv refused the seek or the file was replaced first.
+    void seekFinished(quint64 id, bool finished);
+
+private:
+    Q_INVOKABLE void drainEvents();
+    void handle(const mpv_event &event);
+    void startLoad(const QUrl &url);
+    void finishSeeks(bool finished);
+    void dropReads();
+    quint64 nextRequest();
+    quint64 command(const QStringList &arguments);
+
+    Output m_output;
+    std::shared_ptr<mpv_handle> m_handle;
+    QHash<QString, QVariant> m_properties;
+    quint64 m_requests = 0;
+    /// Counts the files loaded; replies that belong to an older one are dropped.
+    quint64 m_generation = 0;
+    bool m_hasFile = false;
+    bool m_network = false;
+    bool m_rendererAttached = false;
+    std::optional<QUrl> m_waitingLoad;
+    /// The loadfile request of the current file, until its reply names the playlist entry.
+    quint64 m_loadRequest = 0;
+    qint64 m_entry = -1;
+    qint64 m_startedEntry = -1;
+    /// Seeks in flight, and whether mpv has taken each one: it lands with the next playback restart.
+    std::map<quint64, bool> m_seeks;
+    struct PendingRead;
+    std::map<quint64, std::shared_ptr<PendingRead>> m_reads;
+};
+
+} // namespace zavelo

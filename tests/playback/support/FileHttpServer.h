@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTcpServer>
+#include <QUrl>
+#include <optional>
+
+namespace zavelo::test
+{
+
+/// Serves one file over plain HTTP at any path, with byte ranges, one request per connection. With a cut, every
+/// answer announces the whole file but the connection drops once the body reaches that offset of the file, as a
+/// network that breaks down mid-stream.
+class FileHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileHttpServer(QByteArray body);
+
+    /// Listens on a free port of the loopback address.
+    bool listen();
+    QUrl url(const QString &path = QStringLiteral("/media")) const;
+    void cutAt(qint64 offset);
+
+private:
+    void answer(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QByteArray m_body;
+    std::optional<qint64> m_cut;
+};
+
+} // namespace zavelo::test

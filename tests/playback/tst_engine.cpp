@@ -1,0 +1,362 @@
+#include "playback/MpvPlayer.h"
+#include "playback/MpvPlayerEngine.h"
+#include "support/EventLog.h"
+#include "support/FileHttpServer.h"
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+using Kind = PlayerEvent::Kind;
+Q_DECLARE_METATYPE(zavelo::PlayerEvent::Kind)
+
+namespace
+{
+
+constexpr int wait = 10000;
+
+LanguageCode language(const char *tag)
+{
+    return *LanguageCode::fromTag(QString::fromLatin1(tag));
+}
+
+MediaTrack serverAudio(qint64 index, const char *tag)
+{
+    return MediaTrack(MediaTrack::Kind::audio,
+                      index,
+                      language(tag),
+                      false,
+                      false,
+                      std::nullopt,
+                      false,
+                      QStringLiteral("aac"),
+                      std::nullopt,
+                      2);
+}
+
+PlayerRequest request(const QUrl &url, Duration start = {})
+{
+    PlayerRequest request;
+    request.url = url;
+    request.start = start;
+    return request;
+}
+
+std::unique_ptr<MpvPlayerEngine> engineFor(const PlayerRequest &request)
+{
+    return std::make_unique<MpvPlayerEngine>(request, std::make_shared<MpvPlayer>(MpvPlayer::Output::headless));
+}
+
+Task<> collect(LatestValueStream<Duration> stream, std::shared_ptr<QList<Duration>> into)
+{
+    for (;;) {
+        const auto position = co_await stream.next();
+        if (!position)
+            co_return;
+        into->append(*position);
+    }
+}
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+class EngineTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void playsPausesSeeksAndEnds();
+    void holdsTheStartPositionUntilTheInitialSeekLands();
+    void failureClasses_data();
+    void failureClasses();
+    void streamEnd_data();
+    void streamEnd();
+    void appliesThePlanBeforePlaying_data();
+    void appliesThePlanBeforePlaying();
+    void reportsMediaWithoutPlayableAudioBeforePlaying();
+    void freezeHoldsTheFirstFrozenFrame();
+    void aDetachedPlayerPlaysOnForTheNextEngine();
+    void tearDownLeavesNoMpvThreadRunning();
+
+private:
+    TestMedia m_media;
+};
+
+void EngineTest::initTestCase()
+{
+    QVERIFY(m_media.make());
+}
+
+void EngineTest::playsPausesSeeksAndEnds()
+{
+    const auto engine = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+    QCOMPARE(log.kinds().first(), Kind::ready);
+
+    const auto positions = std::make_shared<QList<Duration>>();
+    const auto reader = collect(engine->positions(Duration::milliseconds(100)), positions);
+    QTRY_VERIFY_WITH_TIMEOUT(positions->size() >= 3, wait);
+    QVERIFY(positions->last() > positions->first());
+    // The ticks belong to the first stream only.
+    const auto none = std::make_shared<QList<Duration>>();
+    const auto second = collect(engine->positions(Duration::milliseconds(100)), none);
+    QVERIFY(second.isFinished());
+
+    engine->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::paused), wait);
+
+    // Two seeks in a row: the position is the newer target until it lands, and only it reports its end.
+    engine->seek(Duration::seconds(2));
+    engine->seek(Duration::milliseconds(5000));
+    QCOMPARE(engine->currentPosition(), Duration::milliseconds(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::seekEnded), wait);
+    QTest::qWait(300);
+    QCOMPARE(log.kinds().count(Kind::seekEnded), 1);
+    QVERIFY(qAbs(engine->currentPosition().toSeconds() - 5.0) < 0.1);
+
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ended), wait);
+    QVERIFY(engine->isAtEnd());
+    QTest::qWait(300);
+    // mpv pauses by itself at the end: that is no pause of the user's.
+    QCOMPARE(log.kinds().last(), Kind::ended);
+    QCOMPARE(log.kinds().count(Kind::paused), 1);
+
+    engine->retire();
+    QVERIFY(log.finished());
+    QVERIFY(!engine->isAtEnd());
+    QVERIFY(!engine->player()->hasFile());
+}
+
+void EngineTest::holdsTheStartPositionUntilTheInitialSeekLands()
+{
+    const auto start = Duration::seconds(3);
+    const auto engine = engineFor(request(QUrl::fromLocalFile(m_media.mp4()), start));
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ready), wait);
+    QCOMPARE(engine->currentPosition(), start);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+    QVERIFY(engine->currentPosition() >= start);
+    QVERIFY(!log.contains(Kind::seekEnded));
+    engine->retire();
+}
+
+void EngineTest::failureClasses_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Kind>("expected");
+    QTest::newRow("missing local file is refused") << QStringLiteral("missing") << Kind::refused;
+    QTest::newRow("local junk is refused") << QStringLiteral("junk") << Kind::refused;
+    QTest::newRow("junk over the network is refused") << QStringLiteral("network junk") << Kind::refused;
+    QTest::newRow("unreachable server interrupts") << QStringLiteral("nobody listening") << Kind::interrupted;
+}
+
+void EngineTest::failureClasses()
+{
+    QFETCH(QString, where);
+    QFETCH(Kind, expected);
+    QFile junk(m_media.junk());
+    QVERIFY(junk.open(QIODevice::ReadOnly));
+    FileHttpServer server(junk.readAll());
+    QVERIFY(server.listen());
+    QUrl url;
+    if (where == QLatin1String("missing")) {
+        url = QUrl::fromLocalFile(m_media.missing());
+    } else if (where == QLatin1String("junk")) {
+        url = QUrl::fromLocalFile(m_media.junk());
+    } else if (where == QLatin1String("network junk")) {
+        url = server.url();
+    } else {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        url = QUrl(QStringLiteral("http://127.0.0.1:%1/media").arg(closed.serverPort()));
+    }
+
+    const auto engine = engineFor(request(url));
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::refused) || log.contains(Kind::interrupted), wait);
+    QCOMPARE(log.kinds(), QList<Kind>{expected});
+    engine->retire();
+}
+
+void EngineTest::streamEnd_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<Kind>("expected");
+    QTest::newRow("whole stream ends") << false << Kind::ended;
+    QTest::newRow("dropped connection interrupts") << true << Kind::interrupted;
+}
+
+void EngineTest::streamEnd()
+{
+    QFETCH(bool, cut);
+    QFETCH(Kind, expected);
+    QFile file(m_media.matroska());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto body = file.readAll();
+    FileHttpServer server(body);
+    QVERIFY(server.listen());
+    if (cut)
+        server.cutAt(body.size() * 3 / 10);
+
+    // The whole stream starts near its end, to keep the test short.
+    const auto engine = engineFor(request(server.url(), cut ? Duration() : Duration::seconds(4)));
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ended) || log.contains(Kind::interrupted), wait);
+    QVERIFY(log.contains(Kind::playing));
+    QCOMPARE(log.kinds().count(Kind::ended) + log.kinds().count(Kind::interrupted), 1);
+    QVERIFY(log.contains(expected));
+    engine->retire();
+}
+
+void EngineTest::appliesThePlanBeforePlaying_data()
+{
+    QTest::addColumn<bool>("matroska");
+    QTest::newRow("matroska with text subtitles") << true;
+    QTest::newRow("mp4 with timed text") << false;
+}
+
+void EngineTest::appliesThePlanBeforePlaying()
+{
+    QFETCH(bool, matroska);
+    const QList<MediaTrack> audioTracks{serverAudio(1, "eng"), serverAudio(2, "ger")};
+    TrackPlan plan;
+    plan.audio = TrackTarget{language("ger"), false, 0, 2};
+    plan.subtitle = SubtitleTarget::track(TrackTarget{language("eng"), false, 0, std::nullopt});
+    auto wanted = request(QUrl::fromLocalFile(matroska ? m_media.matroska() : m_media.mp4()));
+    wanted.tracks = plan;
+    wanted.observesSelection = true;
+    wanted.directPlay = true;
+    wanted.audioTracks = audioTracks;
+
+    const auto engine = engineFor(wanted);
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+
+    const QList<Kind> start{Kind::ready,
+                            Kind::streamTracks,
+                            Kind::audioOptions,
+                            Kind::directTracks,
+                            Kind::selectionBaseline,
+                            Kind::playing};
+    QCOMPARE(log.kinds().mid(0, start.size()), start);
+    QCOMPARE(*log.first(Kind::streamTracks), PlayerEvent::streamTracks(2, 1));
+    QCOMPARE(*log.first(Kind::directTracks), PlayerEvent::directTracks(TrackCounts{2, 2}, TrackCounts{1, 1}));
+    const AudioOptionMap map{{{0, {1}, 1}, {1, {2}, 2}}};
+    QCOMPARE(*log.first(Kind::audioOptions), PlayerEvent::audioOptions(map));
+    const SelectionSummary applied{language("ger"), 0, 2, SubtitleSelection::language(language("eng"), false), 0};
+    QCOMPARE(*log.first(Kind::selectionBaseline), PlayerEvent::selectionBaseline(applied));
+    QTRY_COMPARE_WITH_TIMEOUT(engine->player()->property(QStringLiteral("aid")), QVariant(qint64(2)), wait);
+
+    // The player screen's own menus select through the engine and are reported like any change.
+    engine->selectOption(TrackKind::audio, 0);
+    engine->selectOption(TrackKind::audio, 0);
+    engine->selectOption(TrackKind::subtitles, std::nullopt);
+    const SelectionSummary english{language("eng"), 0, 1, SubtitleSelection::language(language("eng"), false), 0};
+    const SelectionSummary withoutSubtitles{language("eng"), 0, 1, SubtitleSelection::off(), 0};
+    QTRY_COMPARE_WITH_TIMEOUT(engine->player()->property(QStringLiteral("sid")), QVariant(false), wait);
+    engine->applyTrackPlan(plan);
+    QList<PlayerEvent> changes;
+    for (const auto &event : log.events()) {
+        if (event.kind() == Kind::selectionChanged)
+            changes.append(event);
+    }
+    QCOMPARE(changes,
+             (QList<PlayerEvent>{PlayerEvent::selectionChanged(english),
+                                 PlayerEvent::selectionChanged(withoutSubtitles),
+                                 PlayerEvent::selectionChanged(applied)}));
+    engine->retire();
+}
+
+void EngineTest::reportsMediaWithoutPlayableAudioBeforePlaying()
+{
+    TrackPlan plan;
+    plan.fallbackAudio = TrackTarget{language("eng"), false, 0, 1};
+    auto wanted = request(QUrl::fromLocalFile(m_media.silent()));
+    wanted.tracks = plan;
+    wanted.observesSelection = true;
+    const auto engine = engineFor(wanted);
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+    const QList<Kind> start{Kind::ready,
+                            Kind::noPlayableAudio,
+                            Kind::streamTracks,
+                            Kind::directTracks,
+                            Kind::selectionBaseline,
+                            Kind::playing};
+    QCOMPARE(log.kinds().mid(0, start.size()), start);
+    QCOMPARE(*log.first(Kind::streamTracks), PlayerEvent::streamTracks(0, 0));
+    engine->retire();
+}
+
+void EngineTest::freezeHoldsTheFirstFrozenFrame()
+{
+    const auto engine = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
+    const EventLog log(engine->events());
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->currentPosition() > Duration::milliseconds(500), wait);
+    engine->freeze();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::paused), wait);
+    const auto frozen = engine->currentPosition();
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(engine->currentPosition() > frozen + Duration::milliseconds(500), wait);
+    engine->freeze();
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs((engine->currentPosition() - frozen).toSeconds()) < 0.1, wait);
+    QCOMPARE(engine->player()->property(QStringLiteral("pause")), QVariant(true));
+    engine->retire();
+}
+
+void EngineTest::aDetachedPlayerPlaysOnForTheNextEngine()
+{
+    const auto first = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
+    const EventLog firstLog(first->events());
+    first->play();
+    QTRY_VERIFY_WITH_TIMEOUT(firstLog.contains(Kind::playing), wait);
+    first->detach();
+    first->retire();
+    QVERIFY(firstLog.finished());
+    const auto player = first->player();
+    QVERIFY(player->hasFile());
+    QCOMPARE(player->property(QStringLiteral("pause")), QVariant(false));
+
+    // The replaced file's own end must not reach the engine that took the player over.
+    MpvPlayerEngine second(request(QUrl::fromLocalFile(m_media.mp4()), Duration::seconds(1)), player);
+    const EventLog secondLog(second.events());
+    second.play();
+    QTRY_VERIFY_WITH_TIMEOUT(secondLog.contains(Kind::playing), wait);
+    QCOMPARE(secondLog.kinds(), (QList<Kind>{Kind::ready, Kind::playing}));
+    second.retire();
+}
+
+void EngineTest::tearDownLeavesNoMpvThreadRunning()
+{
+    const auto before = threadCount();
+    {
+        const auto engine = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
+        const EventLog log(engine->events());
+        engine->play();
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+        QVERIFY(threadCount() > before);
+        engine->retire();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, wait);
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "tst_engine.moc"
