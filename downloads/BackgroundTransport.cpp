@@ -24,7 +24,8 @@ BackgroundTransport::BackgroundTransport(Options options, QObject *parent)
     m_wifiSession = session(sessionIdentifier);
     m_cellularSession = session(sessionIdentifier + QStringLiteral(".cellular"));
     m_mover = std::make_unique<TransferMover>(*m_wifiSession, *m_cellularSession);
-    // Only now may callbacks run: the tasks of an earlier run go on.
+    // Only now may callbacks run: the tasks of an earlier run go on, where the network allows them.
+    setNetwork(options.startingNetwork);
     m_wifiSession->restore();
     m_cellularSession->restore();
 }

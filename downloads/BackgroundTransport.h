@@ -34,6 +34,8 @@ public:
         /// Adds the current access token to an address read back from a registry.
         std::function<QUrl(const QUrl &)> authorize;
         std::chrono::milliseconds transferTimeout{60000};
+        /// The network at start, so that transfers of an earlier run do not start on a metered one.
+        DownloadNetwork startingNetwork = DownloadNetwork::unrestricted;
     };
 
     explicit BackgroundTransport(Options options, QObject *parent = nullptr);

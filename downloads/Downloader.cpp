@@ -44,7 +44,7 @@ Task<> Downloader::nextTurn()
 
 Task<> Downloader::reconciled() const
 {
-    return *m_reconciling;
+    return joined(*m_reconciling);
 }
 
 DownloadRecord Downloader::displayed(const DownloadRecord &record) const

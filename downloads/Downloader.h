@@ -96,6 +96,7 @@ private:
 
     // Tasks: they hold the downloader weakly and check it after every await.
     static Task<> nextTurn();
+    static Task<> joined(Task<> shared);
     static Task<> eventLoop(QPointer<Downloader> self, AsyncStream<TransportEvent> events);
     static Task<> handle(QPointer<Downloader> self, TransportEvent event);
     static Task<> reconcile(QPointer<Downloader> self, QSet<QString> loaded);

@@ -27,8 +27,13 @@ qsizetype Downloader::activeTransferCount() const
 
 Task<> Downloader::pump()
 {
-    const auto pumping = schedulePump();
-    return pumping;
+    return joined(schedulePump());
+}
+
+Task<> Downloader::joined(Task<> shared)
+{
+    // The pump serves every caller: one caller's cancellation must not stop it.
+    co_await shared.join();
 }
 
 Task<> Downloader::schedulePump()

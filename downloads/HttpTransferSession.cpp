@@ -114,6 +114,10 @@ void HttpTransferSession::restore()
                                      saved->value(QStringLiteral("validator")).toUtf8()};
         if (task.transferID.isEmpty() || !task.url.isValid())
             continue;
+        // The partial file is written, cut and deleted: it must be one of this session's own files.
+        const QFileInfo part(task.partFile);
+        if (part.absolutePath() != QFileInfo(partFolder()).absoluteFilePath() || part.suffix() != u"part")
+            continue;
         const auto url = m_options.authorize ? m_options.authorize(task.url) : task.url;
         auto *created = new HttpTransferTask(*this, std::move(task), url);
         created->setParent(this);

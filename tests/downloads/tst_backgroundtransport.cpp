@@ -45,7 +45,8 @@ struct Fixture {
         QVERIFY(server.listen());
         build();
     }
-    void build(std::chrono::milliseconds timeout = std::chrono::milliseconds(60000))
+    void build(std::chrono::milliseconds timeout = std::chrono::milliseconds(60000),
+               DownloadNetwork startingNetwork = DownloadNetwork::unrestricted)
     {
         recorder.reset();
         transport.reset();
@@ -58,7 +59,8 @@ struct Fixture {
                                              url.setQuery(stored.query() + QStringLiteral("&ApiKey=") + token);
                                              return url;
                                          },
-                                         timeout});
+                                         timeout,
+                                         startingNetwork});
         recorder = std::make_unique<EventRecorder>(transport->events());
     }
     QString root() const
@@ -210,6 +212,53 @@ private Q_SLOTS:
         QVERIFY(f.server.requests().constLast().range != "bytes=0-");
         QCOMPARE(f.server.requests().constLast().apiKey, token);
         QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+    }
+
+    void relaunchOnAMeteredNetworkWaitsBeforeAskingTheServer()
+    {
+        Fixture f;
+        const auto body = media(1'000'000);
+        f.server.setResource(QStringLiteral("/m"), {.body = body, .bytesPerTick = 16'000});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
+        f.build(std::chrono::milliseconds(60000), DownloadNetwork::cellularOnly);
+        QTRY_VERIFY(f.recorder->contains(Kind::waiting, id));
+        QTest::qWait(50);
+        QCOMPARE(f.server.requests().size(), 1);
+        f.transport->setNetwork(DownloadNetwork::unrestricted);
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+    }
+
+    void tamperedRegistryCannotNameAFileOutsideTheSession()
+    {
+        Fixture f;
+        f.server.setResource(QStringLiteral("/m"), {media(1000)});
+        const auto outside = f.dir.filePath(QStringLiteral("precious.txt"));
+        QFile precious(outside);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("keep");
+        precious.close();
+        const QMap<QString, QString> entry{
+            {QStringLiteral("transferID"), mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"))},
+            {QStringLiteral("url"), f.server.url(QStringLiteral("/m")).toString()},
+            {QStringLiteral("partFile"), outside},
+            {QStringLiteral("validator"), QString()},
+        };
+        QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("state"))));
+        QFile registry(f.dir.filePath(QStringLiteral("state/") + BackgroundTransport::sessionIdentifier
+                                      + QStringLiteral(".json")));
+        QVERIFY(registry.open(QIODevice::WriteOnly));
+        registry.write(json::serialize(Json::array({json::write(entry)})));
+        registry.close();
+        f.build();
+        const auto active = f.transport->activeTransferIDs();
+        QTRY_VERIFY(active.isFinished());
+        QVERIFY(active.result().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(readFile(outside), QByteArray("keep"));
     }
 
     void unparsableIdentifierFailsWithoutWritingAnywhere()

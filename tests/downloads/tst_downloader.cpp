@@ -406,6 +406,23 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(f.root()));
     }
 
+    void diskThatRefusesThePartialFileFailsTheDownloadAsADiskProblem()
+    {
+        Fixture f;
+        f.downloader.reset();
+        f.transport.reset();
+        QVERIFY(QDir(f.dir.filePath(QStringLiteral("state"))).removeRecursively());
+        QFile blocker(f.dir.filePath(QStringLiteral("state")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.rebuild();
+        f.serve(movie(QStringLiteral("m1")), {media(1000)});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE(f.state(QStringLiteral("m1")), DownloadState::failed());
+        QVERIFY(f.downloader->storageProblem());
+        QCOMPARE(f.downloader->records().size(), 1);
+    }
+
     void diskThatRefusesTheFolderIsReportedAsADiskProblem()
     {
         Fixture f;
