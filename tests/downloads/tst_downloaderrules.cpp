@@ -353,6 +353,37 @@ private Q_SLOTS:
         QVERIFY(!f.downloader->pictureURL(QStringLiteral("a"), ArtworkKind::primary));
     }
 
+    void sharedPictureIsFetchedOnceAndSurvivesTheRemovalOfItsHolder()
+    {
+        Fixture f;
+        const auto key = artworkKey(QStringLiteral("show"), ArtworkKind::primary);
+        const DownloadPlan::Picture poster{QStringLiteral("show"),
+                                           ArtworkKind::primary,
+                                           QUrl(QStringLiteral("http://server/art"))};
+        f.planner.add(movie(QStringLiteral("e1")), {poster});
+        auto started = f.downloader->download(movie(QStringLiteral("e1")));
+        QTRY_VERIFY(started.isFinished());
+        const auto picture = transferID(QStringLiteral("e1"), QStringLiteral("show"), ArtworkKind::primary);
+        QFile file(f.dir.filePath(QStringLiteral("e1/") + key + QStringLiteral(".img")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("ffd8ffe000104a464946"));
+        file.close();
+        f.send(TransportEvent::finished(picture, 10));
+
+        f.planner.add(movie(QStringLiteral("e2")), {poster});
+        started = f.downloader->download(movie(QStringLiteral("e2")));
+        QTRY_VERIFY(started.isFinished());
+        QCOMPARE(f.transport.startedIDs().filter(QStringLiteral("|art|")), QStringList{picture});
+
+        const auto removed = f.downloader->remove(QStringLiteral("e1"));
+        QTRY_VERIFY(removed.isFinished());
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("e1"))));
+        const auto kept = f.downloader->pictureURL(QStringLiteral("show"), ArtworkKind::primary);
+        QVERIFY(kept);
+        QCOMPARE(kept->toLocalFile(), f.dir.filePath(QStringLiteral("e2/") + key + QStringLiteral(".img")));
+        QCOMPARE(f.transport.startedIDs().filter(QStringLiteral("|art|")).size(), 1);
+    }
+
     void launchSettlesTransfersThatEndedWhileAway()
     {
         Fixture f({storedRecord(QStringLiteral("done"), DownloadState::downloading(0.5)),
