@@ -1,0 +1,313 @@
+#include "downloads/HttpTransferTask.h"
+
+#include "core/Json.h"
+#include "downloads/HttpTransferSession.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+
+namespace zavelo
+{
+
+namespace
+{
+
+constexpr qint64 chunkSize = 64 * 1024;
+
+struct ContentRange {
+    qint64 first = 0;
+    /// Negative when the server does not know it ("*").
+    qint64 total = -1;
+};
+
+std::optional<ContentRange> parseContentRange(const QByteArray &header)
+{
+    static const QRegularExpression pattern(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+|\\*)$"));
+    const auto match = pattern.match(QString::fromLatin1(header.trimmed()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto total = match.captured(3);
+    return ContentRange{match.captured(1).toLongLong(), total == u"*" ? -1 : total.toLongLong()};
+}
+
+} // namespace
+
+HttpTransferTask::HttpTransferTask(HttpTransferSession &session, Saved saved, QUrl url)
+    : m_session(session)
+    , m_saved(std::move(saved))
+    , m_url(std::move(url))
+{
+}
+
+HttpTransferTask::~HttpTransferTask()
+{
+    // The process (or the engine) goes away: the bytes stay on disk for the next run, nothing is reported.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        delete m_reply;
+    }
+}
+
+std::optional<QString> HttpTransferTask::taskDescription() const
+{
+    return m_saved.transferID;
+}
+
+std::optional<QUrl> HttpTransferTask::originalURL() const
+{
+    return m_url;
+}
+
+bool HttpTransferTask::isActive() const
+{
+    return m_phase == Phase::created || m_phase == Phase::running || m_phase == Phase::waiting;
+}
+
+bool HttpTransferTask::isComplete() const
+{
+    return m_phase == Phase::completed && !m_failed && m_expected > 0 && m_received == m_expected;
+}
+
+void HttpTransferTask::resume()
+{
+    if (m_phase == Phase::running || m_phase == Phase::completed || m_phase == Phase::cancelled)
+        return;
+    if (m_session.isHeld()) {
+        if (m_phase != Phase::waiting) {
+            m_phase = Phase::waiting;
+            m_session.delegate().isWaitingForConnectivity(*this);
+        }
+        return;
+    }
+    m_phase = Phase::running;
+    m_headersSeen = false;
+    m_status = 0;
+    m_discardBody = false;
+    m_notMedia = false;
+    m_stop = Stop::none;
+    m_file.setFileName(m_saved.partFile);
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        finish(TransferError{TransferError::Kind::storage, m_file.errorString()});
+        return;
+    }
+    m_received = m_file.size();
+    QNetworkRequest request(m_url);
+    request.setTransferTimeout(int(m_session.transferTimeout().count()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (m_received > 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(m_received) + '-');
+        if (!m_saved.validator.isEmpty())
+            request.setRawHeader("If-Range", m_saved.validator);
+    }
+    m_reply = m_session.network().get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransferTask::onHeaders);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransferTask::onData);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpTransferTask::onFinished);
+}
+
+void HttpTransferTask::hold()
+{
+    if (m_phase == Phase::running)
+        abortWith(Stop::hold);
+}
+
+void HttpTransferTask::cancel()
+{
+    if (m_phase == Phase::completed || m_phase == Phase::cancelled)
+        return;
+    abortWith(Stop::cancel);
+}
+
+Task<std::optional<QByteArray>> HttpTransferTask::cancelProducingResumeData()
+{
+    if (m_phase == Phase::completed || m_phase == Phase::cancelled)
+        co_return std::nullopt;
+    auto data = encodeResumeData(m_saved, m_url);
+    abortWith(Stop::keepForResume);
+    co_return data;
+}
+
+bool HttpTransferTask::acceptsResume(int status) const
+{
+    if (status != 206)
+        return false;
+    const auto range = parseContentRange(m_reply->rawHeader("Content-Range"));
+    return range && range->first == m_received;
+}
+
+void HttpTransferTask::onHeaders()
+{
+    if (m_headersSeen || !m_reply)
+        return;
+    m_headersSeen = true;
+    m_status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_status < 200 || m_status > 299) {
+        m_discardBody = true;
+        return;
+    }
+    if (!acceptsResume(m_status)) {
+        if (m_status != 200) {
+            // A range that does not continue our bytes: fetch the whole file again.
+            abortWith(Stop::restart);
+            return;
+        }
+        // The server sent the whole file (it ignored the range, or the file changed under If-Range).
+        m_file.resize(0);
+        m_received = 0;
+    }
+    if (m_status == 206) {
+        m_expected = parseContentRange(m_reply->rawHeader("Content-Range"))->total;
+    } else {
+        const auto length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        m_expected = length.isValid() ? length.toLongLong() : -1;
+    }
+    const auto type = m_reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    if (type.startsWith(u"text/html", Qt::CaseInsensitive)) {
+        m_notMedia = true;
+        m_discardBody = true;
+    }
+    auto validator = m_reply->rawHeader("ETag");
+    if (validator.isEmpty())
+        validator = m_reply->rawHeader("Last-Modified");
+    if (validator != m_saved.validator) {
+        m_saved.validator = validator;
+        m_session.saveRegistry();
+    }
+}
+
+void HttpTransferTask::onData()
+{
+    if (!m_headersSeen)
+        onHeaders();
+    if (!m_reply || m_stop != Stop::none)
+        return;
+    if (m_discardBody) {
+        m_reply->readAll();
+        return;
+    }
+    bool wrote = false;
+    while (m_reply->bytesAvailable() > 0) {
+        const auto chunk = m_reply->read(chunkSize);
+        if (m_file.write(chunk) != chunk.size() || !m_file.flush()) {
+            m_storageProblem = m_file.errorString();
+            abortWith(Stop::storage);
+            return;
+        }
+        m_received += chunk.size();
+        wrote = true;
+    }
+    if (wrote)
+        m_session.delegate().didWriteData(*this, m_received, m_expected);
+}
+
+void HttpTransferTask::onFinished()
+{
+    if (!m_reply)
+        return;
+    onData();
+    if (!m_reply)
+        return;
+    const QPointer<QNetworkReply> reply = std::exchange(m_reply, nullptr);
+    reply->deleteLater();
+    m_file.close();
+    if (m_status != 0 && (m_status < 200 || m_status > 299)) {
+        m_session.delegate().didFinishDownloading(*this, m_status, std::nullopt);
+        finish(std::nullopt);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        // Our own stops never get here, so an OperationCanceledError here is the transfer timeout.
+        finish(TransferError{TransferError::Kind::network, reply->errorString()});
+    } else if (m_notMedia) {
+        finish(TransferError{TransferError::Kind::notMedia, QStringLiteral("The server sent a page, not the media")});
+    } else if (m_expected >= 0 && m_received != m_expected) {
+        finish(TransferError{TransferError::Kind::network,
+                             QStringLiteral("The body ended after %1 of %2 bytes").arg(m_received).arg(m_expected)});
+    } else {
+        m_phase = Phase::completed;
+        m_session.delegate().didFinishDownloading(*this, m_status, m_saved.partFile);
+        finish(std::nullopt);
+    }
+}
+
+void HttpTransferTask::abortWith(Stop reason)
+{
+    m_stop = reason;
+    if (m_reply) {
+        const QPointer<QNetworkReply> reply = std::exchange(m_reply, nullptr);
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_file.close();
+    switch (reason) {
+    case Stop::none:
+        return;
+    case Stop::hold:
+        m_phase = Phase::waiting;
+        m_session.delegate().isWaitingForConnectivity(*this);
+        return;
+    case Stop::restart:
+        startOver();
+        return;
+    case Stop::cancel:
+        finish(TransferError{TransferError::Kind::cancelled, {}});
+        return;
+    case Stop::keepForResume:
+        // The partial file now belongs to the task that the resume data will create.
+        m_phase = Phase::cancelled;
+        m_session.delegate().didComplete(*this, TransferError{TransferError::Kind::cancelled, {}});
+        m_session.taskEnded(this);
+        return;
+    case Stop::storage:
+        finish(TransferError{TransferError::Kind::storage, m_storageProblem});
+        return;
+    }
+}
+
+void HttpTransferTask::startOver()
+{
+    QFile::remove(m_saved.partFile);
+    m_saved.validator.clear();
+    m_session.saveRegistry();
+    m_phase = Phase::created;
+    resume();
+}
+
+void HttpTransferTask::finish(const std::optional<TransferError> &error)
+{
+    const bool cancelled = error && error->kind == TransferError::Kind::cancelled;
+    m_phase = cancelled ? Phase::cancelled : Phase::completed;
+    m_failed = error.has_value();
+    m_file.close();
+    QFile::remove(m_saved.partFile);
+    m_session.delegate().didComplete(*this, error);
+    m_session.taskEnded(this);
+}
+
+QByteArray HttpTransferTask::encodeResumeData(const Saved &saved, const QUrl &url)
+{
+    // Memory only: handed from one session to the other within the run.
+    const QMap<QString, QString> data{
+        {QStringLiteral("transferID"), saved.transferID},
+        {QStringLiteral("storedURL"), saved.url.toString(QUrl::FullyEncoded)},
+        {QStringLiteral("url"), url.toString(QUrl::FullyEncoded)},
+        {QStringLiteral("partFile"), saved.partFile},
+        {QStringLiteral("validator"), QString::fromUtf8(saved.validator)},
+    };
+    return encodeJson(data);
+}
+
+std::optional<std::pair<HttpTransferTask::Saved, QUrl>> HttpTransferTask::decodeResumeData(const QByteArray &data)
+{
+    const auto decoded = parseJson<QMap<QString, QString>>(data);
+    if (!decoded)
+        return std::nullopt;
+    Saved saved{decoded->value(QStringLiteral("transferID")),
+                QUrl(decoded->value(QStringLiteral("storedURL"))),
+                decoded->value(QStringLiteral("partFile")),
+                decoded->value(QStringLiteral("validator")).toUtf8()};
+    return std::pair{saved, QUrl(decoded->value(QStringLiteral("url")))};
+}
+
+} // namespace zavelo

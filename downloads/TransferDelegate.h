@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zavelo
+{
+
+class TransferTask;
+
+/// Why a transfer ended without its file.
+struct TransferError {
+    enum class Kind {
+        /// Cancelled by the engine itself (a removal, a move to the other session). Never reported.
+        cancelled,
+        /// The connection failed or timed out, or the body ended before its announced length.
+        network,
+        /// The server sent something that is not the media (an HTML page).
+        notMedia,
+        /// The partial file could not be written.
+        storage,
+    };
+
+    Kind kind = Kind::network;
+    QString description;
+};
+
+/// What a transfer session reports, one callback at a time on the main thread.
+class TransferDelegate
+{
+public:
+    virtual ~TransferDelegate() = default;
+
+    virtual void didWriteData(TransferTask &task, qint64 written, qint64 expected) = 0;
+    virtual void isWaitingForConnectivity(TransferTask &task) = 0;
+    /// The body arrived complete (`file`), or the server answered with a status outside 2xx (`status`, no file).
+    /// The file is deleted when this returns unless it was moved.
+    virtual void didFinishDownloading(TransferTask &task, int status, const std::optional<QString> &file) = 0;
+    /// The task ended; `error` is absent after `didFinishDownloading`.
+    virtual void didComplete(TransferTask &task, const std::optional<TransferError> &error) = 0;
+};
+
+} // namespace zavelo

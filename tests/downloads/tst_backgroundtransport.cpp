@@ -1,0 +1,276 @@
+#include "downloads/BackgroundTransport.h"
+#include "downloads/TransferTarget.h"
+#include "tests/downloads/support/EventRecorder.h"
+#include "tests/fakeserver/MediaServer.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zavelo;
+using Kind = TransportEvent::Kind;
+
+namespace
+{
+
+const QString token = QStringLiteral("secret-token");
+
+QByteArray media(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 % 251);
+    return bytes;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// A transport over temporary folders and the media server, rebuilt at will as after a relaunch.
+struct Fixture {
+    QTemporaryDir dir;
+    MediaServer server;
+    QNetworkAccessManager network;
+    std::unique_ptr<BackgroundTransport> transport;
+    std::unique_ptr<EventRecorder> recorder;
+
+    Fixture()
+    {
+        server.setToken(token);
+        QVERIFY(server.listen());
+        build();
+    }
+    void build(std::chrono::milliseconds timeout = std::chrono::milliseconds(60000),
+               DownloadNetwork startingNetwork = DownloadNetwork::unrestricted)
+    {
+        recorder.reset();
+        transport.reset();
+        transport = std::make_unique<BackgroundTransport>(
+            BackgroundTransport::Options{root(),
+                                         dir.filePath(QStringLiteral("state")),
+                                         &network,
+                                         [](const QUrl &stored) {
+                                             QUrl url = stored;
+                                             url.setQuery(stored.query() + QStringLiteral("&ApiKey=") + token);
+                                             return url;
+                                         },
+                                         timeout,
+                                         startingNetwork});
+        recorder = std::make_unique<EventRecorder>(transport->events());
+    }
+    QString root() const
+    {
+        return dir.filePath(QStringLiteral("Downloads"));
+    }
+    void start(const QString &id, const QString &path)
+    {
+        std::ignore = transport->start(id, server.url(path, token));
+    }
+    /// Every file the sessions keep between runs.
+    QByteArray stateFiles() const
+    {
+        QByteArray all;
+        QDirIterator files(dir.filePath(QStringLiteral("state")),
+                           {QStringLiteral("*.json")},
+                           QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            all += readFile(files.next());
+        return all;
+    }
+};
+
+} // namespace
+
+class BackgroundTransportTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void finishedBodyIsMovedToItsItemFolder()
+    {
+        Fixture f;
+        const auto body = media(300'000);
+        f.server.setResource(QStringLiteral("/m"), {body});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->contains(Kind::finished, id));
+        QCOMPARE(f.recorder->events().constLast(), TransportEvent::finished(id, body.size()));
+        QVERIFY(f.recorder->contains(Kind::progress, id));
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+        QVERIFY(!f.stateFiles().contains(token.toUtf8()));
+    }
+
+    void answersThatAreNotTheMediaFail_data()
+    {
+        QTest::addColumn<MediaServer::Resource>("resource");
+        QTest::addColumn<int>("expected");
+        const auto body = media(100'000);
+        QTest::newRow("rejected token") << MediaServer::Resource{.body = body, .forcedStatus = 401}
+                                        << int(Kind::unauthorized);
+        QTest::newRow("not found") << MediaServer::Resource{.body = body, .forcedStatus = 404} << int(Kind::failed);
+        QTest::newRow("html page") << MediaServer::Resource{.body = "<html>sign in</html>", .contentType = "text/html"}
+                                   << int(Kind::failed);
+        QTest::newRow("body cut short") << MediaServer::Resource{.body = body, .cutAfter = 40'000} << int(Kind::failed);
+    }
+
+    void answersThatAreNotTheMediaFail()
+    {
+        QFETCH(MediaServer::Resource, resource);
+        QFETCH(int, expected);
+        Fixture f;
+        f.server.setResource(QStringLiteral("/m"), resource);
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->contains(Kind(expected), id));
+        QVERIFY(!f.recorder->contains(Kind::finished, id));
+        QVERIFY(!QFileInfo::exists(f.root() + QStringLiteral("/a/media.mp4")));
+    }
+
+    void timeoutIsAFailureNotACancel()
+    {
+        Fixture f;
+        f.build(std::chrono::milliseconds(300));
+        f.server.setResource(QStringLiteral("/m"), {.body = media(1000), .stall = true});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::failed, id), 10000);
+    }
+
+    void cancelledTransferReportsNothing()
+    {
+        Fixture f;
+        f.server.setResource(QStringLiteral("/m"), {.body = media(1000), .stall = true});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_COMPARE(f.server.requests().size(), 1);
+        std::ignore = f.transport->cancel({QStringLiteral("a")});
+        const auto active = f.transport->activeTransferIDs();
+        QTRY_VERIFY(active.isFinished());
+        QVERIFY(active.result().isEmpty());
+        QTest::qWait(100);
+        QVERIFY(f.recorder->events().isEmpty());
+    }
+
+    void meteredNetworkHoldsTheTransferAndItGoesOnByRange()
+    {
+        Fixture f;
+        const auto body = media(2'000'000);
+        f.server.setResource(QStringLiteral("/m"), {.body = body, .bytesPerTick = 16'000});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
+        f.transport->setNetwork(DownloadNetwork::cellularOnly);
+        QTRY_VERIFY(f.recorder->contains(Kind::waiting, id));
+        QTest::qWait(50);
+        QCOMPARE(f.server.requests().size(), 1);
+        f.transport->setNetwork(DownloadNetwork::unrestricted);
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        const auto second = f.server.requests().value(1);
+        QVERIFY(second.range.startsWith("bytes="));
+        QVERIFY(second.range != "bytes=0-");
+        QCOMPARE(second.ifRange, QByteArray("\"v1\""));
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+    }
+
+    void changedFileStartsOverFromZero()
+    {
+        Fixture f;
+        const auto body = media(1'000'000);
+        f.server.setResource(QStringLiteral("/m"), {.body = body, .bytesPerTick = 16'000});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
+        f.transport->setNetwork(DownloadNetwork::none);
+        QTRY_VERIFY(f.recorder->contains(Kind::waiting, id));
+        const auto changed = media(900'000).prepend("new");
+        f.server.setResource(QStringLiteral("/m"), {.body = changed, .etag = "\"v2\""});
+        f.transport->setNetwork(DownloadNetwork::unrestricted);
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), changed);
+    }
+
+    void relaunchListsTheTaskAndFinishesItWithTheCurrentToken()
+    {
+        Fixture f;
+        const auto body = media(2'000'000);
+        f.server.setResource(QStringLiteral("/m"), {.body = body, .bytesPerTick = 16'000});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
+        QVERIFY(!f.stateFiles().contains(token.toUtf8()));
+        f.build();
+        const auto active = f.transport->activeTransferIDs();
+        QTRY_VERIFY(active.isFinished());
+        QCOMPARE(active.result(), QSet{id});
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        QVERIFY(f.server.requests().constLast().range != "bytes=0-");
+        QCOMPARE(f.server.requests().constLast().apiKey, token);
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+    }
+
+    void relaunchOnAMeteredNetworkWaitsBeforeAskingTheServer()
+    {
+        Fixture f;
+        const auto body = media(1'000'000);
+        f.server.setResource(QStringLiteral("/m"), {.body = body, .bytesPerTick = 16'000});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
+        f.build(std::chrono::milliseconds(60000), DownloadNetwork::cellularOnly);
+        QTRY_VERIFY(f.recorder->contains(Kind::waiting, id));
+        QTest::qWait(50);
+        QCOMPARE(f.server.requests().size(), 1);
+        f.transport->setNetwork(DownloadNetwork::unrestricted);
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+    }
+
+    void tamperedRegistryCannotNameAFileOutsideTheSession()
+    {
+        Fixture f;
+        f.server.setResource(QStringLiteral("/m"), {media(1000)});
+        const auto outside = f.dir.filePath(QStringLiteral("precious.txt"));
+        QFile precious(outside);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("keep");
+        precious.close();
+        const QMap<QString, QString> entry{
+            {QStringLiteral("transferID"), mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"))},
+            {QStringLiteral("url"), f.server.url(QStringLiteral("/m")).toString()},
+            {QStringLiteral("partFile"), outside},
+            {QStringLiteral("validator"), QString()},
+        };
+        QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("state"))));
+        QFile registry(f.dir.filePath(QStringLiteral("state/") + BackgroundTransport::sessionIdentifier
+                                      + QStringLiteral(".json")));
+        QVERIFY(registry.open(QIODevice::WriteOnly));
+        registry.write(json::serialize(Json::array({json::write(entry)})));
+        registry.close();
+        f.build();
+        const auto active = f.transport->activeTransferIDs();
+        QTRY_VERIFY(active.isFinished());
+        QVERIFY(active.result().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(readFile(outside), QByteArray("keep"));
+    }
+
+    void unparsableIdentifierFailsWithoutWritingAnywhere()
+    {
+        Fixture f;
+        f.server.setResource(QStringLiteral("/m"), {media(1000)});
+        const auto id = QStringLiteral("..|media|media.mp4");
+        f.start(id, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->contains(Kind::failed, id));
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("media.mp4"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(BackgroundTransportTest)
+#include "tst_backgroundtransport.moc"

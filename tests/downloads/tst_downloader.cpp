@@ -1,0 +1,445 @@
+#include "downloads/BackgroundTransport.h"
+#include "downloads/Downloader.h"
+#include "tests/downloads/support/FakePlanner.h"
+#include "tests/fakeserver/MediaServer.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zavelo;
+
+namespace
+{
+
+QByteArray media(qsizetype size, char seed = 1)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i + seed) * 7 % 251);
+    return bytes;
+}
+
+QByteArray png()
+{
+    return QByteArray::fromHex("89504e470d0a1a0a") + QByteArray(64, 'p');
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Item movie(const QString &id)
+{
+    return Item{.id = id, .kind = ItemKind::movie, .name = id};
+}
+
+Item episode(const QString &id)
+{
+    return Item{.id = id, .kind = ItemKind::episode, .name = id, .seriesID = QStringLiteral("show")};
+}
+
+/// The download stack over temporary folders, the media server and a fake planner; `rebuild` is a relaunch.
+struct Fixture {
+    QTemporaryDir dir;
+    MediaServer server;
+    FakePlanner planner{server};
+    QNetworkAccessManager network;
+    std::unique_ptr<BackgroundTransport> transport;
+    std::unique_ptr<Downloader> downloader;
+    int unauthorizedCalls = 0;
+
+    Fixture()
+    {
+        server.setToken(planner.token);
+        QVERIFY(server.listen());
+        rebuild();
+    }
+    ~Fixture()
+    {
+        downloader.reset();
+        transport.reset();
+    }
+    QString root() const
+    {
+        return dir.filePath(QStringLiteral("Downloads"));
+    }
+    void rebuild()
+    {
+        downloader.reset();
+        transport.reset();
+        transport = std::make_unique<BackgroundTransport>(
+            BackgroundTransport::Options{root(),
+                                         dir.filePath(QStringLiteral("state")),
+                                         &network,
+                                         [this](const QUrl &stored) {
+                                             QUrl url = stored;
+                                             url.setQuery(stored.query() + QStringLiteral("&ApiKey=") + planner.token);
+                                             return url;
+                                         }});
+        downloader = std::make_unique<Downloader>(DownloadIndex(root()), *transport, planner, nullptr);
+        downloader->onUnauthorized = [this] {
+            ++unauthorizedCalls;
+        };
+        const auto reconciled = downloader->reconciled();
+        QTRY_VERIFY(reconciled.isFinished());
+    }
+    /// A title whose media (and given pictures) the server holds.
+    void serve(const Item &item,
+               MediaServer::Resource resource,
+               QList<DownloadPlan::Picture> pictures = {},
+               QList<MediaSegment> segments = {})
+    {
+        server.setResource(QStringLiteral("/media/") + item.id, std::move(resource));
+        for (const auto &picture : pictures) {
+            server.setResource(QStringLiteral("/art/") + artworkKey(picture.ownerID, picture.kind),
+                               {.body = png(), .contentType = "image/png", .anonymous = true});
+        }
+        planner.addTitle(item, pictures, segments);
+    }
+    DownloadPlan::Picture picture(const QString &owner, ArtworkKind kind = ArtworkKind::primary) const
+    {
+        return {owner, kind, planner.pictureURL(owner, kind)};
+    }
+    Result<void> download(const Item &item)
+    {
+        const auto started = downloader->download(item);
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(started.isFinished(), 10000);
+        }();
+        return started.isFinished() ? started.result() : Result<void>(ZaveloError::unreachable());
+    }
+    void await(const Task<> &task)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 10000);
+    }
+    std::optional<DownloadState> state(const QString &id) const
+    {
+        return downloader->state(id);
+    }
+    double progress(const QString &id) const
+    {
+        const auto current = state(id);
+        return current && current->kind == DownloadState::Kind::downloading ? current->progress : 0;
+    }
+    QSet<QString> mediaPathsRequested() const
+    {
+        QSet<QString> paths;
+        for (const auto &request : server.requests()) {
+            if (request.path.startsWith(u"/media/"))
+                paths.insert(request.path);
+        }
+        return paths;
+    }
+    /// Every byte the engine keeps on disk, to look for the access token in.
+    QByteArray everythingOnDisk() const
+    {
+        QByteArray all;
+        QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            all += readFile(files.next());
+        return all;
+    }
+};
+
+} // namespace
+
+class DownloaderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void movieAndEpisodeDownloadWithPicturesAndSegments()
+    {
+        Fixture f;
+        const auto movieBody = media(400'000);
+        const auto episodeBody = media(300'000, 5);
+        f.serve(movie(QStringLiteral("m1")), {movieBody}, {f.picture(QStringLiteral("m1"))});
+        const MediaSegment intro{MediaSegment::Kind::intro, Duration::seconds(5), Duration::seconds(60)};
+        f.serve(episode(QStringLiteral("e1")),
+                {episodeBody},
+                {f.picture(QStringLiteral("e1")), f.picture(QStringLiteral("show"), ArtworkKind::backdrop)},
+                {intro});
+
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QVERIFY(f.download(episode(QStringLiteral("e1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("e1")), DownloadState::downloaded(), 20000);
+        QCOMPARE(readFile(f.downloader->fileURL(QStringLiteral("m1"))->toLocalFile()), movieBody);
+        QCOMPARE(readFile(f.downloader->fileURL(QStringLiteral("e1"))->toLocalFile()), episodeBody);
+        QTRY_VERIFY(f.downloader->pictureURL(QStringLiteral("m1"), ArtworkKind::primary));
+        QTRY_VERIFY(f.downloader->pictureURL(QStringLiteral("show"), ArtworkKind::backdrop));
+        QCOMPARE(readFile(f.downloader->pictureURL(QStringLiteral("show"), ArtworkKind::backdrop)->toLocalFile()),
+                 png());
+        const auto records = f.downloader->records();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[1].seasonID, std::optional(QStringLiteral("season-1")));
+        QCOMPARE(records[1].byteSize, episodeBody.size());
+        QCOMPARE(records[1].segments, std::optional(QList{intro}));
+        QVERIFY(!records[0].segments);
+        QVERIFY(!f.everythingOnDisk().contains(f.planner.token.toUtf8()));
+
+        f.rebuild();
+        QCOMPARE(f.downloader->records().size(), 2);
+        QCOMPARE(f.downloader->records().value(1).segments, std::optional(QList{intro}));
+        QVERIFY(f.downloader->pictureURL(QStringLiteral("e1"), ArtworkKind::primary));
+    }
+
+    void twoTransfersRunAndTheRestWaitsQueued()
+    {
+        Fixture f;
+        QList<Item> titles;
+        for (const auto &id : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+            titles.append(movie(id));
+            f.serve(titles.last(), {.body = media(600'000), .bytesPerTick = 16'000});
+        }
+        const auto batch = f.downloader->downloadItems(titles);
+        QTRY_VERIFY(batch.isFinished());
+        QVERIFY(batch.result().isEmpty());
+        QTRY_COMPARE(f.mediaPathsRequested().size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(f.mediaPathsRequested().size(), 2);
+        QCOMPARE(f.state(QStringLiteral("c")), DownloadState::queued());
+        QCOMPARE(f.downloader->records().value(2).transferStarted, std::optional(false));
+        for (const auto &title : titles)
+            QTRY_COMPARE_WITH_TIMEOUT(f.state(title.id), DownloadState::downloaded(), 30000);
+    }
+
+    void meteredNetworkPausesAndTheTransferGoesOnByRange()
+    {
+        Fixture f;
+        const auto body = media(2'000'000);
+        f.serve(movie(QStringLiteral("m1")), {.body = body, .bytesPerTick = 16'000});
+        f.await(f.downloader->setAllowsCellular(false));
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_VERIFY(f.progress(QStringLiteral("m1")) > 0.05);
+
+        f.transport->setNetwork(DownloadNetwork::cellularOnly);
+        f.downloader->networkChanged(DownloadNetwork::cellularOnly);
+        const auto shown = f.downloader->records().value(0);
+        QCOMPARE(shown.state, DownloadState::waitingForWiFi());
+        QVERIFY(shown.retainedProgress.value_or(0) > 0.05);
+        QTest::qWait(100);
+        QCOMPARE(f.server.requests(QStringLiteral("/media/m1")).size(), 1);
+
+        f.transport->setNetwork(DownloadNetwork::unrestricted);
+        f.downloader->networkChanged(DownloadNetwork::unrestricted);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 30000);
+        const auto resumed = f.server.requests(QStringLiteral("/media/m1")).value(1);
+        QVERIFY(resumed.range.startsWith("bytes="));
+        QVERIFY(resumed.range != "bytes=0-");
+        QCOMPARE(readFile(f.downloader->fileURL(QStringLiteral("m1"))->toLocalFile()), body);
+    }
+
+    void relaunchMidTransferGoesOnAndFinishes()
+    {
+        Fixture f;
+        const auto body = media(2'000'000);
+        f.serve(movie(QStringLiteral("m1")), {.body = body, .bytesPerTick = 16'000});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_VERIFY(f.progress(QStringLiteral("m1")) > 0.1);
+
+        f.planner.token = QStringLiteral("token-2");
+        f.server.setToken(f.planner.token);
+        f.rebuild();
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 30000);
+        const auto last = f.server.requests(QStringLiteral("/media/m1")).constLast();
+        QVERIFY(last.range.startsWith("bytes="));
+        QVERIFY(last.range != "bytes=0-");
+        QCOMPARE(readFile(f.downloader->fileURL(QStringLiteral("m1"))->toLocalFile()), body);
+        QCOMPARE(f.planner.mediaURLCalls, 1);
+    }
+
+    void removalOfOneOfASeasonAndOfAll()
+    {
+        Fixture f;
+        const QList<Item> titles{movie(QStringLiteral("m1")),
+                                 episode(QStringLiteral("e1")),
+                                 episode(QStringLiteral("e2")),
+                                 movie(QStringLiteral("m2"))};
+        for (const auto &title : titles)
+            f.serve(title, {media(1000)}, {f.picture(title.id)});
+        for (const auto &title : titles) {
+            QVERIFY(f.download(title));
+            QTRY_COMPARE_WITH_TIMEOUT(f.state(title.id), DownloadState::downloaded(), 20000);
+        }
+        const auto folder = [&](const QString &id) {
+            return QFileInfo::exists(f.root() + u'/' + id);
+        };
+
+        f.await(f.downloader->remove(QStringLiteral("m1")));
+        QVERIFY(!f.state(QStringLiteral("m1")));
+        QVERIFY(!folder(QStringLiteral("m1")));
+        QVERIFY(folder(QStringLiteral("e1")));
+
+        f.await(f.downloader->removeItems({QStringLiteral("e1"), QStringLiteral("e2")}));
+        QCOMPARE(f.downloader->records().size(), 1);
+        QVERIFY(!folder(QStringLiteral("e1")) && !folder(QStringLiteral("e2")));
+
+        f.await(f.downloader->removeAll());
+        QVERIFY(f.downloader->records().isEmpty());
+        QVERIFY(!folder(QStringLiteral("m2")));
+        f.rebuild();
+        QVERIFY(f.downloader->records().isEmpty());
+    }
+
+    void corruptIndexIsRebuiltFromTheRecordFiles()
+    {
+        Fixture f;
+        f.serve(movie(QStringLiteral("m1")), {media(5000)});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 20000);
+        f.downloader.reset();
+        QFile index(f.root() + QStringLiteral("/index.json"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("{ not an index");
+        index.close();
+        f.rebuild();
+        QCOMPARE(f.state(QStringLiteral("m1")), DownloadState::downloaded());
+        QVERIFY(f.downloader->fileURL(QStringLiteral("m1")));
+    }
+
+    void downloadFinishedWhileTheIndexIsUnreadableIsRecoveredNextLaunch()
+    {
+        Fixture f;
+        f.downloader.reset();
+        QVERIFY(QFile::remove(f.root() + QStringLiteral("/index.json")));
+        QVERIFY(QDir().mkpath(f.root() + QStringLiteral("/index.json")));
+        f.rebuild();
+        f.serve(movie(QStringLiteral("m1")), {media(5000)});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 20000);
+        f.downloader.reset();
+        QVERIFY(QDir(f.root() + QStringLiteral("/index.json")).removeRecursively());
+        f.rebuild();
+        QCOMPARE(f.state(QStringLiteral("m1")), DownloadState::downloaded());
+    }
+
+    void rejectedTokenDuringATransferTakesTheUnauthorizedPath()
+    {
+        Fixture f;
+        f.serve(movie(QStringLiteral("m1")), {.body = media(2'000'000), .bytesPerTick = 16'000});
+        f.serve(movie(QStringLiteral("m2")), {media(1000)});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_VERIFY(f.progress(QStringLiteral("m1")) > 0.01);
+        // The server revokes the token; the connection breaks and the next request is refused.
+        f.server.setResource(QStringLiteral("/media/m1"), {.body = media(2'000'000), .forcedStatus = 401});
+        f.server.setToken(QStringLiteral("revoked"));
+        f.transport->setNetwork(DownloadNetwork::none);
+        f.transport->setNetwork(DownloadNetwork::unrestricted);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::failed(), 20000);
+        QCOMPARE(f.unauthorizedCalls, 1);
+    }
+
+    void shortBodyOrAPageInsteadOfTheMediaShowsFailed_data()
+    {
+        QTest::addColumn<MediaServer::Resource>("resource");
+        QTest::newRow("body cut short") << MediaServer::Resource{.body = media(100'000), .cutAfter = 30'000};
+        QTest::newRow("html page") << MediaServer::Resource{.body = "<html>login</html>", .contentType = "text/html"};
+    }
+
+    void shortBodyOrAPageInsteadOfTheMediaShowsFailed()
+    {
+        QFETCH(MediaServer::Resource, resource);
+        Fixture f;
+        f.serve(movie(QStringLiteral("m1")), resource);
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::failed(), 20000);
+        QVERIFY(!f.downloader->fileURL(QStringLiteral("m1")));
+        QCOMPARE(f.unauthorizedCalls, 0);
+    }
+
+    void hostileIdentifiersCannotWriteOrDeleteOutsideTheStore_data()
+    {
+        QTest::addColumn<Item>("item");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("parent item") << movie(QStringLiteral("..")) << QStringLiteral("x");
+        QTest::newRow("path item") << movie(QStringLiteral("../outside")) << QStringLiteral("x");
+        QTest::newRow("path series") << Item{.id = QStringLiteral("e1"),
+                                             .kind = ItemKind::episode,
+                                             .name = QStringLiteral("e1"),
+                                             .seriesID = QStringLiteral("../../x")}
+                                     << QStringLiteral("x");
+        QTest::newRow("path owner") << movie(QStringLiteral("m1")) << QStringLiteral("../../outside");
+    }
+
+    void hostileIdentifiersCannotWriteOrDeleteOutsideTheStore()
+    {
+        QFETCH(Item, item);
+        QFETCH(QString, owner);
+        Fixture f;
+        QFile keep(f.dir.filePath(QStringLiteral("outside/keep.txt")));
+        QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("outside"))));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        f.serve(item, {media(1000)}, {f.picture(owner)});
+        QVERIFY(!f.download(item));
+        QVERIFY(f.downloader->records().isEmpty());
+        QVERIFY(f.mediaPathsRequested().isEmpty());
+        QVERIFY(keep.exists());
+    }
+
+    void tamperedIndexCannotLeadRemovalOutsideTheStore()
+    {
+        Fixture f;
+        f.downloader.reset();
+        DownloadRecord planted;
+        planted.item = movie(QStringLiteral(".."));
+        planted.fileName = QStringLiteral("media.mp4");
+        planted.state = DownloadState::downloaded();
+        QVERIFY(QDir().mkpath(f.root()));
+        QFile index(f.root() + QStringLiteral("/index.json"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(json::serialize(Json::array({json::write(planted)})));
+        index.close();
+        QFile keep(f.dir.filePath(QStringLiteral("keep.txt")));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        f.rebuild();
+        QCOMPARE(f.downloader->records().size(), 1);
+        f.await(f.downloader->removeAll());
+        QVERIFY(keep.exists());
+        QVERIFY(QFileInfo::exists(f.root()));
+    }
+
+    void diskThatRefusesThePartialFileFailsTheDownloadAsADiskProblem()
+    {
+        Fixture f;
+        f.downloader.reset();
+        f.transport.reset();
+        QVERIFY(QDir(f.dir.filePath(QStringLiteral("state"))).removeRecursively());
+        QFile blocker(f.dir.filePath(QStringLiteral("state")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.rebuild();
+        f.serve(movie(QStringLiteral("m1")), {media(1000)});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE(f.state(QStringLiteral("m1")), DownloadState::failed());
+        QVERIFY(f.downloader->storageProblem());
+        QCOMPARE(f.downloader->records().size(), 1);
+    }
+
+    void diskThatRefusesTheFolderIsReportedAsADiskProblem()
+    {
+        Fixture f;
+        f.downloader.reset();
+        f.transport.reset();
+        QVERIFY(QDir(f.root()).removeRecursively());
+        QFile blocker(f.root());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.rebuild();
+        f.serve(movie(QStringLiteral("m1")), {media(1000)});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QCOMPARE(f.state(QStringLiteral("m1")), DownloadState::failed());
+        QVERIFY(f.downloader->storageProblem());
+        QVERIFY(f.mediaPathsRequested().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloaderTest)
+#include "tst_downloader.moc"
