@@ -150,7 +150,11 @@ void Downloader::notifyChanged()
         ids.append(id);
     for (const auto &id : ids) {
         const auto subscriber = m_subscribers.find(id);
-        if (subscriber != m_subscribers.end())
+        if (subscriber == m_subscribers.end())
+            continue;
+        if (subscriber->second.isTerminated())
+            m_subscribers.erase(subscriber);
+        else
             subscriber->second.yield(DownloadChange{});
     }
 }
@@ -158,7 +162,10 @@ void Downloader::notifyChanged()
 AsyncStream<DownloadChange> Downloader::updates()
 {
     const auto id = QUuid::createUuid();
-    return m_subscribers[id].stream();
+    // A notice carries nothing: one unread notice says all that several would.
+    const auto [subscriber, added] =
+        m_subscribers.emplace(id, AsyncStream<DownloadChange>::Continuation::keepingNewest());
+    return subscriber->second.stream();
 }
 
 void Downloader::save()

@@ -41,6 +41,7 @@ class AsyncStream
 
     struct State {
         std::deque<T> buffer;
+        bool newestOnly = false;
         bool finished = false;
         NextAwaiter *waiting = nullptr;
 
@@ -57,6 +58,13 @@ public:
     {
     public:
         Continuation() = default;
+        /// A stream that keeps only the newest value unread: for notices whose receiver reads the source again.
+        static Continuation keepingNewest()
+        {
+            Continuation continuation;
+            continuation.m_state->newestOnly = true;
+            return continuation;
+        }
         Continuation(Continuation &&) noexcept = default;
         Continuation &operator=(Continuation &&other) noexcept
         {
@@ -82,10 +90,20 @@ public:
         {
             if (m_state->finished)
                 return;
-            if (auto *waiting = std::exchange(m_state->waiting, nullptr))
+            if (auto *waiting = std::exchange(m_state->waiting, nullptr)) {
                 waiting->resume(std::move(value));
-            else
-                m_state->buffer.push_back(std::move(value));
+                return;
+            }
+            if (m_state->newestOnly)
+                m_state->buffer.clear();
+            m_state->buffer.push_back(std::move(value));
+        }
+
+        /// Nobody will read another value: the stream finished (the consumer's task was cancelled, say) or no
+        /// consumer handle is left. A producer with several subscribers drops such continuations.
+        bool isTerminated() const
+        {
+            return !m_state || m_state->finished || m_state.use_count() == 1;
         }
 
         /// Ends the stream after what is buffered. Later yields are dropped.

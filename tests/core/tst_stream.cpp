@@ -35,6 +35,34 @@ class StreamTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void newestOnlyKeepsTheLastUnreadValue()
+    {
+        auto continuation = AsyncStream<int>::Continuation::keepingNewest();
+        continuation.yield(1);
+        continuation.yield(2);
+        continuation.yield(3);
+        continuation.finish();
+        const auto values = collect(continuation.stream());
+        QVERIFY(values.isFinished());
+        QCOMPARE(values.result(), QList<int>{3});
+    }
+
+    void terminatedWhenNoConsumerIsLeft()
+    {
+        AsyncStream<int>::Continuation continuation;
+        {
+            const auto stream = continuation.stream();
+            QVERIFY(!continuation.isTerminated());
+        }
+        QVERIFY(continuation.isTerminated());
+
+        AsyncStream<int>::Continuation cancelled;
+        auto reader = nextValue(cancelled.stream());
+        QVERIFY(!cancelled.isTerminated());
+        reader.cancel();
+        QVERIFY(cancelled.isTerminated());
+    }
+
     void valuesArriveInOrder_data()
     {
         QTest::addColumn<int>("buffered");
