@@ -34,18 +34,12 @@ struct LiveChannel {
     QString imageTag;
 };
 
-struct RemuxFixture {
-    QString id;
-    QString videoCodec;
-};
-
 struct LiveState {
     QString serverId;
     QList<LiveChannel> channels;
     QList<GuideEntry> guide;
     QSet<QString> favourites;
     QSet<QString> openLiveStreams;
-    QList<RemuxFixture> movies;
 };
 
 QString guideId(int channel, int index)
@@ -114,7 +108,6 @@ std::shared_ptr<LiveState> makeLiveState(const FakeServerState &state)
     auto made = QDateTime::currentDateTimeUtc();
     made.setTime(QTime(made.time().hour(), made.time().minute(), made.time().second()));
     addGuide(*live, made);
-    live->movies = {{liveid::matroskaMovie, QStringLiteral("h264")}, {liveid::hevcMovie, QStringLiteral("hevc")}};
     return live;
 }
 
@@ -228,16 +221,11 @@ FakeReply programmes(const LiveState &live, const FakeCall &call)
     return FakeReply::json(page(items, items.size()));
 }
 
-bool isKnownItem(const LiveState &live, const QString &id)
+bool isChannel(const LiveState &live, const QString &id)
 {
-    return std::any_of(live.channels.cbegin(),
-                       live.channels.cend(),
-                       [&](const LiveChannel &c) {
-                           return c.id.compare(id, Qt::CaseInsensitive) == 0;
-                       })
-        || std::any_of(live.movies.cbegin(), live.movies.cend(), [&](const RemuxFixture &m) {
-               return m.id.compare(id, Qt::CaseInsensitive) == 0;
-           });
+    return std::any_of(live.channels.cbegin(), live.channels.cend(), [&](const LiveChannel &c) {
+        return c.id.compare(id, Qt::CaseInsensitive) == 0;
+    });
 }
 
 QString transcodingUrl(const QString &path, const QList<std::pair<QString, QString>> &items)
@@ -295,37 +283,66 @@ QJsonObject liveSource(LiveState &live, const FakeCall &call, const QJsonObject 
     return source;
 }
 
-// What Jellyfin's stream builder makes of the Matroska fixture for the profile in the body: the video is copied
-// when the profile's HLS target names its codec, the DTS audio is always converted, a text subtitle becomes an
-// HLS track and a picture subtitle can only be drawn into the video.
-QJsonObject
-remuxSource(const FakeCall &call, const QJsonObject &body, const RemuxFixture &movie, const QString &playSessionId)
+QJsonObject streamAt(const QJsonArray &streams, const QString &type, qint64 index)
+{
+    for (const auto &value : streams) {
+        const auto stream = value.toObject();
+        if (stream.value(QStringLiteral("Type")).toString() == type
+            && (index < 0 || stream.value(QStringLiteral("Index")).toInteger() == index))
+            return stream;
+    }
+    return {};
+}
+
+QString codecOf(const QJsonObject &stream)
+{
+    return stream.value(QStringLiteral("Codec")).toString().toLower();
+}
+
+// What Jellyfin's stream builder makes of a file for the profile in the body when neither direct play nor direct
+// streaming is allowed: the container is always repackaged, the video copied when the profile's HLS target names
+// its codec, the audio copied when the profile plays it, a text subtitle served as an HLS track and a picture
+// subtitle drawn into the video.
+QJsonObject remuxSource(const FakeCall &call, const QJsonObject &body, QJsonObject source, const QString &playSessionId)
 {
     const auto profile = memberOf(body, QStringLiteral("DeviceProfile")).toObject();
+    const auto direct = memberOf(profile, QStringLiteral("DirectPlayProfiles")).toArray().at(0).toObject();
     const auto target = memberOf(profile, QStringLiteral("TranscodingProfiles")).toArray().at(0).toObject();
     const auto videoCodecs = profileList(memberOf(target, QStringLiteral("VideoCodec")));
     const auto audioCodecs = profileList(memberOf(target, QStringLiteral("AudioCodec")));
-    const auto subtitleIndex = memberOf(body, QStringLiteral("SubtitleStreamIndex")).toInteger(-1);
     const bool videoCopy = memberOf(body, QStringLiteral("AllowVideoStreamCopy")).toBool(true);
+    const auto subtitleIndex = memberOf(body, QStringLiteral("SubtitleStreamIndex")).toInteger(-1);
+    const auto audioIndex = memberOf(body, QStringLiteral("AudioStreamIndex"));
 
-    QStringList reasons{QStringLiteral("ContainerNotSupported"), QStringLiteral("AudioCodecNotSupported")};
-    const bool keepsVideo = videoCopy && videoCodecs.contains(movie.videoCodec);
-    if (!videoCodecs.contains(movie.videoCodec))
+    const auto streams = source.value(QStringLiteral("MediaStreams")).toArray();
+    const auto video = codecOf(streamAt(streams, QStringLiteral("Video"), -1));
+    const auto audio = streamAt(streams, QStringLiteral("Audio"), audioIndex.isDouble() ? audioIndex.toInteger() : -1);
+    const auto subtitle = streamAt(streams, QStringLiteral("Subtitle"), subtitleIndex);
+
+    QStringList reasons;
+    if (!profileList(memberOf(direct, QStringLiteral("Container")))
+             .contains(source.value(QStringLiteral("Container")).toString().toLower()))
+        reasons.append(QStringLiteral("ContainerNotSupported"));
+    const bool audioPlays = profileList(memberOf(direct, QStringLiteral("AudioCodec"))).contains(codecOf(audio));
+    if (!audioPlays)
+        reasons.append(QStringLiteral("AudioCodecNotSupported"));
+    if (!videoCodecs.contains(video))
         reasons.append(QStringLiteral("VideoCodecNotSupported"));
+    const bool textSubtitle = subtitle.value(QStringLiteral("IsTextSubtitleStream")).toBool();
+    if (subtitleIndex >= 0 && !subtitle.isEmpty() && !textSubtitle)
+        reasons.append(QStringLiteral("SubtitleCodecNotSupported"));
+
     QList<std::pair<QString, QString>> query{
         {QStringLiteral("DeviceId"), call.session->device.deviceId},
-        {QStringLiteral("MediaSourceId"), movie.id},
-        {QStringLiteral("VideoCodec"), keepsVideo ? movie.videoCodec : videoCodecs.value(0)},
-        {QStringLiteral("AudioCodec"), audioCodecs.value(0)},
-        {QStringLiteral("AudioStreamIndex"),
-         QString::number(memberOf(body, QStringLiteral("AudioStreamIndex")).toInteger(1))},
+        {QStringLiteral("MediaSourceId"), source.value(QStringLiteral("Id")).toString()},
+        {QStringLiteral("VideoCodec"), videoCopy && videoCodecs.contains(video) ? video : videoCodecs.value(0)},
+        {QStringLiteral("AudioCodec"), audioPlays ? codecOf(audio) : audioCodecs.value(0)},
+        {QStringLiteral("AudioStreamIndex"), QString::number(audio.value(QStringLiteral("Index")).toInteger())},
     };
-    if (subtitleIndex >= 0) {
-        const bool text = subtitleIndex == 2;
-        if (!text)
-            reasons.append(QStringLiteral("SubtitleCodecNotSupported"));
+    if (subtitleIndex >= 0 && !subtitle.isEmpty()) {
         query.append({QStringLiteral("SubtitleStreamIndex"), QString::number(subtitleIndex)});
-        query.append({QStringLiteral("SubtitleMethod"), text ? QStringLiteral("Hls") : QStringLiteral("Encode")});
+        query.append(
+            {QStringLiteral("SubtitleMethod"), textSubtitle ? QStringLiteral("Hls") : QStringLiteral("Encode")});
     }
     query += QList<std::pair<QString, QString>>{
         {QStringLiteral("VideoBitrate"), QStringLiteral("115872000")},
@@ -340,64 +357,36 @@ remuxSource(const FakeCall &call, const QJsonObject &body, const RemuxFixture &m
         {QStringLiteral("AllowAudioStreamCopy"), QStringLiteral("true")},
         {QStringLiteral("TranscodeReasons"), reasons.join(u',')}};
 
-    const QJsonArray streams{
-        QJsonObject{{QStringLiteral("Codec"), movie.videoCodec},
-                    {QStringLiteral("Type"), QStringLiteral("Video")},
-                    {QStringLiteral("Index"), 0},
-                    {QStringLiteral("Height"), 1080},
-                    {QStringLiteral("Width"), 1920}},
-        QJsonObject{{QStringLiteral("Codec"), QStringLiteral("dts")},
-                    {QStringLiteral("Language"), QStringLiteral("eng")},
-                    {QStringLiteral("Type"), QStringLiteral("Audio")},
-                    {QStringLiteral("Index"), 1},
-                    {QStringLiteral("Channels"), 6},
-                    {QStringLiteral("IsDefault"), true}},
-        QJsonObject{{QStringLiteral("Codec"), QStringLiteral("subrip")},
-                    {QStringLiteral("Language"), QStringLiteral("eng")},
-                    {QStringLiteral("Type"), QStringLiteral("Subtitle")},
-                    {QStringLiteral("Index"), 2},
-                    {QStringLiteral("IsTextSubtitleStream"), true}},
-        QJsonObject{{QStringLiteral("Codec"), QStringLiteral("PGSSUB")},
-                    {QStringLiteral("Language"), QStringLiteral("fre")},
-                    {QStringLiteral("Type"), QStringLiteral("Subtitle")},
-                    {QStringLiteral("Index"), 3},
-                    {QStringLiteral("IsTextSubtitleStream"), false}},
-    };
-    return {{QStringLiteral("Protocol"), QStringLiteral("File")},
-            {QStringLiteral("Id"), movie.id},
-            {QStringLiteral("Path"), QStringLiteral("/media/movies/%1.mkv").arg(movie.id)},
-            {QStringLiteral("Type"), QStringLiteral("Default")},
-            {QStringLiteral("Container"), QStringLiteral("mkv")},
-            {QStringLiteral("SupportsDirectPlay"), false},
-            {QStringLiteral("SupportsDirectStream"), false},
-            {QStringLiteral("SupportsTranscoding"), true},
-            {QStringLiteral("MediaStreams"), streams},
-            {QStringLiteral("TranscodingUrl"),
-             transcodingUrl(QStringLiteral("/videos/%1/master.m3u8").arg(movie.id), query)},
-            {QStringLiteral("TranscodingSubProtocol"), QStringLiteral("hls")},
-            {QStringLiteral("TranscodingContainer"), QStringLiteral("mp4")}};
+    source.insert(QStringLiteral("SupportsDirectPlay"), false);
+    source.insert(QStringLiteral("SupportsDirectStream"), false);
+    source.insert(QStringLiteral("TranscodingUrl"),
+                  transcodingUrl(QStringLiteral("/videos/%1/master.m3u8").arg(call.captures.at(0).toLower()), query));
+    source.insert(QStringLiteral("TranscodingSubProtocol"), QStringLiteral("hls"));
+    source.insert(QStringLiteral("TranscodingContainer"), QStringLiteral("mp4"));
+    return source;
 }
 
-FakeReply playbackInfo(LiveState &live, const FakeCall &call)
+FakeReply playbackInfo(LiveState &live, const FakeServerState &state, const FakeCall &call)
 {
     if (auto refusal = bodyRefusal(call.request))
         return *refusal;
     const auto body = bodyObject(call.request);
     const auto id = call.captures.at(0);
-    if (!isKnownItem(live, id))
-        return FakeReply::empty(404);
     const auto playSessionId = FakeServerState::newId();
     QJsonArray sources;
-    const auto movie = std::find_if(live.movies.cbegin(), live.movies.cend(), [&](const RemuxFixture &m) {
-        return m.id.compare(id, Qt::CaseInsensitive) == 0;
-    });
-    if (movie == live.movies.cend()) {
+    if (isChannel(live, id)) {
         sources.append(liveSource(live, call, body, playSessionId));
     } else {
+        const auto item = state.catalog.item(id.toLower());
+        if (!item)
+            return FakeReply::empty(404);
         // A source asked for by id is the only one described; an unknown one leaves the list empty.
-        const auto wanted = textMember(body, QStringLiteral("MediaSourceId")).value.value_or(movie->id);
-        if (wanted.compare(movie->id, Qt::CaseInsensitive) == 0)
-            sources.append(remuxSource(call, body, *movie, playSessionId));
+        const auto wanted = textMember(body, QStringLiteral("MediaSourceId")).value;
+        for (const auto &source : item->value(QStringLiteral("MediaSources")).toArray()) {
+            const auto sourceId = source.toObject().value(QStringLiteral("Id")).toString();
+            if (!wanted || wanted->compare(sourceId, Qt::CaseInsensitive) == 0)
+                sources.append(remuxSource(call, body, source.toObject(), playSessionId));
+        }
     }
     return FakeReply::json(
         QJsonObject{{QStringLiteral("MediaSources"), sources}, {QStringLiteral("PlaySessionId"), playSessionId}});
@@ -406,7 +395,7 @@ FakeReply playbackInfo(LiveState &live, const FakeCall &call)
 FakeReply favourite(LiveState &live, const FakeCall &call, bool add)
 {
     const auto id = call.captures.at(0).toLower();
-    if (!isKnownItem(live, id))
+    if (!isChannel(live, id))
         return FakeReply::empty(404);
     if (add)
         live.favourites.insert(id);
@@ -434,8 +423,8 @@ void addLiveEndpoints(FakeRouter &router, FakeServerState &state)
     router.add("DELETE", QStringLiteral("/UserFavoriteItems/([^/]+)"), signedIn, [live](const FakeCall &call) {
         return favourite(*live, call, false);
     });
-    router.add("POST", QStringLiteral("/Items/([^/]+)/PlaybackInfo"), signedIn, [live](const FakeCall &call) {
-        return playbackInfo(*live, call);
+    router.add("POST", QStringLiteral("/Items/([^/]+)/PlaybackInfo"), signedIn, [live, &state](const FakeCall &call) {
+        return playbackInfo(*live, state, call);
     });
     router.add("POST", QStringLiteral("/LiveStreams/Close"), signedIn, [live](const FakeCall &call) {
         const auto id = call.request.queryItem(QStringLiteral("liveStreamId"));

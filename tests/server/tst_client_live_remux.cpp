@@ -4,7 +4,6 @@
 #include "server/JellyfinClient.h"
 #include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
-#include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/AwaitTask.h"
 
 #include <QJsonArray>
@@ -42,11 +41,17 @@ QJsonObject bodyOf(const RecordedRequest &request)
     return QJsonDocument::fromJson(request.body).object();
 }
 
+/// A film the player cannot take as it is: Matroska with H.264 video, DTS audio (stream 1), a text subtitle
+/// (stream 2) and a picture subtitle (stream 3).
+const QString dtsFilm = QStringLiteral("9b8a7c6d5e4f40312a1b0c9d8e7f6a01");
+/// The same with HEVC video.
+const QString hevcFilm = QStringLiteral("9b8a7c6d5e4f40312a1b0c9d8e7f6a02");
+
 RemuxRequest movieRequest(std::optional<qint64> subtitleIndex = std::nullopt)
 {
     RemuxRequest request;
-    request.itemID = liveid::matroskaMovie;
-    request.sourceID = liveid::matroskaMovie;
+    request.itemID = dtsFilm;
+    request.sourceID = dtsFilm;
     request.container = QStringLiteral("mkv");
     request.videoCodec = VideoCodec::h264();
     request.audioIndex = 1;
@@ -55,7 +60,7 @@ RemuxRequest movieRequest(std::optional<qint64> subtitleIndex = std::nullopt)
     return request;
 }
 
-const QString moviePlaybackInfo = QStringLiteral("/Items/") + liveid::matroskaMovie + QStringLiteral("/PlaybackInfo");
+const QString moviePlaybackInfo = QStringLiteral("/Items/") + dtsFilm + QStringLiteral("/PlaybackInfo");
 
 quint16 closedPort()
 {
@@ -112,6 +117,30 @@ private:
         return described;
     }
 
+    /// A catalog film copied under a new id with other codecs and a picture subtitle beside its text subtitle.
+    void addFilm(const QString &id, const QString &videoCodec, const QString &audioCodec)
+    {
+        auto film = *m_server->catalog().item(catalogid::arrival);
+        film[QStringLiteral("Id")] = id;
+        auto source = film[QStringLiteral("MediaSources")].toArray().at(0).toObject();
+        source[QStringLiteral("Id")] = id;
+        auto streams = source[QStringLiteral("MediaStreams")].toArray();
+        auto video = streams.at(0).toObject();
+        video[QStringLiteral("Codec")] = videoCodec;
+        streams[0] = video;
+        auto audio = streams.at(1).toObject();
+        audio[QStringLiteral("Codec")] = audioCodec;
+        streams[1] = audio;
+        streams.append(QJsonObject{{QStringLiteral("Codec"), QStringLiteral("PGSSUB")},
+                                   {QStringLiteral("Type"), QStringLiteral("Subtitle")},
+                                   {QStringLiteral("Language"), QStringLiteral("fre")},
+                                   {QStringLiteral("Index"), 3},
+                                   {QStringLiteral("IsTextSubtitleStream"), false}});
+        source[QStringLiteral("MediaStreams")] = streams;
+        film[QStringLiteral("MediaSources")] = QJsonArray{source};
+        m_server->catalog().add(film);
+    }
+
     QList<RecordedRequest> negotiations() const
     {
         QList<RecordedRequest> found;
@@ -130,6 +159,8 @@ private Q_SLOTS:
         m_userID = m_server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), {}});
         m_token = m_server->issueToken(QStringLiteral("ann"));
         m_client = makeClient();
+        addFilm(dtsFilm, QStringLiteral("h264"), QStringLiteral("dts"));
+        addFilm(hevcFilm, QStringLiteral("hevc"), QStringLiteral("dts"));
     }
 
     void cleanup()
@@ -139,20 +170,19 @@ private Q_SLOTS:
         m_network.reset();
     }
 
-    void remuxOfAMatroskaFilm()
+    void remuxConvertsOnlyTheAudio()
     {
         auto request = movieRequest();
         // The server's id is matched without case and handed back as the server spells it.
         request.sourceID = request.sourceID.toUpper();
         request.prefersAC3 = true;
         const auto stream = awaitTask(client().startRemux(request))->value();
-        QCOMPARE(stream.url.path(),
-                 QStringLiteral("/jf/videos/") + liveid::matroskaMovie + QStringLiteral("/master.m3u8"));
+        QCOMPARE(stream.url.path(), QStringLiteral("/jf/videos/") + dtsFilm + QStringLiteral("/master.m3u8"));
         const QUrlQuery query(stream.url);
         QCOMPARE(query.queryItemValue(QStringLiteral("VideoCodec")), QStringLiteral("h264"));
         QCOMPARE(query.queryItemValue(QStringLiteral("AudioCodec")), QStringLiteral("ac3"));
         QCOMPARE(stream.playSessionID, query.queryItemValue(QStringLiteral("PlaySessionId")));
-        QCOMPARE(stream.mediaSourceID, liveid::matroskaMovie);
+        QCOMPARE(stream.mediaSourceID, dtsFilm);
         QCOMPARE(stream.audioIndex, 1);
         QCOMPARE(stream.subtitleIndex, std::nullopt);
 
@@ -197,10 +227,20 @@ private Q_SLOTS:
     void hevcVideoIsCopiedToo()
     {
         auto request = movieRequest();
-        request.itemID = request.sourceID = liveid::hevcMovie;
+        request.itemID = request.sourceID = hevcFilm;
         request.videoCodec = VideoCodec::hevc();
         const auto stream = awaitTask(client().startRemux(request))->value();
         QCOMPARE(QUrlQuery(stream.url).queryItemValue(QStringLiteral("VideoCodec")), QStringLiteral("hevc"));
+    }
+
+    void audioThePlayerTakesIsKept()
+    {
+        auto request = movieRequest();
+        request.itemID = request.sourceID = catalogid::arrival;
+        const auto stream = awaitTask(client().startRemux(request))->value();
+        const QUrlQuery query(stream.url);
+        QCOMPARE(query.queryItemValue(QStringLiteral("AudioCodec")), QStringLiteral("aac"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("TranscodeReasons")), QStringLiteral("ContainerNotSupported"));
     }
 
     void subtitleAsTrackOrNotAtAll()
@@ -240,7 +280,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloError>("error");
         QTest::addColumn<QStringList>("cleanup");
         const auto source = [](const char *query, const char *session) {
-            return QByteArray("{\"MediaSources\":[{\"Id\":\"") + liveid::matroskaMovie.toLatin1()
+            return QByteArray("{\"MediaSources\":[{\"Id\":\"") + dtsFilm.toLatin1()
                 + QByteArray("\",\"TranscodingUrl\":\"/videos/m/master.m3u8?") + query + QByteArray("\"}]") + session
                 + '}';
         };
@@ -284,7 +324,7 @@ private Q_SLOTS:
     {
         m_server->forceResponse(moviePlaybackInfo,
                                 200,
-                                QByteArray("{\"MediaSources\":[{\"Id\":\"") + liveid::matroskaMovie.toLatin1()
+                                QByteArray("{\"MediaSources\":[{\"Id\":\"") + dtsFilm.toLatin1()
                                     + "\",\"TranscodingUrl\":\"/videos/m/master.m3u8?VideoCodec=h264&PlaySessionId=ps9"
                                       "&TranscodeReasons=ContainerNotSupported\"}]}");
         QCOMPARE(awaitTask(client().startRemux(movieRequest()))->value().playSessionID, QStringLiteral("ps9"));
@@ -297,7 +337,7 @@ private Q_SLOTS:
         starting.cancel();
         const auto stream = *awaitTask(starting);
         QVERIFY(stream.ok());
-        QCOMPARE(stream->mediaSourceID, liveid::matroskaMovie);
+        QCOMPARE(stream->mediaSourceID, dtsFilm);
     }
 
     void stopEndsTheJobAndNeverFails()
