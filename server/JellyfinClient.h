@@ -235,6 +235,22 @@ private:
     // Items (JellyfinClientItems.cpp)
 
     // Live TV and remux (JellyfinClientLive.cpp)
+    /// The outcome of one remux negotiation request; defined where it is used.
+    struct RemuxAttempt;
+    static Task<Result<bool>> runHasLiveTV(Self self);
+    static Task<Result<QList<Channel>>> runFetchChannels(Self self);
+    static Task<Result<void>> runSetChannelFavorite(Self self, QString channelID, bool favorite);
+    static Task<Result<LiveStream>> runOpenLiveStream(Self self, QString channelID);
+    static Task<void>
+    releaseOpenedStream(Self self, std::optional<QString> liveStreamID, std::optional<QString> playSessionID);
+    static Task<Result<void>> runCloseLiveStream(Self self, LiveStream stream);
+    static Task<Result<void>> closeOpenedLiveStream(Self self, QString liveStreamID);
+    static Task<Result<void>> stopEncoding(Self self, QString playSessionID, std::chrono::milliseconds timeout);
+    static Task<Result<void>> sendLiveReport(Self self, QString path, LiveStream stream, std::optional<bool> paused);
+    static Task<Result<RemuxStream>> attemptRemux(Self self, RemuxRequest request);
+    static Task<RemuxAttempt>
+    requestRemuxInfo(Self self, RemuxRequest request, QString userID, std::optional<qint64> subtitleIndex);
+    static Task<void> stopActiveEncoding(Self self, QString playSessionID);
 };
 
 QDebug operator<<(QDebug debug, const JellyfinClient &client);
