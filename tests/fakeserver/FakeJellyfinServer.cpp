@@ -210,6 +210,11 @@ void FakeJellyfinServer::setPublicInfoMode(PublicInfoMode mode)
     m_publicInfoMode = mode;
 }
 
+FakeCatalog &FakeJellyfinServer::catalog()
+{
+    return m_state.catalog;
+}
+
 QList<RecordedRequest> FakeJellyfinServer::requests() const
 {
     return m_requests;

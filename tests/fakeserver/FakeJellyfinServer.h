@@ -73,6 +73,8 @@ public:
     /// Drops the forced answer, redirect and delay of `path`.
     void clearOverrides(const QString &path);
     void setPublicInfoMode(PublicInfoMode mode);
+    /// The library the item endpoints serve; tests add items to it.
+    FakeCatalog &catalog();
 
     QList<RecordedRequest> requests() const;
     QList<PlaybackReport> playbackReports() const;

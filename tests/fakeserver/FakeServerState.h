@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/MediaBrowserAuthorization.h"
 
 #include <QDateTime>
@@ -57,6 +58,7 @@ struct FakeServerState {
     QHash<QString, FakeSession> sessions;
     QList<QuickConnectRequest> quickConnectRequests;
     QList<PlaybackReport> playbackReports;
+    FakeCatalog catalog;
     /// Told the code of each new Quick Connect attempt.
     std::function<void(const QString &code)> quickConnectStarted;
 
