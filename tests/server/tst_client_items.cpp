@@ -423,6 +423,95 @@ private Q_SLOTS:
             ZaveloError::unreachable());
     }
 
+    void setPlayedPostsAndDeletesTheSamePath()
+    {
+        QVERIFY(awaitTask(m_client->setPlayed(catalogid::heat, true))->ok());
+        QVERIFY(awaitTask(m_client->setPlayed(catalogid::heat, false))->ok());
+        const auto sent = endpointRequests();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).method, QByteArray("POST"));
+        QCOMPARE(sent.at(1).method, QByteArray("DELETE"));
+        for (const auto &request : sent) {
+            QCOMPARE(request.path, QStringLiteral("/jf") + userPath(QStringLiteral("/PlayedItems/") + catalogid::heat));
+            QVERIFY(request.query.isEmpty());
+            QVERIFY(request.body.isEmpty());
+        }
+
+        m_server->forceResponse(userPath(QStringLiteral("/PlayedItems/") + catalogid::heat), 401);
+        QCOMPARE(awaitTask(m_client->setPlayed(catalogid::heat, true))->error(), ZaveloError::unauthorized());
+        m_server->forceResponse(userPath(QStringLiteral("/PlayedItems/") + catalogid::heat), 500);
+        QCOMPARE(awaitTask(m_client->setPlayed(catalogid::heat, false))->error(), ZaveloError::unreachable());
+    }
+
+    void catalogTitleInFull()
+    {
+        const auto detail = awaitTask(m_client->fetchItemDetail(catalogid::arrival))->value();
+        QCOMPARE(detail.item.name, QStringLiteral("Arrival"));
+        QCOMPARE(detail.item.userData.position, std::optional<Duration>(Duration::seconds(1200)));
+        QCOMPARE(detail.sources.size(), 1);
+        QCOMPARE(detail.sources.at(0).audioChannels, std::optional<qint64>(6));
+        QCOMPARE(detail.sources.at(0).subtitleTracks.size(), 1);
+        QCOMPARE(detail.people.size(), 2);
+        QCOMPARE(detail.people.at(0).id, catalogid::villeneuve);
+        QCOMPARE(detail.people.at(1).character, std::optional<QString>(QStringLiteral("Louise Banks")));
+
+        QCOMPARE(awaitTask(m_client->fetchItemDetail(QStringLiteral("0000")))->error(), ZaveloError::unreachable());
+    }
+
+    void catalogSeasonsAndEpisodes()
+    {
+        const auto ids = [](const QList<Item> &items) {
+            QStringList result;
+            for (const auto &item : items)
+                result.append(item.id);
+            return result;
+        };
+        const auto seasons = awaitTask(m_client->fetchSeasons(catalogid::show))->value();
+        QCOMPARE(ids(seasons), (QStringList{catalogid::season1, catalogid::season2}));
+        QCOMPARE(seasons.at(0).childCount, std::optional<qint64>(3));
+        QCOMPARE(ids(awaitTask(m_client->fetchEpisodesBySeasonNumber(catalogid::show, 2))->value()),
+                 (QStringList{catalogid::s2e1, catalogid::s2e2}));
+        const auto episodes = awaitTask(m_client->fetchSeasonEpisodes(catalogid::show, catalogid::season1))->value();
+        QCOMPARE(ids(episodes), (QStringList{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}));
+        QCOMPARE(episodes.at(1).seasonNumber, std::optional<qint64>(1));
+        QCOMPARE(episodes.at(1).episodeNumber, std::optional<qint64>(2));
+        QCOMPARE(awaitTask(m_client->fetchSeasons(catalogid::arrival))->error(), ZaveloError::unreachable());
+    }
+
+    void catalogEpisodeSegments()
+    {
+        const auto segments = awaitTask(m_client->fetchSegments(catalogid::s1e1))->value();
+        // The server also knows a recap, which the request leaves out.
+        const QList<MediaSegment> expected{
+            {MediaSegment::Kind::intro, Duration::seconds(30), Duration::seconds(95)},
+            {MediaSegment::Kind::credits, Duration::seconds(2580), Duration::seconds(2640)},
+        };
+        QCOMPARE(segments, expected);
+        QCOMPARE(awaitTask(m_client->fetchSegments(catalogid::heat))->value(), QList<MediaSegment>());
+    }
+
+    void playedStateReachesTheServer()
+    {
+        QVERIFY(awaitTask(m_client->setPlayed(catalogid::s1e2, true))->ok());
+        QVERIFY(awaitTask(m_client->fetchItemDetail(catalogid::s1e2))->value().item.userData.played);
+        QVERIFY(awaitTask(m_client->setPlayed(catalogid::s1e2, false))->ok());
+        QVERIFY(!awaitTask(m_client->fetchItemDetail(catalogid::s1e2))->value().item.userData.played);
+    }
+
+    void owningLibraryFailures()
+    {
+        const auto path = QStringLiteral("/Items/") + catalogid::arrival + QStringLiteral("/Ancestors");
+        m_server->forceResponse(path, 401);
+        QCOMPARE(awaitTask(m_client->fetchOwningLibrary(catalogid::arrival))->error(), ZaveloError::unauthorized());
+        // An ancestor without its id makes the list unreadable; the libraries are then not asked for.
+        m_server->forceResponse(path, 200, "[{\"Name\":\"Movies\",\"Type\":\"CollectionFolder\"}]");
+        QCOMPARE(awaitTask(m_client->fetchOwningLibrary(catalogid::arrival))->error(), ZaveloError::unreachable());
+        const auto sent = endpointRequests();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(1).path, QStringLiteral("/jf") + path);
+        QCOMPARE(sent.at(1).query, (Query{{QStringLiteral("UserId"), m_userID}}));
+    }
+
     void hostileIdentifiersStayInTheirSegment()
     {
         QVERIFY(!awaitTask(m_client->fetchItemDetail(QStringLiteral("a/b?Fields=x")))->ok());
