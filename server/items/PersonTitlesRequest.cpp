@@ -56,9 +56,6 @@ Task<PersonOutcome> fetchLookupPages(Client client, PersonLookup lookup)
     PersonPages pages;
     QSet<QString> seen;
     for (qint64 pageNumber = 0;; ++pageNumber) {
-        // A cancelled lookup keeps what it read but asks for nothing more.
-        if (token.isCancelled())
-            co_return PersonOutcome{lookup.library, std::move(pages)};
         auto query = lookup.query;
         query.append({QStringLiteral("StartIndex"), QString::number(pageNumber * pageSize)});
         query.append({QStringLiteral("Limit"), QString::number(pageSize)});
@@ -77,8 +74,9 @@ Task<PersonOutcome> fetchLookupPages(Client client, PersonLookup lookup)
             pages.complete = true;
             co_return PersonOutcome{lookup.library, std::move(pages)};
         }
-        // A server that ignores "StartIndex" repeats its first page: stop rather than ask forever.
-        if (seen.size() == seenBefore)
+        // A server that ignores "StartIndex" repeats its first page: stop rather than ask forever. A cancelled
+        // lookup keeps what it read but asks for nothing more.
+        if (seen.size() == seenBefore || token.isCancelled())
             co_return PersonOutcome{lookup.library, std::move(pages)};
     }
 }
