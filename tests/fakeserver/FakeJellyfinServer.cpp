@@ -1,6 +1,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
 #include "tests/fakeserver/AccountEndpoints.h"
+#include "tests/fakeserver/ItemEndpoints.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/fakeserver/SessionEndpoints.h"
 
@@ -78,6 +79,7 @@ FakeJellyfinServer::FakeJellyfinServer(FakeServerOptions options, QObject *paren
     };
     addAccountEndpoints(m_router, m_state);
     addSessionEndpoints(m_router, m_state);
+    addItemEndpoints(m_router, m_state);
     addLiveEndpoints(m_router, m_state);
 
     // Every request goes through one handler rather than QHttpServer's routes: it is recorded and may be

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Json.h"
+
+#include <QString>
+
+namespace zavelo::Wire
+{
+
+/// One element of an item's ancestor list: only its id tells which library holds the item.
+struct Ancestor {
+    QString id;
+
+    friend bool operator==(const Ancestor &, const Ancestor &) = default;
+};
+
+void from_json(const Json &json, Ancestor &ancestor);
+
+} // namespace zavelo::Wire
