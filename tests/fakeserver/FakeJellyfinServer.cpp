@@ -1,6 +1,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
 #include "tests/fakeserver/AccountEndpoints.h"
+#include "tests/fakeserver/LibraryEndpoints.h"
 #include "tests/fakeserver/SessionEndpoints.h"
 
 #include <QFile>
@@ -77,6 +78,7 @@ FakeJellyfinServer::FakeJellyfinServer(FakeServerOptions options, QObject *paren
     };
     addAccountEndpoints(m_router, m_state);
     addSessionEndpoints(m_router, m_state);
+    addLibraryEndpoints(m_router, m_state);
 
     // Every request goes through one handler rather than QHttpServer's routes: it is recorded and may be
     // redirected, replaced or held back before any endpoint runs, and a held-back answer needs the responder.
