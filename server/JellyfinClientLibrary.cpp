@@ -546,7 +546,8 @@ Task<Result<QList<Library>>> fetchLibraries(Client self, milliseconds timeout)
     const auto userID = co_await userIDOf(self, timeout);
     if (!userID)
         co_return userID.error();
-    const auto answer = co_await getWire<Wire::Page<Wire::View>>(self, usersPath(*userID, u"/Views"_s), QueryItems(), timeout);
+    const auto answer =
+        co_await getWire<Wire::Page<Wire::View>>(self, usersPath(*userID, u"/Views"_s), QueryItems(), timeout);
     if (!answer)
         co_return answer.error();
     QList<Library> libraries;
@@ -556,26 +557,31 @@ Task<Result<QList<Library>>> fetchLibraries(Client self, milliseconds timeout)
     co_return libraries;
 }
 
+Task<Result<WireItems>> fetchLatestEpisodePage(Client self, QString libraryID, qint64 pageNumber)
+{
+    const auto userID = co_await userIDOf(self);
+    if (!userID)
+        co_return userID.error();
+    const QueryItems query{{u"ParentId"_s, libraryID},
+                           {u"Recursive"_s, u"true"_s},
+                           {u"IncludeItemTypes"_s, u"Episode"_s},
+                           {u"IsMissing"_s, u"false"_s},
+                           {u"SortBy"_s, u"DateCreated,ParentIndexNumber,IndexNumber"_s},
+                           {u"SortOrder"_s, u"Descending,Descending,Descending"_s},
+                           {u"StartIndex"_s, decimal(pageNumber * latestEpisodePage)},
+                           {u"Limit"_s, decimal(latestEpisodePage)},
+                           {u"Fields"_s, u"Overview,DateCreated"_s}};
+    const auto answer = co_await getWire<WireItems>(self, usersPath(*userID, u"/Items"_s), query);
+    co_return answer;
+}
+
 /// The newest episodes of a show library, read in pages until enough series have shown up.
 Task<Result<QList<Item>>> fetchLatestEpisodes(Client self, QString libraryID, bool strict)
 {
     QList<Item> episodes;
     QSet<QString> series;
     for (qint64 pageNumber = 0; pageNumber < latestEpisodePages; ++pageNumber) {
-        const auto userID = co_await userIDOf(self);
-        Result<WireItems> answer = userID.error();
-        if (userID) {
-            const QueryItems query{{u"ParentId"_s, libraryID},
-                                   {u"Recursive"_s, u"true"_s},
-                                   {u"IncludeItemTypes"_s, u"Episode"_s},
-                                   {u"IsMissing"_s, u"false"_s},
-                                   {u"SortBy"_s, u"DateCreated,ParentIndexNumber,IndexNumber"_s},
-                                   {u"SortOrder"_s, u"Descending,Descending,Descending"_s},
-                                   {u"StartIndex"_s, decimal(pageNumber * latestEpisodePage)},
-                                   {u"Limit"_s, decimal(latestEpisodePage)},
-                                   {u"Fields"_s, u"Overview,DateCreated"_s}};
-            answer = co_await getWire<WireItems>(self, usersPath(*userID, u"/Items"_s), query);
-        }
+        const auto answer = co_await fetchLatestEpisodePage(self, libraryID, pageNumber);
         if (!answer) {
             // A later page may fail quietly: the newest episodes are already in hand.
             if (pageNumber == 0 || strict || answer.error() == ZaveloError::unauthorized())
