@@ -1,9 +1,11 @@
-// Libraries, listings, continue watching, fresh items and recommendation candidates.
+// Libraries, item pages, folders, collections and genres; the other library operations hand over to server/library/.
 
 #include "server/JellyfinClient.h"
 #include "server/library/FolderTree.h"
+#include "server/library/FreshRequests.h"
+#include "server/library/LibraryRequests.h"
+#include "server/library/RecommendationRequests.h"
 #include "server/wire/Item.h"
-#include "server/wire/MovieRecommendation.h"
 #include "server/wire/Page.h"
 #include "server/wire/View.h"
 #include "server/wire/WireCoding.h"
@@ -12,21 +14,15 @@
 #include "core/FolderID.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zavelo
 {
 
 using namespace Qt::StringLiterals;
+using namespace LibraryRequests;
 
 namespace
 {
-
-using Client = QPointer<JellyfinClient>;
-using WireItems = Wire::Page<Wire::Item>;
-using std::chrono::milliseconds;
-
-constexpr milliseconds requestTimeout = JellyfinClient::defaultTimeout;
 
 /// The item types a library grid shows.
 const QString gridTypes = u"Movie,Series,Video,MusicVideo"_s;
@@ -39,16 +35,6 @@ constexpr qint64 enumerationPage = 500;
 
 /// A member list is reused for this long, so the pages of one collection grid cost one library request.
 constexpr double membersFreshSeconds = 5.0;
-
-/// Episodes per request of the newest-episode reading, the series that end it early, and its most requests.
-constexpr qint64 latestEpisodePage = 60;
-constexpr qsizetype latestSeriesEnough = 20;
-constexpr qint64 latestEpisodePages = 3;
-
-QString decimal(qint64 value)
-{
-    return QString::number(value);
-}
 
 QString primarySortKey(LibrarySort sort)
 {
@@ -73,22 +59,6 @@ QString orderWord(LibrarySortOrder order)
     return order == LibrarySortOrder::descending ? u"Descending"_s : u"Ascending"_s;
 }
 
-QString usersPath(const QString &userID, const QString &rest)
-{
-    return u"/Users/"_s + pathSegment(userID) + rest;
-}
-
-QList<Item> convertItems(const QList<Wire::Item> &records)
-{
-    QList<Item> items;
-    items.reserve(records.size());
-    for (const auto &record : records) {
-        if (auto item = makeItem(record))
-            items.append(std::move(*item));
-    }
-    return items;
-}
-
 /// The server's total when it sent a believable one, else the records of this answer, dropped ones included.
 qint64 totalOf(const WireItems &answer)
 {
@@ -106,84 +76,6 @@ Page<Item> slice(const QList<Item> &items, qint64 startIndex, qint64 limit)
     if (startIndex >= 0 && startIndex < items.size() && limit > 0)
         page.items = items.mid(startIndex, std::min<qint64>(limit, items.size() - startIndex));
     return page;
-}
-
-RecommendationTitle makeTitle(Item item, const Wire::Item &record)
-{
-    RecommendationTitle title;
-    title.item = std::move(item);
-    for (const auto &genre : record.genreItems.value_or(QList<Wire::Genre>()))
-        title.genreIDs.append(genre.id);
-    title.communityRating = record.communityRating;
-    return title;
-}
-
-QList<RecommendationTitle> convertTitles(const QList<Wire::Item> &records)
-{
-    QList<RecommendationTitle> titles;
-    for (const auto &record : records) {
-        if (auto item = makeItem(record))
-            titles.append(makeTitle(std::move(*item), record));
-    }
-    return titles;
-}
-
-Task<Result<QString>> userIDOf(Client self, milliseconds timeout = requestTimeout)
-{
-    if (!self)
-        co_return ZaveloError::unreachable();
-    const auto userID = co_await self->currentUserID(timeout);
-    co_return userID;
-}
-
-/// One GET whose 2xx answer is read as the wire record `T`.
-template<class T>
-Task<Result<T>> getWire(Client self, QString path, QueryItems query, milliseconds timeout = requestTimeout)
-{
-    if (!self)
-        co_return ZaveloError::unreachable();
-    const auto request = self->makeRequest("GET", path, query, std::nullopt, timeout);
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return decodeWire<T>(*body);
-}
-
-/// A list of items for the signed-in user: `rest` follows "/Users/<id>".
-Task<Result<QList<Item>>> getUserItems(Client self, QString rest, QueryItems query)
-{
-    const auto userID = co_await userIDOf(self);
-    if (!userID)
-        co_return userID.error();
-    const auto answer = co_await getWire<WireItems>(self, usersPath(*userID, rest), std::move(query));
-    if (!answer)
-        co_return answer.error();
-    co_return convertItems(answer->items);
-}
-
-Task<Result<QList<Item>>> getNextUp(Client self, std::optional<QString> libraryID)
-{
-    const auto userID = co_await userIDOf(self);
-    if (!userID)
-        co_return userID.error();
-    QueryItems query{{u"UserId"_s, *userID}, {u"Fields"_s, u"Overview"_s}};
-    if (libraryID)
-        query.append({u"ParentId"_s, *libraryID});
-    const auto answer = co_await getWire<WireItems>(self, u"/Shows/NextUp"_s, std::move(query));
-    if (!answer)
-        co_return answer.error();
-    co_return convertItems(answer->items);
-}
-
-Task<Result<QList<Item>>> getResumeItems(Client self, std::optional<QString> libraryID)
-{
-    QueryItems query{{u"MediaTypes"_s, u"Video"_s}, {u"Fields"_s, u"Overview"_s}};
-    if (libraryID)
-        query.append({u"ParentId"_s, *libraryID});
-    const auto items = co_await getUserItems(self, u"/Items/Resume"_s, std::move(query));
-    co_return items;
 }
 
 /// The server's file-system path of one item.
@@ -366,142 +258,6 @@ Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(Client self, QString libraryID
     co_return artwork;
 }
 
-Task<Result<QList<Item>>> fetchNextEpisode(Client self, QString seriesID)
-{
-    const auto userID = co_await userIDOf(self);
-    if (!userID)
-        co_return userID.error();
-    const QueryItems query{{u"UserId"_s, *userID},
-                           {u"SeriesId"_s, seriesID},
-                           {u"Fields"_s, u"Overview"_s},
-                           {u"Limit"_s, u"1"_s},
-                           {u"NextUpDateCutoff"_s, u"1970-01-01T00:00:00Z"_s}};
-    const auto answer = co_await getWire<WireItems>(self, u"/Shows/NextUp"_s, query);
-    if (!answer)
-        co_return answer.error();
-    co_return convertItems(answer->items);
-}
-
-/// The server type of the fresh items of a library that is not a show library; none for kinds without them.
-std::optional<QString> latestType(const LibraryKind &kind)
-{
-    switch (kind.kind()) {
-    case LibraryKind::Kind::movies:
-        return u"Movie"_s;
-    case LibraryKind::Kind::homeVideos:
-        return u"Video"_s;
-    case LibraryKind::Kind::musicVideos:
-        return u"MusicVideo"_s;
-    case LibraryKind::Kind::shows:
-    case LibraryKind::Kind::liveTV:
-    case LibraryKind::Kind::other:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-Task<Result<QList<Item>>> fetchLatestOfType(Client self, QString libraryID, QString type)
-{
-    const QueryItems query{{u"ParentId"_s, libraryID},
-                           {u"Recursive"_s, u"true"_s},
-                           {u"IncludeItemTypes"_s, type},
-                           {u"CollapseBoxSetItems"_s, u"false"_s},
-                           {u"SortBy"_s, u"DateCreated,SortName"_s},
-                           {u"SortOrder"_s, u"Descending,Ascending"_s},
-                           {u"Limit"_s, u"20"_s},
-                           {u"Fields"_s, u"Overview,DateCreated"_s}};
-    const auto items = co_await getUserItems(self, u"/Items"_s, query);
-    co_return items;
-}
-
-/// The server type of a library's titles for the recently played and the top rated lists.
-std::optional<QString> titleType(const LibraryKind &kind, bool recentlyPlayed)
-{
-    switch (kind.kind()) {
-    case LibraryKind::Kind::movies:
-        return u"Movie"_s;
-    case LibraryKind::Kind::shows:
-        return recentlyPlayed ? u"Episode"_s : u"Series"_s;
-    case LibraryKind::Kind::homeVideos:
-        return u"Video"_s;
-    case LibraryKind::Kind::musicVideos:
-        return u"MusicVideo"_s;
-    case LibraryKind::Kind::liveTV:
-    case LibraryKind::Kind::other:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-Task<Result<QList<RecommendationTitle>>> fetchTitles(Client self, QString rest, QueryItems query)
-{
-    const auto userID = co_await userIDOf(self);
-    if (!userID)
-        co_return userID.error();
-    const auto answer = co_await getWire<WireItems>(self, usersPath(*userID, rest), std::move(query));
-    if (!answer)
-        co_return answer.error();
-    co_return convertTitles(answer->items);
-}
-
-Task<Result<QList<RecommendationTitle>>> fetchPlayedTitles(Client self,
-                                                           QString libraryID,
-                                                           LibraryKind kind,
-                                                           QList<QString> genreIDs,
-                                                           qint64 limit,
-                                                           bool recentlyPlayed)
-{
-    const auto type = titleType(kind, recentlyPlayed);
-    if (!type)
-        co_return QList<RecommendationTitle>();
-    QueryItems query{{u"ParentId"_s, libraryID},
-                     {u"Recursive"_s, u"true"_s},
-                     {u"IncludeItemTypes"_s, *type},
-                     {u"IsPlayed"_s, recentlyPlayed ? u"true"_s : u"false"_s},
-                     {u"IsMissing"_s, u"false"_s},
-                     {u"SortBy"_s, recentlyPlayed ? u"DatePlayed"_s : u"CommunityRating"_s},
-                     {u"SortOrder"_s, u"Descending"_s},
-                     {u"Fields"_s, u"Overview,Genres"_s},
-                     {u"Limit"_s, decimal(limit)}};
-    if (!genreIDs.isEmpty())
-        query.append({u"GenreIds"_s, QStringList(genreIDs).join(u',')});
-    const auto titles = co_await fetchTitles(self, u"/Items"_s, std::move(query));
-    co_return titles;
-}
-
-Task<Result<QList<RecommendationTitle>>> fetchSeriesTitles(Client self, QList<QString> seriesIDs)
-{
-    if (seriesIDs.isEmpty())
-        co_return QList<RecommendationTitle>();
-    const QueryItems query{{u"Ids"_s, QStringList(seriesIDs).join(u',')},
-                           {u"IncludeItemTypes"_s, u"Series"_s},
-                           {u"Fields"_s, u"Overview,Genres"_s},
-                           {u"Limit"_s, decimal(seriesIDs.size())}};
-    const auto titles = co_await fetchTitles(self, u"/Items"_s, query);
-    co_return titles;
-}
-
-Task<Result<QList<MovieRecommendation>>> fetchRecommendations(Client self, QString libraryID)
-{
-    const auto userID = co_await userIDOf(self);
-    if (!userID)
-        co_return userID.error();
-    // The server binds "userId" in either case; this endpoint is documented with the lower-case name.
-    const QueryItems query{{u"userId"_s, *userID},
-                           {u"ParentId"_s, libraryID},
-                           {u"CategoryLimit"_s, u"1"_s},
-                           {u"ItemLimit"_s, u"20"_s},
-                           {u"Fields"_s, u"Overview"_s}};
-    const auto answer = co_await getWire<QList<Wire::MovieRecommendation>>(self, u"/Movies/Recommendations"_s, query);
-    if (!answer)
-        co_return answer.error();
-    QList<MovieRecommendation> groups;
-    groups.reserve(answer->size());
-    for (const auto &group : *answer)
-        groups.append({group.baselineItemName, group.recommendationType, convertItems(group.items)});
-    co_return groups;
-}
-
 struct ItemPage {
     Page<Item> page;
     /// Records in the answer before the conversion dropped any.
@@ -557,59 +313,12 @@ Task<Result<QList<Library>>> fetchLibraries(Client self, milliseconds timeout)
     co_return libraries;
 }
 
-Task<Result<WireItems>> fetchLatestEpisodePage(Client self, QString libraryID, qint64 pageNumber)
-{
-    const auto userID = co_await userIDOf(self);
-    if (!userID)
-        co_return userID.error();
-    const QueryItems query{{u"ParentId"_s, libraryID},
-                           {u"Recursive"_s, u"true"_s},
-                           {u"IncludeItemTypes"_s, u"Episode"_s},
-                           {u"IsMissing"_s, u"false"_s},
-                           {u"SortBy"_s, u"DateCreated,ParentIndexNumber,IndexNumber"_s},
-                           {u"SortOrder"_s, u"Descending,Descending,Descending"_s},
-                           {u"StartIndex"_s, decimal(pageNumber * latestEpisodePage)},
-                           {u"Limit"_s, decimal(latestEpisodePage)},
-                           {u"Fields"_s, u"Overview,DateCreated"_s}};
-    const auto answer = co_await getWire<WireItems>(self, usersPath(*userID, u"/Items"_s), query);
-    co_return answer;
-}
-
-/// The newest episodes of a show library, read in pages until enough series have shown up.
-Task<Result<QList<Item>>> fetchLatestEpisodes(Client self, QString libraryID, bool strict)
-{
-    QList<Item> episodes;
-    QSet<QString> series;
-    for (qint64 pageNumber = 0; pageNumber < latestEpisodePages; ++pageNumber) {
-        const auto answer = co_await fetchLatestEpisodePage(self, libraryID, pageNumber);
-        if (!answer) {
-            // A later page may fail quietly: the newest episodes are already in hand.
-            if (pageNumber == 0 || strict || answer.error() == ZaveloError::unauthorized())
-                co_return answer.error();
-            co_return episodes;
-        }
-        for (auto &item : convertItems(answer->items)) {
-            if (item.seriesID)
-                series.insert(*item.seriesID);
-            episodes.append(std::move(item));
-        }
-        if (answer->items.size() < latestEpisodePage || series.size() >= latestSeriesEnough)
-            break;
-    }
-    co_return episodes;
-}
-
 Task<Result<Page<Item>>> pageOnly(Task<Result<ItemPage>> itemPage)
 {
     const auto answer = co_await itemPage;
     if (!answer)
         co_return answer.error();
     co_return answer->page;
-}
-
-Task<Result<QList<Item>>> noItems()
-{
-    co_return QList<Item>();
 }
 
 } // namespace
@@ -698,27 +407,27 @@ Task<Result<Page<Item>>> JellyfinClient::runCollectionItems(Self self,
 
 Task<Result<QList<Item>>> JellyfinClient::fetchResumeItems()
 {
-    return getResumeItems(Self(this), std::nullopt);
+    return FreshRequests::getResumeItems(Self(this), std::nullopt);
 }
 
 Task<Result<QList<Item>>> JellyfinClient::fetchLibraryResumeItems(QString libraryID)
 {
-    return getResumeItems(Self(this), std::move(libraryID));
+    return FreshRequests::getResumeItems(Self(this), std::move(libraryID));
 }
 
 Task<Result<QList<Item>>> JellyfinClient::fetchNextUp()
 {
-    return getNextUp(Self(this), std::nullopt);
+    return FreshRequests::getNextUp(Self(this), std::nullopt);
 }
 
 Task<Result<QList<Item>>> JellyfinClient::fetchLibraryNextUp(QString libraryID)
 {
-    return getNextUp(Self(this), std::move(libraryID));
+    return FreshRequests::getNextUp(Self(this), std::move(libraryID));
 }
 
 Task<Result<QList<RecommendationTitle>>> JellyfinClient::fetchSeriesTitles(QList<QString> seriesIDs)
 {
-    return zavelo::fetchSeriesTitles(Self(this), std::move(seriesIDs));
+    return RecommendationRequests::fetchSeriesTitles(Self(this), std::move(seriesIDs));
 }
 
 Task<Result<QList<Item>>> JellyfinClient::fetchLatest(QString libraryID, LibraryKind kind)
@@ -728,11 +437,7 @@ Task<Result<QList<Item>>> JellyfinClient::fetchLatest(QString libraryID, Library
 
 Task<Result<QList<Item>>> JellyfinClient::fetchLatest(QString libraryID, LibraryKind kind, bool strict)
 {
-    if (kind == LibraryKind::shows())
-        return fetchLatestEpisodes(Self(this), std::move(libraryID), strict);
-    if (const auto type = latestType(kind))
-        return fetchLatestOfType(Self(this), std::move(libraryID), *type);
-    return noItems();
+    return FreshRequests::fetchLatest(Self(this), std::move(libraryID), std::move(kind), strict);
 }
 
 Task<Result<Page<Item>>> JellyfinClient::fetchLibraryPage(QString libraryID,
@@ -802,24 +507,34 @@ Task<Result<QList<ArtworkRef>>> JellyfinClient::fetchGenreArtwork(QString librar
 
 Task<Result<QList<Item>>> JellyfinClient::fetchNextEpisode(QString seriesID)
 {
-    return zavelo::fetchNextEpisode(Self(this), std::move(seriesID));
+    return FreshRequests::fetchNextEpisode(Self(this), std::move(seriesID));
 }
 
 Task<Result<QList<RecommendationTitle>>>
 JellyfinClient::fetchRecentlyPlayed(QString libraryID, LibraryKind kind, qint64 limit)
 {
-    return fetchPlayedTitles(Self(this), std::move(libraryID), std::move(kind), {}, limit, true);
+    return RecommendationRequests::fetchPlayedTitles(Self(this),
+                                                     std::move(libraryID),
+                                                     std::move(kind),
+                                                     {},
+                                                     limit,
+                                                     true);
 }
 
 Task<Result<QList<RecommendationTitle>>>
 JellyfinClient::fetchTopRatedUnplayed(QString libraryID, LibraryKind kind, QList<QString> genreIDs, qint64 limit)
 {
-    return fetchPlayedTitles(Self(this), std::move(libraryID), std::move(kind), std::move(genreIDs), limit, false);
+    return RecommendationRequests::fetchPlayedTitles(Self(this),
+                                                     std::move(libraryID),
+                                                     std::move(kind),
+                                                     std::move(genreIDs),
+                                                     limit,
+                                                     false);
 }
 
 Task<Result<QList<MovieRecommendation>>> JellyfinClient::fetchRecommendations(QString libraryID)
 {
-    return zavelo::fetchRecommendations(Self(this), std::move(libraryID));
+    return RecommendationRequests::fetchRecommendations(Self(this), std::move(libraryID));
 }
 
 } // namespace zavelo
