@@ -231,6 +231,16 @@ private:
         Instant readAt;
     };
     QHash<QString, LibraryMembers> m_libraryMembers;
+    /// Every item id of a library, read again once the cached list is 5 seconds old.
+    static Task<Result<QSet<QString>>> libraryMemberIDs(Self self, QString libraryID);
+    static Task<Result<Page<Item>>> runCollectionItems(Self self,
+                                                       QString collectionID,
+                                                       QString libraryID,
+                                                       LibrarySort sort,
+                                                       LibrarySortOrder order,
+                                                       LibraryFilter filter,
+                                                       qint64 startIndex,
+                                                       qint64 limit);
 
     // Items (JellyfinClientItems.cpp)
 

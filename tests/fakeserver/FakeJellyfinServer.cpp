@@ -2,6 +2,7 @@
 
 #include "tests/fakeserver/AccountEndpoints.h"
 #include "tests/fakeserver/ItemEndpoints.h"
+#include "tests/fakeserver/LibraryEndpoints.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/fakeserver/SessionEndpoints.h"
 
@@ -79,6 +80,7 @@ FakeJellyfinServer::FakeJellyfinServer(FakeServerOptions options, QObject *paren
     };
     addAccountEndpoints(m_router, m_state);
     addSessionEndpoints(m_router, m_state);
+    addLibraryEndpoints(m_router, m_state);
     addItemEndpoints(m_router, m_state);
     addLiveEndpoints(m_router, m_state);
 

@@ -102,78 +102,6 @@ FakeReply episodes(const FakeServerState &state, const FakeCall &call)
     return FakeReply::json(queryResult(found));
 }
 
-QStringList listItem(const FakeCall &call, const char *name)
-{
-    return call.request.queryItem(key(name)).value_or(QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
-bool credits(const QJsonObject &item, const QStringList &personIds)
-{
-    const auto people = item.value(key("People")).toArray();
-    return std::any_of(people.begin(), people.end(), [&](const QJsonValue &credit) {
-        return personIds.contains(credit.toObject().value(key("Id")).toString(), Qt::CaseInsensitive);
-    });
-}
-
-/// Orders by the first sort key that tells two items apart; an item without the value comes first, as on the
-/// server, whose missing dates and years read as their smallest value.
-void sortItems(QList<QJsonObject> &items, const QStringList &sortBy, const QStringList &sortOrder)
-{
-    const auto compare = [&](const QJsonObject &left, const QJsonObject &right) {
-        for (qsizetype i = 0; i < sortBy.size(); ++i) {
-            const bool descending =
-                sortOrder.value(i, sortOrder.value(0)).compare(key("Descending"), Qt::CaseInsensitive) == 0;
-            const auto field = sortBy.at(i);
-            const auto a = left.value(field);
-            const auto b = right.value(field);
-            const int order = a.isDouble() || b.isDouble() ? (a.toDouble(-1e300) < b.toDouble(-1e300)       ? -1
-                                                                  : a.toDouble(-1e300) > b.toDouble(-1e300) ? 1
-                                                                                                            : 0)
-                                                           : a.toString().compare(b.toString(), Qt::CaseInsensitive);
-            if (order != 0)
-                return descending ? order > 0 : order < 0;
-        }
-        return false;
-    };
-    std::stable_sort(items.begin(), items.end(), compare);
-}
-
-/// The user's item query, with the filters a person's titles use: below a parent, by type, by person and by id,
-/// sorted and paged.
-FakeReply userItems(const FakeServerState &state, const FakeCall &call)
-{
-    if (auto refusal = refusedUser(call, call.captures.at(0)))
-        return *refusal;
-    const auto parentId = call.request.queryItem(key("ParentId"));
-    const bool recursive =
-        call.request.queryItem(key("Recursive")).value_or(QString()).compare(key("true"), Qt::CaseInsensitive) == 0;
-    if (parentId && !state.catalog.item(*parentId))
-        return FakeReply::text(404, "Parent item not found.");
-    QList<QJsonObject> found = !parentId ? (recursive ? state.catalog.items() : state.catalog.libraries())
-        : recursive                      ? state.catalog.descendants(*parentId)
-                                         : state.catalog.children(*parentId);
-
-    const auto ids = listItem(call, "Ids");
-    const auto personIds = listItem(call, "PersonIds");
-    const auto types = listItem(call, "IncludeItemTypes");
-    found.removeIf([&](const QJsonObject &item) {
-        return (!ids.isEmpty() && !ids.contains(item.value(key("Id")).toString(), Qt::CaseInsensitive))
-            || (!personIds.isEmpty() && !credits(item, personIds))
-            || (!types.isEmpty() && !types.contains(item.value(key("Type")).toString(), Qt::CaseInsensitive));
-    });
-    sortItems(found, listItem(call, "SortBy"), listItem(call, "SortOrder"));
-
-    const qsizetype total = found.size();
-    const qsizetype start =
-        std::clamp<qsizetype>(call.request.queryItem(key("StartIndex")).value_or(QString()).toLongLong(), 0, total);
-    const auto limit = call.request.queryItem(key("Limit"));
-    found = found.mid(start, limit ? limit->toLongLong() : -1);
-    auto result = queryResult(found);
-    result.insert(key("TotalRecordCount"), total);
-    result.insert(key("StartIndex"), start);
-    return FakeReply::json(result);
-}
-
 FakeReply markPlayed(FakeServerState &state, const FakeCall &call, bool played)
 {
     if (auto refusal = refusedUser(call, call.captures.at(0)))
@@ -255,10 +183,6 @@ FakeReply mediaSegments(const FakeServerState &state, const FakeCall &call)
 
 void addItemEndpoints(FakeRouter &router, FakeServerState &state)
 {
-    router.add("GET", QStringLiteral("/Users/([^/]+)/Items"), Access::signedIn, [&state](const FakeCall &call) {
-        return userItems(state, call);
-    });
-
     // "Resume" and "Latest" below a user's items are lists of their own, not item ids.
     router.add("GET",
                QStringLiteral("/Users/([^/]+)/Items/(?!(?:Resume|Latest)$)([^/]+)"),

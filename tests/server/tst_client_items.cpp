@@ -526,6 +526,30 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(m_client->fetchSegments(QStringLiteral("..")))->error(), ZaveloError::unreachable());
         QCOMPARE(m_sent.size(), before);
     }
+
+    void owningLibraryFromTheAncestors()
+    {
+        // A title inside a folder of the movie library: the folder is named first, the library second.
+        auto folder = m_server->catalog().item(catalogid::villeneuveCollection).value();
+        folder.insert(QStringLiteral("Id"), QStringLiteral("9a8b7c6d5e4f4a3b2c1d0e9f8a7b6c5d"));
+        folder.insert(QStringLiteral("Type"), QStringLiteral("Folder"));
+        folder.insert(QStringLiteral("ParentId"), catalogid::moviesLibrary);
+        m_server->catalog().add(folder);
+        auto nested = m_server->catalog().item(catalogid::heat).value();
+        nested.insert(QStringLiteral("ParentId"), folder.value(QStringLiteral("Id")));
+        m_server->catalog().add(nested);
+
+        const auto library = awaitTask(m_client->fetchOwningLibrary(catalogid::heat))->value();
+        QVERIFY(library);
+        QCOMPARE(library->id, catalogid::moviesLibrary);
+        QCOMPARE(library->kind, LibraryKind::movies());
+        QCOMPARE(awaitTask(m_client->fetchOwningLibrary(catalogid::s1e1))->value()->id, catalogid::showsLibrary);
+
+        // A collection lies in no library: absent, after asking for both lists.
+        const auto before = endpointRequests().size();
+        QCOMPARE(awaitTask(m_client->fetchOwningLibrary(catalogid::villeneuveCollection))->value(), std::nullopt);
+        QCOMPARE(endpointRequests().size(), before + 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(ClientItemsTest)
