@@ -11,6 +11,11 @@ target_compile_definitions(zavelo_settings INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_compile_options(zavelo_settings INTERFACE -Wall -Wextra -Wpedantic -Wzero-as-null-pointer-constant
                                                    -Wno-missing-field-initializers)
+# GCC 12 reports "zero as null pointer constant" at the closing brace of every coroutine, in code it generates
+# itself; clang keeps the check.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant)
+endif()
 if(ZAVELO_WERROR)
     target_compile_options(zavelo_settings INTERFACE -Werror)
 endif()
@@ -18,11 +23,10 @@ if(ZAVELO_SANITIZE)
     target_compile_options(zavelo_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined)
     target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined)
-    # GCC 12 with a sanitizer reports "zero as null pointer constant" at the closing brace of every coroutine,
-    # in code it generates itself, and "may be used uninitialized" inside Qt's containers held in optionals;
-    # plain builds keep both checks.
+    # GCC 12 with a sanitizer reports "may be used uninitialized" inside Qt's containers held in optionals;
+    # plain builds keep the check.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant -Wno-maybe-uninitialized)
+        target_compile_options(zavelo_settings INTERFACE -Wno-maybe-uninitialized)
     endif()
 endif()
 
