@@ -127,9 +127,9 @@ void MpvPlayerEngine::seek(Duration to)
     m_seeks.emplace(m_player->seek(to.toSeconds()), m_pendingSeek.latest);
 }
 
-LatestValueStream<Duration> MpvPlayerEngine::positions(Duration every)
+AsyncStream<Duration> MpvPlayerEngine::positions(Duration every)
 {
-    LatestValueStream<Duration>::Continuation continuation;
+    auto continuation = AsyncStream<Duration>::Continuation::keepingNewest();
     auto stream = continuation.stream();
     if (m_gate.tornDown || m_positionTicks) {
         continuation.finish();

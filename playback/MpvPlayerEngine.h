@@ -41,7 +41,7 @@ public:
     void play() override;
     void pause() override;
     void seek(Duration to) override;
-    LatestValueStream<Duration> positions(Duration every) override;
+    AsyncStream<Duration> positions(Duration every) override;
     void freeze() override;
     void applyTrackPlan(const TrackPlan &plan) override;
     void selectOption(TrackKind kind, std::optional<qint64> option) override;
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<MpvPlayer> m_player;
     Duration m_start;
     std::optional<Task<>> m_positionTicks;
-    std::optional<LatestValueStream<Duration>::Continuation> m_positionContinuation;
+    std::optional<AsyncStream<Duration>::Continuation> m_positionContinuation;
     PendingSeek m_pendingSeek;
     /// mpv's id of each seek in flight, with the seek's number.
     std::map<quint64, qint64> m_seeks;

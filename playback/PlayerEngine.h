@@ -2,7 +2,6 @@
 
 #include "core/Duration.h"
 #include "core/async/AsyncStream.h"
-#include "playback/LatestValueStream.h"
 #include "playback/PlayerEvent.h"
 #include "playback/PlayerRequest.h"
 #include "playback/TrackSelectionModel.h"
@@ -46,7 +45,7 @@ public:
     virtual void seek(Duration to) = 0;
     /// The position at every `every`, newest value only. Only the first call gets a live stream; it lasts until
     /// tearDown().
-    virtual LatestValueStream<Duration> positions(Duration every) = 0;
+    virtual AsyncStream<Duration> positions(Duration every) = 0;
     /// Holds the picture on the frame shown at the first call.
     virtual void freeze() = 0;
     /// Selects the plan's tracks now and reports the change.

@@ -51,7 +51,7 @@ std::unique_ptr<MpvPlayerEngine> engineFor(const PlayerRequest &request)
     return std::make_unique<MpvPlayerEngine>(request, std::make_shared<MpvPlayer>(MpvPlayer::Output::headless));
 }
 
-Task<> collect(LatestValueStream<Duration> stream, std::shared_ptr<QList<Duration>> into)
+Task<> collect(AsyncStream<Duration> stream, std::shared_ptr<QList<Duration>> into)
 {
     for (;;) {
         const auto position = co_await stream.next();

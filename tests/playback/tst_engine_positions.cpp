@@ -1,4 +1,4 @@
-#include "playback/LatestValueStream.h"
+#include "core/async/AsyncStream.h"
 
 #include <QtTest>
 
@@ -7,7 +7,7 @@ using namespace zavelo;
 namespace
 {
 
-Task<> readAll(LatestValueStream<int> stream, std::shared_ptr<QList<int>> into, std::shared_ptr<bool> ended)
+Task<> readAll(AsyncStream<int> stream, std::shared_ptr<QList<int>> into, std::shared_ptr<bool> ended)
 {
     for (;;) {
         const auto value = co_await stream.next();
@@ -32,7 +32,7 @@ private Q_SLOTS:
 
 void PositionStreamTest::aLateReaderGetsOnlyTheNewestValue()
 {
-    LatestValueStream<int>::Continuation continuation;
+    auto continuation = AsyncStream<int>::Continuation::keepingNewest();
     continuation.yield(1);
     continuation.yield(2);
     continuation.yield(3);
@@ -46,7 +46,7 @@ void PositionStreamTest::aLateReaderGetsOnlyTheNewestValue()
 
 void PositionStreamTest::aWaitingReaderGetsEveryValueThenTheEnd()
 {
-    LatestValueStream<int>::Continuation continuation;
+    auto continuation = AsyncStream<int>::Continuation::keepingNewest();
     const auto values = std::make_shared<QList<int>>();
     const auto ended = std::make_shared<bool>(false);
     const auto reader = readAll(continuation.stream(), values, ended);
@@ -62,7 +62,7 @@ void PositionStreamTest::aWaitingReaderGetsEveryValueThenTheEnd()
 
 void PositionStreamTest::cancellingTheReaderEndsTheStream()
 {
-    LatestValueStream<int>::Continuation continuation;
+    auto continuation = AsyncStream<int>::Continuation::keepingNewest();
     const auto values = std::make_shared<QList<int>>();
     const auto ended = std::make_shared<bool>(false);
     const auto reader = readAll(continuation.stream(), values, ended);
