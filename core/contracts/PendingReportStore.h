@@ -26,6 +26,10 @@ public:
     /// source and a position within a millisecond. A newer position stored meanwhile survives.
     virtual Task<Result<void, StorageError>> remove(PendingReport report, std::optional<PendingReport> replacement) = 0;
 
+    /// Drops the item's entry whatever position it holds: a stop report the server accepted is the item's latest
+    /// word, even when an earlier, further position is still stored (the user rewound before stopping).
+    virtual Task<Result<void, StorageError>> removeItem(QString itemID) = 0;
+
     Task<Result<void, StorageError>> remove(PendingReport report)
     {
         return remove(std::move(report), std::nullopt);
