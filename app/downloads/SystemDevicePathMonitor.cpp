@@ -52,16 +52,18 @@ DevicePath SystemDevicePathMonitor::pathOf(QNetworkInformation::Reachability rea
     return {true, medium == Medium::WiFi, medium == Medium::Ethernet, medium == Medium::Cellular};
 }
 
+DevicePath SystemDevicePathMonitor::currentPath()
+{
+    const auto *information = loadedInformation();
+    if (!information)
+        return pathOf(QNetworkInformation::Reachability::Unknown, QNetworkInformation::TransportMedium::Unknown, false);
+    // A backend that cannot tell a reading answers its neutral value (Unknown, not metered).
+    return pathOf(information->reachability(), information->transportMedium(), information->isMetered());
+}
+
 void SystemDevicePathMonitor::report()
 {
-    const auto *information = QNetworkInformation::instance();
-    if (!information) {
-        m_paths.yield(
-            pathOf(QNetworkInformation::Reachability::Unknown, QNetworkInformation::TransportMedium::Unknown, false));
-        return;
-    }
-    // A backend that cannot tell a reading answers its neutral value (Unknown, not metered).
-    m_paths.yield(pathOf(information->reachability(), information->transportMedium(), information->isMetered()));
+    m_paths.yield(currentPath());
 }
 
 } // namespace zavelo

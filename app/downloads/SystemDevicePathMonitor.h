@@ -19,6 +19,10 @@ public:
 
     AsyncStream<DevicePath> paths() override;
 
+    /// The path the backend reports now, for a caller that must know it before anything watches (the transfer
+    /// sessions start with it).
+    static DevicePath currentPath();
+
     /// What the backend's readings mean as a path. A metered network is treated as cellular alone, whatever
     /// carries it (a phone's hotspot over Wi-Fi costs the same as the phone's own data); unknown reachability
     /// restricts nothing.

@@ -226,6 +226,7 @@ private Q_SLOTS:
         const auto reading = read(paths, first);
         QVERIFY(reading.isFinished());
         QVERIFY(first.has_value());
+        QCOMPARE(*first, SystemDevicePathMonitor::currentPath());
     }
 };
 
