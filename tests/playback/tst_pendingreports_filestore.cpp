@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace zavelo;
 
@@ -129,6 +130,20 @@ private Q_SLOTS:
                  QList<PendingReport>(
                      {at(QStringLiteral("episode"), QStringLiteral("src-2"), Duration::milliseconds(754'321)),
                       at(QStringLiteral("movie"), QStringLiteral("src-3"), seconds(12.5))}));
+    }
+
+    void writeReplacesTheFileInsteadOfRewritingIt()
+    {
+        // A second name for the old file keeps showing it whole after a save: the new content was written aside
+        // and put in place, so a crash in the middle of a write can never leave half a file behind.
+        done(store().save(at(QStringLiteral("a"), QStringLiteral("s"), seconds(1))));
+        const auto old = readFile(path());
+        const auto second = m_root->filePath(QStringLiteral("old-file"));
+        QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(second).constData()), 0);
+
+        done(store().save(at(QStringLiteral("b"), QStringLiteral("s"), seconds(2))));
+        QCOMPARE(readFile(second), old);
+        QVERIFY(readFile(path()) != old);
     }
 
     void allIsOrderedByItemIDWhateverTheFileOrder()

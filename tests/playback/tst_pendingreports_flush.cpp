@@ -46,6 +46,11 @@ Task<> saveNewer(PendingReportStore &store, QString itemID)
     Q_UNUSED(saved);
 }
 
+QStringList names(const char *spaced)
+{
+    return QString::fromLatin1(spaced).split(u' ', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class PendingReportsFlushTest : public QObject
@@ -106,17 +111,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<PendingReport>>("left");
         const auto none = ZaveloError::unreachable();
         QTest::newRow("every position accepted, in item order")
-            << QString() << none << QStringList() << QStringList({"a", "b", "c"}) << FlushResult{false, 3}
-            << QList<PendingReport>();
-        QTest::newRow("rejected token stops at once")
-            << "b" << ZaveloError::unauthorized() << QStringList() << QStringList({"a", "b"}) << FlushResult{true, 1}
-            << QList({second, third});
+            << QString() << none << QStringList() << names("a b c") << FlushResult{false, 3} << QList<PendingReport>();
+        QTest::newRow("rejected token stops at once") << "b" << ZaveloError::unauthorized() << QStringList()
+                                                      << names("a b") << FlushResult{true, 1} << QList({second, third});
         QTest::newRow("unreachable position stays, the rest go")
-            << "b" << ZaveloError::unreachable() << QStringList() << QStringList({"a", "b", "c"})
-            << FlushResult{false, 2} << QList({second});
-        QTest::newRow("skipped items are neither sent nor removed")
-            << QString() << none << QStringList({"b", "z"}) << QStringList({"a", "c"}) << FlushResult{false, 2}
+            << "b" << ZaveloError::unreachable() << QStringList() << names("a b c") << FlushResult{false, 2}
             << QList({second});
+        QTest::newRow("skipped items are neither sent nor removed")
+            << QString() << none << names("b z") << names("a c") << FlushResult{false, 2} << QList({second});
     }
     void outcomes()
     {
@@ -152,7 +154,7 @@ private Q_SLOTS:
             return itemID == QStringLiteral("b") ? saveNewer(store(), itemID) : answered();
         };
         QCOMPARE(awaitTask(PendingReports::flush(store(), reporter, {}, onAccepted)), (FlushResult{false, 3}));
-        QCOMPARE(accepted, QStringList({"a", "b", "c"}));
+        QCOMPARE(accepted, names("a b c"));
         QCOMPARE(stored(store()), QList({at(QStringLiteral("b"), Duration::seconds(99))}));
     }
 
@@ -178,7 +180,7 @@ private Q_SLOTS:
         };
         flush = PendingReports::flush(store(), reporter, {QStringLiteral("a")});
         QCOMPARE(awaitTask(*flush), (FlushResult{false, 1}));
-        QCOMPARE(reporter.stoppedItems(), QStringList({"b"}));
+        QCOMPARE(reporter.stoppedItems(), names("b"));
         QCOMPARE(stored(store()), QList({first, third}));
     }
 
@@ -225,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(reports.at(1).body,
                  QJsonObject({{QStringLiteral("ItemId"), QStringLiteral("f00d")},
                               {QStringLiteral("MediaSourceId"), QStringLiteral("src-1")},
-                              {QStringLiteral("PositionTicks"), 7'543'210'000}}));
+                              {QStringLiteral("PositionTicks"), qint64(7'543'210'000)}}));
         QCOMPARE(stored(store()), QList<PendingReport>());
 
         // A token the server no longer knows: the flush stops at the first report and keeps every position.

@@ -35,7 +35,9 @@ Task<> writeForever(FilePendingReportStore &store)
 {
     for (qint64 round = 2;; ++round) {
         for (int i = 0; i < itemCount; i += 97) {
-            const auto saved = co_await store.save({itemName(i), QStringLiteral("source"), Duration::seconds(round)});
+            // Built aside: GCC 12 destroys a braced temporary inside a co_await expression twice.
+            PendingReport report{itemName(i), QStringLiteral("source"), Duration::seconds(round)};
+            const auto saved = co_await store.save(std::move(report));
             if (!saved.ok()) {
                 say("failed\n");
                 QCoreApplication::exit(2);

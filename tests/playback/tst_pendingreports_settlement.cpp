@@ -38,6 +38,11 @@ Task<> runningFlush(Clock &clock, Duration delay, PendingReportStore &store, QSt
     Q_UNUSED(removed);
 }
 
+QStringList names(const char *spaced)
+{
+    return QString::fromLatin1(spaced).split(u' ', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class PendingReportsSettlementTest : public QObject
@@ -129,7 +134,7 @@ private Q_SLOTS:
         clock().advance(Duration::seconds(1));
 
         QCOMPARE(awaitTask(settling), Duration::seconds(8));
-        QCOMPARE(reporter().stoppedItems(), QStringList({"a", "b"}));
+        QCOMPARE(reporter().stoppedItems(), names("a b"));
         QVERIFY(storeIsEmpty());
     }
 
@@ -147,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(storeIsEmpty());
         clock().advance(Duration::seconds(60));
         QCoreApplication::processEvents();
-        QCOMPARE(reporter().stoppedItems(), QStringList({"a", "b"}));
+        QCOMPARE(reporter().stoppedItems(), names("a b"));
     }
 
     void runningFlushIsJoinedBeforeAnythingIsSent()
@@ -161,7 +166,7 @@ private Q_SLOTS:
         clock().advance(Duration::seconds(1));
 
         QCOMPARE(awaitTask(settling), Duration::seconds(7));
-        QCOMPARE(reporter().stoppedItems(), QStringList({"b"}));
+        QCOMPARE(reporter().stoppedItems(), names("b"));
         QVERIFY(storeIsEmpty());
     }
 
