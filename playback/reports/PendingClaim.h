@@ -12,7 +12,8 @@ namespace zavelo
 {
 
 /// Decides, before any stored position is sent, whether the stored positions belong to the signed-in account, and
-/// discards another account's. Main thread only; one for the life of the application.
+/// discards another account's. Main thread only; one for the life of the application. The stores handed to its
+/// operations must outlive the tasks they return.
 class PendingClaim : public QObject
 {
     Q_OBJECT
