@@ -1,0 +1,37 @@
+#include "app/platform/DesktopBackgroundTasks.h"
+
+#include "app/platform/PlatformLog.h"
+
+#include <algorithm>
+
+namespace zavelo
+{
+
+DesktopBackgroundTasks::~DesktopBackgroundTasks()
+{
+    if (!m_held.isEmpty())
+        qCDebug(platformLog) << "Background tasks still held at exit:" << heldTasks();
+}
+
+BackgroundTasks::Identifier DesktopBackgroundTasks::beginTask(const QString &name, std::function<void()>)
+{
+    const auto identifier = m_next++;
+    m_held.insert(identifier, name);
+    qCDebug(platformLog) << "Background task began:" << name << identifier;
+    return identifier;
+}
+
+void DesktopBackgroundTasks::endTask(Identifier identifier)
+{
+    const auto name = m_held.take(identifier);
+    qCDebug(platformLog) << "Background task ended:" << name << identifier;
+}
+
+QStringList DesktopBackgroundTasks::heldTasks() const
+{
+    QStringList names = m_held.values();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace zavelo
