@@ -17,14 +17,12 @@ BackgroundTasks::Identifier DesktopBackgroundTasks::beginTask(const QString &nam
 {
     const auto identifier = m_next++;
     m_held.insert(identifier, name);
-    qCDebug(platformLog) << "Background task began:" << name << identifier;
     return identifier;
 }
 
 void DesktopBackgroundTasks::endTask(Identifier identifier)
 {
-    const auto name = m_held.take(identifier);
-    qCDebug(platformLog) << "Background task ended:" << name << identifier;
+    m_held.remove(identifier);
 }
 
 QStringList DesktopBackgroundTasks::heldTasks() const

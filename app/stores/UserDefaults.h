@@ -21,7 +21,8 @@ using DefaultsValue = std::variant<bool, double, QString, QStringList, QByteArra
 /// "<name>.corrupt-<Unix seconds>.json" and the database starts empty. A file that exists but cannot be read (or
 /// cannot be moved aside) is never overwritten: changes then last for this run only.
 ///
-/// Readers never fail: a missing key, or a value of another type than asked for, reads as absent. Main thread only.
+/// Readers never fail: a missing key, or a value of another type than asked for, reads as absent. Build one
+/// instance per file and share it: two instances on one file would overwrite each other's changes. Main thread only.
 class UserDefaults
 {
     Q_DISABLE_COPY_MOVE(UserDefaults)
