@@ -9,6 +9,16 @@ namespace zavelo
 
 enum class LibrarySort { title, dateAdded, releaseDate };
 
+template<>
+struct EnumTexts<LibrarySort> {
+    static constexpr bool keyedCase = false;
+    static constexpr std::array<std::pair<LibrarySort, std::string_view>, 3> table{{
+        {LibrarySort::title, "title"},
+        {LibrarySort::dateAdded, "dateAdded"},
+        {LibrarySort::releaseDate, "releaseDate"},
+    }};
+};
+
 enum class LibrarySortOrder { ascending, descending };
 
 template<>
@@ -27,6 +37,15 @@ constexpr LibrarySortOrder defaultOrder(LibrarySort sort)
 }
 
 enum class LibraryFilter { all, unwatched };
+
+template<>
+struct EnumTexts<LibraryFilter> {
+    static constexpr bool keyedCase = false;
+    static constexpr std::array<std::pair<LibraryFilter, std::string_view>, 2> table{{
+        {LibraryFilter::all, "all"},
+        {LibraryFilter::unwatched, "unwatched"},
+    }};
+};
 
 enum class LibraryView { browse, collections, categories, folders };
 

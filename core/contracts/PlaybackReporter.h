@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Duration.h"
+#include "core/Result.h"
 #include "core/async/Task.h"
 
 #include <QUrl>

@@ -1,0 +1,42 @@
+#include "app/platform/AppVersion.h"
+#include "app/platform/OfflineReporter.h"
+#include "tests/support/AwaitTask.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace zavelo;
+
+class TestPlatformAdapters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyReportFailsAsUnreachable()
+    {
+        OfflineReporter reporter;
+        const auto item = QStringLiteral("item");
+        const auto source = QStringLiteral("source");
+        const auto position = Duration::seconds(42);
+        const auto session = std::optional(QStringLiteral("session"));
+        const QList<Task<Result<void>>> reports{
+            reporter.reportStart(item, source, position, session),
+            reporter.reportProgress(item, source, position, session),
+            reporter.reportPause(item, source, position, std::nullopt),
+            reporter.reportStopped(item, source, position, session),
+            reporter.reportStoppedOutsideSession(item, source, position),
+        };
+        for (const auto &report : reports)
+            QCOMPARE(awaitTask(report), Result<void>(ZaveloError::unreachable()));
+        QCOMPARE(reporter.streamURL(source), Result<QUrl>(ZaveloError::unreachable()));
+    }
+
+    void versionIsTheBuildsDottedVersion()
+    {
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(appVersion()).hasMatch(),
+                 qPrintable(appVersion()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatformAdapters)
+#include "tst_platform_adapters.moc"
