@@ -219,6 +219,7 @@ private Q_SLOTS:
         QCOMPARE(session->state(), LiveSessionState::starting());
         QTRY_COMPARE_WITH_TIMEOUT(session->state(), LiveSessionState::playing(), wait);
         QCOMPARE(fixture().enginesMade, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().liveCalls().size(), 4, wait);
         session->stop();
         QVERIFY(finishes(session->waitForClose(), wait));
         auto sent = fixture().liveCalls();
@@ -246,16 +247,15 @@ private Q_SLOTS:
         auto session = fixture().makeSession();
         QTRY_COMPARE_WITH_TIMEOUT(session->state(), LiveSessionState::playing(), wait);
         const auto player = session->player();
-        const auto closed = session->waitForClose();
         session.reset();
         QVERIFY(!player->hasFile());
         QTRY_COMPARE_WITH_TIMEOUT(player->property(QStringLiteral("pause")), QVariant(true), wait);
-        QVERIFY(finishes(closed, wait));
         QTRY_COMPARE_WITH_TIMEOUT(fixture().closedStreams().size(), 1, wait);
         QTRY_COMPARE_WITH_TIMEOUT(fixture().reports(QStringLiteral("/Sessions/Playing/Stopped")).size(), 1, wait);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(fixture().audioCalls.deactivations, 1);
-        QCOMPARE(fixture().activity->begun, fixture().activity->ended);
+        // The close outlives the session and ends its background activity once the server answered.
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().activity->ended, fixture().activity->begun, wait);
     }
 };
 

@@ -74,7 +74,9 @@ void FileHttpServer::answer(QTcpSocket *socket)
     head += "Content-Type: video/x-matroska\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: "
         + QByteArray::number(last - first + 1) + "\r\n\r\n";
     socket->write(head);
-    const auto limit = m_cut ? m_cut : m_stall;
+    // A reader that looks ahead past the stall (to learn a stream's length) gets its answer, and then stalls where
+    // it reads on from the start.
+    const auto limit = m_cut ? m_cut : m_stall && first < *m_stall ? m_stall : std::nullopt;
     const qint64 end = limit ? std::min(last + 1, std::max(*limit, first)) : last + 1;
     socket->write(m_body.mid(first, end - first));
     if (end <= last && m_stall)

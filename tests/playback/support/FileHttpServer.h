@@ -10,8 +10,8 @@ namespace zavelo::test
 
 /// Serves one file over plain HTTP at any path, with byte ranges, one request per connection. With a cut, every
 /// answer announces the whole file but the connection drops once the body reaches that offset of the file, as a
-/// network that breaks down mid-stream. With a stall, the body stops at that offset but the connection stays open, as a
-/// source that has nothing more to send yet.
+/// network that breaks down mid-stream. With a stall, an answer that starts before that offset stops there but the
+/// connection stays open, as a source that has nothing more to send yet.
 class FileHttpServer : public QObject
 {
     Q_OBJECT

@@ -130,7 +130,18 @@ LiveEngineFactory LiveSessionFixture::headlessEngines()
     };
 }
 
-std::unique_ptr<LiveSession> LiveSessionFixture::makeSession()
+LiveEngineFactory LiveSessionFixture::scriptedEngines(ScriptedEngines &made)
+{
+    return [this, &made](const PlayerRequest &request,
+                         std::shared_ptr<MpvPlayer> player) -> std::unique_ptr<PlayerEngine> {
+        ++enginesMade;
+        auto engine = std::make_unique<ScriptedEngine>(request, std::move(player));
+        made.append(engine.get());
+        return engine;
+    };
+}
+
+std::unique_ptr<LiveSession> LiveSessionFixture::makeSession(LiveEngineFactory engines)
 {
     Channel channel;
     channel.id = liveid::newsChannel;
@@ -142,7 +153,7 @@ std::unique_ptr<LiveSession> LiveSessionFixture::makeSession()
                                          clock,
                                          audio.get(),
                                          activity,
-                                         headlessEngines());
+                                         engines ? std::move(engines) : headlessEngines());
 }
 
 QString LiveSessionFixture::newsPlaybackInfo()

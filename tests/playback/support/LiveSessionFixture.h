@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedEngine.h"
 #include "core/async/ManualClock.h"
 #include "core/contracts/BackgroundActivity.h"
 #include "playback/AudioLease.h"
@@ -42,8 +43,11 @@ public:
     /// stream comes in; false when ffmpeg is missing or failed.
     static bool makeLiveMedia(const QString &path);
 
-    /// A session of the news channel, "Headlines" with a subtitle, whose engines play headless.
-    std::unique_ptr<LiveSession> makeSession();
+    /// A session of the news channel, "Headlines" with a subtitle, whose engines play headless unless another
+    /// factory is given.
+    std::unique_ptr<LiveSession> makeSession(LiveEngineFactory engines = {});
+    /// Builds scripted engines into `made` and counts them.
+    LiveEngineFactory scriptedEngines(ScriptedEngines &made);
     /// Builds headless engines and counts them.
     LiveEngineFactory headlessEngines();
 
