@@ -226,6 +226,12 @@ QList<RecordedRequest> FakeJellyfinServer::requests() const
     return m_requests;
 }
 
+void FakeJellyfinServer::setLiveMedia(QList<QUrl> urls)
+{
+    m_state.liveMedia = std::move(urls);
+    m_state.liveStreamsOpened = 0;
+}
+
 QList<PlaybackReport> FakeJellyfinServer::playbackReports() const
 {
     return m_state.playbackReports;

@@ -76,6 +76,9 @@ public:
     /// The library the item endpoints serve; tests add items to it.
     FakeCatalog &catalog();
 
+    /// Live streams opened from now on play from these addresses in turn; the last one serves every later stream.
+    void setLiveMedia(QList<QUrl> urls);
+
     QList<RecordedRequest> requests() const;
     QList<PlaybackReport> playbackReports() const;
 

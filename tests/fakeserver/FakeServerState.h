@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -59,6 +60,10 @@ struct FakeServerState {
     QList<QuickConnectRequest> quickConnectRequests;
     QList<PlaybackReport> playbackReports;
     FakeCatalog catalog;
+    /// Where opened live streams play from, handed out in turn, the last one to every later stream; empty keeps
+    /// the server's own transcoding path.
+    QList<QUrl> liveMedia;
+    qsizetype liveStreamsOpened = 0;
     /// Told the code of each new Quick Connect attempt.
     std::function<void(const QString &code)> quickConnectStarted;
 

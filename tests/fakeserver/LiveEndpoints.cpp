@@ -244,7 +244,25 @@ QStringList profileList(const QJsonValue &value)
     return list;
 }
 
-QJsonObject liveSource(LiveState &live, const FakeCall &call, const QJsonObject &body, const QString &playSessionId)
+// A stream served from outside media plays at that address, with the query the server would have given it.
+QString liveStreamUrl(FakeServerState &state, const QString &path, const QList<std::pair<QString, QString>> &items)
+{
+    const auto opened = state.liveStreamsOpened++;
+    if (state.liveMedia.isEmpty())
+        return transcodingUrl(path, items);
+    auto url = state.liveMedia.at(std::min(opened, state.liveMedia.size() - 1));
+    QUrlQuery query(url);
+    for (const auto &[name, value] : items)
+        query.addQueryItem(name, value);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QJsonObject liveSource(LiveState &live,
+                       FakeServerState &state,
+                       const FakeCall &call,
+                       const QJsonObject &body,
+                       const QString &playSessionId)
 {
     const auto channelId = call.captures.at(0).toLower();
     const auto sourceId = FakeServerState::newId();
@@ -268,18 +286,19 @@ QJsonObject liveSource(LiveState &live, const FakeCall &call, const QJsonObject 
     source.insert(QStringLiteral("TranscodingSubProtocol"), QStringLiteral("hls"));
     source.insert(QStringLiteral("TranscodingContainer"), QStringLiteral("ts"));
     source.insert(QStringLiteral("TranscodingUrl"),
-                  transcodingUrl(QStringLiteral("/videos/%1/live.m3u8").arg(channelId),
-                                 {{QStringLiteral("DeviceId"), call.session->device.deviceId},
-                                  {QStringLiteral("MediaSourceId"), sourceId},
-                                  {QStringLiteral("VideoCodec"), QStringLiteral("h264")},
-                                  {QStringLiteral("AudioCodec"), QStringLiteral("aac")},
-                                  {QStringLiteral("PlaySessionId"), playSessionId},
-                                  {QStringLiteral("ApiKey"), call.session->token},
-                                  {QStringLiteral("LiveStreamId"), liveStreamId},
-                                  {QStringLiteral("SegmentContainer"), QStringLiteral("ts")},
-                                  {QStringLiteral("MinSegments"), QStringLiteral("1")},
-                                  {QStringLiteral("BreakOnNonKeyFrames"), QStringLiteral("True")},
-                                  {QStringLiteral("TranscodeReasons"), QStringLiteral("ContainerNotSupported")}}));
+                  liveStreamUrl(state,
+                                QStringLiteral("/videos/%1/live.m3u8").arg(channelId),
+                                {{QStringLiteral("DeviceId"), call.session->device.deviceId},
+                                 {QStringLiteral("MediaSourceId"), sourceId},
+                                 {QStringLiteral("VideoCodec"), QStringLiteral("h264")},
+                                 {QStringLiteral("AudioCodec"), QStringLiteral("aac")},
+                                 {QStringLiteral("PlaySessionId"), playSessionId},
+                                 {QStringLiteral("ApiKey"), call.session->token},
+                                 {QStringLiteral("LiveStreamId"), liveStreamId},
+                                 {QStringLiteral("SegmentContainer"), QStringLiteral("ts")},
+                                 {QStringLiteral("MinSegments"), QStringLiteral("1")},
+                                 {QStringLiteral("BreakOnNonKeyFrames"), QStringLiteral("True")},
+                                 {QStringLiteral("TranscodeReasons"), QStringLiteral("ContainerNotSupported")}}));
     return source;
 }
 
@@ -366,7 +385,7 @@ QJsonObject remuxSource(const FakeCall &call, const QJsonObject &body, QJsonObje
     return source;
 }
 
-FakeReply playbackInfo(LiveState &live, const FakeServerState &state, const FakeCall &call)
+FakeReply playbackInfo(LiveState &live, FakeServerState &state, const FakeCall &call)
 {
     if (auto refusal = bodyRefusal(call.request))
         return *refusal;
@@ -375,7 +394,7 @@ FakeReply playbackInfo(LiveState &live, const FakeServerState &state, const Fake
     const auto playSessionId = FakeServerState::newId();
     QJsonArray sources;
     if (isChannel(live, id)) {
-        sources.append(liveSource(live, call, body, playSessionId));
+        sources.append(liveSource(live, state, call, body, playSessionId));
     } else {
         const auto item = state.catalog.item(id.toLower());
         if (!item)

@@ -39,6 +39,11 @@ void FileHttpServer::cutAt(qint64 offset)
     m_cut = offset;
 }
 
+void FileHttpServer::stallAt(qint64 offset)
+{
+    m_stall = offset;
+}
+
 void FileHttpServer::answer(QTcpSocket *socket)
 {
     const auto request = socket->peek(64 * 1024);
@@ -69,8 +74,13 @@ void FileHttpServer::answer(QTcpSocket *socket)
     head += "Content-Type: video/x-matroska\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: "
         + QByteArray::number(last - first + 1) + "\r\n\r\n";
     socket->write(head);
-    const qint64 end = m_cut ? std::min(last + 1, std::max(*m_cut, first)) : last + 1;
+    // A reader that looks ahead past the stall (to learn a stream's length) gets its answer, and then stalls where
+    // it reads on from the start.
+    const auto limit = m_cut ? m_cut : m_stall && first < *m_stall ? m_stall : std::nullopt;
+    const qint64 end = limit ? std::min(last + 1, std::max(*limit, first)) : last + 1;
     socket->write(m_body.mid(first, end - first));
+    if (end <= last && m_stall)
+        return;
     if (end > last) {
         socket->disconnectFromHost();
         return;

@@ -10,7 +10,8 @@ namespace zavelo::test
 
 /// Serves one file over plain HTTP at any path, with byte ranges, one request per connection. With a cut, every
 /// answer announces the whole file but the connection drops once the body reaches that offset of the file, as a
-/// network that breaks down mid-stream.
+/// network that breaks down mid-stream. With a stall, an answer that starts before that offset stops there but the
+/// connection stays open, as a source that has nothing more to send yet.
 class FileHttpServer : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     bool listen();
     QUrl url(const QString &path = QStringLiteral("/media")) const;
     void cutAt(qint64 offset);
+    void stallAt(qint64 offset);
 
 private:
     void answer(QTcpSocket *socket);
@@ -29,6 +31,7 @@ private:
     QTcpServer m_server;
     QByteArray m_body;
     std::optional<qint64> m_cut;
+    std::optional<qint64> m_stall;
 };
 
 } // namespace zavelo::test
