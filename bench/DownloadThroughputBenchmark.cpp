@@ -2,7 +2,7 @@
 // the same file from the same server in the same run, and how much the engine's memory grows meanwhile (the body
 // must go to disk as it arrives, never be held whole).
 //
-//     zavelo-bench-download [MiB = 1024] [rounds = 3]
+//     zavelo-bench-download [MiB = 1024] [rounds = 5]
 //
 // The file is generated in the temporary folder ($TMPDIR) and removed afterwards. The server runs on its own
 // thread so that serving does not take the engine's event loop; curl runs as its own process. Rounds alternate
@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 using namespace zavelo;
 
@@ -65,7 +66,8 @@ void resetPeak()
         control.write("5");
 }
 
-/// Writes `size` bytes of a varying pattern, one reused block at a time.
+/// Writes `size` bytes of a varying pattern, one reused block at a time, and waits until they are on disk: the
+/// first round would otherwise share the disk with their write-back.
 bool generate(const QString &path, qint64 size)
 {
     QFile file(path);
@@ -78,7 +80,7 @@ bool generate(const QString &path, qint64 size)
         if (file.write(block.constData(), std::min<qint64>(block.size(), size - offset)) < 0)
             return false;
     }
-    return file.flush();
+    return file.flush() && ::fsync(file.handle()) == 0;
 }
 
 /// The media server on a thread of its own, serving one file from disk.
@@ -220,7 +222,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const auto arguments = app.arguments();
     const qint64 size = arguments.value(1, QStringLiteral("1024")).toLongLong() * mebibyte;
-    const int rounds = arguments.value(2, QStringLiteral("3")).toInt();
+    const int rounds = arguments.value(2, QStringLiteral("5")).toInt();
     if (size <= 0 || rounds <= 0) {
         std::fprintf(stderr, "usage: zavelo-bench-download [MiB] [rounds]\n");
         return 2;
