@@ -6,7 +6,9 @@
 //
 // The file is generated in the temporary folder ($TMPDIR) and removed afterwards. The server runs on its own
 // thread so that serving does not take the engine's event loop; curl runs as its own process. Rounds alternate
-// engine and curl so that both see the same state of the machine. Run from a Release build.
+// engine and curl so that both see the same state of the machine; the summary takes medians. The memory column is
+// the process's peak resident size during the engine's transfer less its size before (the server's own buffers, a
+// little over 1 MiB, included). Run from a Release build.
 //
 // A plain program rather than a Google Benchmark: each measurement is one long transfer compared with another
 // program's, which does not fit repeated timed iterations.
@@ -174,7 +176,7 @@ Sample viaEngine(const QUrl &url, const QString &folder, qint64 size)
     std::ignore = transport.start(id, url);
     while (!reading.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Sample sample{double(timer.nsecsElapsed()) / 1e9, memory().peak - before.resident, {}};
+    Sample sample{double(timer.nsecsElapsed()) / 1e9, std::max<qint64>(0, memory().peak - before.resident), {}};
 
     const auto path = QDir(folder).filePath(QStringLiteral("Downloads/item/media.mp4"));
     if (!end->has_value() || end->value().kind != TransportEvent::Kind::finished)
@@ -249,6 +251,7 @@ int main(int argc, char **argv)
                 "engine peak RSS growth");
     QList<double> engineRates;
     QList<double> curlRates;
+    QList<double> ratios;
     qint64 worstGrowth = 0;
     for (int round = 1; round <= rounds; ++round) {
         const auto engine = viaEngine(server.url(), folder.path(), size);
@@ -261,15 +264,17 @@ int main(int argc, char **argv)
         }
         engineRates.append(throughput(size, engine));
         curlRates.append(throughput(size, curl));
+        ratios.append(engineRates.constLast() / curlRates.constLast());
         worstGrowth = std::max(worstGrowth, engine.peakGrowth);
         std::printf("%-7d %14.1f %12.1f %11.0f%% %20lld KiB\n",
                     round,
                     engineRates.constLast(),
                     curlRates.constLast(),
-                    100 * engineRates.constLast() / curlRates.constLast(),
+                    100 * ratios.constLast(),
                     engine.peakGrowth);
     }
-    const double ratio = median(engineRates) / median(curlRates);
+    // Each round's two transfers ran under the same load, so their ratio is steadier than a ratio of medians.
+    const double ratio = median(ratios);
     std::printf("%-7s %14.1f %12.1f %11.0f%% %20lld KiB (largest)\n",
                 "median",
                 median(engineRates),
