@@ -14,6 +14,11 @@ namespace
 {
 
 constexpr qint64 chunkSize = 64 * 1024;
+/// How much of the body may wait in memory for the disk. Without a limit the network thread hands over the body as
+/// fast as the server sends it and whatever the disk has not yet taken piles up (hundreds of MiB on a fast link);
+/// with one, reading the socket waits for the file. Much smaller stalls the network thread, much larger lets the
+/// body leave the processor caches before it is written; both are slower on loopback.
+constexpr qint64 readBufferSize = 4 * 1024 * 1024;
 
 struct ContentRange {
     qint64 first = 0;
@@ -102,6 +107,7 @@ void HttpTransferTask::resume()
             request.setRawHeader("If-Range", m_saved.validator);
     }
     m_reply = m_session.network().get(request);
+    m_reply->setReadBufferSize(readBufferSize);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpTransferTask::onHeaders);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpTransferTask::onData);
     connect(m_reply, &QNetworkReply::finished, this, &HttpTransferTask::onFinished);

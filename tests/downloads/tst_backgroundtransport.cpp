@@ -67,6 +67,17 @@ struct Fixture {
     {
         return dir.filePath(QStringLiteral("Downloads"));
     }
+    /// `body` as the server holds it: in memory, or in a file it reads as the client takes it.
+    MediaServer::Resource served(const QByteArray &body, bool fromFile)
+    {
+        if (!fromFile)
+            return {.body = body};
+        const auto path = dir.filePath(QStringLiteral("served.bin"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return {.file = path};
+    }
     void start(const QString &id, const QString &path)
     {
         std::ignore = transport->start(id, server.url(path, token));
@@ -92,11 +103,22 @@ class BackgroundTransportTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void finishedBodyIsMovedToItsItemFolder_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("body held in memory") << false << qsizetype(300'000);
+        // More than the server keeps queued at once: it goes back to the file as the client reads.
+        QTest::newRow("body streamed from a file") << true << qsizetype(5'000'000);
+    }
+
     void finishedBodyIsMovedToItsItemFolder()
     {
+        QFETCH(bool, fromFile);
+        QFETCH(qsizetype, size);
         Fixture f;
-        const auto body = media(300'000);
-        f.server.setResource(QStringLiteral("/m"), {body});
+        const auto body = media(size);
+        f.server.setResource(QStringLiteral("/m"), f.served(body, fromFile));
         const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
         f.start(id, QStringLiteral("/m"));
         QTRY_VERIFY(f.recorder->contains(Kind::finished, id));
@@ -157,11 +179,21 @@ private Q_SLOTS:
         QVERIFY(f.recorder->events().isEmpty());
     }
 
+    void meteredNetworkHoldsTheTransferAndItGoesOnByRange_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("body held in memory") << false;
+        QTest::newRow("body streamed from a file") << true;
+    }
+
     void meteredNetworkHoldsTheTransferAndItGoesOnByRange()
     {
+        QFETCH(bool, fromFile);
         Fixture f;
         const auto body = media(2'000'000);
-        f.server.setResource(QStringLiteral("/m"), {.body = body, .bytesPerTick = 16'000});
+        auto resource = f.served(body, fromFile);
+        resource.bytesPerTick = 16'000;
+        f.server.setResource(QStringLiteral("/m"), resource);
         const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
         f.start(id, QStringLiteral("/m"));
         QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);

@@ -1,8 +1,11 @@
 #include "tests/fakeserver/MediaServer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
+#include <memory>
 
 namespace zavelo
 {
@@ -10,14 +13,39 @@ namespace zavelo
 struct MediaServer::Connection {
     QByteArray received;
     bool answered = false;
+    /// What is left to send: the rest of an in-memory body, or `fileLeft` bytes of `file` from its position.
     QByteArray pending;
+    std::unique_ptr<QFile> file;
+    qint64 fileLeft = 0;
     qint64 bytesPerTick = 0;
     bool cut = false;
     bool stall = false;
+    bool ended = false;
+
+    bool hasMore() const
+    {
+        return !pending.isEmpty() || fileLeft > 0;
+    }
+    QByteArray take(qint64 count)
+    {
+        if (file) {
+            auto piece = file->read(std::min(count, fileLeft));
+            // A file that shrank while being served ends the body early, as a broken connection would.
+            fileLeft = piece.isEmpty() ? 0 : fileLeft - piece.size();
+            return piece;
+        }
+        auto piece = pending.left(count);
+        pending.remove(0, count);
+        return piece;
+    }
 };
 
 namespace
 {
+
+/// A file body is read in pieces of this size, and no more than `fileWindow` bytes wait in the socket at once.
+constexpr qint64 fileChunk = 256 * 1024;
+constexpr qint64 fileWindow = 1024 * 1024;
 
 QByteArray reason(int status)
 {
@@ -152,7 +180,7 @@ void MediaServer::answer(QTcpSocket *socket, const Request &request)
     const auto found = m_resources.find(request.path);
     int status = 200;
     QByteArray headers;
-    QByteArray body;
+    qint64 length = 0;
     const bool anonymous = found != m_resources.end() && found->anonymous;
     if (!m_token.isEmpty() && request.apiKey != m_token && !anonymous) {
         status = 401;
@@ -160,64 +188,84 @@ void MediaServer::answer(QTcpSocket *socket, const Request &request)
         status = 404;
     } else if (found->forcedStatus != 0) {
         status = found->forcedStatus;
+    } else if (!found->file.isEmpty() && !QFileInfo(found->file).isReadable()) {
+        status = 404;
     } else {
-        const auto &file = found->body;
+        const bool fromFile = !found->file.isEmpty();
+        const qint64 size = fromFile ? QFileInfo(found->file).size() : found->body.size();
         qint64 first = 0;
         const bool rangeAllowed = !found->ignoreRange && (request.ifRange.isEmpty() || request.ifRange == found->etag);
         if (rangeAllowed && request.range.startsWith("bytes=") && request.range.endsWith('-')) {
             first = request.range.mid(6, request.range.size() - 7).toLongLong();
-            if (first > 0 && first < file.size()) {
+            if (first > 0 && first < size) {
                 status = 206;
-                headers += "Content-Range: bytes " + QByteArray::number(first) + '-'
-                    + QByteArray::number(file.size() - 1) + '/' + QByteArray::number(file.size()) + "\r\n";
+                headers += "Content-Range: bytes " + QByteArray::number(first) + '-' + QByteArray::number(size - 1)
+                    + '/' + QByteArray::number(size) + "\r\n";
             } else {
                 first = 0;
             }
         }
-        body = file.mid(first);
+        length = size - first;
         headers += "Content-Type: " + found->contentType + "\r\n";
         if (!found->etag.isEmpty())
             headers += "ETag: " + found->etag + "\r\n";
         connection->bytesPerTick = found->bytesPerTick;
         connection->stall = found->stall;
-        if (found->cutAfter >= 0 && found->cutAfter < body.size()) {
-            connection->cut = true;
-            connection->pending = body.left(found->cutAfter);
+        connection->cut = found->cutAfter >= 0 && found->cutAfter < length;
+        const qint64 sent = connection->cut ? found->cutAfter : length;
+        if (fromFile) {
+            connection->file = std::make_unique<QFile>(found->file);
+            if (connection->file->open(QIODevice::ReadOnly) && connection->file->seek(first))
+                connection->fileLeft = sent;
+            if (connection->bytesPerTick <= 0) {
+                connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+                    pumpBody(socket);
+                });
+            }
         } else {
-            connection->pending = body;
+            connection->pending = found->body.mid(first, sent);
         }
     }
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n" + headers
-                  + "Content-Length: " + QByteArray::number(status >= 300 ? 0 : body.size())
+                  + "Content-Length: " + QByteArray::number(status >= 300 ? 0 : length)
                   + "\r\nConnection: close\r\n\r\n");
-    if (status >= 300)
-        connection->pending.clear();
     pumpBody(socket);
 }
 
 void MediaServer::pumpBody(QTcpSocket *socket)
 {
     auto *connection = m_connections.value(socket);
-    if (!connection || connection->stall)
+    if (!connection || connection->stall || connection->ended)
         return;
-    if (connection->bytesPerTick <= 0) {
-        socket->write(connection->pending);
-        connection->pending.clear();
+    if (connection->bytesPerTick > 0) {
+        socket->write(connection->take(connection->bytesPerTick));
+        if (connection->hasMore()) {
+            QTimer::singleShot(5, socket, [this, socket] {
+                pumpBody(socket);
+            });
+            return;
+        }
+    } else if (connection->file) {
+        // Only a bounded part of the file waits in memory; each write that drains brings this back for more.
+        while (connection->hasMore() && socket->bytesToWrite() < fileWindow)
+            socket->write(connection->take(fileChunk));
+        if (connection->hasMore())
+            return;
     } else {
-        socket->write(connection->pending.left(connection->bytesPerTick));
-        connection->pending.remove(0, connection->bytesPerTick);
+        socket->write(connection->take(connection->pending.size()));
     }
-    if (connection->pending.isEmpty()) {
-        socket->flush();
-        if (connection->cut)
-            socket->abort();
-        else
-            socket->disconnectFromHost();
-        return;
-    }
-    QTimer::singleShot(5, socket, [this, socket] {
-        pumpBody(socket);
-    });
+    endBody(socket);
+}
+
+void MediaServer::endBody(QTcpSocket *socket)
+{
+    auto *connection = m_connections.value(socket);
+    connection->ended = true;
+    socket->flush();
+    if (connection->cut)
+        socket->abort();
+    else
+        socket->disconnectFromHost();
 }
 
 } // namespace zavelo

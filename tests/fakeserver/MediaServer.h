@@ -12,7 +12,8 @@ namespace zavelo
 {
 
 /// A file server on the loopback interface, written on a bare socket so that a test controls every byte: byte
-/// ranges with `If-Range`, slow bodies, bodies cut short, forced statuses and HTML pages.
+/// ranges with `If-Range`, slow bodies, bodies cut short, forced statuses and HTML pages. Large bodies are streamed
+/// from a file on disk at the pace the client reads them.
 class MediaServer : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class MediaServer : public QObject
 public:
     struct Resource {
         QByteArray body;
+        /// Serve this file instead of `body`, read from disk as the client takes it: for bodies too large to hold.
+        QString file;
         QByteArray contentType = "video/mp4";
         QByteArray etag = "\"v1\"";
         /// Answer with this status (and no body) instead of the file; 0 serves the file.
@@ -66,6 +69,7 @@ private:
     void onReadable(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
     void pumpBody(QTcpSocket *socket);
+    void endBody(QTcpSocket *socket);
 
     QTcpServer m_server;
     QHash<QString, Resource> m_resources;
