@@ -34,15 +34,6 @@ std::optional<QUrl> noFile(const QString &)
     return std::nullopt;
 }
 
-bool finishes(const Task<> &task)
-{
-    return QTest::qWaitFor(
-        [&task] {
-            return task.isFinished();
-        },
-        wait);
-}
-
 } // namespace
 
 class SessionReportsTest : public QObject
@@ -72,7 +63,6 @@ private:
 
     TestMedia m_media;
     std::unique_ptr<SessionFixture> m_fixture;
-    std::unique_ptr<PlaybackSession> m_session;
     const QString m_id = catalogid::arrival;
 };
 
@@ -90,20 +80,13 @@ void SessionReportsTest::init()
 
 void SessionReportsTest::cleanup()
 {
-    // As the application does: the server client outlives the session's last report and close.
-    if (m_session) {
-        QVERIFY(finishes(m_session->stop()));
-        QVERIFY(finishes(m_session->waitForReports()));
-        QVERIFY(finishes(m_session->waitForClose()));
-        m_session.reset();
-    }
+    QVERIFY(m_fixture->finish());
     m_fixture.reset();
 }
 
 PlaybackSession *SessionReportsTest::play(PlaybackSessionSetup setup)
 {
-    m_session = std::make_unique<PlaybackSession>(std::move(setup));
-    return m_session.get();
+    return m_fixture->play(std::move(setup));
 }
 
 void SessionReportsTest::reportsStartProgressPauseAndOneStop()
@@ -353,7 +336,7 @@ void SessionReportsTest::droppedSessionRetiresItsEngine()
     QTRY_VERIFY_WITH_TIMEOUT(confirmed, wait);
     const auto player = session->player();
     QVERIFY(player->hasFile());
-    m_session.reset();
+    fixture.session.reset();
     // Nothing plays on once the screen is gone.
     QVERIFY(!player->hasFile());
     QTRY_COMPARE_WITH_TIMEOUT(player->property(QStringLiteral("pause")), QVariant(true), wait);

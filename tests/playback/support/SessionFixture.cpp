@@ -5,6 +5,7 @@
 #include "server/transport/DefaultLoader.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace zavelo::test
 {
@@ -81,16 +82,20 @@ FileHttpServer *SessionFixture::serve(const QString &file)
     return server.get();
 }
 
-void SessionFixture::streamDirectly(const QString &itemID, const QString &file)
+FileHttpServer *SessionFixture::streamDirectly(const QString &itemID, const QString &file)
 {
-    if (auto *files = serve(file))
+    auto *files = serve(file);
+    if (files)
         server->redirect(QStringLiteral("/Videos/%1/stream").arg(itemID), 302, files->url());
+    return files;
 }
 
-void SessionFixture::remuxTo(const QString &itemID, const QString &file)
+FileHttpServer *SessionFixture::remuxTo(const QString &itemID, const QString &file)
 {
-    if (auto *files = serve(file))
+    auto *files = serve(file);
+    if (files)
         server->redirect(QStringLiteral("/videos/%1/master.m3u8").arg(itemID), 302, files->url());
+    return files;
 }
 
 PlaybackSessionSetup SessionFixture::setup(const Item &item, const MediaSource &source) const
@@ -109,6 +114,22 @@ PlaybackSessionSetup SessionFixture::setup(const Item &item, const MediaSource &
         client);
     setup.makePlayer = makePlayer;
     return setup;
+}
+
+PlaybackSession *SessionFixture::play(PlaybackSessionSetup setup)
+{
+    session = std::make_unique<PlaybackSession>(std::move(setup));
+    return session.get();
+}
+
+bool SessionFixture::finish()
+{
+    if (!session)
+        return true;
+    const bool finished =
+        finishes(session->stop()) && finishes(session->waitForReports()) && finishes(session->waitForClose());
+    session.reset();
+    return finished;
 }
 
 QList<QJsonObject> SessionFixture::reports(const QString &endpoint) const
@@ -193,6 +214,15 @@ Item episode(const QString &id, const QString &seriesID)
     item.seriesID = seriesID;
     item.seriesName = QStringLiteral("Night Watch");
     return item;
+}
+
+bool finishes(const Task<> &task)
+{
+    return QTest::qWaitFor(
+        [&task] {
+            return task.isFinished();
+        },
+        15000);
 }
 
 double reportedSeconds(const QJsonObject &report)

@@ -40,13 +40,18 @@ public:
     /// False when the media cannot be made or a server cannot listen.
     bool setUp();
 
-    /// The item's direct stream on the fake server leads to this file.
-    void streamDirectly(const QString &itemID, const QString &file);
-    /// The server's remux of the item leads to this file.
-    void remuxTo(const QString &itemID, const QString &file);
+    /// The item's direct stream on the fake server leads to this file, served by the returned server.
+    FileHttpServer *streamDirectly(const QString &itemID, const QString &file);
+    /// The server's remux of the item leads to this file, served by the returned server.
+    FileHttpServer *remuxTo(const QString &itemID, const QString &file);
 
     /// Setup for an item over the server, with every service of the fixture.
     PlaybackSessionSetup setup(const Item &item, const MediaSource &source) const;
+    /// A session the fixture owns until `finish`.
+    PlaybackSession *play(PlaybackSessionSetup setup);
+    /// As the application does before it lets the server client go: stops the session and waits for its last
+    /// report and close. False when that does not finish.
+    bool finish();
     /// The reports the fake server received at an endpoint ("/Sessions/Playing", "/Sessions/Playing/Progress",
     /// "/Sessions/Playing/Stopped"), in order.
     QList<QJsonObject> reports(const QString &endpoint) const;
@@ -59,6 +64,7 @@ public:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<MemoryPendingReportStore> store = std::make_shared<MemoryPendingReportStore>();
     PlayerFactory makePlayer;
+    std::unique_ptr<PlaybackSession> session;
 
 private:
     FileHttpServer *serve(const QString &file);
@@ -73,6 +79,8 @@ MediaTrack subtitleTrack(qint64 index, const char *tag, bool isText = true);
 MediaSource mp4Source(const QString &id);
 Item movie(const QString &id, std::optional<Duration> resumeAt = std::nullopt);
 Item episode(const QString &id, const QString &seriesID);
+/// Runs the event loop until the task finished, at most 15 seconds.
+bool finishes(const Task<> &task);
 /// Ticks of 100 ns in a report body, as seconds.
 double reportedSeconds(const QJsonObject &report);
 
