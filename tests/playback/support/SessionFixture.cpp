@@ -5,6 +5,7 @@
 #include "server/transport/DefaultLoader.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTest>
 
 namespace zavelo::test
@@ -96,6 +97,29 @@ FileHttpServer *SessionFixture::remuxTo(const QString &itemID, const QString &fi
     if (files)
         server->redirect(QStringLiteral("/videos/%1/master.m3u8").arg(itemID), 302, files->url());
     return files;
+}
+
+void SessionFixture::describeAsGenerated(const QString &itemID)
+{
+    auto item = *server->catalog().item(itemID);
+    auto source = item.value(QStringLiteral("MediaSources")).toArray().at(0).toObject();
+    const auto stream = [](qint64 index, const char *type, const char *codec, const char *language) {
+        return QJsonObject{{QStringLiteral("Index"), index},
+                           {QStringLiteral("Type"), QString::fromLatin1(type)},
+                           {QStringLiteral("Codec"), QString::fromLatin1(codec)},
+                           {QStringLiteral("Language"), QString::fromLatin1(language)},
+                           {QStringLiteral("IsExternal"), false},
+                           {QStringLiteral("IsDefault"), index <= 1},
+                           {QStringLiteral("IsForced"), false},
+                           {QStringLiteral("IsTextSubtitleStream"), QString::fromLatin1(type) == u"Subtitle"}};
+    };
+    source.insert(QStringLiteral("MediaStreams"),
+                  QJsonArray{stream(0, "Video", "h264", "und"),
+                             stream(1, "Audio", "aac", "eng"),
+                             stream(2, "Audio", "aac", "ger"),
+                             stream(3, "Subtitle", "mov_text", "eng")});
+    item.insert(QStringLiteral("MediaSources"), QJsonArray{source});
+    server->catalog().add(item);
 }
 
 PlaybackSessionSetup SessionFixture::setup(const Item &item, const MediaSource &source) const

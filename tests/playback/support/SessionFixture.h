@@ -45,6 +45,8 @@ public:
     /// The server's remux of the item leads to this file, served by the returned server.
     FileHttpServer *remuxTo(const QString &itemID, const QString &file);
 
+    /// Makes the catalog's item describe the generated media: the tracks of `mp4Source`.
+    void describeAsGenerated(const QString &itemID);
     /// Setup for an item over the server, with every service of the fixture.
     PlaybackSessionSetup setup(const Item &item, const MediaSource &source) const;
     /// A session the fixture owns until `finish`.
