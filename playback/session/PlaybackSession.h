@@ -89,6 +89,17 @@ struct PlaybackSessionSetup {
 class PlaybackSession : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(zavelo::PlaybackState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(std::optional<zavelo::MediaSegment> skipOffer READ skipOffer NOTIFY skipOfferChanged)
+    Q_PROPERTY(std::optional<zavelo::SessionTrackLists> remuxTracks READ remuxTracks NOTIFY remuxTracksChanged)
+    Q_PROPERTY(std::optional<zavelo::RemuxIndexes> currentRemuxIndexes READ currentRemuxIndexes NOTIFY
+                   currentRemuxIndexesChanged)
+    Q_PROPERTY(QSet<zavelo::TrackKind> trackKindsNeedingControl READ trackKindsNeedingControl NOTIFY
+                   trackKindsNeedingControlChanged)
+    Q_PROPERTY(std::optional<zavelo::AudioOptionMap> audioMap READ audioMap NOTIFY audioMapChanged)
+    Q_PROPERTY(std::optional<zavelo::DirectTrackIndexes> directTrackIndexes READ directTrackIndexes NOTIFY
+                   directTrackIndexesChanged)
+    Q_PROPERTY(std::shared_ptr<zavelo::MpvPlayer> player READ player NOTIFY playerChanged)
 
 public:
     explicit PlaybackSession(PlaybackSessionSetup setup, QObject *parent = nullptr);
@@ -251,6 +262,8 @@ private:
     // Stop (PlaybackSessionStop.cpp)
     void retireEngine();
     void closeRemux(std::optional<Task<>> after);
+    /// Stops a stream on the server once `after` finished, under the session's activity hold.
+    void closeOpened(const RemuxStream &stream, std::optional<Task<>> after);
     void releaseAudio();
     static Task<> closeStream(std::optional<Task<>> after,
                               std::shared_ptr<RemuxService> remux,

@@ -71,9 +71,9 @@ std::optional<QString> PlaybackSession::playSessionID() const
 ReportRequest PlaybackSession::report(ReportKind kind)
 {
     const auto position = takePosition();
-    auto request = m_writer->write(kind, position, playSessionID());
     if (kind == ReportKind::keep)
-        return request;
+        return m_writer->write(kind, position, std::nullopt);
+    auto request = m_writer->write(kind, position, playSessionID());
     if (kind == ReportKind::progress)
         m_positionReports += 1;
     m_reportQueue->enqueue(request);

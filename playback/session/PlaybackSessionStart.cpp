@@ -98,10 +98,8 @@ Task<> PlaybackSession::start(QPointer<PlaybackSession> session, Duration positi
     }
     if (session->m_stopped || token.isCancelled()) {
         // The stream was opened for nothing: stop it on the server.
-        if (media->remux) {
-            session->m_remuxStream = media->remux;
-            session->closeRemux(std::nullopt);
-        }
+        if (media->remux)
+            session->closeOpened(*media->remux, std::nullopt);
         co_return;
     }
     session->launchEngine(*media, position);

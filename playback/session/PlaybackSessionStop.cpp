@@ -91,7 +91,11 @@ void PlaybackSession::closeRemux(std::optional<Task<>> after)
 {
     if (!m_remuxStream)
         return;
-    const auto stream = *std::exchange(m_remuxStream, std::nullopt);
+    closeOpened(*std::exchange(m_remuxStream, std::nullopt), std::move(after));
+}
+
+void PlaybackSession::closeOpened(const RemuxStream &stream, std::optional<Task<>> after)
+{
     m_activity->begin();
     m_closeTasks.append(closeStream(std::move(after), m_locator.remux, stream, m_activity));
 }

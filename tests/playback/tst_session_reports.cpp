@@ -34,6 +34,22 @@ std::optional<QUrl> noFile(const QString &)
     return std::nullopt;
 }
 
+/// Counts how often the named activity began and ended.
+class CountingActivity : public BackgroundActivity
+{
+public:
+    std::function<void()> begin(std::function<void()>) override
+    {
+        begun += 1;
+        return [this] {
+            ended += 1;
+        };
+    }
+
+    int begun = 0;
+    int ended = 0;
+};
+
 } // namespace
 
 class SessionReportsTest : public QObject
@@ -55,6 +71,7 @@ private Q_SLOTS:
     void acceptedStopClearsTheItemsPendingPosition();
     void unauthorizedReportStopsTheSession();
     void retryStartsAgainWhereItBrokeOff();
+    void leavingTheForegroundKeepsThePosition();
     void droppedSessionRetiresItsEngine();
     void queueKeepsOnlyTheLastOfTrailingProgressReports();
 
@@ -320,6 +337,33 @@ void SessionReportsTest::retryStartsAgainWhereItBrokeOff()
     QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::playing, wait);
     QVERIFY(session->player()->property(QStringLiteral("time-pos")).toDouble() >= 1.9);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(playing).size(), 1, wait);
+}
+
+void SessionReportsTest::leavingTheForegroundKeepsThePosition()
+{
+    auto &fixture = *m_fixture;
+    auto setup = fixture.setup(movie(m_id), mp4Source(m_id));
+    const auto background = std::make_shared<CountingActivity>();
+    setup.background = background;
+    auto *session = play(setup);
+    QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::playing, wait);
+    QTRY_VERIFY_WITH_TIMEOUT(session->player()->property(QStringLiteral("time-pos")).toDouble() > 0.5, wait);
+
+    // The application is about to quit.
+    session->writePositionBeforeExit();
+    QVERIFY(session->lastPosition() > Duration::milliseconds(500));
+    QCOMPARE(fixture.store->entry(m_id)->position, session->lastPosition());
+
+    // The application goes to the background: the position is kept and the player paused.
+    QVERIFY(finishes(session->pauseForBackground()));
+    QCOMPARE(background->begun, 1);
+    QCOMPARE(background->ended, 1);
+    QCOMPARE(fixture.store->entry(m_id)->position, session->lastPosition());
+    QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::paused, wait);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(progress).size(), 1, wait);
+    QCOMPARE(fixture.reports(progress).first().value(QStringLiteral("IsPaused")), QJsonValue(true));
+    QVERIFY(finishes(session->pauseForBackground()));
+    QCOMPARE(background->begun, 1);
 }
 
 void SessionReportsTest::droppedSessionRetiresItsEngine()
