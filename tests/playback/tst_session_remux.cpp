@@ -52,6 +52,7 @@ private Q_SLOTS:
     void noFallbackWithoutTheServersRemux();
     void remuxedStreamPlaysToItsEndAndCloses();
     void interruptedRemuxClosesItsStreamAfterTheStopReport();
+    void stopWhileTheServerOpensTheStreamClosesIt();
 
 private:
     QList<RecordedRequest> requestsTo(const QString &pathEnd) const;
@@ -191,9 +192,32 @@ void SessionRemuxTest::interruptedRemuxClosesItsStreamAfterTheStopReport()
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo(encodings).size(), 1, wait);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(stopped).size(), 1, wait);
     QVERIFY(qAbs(reportedSeconds(fixture.reports(stopped).first()) - position.toSeconds()) < 0.001);
-    // The broken stream's position stays in the store until a retry or the flush reports it.
-    QCOMPARE(fixture.store->entry(m_id)->position, position);
+    // The server confirmed where the broken stream stopped: nothing is left for the flush.
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.store->entry(m_id), wait);
     QTRY_COMPARE_WITH_TIMEOUT(session->player()->property(QStringLiteral("pause")), QVariant(true), wait);
+}
+
+void SessionRemuxTest::stopWhileTheServerOpensTheStreamClosesIt()
+{
+    auto &fixture = *m_fixture;
+    fixture.remuxTo(m_id, m_media.mp4());
+    fixture.server->setDelay(QStringLiteral("/Items/%1/PlaybackInfo").arg(m_id), std::chrono::milliseconds(500));
+    auto setup = fixture.setup(movie(m_id), matroskaSource(m_id));
+    bool made = false;
+    setup.makePlayer = [&made, make = fixture.makePlayer](const PlayerRequest &request) {
+        made = true;
+        return make(request);
+    };
+    auto *session = fixture.play(setup);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(negotiation).size(), 1, wait);
+    QVERIFY(finishes(session->stop()));
+    QVERIFY(!session->preparingRemux());
+    QVERIFY(finishes(session->waitForClose()));
+    // The stream the server opened after the stop is closed again, and never played.
+    QCOMPARE(requestsTo(encodings).size(), 1);
+    QCOMPARE(session->state().kind(), PlaybackState::Kind::preparing);
+    QVERIFY(!made);
+    QVERIFY(fixture.server->playbackReports().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SessionRemuxTest)

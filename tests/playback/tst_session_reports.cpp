@@ -352,13 +352,13 @@ void SessionReportsTest::leavingTheForegroundKeepsThePosition()
     // The application is about to quit.
     session->writePositionBeforeExit();
     QVERIFY(session->lastPosition() > Duration::milliseconds(500));
-    QCOMPARE(fixture.store->entry(m_id)->position, session->lastPosition());
+    QCOMPARE(fixture.store->entry(m_id), std::optional(PendingReport{m_id, m_id, session->lastPosition()}));
 
     // The application goes to the background: the position is kept and the player paused.
     QVERIFY(finishes(session->pauseForBackground()));
     QCOMPARE(background->begun, 1);
     QCOMPARE(background->ended, 1);
-    QCOMPARE(fixture.store->entry(m_id)->position, session->lastPosition());
+    QCOMPARE(fixture.store->entry(m_id), std::optional(PendingReport{m_id, m_id, session->lastPosition()}));
     QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::paused, wait);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(progress).size(), 1, wait);
     QCOMPARE(fixture.reports(progress).first().value(QStringLiteral("IsPaused")), QJsonValue(true));
@@ -414,7 +414,7 @@ void SessionReportsTest::queueKeepsOnlyTheLastOfTrailingProgressReports()
                                                      {ReportKind::pause, Duration::seconds(31)},
                                                      {ReportKind::progress, Duration::seconds(40)}}));
     // Every position was written, in order; the furthest stays.
-    QCOMPARE(m_fixture->store->entry(m_id)->position, Duration::seconds(40));
+    QCOMPARE(m_fixture->store->entry(m_id), std::optional(PendingReport{m_id, m_id, Duration::seconds(40)}));
 }
 
 QTEST_GUILESS_MAIN(SessionReportsTest)
