@@ -1,0 +1,98 @@
+#include "playback/session/ReportPipeline.h"
+
+namespace zavelo
+{
+
+PositionWriter::PositionWriter(std::shared_ptr<PendingReportStore> store, QString itemID, QString sourceID)
+    : m_store(std::move(store))
+    , m_itemID(std::move(itemID))
+    , m_sourceID(std::move(sourceID))
+{
+}
+
+ReportRequest PositionWriter::write(ReportKind kind, Duration position, std::optional<QString> playSessionID)
+{
+    const qint64 n = ++m_taken;
+    const PendingReport report{m_itemID, m_sourceID, position};
+    m_newest = std::pair(n, report);
+    auto task = save(m_last, m_store, report);
+    m_last = task;
+    return ReportRequest{kind, position, n, std::move(task), std::move(playSessionID)};
+}
+
+Task<>
+PositionWriter::save(std::optional<Task<>> previous, std::shared_ptr<PendingReportStore> store, PendingReport report)
+{
+    if (previous)
+        co_await previous->join();
+    // A failed write leaves the position to the reports that follow; the store keeps any further one.
+    const auto saved = co_await store->saveKeepingFurthest(std::move(report));
+    std::ignore = saved;
+}
+
+void ReportQueue::enqueue(ReportRequest request)
+{
+    auto &pending = m_state->pending;
+    if (request.kind == ReportKind::progress && !pending.empty() && pending.back().kind == ReportKind::progress)
+        pending.back() = std::move(request);
+    else
+        pending.push_back(std::move(request));
+    if (auto *waiter = std::exchange(m_state->waiter, nullptr)) {
+        waiter->m_value = std::move(pending.front());
+        pending.pop_front();
+        waiter->m_waiting.resume();
+    }
+}
+
+ReportQueue::NextAwaiter ReportQueue::next()
+{
+    return NextAwaiter(m_state);
+}
+
+void ReportQueue::close()
+{
+    m_state->isOpen = false;
+    if (!m_state->pending.empty())
+        return;
+    if (auto *waiter = std::exchange(m_state->waiter, nullptr))
+        waiter->m_waiting.resume();
+}
+
+void ReportQueue::open()
+{
+    m_state->isOpen = true;
+}
+
+bool ReportQueue::isOpen() const
+{
+    return m_state->isOpen;
+}
+
+qsizetype ReportQueue::pendingCount() const
+{
+    return qsizetype(m_state->pending.size());
+}
+
+bool ReportQueue::NextAwaiter::await_ready()
+{
+    if (!m_state->pending.empty()) {
+        m_value = std::move(m_state->pending.front());
+        m_state->pending.pop_front();
+        return true;
+    }
+    return !m_state->isOpen;
+}
+
+void ReportQueue::NextAwaiter::await_suspend(std::coroutine_handle<> waiting)
+{
+    Q_ASSERT(!m_state->waiter);
+    m_waiting = waiting;
+    m_state->waiter = this;
+}
+
+std::optional<ReportRequest> ReportQueue::NextAwaiter::await_resume()
+{
+    return std::move(m_value);
+}
+
+} // namespace zavelo
