@@ -31,8 +31,12 @@ ScreenSaverInhibitor::~ScreenSaverInhibitor()
 bool ScreenSaverInhibitor::activate()
 {
     m_wanted = true;
-    if (m_pending || m_cookie)
+    if (m_cookie)
         return true;
+    if (m_pending) {
+        m_askedAgain = true;
+        return true;
+    }
     m_pending = true;
     QDBusMessage inhibit = screenSaverCall(QStringLiteral("Inhibit"));
     inhibit << QStringLiteral("Zavelo") << QStringLiteral("Playing video");
@@ -55,9 +59,13 @@ void ScreenSaverInhibitor::deactivate()
 void ScreenSaverInhibitor::inhibitFinished(std::optional<uint> cookie)
 {
     m_pending = false;
+    const bool askedAgain = std::exchange(m_askedAgain, false);
     // Without the service there is nothing to hold off; playback goes on either way.
-    if (!cookie)
+    if (!cookie) {
+        if (askedAgain && m_wanted)
+            activate();
         return;
+    }
     if (m_wanted)
         m_cookie = cookie;
     else

@@ -32,6 +32,8 @@ private:
     /// Activated and not deactivated since.
     bool m_wanted = false;
     bool m_pending = false;
+    // Asked again while a call was out: a refusal of that call may predate a screensaver that has since started.
+    bool m_askedAgain = false;
     std::optional<uint> m_cookie;
 };
 
