@@ -8,6 +8,26 @@
 namespace zavelo
 {
 
+namespace
+{
+
+/// The standard allocator under a name of its own. nlohmann's lexer gathers every text one character at a time
+/// into a `std::string`, whose members the standard library builds once in its own binary and so are called, never
+/// inlined; a string type with another allocator is built here, where the compiler can inline the appends.
+template<class T>
+struct TextAllocator : std::allocator<T> {
+    TextAllocator() = default;
+    template<class U>
+    TextAllocator(const TextAllocator<U> &) noexcept
+    {
+    }
+};
+
+using ParsedJson = nlohmann::
+    basic_json<std::map, std::vector, std::basic_string<char, std::char_traits<char>, TextAllocator<char>>>;
+
+} // namespace
+
 /// Receives nlohmann's parse events and appends them as entries.
 class WireDocumentBuilder
 {
@@ -27,26 +47,28 @@ public:
     {
         return add(Kind::boolean, value ? 1 : 0);
     }
-    bool number_integer(Json::number_integer_t value)
+    bool number_integer(ParsedJson::number_integer_t value)
     {
         return add(Kind::integer, std::uint64_t(value));
     }
-    bool number_unsigned(Json::number_unsigned_t value)
+    bool number_unsigned(ParsedJson::number_unsigned_t value)
     {
         return add(Kind::unsignedInteger, value);
     }
-    bool number_float(Json::number_float_t value, const Json::string_t &)
+    // The binary formats, which share the parser, pass the number's text as a plain `std::string`.
+    template<class Text>
+    bool number_float(ParsedJson::number_float_t value, const Text &)
     {
         return add(Kind::floating, std::bit_cast<std::uint64_t>(value));
     }
-    bool string(Json::string_t &text)
+    bool string(ParsedJson::string_t &text)
     {
         countElement();
         m_document.m_entries.push_back({Kind::string, std::uint32_t(text.size()), m_document.m_texts.size()});
-        m_document.m_texts.append(text);
+        m_document.m_texts.append(text.data(), text.size());
         return true;
     }
-    bool binary(Json::binary_t &)
+    bool binary(ParsedJson::binary_t &)
     {
         // Only binary formats carry these; JSON text never does.
         return false;
@@ -55,11 +77,11 @@ public:
     {
         return open(Kind::object);
     }
-    bool key(Json::string_t &text)
+    bool key(ParsedJson::string_t &text)
     {
         // A key and its value count as one member; the key's own entry must not count again.
         m_document.m_entries.push_back({Kind::string, std::uint32_t(text.size()), m_document.m_texts.size()});
-        m_document.m_texts.append(text);
+        m_document.m_texts.append(text.data(), text.size());
         return true;
     }
     bool end_object()
@@ -117,9 +139,9 @@ std::optional<WireDocument> WireDocument::parse(QByteArrayView body)
     WireDocument document;
     // Unescaping only shortens a text, so the texts never outgrow the body: one allocation holds them all.
     document.m_texts.reserve(std::size_t(body.size()));
-    document.m_entries.reserve(std::size_t(body.size()) / 16);
+    document.m_entries.reserve(std::size_t(body.size()) / 8);
     WireDocumentBuilder builder(document);
-    if (!Json::sax_parse(body.begin(), body.end(), &builder))
+    if (!ParsedJson::sax_parse(body.begin(), body.end(), &builder))
         return std::nullopt;
     return document;
 }
