@@ -32,22 +32,27 @@ WireObject::WireObject(const WireValue &value)
 {
     if (!value.isObject())
         json::fail(QStringLiteral("Expected an object"));
+    m_lastInBucket.fill(-1);
     m_members.reserve(qsizetype(value.size()));
     WireValue key = value.first();
     for (std::uint32_t i = 0; i < value.size(); ++i) {
         const WireValue member = key.next();
         const std::string_view text = key.toText();
-        if (text.empty()) {
-            m_members.append(Member{text, 0, '\0', {}, member.m_index});
-        } else if (startsWithAsciiCharacter(text)) {
-            m_members.append(Member{text, text.size(), lowerAscii(text[0]), text.substr(1), member.m_index});
-        } else {
-            const std::string_view field = m_convertedKeys.emplace_front(wireKey(text));
-            m_members.append(
-                Member{text, field.size(), field.empty() ? '\0' : field[0], field.substr(1), member.m_index});
-        }
+        if (text.empty() || startsWithAsciiCharacter(text))
+            append(text, text, member.m_index);
+        else
+            append(text, m_convertedKeys.emplace_front(wireKey(text)), member.m_index);
         key = member.next();
     }
+}
+
+void WireObject::append(std::string_view key, std::string_view field, std::uint32_t value)
+{
+    // A key matched in place differs from its field only in the case of its first byte.
+    const char first = field.empty() ? '\0' : lowerAscii(field[0]);
+    auto &last = m_lastInBucket[bucket(field.size(), first)];
+    m_members.append(Member{key, field.size(), first, field.empty() ? field : field.substr(1), value, last});
+    last = m_members.size() - 1;
 }
 
 std::string WireObject::wireKey(std::string_view serverKey)
@@ -69,14 +74,16 @@ std::string WireObject::wireKey(std::string_view serverKey)
 
 std::optional<WireValue> WireObject::find(std::string_view field) const
 {
+    const char first = field.empty() ? '\0' : field[0];
+    const std::string_view rest = field.empty() ? field : field.substr(1);
     const Member *found = nullptr;
-    for (const Member &member : m_members) {
-        if (member.fieldSize != field.size())
+    for (qsizetype i = m_lastInBucket[bucket(field.size(), first)]; i >= 0; i = m_members[i].earlierInBucket) {
+        const Member &member = m_members[i];
+        if (member.fieldSize != field.size() || member.fieldFirst != first || member.fieldRest != rest)
             continue;
-        if (!field.empty() && (member.fieldFirst != field[0] || member.fieldRest != field.substr(1)))
-            continue;
-        // As a JSON object holds its members: sorted by key, a repeated key keeping its last value.
-        if (!found || member.key <= found->key)
+        // As a JSON object holds its members: sorted by key, a repeated key keeping its last value (the bucket runs
+        // from the last member back).
+        if (!found || member.key < found->key)
             found = &member;
     }
     if (!found)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVarLengthArray>
+#include <array>
 #include <forward_list>
 #include <optional>
 #include <string>
@@ -52,11 +53,22 @@ private:
         char fieldFirst;
         std::string_view fieldRest;
         std::uint32_t value;
+        /// The member before this one whose field falls in the same bucket, or -1.
+        qsizetype earlierInBucket;
     };
+
+    /// Members by field length and first byte, so that finding a field looks at one or two members, not all.
+    static constexpr std::size_t bucketCount = 32;
+    static std::size_t bucket(std::size_t fieldSize, char fieldFirst)
+    {
+        return (fieldSize * 7 + static_cast<unsigned char>(fieldFirst)) % bucketCount;
+    }
+    void append(std::string_view key, std::string_view field, std::uint32_t value);
 
     const WireDocument *m_document;
     // Most server objects have a few dozen members; larger ones spill to the heap.
     QVarLengthArray<Member, 32> m_members;
+    std::array<qsizetype, bucketCount> m_lastInBucket;
     /// Field names of the rare keys whose first character is not ASCII.
     std::forward_list<std::string> m_convertedKeys;
 };
