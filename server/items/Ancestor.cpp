@@ -5,9 +5,9 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, Ancestor &ancestor)
+void readWire(const WireValue &value, Ancestor &ancestor)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     ancestor.id = object.require<QString>("id");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "server/wire/WireDocument.h"
 
 #include <QString>
 
@@ -14,6 +14,6 @@ struct Ancestor {
     friend bool operator==(const Ancestor &, const Ancestor &) = default;
 };
 
-void from_json(const Json &json, Ancestor &ancestor);
+void readWire(const WireValue &value, Ancestor &ancestor);
 
 } // namespace zavelo::Wire

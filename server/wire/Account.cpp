@@ -27,31 +27,31 @@ QList<std::pair<QString, QString>> AuthResult::mirror() const
     return {};
 }
 
-void from_json(const Json &json, User &user)
+void readWire(const WireValue &value, User &user)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     user.id = object.require<QString>("id");
     user.name = object.optional<QString>("name");
     user.primaryImageTag = object.optional<QString>("primaryImageTag");
 }
 
-void from_json(const Json &json, PublicInfo &info)
+void readWire(const WireValue &value, PublicInfo &info)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     info.serverName = object.require<QString>("serverName");
 }
 
-void from_json(const Json &json, QuickConnect &state)
+void readWire(const WireValue &value, QuickConnect &state)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     state.code = object.optional<QString>("code");
     state.secret = object.optional<QString>("secret");
     state.authenticated = object.optional<bool>("authenticated");
 }
 
-void from_json(const Json &json, AuthResult &result)
+void readWire(const WireValue &value, AuthResult &result)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     result.accessToken = object.require<QString>("accessToken");
     result.user = object.require<User>("user");
 }

@@ -2,7 +2,7 @@
 
 // The answers of the server check and of signing in.
 
-#include "core/Json.h"
+#include "server/wire/WireDocument.h"
 
 #include <QList>
 #include <QString>
@@ -56,10 +56,10 @@ struct AuthResult {
     friend bool operator==(const AuthResult &, const AuthResult &) = default;
 };
 
-void from_json(const Json &json, User &user);
-void from_json(const Json &json, PublicInfo &info);
-void from_json(const Json &json, QuickConnect &state);
-void from_json(const Json &json, AuthResult &result);
+void readWire(const WireValue &value, User &user);
+void readWire(const WireValue &value, PublicInfo &info);
+void readWire(const WireValue &value, QuickConnect &state);
+void readWire(const WireValue &value, AuthResult &result);
 
 QDebug operator<<(QDebug debug, const QuickConnect &state);
 QDebug operator<<(QDebug debug, const AuthResult &result);

@@ -5,9 +5,9 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, Programme &programme)
+void readWire(const WireValue &value, Programme &programme)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     programme.id = object.require<QString>("id");
     programme.name = object.require<QString>("name");
     programme.episodeTitle = object.optional<QString>("episodeTitle");
@@ -19,9 +19,9 @@ void from_json(const Json &json, Programme &programme)
     programme.backdropImageTags = object.optional<QList<QString>>("backdropImageTags");
 }
 
-void from_json(const Json &json, Channel &channel)
+void readWire(const WireValue &value, Channel &channel)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     channel.id = object.require<QString>("id");
     channel.name = object.require<QString>("name");
     channel.number = object.optional<QString>("number");

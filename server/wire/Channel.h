@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Json.h"
 #include "server/wire/Item.h"
+#include "server/wire/WireDocument.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +39,7 @@ struct Channel {
     friend bool operator==(const Channel &, const Channel &) = default;
 };
 
-void from_json(const Json &json, Programme &programme);
-void from_json(const Json &json, Channel &channel);
+void readWire(const WireValue &value, Programme &programme);
+void readWire(const WireValue &value, Channel &channel);
 
 } // namespace zavelo::Wire

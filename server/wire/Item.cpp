@@ -5,33 +5,33 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, ImageTags &tags)
+void readWire(const WireValue &value, ImageTags &tags)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     tags.primary = object.optional<QString>("primary");
     tags.thumb = object.optional<QString>("thumb");
     tags.logo = object.optional<QString>("logo");
 }
 
-void from_json(const Json &json, UserData &userData)
+void readWire(const WireValue &value, UserData &userData)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     userData.played = object.optional<bool>("played");
     userData.playbackPositionTicks = object.optional<qint64>("playbackPositionTicks");
     userData.unplayedItemCount = object.optional<qint64>("unplayedItemCount");
     userData.isFavorite = object.optional<bool>("isFavorite");
 }
 
-void from_json(const Json &json, Genre &genre)
+void readWire(const WireValue &value, Genre &genre)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     genre.id = object.require<QString>("id");
     genre.name = object.require<QString>("name");
 }
 
-void from_json(const Json &json, Person &person)
+void readWire(const WireValue &value, Person &person)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     person.id = object.optional<QString>("id");
     person.name = object.optional<QString>("name");
     person.role = object.optional<QString>("role");
@@ -39,9 +39,9 @@ void from_json(const Json &json, Person &person)
     person.primaryImageTag = object.optional<QString>("primaryImageTag");
 }
 
-void from_json(const Json &json, Item &item)
+void readWire(const WireValue &value, Item &item)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     item.id = object.require<QString>("id");
     item.name = object.require<QString>("name");
     item.type = object.require<QString>("type");

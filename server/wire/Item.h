@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Json.h"
 #include "server/wire/MediaSource.h"
+#include "server/wire/WireDocument.h"
 
 #include <QList>
 #include <QString>
@@ -87,10 +87,10 @@ struct Item {
     friend bool operator==(const Item &, const Item &) = default;
 };
 
-void from_json(const Json &json, ImageTags &tags);
-void from_json(const Json &json, UserData &userData);
-void from_json(const Json &json, Genre &genre);
-void from_json(const Json &json, Person &person);
-void from_json(const Json &json, Item &item);
+void readWire(const WireValue &value, ImageTags &tags);
+void readWire(const WireValue &value, UserData &userData);
+void readWire(const WireValue &value, Genre &genre);
+void readWire(const WireValue &value, Person &person);
+void readWire(const WireValue &value, Item &item);
 
 } // namespace zavelo::Wire

@@ -5,9 +5,9 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, MediaStream &stream)
+void readWire(const WireValue &value, MediaStream &stream)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     stream.type = object.require<QString>("type");
     stream.codec = object.optional<QString>("codec");
     stream.language = object.optional<QString>("language");
@@ -23,9 +23,9 @@ void from_json(const Json &json, MediaStream &stream)
     stream.title = object.optional<QString>("title");
 }
 
-void from_json(const Json &json, MediaSource &source)
+void readWire(const WireValue &value, MediaSource &source)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     source.id = object.require<QString>("id");
     source.container = object.optional<QString>("container");
     source.mediaStreams = object.optional<QList<MediaStream>>("mediaStreams");

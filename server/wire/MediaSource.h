@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "server/wire/WireDocument.h"
 
 #include <QList>
 #include <QString>
@@ -40,7 +40,7 @@ struct MediaSource {
     friend bool operator==(const MediaSource &, const MediaSource &) = default;
 };
 
-void from_json(const Json &json, MediaStream &stream);
-void from_json(const Json &json, MediaSource &source);
+void readWire(const WireValue &value, MediaStream &stream);
+void readWire(const WireValue &value, MediaSource &source);
 
 } // namespace zavelo::Wire

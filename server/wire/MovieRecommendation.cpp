@@ -5,9 +5,9 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, MovieRecommendation &recommendation)
+void readWire(const WireValue &value, MovieRecommendation &recommendation)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     recommendation.baselineItemName = object.require<QString>("baselineItemName");
     recommendation.recommendationType = object.require<QString>("recommendationType");
     recommendation.items = object.require<QList<Item>>("items");

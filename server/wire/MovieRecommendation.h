@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Json.h"
 #include "server/wire/Item.h"
+#include "server/wire/WireDocument.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +18,6 @@ struct MovieRecommendation {
     friend bool operator==(const MovieRecommendation &, const MovieRecommendation &) = default;
 };
 
-void from_json(const Json &json, MovieRecommendation &recommendation);
+void readWire(const WireValue &value, MovieRecommendation &recommendation);
 
 } // namespace zavelo::Wire

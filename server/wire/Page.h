@@ -18,9 +18,9 @@ struct Page {
 };
 
 template<class T>
-void from_json(const Json &json, Page<T> &page)
+void readWire(const WireValue &value, Page<T> &page)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     page.items = object.require<QList<T>>("items");
     page.totalRecordCount = object.optional<qint64>("totalRecordCount");
 }

@@ -5,41 +5,42 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, PlaybackInfo::Source &source)
+void readWire(const WireValue &value, PlaybackInfo::Source &source)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     source.id = object.require<QString>("id");
     source.liveStreamId = object.optional<QString>("liveStreamId");
     source.transcodingUrl = object.optional<QString>("transcodingUrl");
 }
 
-void from_json(const Json &json, PlaybackInfo::Lossy &element)
+void readWire(const WireValue &value, PlaybackInfo::Lossy &element)
 {
-    auto source = decodeJson<PlaybackInfo::Source>(json);
+    auto source = decodeWireValue<PlaybackInfo::Source>(value);
     element.value = source ? std::optional(std::move(source).value()) : std::nullopt;
 }
 
-void from_json(const Json &json, PlaybackInfo &info)
+void readWire(const WireValue &value, PlaybackInfo &info)
 {
     using Keys = PlaybackInfo::Keys;
-    const WireObject object(json);
+    const WireObject object(value);
 
-    const Json *session = object.find(Keys::playSessionId);
-    info.playSessionId = session && session->is_string() ? std::optional(json::read<QString>(*session)) : std::nullopt;
+    const auto session = object.find(Keys::playSessionId);
+    info.playSessionId =
+        session && session->isString() ? std::optional(readWireValue<QString>(*session)) : std::nullopt;
 
-    const Json *error = object.find(Keys::errorCode);
-    if (!error || error->is_null())
+    const auto error = object.find(Keys::errorCode);
+    if (!error || error->isNull())
         info.errorCode = std::nullopt;
     else
-        info.errorCode = error->is_string() ? json::read<QString>(*error) : QStringLiteral("unreadable");
+        info.errorCode = error->isString() ? readWireValue<QString>(*error) : QStringLiteral("unreadable");
 
-    const Json *sources = object.find(Keys::mediaSources);
-    if (!sources || !sources->is_array()) {
+    const auto sources = object.find(Keys::mediaSources);
+    if (!sources || !sources->isArray()) {
         info.mediaSources = std::nullopt;
         return;
     }
     QList<PlaybackInfo::Source> kept;
-    for (const auto &element : json::read<QList<PlaybackInfo::Lossy>>(*sources))
+    for (const auto &element : readWireValue<QList<PlaybackInfo::Lossy>>(*sources))
         if (element.value)
             kept.append(*element.value);
     info.mediaSources = kept;

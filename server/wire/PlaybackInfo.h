@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "server/wire/WireDocument.h"
 
 #include <QList>
 #include <QString>
@@ -42,8 +42,8 @@ struct PlaybackInfo {
     friend bool operator==(const PlaybackInfo &, const PlaybackInfo &) = default;
 };
 
-void from_json(const Json &json, PlaybackInfo::Source &source);
-void from_json(const Json &json, PlaybackInfo::Lossy &element);
-void from_json(const Json &json, PlaybackInfo &info);
+void readWire(const WireValue &value, PlaybackInfo::Source &source);
+void readWire(const WireValue &value, PlaybackInfo::Lossy &element);
+void readWire(const WireValue &value, PlaybackInfo &info);
 
 } // namespace zavelo::Wire

@@ -5,9 +5,9 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, Segment &segment)
+void readWire(const WireValue &value, Segment &segment)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     segment.type = object.optional<QString>("type");
     segment.startTicks = object.optional<qint64>("startTicks");
     segment.endTicks = object.optional<qint64>("endTicks");

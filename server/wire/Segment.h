@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "server/wire/WireDocument.h"
 
 #include <QString>
 #include <optional>
@@ -19,6 +19,6 @@ struct Segment {
     friend bool operator==(const Segment &, const Segment &) = default;
 };
 
-void from_json(const Json &json, Segment &segment);
+void readWire(const WireValue &value, Segment &segment);
 
 } // namespace zavelo::Wire

@@ -3,8 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
-#include <QTimeZone>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 
 namespace zavelo
 {
@@ -56,18 +57,34 @@ std::optional<qint64> readInternetDateTime(QStringView text)
             return std::nullopt;
         offset = (*hours * 60 + *minutes) * 60 * (zone[0] == u'-' ? -1 : 1);
     }
-    const QDateTime dateTime(date, time, QTimeZone::utc());
+    // The time-spec form: a time-zone object for UTC costs more than the rest of the reading together.
+    const QDateTime dateTime(date, time, Qt::UTC);
     return qint64(Instant::fromDateTime(dateTime).sinceReferenceDate) - offset;
+}
+
+/// "0." followed by the ASCII digits, read as the nearest double.
+double decimalFraction(QStringView digits)
+{
+    QVarLengthArray<char, 32> number;
+    number.append("0.", 2);
+    for (const QChar c : digits)
+        number.append(char(c.unicode()));
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
 }
 
 } // namespace
 
 std::optional<Instant> parseServerDate(QStringView text)
 {
-    QString rest = text.toString();
+    // Item lists carry a date or two per item: the text without its fraction is assembled in place.
+    QVarLengthArray<QChar, 40> rest;
     double fraction = 0;
     const qsizetype dot = text.indexOf(u'.');
-    if (dot >= 0) {
+    if (dot < 0) {
+        rest.append(text.data(), text.size());
+    } else {
         qsizetype end = dot + 1;
         while (end < text.size()) {
             char32_t c = text[end].unicode();
@@ -87,10 +104,11 @@ std::optional<Instant> parseServerDate(QStringView text)
         };
         const bool decimal = std::all_of(run.begin(), run.end(), isDigit);
         if (decimal && !run.isEmpty())
-            fraction = QStringLiteral("0.").append(run).toDouble();
-        rest = text.first(dot).toString().append(text.sliced(end));
+            fraction = decimalFraction(run);
+        rest.append(text.data(), dot);
+        rest.append(text.data() + end, text.size() - end);
     }
-    const auto seconds = readInternetDateTime(rest);
+    const auto seconds = readInternetDateTime(QStringView(rest.data(), rest.size()));
     if (!seconds)
         return std::nullopt;
     return Instant{double(*seconds)}.addingSeconds(fraction);

@@ -5,9 +5,9 @@
 namespace zavelo::Wire
 {
 
-void from_json(const Json &json, View &view)
+void readWire(const WireValue &value, View &view)
 {
-    const WireObject object(json);
+    const WireObject object(value);
     view.id = object.require<QString>("id");
     view.name = object.require<QString>("name");
     view.collectionType = object.optional<QString>("collectionType");

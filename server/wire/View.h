@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "server/wire/WireDocument.h"
 
 #include <QString>
 #include <optional>
@@ -17,6 +17,6 @@ struct View {
     friend bool operator==(const View &, const View &) = default;
 };
 
-void from_json(const Json &json, View &view);
+void readWire(const WireValue &value, View &view);
 
 } // namespace zavelo::Wire

@@ -2,8 +2,8 @@
 
 // Reading the server's answers into wire records and writing the bodies we send.
 
-#include "core/Json.h"
 #include "core/Result.h"
+#include "server/wire/WireObject.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -67,10 +67,10 @@ void putOptional(BodyJson &body, const char *key, const std::optional<T> &value)
 template<class T>
 Result<T> decodeWire(QByteArrayView body)
 {
-    auto parsed = json::parse(body);
-    if (!parsed)
+    const auto document = WireDocument::parse(body);
+    if (!document)
         return ZaveloError::unreachable();
-    auto decoded = decodeJson<T>(parsed.value());
+    auto decoded = decodeWireValue<T>(document->root());
     if (!decoded)
         return ZaveloError::unreachable();
     return std::move(decoded).value();

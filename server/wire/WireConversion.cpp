@@ -38,7 +38,8 @@ QList<ArtworkRef> itemArtwork(const Wire::Item &wire)
         if (tag)
             artwork.append(ArtworkRef{wire.id, kind, tag});
     };
-    const auto tags = wire.imageTags.value_or(Wire::ImageTags{});
+    static const Wire::ImageTags noTags;
+    const auto &tags = wire.imageTags ? *wire.imageTags : noTags;
     add(ArtworkKind::primary, tags.primary);
     // Only the first backdrop: one picture per kind is all an item shows.
     if (wire.backdropImageTags && !wire.backdropImageTags->isEmpty())

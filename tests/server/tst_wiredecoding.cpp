@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QTest>
+#include <limits>
 
 using namespace zavelo;
 
@@ -180,6 +181,56 @@ private Q_SLOTS:
         QCOMPARE(item.mediaSources, std::nullopt);
     }
 
+    void memberLayouts_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<Wire::Item>("expected");
+        const auto movie = [](const QString &name) {
+            return Wire::Item{.id = u"b"_qs, .name = name, .type = u"Movie"_qs};
+        };
+        QTest::newRow("members after nested containers") << QByteArray(
+            R"("X":{"a":[[],{},[{"b":{}}],[1,[2,[3]]]],"c":[]},"Id":"b","Y":[{}],"Name":"B","Type":"Movie")")
+                                                         << movie(u"B"_qs);
+        QTest::newRow("empty containers between members")
+            << QByteArray(R"("Id":"b","X":[],"Name":"B","Y":{},"Type":"Movie","Z":"")") << movie(u"B"_qs);
+        QTest::newRow("escaped key") << QByteArray(R"("Id":"b","\u004eame":"B","Type":"Movie")") << movie(u"B"_qs);
+        QTest::newRow("escaped text") << QByteArray(
+            "\"Id\":\"b\",\"Name\":\"Caf\\u00e9 \\\"B\\\"\\n\",\"Type\":\"Movie\"")
+                                      << movie(u"Caf\u00E9 \"B\"\n"_qs);
+        QTest::newRow("surrogate pair escape")
+            << QByteArray(R"("Id":"b","Name":"\ud83c\udfac","Type":"Movie")") << movie(u"\U0001F3AC"_qs);
+        QTest::newRow("UTF-8 text") << QByteArray(
+            "\"Id\":\"b\",\"Name\":\"\xe6\x97\xa5\xe6\x9c\xac\",\"Type\":\"Movie\"")
+                                    << movie(u"\u65E5\u672C"_qs);
+        QTest::newRow("key written twice keeps the later value")
+            << QByteArray(R"("Id":"b","Name":"first","Type":"Movie","Name":"B")") << movie(u"B"_qs);
+        QTest::newRow("server form wins over camel case, either order")
+            << QByteArray(R"("Id":"b","Name":"B","name":"x","Type":"Movie")") << movie(u"B"_qs);
+        QTest::newRow("losing key of the wrong type is never read")
+            << QByteArray(R"("Id":"b","name":5,"Name":"B","Type":"Movie")") << movie(u"B"_qs);
+        Wire::Item numbers = movie(u"B"_qs);
+        numbers.runTimeTicks = std::numeric_limits<qint64>::max();
+        numbers.indexNumber = -3;
+        numbers.communityRating = 8;
+        numbers.userData = Wire::UserData{.playbackPositionTicks = 0};
+        QTest::newRow("integers at their limits, an integer where a number is read")
+            << QByteArray(R"("Id":"b","Name":"B","Type":"Movie","RunTimeTicks":9223372036854775807,"IndexNumber":-3,)"
+                          R"("CommunityRating":8,"UserData":{"PlaybackPositionTicks":-0})")
+            << numbers;
+    }
+
+    void memberLayouts()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(Wire::Item, expected);
+        const auto page = decodeWire<Wire::Page<Wire::Item>>(itemPage(members));
+        QVERIFY(page.ok());
+        QCOMPARE(page->items.size(), 2);
+        QCOMPARE(page->items.first().id, u"a");
+        QCOMPARE(page->items.at(1), expected);
+        QCOMPARE(page->totalRecordCount, 2);
+    }
+
     void unreadableAnswers_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -212,6 +263,16 @@ private Q_SLOTS:
             << itemPage(R"("Id":"b","Name":"B","Type":"Movie","BackdropImageTags":["t",7])");
         QTest::newRow("image tags as a list") << itemPage(R"("Id":"b","Name":"B","Type":"Movie","ImageTags":[])");
         QTest::newRow("id as a number") << itemPage(R"("Id":17,"Name":"B","Type":"Movie")");
+        QTest::newRow("truncated inside a member we never read")
+            << QByteArray(R"({"Items":[{"Id":"a","Name":"A","Type":"Movie","X":{"a":[1,2)");
+        QTest::newRow("unpaired surrogate in a member we never read")
+            << itemPage(R"("Id":"b","Name":"B","Type":"Movie","X":"\ud800")");
+        QTest::newRow("text after the answer") << itemPage(R"("Id":"b","Name":"B","Type":"Movie")") + "x";
+        QTest::newRow("two answers") << itemPage(R"("Id":"b","Name":"B","Type":"Movie")") + "{}";
+        QTest::newRow("comment in the answer") << itemPage("\"Id\":\"b\",/* x */\"Name\":\"B\",\"Type\":\"Movie\"");
+        QTest::newRow("winning key of the wrong type") << itemPage(R"("Id":"b","Name":5,"name":"B","Type":"Movie")");
+        QTest::newRow("items as an object") << QByteArray(R"({"Items":{"Id":"a","Name":"A","Type":"Movie"}})");
+        QTest::newRow("rating as text") << itemPage(R"("Id":"b","Name":"B","Type":"Movie","CommunityRating":"7.9")");
     }
 
     void unreadableAnswers()
