@@ -11,17 +11,7 @@ using namespace zavelo::test;
 using Kind = PlayerEvent::Kind;
 using Failure = LiveSessionState::Failure;
 
-namespace
-{
-
 constexpr int wait = 10000;
-
-QStringList calls(const char *text)
-{
-    return QString::fromLatin1(text).split(QStringLiteral(", "), Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 class LiveSessionCandidateTest : public QObject
 {

@@ -5,7 +5,6 @@
 #include "support/FileHttpServer.h"
 #include "support/LiveSessionFixture.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -16,34 +15,7 @@ using namespace zavelo::test;
 using Kind = LiveSessionState::Kind;
 using Failure = LiveSessionState::Failure;
 
-namespace
-{
-
 constexpr int wait = 15000;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// Runs the event loop until the task has finished; false when it did not within the wait.
-bool finishes(const Task<> &task, int timeoutMs)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return task.isFinished();
-        },
-        timeoutMs);
-}
-
-/// "open, start A" as a list of live calls.
-QStringList calls(const char *text)
-{
-    return QString::fromLatin1(text).split(QStringLiteral(", "), Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 class LiveSessionOpenTest : public QObject
 {
@@ -63,9 +35,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const auto path = m_folder.filePath(QStringLiteral("live.ts"));
-        QVERIFY(LiveSessionFixture::makeLiveMedia(path));
-        m_live = readFile(path);
+        m_live = LiveSessionFixture::liveMedia(m_folder.filePath(QStringLiteral("live.ts")));
         QVERIFY(!m_live.isEmpty());
     }
 

@@ -5,7 +5,6 @@
 #include "support/FileHttpServer.h"
 #include "support/LiveSessionFixture.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,26 +17,6 @@ namespace
 {
 
 constexpr int wait = 20000;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool finishes(const Task<> &task, int timeoutMs)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return task.isFinished();
-        },
-        timeoutMs);
-}
-
-QStringList calls(const char *text)
-{
-    return QString::fromLatin1(text).split(QStringLiteral(", "), Qt::SkipEmptyParts);
-}
 
 /// The state at each change, with whether the player shown then was the first one.
 struct Change {
@@ -97,9 +76,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const auto path = m_folder.filePath(QStringLiteral("live.ts"));
-        QVERIFY(LiveSessionFixture::makeLiveMedia(path));
-        m_live = readFile(path);
+        m_live = LiveSessionFixture::liveMedia(m_folder.filePath(QStringLiteral("live.ts")));
         QVERIFY(!m_live.isEmpty());
     }
 

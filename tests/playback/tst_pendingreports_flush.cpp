@@ -4,10 +4,10 @@
 #include "playback/reports/FilePendingReportStore.h"
 #include "playback/reports/PendingReports.h"
 #include "server/JellyfinClient.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/playback/support/PendingReportDoubles.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -33,11 +33,6 @@ QList<PendingReport> stored(PendingReportStore &store)
 {
     const auto all = awaitTask(store.all());
     return all && all->ok() ? all->value() : QList<PendingReport>();
-}
-
-Task<bool> answerFalse()
-{
-    co_return false;
 }
 
 Task<> saveNewer(PendingReportStore &store, QString itemID)
@@ -189,24 +184,9 @@ private Q_SLOTS:
         QNetworkAccessManager network;
         FakeJellyfinServer server(FakeServerOptions{QStringLiteral("/jf")});
         QVERIFY(server.listen());
-        server.addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), {}});
-        const auto token = server.issueToken(QStringLiteral("ann"));
-        JellyfinClient client(
-            server.url(),
-            token,
-            QStringLiteral("device-1"),
-            QStringLiteral("test-desk"),
-            QStringLiteral("0.1.0"),
-            [] {
-                return Instant{};
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            defaultLoader(network));
+        const auto token = signInTestUser(server).token;
+        const auto owned = makeTestClient(server.url(), token, network);
+        auto &client = *owned;
         QVERIFY(
             awaitTask(store().save({QStringLiteral("f00d"), QStringLiteral("src-1"), Duration::milliseconds(754'321)}))
                 ->ok());

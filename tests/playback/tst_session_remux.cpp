@@ -27,15 +27,6 @@ MediaSource matroskaSource(const QString &id)
     return source;
 }
 
-QString queryValue(const RecordedRequest &request, const QString &name)
-{
-    for (const auto &[key, value] : request.query) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
-
 } // namespace
 
 class SessionRemuxTest : public QObject
@@ -55,8 +46,6 @@ private Q_SLOTS:
     void stopWhileTheServerOpensTheStreamClosesIt();
 
 private:
-    QList<RecordedRequest> requestsTo(const QString &pathEnd) const;
-
     TestMedia m_media;
     std::unique_ptr<SessionFixture> m_fixture;
     const QString m_id = catalogid::heat;
@@ -79,16 +68,6 @@ void SessionRemuxTest::cleanup()
     m_fixture.reset();
 }
 
-QList<RecordedRequest> SessionRemuxTest::requestsTo(const QString &pathEnd) const
-{
-    QList<RecordedRequest> found;
-    for (const auto &request : m_fixture->server->requests()) {
-        if (request.path.endsWith(pathEnd, Qt::CaseInsensitive))
-            found.append(request);
-    }
-    return found;
-}
-
 void SessionRemuxTest::directPlayWithoutPlayableAudioSwitchesToRemuxOnce()
 {
     auto &fixture = *m_fixture;
@@ -99,7 +78,7 @@ void SessionRemuxTest::directPlayWithoutPlayableAudioSwitchesToRemuxOnce()
     QCOMPARE(session->route().kind(), PlaybackRoute::Kind::direct);
     QVERIFY(session->directMenuTracks());
 
-    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(negotiation).size(), 1, wait);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.requestsTo(negotiation).size(), 1, wait);
     QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::playing, wait);
     QCOMPARE(session->route().kind(), PlaybackRoute::Kind::remux);
     QVERIFY(!session->directMenuTracks());
@@ -113,7 +92,7 @@ void SessionRemuxTest::directPlayWithoutPlayableAudioSwitchesToRemuxOnce()
     QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(playing).size(), 1, wait);
     const auto start = fixture.reports(playing).first();
     const auto playSession =
-        queryValue(requestsTo(QStringLiteral("master.m3u8")).first(), QStringLiteral("PlaySessionId"));
+        queryValue(fixture.requestsTo(QStringLiteral("master.m3u8")).first(), QStringLiteral("PlaySessionId"));
     QVERIFY(!playSession.isEmpty());
     QCOMPARE(start.value(QStringLiteral("PlaySessionId")).toString(), playSession);
     QCOMPARE(start.value(QStringLiteral("PlayMethod")).toString(), QStringLiteral("Transcode"));
@@ -123,9 +102,9 @@ void SessionRemuxTest::directPlayWithoutPlayableAudioSwitchesToRemuxOnce()
     QVERIFY(finishes(session->waitForClose()));
     QCOMPARE(fixture.reports(stopped).size(), 1);
     QCOMPARE(fixture.reports(stopped).first().value(QStringLiteral("PlaySessionId")).toString(), playSession);
-    QCOMPARE(requestsTo(encodings).size(), 1);
-    QCOMPARE(queryValue(requestsTo(encodings).first(), QStringLiteral("playSessionId")), playSession);
-    QCOMPARE(requestsTo(negotiation).size(), 1);
+    QCOMPARE(fixture.requestsTo(encodings).size(), 1);
+    QCOMPARE(queryValue(fixture.requestsTo(encodings).first(), QStringLiteral("playSessionId")), playSession);
+    QCOMPARE(fixture.requestsTo(negotiation).size(), 1);
 }
 
 void SessionRemuxTest::noFallbackWithoutTheServersRemux_data()
@@ -156,7 +135,7 @@ void SessionRemuxTest::noFallbackWithoutTheServersRemux()
     // The picture plays without sound; nothing asks the server for another stream.
     QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::playing, wait);
     QCOMPARE(session->route().kind(), PlaybackRoute::Kind::direct);
-    QCOMPARE(requestsTo(negotiation).size(), 0);
+    QCOMPARE(fixture.requestsTo(negotiation).size(), 0);
 }
 
 void SessionRemuxTest::remuxedStreamPlaysToItsEndAndCloses()
@@ -175,7 +154,7 @@ void SessionRemuxTest::remuxedStreamPlaysToItsEndAndCloses()
     QVERIFY(fixture.finish());
     QCOMPARE(fixture.reports(stopped).size(), 1);
     QVERIFY(qAbs(reportedSeconds(fixture.reports(stopped).first()) - TestMedia::seconds) < 0.5);
-    QCOMPARE(requestsTo(encodings).size(), 1);
+    QCOMPARE(fixture.requestsTo(encodings).size(), 1);
 }
 
 void SessionRemuxTest::interruptedRemuxClosesItsStreamAfterTheStopReport()
@@ -189,7 +168,7 @@ void SessionRemuxTest::interruptedRemuxClosesItsStreamAfterTheStopReport()
     auto *session = fixture.play(fixture.setup(movie(m_id), matroskaSource(m_id)));
     QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::interrupted, wait);
     const auto position = *session->state().lastPosition();
-    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(encodings).size(), 1, wait);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.requestsTo(encodings).size(), 1, wait);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(stopped).size(), 1, wait);
     QVERIFY(qAbs(reportedSeconds(fixture.reports(stopped).first()) - position.toSeconds()) < 0.001);
     // The server confirmed where the broken stream stopped: nothing is left for the flush.
@@ -209,12 +188,12 @@ void SessionRemuxTest::stopWhileTheServerOpensTheStreamClosesIt()
         return make(request);
     };
     auto *session = fixture.play(setup);
-    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(negotiation).size(), 1, wait);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.requestsTo(negotiation).size(), 1, wait);
     QVERIFY(finishes(session->stop()));
     QVERIFY(!session->preparingRemux());
     QVERIFY(finishes(session->waitForClose()));
     // The stream the server opened after the stop is closed again, and never played.
-    QCOMPARE(requestsTo(encodings).size(), 1);
+    QCOMPARE(fixture.requestsTo(encodings).size(), 1);
     QCOMPARE(session->state().kind(), PlaybackState::Kind::preparing);
     QVERIFY(!made);
     QVERIFY(fixture.server->playbackReports().isEmpty());

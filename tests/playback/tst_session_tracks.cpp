@@ -39,15 +39,6 @@ TrackChoice choose(const MediaSource &source, const std::optional<SeriesTrackCho
                                   remuxed);
 }
 
-QString queryValue(const RecordedRequest &request, const QString &name)
-{
-    for (const auto &[key, value] : request.query) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
-
 } // namespace
 
 class SessionTracksTest : public QObject

@@ -5,6 +5,7 @@
 #include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,11 +22,6 @@ Q_DECLARE_METATYPE(zavelo::ArtworkFormat)
 
 namespace
 {
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 using Query = QList<std::pair<QString, QString>>;
 
@@ -129,25 +125,10 @@ private:
     std::unique_ptr<JellyfinClient> makeClient(const QUrl &url, std::optional<QString> token)
     {
         auto loader = defaultLoader(*m_network);
-        return std::make_unique<JellyfinClient>(
-            url,
-            std::move(token),
-            QStringLiteral("device-1"),
-            QStringLiteral("test-desk"),
-            QStringLiteral("0.1.0"),
-            [] {
-                return Instant{};
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            [this, loader](ServerRequest request) {
-                m_sent.append(request);
-                return loader(std::move(request));
-            });
+        return makeTestClient(url, std::move(token), [this, loader](ServerRequest request) {
+            m_sent.append(request);
+            return loader(std::move(request));
+        });
     }
 
     /// The requests the server saw after the user lookup.
@@ -172,8 +153,9 @@ private Q_SLOTS:
         m_network = std::make_unique<QNetworkAccessManager>();
         m_server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")});
         QVERIFY(m_server->listen());
-        m_userID = m_server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), std::nullopt});
-        m_client = makeClient(m_server->url(), m_server->issueToken(QStringLiteral("ann")));
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_client = makeClient(m_server->url(), user.token);
     }
 
     void cleanup()

@@ -6,6 +6,7 @@
 #include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -29,11 +30,6 @@ namespace
 
 using Answer = Result<ServerResponse, LoadFailure>;
 using Query = QList<std::pair<QString, QString>>;
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 QString key(const char *text)
 {
@@ -189,25 +185,11 @@ private Q_SLOTS:
         m_inner = defaultLoader(*m_network);
         m_server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")});
         QVERIFY(m_server->listen());
-        m_userID = m_server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), std::nullopt});
-        m_client = std::make_unique<JellyfinClient>(
-            m_server->url(),
-            m_server->issueToken(QStringLiteral("ann")),
-            QStringLiteral("device-1"),
-            QStringLiteral("test-desk"),
-            QStringLiteral("0.1.0"),
-            [] {
-                return Instant{};
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            [this](ServerRequest request) {
-                return load(this, std::move(request));
-            });
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_client = makeTestClient(m_server->url(), user.token, [this](ServerRequest request) {
+            return load(this, std::move(request));
+        });
     }
 
     void cleanup()

@@ -2,9 +2,9 @@
 
 #include "core/FolderID.h"
 #include "server/JellyfinClient.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +18,6 @@ namespace
 {
 
 using Query = QList<std::pair<QString, QString>>;
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 QList<QString> idsOf(const QList<Item> &items)
 {
@@ -89,23 +84,11 @@ private Q_SLOTS:
         m_network = std::make_unique<QNetworkAccessManager>();
         m_server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{u"/jf"_s});
         QVERIFY(m_server->listen());
-        m_userID = m_server->addUser({u"ann"_s, u"secret"_s, QString(), std::nullopt});
-        m_client = std::make_unique<JellyfinClient>(
-            m_server->url(),
-            m_server->issueToken(u"ann"_s),
-            u"device-1"_s,
-            u"test-desk"_s,
-            u"0.1.0"_s,
-            [this] {
-                return m_now;
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            defaultLoader(*m_network));
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_client = makeTestClient(m_server->url(), user.token, *m_network, [this] {
+            return m_now;
+        });
     }
 
     void cleanup()

@@ -1,9 +1,9 @@
 // Continue watching, fresh items and recommendation candidates of the real client against the fake server.
 
 #include "server/JellyfinClient.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -16,11 +16,6 @@ namespace
 {
 
 using Query = QList<std::pair<QString, QString>>;
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 QList<QString> idsOf(const QList<Item> &items)
 {
@@ -87,23 +82,9 @@ private Q_SLOTS:
         m_network = std::make_unique<QNetworkAccessManager>();
         m_server = std::make_unique<FakeJellyfinServer>();
         QVERIFY(m_server->listen());
-        m_userID = m_server->addUser({u"ann"_s, u"secret"_s, QString(), std::nullopt});
-        m_client = std::make_unique<JellyfinClient>(
-            m_server->url(),
-            m_server->issueToken(u"ann"_s),
-            u"device-1"_s,
-            u"test-desk"_s,
-            u"0.1.0"_s,
-            [] {
-                return Instant{};
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            defaultLoader(*m_network));
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_client = makeTestClient(m_server->url(), user.token, *m_network);
     }
 
     void cleanup()

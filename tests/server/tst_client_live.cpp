@@ -2,10 +2,10 @@
 // with their reports, and the release of what the server opened.
 
 #include "server/JellyfinClient.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,11 +17,6 @@ using namespace zavelo;
 
 namespace
 {
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 Instant wallClock()
 {
@@ -68,20 +63,7 @@ private:
 
     std::unique_ptr<JellyfinClient> makeClient(JellyfinClient::Now now = wallClock)
     {
-        return std::make_unique<JellyfinClient>(
-            m_server->url(),
-            m_token,
-            QStringLiteral("device-1"),
-            QStringLiteral("test-desk"),
-            QStringLiteral("0.1.0"),
-            std::move(now),
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            defaultLoader(*m_network));
+        return makeTestClient(m_server->url(), m_token, *m_network, std::move(now));
     }
 
     /// The requests recorded from index `from` on, described.
@@ -105,8 +87,9 @@ private Q_SLOTS:
         m_network = std::make_unique<QNetworkAccessManager>();
         m_server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")});
         QVERIFY(m_server->listen());
-        m_userID = m_server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), {}});
-        m_token = m_server->issueToken(QStringLiteral("ann"));
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_token = user.token;
         m_client = makeClient();
     }
 

@@ -2,9 +2,9 @@
 // client hands out, the second try without a subtitle, the cleanup of refused answers and the stop.
 
 #include "server/JellyfinClient.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,11 +19,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 QString describe(const RecordedRequest &request)
 {
@@ -90,22 +85,7 @@ private:
 
     std::unique_ptr<JellyfinClient> makeClient(QUrl url = {})
     {
-        return std::make_unique<JellyfinClient>(
-            url.isEmpty() ? m_server->url() : url,
-            m_token,
-            QStringLiteral("device-1"),
-            QStringLiteral("test-desk"),
-            QStringLiteral("0.1.0"),
-            [] {
-                return Instant{};
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            defaultLoader(*m_network));
+        return makeTestClient(url.isEmpty() ? m_server->url() : url, m_token, *m_network);
     }
 
     QStringList requestsSince(qsizetype from) const
@@ -156,8 +136,9 @@ private Q_SLOTS:
         m_network = std::make_unique<QNetworkAccessManager>();
         m_server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")});
         QVERIFY(m_server->listen());
-        m_userID = m_server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), {}});
-        m_token = m_server->issueToken(QStringLiteral("ann"));
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_token = user.token;
         m_client = makeClient();
         addFilm(dtsFilm, QStringLiteral("h264"), QStringLiteral("dts"));
         addFilm(hevcFilm, QStringLiteral("hevc"), QStringLiteral("dts"));

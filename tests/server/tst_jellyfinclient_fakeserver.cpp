@@ -1,9 +1,9 @@
 // The real client over real HTTP against the fake Jellyfin server on the loopback interface.
 
 #include "server/JellyfinClient.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,11 +15,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 quint16 closedPort()
 {
@@ -40,22 +35,7 @@ private:
 
     std::unique_ptr<JellyfinClient> client(std::optional<QString> token = std::nullopt, QUrl url = {})
     {
-        return std::make_unique<JellyfinClient>(
-            url.isEmpty() ? m_server->url() : url,
-            std::move(token),
-            QStringLiteral("device-1"),
-            QStringLiteral("test-desk"),
-            QStringLiteral("0.1.0"),
-            [] {
-                return Instant{};
-            },
-            [](QUrl, double) {
-                return answerFalse();
-            },
-            [](double) {
-                return answerFalse();
-            },
-            defaultLoader(*m_network));
+        return makeTestClient(url.isEmpty() ? m_server->url() : url, std::move(token), *m_network);
     }
 
     int statusOf(const QUrl &url)

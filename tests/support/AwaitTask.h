@@ -21,4 +21,15 @@ std::optional<T> awaitTask(const Task<T> &task, int timeoutMs = 10'000)
     return task.result();
 }
 
+/// Runs the event loop until the task has finished; false when it did not within `timeoutMs`.
+template<class T>
+bool finishes(const Task<T> &task, int timeoutMs = 15'000)
+{
+    return QTest::qWaitFor(
+        [&task] {
+            return task.isFinished();
+        },
+        timeoutMs);
+}
+
 } // namespace zavelo

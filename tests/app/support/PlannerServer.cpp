@@ -1,6 +1,6 @@
 #include "tests/app/support/PlannerServer.h"
 
-#include "server/transport/DefaultLoader.h"
+#include "tests/support/TestClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,44 +8,20 @@
 namespace zavelo
 {
 
-namespace
-{
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
-
-} // namespace
-
 PlannerServer::PlannerServer()
     : m_network(std::make_unique<QNetworkAccessManager>())
     , m_server(std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")}))
 {
     m_listening = m_server->listen();
     m_url = m_server->url();
-    m_userID = m_server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), std::nullopt});
-    m_token = m_server->issueToken(QStringLiteral("ann"));
+    const auto user = signInTestUser(*m_server);
+    m_userID = user.id;
+    m_token = user.token;
 }
 
 std::unique_ptr<JellyfinClient> PlannerServer::makeClient(std::optional<QString> token)
 {
-    return std::make_unique<JellyfinClient>(
-        m_url,
-        std::move(token),
-        QStringLiteral("device-1"),
-        QStringLiteral("test-desk"),
-        QStringLiteral("0.1.0"),
-        [] {
-            return Instant{};
-        },
-        [](QUrl, double) {
-            return answerFalse();
-        },
-        [](double) {
-            return answerFalse();
-        },
-        defaultLoader(*m_network));
+    return makeTestClient(m_url, std::move(token), *m_network);
 }
 
 QUrl PlannerServer::address(const QString &path, const QString &query) const

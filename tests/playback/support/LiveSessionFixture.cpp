@@ -2,10 +2,11 @@
 
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
-#include "server/transport/DefaultLoader.h"
 #include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/TestClient.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -35,11 +36,6 @@ public:
 private:
     LiveSessionFixture::AudioCalls &m_calls;
 };
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
 
 QString liveStreamOf(const RecordedRequest &request)
 {
@@ -73,27 +69,13 @@ bool LiveSessionFixture::listen()
 {
     if (!server.listen())
         return false;
-    server.addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), {}});
-    client = std::make_shared<JellyfinClient>(
-        server.url(),
-        server.issueToken(QStringLiteral("ann")),
-        QStringLiteral("device-1"),
-        QStringLiteral("test-desk"),
-        QStringLiteral("0.1.0"),
-        [] {
-            return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-        },
-        [](QUrl, double) {
-            return answerFalse();
-        },
-        [](double) {
-            return answerFalse();
-        },
-        defaultLoader(network));
+    client = makeTestClient(server.url(), signInTestUser(server).token, network, [] {
+        return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+    });
     return true;
 }
 
-bool LiveSessionFixture::makeLiveMedia(const QString &path)
+QByteArray LiveSessionFixture::liveMedia(const QString &path)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
@@ -117,7 +99,10 @@ bool LiveSessionFixture::makeLiveMedia(const QString &path)
                   QStringLiteral("-f"),
                   QStringLiteral("mpegts"),
                   path});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 LiveEngineFactory LiveSessionFixture::headlessEngines()
@@ -220,6 +205,11 @@ QStringList LiveSessionFixture::liveCalls() const
         call = words.join(u' ');
     }
     return calls;
+}
+
+QStringList calls(const char *text)
+{
+    return QString::fromLatin1(text).split(QStringLiteral(", "), Qt::SkipEmptyParts);
 }
 
 } // namespace zavelo::test

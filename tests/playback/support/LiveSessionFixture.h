@@ -7,6 +7,7 @@
 #include "playback/live/LiveSession.h"
 #include "server/JellyfinClient.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/AwaitTask.h"
 
 #include <QNetworkAccessManager>
 #include <memory>
@@ -39,9 +40,9 @@ public:
 
     /// False when the server cannot listen.
     bool listen();
-    /// Makes thirty seconds of a small test picture with sound as an MPEG transport stream, the form a live TV
-    /// stream comes in; false when ffmpeg is missing or failed.
-    static bool makeLiveMedia(const QString &path);
+    /// Makes thirty seconds of a small test picture with sound at `path` as an MPEG transport stream, the form a
+    /// live TV stream comes in, and gives its bytes; empty when ffmpeg is missing or failed.
+    static QByteArray liveMedia(const QString &path);
 
     /// A session of the news channel, "Headlines" with a subtitle, whose engines play headless unless another
     /// factory is given.
@@ -72,5 +73,8 @@ public:
     std::unique_ptr<PlaybackAudio> audio;
     int enginesMade = 0;
 };
+
+/// "open, start A" as a list of live calls.
+QStringList calls(const char *text);
 
 } // namespace zavelo::test

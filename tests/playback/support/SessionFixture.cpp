@@ -2,7 +2,7 @@
 
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
-#include "server/transport/DefaultLoader.h"
+#include "tests/support/TestClient.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,16 +10,6 @@
 
 namespace zavelo::test
 {
-
-namespace
-{
-
-Task<bool> answerFalse()
-{
-    co_return false;
-}
-
-} // namespace
 
 std::optional<SeriesTrackChoice> MemorySeriesTrackStore::choice(const QString &seriesID)
 {
@@ -44,24 +34,7 @@ bool SessionFixture::setUp()
     server = std::make_unique<FakeJellyfinServer>();
     if (!server->listen())
         return false;
-    server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), {}});
-    const auto token = server->issueToken(QStringLiteral("ann"));
-    client = std::make_shared<JellyfinClient>(
-        server->url(),
-        token,
-        QStringLiteral("device-1"),
-        QStringLiteral("test-desk"),
-        QStringLiteral("0.1.0"),
-        [] {
-            return Instant{};
-        },
-        [](QUrl, double) {
-            return answerFalse();
-        },
-        [](double) {
-            return answerFalse();
-        },
-        defaultLoader(*network));
+    client = makeTestClient(server->url(), signInTestUser(*server).token, *network);
     const auto engineClock = clock;
     makePlayer = [engineClock](const PlayerRequest &request) -> std::unique_ptr<PlayerEngine> {
         return std::make_unique<MpvPlayerEngine>(request,
@@ -166,14 +139,19 @@ QList<QJsonObject> SessionFixture::reports(const QString &endpoint) const
     return found;
 }
 
-qsizetype SessionFixture::requestCount(const QString &pathEnd) const
+QList<RecordedRequest> SessionFixture::requestsTo(const QString &pathEnd) const
 {
-    qsizetype count = 0;
+    QList<RecordedRequest> found;
     for (const auto &request : server->requests()) {
         if (request.path.endsWith(pathEnd, Qt::CaseInsensitive))
-            count += 1;
+            found.append(request);
     }
-    return count;
+    return found;
+}
+
+qsizetype SessionFixture::requestCount(const QString &pathEnd) const
+{
+    return requestsTo(pathEnd).size();
 }
 
 LanguageCode language(const char *tag)
@@ -240,13 +218,9 @@ Item episode(const QString &id, const QString &seriesID)
     return item;
 }
 
-bool finishes(const Task<> &task)
+QString queryValue(const RecordedRequest &request, const QString &name)
 {
-    return QTest::qWaitFor(
-        [&task] {
-            return task.isFinished();
-        },
-        15000);
+    return request.queryItem(name).value_or(QString());
 }
 
 double reportedSeconds(const QJsonObject &report)

@@ -9,6 +9,7 @@
 #include "tests/playback/support/FileHttpServer.h"
 #include "tests/playback/support/MemoryPendingReportStore.h"
 #include "tests/playback/support/TestMedia.h"
+#include "tests/support/AwaitTask.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -57,7 +58,9 @@ public:
     /// The reports the fake server received at an endpoint ("/Sessions/Playing", "/Sessions/Playing/Progress",
     /// "/Sessions/Playing/Stopped"), in order.
     QList<QJsonObject> reports(const QString &endpoint) const;
-    /// Requests to paths ending with this text.
+    /// Requests to paths ending with this text, in order.
+    QList<RecordedRequest> requestsTo(const QString &pathEnd) const;
+    /// How many requests went to paths ending with this text.
     qsizetype requestCount(const QString &pathEnd) const;
 
     std::unique_ptr<QNetworkAccessManager> network;
@@ -81,8 +84,8 @@ MediaTrack subtitleTrack(qint64 index, const char *tag, bool isText = true);
 MediaSource mp4Source(const QString &id);
 Item movie(const QString &id, std::optional<Duration> resumeAt = std::nullopt);
 Item episode(const QString &id, const QString &seriesID);
-/// Runs the event loop until the task finished, at most 15 seconds.
-bool finishes(const Task<> &task);
+/// The first value of a query item, its name compared without case; empty when missing.
+QString queryValue(const RecordedRequest &request, const QString &name);
 /// Ticks of 100 ns in a report body, as seconds.
 double reportedSeconds(const QJsonObject &report);
 
