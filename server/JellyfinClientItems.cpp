@@ -1,6 +1,7 @@
 // Item detail, seasons, episodes, people, pictures, watched state and media segments.
 
 #include "server/JellyfinClient.h"
+#include "server/WireRequest.h"
 #include "server/items/Ancestor.h"
 #include "server/items/PersonTitlesRequest.h"
 #include "server/wire/Page.h"
@@ -85,17 +86,6 @@ ItemDetail makeItemDetail(Item item, const Wire::Item &wire)
     return detail;
 }
 
-/// The body of a successful GET.
-Task<Result<QByteArray>> fetchBody(Client client, QString encodedPath, QueryItems query)
-{
-    if (!client)
-        co_return ZaveloError::unreachable();
-    const auto request = client->makeRequest("GET", encodedPath, query);
-    if (!request)
-        co_return request.error();
-    co_return co_await client->sendExpectingSuccess(*request);
-}
-
 Task<Result<ItemDetail>> runItemDetail(Client client, QString itemID)
 {
     const auto userID = co_await client->currentUserID(JellyfinClient::defaultTimeout);
@@ -103,10 +93,7 @@ Task<Result<ItemDetail>> runItemDetail(Client client, QString itemID)
         co_return userID.error();
     auto path = userPath(*userID) + QStringLiteral("/Items/") + pathSegment(itemID);
     QueryItems query{{QStringLiteral("Fields"), QStringLiteral("Overview,MediaSources,People")}};
-    const auto body = co_await fetchBody(client, std::move(path), std::move(query));
-    if (!body)
-        co_return body.error();
-    const auto wire = decodeWire<Wire::Item>(*body);
+    const auto wire = co_await getWire<Wire::Item>(client, std::move(path), std::move(query));
     if (!wire)
         co_return wire.error();
     auto item = makeItem(*wire);
@@ -122,10 +109,7 @@ Task<Result<QList<Item>>> runShowListing(Client client, QString encodedPath, Que
     if (!userID)
         co_return userID.error();
     query.prepend({QStringLiteral("UserId"), *userID});
-    const auto body = co_await fetchBody(client, std::move(encodedPath), std::move(query));
-    if (!body)
-        co_return body.error();
-    const auto page = decodeWire<Wire::Page<Wire::Item>>(*body);
+    const auto page = co_await getWire<Wire::Page<Wire::Item>>(client, std::move(encodedPath), std::move(query));
     if (!page)
         co_return page.error();
     co_return makeItems(page->items);
@@ -155,10 +139,7 @@ Task<Result<std::optional<Library>>> runOwningLibrary(Client client, QString ite
         co_return userID.error();
     auto path = QStringLiteral("/Items/") + pathSegment(itemID) + QStringLiteral("/Ancestors");
     QueryItems query{{QStringLiteral("UserId"), *userID}};
-    const auto body = co_await fetchBody(client, std::move(path), std::move(query));
-    if (!body)
-        co_return body.error();
-    const auto ancestors = decodeWire<QList<Wire::Ancestor>>(*body);
+    const auto ancestors = co_await getWire<QList<Wire::Ancestor>>(client, std::move(path), std::move(query));
     if (!ancestors)
         co_return ancestors.error();
     if (!client)
@@ -177,16 +158,10 @@ Task<Result<std::optional<Library>>> runOwningLibrary(Client client, QString ite
 
 Task<Result<QList<MediaSegment>>> runSegments(Client client, QString itemID)
 {
-    const auto request = client->makeRequest("GET",
-                                             QStringLiteral("/MediaSegments/") + pathSegment(itemID),
-                                             {{QStringLiteral("includeSegmentTypes"), QStringLiteral("Intro")},
-                                              {QStringLiteral("includeSegmentTypes"), QStringLiteral("Outro")}});
-    if (!request)
-        co_return request.error();
-    const auto body = co_await client->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    const auto page = decodeWire<Wire::Page<Wire::Segment>>(*body);
+    auto path = QStringLiteral("/MediaSegments/") + pathSegment(itemID);
+    QueryItems query{{QStringLiteral("includeSegmentTypes"), QStringLiteral("Intro")},
+                     {QStringLiteral("includeSegmentTypes"), QStringLiteral("Outro")}};
+    const auto page = co_await getWire<Wire::Page<Wire::Segment>>(client, std::move(path), std::move(query));
     if (!page)
         co_return page.error();
     QList<MediaSegment> segments;

@@ -1,6 +1,7 @@
 // Live TV channels and guide, live streams and their reports, and remux negotiation.
 
 #include "server/JellyfinClient.h"
+#include "server/WireRequest.h"
 #include "server/live/LiveConversion.h"
 #include "server/live/LiveTVProfile.h"
 #include "server/live/RemuxProfile.h"
@@ -100,18 +101,12 @@ Task<Result<bool>> JellyfinClient::runHasLiveTV(Self self)
         co_return userID.error();
     if (!self)
         co_return ZaveloError::unreachable();
-    const auto request = self->makeRequest("GET",
-                                           QStringLiteral("/LiveTv/Channels"),
-                                           {{QStringLiteral("UserId"), *userID},
-                                            {QStringLiteral("Limit"), QStringLiteral("1")},
-                                            {QStringLiteral("EnableImages"), QStringLiteral("false")},
-                                            {QStringLiteral("EnableUserData"), QStringLiteral("false")}});
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    const auto page = decodeWire<Wire::Page<Wire::Channel>>(*body);
+    QueryItems query{{QStringLiteral("UserId"), *userID},
+                     {QStringLiteral("Limit"), QStringLiteral("1")},
+                     {QStringLiteral("EnableImages"), QStringLiteral("false")},
+                     {QStringLiteral("EnableUserData"), QStringLiteral("false")}};
+    const auto page =
+        co_await getWire<Wire::Page<Wire::Channel>>(self, QStringLiteral("/LiveTv/Channels"), std::move(query));
     if (!page)
         co_return page.error();
     co_return !page->items.isEmpty();
@@ -131,22 +126,16 @@ Task<Result<QList<Channel>>> JellyfinClient::runFetchChannels(Self self)
         co_return ZaveloError::unreachable();
     const Instant moment = self->m_now();
 
-    const auto channelRequest = self->makeRequest("GET",
-                                                  QStringLiteral("/LiveTv/Channels"),
-                                                  {{QStringLiteral("UserId"), *userID},
-                                                   {QStringLiteral("EnableFavoriteSorting"), QStringLiteral("true")},
-                                                   {QStringLiteral("AddCurrentProgram"), QStringLiteral("true")},
-                                                   {QStringLiteral("EnableUserData"), QStringLiteral("true")},
-                                                   {QStringLiteral("EnableImages"), QStringLiteral("true")},
-                                                   {QStringLiteral("ImageTypeLimit"), QStringLiteral("1")},
-                                                   {QStringLiteral("EnableImageTypes"), QStringLiteral("Primary")},
-                                                   {QStringLiteral("Fields"), QStringLiteral("ChannelInfo,Overview")}});
-    if (!channelRequest)
-        co_return channelRequest.error();
-    const auto channelBody = co_await self->sendExpectingSuccess(*channelRequest);
-    if (!channelBody)
-        co_return channelBody.error();
-    const auto channels = decodeWire<Wire::Page<Wire::Channel>>(*channelBody);
+    QueryItems channelQuery{{QStringLiteral("UserId"), *userID},
+                            {QStringLiteral("EnableFavoriteSorting"), QStringLiteral("true")},
+                            {QStringLiteral("AddCurrentProgram"), QStringLiteral("true")},
+                            {QStringLiteral("EnableUserData"), QStringLiteral("true")},
+                            {QStringLiteral("EnableImages"), QStringLiteral("true")},
+                            {QStringLiteral("ImageTypeLimit"), QStringLiteral("1")},
+                            {QStringLiteral("EnableImageTypes"), QStringLiteral("Primary")},
+                            {QStringLiteral("Fields"), QStringLiteral("ChannelInfo,Overview")}};
+    const auto channels =
+        co_await getWire<Wire::Page<Wire::Channel>>(self, QStringLiteral("/LiveTv/Channels"), std::move(channelQuery));
     if (!channels)
         co_return channels.error();
     if (channels->items.isEmpty())

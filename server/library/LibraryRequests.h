@@ -4,6 +4,7 @@
 // a wire record. The operations hold the client weakly and check it after every await.
 
 #include "server/JellyfinClient.h"
+#include "server/WireRequest.h"
 #include "server/wire/Item.h"
 #include "server/wire/Page.h"
 #include "server/wire/WireCoding.h"
@@ -26,21 +27,6 @@ QString usersPath(const QString &userID, const QString &rest);
 QList<Item> convertItems(const QList<Wire::Item> &records);
 
 Task<Result<QString>> userIDOf(Client self, milliseconds timeout = requestTimeout);
-
-/// One GET whose 2xx answer is read as the wire record `T`.
-template<class T>
-Task<Result<T>> getWire(Client self, QString path, QueryItems query, milliseconds timeout = requestTimeout)
-{
-    if (!self)
-        co_return ZaveloError::unreachable();
-    const auto request = self->makeRequest("GET", path, query, std::nullopt, timeout);
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return decodeWire<T>(*body);
-}
 
 /// A list of items for the signed-in user: `rest` follows "/Users/<id>".
 Task<Result<QList<Item>>> getUserItems(Client self, QString rest, QueryItems query);
