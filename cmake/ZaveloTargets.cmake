@@ -30,12 +30,16 @@ if(ZAVELO_SANITIZE)
     endif()
 endif()
 
-# zavelo_add_library(<name> [LINKS <targets>...])
-# A static library made of every source below the calling folder.
+# zavelo_add_library(<name> [LINKS <targets>...] [EXCLUDE <subfolders>...])
+# A static library made of every source below the calling folder, except the subfolders named (libraries of
+# their own).
 function(zavelo_add_library name)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(subfolder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})

@@ -1,0 +1,332 @@
+#pragma once
+
+#include "app/model/AppModelSetup.h"
+#include "app/shell/MacChromeState.h"
+#include "app/shell/MacTitleRowSlot.h"
+#include "app/shell/PlayerMenuCloseSlot.h"
+#include "app/stores/AccountDefaults.h"
+#include "app/stores/DefaultsSeriesTrackStore.h"
+#include "core/DeviceIdentity.h"
+#include "core/DownloadRecord.h"
+#include "core/Item.h"
+#include "core/Session.h"
+#include "playback/AudioLease.h"
+#include "playback/live/LiveSession.h"
+#include "playback/reports/FilePendingReportStore.h"
+#include "playback/reports/PendingClaim.h"
+#include "playback/session/MediaLocator.h"
+#include "playback/session/PlaybackSession.h"
+#include "screens/browse/LiveOrigin.h"
+#include "screens/browse/PlayerClose.h"
+#include "screens/home/GreetingModel.h"
+#include "screens/phone/ServerReachability.h"
+#include "screens/player/FlushJoin.h"
+#include "screens/player/InFlightCloses.h"
+#include "screens/player/NextEpisode.h"
+#include "screens/player/PlayOutcome.h"
+#include "screens/player/PlaybackTickets.h"
+#include "screens/settings/AccountFlights.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+namespace zavelo
+{
+
+class BackgroundTransport;
+class Downloader;
+class JellyfinClient;
+class JellyfinDownloadPlanner;
+class AppBackgroundActivity;
+
+/// The composition root: builds and owns every service and screen model for the life of the process, moves the
+/// application between its phases, restores the saved sign-in, completes sign-in and sign-out, turns play requests
+/// into playback sessions and closes them. Main thread only. Every task it starts and every closure it hands out
+/// holds it through a QPointer and does nothing once it is gone.
+class AppModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(zavelo::AppModel::Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(zavelo::AbstractSignInModel *signIn READ signIn CONSTANT)
+    Q_PROPERTY(zavelo::AbstractBrowseModel *library READ library NOTIFY libraryChanged)
+    Q_PROPERTY(zavelo::PlaybackSession *playback READ playback NOTIFY playbackChanged)
+    Q_PROPERTY(zavelo::LiveSession *livePlayback READ livePlayback NOTIFY livePlaybackChanged)
+    Q_PROPERTY(zavelo::LiveOrigin liveOrigin READ liveOrigin NOTIFY liveOriginChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString serverName READ serverName NOTIFY serverNameChanged)
+    Q_PROPERTY(QString offlineMessage READ offlineMessage NOTIFY offlineMessageChanged)
+    Q_PROPERTY(zavelo::AbstractDownloadsModel *downloads READ downloads NOTIFY downloadsChanged)
+    Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
+
+public:
+    enum class Phase { restoring, signedOut, offline, offlineDownloads, ready };
+    Q_ENUM(Phase)
+
+    explicit AppModel(AppModelSetup setup, QObject *parent = nullptr);
+    ~AppModel() override;
+
+    // Observed state.
+    Phase phase() const
+    {
+        return m_phase;
+    }
+    AbstractSignInModel *signIn() const
+    {
+        return m_signIn.get();
+    }
+    AbstractBrowseModel *library() const
+    {
+        return m_library.get();
+    }
+    PlaybackSession *playback() const
+    {
+        return m_playback.get();
+    }
+    LiveSession *livePlayback() const
+    {
+        return m_livePlayback.get();
+    }
+    LiveOrigin liveOrigin() const
+    {
+        return m_liveOrigin;
+    }
+    const QString &userName() const
+    {
+        return m_userName;
+    }
+    const QString &serverName() const
+    {
+        return m_serverName;
+    }
+    const QString &offlineMessage() const
+    {
+        return m_offlineMessage;
+    }
+    AbstractDownloadsModel *downloads() const
+    {
+        return m_downloads.get();
+    }
+    bool signingOut() const
+    {
+        return m_signingOut;
+    }
+
+    // Plain members the shell reads.
+    GreetingModel *greeting() const
+    {
+        return m_greeting.get();
+    }
+    ServerReachability *reachability() const
+    {
+        return m_reachability.get();
+    }
+    AccountFlights *flights() const
+    {
+        return m_flights.get();
+    }
+    PlayerMenuCloseSlot &playerMenuClose()
+    {
+        return m_playerMenuClose;
+    }
+    MacTitleRowSlot &macTitleRow()
+    {
+        return m_macTitleRow;
+    }
+    AbstractSettingsModel *settings() const
+    {
+        return m_settings.get();
+    }
+    DownloadService *downloadService() const;
+    const std::shared_ptr<JellyfinClient> &client() const
+    {
+        return m_client;
+    }
+    const std::optional<QUrl> &serverURL() const
+    {
+        return m_serverURL;
+    }
+    const std::optional<Item> &playingItem() const
+    {
+        return m_playingItem;
+    }
+    const std::optional<Duration> &autoplayDelay() const
+    {
+        return m_autoplayDelay;
+    }
+    qint64 generation() const
+    {
+        return m_generation;
+    }
+    qint64 sessionCount() const
+    {
+        return m_sessionCount;
+    }
+    const PlaybackTickets &tickets() const
+    {
+        return m_tickets;
+    }
+    FilePendingReportStore &pending() const
+    {
+        return *m_pending;
+    }
+    InFlightCloses &streamCloses()
+    {
+        return m_streamCloses;
+    }
+    InFlightCloses &playerCloses()
+    {
+        return m_playerCloses;
+    }
+
+    /// The device identifier source, built on first use; resolving it may clear a stored token.
+    DeviceIDProvider &deviceIDProvider();
+
+    // Settings.
+    void settingsChanged(SettingsChange change);
+    void queueDownloadSettings();
+
+    // Phases and restore.
+    void setPhase(Phase phase);
+    /// The launch restore; gives the follow-up task (the first flush) to await, when there is one.
+    Task<std::optional<Task<>>> restore();
+    std::shared_ptr<JellyfinClient> makeClient(const QUrl &serverURL, const std::optional<QString> &token);
+    /// A client for the saved server and stored token that touches none of the model's state; null without them.
+    std::unique_ptr<JellyfinClient> makeSavedLoginClient();
+    /// The sign-in account factory: a client without a token for a server address, made the current one.
+    AbstractSignInModel::AccountFactory accountFactory();
+    void buildSignedInModels(const std::shared_ptr<JellyfinClient> &client);
+    void returnToSavedServer(const QUrl &serverURL, AbstractSignInModel::ReturnReason reason);
+    void reloadNames();
+    Task<> refreshAvatar(std::shared_ptr<JellyfinClient> client);
+    /// "host" or "host:port" of the saved server; empty without one.
+    QString savedServerAddress() const;
+    MacChromeState macChromeState() const;
+    bool canReloadHome() const;
+    void goBack();
+    void openSettings();
+
+    // Sign-in completion and the claim on stored positions.
+    void completeSignIn(const Session &session);
+    Task<bool> claimPendingReports(std::shared_ptr<JellyfinClient> client);
+
+    // Next episode.
+    Task<NextEpisodeOutcome> nextEpisodeOffer();
+    Task<> playNext(Item next);
+    std::optional<DownloadRecord> downloadedRecord(const QString &itemID) const;
+    NextEpisodeOutcome nextDownloadedOffer(const Item &item) const;
+
+    // Stored positions.
+    Task<> flushPendingReports(std::shared_ptr<JellyfinClient> client);
+
+    // Play requests.
+    Task<PlayOutcome> play(QString itemID, PlaybackStartMode mode);
+    Task<PlayOutcome> playDownloaded(DownloadRecord record, PlaybackStartMode mode);
+    MediaLocator makeOnlineLocator(const std::shared_ptr<JellyfinClient> &client) const;
+
+    // Closes.
+    Task<> closePlayer(quint64 ticket, bool force);
+    Task<> closeLivePlayer(quint64 ticket, bool force);
+    Task<> reloadHome();
+    void recordDownloadPosition(const std::optional<Item> &item, const PlaybackSession *session);
+
+    // Sign-out and teardown.
+    Task<> signOut();
+    Task<> endSession();
+    Task<> handleUnauthorized();
+
+    // Live TV.
+    void playLive(const Channel &channel, LiveOrigin origin);
+
+    /// The named background activities of the application.
+    static inline const QString pauseActivity = QStringLiteral("zavelo.pause");
+    static inline const QString liveActivity = QStringLiteral("zavelo.live");
+    static inline const QString closeActivity = QStringLiteral("zavelo.close");
+    static inline const QString liveCloseActivity = QStringLiteral("zavelo.live.close");
+    static inline const QString downloadSeasonActivity = QStringLiteral("Download Season");
+    /// The background transfer sessions' identifier.
+    static inline const QString downloadSessionIdentifier = QStringLiteral("dev.brellum.zavelo.downloads");
+
+Q_SIGNALS:
+    void phaseChanged();
+    void libraryChanged();
+    void playbackChanged();
+    void livePlaybackChanged();
+    void liveOriginChanged();
+    void userNameChanged();
+    void serverNameChanged();
+    void offlineMessageChanged();
+    void downloadsChanged();
+    void signingOutChanged();
+
+private:
+    // Writers of the observed state; each notifies only on a change.
+    void setLibrary(std::unique_ptr<AbstractBrowseModel> library);
+    void setPlayback(std::unique_ptr<PlaybackSession> playback);
+    void setLivePlayback(std::unique_ptr<LiveSession> livePlayback);
+    void setLiveOrigin(LiveOrigin origin);
+    void setUserName(const QString &name);
+    void setServerName(const QString &name);
+    void setOfflineMessage(const QString &message);
+    void setSigningOut(bool signingOut);
+
+    /// The download stack: index, transport, planner, engine, downloads model and the network-path loop.
+    void wireDownloads();
+    QList<LanguageCode> deviceLanguages() const;
+
+    // Private helpers of restore, sign-in, flush and download wiring go here.
+
+    // Private helpers of play requests, next episode, closes, sign-out and live start go here.
+
+    AppModelSetup m_setup;
+    std::shared_ptr<UserDefaults> m_defaults;
+    AccountDefaults m_account;
+
+    Phase m_phase = Phase::restoring;
+    std::unique_ptr<AbstractSignInModel> m_signIn;
+    std::unique_ptr<AbstractBrowseModel> m_library;
+    // Sessions are shared with the tasks that stop them after they left the observed fields.
+    std::shared_ptr<PlaybackSession> m_playback;
+    std::shared_ptr<LiveSession> m_livePlayback;
+    LiveOrigin m_liveOrigin = LiveOrigin::liveTV;
+    QString m_userName;
+    QString m_serverName;
+    std::unique_ptr<GreetingModel> m_greeting;
+    QString m_offlineMessage;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<AbstractDownloadsModel> m_downloads;
+    std::unique_ptr<AbstractSettingsModel> m_settings;
+    std::optional<Task<>> m_cellularApply;
+    std::shared_ptr<DefaultsSeriesTrackStore> m_seriesTracks;
+    std::optional<Duration> m_autoplayDelay;
+    std::shared_ptr<JellyfinClient> m_client;
+    bool m_signingOut = false;
+    std::unique_ptr<AccountFlights> m_flights;
+    FlushJoin m_flushes;
+    std::optional<QUrl> m_serverURL;
+    std::optional<Item> m_playingItem;
+    qint64 m_generation = 0;
+    qint64 m_sessionCount = 0;
+    qint64 m_playRequest = 0;
+    std::unique_ptr<PlayerClose> m_playerClose;
+    std::shared_ptr<FilePendingReportStore> m_pending;
+    std::unique_ptr<PlaybackAudio> m_audio;
+    PlaybackTickets m_tickets;
+    InFlightCloses m_streamCloses;
+    InFlightCloses m_playerCloses;
+    std::optional<DeviceIDProvider> m_deviceIDProvider;
+    std::unique_ptr<PendingClaim> m_pendingClaim;
+    PlayerMenuCloseSlot m_playerMenuClose;
+    MacTitleRowSlot m_macTitleRow;
+
+    // The download stack, built last and kept for the life of the model. The planner is built before the
+    // transport: the transport resumes stored transfers through the planner's authorize() at once.
+    std::unique_ptr<JellyfinDownloadPlanner> m_planner;
+    std::unique_ptr<BackgroundTransport> m_transport;
+    std::shared_ptr<AppBackgroundActivity> m_downloadActivity;
+    std::unique_ptr<Downloader> m_downloader;
+};
+
+} // namespace zavelo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/downloads/DevicePathMonitor.h"
+#include "app/model/ScreenModelFactory.h"
+#include "app/platform/BackgroundTasks.h"
+#include "app/stores/CredentialStore.h"
+#include "app/stores/UserDefaults.h"
+#include "core/async/Clock.h"
+#include "playback/AudioLease.h"
+#include "playback/PlayerEngine.h"
+#include "playback/live/LiveSession.h"
+#include "server/probes/LocalNetworkProbe.h"
+#include "server/probes/NetworkPath.h"
+
+#include <QNetworkAccessManager>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zavelo
+{
+
+/// The platform pieces the application model is built on. The application passes the real ones; tests pass fakes,
+/// a private folder and a manual clock.
+struct AppModelSetup {
+    ScreenModelFactory screens;
+    /// The standard user-defaults database.
+    std::shared_ptr<UserDefaults> defaults;
+    /// Loaded before the model is built.
+    std::shared_ptr<CredentialStore> credentials;
+    /// The continuous clock every timer sleeps on.
+    std::shared_ptr<Clock> clock;
+    /// Used by every server client and the download transport.
+    QNetworkAccessManager *network = nullptr;
+    std::shared_ptr<BackgroundTasks> backgroundTasks;
+    /// Absent: the system's audio session.
+    std::function<std::unique_ptr<AudioSessionControl>()> audioControl;
+    /// Absent: the platform engine over a new video player.
+    PlayerFactory makePlayer;
+    /// Absent: the live session's own default.
+    LiveEngineFactory makeLivePlayer;
+    /// Where the pending-report file lives; absent: its default folder.
+    std::optional<QString> pendingDirectory;
+    /// The downloads root; absent: the default root.
+    std::optional<QString> downloadsRoot;
+    DevicePathMonitorFactory pathMonitor;
+    /// The device's preferred language tags, most preferred first.
+    std::function<QStringList()> preferredLanguages;
+    /// Seconds since the system started.
+    std::function<double()> uptime;
+    /// How the local-network probes connect; absent: a real TCP connection.
+    ProbeConnector probeConnector;
+    /// How the device-offline probe watches the network path; absent: the system's.
+    PathMonitorFactory networkPathMonitor;
+    /// The device name sent to the server.
+    QString deviceName;
+};
+
+} // namespace zavelo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/browse/AbstractBrowseModel.h"
+#include "screens/downloads/AbstractDownloadsModel.h"
+#include "screens/livetv/AbstractLiveTVModel.h"
+#include "screens/settings/AbstractSettingsModel.h"
+#include "screens/signin/AbstractSignInModel.h"
+
+#include <functional>
+#include <memory>
+
+namespace zavelo
+{
+
+/// How the application model builds the screen models it owns. Each builder gives a model without a parent.
+struct ScreenModelFactory {
+    std::function<std::unique_ptr<AbstractSettingsModel>(std::shared_ptr<SettingsStore>,
+                                                         AbstractSettingsModel::DeviceLanguages)>
+        settings;
+    std::function<std::unique_ptr<AbstractSignInModel>(SignInModelSetup)> signIn;
+    std::function<std::unique_ptr<AbstractLiveTVModel>(LiveTVModelSetup)> liveTV;
+    std::function<std::unique_ptr<AbstractBrowseModel>(BrowseModelSetup)> browse;
+    std::function<std::unique_ptr<AbstractDownloadsModel>(DownloadService *, AbstractSettingsModel *)> downloads;
+};
+
+} // namespace zavelo

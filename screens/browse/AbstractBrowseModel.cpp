@@ -1,0 +1,8 @@
+#include "screens/browse/AbstractBrowseModel.h"
+
+namespace zavelo
+{
+
+AbstractBrowseModel::~AbstractBrowseModel() = default;
+
+} // namespace zavelo

@@ -1,0 +1,8 @@
+#include "screens/home/AbstractHomeModel.h"
+
+namespace zavelo
+{
+
+AbstractHomeModel::~AbstractHomeModel() = default;
+
+} // namespace zavelo

@@ -1,0 +1,8 @@
+#include "screens/livetv/AbstractLiveTVModel.h"
+
+namespace zavelo
+{
+
+AbstractLiveTVModel::~AbstractLiveTVModel() = default;
+
+} // namespace zavelo

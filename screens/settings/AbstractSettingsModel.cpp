@@ -1,0 +1,8 @@
+#include "screens/settings/AbstractSettingsModel.h"
+
+namespace zavelo
+{
+
+AbstractSettingsModel::~AbstractSettingsModel() = default;
+
+} // namespace zavelo

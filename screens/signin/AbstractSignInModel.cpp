@@ -1,0 +1,8 @@
+#include "screens/signin/AbstractSignInModel.h"
+
+namespace zavelo
+{
+
+AbstractSignInModel::~AbstractSignInModel() = default;
+
+} // namespace zavelo

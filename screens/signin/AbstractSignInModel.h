@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Session.h"
+#include "core/async/Clock.h"
+#include "core/async/Task.h"
+#include "core/contracts/AccountService.h"
+#include "core/contracts/LocalNetworkAskedStore.h"
+
+#include <QObject>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zavelo
+{
+
+/// The layout family of the active theme.
+enum class ZaveloPlatform { phone, television };
+/// The kind of device the sign-in screens describe.
+enum class SignInDevice { phone, television, mac };
+enum class SignInStep { welcome, address, quickConnect, password };
+enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQuickConnect };
+
+/// What the sign-in model is built from.
+struct SignInModelSetup {
+    QString address;
+    ZaveloPlatform platform = ZaveloPlatform::phone;
+    SignInDevice device = SignInDevice::mac;
+    Duration quickConnectPollInterval = Duration::seconds(2);
+    /// Sleeps for the duration; false when cancelled.
+    std::function<Task<bool>(Duration)> pause;
+    std::shared_ptr<Clock> clock;
+    /// Seconds since the system started.
+    std::function<double()> uptime;
+    std::shared_ptr<LocalNetworkAskedStore> localNetworkAsked;
+    /// True once the server's address can be reached on the local network.
+    std::function<Task<bool>(QUrl)> awaitLocalNetworkGrant;
+};
+
+/// The sign-in flow as the application model drives it: it hears of a signed-in session and sends the flow back to
+/// the saved server after a sign-out or a rejected token.
+class AbstractSignInModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class ReturnReason { signOut, rejectedToken };
+    /// A fresh account service for a server address.
+    using AccountFactory = std::function<std::shared_ptr<AccountService>(QUrl)>;
+
+    using QObject::QObject;
+    ~AbstractSignInModel() override;
+
+    virtual SignInStep step() const = 0;
+    virtual std::optional<SignInHelpTopic> help() const = 0;
+
+    /// Called with the session when a sign-in succeeds.
+    virtual void setOnSignedIn(std::function<void(Session)> onSignedIn) = 0;
+    /// Starts the flow over on `address`: the welcome step when it is empty; user name and password cleared.
+    virtual void restart(const QString &address) = 0;
+    /// From the Quick Connect or password step back to changing the server; other steps stay.
+    virtual void goBack() = 0;
+    /// Shows the saved server again; the user name is kept only after a rejected token.
+    virtual void returnToSavedServer(const QUrl &serverURL,
+                                     const std::optional<QString> &serverName,
+                                     const QString &userName,
+                                     ReturnReason reason) = 0;
+    /// Checks the saved server again with a fresh account service.
+    virtual Task<> trySavedServer(AccountFactory makeAccount) = 0;
+
+Q_SIGNALS:
+    void stepChanged();
+    void helpChanged();
+};
+
+} // namespace zavelo
