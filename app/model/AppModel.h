@@ -236,6 +236,9 @@ public:
     Task<> signOut();
     Task<> endSession();
     Task<> handleUnauthorized();
+    /// The teardown for a rejection of a request made during server session `session` (a `sessionCount()`
+    /// value): an answer to a request of an earlier session leaves the current one alone.
+    Task<> handleUnauthorizedFor(qint64 session);
 
     // Live TV.
     void playLive(const Channel &channel, LiveOrigin origin);
