@@ -280,6 +280,15 @@ private:
     QList<LanguageCode> deviceLanguages() const;
 
     // Private helpers of restore, sign-in, flush and download wiring go here.
+    static Task<std::optional<Task<>>> runRestore(QPointer<AppModel> self);
+    static Task<> runAvatarRefresh(QPointer<AppModel> self, std::shared_ptr<JellyfinClient> client);
+    static Task<bool> runClaim(QPointer<AppModel> self, std::shared_ptr<JellyfinClient> client);
+    /// The flush work joined per client: the claim, then the stored positions sent as stop reports.
+    static Task<> runPendingFlush(QPointer<AppModel> self, std::shared_ptr<JellyfinClient> client);
+    /// Flushes are joined per client object, told apart by identity.
+    static qint64 flushOwner(const JellyfinClient &client);
+    /// The name the server lists this device under.
+    QString deviceName() const;
 
     // Private helpers of play requests, next episode, closes, sign-out and live start go here.
 
@@ -330,6 +339,8 @@ private:
     std::unique_ptr<BackgroundTransport> m_transport;
     std::shared_ptr<AppBackgroundActivity> m_downloadActivity;
     std::unique_ptr<Downloader> m_downloader;
+    /// Kept only to end it with the model: the loop otherwise waits for a path that may never come.
+    std::optional<Task<>> m_networkPathLoop;
 };
 
 } // namespace zavelo

@@ -7,7 +7,7 @@ std::optional<QString> OfflineSignOutPrompt::message(ZaveloPlatform platform) co
 {
     const QString staysText = QStringLiteral("Downloads stay on this device.");
     if (!hasUnsentPositions) {
-        if (platform == ZaveloPlatform::tv)
+        if (platform == ZaveloPlatform::television)
             return std::nullopt;
         return staysText;
     }

@@ -1,0 +1,258 @@
+#include "tests/app/model/support/AppModelFixture.h"
+
+#include "app/stores/SecretServiceKeychain.h"
+#include "downloads/DownloadIndex.h"
+#include "downloads/Downloader.h"
+#include "playback/MpvPlayer.h"
+#include "playback/MpvPlayerEngine.h"
+#include "server/probes/PathMonitor.h"
+#include "server/probes/ProbeConnection.h"
+#include "tests/app/support/FakeKeychain.h"
+#include "tests/support/TestClient.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace zavelo::test
+{
+
+namespace
+{
+
+class FedPathMonitor final : public DevicePathMonitor
+{
+public:
+    explicit FedPathMonitor(std::shared_ptr<PathFeed> feed)
+        : m_feed(std::move(feed))
+    {
+        m_feed->monitorsMade += 1;
+        m_feed->paths = &m_paths;
+    }
+    ~FedPathMonitor() override
+    {
+        if (m_feed->paths == &m_paths)
+            m_feed->paths = nullptr;
+    }
+
+    AsyncStream<DevicePath> paths() override
+    {
+        return m_paths.stream();
+    }
+
+private:
+    std::shared_ptr<PathFeed> m_feed;
+    AsyncStream<DevicePath>::Continuation m_paths;
+};
+
+/// A host that accepts the connection at once: the local network is never in the way.
+class ReachableConnection final : public ProbeConnection
+{
+public:
+    void start(StateHandler onState) override
+    {
+        onState({ConnectionState::Kind::ready, std::nullopt, false});
+    }
+    void cancel() override
+    {
+    }
+};
+
+/// The device is always online.
+class OnlinePathMonitor final : public PathMonitor
+{
+public:
+    void start(UpdateHandler onUpdate) override
+    {
+        onUpdate(false);
+    }
+    void cancel() override
+    {
+    }
+};
+
+class SilentAudio final : public AudioSessionControl
+{
+public:
+    bool activate() override
+    {
+        return true;
+    }
+    void deactivate() override
+    {
+    }
+};
+
+} // namespace
+
+bool PathFeed::send(const DevicePath &path)
+{
+    if (!paths)
+        return false;
+    paths->yield(path);
+    return true;
+}
+
+bool AppModelFixture::setUp(Keyring keyring)
+{
+    if (!folder.isValid())
+        return false;
+    network = std::make_unique<QNetworkAccessManager>();
+    server = std::make_unique<FakeJellyfinServer>();
+    if (!server->listen())
+        return false;
+    defaults = std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("defaults.json")));
+    if (keyring == Keyring::secretService) {
+        // A service of this test alone: tests running side by side share the session's keyring.
+        m_keyringService =
+            QStringLiteral("dev.brellum.zavelo.test-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        keychain = std::make_shared<SecretServiceKeychain>(m_keyringService);
+    } else {
+        keychain = std::make_shared<FakeKeychain>();
+    }
+    credentials = std::make_shared<CredentialStore>(keychain);
+    return true;
+}
+
+AppModelFixture::~AppModelFixture()
+{
+    model.reset();
+    if (!m_keyringService.isEmpty()) {
+        (void)finishes(keychain->remove(CredentialStore::tokenKey));
+        (void)finishes(keychain->remove(CredentialStore::deviceIDKey));
+    }
+}
+
+QString AppModelFixture::pendingDirectory() const
+{
+    return folder.filePath(QStringLiteral("support"));
+}
+
+QString AppModelFixture::downloadsRoot() const
+{
+    return folder.filePath(QStringLiteral("Downloads"));
+}
+
+AppModelSetup AppModelFixture::setup()
+{
+    AppModelSetup setup;
+    setup.screens = screens.factory();
+    setup.defaults = defaults;
+    setup.credentials = credentials;
+    setup.clock = clock;
+    setup.network = network.get();
+    setup.backgroundTasks = backgroundTasks;
+    setup.audioControl = [] {
+        return std::unique_ptr<AudioSessionControl>(std::make_unique<SilentAudio>());
+    };
+    const auto engineClock = clock;
+    const auto made = playersMade;
+    setup.makePlayer = [engineClock, made](const PlayerRequest &request) -> std::unique_ptr<PlayerEngine> {
+        *made += 1;
+        return std::make_unique<MpvPlayerEngine>(request,
+                                                 std::make_shared<MpvPlayer>(MpvPlayer::Output::headless),
+                                                 engineClock);
+    };
+    setup.makeLivePlayer = [engineClock, made](const PlayerRequest &request,
+                                               std::shared_ptr<MpvPlayer> player) -> std::unique_ptr<PlayerEngine> {
+        *made += 1;
+        if (!player)
+            player = std::make_shared<MpvPlayer>(MpvPlayer::Output::headless);
+        return std::make_unique<MpvPlayerEngine>(request, std::move(player), engineClock);
+    };
+    setup.pendingDirectory = pendingDirectory();
+    setup.downloadsRoot = downloadsRoot();
+    const auto feed = paths;
+    setup.pathMonitor = [feed] {
+        return std::unique_ptr<DevicePathMonitor>(std::make_unique<FedPathMonitor>(feed));
+    };
+    const auto languages = &preferredLanguages;
+    setup.preferredLanguages = [languages] {
+        return *languages;
+    };
+    setup.uptime = [] {
+        return 1000.0;
+    };
+    setup.probeConnector = [](const QString &, quint16) {
+        return std::unique_ptr<ProbeConnection>(std::make_unique<ReachableConnection>());
+    };
+    setup.networkPathMonitor = [] {
+        return std::unique_ptr<PathMonitor>(std::make_unique<OnlinePathMonitor>());
+    };
+    setup.deviceName = QStringLiteral("test-desk");
+    return setup;
+}
+
+AppModel &AppModelFixture::build()
+{
+    (void)finishes(credentials->load());
+    model = std::make_unique<AppModel>(setup());
+    // The engine settles its records at start; a model dropped before that would leave the settling behind.
+    if (const auto *engine = dynamic_cast<Downloader *>(model->downloadService()))
+        (void)finishes(engine->reconciled());
+    return *model;
+}
+
+void AppModelFixture::saveAccount()
+{
+    defaults->set(QStringLiteral("serverURL"), server->url().toString());
+    defaults->set(QStringLiteral("userName"), QStringLiteral("ann"));
+    defaults->set(QStringLiteral("serverName"), QStringLiteral("Zavelo Test Server"));
+}
+
+QString AppModelFixture::storeSignedInToken()
+{
+    const auto token = signInTestUser(*server).token;
+    storeToken(token);
+    return token;
+}
+
+void AppModelFixture::storeToken(const QString &token)
+{
+    (void)finishes(keychain->write(CredentialStore::tokenKey, token));
+}
+
+std::optional<QString> AppModelFixture::keyringToken()
+{
+    (void)finishes(credentials->settled());
+    const auto item = awaitTask(keychain->read(CredentialStore::tokenKey));
+    if (!item || item->status != Keychain::Status::success)
+        return std::nullopt;
+    return QString::fromUtf8(item->data);
+}
+
+DownloadRecord AppModelFixture::addDownload(const Item &item, const MediaSource &source)
+{
+    DownloadIndex index(downloadsRoot());
+    (void)index.prepareRoot();
+    (void)index.createItemFolder(item.id);
+    DownloadRecord record;
+    record.item = item;
+    record.source = source;
+    record.libraryID = QStringLiteral("lib-movies");
+    record.libraryName = QStringLiteral("Movies");
+    record.fileName = QStringLiteral("media.mp4");
+    record.byteSize = 4;
+    record.state = DownloadState::downloaded();
+    record.transferStarted = true;
+    QFile media(*index.itemFile(item.id, record.fileName));
+    if (media.open(QIODevice::WriteOnly))
+        media.write("media");
+    record.byteSize = 5;
+    auto records = index.load();
+    records.append(record);
+    (void)index.save(records);
+    return record;
+}
+
+Session AppModelFixture::annSession(const QString &token) const
+{
+    Session session;
+    session.accessToken = token;
+    session.userName = QStringLiteral("ann");
+    session.serverName = QStringLiteral("Zavelo Test Server");
+    return session;
+}
+
+} // namespace zavelo::test

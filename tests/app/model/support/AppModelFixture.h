@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/downloads/DevicePathMonitor.h"
+#include "app/model/AppModel.h"
+#include "app/platform/DesktopBackgroundTasks.h"
+#include "app/stores/CredentialStore.h"
+#include "app/stores/Keychain.h"
+#include "app/stores/UserDefaults.h"
+#include "core/async/ManualClock.h"
+#include "tests/app/model/support/FakeScreenModels.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/AwaitTask.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace zavelo::test
+{
+
+/// The network paths the application model's path loop hears of; the test sends them.
+struct PathFeed {
+    int monitorsMade = 0;
+    AsyncStream<DevicePath>::Continuation *paths = nullptr;
+
+    /// False when no loop watches.
+    bool send(const DevicePath &path);
+};
+
+/// A real application model over the fake Jellyfin server, a private folder for the preferences, the pending
+/// reports and the downloads, a keyring (in memory, or the test session's Secret Service), a manual clock, desktop
+/// background tasks, stand-in screen models, a stand-in network path, headless players and probes that answer at
+/// once.
+class AppModelFixture
+{
+public:
+    enum class Keyring { memory, secretService };
+
+    /// False when the folder cannot be made or the server cannot listen.
+    bool setUp(Keyring keyring = Keyring::memory);
+    /// Removes what the test put into the Secret Service.
+    ~AppModelFixture();
+
+    /// Loads the credentials and builds the model over `setup()`.
+    AppModel &build();
+    /// The pieces the model is built on; a test may change them before `build`.
+    AppModelSetup setup();
+
+    // State saved before the model is built, as an earlier run left it.
+    /// "serverURL" of the fake server, "userName" "ann" and "serverName" as the server names itself.
+    void saveAccount();
+    /// Adds "ann" (password "secret") to the server and stores her token in the keyring; gives the token.
+    QString storeSignedInToken();
+    /// Stores a token in the keyring, before `build`.
+    void storeToken(const QString &token);
+    /// What the keyring holds under "token" now (after every write has settled).
+    std::optional<QString> keyringToken();
+    /// A downloaded copy of the item on disk, with a media file, as the download engine will load it.
+    DownloadRecord addDownload(const Item &item, const MediaSource &source);
+
+    /// A session that the server accepts, as a finished sign-in hands it over.
+    Session annSession(const QString &token) const;
+
+    QTemporaryDir folder;
+    std::unique_ptr<QNetworkAccessManager> network;
+    std::unique_ptr<FakeJellyfinServer> server;
+    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<Keychain> keychain;
+    std::shared_ptr<CredentialStore> credentials;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<DesktopBackgroundTasks> backgroundTasks = std::make_shared<DesktopBackgroundTasks>();
+    std::shared_ptr<PathFeed> paths = std::make_shared<PathFeed>();
+    FakeScreens screens;
+    QStringList preferredLanguages{QStringLiteral("en-US")};
+    /// How many players the model's sessions created.
+    std::shared_ptr<int> playersMade = std::make_shared<int>(0);
+    std::unique_ptr<AppModel> model;
+
+    QString pendingDirectory() const;
+    QString downloadsRoot() const;
+
+private:
+    QString m_keyringService;
+};
+
+} // namespace zavelo::test
