@@ -8,7 +8,6 @@
 #include "server/probes/PathMonitor.h"
 #include "server/probes/ProbeConnection.h"
 #include "tests/app/support/FakeKeychain.h"
-#include "tests/support/TestClient.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,15 +200,18 @@ void AppModelFixture::saveAccount()
     defaults->set(QStringLiteral("serverName"), QStringLiteral("Zavelo Test Server"));
 }
 
-QString AppModelFixture::storeSignedInToken()
+QString AppModelFixture::storeSignedInToken(std::optional<QString> pictureTag)
 {
-    const auto token = signInTestUser(*server).token;
+    server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), std::move(pictureTag)});
+    const auto token = server->issueToken(QStringLiteral("ann"));
     storeToken(token);
     return token;
 }
 
 void AppModelFixture::storeToken(const QString &token)
 {
+    // A token belongs to the device identifier it was issued for: without one the token would be dropped as stale.
+    (void)finishes(keychain->write(CredentialStore::deviceIDKey, QStringLiteral("DEVICE-1")));
     (void)finishes(keychain->write(CredentialStore::tokenKey, token));
 }
 
@@ -222,24 +224,25 @@ std::optional<QString> AppModelFixture::keyringToken()
     return QString::fromUtf8(item->data);
 }
 
-DownloadRecord AppModelFixture::addDownload(const Item &item, const MediaSource &source)
+DownloadRecord AppModelFixture::addDownload(const Item &item, DownloadState state)
 {
     DownloadIndex index(downloadsRoot());
     (void)index.prepareRoot();
     (void)index.createItemFolder(item.id);
     DownloadRecord record;
     record.item = item;
-    record.source = source;
+    record.source = mp4Source(item.id + QStringLiteral("-source"));
     record.libraryID = QStringLiteral("lib-movies");
     record.libraryName = QStringLiteral("Movies");
     record.fileName = QStringLiteral("media.mp4");
-    record.byteSize = 4;
-    record.state = DownloadState::downloaded();
+    record.state = state;
     record.transferStarted = true;
-    QFile media(*index.itemFile(item.id, record.fileName));
-    if (media.open(QIODevice::WriteOnly))
-        media.write("media");
-    record.byteSize = 5;
+    if (state.kind == DownloadState::Kind::downloaded) {
+        QFile media(*index.itemFile(item.id, record.fileName));
+        if (media.open(QIODevice::WriteOnly))
+            media.write("media");
+        record.byteSize = 5;
+    }
     auto records = index.load();
     records.append(record);
     (void)index.save(records);
@@ -253,6 +256,25 @@ Session AppModelFixture::annSession(const QString &token) const
     session.userName = QStringLiteral("ann");
     session.serverName = QStringLiteral("Zavelo Test Server");
     return session;
+}
+
+Item movie(const QString &id)
+{
+    Item item;
+    item.id = id;
+    item.kind = ItemKind::movie;
+    item.name = QStringLiteral("Test Pattern");
+    return item;
+}
+
+MediaSource mp4Source(const QString &id)
+{
+    MediaSource source;
+    source.id = id;
+    source.container = Container::mp4();
+    source.videoCodec = VideoCodec::h264();
+    source.audioCodecs = {AudioCodec::aac()};
+    return source;
 }
 
 } // namespace zavelo::test

@@ -49,14 +49,15 @@ public:
     // State saved before the model is built, as an earlier run left it.
     /// "serverURL" of the fake server, "userName" "ann" and "serverName" as the server names itself.
     void saveAccount();
-    /// Adds "ann" (password "secret") to the server and stores her token in the keyring; gives the token.
-    QString storeSignedInToken();
-    /// Stores a token in the keyring, before `build`.
+    /// Adds "ann" (password "secret", with a picture when a tag is given) to the server and stores her token in
+    /// the keyring; gives the token.
+    QString storeSignedInToken(std::optional<QString> pictureTag = std::nullopt);
+    /// Stores a token in the keyring with the device identifier "DEVICE-1", before `build`.
     void storeToken(const QString &token);
     /// What the keyring holds under "token" now (after every write has settled).
     std::optional<QString> keyringToken();
-    /// A downloaded copy of the item on disk, with a media file, as the download engine will load it.
-    DownloadRecord addDownload(const Item &item, const MediaSource &source);
+    /// A copy of the item in the download store, with its media file when downloaded, as the engine will load it.
+    DownloadRecord addDownload(const Item &item, DownloadState state = DownloadState::downloaded());
 
     /// A session that the server accepts, as a finished sign-in hands it over.
     Session annSession(const QString &token) const;
@@ -82,5 +83,10 @@ public:
 private:
     QString m_keyringService;
 };
+
+/// A movie of the fake catalog's kind, without artwork.
+Item movie(const QString &id);
+/// An MP4 source with H.264 video and AAC audio, which plays directly.
+MediaSource mp4Source(const QString &id);
 
 } // namespace zavelo::test
