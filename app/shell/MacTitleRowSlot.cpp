@@ -1,0 +1,11 @@
+#include "app/shell/MacTitleRowSlot.h"
+
+namespace zavelo
+{
+
+bool MacTitleRowSlot::isEmpty() const
+{
+    return true;
+}
+
+} // namespace zavelo
