@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 namespace zavelo
 {
@@ -9,6 +10,7 @@ namespace zavelo
 class AbstractHomeModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool isReloading READ isReloading NOTIFY isReloadingChanged)
 
 public:
     using QObject::QObject;
@@ -16,6 +18,9 @@ public:
 
     /// True while home reloads.
     virtual bool isReloading() const = 0;
+    /// Installs the callback that the home model takes (clearing it) and calls once when its next load ends,
+    /// with shelves, as unreachable or cancelled. A later installation replaces an earlier one.
+    virtual void setOnFirstLoad(std::function<void()> callback) = 0;
 
 Q_SIGNALS:
     void isReloadingChanged();

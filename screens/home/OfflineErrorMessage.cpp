@@ -1,0 +1,42 @@
+#include "screens/home/OfflineErrorMessage.h"
+
+namespace zavelo
+{
+
+static QString unplayableReasonText(const Reason &reason)
+{
+    // Upper-cased without the locale's rules: codec names are ASCII identifiers.
+    const QString name = reason.name.toUpper();
+    switch (reason.kind) {
+    case Reason::Kind::container:
+        return name + QStringLiteral(" container");
+    case Reason::Kind::videoCodec:
+        return name + QStringLiteral(" video");
+    case Reason::Kind::audioCodec:
+        return name + QStringLiteral(" audio");
+    }
+    Q_UNREACHABLE();
+}
+
+QString offlineErrorMessage(const ZaveloError &error)
+{
+    switch (error.kind()) {
+    case ZaveloError::Kind::unreachable:
+        return QStringLiteral("Can’t reach your Jellyfin server.");
+    case ZaveloError::Kind::unauthorized:
+        return QStringLiteral("Jellyfin rejected the sign-in. Sign in again.");
+    case ZaveloError::Kind::invalidCredentials:
+        return QStringLiteral("That username and password didn’t work.");
+    case ZaveloError::Kind::quickConnectDisabled:
+        return QStringLiteral("Quick Connect is turned off on this Jellyfin server.");
+    case ZaveloError::Kind::quickConnectExpired:
+        return QStringLiteral("That code expired. Ask for a new one.");
+    case ZaveloError::Kind::unplayable: {
+        const QString reason = error.reason() ? unplayableReasonText(*error.reason()) : QString();
+        return QStringLiteral("This copy can't play on this device. ") + reason;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace zavelo
