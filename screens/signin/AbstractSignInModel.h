@@ -5,6 +5,7 @@
 #include "core/async/Task.h"
 #include "core/contracts/AccountService.h"
 #include "core/contracts/LocalNetworkAskedStore.h"
+#include "screens/settings/OfflineSignOutPrompt.h"
 
 #include <QObject>
 #include <QUrl>
@@ -15,8 +16,6 @@
 namespace zavelo
 {
 
-/// The layout family of the active theme.
-enum class ZaveloPlatform { phone, television };
 /// The kind of device the sign-in screens describe.
 enum class SignInDevice { phone, television, mac };
 enum class SignInStep { welcome, address, quickConnect, password };
