@@ -291,6 +291,60 @@ private:
     QString deviceName() const;
 
     // Private helpers of play requests, next episode, closes, sign-out and live start go here.
+    /// What a play request captured when it began: it is current while the first two still match.
+    struct PlayRequest {
+        qint64 generation = 0;
+        qint64 number = 0;
+        /// The server session its answers belong to.
+        qint64 session = 0;
+    };
+    using SegmentFetch = Task<Result<QList<MediaSegment>>>;
+    /// Everything a published session is built from besides the settings.
+    struct Publication {
+        Item item;
+        MediaSource source;
+        PlaybackStartMode mode = PlaybackStartMode::resume;
+        std::shared_ptr<PlaybackReporter> reporter;
+        MediaLocator locator;
+        std::optional<SeriesTrackChoice> remembered;
+        std::optional<QList<MediaSegment>> storedSegments;
+        std::optional<SegmentFetch> segments;
+        qint64 session = 0;
+    };
+
+    PlayRequest beginPlayRequest();
+    bool isCurrent(const PlayRequest &request) const;
+    static Task<PlayOutcome> runPlay(QPointer<AppModel> model, QString itemID, PlaybackStartMode mode);
+    static Task<PlayOutcome> runPlayDownloaded(QPointer<AppModel> model, DownloadRecord record, PlaybackStartMode mode);
+    static Task<PlaybackStartMode>
+    prepareDownloadedStart(QPointer<AppModel> model, QString itemID, PlaybackStartMode mode, UserData server);
+    std::optional<SeriesTrackChoice> rememberedChoice(const Item &item) const;
+    MediaLocator::Local downloadedFiles() const;
+    std::function<void()> retryAction(const QString &itemID, PlaybackStartMode mode);
+    void publishSession(Publication publication);
+    /// Stops the sessions a new one replaces, registered in the close registries like a close.
+    void retireShownSessions();
+
+    static Task<NextEpisodeOutcome> runNextEpisodeOffer(QPointer<AppModel> model);
+    static Task<> runPlayNext(QPointer<AppModel> model, Item next);
+
+    static Task<> runClosePlayer(QPointer<AppModel> model, quint64 ticket, bool force);
+    static Task<> runCloseLivePlayer(QPointer<AppModel> model, quint64 ticket, bool force);
+    bool holdsTicket(quint64 ticket) const;
+    void dismissPlayback();
+    static Task<>
+    stopPlayback(QPointer<AppModel> model, std::shared_ptr<PlaybackSession> session, std::optional<Item> item);
+    static Task<> afterPlayerClose(QPointer<AppModel> model);
+    void clearPlayingItem(const std::optional<Item> &item);
+    void dismissLivePlayback(LiveOrigin origin);
+    static Task<> afterLivePlayerClose(QPointer<AppModel> model, LiveOrigin origin);
+
+    static Task<> runSignOut(QPointer<AppModel> model);
+    static Task<> settlePendingForSignOut(QPointer<AppModel> model);
+    static Task<> runEndSession(QPointer<AppModel> model);
+    static Task<> runHandleUnauthorized(QPointer<AppModel> model);
+    /// Back to the saved server after a teardown; false when no server address is saved.
+    bool returnToSavedServerAfter(AbstractSignInModel::ReturnReason reason);
 
     AppModelSetup m_setup;
     std::shared_ptr<UserDefaults> m_defaults;
