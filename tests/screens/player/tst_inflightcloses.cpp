@@ -12,8 +12,9 @@ namespace
 class Closes
 {
 public:
-    ManualClock clock;
+    // Before the clock, which wakes its last sleepers when it goes.
     QStringList log;
+    ManualClock clock;
 
     /// A close that takes `duration`, then logs `name`. Its closure captures what it needs, as the application's
     /// do: the registry keeps the closure alive while its task runs.
