@@ -238,6 +238,43 @@ private Q_SLOTS:
         QVERIFY(left->value().isEmpty());
     }
 
+    void aRejectionHeardByAnEarlierBrowseModelLeavesTheCurrentSessionAlone()
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        auto &model = m_fixture->build();
+        QVERIFY(restore(model));
+        QTRY_COMPARE(m_fixture->screens.browse->avatarWrites, 1);
+        const auto earlier = m_fixture->screens.browse->onUnauthorized;
+        // The session ends and a new one begins with its own browse model.
+        QVERIFY(finishes(model.endSession()));
+        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), QStringLiteral("new-token")));
+        model.setPhase(AppModel::Phase::ready);
+
+        earlier();
+        QTest::qWait(0);
+
+        QCOMPARE(model.phase(), AppModel::Phase::ready);
+        QVERIFY(model.client());
+        QVERIFY(model.library());
+        // The current browse model's own notice still ends the session.
+        m_fixture->screens.browse->onUnauthorized();
+        QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
+    }
+
+    void anAvatarForAReplacedClientIsDropped()
+    {
+        m_fixture->saveAccount();
+        const auto token = m_fixture->storeSignedInToken(QStringLiteral("face"));
+        auto &model = m_fixture->build();
+        const auto client = model.makeClient(m_fixture->server->url(), token);
+        model.buildSignedInModels(client);
+        const auto refresh = model.refreshAvatar(client);
+        model.makeClient(m_fixture->server->url(), token);
+        QVERIFY(finishes(refresh));
+        QCOMPARE(m_fixture->screens.browse->avatarWrites, 0);
+    }
+
     void makeClientStartsANewServerSession()
     {
         auto &model = m_fixture->build();
