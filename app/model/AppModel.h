@@ -180,6 +180,10 @@ public:
     {
         return m_playerCloses;
     }
+    const PendingClaim &pendingClaim() const
+    {
+        return *m_pendingClaim;
+    }
 
     /// The device identifier source, built on first use; resolving it may clear a stored token.
     DeviceIDProvider &deviceIDProvider();

@@ -1,0 +1,172 @@
+// The download stack as the application model wires it: the network-path loop over an injected path source, the
+// engine's and the downloads model's closures, and the pending-report closures of the screens.
+
+#include "downloads/Downloader.h"
+#include "server/JellyfinClient.h"
+#include "tests/app/model/support/AppModelFixture.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+namespace
+{
+
+using Unsent = std::optional<std::optional<Duration>>;
+
+DevicePath path(bool satisfied, bool wifi, bool wired, bool cellular)
+{
+    return {satisfied, wifi, wired, cellular};
+}
+
+/// Counts the engine's change notices.
+Task<> countChanges(AsyncStream<DownloadChange> changes, std::shared_ptr<int> count)
+{
+    for (;;) {
+        const auto change = co_await changes.next();
+        if (!change)
+            co_return;
+        *count += 1;
+    }
+}
+
+} // namespace
+
+class DownloadsWiringTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppModelFixture> m_fixture;
+
+    Downloader &engine(AppModel &model)
+    {
+        return *dynamic_cast<Downloader *>(model.downloadService());
+    }
+
+    AppModel &readyModel()
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        auto &model = m_fixture->build();
+        const auto followUp = awaitTask(model.restore());
+        if (followUp && *followUp)
+            (void)finishes(**followUp);
+        (void)QTest::qWaitFor([this] {
+            return m_fixture->screens.browse && m_fixture->screens.browse->avatarWrites > 0;
+        });
+        return model;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<AppModelFixture>();
+        QVERIFY(m_fixture->setUp());
+    }
+
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void theEngineHearsOfEveryChangeOfTheNetworkClass()
+    {
+        auto &model = m_fixture->build();
+        auto changes = std::make_shared<int>(0);
+        const auto counting = countChanges(model.downloadService()->updates(), changes);
+        const auto told = [&](const DevicePath &update) {
+            const int before = *changes;
+            if (!m_fixture->paths->send(update))
+                return -1;
+            return *changes - before;
+        };
+        // The engine starts unrestricted: Wi-Fi, or cellular beside Wi-Fi or a wire, changes nothing.
+        QCOMPARE(told(path(true, true, false, false)), 0);
+        QCOMPARE(told(path(true, true, false, true)), 0);
+        QCOMPARE(told(path(true, false, true, true)), 0);
+        // Cellular alone is another class, once.
+        QCOMPARE(told(path(true, false, false, true)), 1);
+        QCOMPARE(told(path(true, false, false, true)), 0);
+        // No usable path, whatever its interfaces.
+        QCOMPARE(told(path(false, true, false, false)), 1);
+        // A path over no known interface is unrestricted again.
+        QCOMPARE(told(path(true, false, false, false)), 1);
+        counting.cancel();
+    }
+
+    void theNetworkLoopEndsWithTheModel()
+    {
+        m_fixture->build();
+        QVERIFY(m_fixture->paths->paths);
+        m_fixture->model.reset();
+        QVERIFY(!m_fixture->paths->paths);
+    }
+
+    void countersOfTheEngineAndTheDownloadsModelFollowTheSession()
+    {
+        auto &model = m_fixture->build();
+        const auto sessionGeneration = m_fixture->screens.downloads->sessionGeneration;
+        QCOMPARE(engine(model).currentSession(), qint64(0));
+        QCOMPARE(sessionGeneration(), qint64(0));
+        model.makeClient(m_fixture->server->url(), std::nullopt);
+        QCOMPARE(engine(model).currentSession(), qint64(1));
+        QCOMPARE(sessionGeneration(), qint64(1));
+        QVERIFY(finishes(model.endSession()));
+        QCOMPARE(engine(model).currentSession(), qint64(2));
+        QCOMPARE(sessionGeneration(), qint64(2));
+    }
+
+    void anEngineRejectionEndsTheSessionOnlyWhileReady()
+    {
+        auto &model = readyModel();
+        model.setPhase(AppModel::Phase::offline);
+        engine(model).onUnauthorized();
+        QTest::qWait(0);
+        QVERIFY(model.client());
+        QCOMPARE(model.phase(), AppModel::Phase::offline);
+
+        model.setPhase(AppModel::Phase::ready);
+        engine(model).onUnauthorized();
+        QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
+        QVERIFY(!model.client());
+        QCOMPARE(m_fixture->screens.signIn->returns.last().reason, AbstractSignInModel::ReturnReason::rejectedToken);
+    }
+
+    void aDownloadsRejectionEndsTheSessionInAnyPhase()
+    {
+        auto &model = readyModel();
+        model.setPhase(AppModel::Phase::offlineDownloads);
+        m_fixture->screens.downloads->onUnauthorized();
+        QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
+        QVERIFY(!model.client());
+    }
+
+    void unsentPositionsComeFromTheStore()
+    {
+        auto &model = m_fixture->build();
+        const auto unsent = m_fixture->screens.downloads->unsentPosition;
+        QCOMPARE(awaitTask(unsent(QStringLiteral("movie-1"))), Unsent(std::optional<Duration>()));
+        QVERIFY(
+            finishes(model.pending().save({QStringLiteral("movie-1"), QStringLiteral("s"), Duration::seconds(75)})));
+        QCOMPARE(awaitTask(unsent(QStringLiteral("movie-1"))), Unsent(Duration::seconds(75)));
+    }
+
+    void theBrowseModelDiscardsAStoredPosition()
+    {
+        auto &model = m_fixture->build();
+        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
+        QVERIFY(
+            finishes(model.pending().save({QStringLiteral("movie-1"), QStringLiteral("s"), Duration::seconds(75)})));
+        const auto discard = m_fixture->screens.browse->discardPendingReport;
+        QVERIFY(finishes(discard(QStringLiteral("movie-1"))));
+        QVERIFY(finishes(discard(QStringLiteral("movie-2"))));
+        const auto left = awaitTask(model.pending().all());
+        QVERIFY(left && left->ok());
+        QVERIFY(left->value().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloadsWiringTest)
+#include "tst_downloads.moc"

@@ -1,0 +1,177 @@
+// The application-level flush of stored positions against the fake server: one flush per client, titles still
+// closing left alone, and a rejection that tears down only the session the flush belonged to.
+
+#include "server/JellyfinClient.h"
+#include "tests/app/model/support/AppModelFixture.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+namespace
+{
+
+PendingReport position(const QString &itemID, int seconds)
+{
+    return {itemID, itemID + QStringLiteral("-source"), Duration::seconds(seconds)};
+}
+
+Task<> sleepOn(std::shared_ptr<ManualClock> clock, Duration duration)
+{
+    const bool slept = co_await clock->sleep(duration);
+    Q_UNUSED(slept);
+}
+
+} // namespace
+
+class FlushTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppModelFixture> m_fixture;
+    QString m_token;
+
+    /// A model restored to ready whose first flush has ended.
+    AppModel &readyModel()
+    {
+        m_fixture->saveAccount();
+        m_token = m_fixture->storeSignedInToken();
+        auto &model = m_fixture->build();
+        const auto followUp = awaitTask(model.restore());
+        if (followUp && *followUp)
+            (void)finishes(**followUp);
+        // The avatar refresh that follows the restore is the last request of it.
+        (void)QTest::qWaitFor([this] {
+            return m_fixture->screens.browse && m_fixture->screens.browse->avatarWrites > 0;
+        });
+        return model;
+    }
+
+    void store(AppModel &model, const QList<PendingReport> &reports)
+    {
+        for (const auto &report : reports)
+            QVERIFY(finishes(model.pending().save(report)));
+    }
+
+    QList<QString> storedItems(AppModel &model)
+    {
+        const auto all = awaitTask(model.pending().all());
+        QList<QString> items;
+        if (all && all->ok()) {
+            for (const auto &report : all->value())
+                items << report.itemID;
+        }
+        return items;
+    }
+
+    qsizetype stopReports() const
+    {
+        qsizetype count = 0;
+        for (const auto &report : m_fixture->server->playbackReports())
+            count += report.endpoint == u"/Sessions/Playing/Stopped";
+        return count;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<AppModelFixture>();
+        QVERIFY(m_fixture->setUp());
+    }
+
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void twoReachabilityNoticesInQuickSuccessionRunOneFlush()
+    {
+        auto &model = readyModel();
+        QCOMPARE(model.phase(), AppModel::Phase::ready);
+        store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
+        auto *browse = m_fixture->screens.browse.data();
+
+        browse->onReachable();
+        browse->onReachable();
+
+        QTRY_VERIFY(storedItems(model).isEmpty());
+        QCOMPARE(stopReports(), 2);
+        QCOMPARE(m_fixture->screens.downloads->syncFloors,
+                 (QList<QString>{QStringLiteral("movie-1"), QStringLiteral("movie-2")}));
+        QTRY_COMPARE(browse->quietRefreshes, 1);
+    }
+
+    void aTitleStillClosingKeepsItsPosition()
+    {
+        auto &model = readyModel();
+        store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
+        const auto clock = m_fixture->clock;
+        model.playerCloses().run(QStringLiteral("movie-1"), [clock] {
+            return sleepOn(clock, Duration::seconds(5));
+        });
+
+        QVERIFY(finishes(model.flushPendingReports(model.client())));
+
+        QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});
+        QCOMPARE(stopReports(), 1);
+        m_fixture->clock->advance(Duration::seconds(5));
+        QCOMPARE(model.playerCloses().count(), 0);
+    }
+
+    void aFlushThatSendsNothingRefreshesNothing()
+    {
+        auto &model = readyModel();
+        QVERIFY(finishes(model.flushPendingReports(model.client())));
+        QCOMPARE(stopReports(), 0);
+        QCOMPARE(m_fixture->screens.browse->quietRefreshes, 0);
+    }
+
+    void aRejectedTokenDuringTheFlushEndsTheSession()
+    {
+        auto &model = readyModel();
+        store(model, {position(QStringLiteral("movie-1"), 60)});
+        m_fixture->server->revokeToken(m_token);
+
+        QVERIFY(finishes(model.flushPendingReports(model.client())));
+
+        QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
+        QVERIFY(!model.client());
+        QVERIFY(!model.library());
+        // Nothing the server refused is lost.
+        QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});
+    }
+
+    void aRejectionForAReplacedClientLeavesTheNewSessionAlone()
+    {
+        auto &model = readyModel();
+        store(model, {position(QStringLiteral("movie-1"), 60)});
+        m_fixture->server->revokeToken(m_token);
+        const auto flush = model.flushPendingReports(model.client());
+        // A new sign-in made another client while the old one's reports were on the way.
+        const auto fresh =
+            model.makeClient(m_fixture->server->url(), m_fixture->server->issueToken(QStringLiteral("ann")));
+
+        QVERIFY(finishes(flush));
+
+        QCOMPARE(model.phase(), AppModel::Phase::ready);
+        QCOMPARE(model.client(), fresh);
+        QVERIFY(model.library());
+        QCOMPARE(m_fixture->screens.browse->quietRefreshes, 0);
+    }
+
+    void aReachabilityNoticeWithoutAClientFlushesNothing()
+    {
+        auto &model = readyModel();
+        auto onReachable = m_fixture->screens.browse->onReachable;
+        store(model, {position(QStringLiteral("movie-1"), 60)});
+        QVERIFY(finishes(model.endSession()));
+        onReachable();
+        QCOMPARE(stopReports(), 0);
+        QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});
+    }
+};
+
+QTEST_GUILESS_MAIN(FlushTest)
+#include "tst_flush.moc"
