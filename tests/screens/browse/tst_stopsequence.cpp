@@ -1,0 +1,79 @@
+#include "screens/browse/PlayerClose.h"
+#include "tests/screens/browse/support/Steps.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace zavelo;
+
+class StopSequenceTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stepsRunInOrderAndSignOutWaitsForThem()
+    {
+        Steps steps;
+        InFlightCloses closes;
+        const auto sequence = runStopSequence(closes,
+                                              steps.taking(Duration::seconds(2), QStringLiteral("stop")),
+                                              steps.now(QStringLiteral("record")),
+                                              steps.taking(Duration::seconds(3), QStringLiteral("reports")),
+                                              steps.taking(Duration::seconds(4), QStringLiteral("close")),
+                                              steps.now(QStringLiteral("finish")));
+        QCOMPARE(closes.count(), 1);
+        QVERIFY(closes.labels().isEmpty());
+        const auto all = closes.awaitAll(steps.doing(steps.now(QStringLiteral("all closed"))));
+
+        steps.clock.advance(Duration::seconds(8));
+        QVERIFY(!sequence.isFinished());
+        QVERIFY(!all.isFinished());
+        steps.clock.advance(Duration::seconds(1));
+        QVERIFY(sequence.isFinished());
+        QVERIFY(all.isFinished());
+        QCOMPARE(steps.log,
+                 (QStringList{QStringLiteral("stop"),
+                              QStringLiteral("record"),
+                              QStringLiteral("reports"),
+                              QStringLiteral("close"),
+                              QStringLiteral("finish"),
+                              QStringLiteral("all closed")}));
+        QCOMPARE(closes.count(), 0);
+    }
+
+    void cancelledCallerDoesNotCutTheSequenceShort()
+    {
+        Steps steps;
+        InFlightCloses closes;
+        const auto sequence = runStopSequence(closes,
+                                              steps.taking(Duration::seconds(2), QStringLiteral("stop")),
+                                              steps.now(QStringLiteral("record")),
+                                              steps.taking(Duration::seconds(2), QStringLiteral("reports")),
+                                              steps.taking(Duration::seconds(2), QStringLiteral("close")),
+                                              steps.now(QStringLiteral("finish")));
+        sequence.cancel();
+        steps.clock.advance(Duration::seconds(6));
+        QVERIFY(sequence.isFinished());
+        QCOMPARE(steps.log.size(), 5);
+        QCOMPARE(closes.count(), 0);
+    }
+
+    void sequenceOutlivingTheRegistryEndsQuietly()
+    {
+        Steps steps;
+        auto closes = std::make_unique<InFlightCloses>();
+        const auto sequence = runStopSequence(*closes,
+                                              steps.taking(Duration::seconds(2), QStringLiteral("stop")),
+                                              steps.now(QStringLiteral("record")),
+                                              steps.taking(Duration(), QStringLiteral("reports")),
+                                              steps.taking(Duration(), QStringLiteral("close")),
+                                              steps.now(QStringLiteral("finish")));
+        closes.reset();
+        steps.clock.advance(Duration::seconds(2));
+        QVERIFY(sequence.isFinished());
+        QCOMPARE(steps.log.last(), QStringLiteral("finish"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StopSequenceTest)
+#include "tst_stopsequence.moc"
