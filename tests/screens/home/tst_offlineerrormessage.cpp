@@ -1,0 +1,47 @@
+#include "screens/home/OfflineErrorMessage.h"
+
+#include <QTest>
+
+using namespace zavelo;
+
+Q_DECLARE_METATYPE(zavelo::ZaveloError)
+
+class OfflineErrorMessageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyErrorHasItsText_data()
+    {
+        QTest::addColumn<ZaveloError>("error");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("unreachable") << ZaveloError::unreachable()
+                                     << QStringLiteral("Can\u2019t reach your Jellyfin server.");
+        QTest::newRow("unauthorized") << ZaveloError::unauthorized()
+                                      << QStringLiteral("Jellyfin rejected the sign-in. Sign in again.");
+        QTest::newRow("invalid credentials")
+            << ZaveloError::invalidCredentials() << QStringLiteral("That username and password didn\u2019t work.");
+        QTest::newRow("Quick Connect disabled")
+            << ZaveloError::quickConnectDisabled()
+            << QStringLiteral("Quick Connect is turned off on this Jellyfin server.");
+        QTest::newRow("Quick Connect expired")
+            << ZaveloError::quickConnectExpired() << QStringLiteral("That code expired. Ask for a new one.");
+        QTest::newRow("unplayable audio codec") << ZaveloError::unplayable(Reason::audioCodec(QStringLiteral("truehd")))
+                                                << QStringLiteral("This copy can't play on this device. TRUEHD audio");
+        QTest::newRow("unplayable video codec") << ZaveloError::unplayable(Reason::videoCodec(QStringLiteral("vc1")))
+                                                << QStringLiteral("This copy can't play on this device. VC1 video");
+        QTest::newRow("unplayable container") << ZaveloError::unplayable(Reason::container(QStringLiteral("avi")))
+                                              << QStringLiteral("This copy can't play on this device. AVI container");
+    }
+
+    void everyErrorHasItsText()
+    {
+        QFETCH(ZaveloError, error);
+        QFETCH(QString, text);
+        QCOMPARE(offlineErrorMessage(error), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(OfflineErrorMessageTest)
+#include "tst_offlineerrormessage.moc"

@@ -1,0 +1,118 @@
+#include "screens/livetv/LiveTVCopy.h"
+
+#include <QTest>
+
+using namespace zavelo;
+
+Q_DECLARE_METATYPE(zavelo::Channel)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace
+{
+
+const QDateTime evening(QDate(2026, 3, 2), QTime(21, 0), Qt::UTC);
+
+QDateTime at(int hour, int minute)
+{
+    return QDateTime(evening.date(), QTime(hour, minute), Qt::UTC);
+}
+
+Programme programme(const QDateTime &start, const QDateTime &end)
+{
+    Programme programme;
+    programme.id = QStringLiteral("p");
+    programme.title = QStringLiteral("Evening News");
+    programme.start = Instant::fromDateTime(start);
+    programme.end = Instant::fromDateTime(end);
+    return programme;
+}
+
+Channel channel(std::optional<QString> number, std::optional<Programme> now)
+{
+    Channel channel;
+    channel.id = QStringLiteral("c");
+    channel.name = QStringLiteral("News");
+    channel.number = std::move(number);
+    channel.now = std::move(now);
+    return channel;
+}
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+} // namespace
+
+class LiveTVCopyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void timeRange_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QTimeZone>("zone");
+        QTest::addColumn<QString>("range");
+
+        const QTimeZone utc = QTimeZone::utc();
+        QTest::newRow("a shared day period is written once")
+            << at(21, 0) << at(22, 30) << english << utc << QStringLiteral("9:00 \u2013 10:30 PM");
+        QTest::newRow("a range across noon keeps both day periods")
+            << at(11, 30) << at(12, 30) << english << utc << QStringLiteral("11:30 AM \u2013 12:30 PM");
+        QTest::newRow("a 24-hour locale has no day period")
+            << at(21, 0) << at(22, 30) << QLocale(QLocale::German, QLocale::Germany) << utc
+            << QStringLiteral("21:00 \u2013 22:30");
+        QTest::newRow("the times are those of the given zone")
+            << at(20, 0) << at(21, 30) << QLocale(QLocale::German, QLocale::Germany) << QTimeZone(3600)
+            << QStringLiteral("21:00 \u2013 22:30");
+    }
+
+    void timeRange()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(QLocale, locale);
+        QFETCH(QTimeZone, zone);
+        QFETCH(QString, range);
+        QCOMPARE(LiveTVCopy::timeRange(programme(start, end), zone, locale), range);
+    }
+
+    void playerTitles_data()
+    {
+        QTest::addColumn<Channel>("channel");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<std::optional<QString>>("subtitle");
+
+        const auto onAir = programme(at(20, 0), at(22, 30));
+        QTest::newRow("a programme on air")
+            << channel(QStringLiteral("7"), onAir) << QStringLiteral("Evening News")
+            << std::optional<QString>(QStringLiteral("7 \u00b7 News \u00b7 8:00 \u2013 10:30 PM"));
+        QTest::newRow("a programme that ended a second ago is not on air")
+            << channel(QStringLiteral("7"), programme(at(20, 0), evening.addSecs(-1)))
+            << QStringLiteral("7 \u00b7 News") << std::optional<QString>();
+        QTest::newRow("a programme ending right now is not on air")
+            << channel(QStringLiteral("7"), programme(at(20, 0), evening)) << QStringLiteral("7 \u00b7 News")
+            << std::optional<QString>();
+        QTest::newRow("a programme not yet begun counts, as the server put it on air")
+            << channel(std::nullopt, programme(at(21, 30), at(22, 0))) << QStringLiteral("Evening News")
+            << std::optional<QString>(QStringLiteral("News \u00b7 9:30 \u2013 10:00 PM"));
+        QTest::newRow("no guide and no number")
+            << channel(std::nullopt, std::nullopt) << QStringLiteral("News") << std::optional<QString>();
+        QTest::newRow("an empty number still takes its place")
+            << channel(QString(), std::nullopt) << QStringLiteral(" \u00b7 News") << std::optional<QString>();
+    }
+
+    void playerTitles()
+    {
+        QFETCH(Channel, channel);
+        QFETCH(QString, title);
+        QFETCH(std::optional<QString>, subtitle);
+
+        const auto titles = LiveTVCopy::playerTitles(channel, evening, QTimeZone::utc(), english);
+        QCOMPARE(titles.title, title);
+        QCOMPARE(titles.subtitle, subtitle);
+    }
+};
+
+QTEST_GUILESS_MAIN(LiveTVCopyTest)
+#include "tst_livetvcopy.moc"
