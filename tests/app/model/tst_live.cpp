@@ -47,7 +47,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_model)
-            QVERIFY(closeEverything(*m_model));
+            QVERIFY(closeEverything(*m_fixture));
         m_model = nullptr;
         m_fixture.reset();
     }

@@ -50,7 +50,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_model)
-            QVERIFY(closeEverything(*m_model));
+            QVERIFY(closeEverything(*m_fixture));
         m_model = nullptr;
         m_fixture.reset();
     }
@@ -190,8 +190,6 @@ private Q_SLOTS:
         m_fixture->clock->advance(Duration::seconds(10));
         QCOMPARE(awaitTask(request), std::optional(PlayOutcome::started));
         QCOMPARE(m_model->playback()->item(), movie(arrival));
-        // The abandoned request still gets its late answer before the server goes away.
-        QTest::qWait(1000);
     }
 
     void aDownloadedCopyResumesAtTheFurthestKnownPosition_data()
@@ -237,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(m_model->playDownloaded(*record, PlaybackStartMode::resume)),
                  std::optional(PlayOutcome::started));
         QCOMPARE(m_model->playback()->item(), movie(arrival));
-        QTest::qWait(50);
+        QVERIFY(answered(*m_fixture));
         const auto requests = m_fixture->server->requests().mid(before);
         QVERIFY(std::none_of(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
             return request.path.contains(QStringLiteral("MediaSegments"), Qt::CaseInsensitive);

@@ -76,7 +76,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_model)
-            QVERIFY(closeEverything(*m_model));
+            QVERIFY(closeEverything(*m_fixture));
         m_model = nullptr;
         m_fixture.reset();
     }
@@ -127,8 +127,6 @@ private Q_SLOTS:
         const auto stored = awaitTask(m_model->pending().all());
         QVERIFY(stored && stored->ok() && stored->value().isEmpty());
         verifyTornDown();
-        // The late answer arrives before the server goes away.
-        QTest::qWait(1000);
     }
 
     void signingOutWhileAChannelPlaysClosesItsStreamFirst()

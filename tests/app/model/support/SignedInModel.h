@@ -3,7 +3,10 @@
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 
+#include <QNetworkReply>
 #include <QTest>
+
+#include <algorithm>
 
 namespace zavelo::test
 {
@@ -33,16 +36,30 @@ inline QString detailPath(const AppModel &model, const QString &itemID)
     return QStringLiteral("/Users/%1/Items/%2").arg(userID, itemID);
 }
 
-/// Closes whatever player shows and waits until every close has ended, so that no request outlives the test.
-inline bool closeEverything(AppModel &model)
+/// Waits until every request the model sent has its answer.
+inline bool answered(AppModelFixture &fixture)
 {
+    return QTest::qWaitFor([&fixture] {
+        const auto replies = fixture.network->findChildren<QNetworkReply *>();
+        return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *reply) {
+            return reply->isFinished();
+        });
+    });
+}
+
+/// Closes whatever player shows, waits until every close has ended and every request has its answer, so that
+/// nothing the test started outlives it.
+inline bool closeEverything(AppModelFixture &fixture)
+{
+    AppModel &model = *fixture.model;
     if (model.playback() && !finishes(model.closePlayer(0, true)))
         return false;
     if (model.livePlayback() && !finishes(model.closeLivePlayer(0, true)))
         return false;
-    return QTest::qWaitFor([&model] {
+    const bool closed = QTest::qWaitFor([&model] {
         return model.streamCloses().count() == 0 && model.playerCloses().count() == 0;
     });
+    return closed && answered(fixture);
 }
 
 /// Runs a play request to its end.
