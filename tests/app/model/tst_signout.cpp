@@ -173,6 +173,19 @@ private Q_SLOTS:
         QCOMPARE(signIn().returns[0].reason, ReturnReason::rejectedToken);
     }
 
+    void aRejectionReportedByTheBrowseModelLetsItsCallReturnFirst()
+    {
+        m_model = signedInModel(*m_fixture);
+        QVERIFY(m_model);
+        const QPointer<FakeBrowseModel> browse = m_fixture->screens.browse;
+
+        browse->onUnauthorized();
+        QVERIFY(browse);
+        QVERIFY(!m_model->library());
+        QTRY_VERIFY(!browse);
+        QTRY_COMPARE(m_model->phase(), AppModel::Phase::signedOut);
+    }
+
     void aRejectionTearsDownOnlyTheSessionItsRequestBelongsTo_data()
     {
         QTest::addColumn<qint64>("sessionsAgo");
