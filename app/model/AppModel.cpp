@@ -2,10 +2,12 @@
 
 #include "app/downloads/JellyfinDownloadPlanner.h"
 #include "app/platform/AppBackgroundActivity.h"
+#include "app/platform/DesktopBackgroundTasks.h"
 #include "app/stores/DefaultsLocalNetworkAskedStore.h"
 #include "app/stores/DefaultsSettingsStore.h"
 #include "app/stores/DeviceIDStorage.h"
 #include "core/ServerAddress.h"
+#include "core/async/SystemClock.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
 #include "screens/home/OfflineErrorMessage.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QSet>
+#include <chrono>
 
 namespace zavelo
 {
@@ -73,11 +76,29 @@ Task<> forwardHomeChange(QPointer<AbstractBrowseModel> library)
     co_await change.join();
 }
 
+/// The platform's own pieces wherever the caller gave none.
+AppModelSetup completed(AppModelSetup setup)
+{
+    if (!setup.defaults)
+        setup.defaults = std::make_shared<UserDefaults>(UserDefaults::standardSuitePath());
+    if (!setup.clock)
+        setup.clock = std::make_shared<SystemClock>();
+    if (!setup.backgroundTasks)
+        setup.backgroundTasks = std::make_shared<DesktopBackgroundTasks>();
+    if (!setup.uptime) {
+        // The monotonic clock counts from the system's start on Linux.
+        setup.uptime = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    }
+    return setup;
+}
+
 } // namespace
 
 AppModel::AppModel(AppModelSetup setup, QObject *parent)
     : QObject(parent)
-    , m_setup(std::move(setup))
+    , m_setup(completed(std::move(setup)))
     , m_defaults(m_setup.defaults)
     , m_account(m_defaults)
 {

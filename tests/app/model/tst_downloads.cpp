@@ -96,6 +96,27 @@ private Q_SLOTS:
         counting.cancel();
     }
 
+    void everyCellularChangeReachesTheEngineInOrder()
+    {
+        auto &model = m_fixture->build();
+        auto *settings = m_fixture->screens.settings.data();
+        QVERIFY(!settings->downloads().allowsCellular);
+        auto changes = std::make_shared<int>(0);
+        const auto counting = countChanges(model.downloadService()->updates(), changes);
+
+        settings->changeDownloads({true});
+        QTRY_COMPARE(*changes, 1);
+        // Two quick changes apply one after the other: the engine hears both, and ends allowing cellular.
+        settings->changeDownloads({false});
+        settings->changeDownloads({true});
+        QTRY_COMPARE(*changes, 3);
+        settings->changeDownloads({true});
+        settings->changePlayback(settings->playback());
+        QTest::qWait(0);
+        QCOMPARE(*changes, 3);
+        counting.cancel();
+    }
+
     void theNetworkLoopEndsWithTheModel()
     {
         m_fixture->build();
