@@ -252,6 +252,34 @@ private Q_SLOTS:
         QVERIFY(!m_model->playback());
     }
 
+    void theServersSegmentsAreKeptWithTheDownload()
+    {
+        // The server finds an intro and credits in every episode.
+        Item episode = movie(catalogid::s1e2);
+        episode.kind = ItemKind::episode;
+        episode.seriesID = catalogid::show;
+        m_fixture->addDownload(episode);
+        m_model = signedInModel(*m_fixture);
+        QVERIFY(m_model);
+        QVERIFY(!m_model->downloadedRecord(episode.id)->segments);
+
+        QCOMPARE(played(*m_model, episode.id), std::optional(PlayOutcome::started));
+        QTRY_VERIFY(m_model->downloadedRecord(episode.id)->segments);
+        QVERIFY(!m_model->downloadedRecord(episode.id)->segments->isEmpty());
+    }
+
+    void aRejectedSegmentFetchOfTheSessionShownTearsItDown()
+    {
+        m_model = signedInModel(*m_fixture);
+        QVERIFY(m_model);
+        m_fixture->server->forceResponse(QStringLiteral("/MediaSegments/") + arrival, 401);
+
+        QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
+        QTRY_COMPARE(m_model->phase(), AppModel::Phase::signedOut);
+        QVERIFY(!m_model->playback());
+        QVERIFY(!m_model->client());
+    }
+
     void aNewTitleStopsTheOneShownAndRegistersItsClose()
     {
         m_model = signedInModel(*m_fixture);
