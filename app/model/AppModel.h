@@ -347,7 +347,8 @@ private:
     static Task<> settlePendingForSignOut(QPointer<AppModel> model);
     static Task<> runEndSession(QPointer<AppModel> model);
     static Task<> runHandleUnauthorized(QPointer<AppModel> model);
-    /// Back to the saved server after a teardown; false when no server address is saved.
+    /// After a teardown: the sign-in screens back on the saved server, signed out, the server checked again; false
+    /// (and nothing done) when no server address is saved.
     bool returnToSavedServerAfter(AbstractSignInModel::ReturnReason reason);
 
     AppModelSetup m_setup;

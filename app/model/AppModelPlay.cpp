@@ -25,7 +25,8 @@ constexpr Duration selectionSettle = Duration::seconds(30);
 
 SegmentFetch fetchSegments(std::shared_ptr<JellyfinClient> client, QString itemID)
 {
-    auto segments = co_await client->fetchSegments(itemID);
+    auto fetching = client->fetchSegments(itemID);
+    auto segments = co_await fetching;
     co_return segments;
 }
 

@@ -121,7 +121,12 @@ Task<> AppModel::runEndSession(QPointer<AppModel> model)
     model->m_playingItem.reset();
     model->m_setup.credentials->deleteToken();
     model->m_client.reset();
-    model->setLibrary(nullptr);
+    if (model->m_library) {
+        // The browse model may be the caller of this teardown, through its rejected-request callback: it goes once
+        // that call has returned.
+        model->m_library.release()->deleteLater();
+        Q_EMIT model->libraryChanged();
+    }
 }
 
 Task<> AppModel::handleUnauthorized()
