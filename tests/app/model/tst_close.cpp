@@ -3,6 +3,7 @@
 // goes into the title's download record.
 
 #include "app/platform/OfflineReporter.h"
+#include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
 
 #include <QDir>
@@ -33,34 +34,11 @@ std::unique_ptr<PlaybackSession> standingSession(const Item &item)
 
 } // namespace
 
-class CloseTest : public QObject
+class CloseTest : public ModelTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-    AppModel *m_model = nullptr;
-
-    FakeBrowseModel &browse() const
-    {
-        return *m_fixture->screens.browse;
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        if (m_model)
-            QVERIFY(closeEverything(*m_fixture));
-        m_model = nullptr;
-        m_fixture.reset();
-    }
-
     void aCloseWithAStaleTicketLeavesThePlayer_data()
     {
         QTest::addColumn<bool>("force");

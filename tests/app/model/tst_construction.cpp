@@ -3,6 +3,7 @@
 
 #include "app/stores/DefaultsLocalNetworkAskedStore.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/ModelTest.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,25 +11,11 @@
 using namespace zavelo;
 using namespace zavelo::test;
 
-class ConstructionTest : public QObject
+class ConstructionTest : public ModelTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
-
     void startsRestoringWithEveryScreenModelWired()
     {
         auto &model = m_fixture->build();

@@ -4,6 +4,7 @@
 #include "downloads/Downloader.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/ModelTest.h"
 
 #include <QTest>
 
@@ -33,13 +34,11 @@ Task<> countChanges(AsyncStream<DownloadChange> changes, std::shared_ptr<int> co
 
 } // namespace
 
-class DownloadsWiringTest : public QObject
+class DownloadsWiringTest : public ModelTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-
     Downloader &engine(AppModel &model)
     {
         return *dynamic_cast<Downloader *>(model.downloadService());
@@ -60,17 +59,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
-
     void theEngineHearsOfEveryChangeOfTheNetworkClass()
     {
         auto &model = m_fixture->build();

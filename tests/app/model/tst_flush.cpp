@@ -3,6 +3,7 @@
 
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/ModelTest.h"
 
 #include <QTest>
 
@@ -25,12 +26,11 @@ Task<> sleepOn(std::shared_ptr<ManualClock> clock, Duration duration)
 
 } // namespace
 
-class FlushTest : public QObject
+class FlushTest : public ModelTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppModelFixture> m_fixture;
     QString m_token;
 
     /// A model restored to ready whose first flush has ended.
@@ -75,17 +75,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
-
     void twoReachabilityNoticesInQuickSuccessionRunOneFlush()
     {
         auto &model = readyModel();

@@ -2,6 +2,7 @@
 // close gives the focus back to where the channel was started.
 
 #include "playback/live/LiveSession.h"
+#include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
 
 #include <QTest>
@@ -24,34 +25,11 @@ Channel channel(const QString &id)
 
 } // namespace
 
-class LiveTest : public QObject
+class LiveTest : public ModelTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-    AppModel *m_model = nullptr;
-
-    FakeBrowseModel &browse() const
-    {
-        return *m_fixture->screens.browse;
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        if (m_model)
-            QVERIFY(closeEverything(*m_fixture));
-        m_model = nullptr;
-        m_fixture.reset();
-    }
-
     void aChannelStartsWithATicket()
     {
         m_model = signedInModel(*m_fixture);

@@ -2,6 +2,7 @@
 // answer offline or when the server is slow, a rejection ends the session, and play-next hands the player over to
 // the next episode or closes it.
 
+#include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
 
 #include <QTest>
@@ -43,29 +44,11 @@ qsizetype episodeRequests(const FakeJellyfinServer &server)
 
 } // namespace
 
-class NextEpisodeTest : public QObject
+class NextEpisodeTest : public ModelTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-    AppModel *m_model = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        if (m_model)
-            QVERIFY(closeEverything(*m_fixture));
-        m_model = nullptr;
-        m_fixture.reset();
-    }
-
     void nothingPlayingOffersNothingWithoutAskingTheServer()
     {
         m_model = signedInModel(*m_fixture);

@@ -3,6 +3,7 @@
 // for a server that does not answer, and a new session stops the one it replaces.
 
 #include "playback/live/LiveSession.h"
+#include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
 
 #include <QTest>
@@ -27,34 +28,11 @@ PlaybackSettings withAutoplay(PlaybackSettings settings, bool autoplay)
 
 } // namespace
 
-class PlayTest : public QObject
+class PlayTest : public ModelTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-    AppModel *m_model = nullptr;
-
-    FakeBrowseModel &browse() const
-    {
-        return *m_fixture->screens.browse;
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        if (m_model)
-            QVERIFY(closeEverything(*m_fixture));
-        m_model = nullptr;
-        m_fixture.reset();
-    }
-
     void aRequestPublishesOneSessionWithATicket_data()
     {
         QTest::addColumn<bool>("autoplay");

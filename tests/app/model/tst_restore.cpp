@@ -3,6 +3,7 @@
 
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/ModelTest.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,30 +26,17 @@ std::optional<std::optional<Task<>>> restore(AppModel &model)
 
 } // namespace
 
-class RestoreTest : public QObject
+class RestoreTest : public ModelTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-
     FakeSignInModel &signIn() const
     {
         return *m_fixture->screens.signIn;
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
-
     void withoutAUsableSavedAddressSignsOutWithoutTouchingSignIn_data()
     {
         QTest::addColumn<std::optional<QString>>("saved");

@@ -3,6 +3,7 @@
 
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/ModelTest.h"
 
 #include <QTest>
 
@@ -21,13 +22,11 @@ PendingReport position(const QString &itemID, int seconds)
 
 } // namespace
 
-class SignInTest : public QObject
+class SignInTest : public ModelTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-
     /// Signs "ann" in the way the sign-in screens do: through the model's account factory.
     std::optional<Session> signInThroughTheFactory(AppModel &model)
     {
@@ -46,17 +45,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        m_fixture.reset();
-    }
-
     void completesTheSignInAndSendsThisAccountsStoredPositions()
     {
         auto &model = m_fixture->build();

@@ -3,6 +3,7 @@
 // the sign-in screens back on the saved server; a rejection answers only the server session of its request.
 
 #include "playback/live/LiveSession.h"
+#include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
 
 #include <QTest>
@@ -38,14 +39,11 @@ qsizetype stopReportsOf(const FakeJellyfinServer &server, const QString &itemID)
 
 } // namespace
 
-class SignOutTest : public QObject
+class SignOutTest : public ModelTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppModelFixture> m_fixture;
-    AppModel *m_model = nullptr;
-
     FakeSignInModel &signIn() const
     {
         return *m_fixture->screens.signIn;
@@ -67,20 +65,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = std::make_unique<AppModelFixture>();
-        QVERIFY(m_fixture->setUp());
-    }
-
-    void cleanup()
-    {
-        if (m_model)
-            QVERIFY(closeEverything(*m_fixture));
-        m_model = nullptr;
-        m_fixture.reset();
-    }
-
     void signingOutWhilePlayingSendsThePositionsAndEndsTheServerSession()
     {
         m_model = signedInModel(*m_fixture);
