@@ -328,6 +328,16 @@ private:
     void publishSession(Publication publication);
     /// Stops the sessions a new one replaces, registered in the close registries like a close.
     void retireShownSessions();
+    /// Registers the close of a stream session, so that sign-out waits for it; nothing without a session.
+    template<typename Session>
+    std::optional<InFlightCloses::Token> registerStreamClose(const std::shared_ptr<Session> &session)
+    {
+        if (!session)
+            return std::nullopt;
+        return m_streamCloses.registerWait([session] {
+            return session->waitForClose();
+        });
+    }
 
     static Task<NextEpisodeOutcome> runNextEpisodeOffer(QPointer<AppModel> model);
     static Task<> runPlayNext(QPointer<AppModel> model, Item next);

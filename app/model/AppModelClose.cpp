@@ -44,12 +44,7 @@ Task<> AppModel::runClosePlayer(QPointer<AppModel> model, quint64 ticket, bool f
         co_return;
     const std::shared_ptr<PlaybackSession> session = model->m_playback;
     const std::optional<Item> item = model->m_playingItem;
-    std::optional<InFlightCloses::Token> token;
-    if (session) {
-        token = model->m_streamCloses.registerWait([session] {
-            return session->waitForClose();
-        });
-    }
+    const std::optional<InFlightCloses::Token> token = model->registerStreamClose(session);
     const auto finish = model->m_streamCloses.finisher();
     AppBackgroundActivity background(closeActivity, model->m_setup.backgroundTasks);
     const std::function<void()> endBackground = background.begin({});
@@ -157,12 +152,7 @@ Task<> AppModel::runCloseLivePlayer(QPointer<AppModel> model, quint64 ticket, bo
         co_return;
     const std::shared_ptr<LiveSession> session = model->m_livePlayback;
     const LiveOrigin origin = model->m_liveOrigin;
-    std::optional<InFlightCloses::Token> token;
-    if (session) {
-        token = model->m_streamCloses.registerWait([session] {
-            return session->waitForClose();
-        });
-    }
+    const std::optional<InFlightCloses::Token> token = model->registerStreamClose(session);
     const auto finish = model->m_streamCloses.finisher();
     AppBackgroundActivity background(liveCloseActivity, model->m_setup.backgroundTasks);
     const std::function<void()> endBackground = background.begin({});

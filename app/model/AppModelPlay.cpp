@@ -340,9 +340,7 @@ void AppModel::retireShownSessions()
     // Play-next stops its session and registers the close itself before it asks for the next title.
     if (m_playback && !m_playback->isStopped()) {
         const std::shared_ptr<PlaybackSession> session = m_playback;
-        const InFlightCloses::Token token = m_streamCloses.registerWait([session] {
-            return session->waitForClose();
-        });
+        const InFlightCloses::Token token = *registerStreamClose(session);
         std::ignore = finishAfter(stopPlayback(QPointer<AppModel>(this), session, m_playingItem),
                                   m_streamCloses.finisher(),
                                   token);
@@ -350,9 +348,7 @@ void AppModel::retireShownSessions()
     if (m_livePlayback) {
         const std::shared_ptr<LiveSession> live = m_livePlayback;
         live->stop();
-        const InFlightCloses::Token token = m_streamCloses.registerWait([live] {
-            return live->waitForClose();
-        });
+        const InFlightCloses::Token token = *registerStreamClose(live);
         std::ignore = finishAfter(live->waitForClose(), m_streamCloses.finisher(), token);
         setLivePlayback(nullptr);
     }

@@ -38,15 +38,11 @@ Task<> AppModel::runSignOut(QPointer<AppModel> model)
     std::optional<InFlightCloses::Token> liveToken;
     if (const std::shared_ptr<LiveSession> live = model->m_livePlayback) {
         live->stop();
-        liveToken = model->m_streamCloses.registerWait([live] {
-            return live->waitForClose();
-        });
+        liveToken = model->registerStreamClose(live);
     }
     std::optional<InFlightCloses::Token> playbackToken;
     if (const std::shared_ptr<PlaybackSession> playback = model->m_playback) {
-        playbackToken = model->m_streamCloses.registerWait([playback] {
-            return playback->waitForClose();
-        });
+        playbackToken = model->registerStreamClose(playback);
         auto stopping = playback->stop();
         co_await stopping;
         if (!model)
