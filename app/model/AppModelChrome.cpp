@@ -53,16 +53,9 @@ void AppModel::openSettings()
 void AppModel::goBack()
 {
     const auto state = macChromeState();
+    if (!state.backEnabled())
+        return;
     if (!state.playerUp) {
-        if (state.offlineAccountShown || state.signInHelpShown)
-            return;
-        if (state.accountShown && state.accountPathCount < 1)
-            return;
-        if (!state.accountShown && state.offlinePathCount < 1) {
-            const bool canGoBack = state.signedIn ? state.selectedPathCount >= 1 : state.signInBack;
-            if (!canGoBack)
-                return;
-        }
         switch (m_phase) {
         case Phase::signedOut:
             m_signIn->goBack();
