@@ -5,6 +5,7 @@
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
+#include "tests/app/model/support/SignedInModel.h"
 
 #include <QTest>
 
@@ -42,20 +43,6 @@ private:
     Downloader &engine(AppModel &model)
     {
         return *dynamic_cast<Downloader *>(model.downloadService());
-    }
-
-    AppModel &readyModel()
-    {
-        m_fixture->saveAccount();
-        m_fixture->storeSignedInToken();
-        auto &model = m_fixture->build();
-        const auto followUp = awaitTask(model.restore());
-        if (followUp && *followUp)
-            (void)finishes(**followUp);
-        (void)QTest::qWaitFor([this] {
-            return m_fixture->screens.browse && m_fixture->screens.browse->avatarWrites > 0;
-        });
-        return model;
     }
 
 private Q_SLOTS:
@@ -129,7 +116,9 @@ private Q_SLOTS:
 
     void anEngineRejectionEndsTheSessionOnlyWhileReady()
     {
-        auto &model = readyModel();
+        AppModel *const ready = signedInModel(*m_fixture);
+        QVERIFY(ready);
+        auto &model = *ready;
         model.setPhase(AppModel::Phase::offline);
         engine(model).onUnauthorized();
         QTest::qWait(0);
@@ -145,7 +134,9 @@ private Q_SLOTS:
 
     void aDownloadsRejectionEndsTheSessionInAnyPhase()
     {
-        auto &model = readyModel();
+        AppModel *const ready = signedInModel(*m_fixture);
+        QVERIFY(ready);
+        auto &model = *ready;
         model.setPhase(AppModel::Phase::offlineDownloads);
         m_fixture->screens.downloads->onUnauthorized();
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);

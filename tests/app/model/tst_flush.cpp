@@ -4,6 +4,7 @@
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
+#include "tests/app/model/support/SignedInModel.h"
 
 #include <QTest>
 
@@ -33,19 +34,11 @@ class FlushTest : public ModelTest
 private:
     QString m_token;
 
-    /// A model restored to ready whose first flush has ended.
-    AppModel &readyModel()
+    /// A model restored to ready whose first flush has ended; null when the restore did not get there.
+    AppModel *readyModel()
     {
-        m_fixture->saveAccount();
-        m_token = m_fixture->storeSignedInToken();
-        auto &model = m_fixture->build();
-        const auto followUp = awaitTask(model.restore());
-        if (followUp && *followUp)
-            (void)finishes(**followUp);
-        // The avatar refresh that follows the restore is the last request of it.
-        (void)QTest::qWaitFor([this] {
-            return m_fixture->screens.browse && m_fixture->screens.browse->avatarWrites > 0;
-        });
+        AppModel *const model = signedInModel(*m_fixture);
+        m_token = model && model->client() ? model->client()->accessToken().value_or(QString()) : QString();
         return model;
     }
 
@@ -77,7 +70,9 @@ private:
 private Q_SLOTS:
     void twoReachabilityNoticesInQuickSuccessionRunOneFlush()
     {
-        auto &model = readyModel();
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
         QCOMPARE(model.phase(), AppModel::Phase::ready);
         store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
         auto *browse = m_fixture->screens.browse.data();
@@ -94,7 +89,9 @@ private Q_SLOTS:
 
     void aTitleStillClosingKeepsItsPosition()
     {
-        auto &model = readyModel();
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
         store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
         const auto clock = m_fixture->clock;
         model.playerCloses().run(QStringLiteral("movie-1"), [clock] {
@@ -111,7 +108,9 @@ private Q_SLOTS:
 
     void aFlushThatSendsNothingRefreshesNothing()
     {
-        auto &model = readyModel();
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
         QVERIFY(finishes(model.flushPendingReports(model.client())));
         QCOMPARE(stopReports(), 0);
         QCOMPARE(m_fixture->screens.browse->quietRefreshes, 0);
@@ -119,7 +118,9 @@ private Q_SLOTS:
 
     void aRejectedTokenDuringTheFlushEndsTheSession()
     {
-        auto &model = readyModel();
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
         store(model, {position(QStringLiteral("movie-1"), 60)});
         m_fixture->server->revokeToken(m_token);
 
@@ -134,7 +135,9 @@ private Q_SLOTS:
 
     void aRejectionForAReplacedClientLeavesTheNewSessionAlone()
     {
-        auto &model = readyModel();
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
         store(model, {position(QStringLiteral("movie-1"), 60)});
         m_fixture->server->revokeToken(m_token);
         const auto flush = model.flushPendingReports(model.client());
@@ -152,7 +155,9 @@ private Q_SLOTS:
 
     void aReachabilityNoticeWithoutAClientFlushesNothing()
     {
-        auto &model = readyModel();
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
         auto onReachable = m_fixture->screens.browse->onReachable;
         store(model, {position(QStringLiteral("movie-1"), 60)});
         QVERIFY(finishes(model.endSession()));
