@@ -3,6 +3,17 @@
 namespace zavelo
 {
 
+std::optional<ArtworkRef> nextEpisodeArtwork(const QList<ArtworkRef> &artwork)
+{
+    for (const auto kind : {ArtworkKind::primary, ArtworkKind::thumb}) {
+        for (const auto &ref : artwork) {
+            if (ref.kind == kind)
+                return ref;
+        }
+    }
+    return std::nullopt;
+}
+
 NextEpisodeOutcome::NextEpisodeOutcome(Kind kind, std::optional<NextEpisodeOffer> offer)
     : m_kind(kind)
     , m_offer(std::move(offer))

@@ -3,6 +3,7 @@
 #include "core/Artwork.h"
 #include "core/Item.h"
 
+#include <QList>
 #include <QUrl>
 #include <optional>
 
@@ -19,6 +20,9 @@ struct NextEpisodeOffer {
 
     friend bool operator==(const NextEpisodeOffer &, const NextEpisodeOffer &) = default;
 };
+
+/// The picture of an episode's next-episode card: its first primary picture, else its first thumb.
+std::optional<ArtworkRef> nextEpisodeArtwork(const QList<ArtworkRef> &artwork);
 
 /// What the player's ending model is told: an offer, no next episode, or no answer because the server was out
 /// of reach.

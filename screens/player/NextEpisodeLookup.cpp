@@ -8,22 +8,11 @@ namespace zavelo
 namespace
 {
 
-std::optional<ArtworkRef> cardArtwork(const QList<ArtworkRef> &artwork)
-{
-    for (const auto kind : {ArtworkKind::primary, ArtworkKind::thumb}) {
-        for (const auto &ref : artwork) {
-            if (ref.kind == kind)
-                return ref;
-        }
-    }
-    return std::nullopt;
-}
-
 NextEpisodeOffer offerFor(Item episode, const Item &playing)
 {
     if (!episode.seriesName)
         episode.seriesName = playing.seriesName;
-    auto artwork = cardArtwork(episode.artwork);
+    auto artwork = nextEpisodeArtwork(episode.artwork);
     return NextEpisodeOffer{std::move(episode), std::move(artwork), std::nullopt};
 }
 

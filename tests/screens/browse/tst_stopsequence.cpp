@@ -6,6 +6,17 @@
 
 using namespace zavelo;
 
+/// The stop sequence with each step logging its name, the awaited ones taking the given times on the clock.
+static Task<> loggedStopSequence(Steps &steps, InFlightCloses &closes, Duration stop, Duration reports, Duration close)
+{
+    return runStopSequence(closes,
+                           steps.taking(stop, QStringLiteral("stop")),
+                           steps.now(QStringLiteral("record")),
+                           steps.taking(reports, QStringLiteral("reports")),
+                           steps.taking(close, QStringLiteral("close")),
+                           steps.now(QStringLiteral("finish")));
+}
+
 class StopSequenceTest : public QObject
 {
     Q_OBJECT
@@ -15,12 +26,8 @@ private Q_SLOTS:
     {
         Steps steps;
         InFlightCloses closes;
-        const auto sequence = runStopSequence(closes,
-                                              steps.taking(Duration::seconds(2), QStringLiteral("stop")),
-                                              steps.now(QStringLiteral("record")),
-                                              steps.taking(Duration::seconds(3), QStringLiteral("reports")),
-                                              steps.taking(Duration::seconds(4), QStringLiteral("close")),
-                                              steps.now(QStringLiteral("finish")));
+        const auto sequence =
+            loggedStopSequence(steps, closes, Duration::seconds(2), Duration::seconds(3), Duration::seconds(4));
         QCOMPARE(closes.count(), 1);
         QVERIFY(closes.labels().isEmpty());
         const auto all = closes.awaitAll(steps.doing(steps.now(QStringLiteral("all closed"))));
@@ -45,12 +52,8 @@ private Q_SLOTS:
     {
         Steps steps;
         InFlightCloses closes;
-        const auto sequence = runStopSequence(closes,
-                                              steps.taking(Duration::seconds(2), QStringLiteral("stop")),
-                                              steps.now(QStringLiteral("record")),
-                                              steps.taking(Duration::seconds(2), QStringLiteral("reports")),
-                                              steps.taking(Duration::seconds(2), QStringLiteral("close")),
-                                              steps.now(QStringLiteral("finish")));
+        const auto sequence =
+            loggedStopSequence(steps, closes, Duration::seconds(2), Duration::seconds(2), Duration::seconds(2));
         sequence.cancel();
         steps.clock.advance(Duration::seconds(6));
         QVERIFY(sequence.isFinished());
@@ -62,12 +65,7 @@ private Q_SLOTS:
     {
         Steps steps;
         auto closes = std::make_unique<InFlightCloses>();
-        const auto sequence = runStopSequence(*closes,
-                                              steps.taking(Duration::seconds(2), QStringLiteral("stop")),
-                                              steps.now(QStringLiteral("record")),
-                                              steps.taking(Duration(), QStringLiteral("reports")),
-                                              steps.taking(Duration(), QStringLiteral("close")),
-                                              steps.now(QStringLiteral("finish")));
+        const auto sequence = loggedStopSequence(steps, *closes, Duration::seconds(2), Duration(), Duration());
         closes.reset();
         steps.clock.advance(Duration::seconds(2));
         QVERIFY(sequence.isFinished());
