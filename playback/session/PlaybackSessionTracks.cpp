@@ -102,8 +102,7 @@ std::optional<MediaTrack> PlaybackSession::sourceAudioTrack(const SelectionSumma
 {
     if (summary.audioIndex) {
         for (const auto &track : m_source.audioTracks) {
-            if (track.index == summary.audioIndex && !track.isExternal
-                && AudioCodec::fromName(track.codec).isPlayable())
+            if (track.index == summary.audioIndex && isSelectableInPlayer(track))
                 return track;
         }
     }
