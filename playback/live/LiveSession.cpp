@@ -273,15 +273,11 @@ void LiveSession::handle(const PlayerEvent &event, PlayerEngine *source, qint64 
             setState(State::playing());
             if (m_timeoutTask)
                 std::exchange(m_timeoutTask, std::nullopt)->cancel();
-            sendReport(Report::start);
-            m_startReported = true;
-            startProgressReports(generation);
+            startReports(generation);
         } else if (!m_startReported && m_stream) {
             // The first play after a replacement engine was swapped in while paused.
             m_reconnectsUsed = 0;
-            sendReport(Report::start);
-            m_startReported = true;
-            startProgressReports(generation);
+            startReports(generation);
         }
         return;
     case PlayerEvent::Kind::paused:

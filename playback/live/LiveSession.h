@@ -173,7 +173,8 @@ private:
                              Report report,
                              bool paused,
                              qint64 generation);
-    void startProgressReports(qint64 generation);
+    /// Sends the start report of the current stream and restarts the progress reports after it.
+    void startReports(qint64 generation);
     static Task<> progressLoop(QPointer<LiveSession> session, std::shared_ptr<Clock> clock, qint64 generation);
 
     // Teardown, failure and the close chain (LiveSessionClose.cpp).

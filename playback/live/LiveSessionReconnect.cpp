@@ -206,9 +206,7 @@ void LiveSession::promoteCandidate(bool plays, qint64 generation)
     if (plays) {
         m_reconnectsUsed = 0;
         setPaused(false);
-        sendReport(Report::start);
-        m_startReported = true;
-        startProgressReports(generation);
+        startReports(generation);
     }
 }
 

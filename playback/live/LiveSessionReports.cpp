@@ -32,8 +32,10 @@ Task<> LiveSession::reportTask(QPointer<LiveSession> session,
         session->fail(Failure::unauthorized);
 }
 
-void LiveSession::startProgressReports(qint64 generation)
+void LiveSession::startReports(qint64 generation)
 {
+    sendReport(Report::start);
+    m_startReported = true;
     if (m_progressTask)
         m_progressTask->cancel();
     m_progressTask = progressLoop(this, m_clock, generation);

@@ -19,11 +19,7 @@ QList<MediaTrack> playableMenuTracks(const QList<MediaTrack> &tracks)
 {
     QList<MediaTrack> playable;
     for (const auto &track : tracks) {
-        if (track.isExternal)
-            continue;
-        const bool plays =
-            track.kind == MediaTrack::Kind::subtitle ? track.isText : AudioCodec::fromName(track.codec).isPlayable();
-        if (plays)
+        if (isSelectableInPlayer(track))
             playable.append(track);
     }
     return playable;

@@ -258,6 +258,8 @@ private:
     std::optional<QString> playSessionID() const;
     /// Writes the position and, unless the kind is `keep`, queues it for the server.
     ReportRequest report(ReportKind kind);
+    /// Queues the stop report of the play session at `position` unless it has none to end; gives its write.
+    std::optional<Task<>> reportStop(Duration position);
 
     // Stop (PlaybackSessionStop.cpp)
     void retireEngine();

@@ -155,12 +155,7 @@ std::optional<Task<>> PlaybackSession::finishRemuxReports(Duration position)
 {
     if (!m_remuxStream)
         return std::nullopt;
-    std::optional<Task<>> written;
-    if (m_startReported && !m_stopReported) {
-        const auto request = m_writer->write(ReportKind::stop, position, playSessionID());
-        m_reportQueue->enqueue(request);
-        written = request.write;
-    }
+    const auto written = reportStop(position);
     // The next stream is a play session of its own, with its own start report.
     m_startReported = false;
     m_stopReported = false;
@@ -173,8 +168,7 @@ void PlaybackSession::fallBackToRemux()
         return;
     const auto position = takePosition();
     cancelProgress();
-    if (m_startReported && !m_stopReported)
-        m_reportQueue->enqueue(m_writer->write(ReportKind::stop, position, std::nullopt));
+    reportStop(position);
     m_startReported = false;
     m_stopReported = false;
     m_remuxInstead = true;

@@ -80,6 +80,16 @@ ReportRequest PlaybackSession::report(ReportKind kind)
     return request;
 }
 
+std::optional<Task<>> PlaybackSession::reportStop(Duration position)
+{
+    if (!m_startReported || m_stopReported)
+        return std::nullopt;
+    m_stopReported = true;
+    const auto request = m_writer->write(ReportKind::stop, position, playSessionID());
+    m_reportQueue->enqueue(request);
+    return request.write;
+}
+
 Task<> PlaybackSession::sendReports(std::shared_ptr<ReportQueue> queue,
                                     std::shared_ptr<PositionWriter> writer,
                                     std::shared_ptr<PlaybackReporter> reporter,

@@ -159,7 +159,7 @@ void PlaybackSession::launchEngine(const ResolvedMedia &media, Duration position
     request.directPlay = !media.remux;
     if (request.directPlay) {
         for (const auto &track : m_source.audioTracks) {
-            if (!track.isExternal && AudioCodec::fromName(track.codec).isPlayable())
+            if (isSelectableInPlayer(track))
                 request.audioTracks.append(track);
         }
     }

@@ -17,13 +17,7 @@ Task<> PlaybackSession::stop()
         m_lastPosition = takePosition();
         retireEngine();
         releaseAudio();
-        std::optional<Task<>> stopWritten;
-        if (m_startReported && !m_stopReported) {
-            m_stopReported = true;
-            const auto request = m_writer->write(ReportKind::stop, m_lastPosition, playSessionID());
-            m_reportQueue->enqueue(request);
-            stopWritten = request.write;
-        }
+        const auto stopWritten = reportStop(m_lastPosition);
         m_reportQueue->close();
         // The server stops the stream only once its last position is in the pending store.
         closeRemux(stopWritten);

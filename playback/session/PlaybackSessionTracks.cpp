@@ -56,6 +56,18 @@ std::optional<MediaTrack> withIndex(const QList<MediaTrack> &tracks, std::option
     return std::nullopt;
 }
 
+/// The renditions of this language and forced flag, in stream order: a subtitle's ordinal counts among them.
+QList<MediaTrack>
+renditionsAlike(const QList<MediaTrack> &renditions, const std::optional<LanguageCode> &language, bool forced)
+{
+    QList<MediaTrack> alike;
+    for (const auto &track : renditions) {
+        if (track.isForced == forced && languagesMatch(track.language, language))
+            alike.append(track);
+    }
+    return alike;
+}
+
 } // namespace
 
 bool PlaybackSession::remembersSeries() const
@@ -65,11 +77,7 @@ bool PlaybackSession::remembersSeries() const
 
 std::optional<MediaTrack> PlaybackSession::textRendition(const TrackTarget &target) const
 {
-    QList<MediaTrack> alike;
-    for (const auto &track : m_textRenditions) {
-        if (track.isForced == target.forced && languagesMatch(track.language, target.language))
-            alike.append(track);
-    }
+    const auto alike = renditionsAlike(m_textRenditions, target.language, target.forced);
     if (const auto found = atOrdinal(alike, target.ordinal))
         return found;
     if (!alike.isEmpty())
@@ -79,11 +87,7 @@ std::optional<MediaTrack> PlaybackSession::textRendition(const TrackTarget &targ
 
 TrackTarget PlaybackSession::targetOf(const MediaTrack &rendition) const
 {
-    QList<MediaTrack> alike;
-    for (const auto &track : m_textRenditions) {
-        if (track.isForced == rendition.isForced && languagesMatch(track.language, rendition.language))
-            alike.append(track);
-    }
+    const auto alike = renditionsAlike(m_textRenditions, rendition.language, rendition.isForced);
     const qsizetype ordinal = alike.indexOf(rendition);
     return TrackTarget{rendition.language, rendition.isForced, ordinal < 0 ? 0 : ordinal, std::nullopt};
 }
@@ -102,8 +106,7 @@ std::optional<MediaTrack> PlaybackSession::sourceAudioTrack(const SelectionSumma
 {
     if (summary.audioIndex) {
         for (const auto &track : m_source.audioTracks) {
-            if (track.index == summary.audioIndex && !track.isExternal
-                && AudioCodec::fromName(track.codec).isPlayable())
+            if (track.index == summary.audioIndex && isSelectableInPlayer(track))
                 return track;
         }
     }
