@@ -54,6 +54,19 @@ Task<Result<QByteArray>> expectSuccess(Task<Result<ServerResponse>> sending)
     co_return ZaveloError::unreachable();
 }
 
+Task<Result<void>> dropBody(Task<Result<QByteArray>> sending)
+{
+    const auto body = co_await sending;
+    if (!body)
+        co_return body.error();
+    co_return Result<void>();
+}
+
+Task<Result<void>> failed(ZaveloError error)
+{
+    co_return error;
+}
+
 Task<Result<QString>> known(QString value)
 {
     co_return value;
@@ -131,6 +144,13 @@ Task<Result<ServerResponse>> JellyfinClient::send(ServerRequest request) const
 Task<Result<QByteArray>> JellyfinClient::sendExpectingSuccess(ServerRequest request) const
 {
     return expectSuccess(send(std::move(request)));
+}
+
+Task<Result<void>> JellyfinClient::sendDroppingBody(const Result<ServerRequest> &request) const
+{
+    if (!request)
+        return failed(request.error());
+    return dropBody(sendExpectingSuccess(*request));
 }
 
 Task<Result<QString>> JellyfinClient::currentUserID(std::chrono::milliseconds timeout)

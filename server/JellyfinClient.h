@@ -85,6 +85,9 @@ public:
     Task<Result<ServerResponse>> send(ServerRequest request) const;
     /// The body of a 2xx answer; 401 is `unauthorized`, every other status `unreachable`.
     Task<Result<QByteArray>> sendExpectingSuccess(ServerRequest request) const;
+    /// Success when a 2xx came back, for requests whose answer carries nothing we need; a request that could not
+    /// be made fails with its own error.
+    Task<Result<void>> sendDroppingBody(const Result<ServerRequest> &request) const;
     /// The signed-in user's id, asked of the server only while the client does not know it yet.
     Task<Result<QString>> currentUserID(std::chrono::milliseconds timeout);
 

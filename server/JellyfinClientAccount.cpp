@@ -250,12 +250,7 @@ Task<Result<void>> JellyfinClient::runSignOut(Self self, double budgetSeconds)
     // Signed out here whatever the server answers: the token must not outlive the user's choice.
     self->m_accessToken.reset();
     self->m_userID.reset();
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await self->sendDroppingBody(request);
 }
 
 Task<Result<std::optional<ArtworkRef>>> JellyfinClient::fetchCurrentUserAvatar()

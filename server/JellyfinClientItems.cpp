@@ -124,12 +124,7 @@ Task<Result<void>> runSetPlayed(Client client, QString itemID, bool played)
         co_return ZaveloError::unreachable();
     const auto request = client->makeRequest(played ? "POST" : "DELETE",
                                              userPath(*userID) + QStringLiteral("/PlayedItems/") + pathSegment(itemID));
-    if (!request)
-        co_return request.error();
-    const auto body = co_await client->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await client->sendDroppingBody(request);
 }
 
 Task<Result<std::optional<Library>>> runOwningLibrary(Client client, QString itemID)

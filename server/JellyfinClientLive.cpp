@@ -203,12 +203,7 @@ Task<Result<void>> JellyfinClient::runSetChannelFavorite(Self self, QString chan
     const auto request = self->makeRequest(favorite ? "POST" : "DELETE",
                                            QStringLiteral("/UserFavoriteItems/") + pathSegment(channelID),
                                            {{QStringLiteral("UserId"), *userID}});
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await self->sendDroppingBody(request);
 }
 
 // Live streams
@@ -309,12 +304,7 @@ Task<Result<void>> JellyfinClient::closeOpenedLiveStream(Self self, QString live
     const auto request = self->makeRequest("POST",
                                            QStringLiteral("/LiveStreams/Close"),
                                            {{QStringLiteral("liveStreamId"), liveStreamID}});
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await self->sendDroppingBody(request);
 }
 
 Task<Result<void>> JellyfinClient::stopEncoding(Self self, QString playSessionID, std::chrono::milliseconds timeout)
@@ -331,12 +321,7 @@ Task<Result<void>> JellyfinClient::stopEncoding(Self self, QString playSessionID
         {{QStringLiteral("deviceId"), self->m_deviceID}, {QStringLiteral("playSessionId"), playSessionID}},
         std::nullopt,
         timeout);
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await self->sendDroppingBody(request);
 }
 
 // Live reports
@@ -369,12 +354,7 @@ JellyfinClient::sendLiveReport(Self self, QString path, LiveStream stream, std::
     report.canSeek = false;
     report.positionTicks = 0;
     const auto request = self->makeRequest("POST", path, {}, encodeWire(report));
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await self->sendDroppingBody(request);
 }
 
 // Remux

@@ -76,12 +76,7 @@ Task<Result<void>> JellyfinClient::reportPlayback(Self self,
         report.playMethod = QStringLiteral("Transcode");
     report.playSessionID = std::move(playSessionID);
     const auto request = self->makeRequest("POST", path, {}, encodeWire(report));
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    co_return Result<void>();
+    co_return co_await self->sendDroppingBody(request);
 }
 
 Result<QUrl> JellyfinClient::streamURL(const QString &id)
