@@ -32,14 +32,6 @@ Task<LookupResult> lookUpNextEpisode(std::shared_ptr<JellyfinClient> client, Ite
     co_return std::optional<NextEpisodeOffer>(std::move(offer));
 }
 
-std::optional<ArtworkRef> firstArtwork(const QList<ArtworkRef> &artwork, ArtworkKind kind)
-{
-    const auto found = std::find_if(artwork.cbegin(), artwork.cend(), [kind](const ArtworkRef &ref) {
-        return ref.kind == kind;
-    });
-    return found == artwork.cend() ? std::nullopt : std::optional<ArtworkRef>(*found);
-}
-
 /// Waits for a task that several registrations share, without letting one waiter's cancellation stop it.
 Task<> joinShared(Task<> task)
 {
@@ -90,9 +82,7 @@ NextEpisodeOutcome AppModel::nextDownloadedOffer(const Item &item) const
     const std::optional<DownloadRecord> record = DownloadGrouping::nextDownloadedEpisode(item, service->records());
     if (!record)
         return NextEpisodeOutcome::none();
-    std::optional<ArtworkRef> artwork = firstArtwork(record->item.artwork, ArtworkKind::primary);
-    if (!artwork)
-        artwork = firstArtwork(record->item.artwork, ArtworkKind::thumb);
+    const std::optional<ArtworkRef> artwork = nextEpisodeArtwork(record->item.artwork);
     const std::optional<QUrl> imageURL =
         artwork ? service->pictureURL(artwork->itemID, artwork->kind) : std::optional<QUrl>();
     return NextEpisodeOutcome::offer(NextEpisodeOffer{record->item, artwork, imageURL});

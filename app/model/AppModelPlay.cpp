@@ -121,15 +121,12 @@ Task<PlayOutcome> AppModel::runPlay(QPointer<AppModel> model, QString itemID, Pl
             co_await teardown;
             co_return PlayOutcome::failed;
         }
-        if (error.kind() == ZaveloError::Kind::unreachable && model->downloadedRecord(itemID)) {
-            if (!model->isCurrent(request)) {
-                cancel(segments);
-                co_return PlayOutcome::superseded;
-            }
-            const std::optional<DownloadRecord> record = model->downloadedRecord(itemID);
+        const std::optional<DownloadRecord> record =
+            error.kind() == ZaveloError::Kind::unreachable ? model->downloadedRecord(itemID) : std::nullopt;
+        if (record) {
             cancel(segments);
-            if (!record)
-                co_return PlayOutcome::failed;
+            if (!model->isCurrent(request))
+                co_return PlayOutcome::superseded;
             auto offline = model->playDownloaded(*record, mode);
             const PlayOutcome outcome = co_await offline;
             co_return outcome;
