@@ -94,13 +94,53 @@ std::optional<bool> isLocalIPv4(const QString &text)
         || (first == 169 && second == 254);
 }
 
+// QUrl reads a dotted address as the C library does: a leading zero makes a piece octal ("010.0.0.5" is 8.0.0.5,
+// a public host) and fewer than four pieces fill the gaps ("10.1" is 10.0.0.1). A user means every piece in
+// decimal, so the typed host is read here first: four decimal pieces are written out in their canonical form,
+// and any other host of only digits and dots is no address. Absent when the text must be refused.
+std::optional<QString> withDecimalHost(const QString &text)
+{
+    const auto separator = text.indexOf(schemeSeparator);
+    const qsizetype authorityStart = separator < 0 ? 0 : separator + schemeSeparator.size();
+    qsizetype authorityEnd = authorityStart;
+    while (authorityEnd < text.size() && text[authorityEnd] != u'/' && text[authorityEnd] != u'?'
+           && text[authorityEnd] != u'#')
+        ++authorityEnd;
+    const auto at = text.lastIndexOf(u'@', authorityEnd - 1);
+    const qsizetype hostStart = at >= authorityStart ? at + 1 : authorityStart;
+    qsizetype hostEnd = hostStart;
+    while (hostEnd < authorityEnd && text[hostEnd] != u':')
+        ++hostEnd;
+    const auto host = QStringView(text).sliced(hostStart, hostEnd - hostStart);
+    if (host.isEmpty() || !std::ranges::all_of(host, [](QChar c) {
+            return c == u'.' || (c >= u'0' && c <= u'9');
+        }))
+        return text;
+    const auto pieces = host.split(u'.');
+    if (pieces.size() != 4)
+        return std::nullopt;
+    QStringList canonical;
+    for (const auto piece : pieces) {
+        // Digits only: a sign cannot stand here.
+        const auto number = octet(piece);
+        if (!number)
+            return std::nullopt;
+        canonical.append(QString::number(*number));
+    }
+    return text.left(hostStart) + canonical.join(u'.') + text.sliced(hostEnd);
+}
+
 } // namespace
 
 std::optional<QUrl> normalizedServerURL(const QString &text)
 {
-    const auto trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    const auto typed = text.trimmed();
+    if (typed.isEmpty())
         return std::nullopt;
+    const auto decimal = withDecimalHost(typed);
+    if (!decimal)
+        return std::nullopt;
+    const auto &trimmed = *decimal;
     if (trimmed.contains(schemeSeparator)) {
         const auto url = parsed(trimmed);
         return url ? cleaned(*url) : std::nullopt;

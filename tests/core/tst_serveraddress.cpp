@@ -53,6 +53,17 @@ private Q_SLOTS:
             {u"http://nas/a%2Fweb/x"_s, u"http://nas:8096/a%2Fweb/x"_s});
         row("query removed", "nas/jellyfin?a=b", {u"http://nas/jellyfin"_s, u"http://nas:8096/jellyfin"_s});
         row("scheme alone is a URL without host", "http://", {u"http://"_s});
+        row("leading zero is decimal, not octal",
+            "192.168.1.020",
+            {u"http://192.168.1.20"_s, u"http://192.168.1.20:8096"_s});
+        row("leading zeros cannot reach a public host", "010.0.0.5", {u"http://10.0.0.5"_s, u"http://10.0.0.5:8096"_s});
+        row("leading zeros with scheme and port", "http://010.000.0.05:8096/web", {u"http://10.0.0.5:8096"_s});
+        row("leading zeros after user info", "https://me@010.0.0.5", {u"https://me@10.0.0.5"_s});
+        row("short numeric form is no address", "10.1", {});
+        row("single number is no address", "167772161", {});
+        row("five numeric pieces are no address", "10.0.0.0.5", {});
+        row("empty numeric piece is no address", "10..0.5", {});
+        row("numeric piece out of range is no address", "http://10.0.0.256", {});
         row("empty text", "", {});
         row("blank text", " \t\n ", {});
         row("blank inside a name", "my nas", {});
