@@ -1,5 +1,7 @@
 #include "app/stores/DeviceIDStorage.h"
 
+#include "server/RequestParts.h"
+
 #include <QUuid>
 
 namespace zavelo
@@ -11,16 +13,23 @@ DeviceIDProvider::Storage deviceIDStorage(std::shared_ptr<CredentialStore> crede
     return DeviceIDProvider::Storage{
         .load =
             [credentials] {
-                return credentials->loadDeviceID();
+                // An identifier the client would refuse to send would refuse every request, sign-in included:
+                // it reads as missing, so a new one replaces it.
+                const auto lookup = credentials->loadDeviceID();
+                if (lookup.kind == DeviceIdentity::Lookup::Kind::found && !isHeaderSafe(lookup.identifier))
+                    return DeviceIdentity::Lookup::missing();
+                return lookup;
             },
         .save =
             [credentials](const QString &identifier) {
                 return credentials->saveDeviceID(identifier);
             },
-        .legacyID =
-            [account] {
-                return account->legacyDeviceID();
-            },
+        .legacyID = [account]() -> std::optional<QString> {
+            const auto identifier = account->legacyDeviceID();
+            if (identifier && !isHeaderSafe(*identifier))
+                return std::nullopt;
+            return identifier;
+        },
         .removeLegacy =
             [account] {
                 account->removeLegacyDeviceID();

@@ -102,6 +102,38 @@ private Q_SLOTS:
         QCOMPARE(first.account->legacyDeviceID(), text("OLD-ID"));
     }
 
+    void unsafeStoredIdentifierIsReplaced_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("keyring identifier with a quote") << text("keyring") << text("ID\"X");
+        QTest::newRow("keyring identifier with a line break") << text("keyring") << text("ID\r\nX-Evil: 1");
+        QTest::newRow("legacy identifier with a backslash") << text("legacy") << text("ID\\X");
+    }
+
+    // The client refuses to send an identifier that could break out of its header: kept, it would refuse every
+    // request and every sign-in for good.
+    void unsafeStoredIdentifierIsReplaced()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        if (key == u"keyring")
+            m_keychain->items.insert(text("deviceID"), stored.toUtf8());
+        else
+            m_defaults->set(text("deviceID"), stored);
+        m_keychain->items.insert(text("token"), "issued-for-the-unsafe-identifier");
+
+        auto first = launch();
+        const auto identifier = first.provider->resolveDeviceID();
+        QVERIFY2(uuidForm.match(identifier).hasMatch(), qPrintable(identifier));
+        QVERIFY(finished(first.credentials->settled()));
+        QCOMPARE(m_keychain->items.value(text("deviceID")), identifier.toUtf8());
+        QVERIFY(!m_keychain->items.contains(text("token")));
+
+        auto second = launch();
+        QCOMPARE(second.provider->resolveDeviceID(), identifier);
+    }
+
     void newIdentifiersAreUpperCaseUuids()
     {
         const auto first = makeDeviceID();
