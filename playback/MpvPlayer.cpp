@@ -4,7 +4,10 @@
 #include "playback/MpvNode.h"
 #include "playback/PlayerLog.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QThreadPool>
 #include <array>
 #include <clocale>
 #include <mpv/client.h>
@@ -61,6 +64,22 @@ void wakeUp(void *player)
     QMetaObject::invokeMethod(static_cast<QObject *>(player), "drainEvents", Qt::QueuedConnection);
 }
 
+// mpv_terminate_destroy waits for mpv's threads, the audio output's and the demuxer's among them, to wind down:
+// the thread that drops the last reference must not be the GUI thread. Without an application object (nothing
+// would wait for the pool at exit) the handle goes where it is dropped.
+void destroyOffThread(mpv_handle *handle)
+{
+    if (!handle)
+        return;
+    if (!QCoreApplication::instance()) {
+        mpv_terminate_destroy(handle);
+        return;
+    }
+    QThreadPool::globalInstance()->start([handle] {
+        mpv_terminate_destroy(handle);
+    });
+}
+
 } // namespace
 
 struct MpvPlayer::PendingRead {
@@ -71,11 +90,9 @@ struct MpvPlayer::PendingRead {
 MpvPlayer::MpvPlayer(Output output)
     : m_output(output)
 {
-    // mpv refuses to start unless numbers are formatted the C way.
-    std::setlocale(LC_NUMERIC, "C");
-    m_handle = std::shared_ptr<mpv_handle>(mpv_create(), mpv_terminate_destroy);
+    m_handle = std::shared_ptr<mpv_handle>(mpv_create(), destroyOffThread);
     if (!m_handle)
-        qFatal("libmpv could not be created");
+        qFatal("libmpv could not be created (was MpvPlayer::setUpProcess called?)");
     auto *handle = m_handle.get();
     for (const auto &option : safeOptions) {
         if (mpv_set_option_string(handle, option.name, option.value) < 0)
@@ -85,6 +102,11 @@ MpvPlayer::MpvPlayer(Output output)
     mpv_set_option_string(handle, "vo", headless ? "null" : "libmpv");
     if (headless)
         mpv_set_option_string(handle, "ao", "null");
+    // mpv's libmpv video output fails without a render context, and takes the file down with it. Until a render
+    // item attaches one, the player loads, decodes sound and plays without its picture; the picture is switched
+    // on when the renderer comes (a stand-by player, such as a live session's reconnect, is shown only later).
+    else
+        mpv_set_option_string(handle, "vid", "no");
     mpv_request_log_messages(handle, "warn");
     mpv_set_wakeup_callback(handle, wakeUp, this);
     if (mpv_initialize(handle) < 0)
@@ -92,6 +114,11 @@ MpvPlayer::MpvPlayer(Output output)
     for (quint64 id = 0; id < observed.size(); ++id)
         mpv_observe_property(handle, id, observed[id], MPV_FORMAT_NODE);
     m_requests = observed.size();
+}
+
+void MpvPlayer::setUpProcess()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 MpvPlayer::~MpvPlayer()
@@ -125,17 +152,10 @@ void MpvPlayer::load(const QUrl &url)
     dropReads();
     m_hasFile = true;
     m_network = !url.isLocalFile();
+    m_httpError.reset();
+    m_failedEnd.reset();
     m_entry = -1;
     m_loadRequest = 0;
-    if (m_output == Output::video && !m_rendererAttached) {
-        m_waitingLoad = url;
-        return;
-    }
-    startLoad(url);
-}
-
-void MpvPlayer::startLoad(const QUrl &url)
-{
     // Loaded paused: playback starts only when the engine says so.
     setPaused(true);
     const auto target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
@@ -147,7 +167,7 @@ void MpvPlayer::unload()
     ++m_generation;
     finishSeeks(false);
     dropReads();
-    m_waitingLoad.reset();
+    m_failedEnd.reset();
     m_hasFile = false;
     m_entry = -1;
     m_loadRequest = 0;
@@ -162,6 +182,11 @@ bool MpvPlayer::hasFile() const
 bool MpvPlayer::playsNetworkStream() const
 {
     return m_network;
+}
+
+std::optional<int> MpvPlayer::httpErrorStatus() const
+{
+    return m_httpError;
 }
 
 void MpvPlayer::setPaused(bool paused)
@@ -208,9 +233,9 @@ qint64 MpvPlayer::outputChannels() const
 
 void MpvPlayer::attachRenderer()
 {
-    m_rendererAttached = true;
-    if (const auto url = std::exchange(m_waitingLoad, std::nullopt))
-        startLoad(*url);
+    // Also when a renderer takes over from another: mpv switches the picture off when a render context goes.
+    if (m_output == Output::video)
+        setProperty(QStringLiteral("vid"), QStringLiteral("auto"));
 }
 
 quint64 MpvPlayer::nextRequest()
@@ -256,9 +281,15 @@ void MpvPlayer::drainEvents()
     while (alive) {
         const auto *event = mpv_wait_event(m_handle.get(), 0);
         if (event->event_id == MPV_EVENT_NONE)
-            return;
+            break;
         handle(*event);
     }
+    // mpv hands out its queued events before its log messages: the message that names the cause of a failed end
+    // was logged before the end, but is read after it.
+    if (!alive)
+        return;
+    if (const auto end = std::exchange(m_failedEnd, std::nullopt))
+        Q_EMIT fileEnded(end->first, end->second);
 }
 
 void MpvPlayer::handle(const mpv_event &event)
@@ -266,6 +297,10 @@ void MpvPlayer::handle(const mpv_event &event)
     switch (event.event_id) {
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *message = static_cast<mpv_event_log_message *>(event.data);
+        // ffmpeg's HTTP reader logs the status of an error answer as "HTTP error 404 Not Found".
+        static const QRegularExpression httpError(QStringLiteral("HTTP error ([45][0-9][0-9])\\b"));
+        if (const auto match = httpError.match(QString::fromUtf8(message->text)); match.hasMatch() && m_hasFile)
+            m_httpError = match.captured(1).toInt();
         qCWarning(playerLog).noquote() << message->prefix << redactedForLog(QString::fromUtf8(message->text).trimmed());
         return;
     }
@@ -275,7 +310,10 @@ void MpvPlayer::handle(const mpv_event &event)
         const auto value =
             change->format == MPV_FORMAT_NODE ? variantFromNode(*static_cast<mpv_node *>(change->data)) : QVariant();
         m_properties.insert(name, value);
-        Q_EMIT propertyChanged(name);
+        // mpv's idling after a failed end is no news of the file: the failure, told at the end of this drain, is
+        // the last of it.
+        if (!m_failedEnd)
+            Q_EMIT propertyChanged(name);
         return;
     }
     case MPV_EVENT_COMMAND_REPLY: {
@@ -345,7 +383,11 @@ void MpvPlayer::handle(const mpv_event &event)
     case MPV_EVENT_END_FILE: {
         // A replaced file still reports its own end (reason stop): only the current one counts.
         const auto *end = static_cast<mpv_event_end_file *>(event.data);
-        if (m_entry >= 0 && end->playlist_entry_id == m_entry)
+        if (m_entry < 0 || end->playlist_entry_id != m_entry)
+            return;
+        if (end->reason == MPV_END_FILE_REASON_ERROR)
+            m_failedEnd = std::pair(int(end->reason), end->error);
+        else
             Q_EMIT fileEnded(end->reason, end->error);
         return;
     }

@@ -28,9 +28,9 @@ class AsyncStream;
 /// current file into signals. Observed properties are cached, so reads never call into mpv. Every request goes out
 /// asynchronously under an id of its own, and its reply is dropped when a newer file has been loaded since.
 ///
-/// A player shows one file at a time: `load` replaces it, `unload` empties the player. A player made for video does
-/// not hand a file to mpv until a render item has attached its OpenGL render context, because mpv's video output
-/// fails without one and the file would end at once.
+/// A player shows one file at a time: `load` replaces it, `unload` empties the player. A player made for video
+/// plays without its picture until a render item has attached its OpenGL render context, because mpv's video output
+/// fails without one and the file would end at once; the picture comes on with the renderer.
 class MpvPlayer final : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,12 @@ public:
     explicit MpvPlayer(Output output);
     ~MpvPlayer() override;
 
+    /// Makes the process fit for mpv, which refuses to start unless numbers are formatted the C way. Call it once
+    /// in `main`, after the application object (which applies the user's locale) and before any other thread
+    /// starts: the C library's locale is process-wide, and changing it races every thread that formats or parses
+    /// numbers.
+    static void setUpProcess();
+
     Output output() const;
     /// The handle, shared with the renderer so that mpv outlives its render context.
     std::shared_ptr<mpv_handle> sharedHandle() const;
@@ -64,6 +70,8 @@ public:
     bool hasFile() const;
     /// The file was given as a network address rather than a local file.
     bool playsNetworkStream() const;
+    /// The HTTP error status the server answered the current file's stream with, if it answered with one.
+    std::optional<int> httpErrorStatus() const;
 
     void setPaused(bool paused);
     /// Sets a property without waiting; failures are logged.
@@ -77,13 +85,14 @@ public:
     /// The number of channels the audio output plays, or 2 when mpv has not opened one.
     qint64 outputChannels() const;
 
-    /// Called by the render item once its render context exists: a file waiting for it goes to mpv.
+    /// Called by the render item once its render context exists: the picture comes on.
     Q_INVOKABLE void attachRenderer();
 
 Q_SIGNALS:
     /// The current file is loaded: its track list is complete.
     void fileLoaded();
-    /// The current file ended; `reason` and `error` are mpv's end-file reason and error code.
+    /// The current file ended; `reason` and `error` are mpv's end-file reason and error code. A failed end comes
+    /// after every message mpv logged before it.
     void fileEnded(int reason, int error);
     void propertyChanged(const QString &name);
     /// `finished` is false when mpv refused the seek or the file was replaced first.
@@ -92,7 +101,6 @@ Q_SIGNALS:
 private:
     Q_INVOKABLE void drainEvents();
     void handle(const mpv_event &event);
-    void startLoad(const QUrl &url);
     void finishSeeks(bool finished);
     void dropReads();
     quint64 nextRequest();
@@ -106,8 +114,9 @@ private:
     quint64 m_generation = 0;
     bool m_hasFile = false;
     bool m_network = false;
-    bool m_rendererAttached = false;
-    std::optional<QUrl> m_waitingLoad;
+    std::optional<int> m_httpError;
+    /// The current file's failed end, held until the drain has read the log messages that explain it.
+    std::optional<std::pair<int, int>> m_failedEnd;
     /// The loadfile request of the current file, until its reply names the playlist entry.
     quint64 m_loadRequest = 0;
     qint64 m_entry = -1;

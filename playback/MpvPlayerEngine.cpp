@@ -12,7 +12,7 @@ namespace zavelo
 namespace
 {
 
-/// A network stream that stops this long before its known duration lost its connection.
+/// A stream that stops this long before its known duration lost its connection, or its file was cut short.
 constexpr double earlyEndMargin = 2.0;
 
 std::optional<double> finiteSeconds(const QVariant &value)
@@ -195,6 +195,11 @@ void MpvPlayerEngine::detach()
 
 bool MpvPlayerEngine::send(const PlayerEvent &event)
 {
+    // After a failure the item is over: mpv's pause and idle changes that follow it are no news of the item (a
+    // trailing "stalled" would have a reconnecting session start the frozen picture).
+    if (m_failed)
+        return true;
+    m_failed = event.kind() == PlayerEvent::Kind::interrupted || event.kind() == PlayerEvent::Kind::refused;
     // A consumer waiting for events runs inside yield() and may drop the engine there.
     const QPointer<MpvPlayerEngine> alive(this);
     m_continuation.yield(event);
@@ -281,8 +286,10 @@ void MpvPlayerEngine::handleFileEnded(int reason, int error)
 void MpvPlayerEngine::handleFailure(int error)
 {
     // Before the file loaded, only a network stream that could not be read counts as an interruption: a local file
-    // that is missing or that mpv cannot read, and a stream in a form it does not know, are refused.
-    const bool network = m_player->playsNetworkStream() && error == MPV_ERROR_LOADING_FAILED;
+    // that is missing or that mpv cannot read, a stream in a form it does not know, and a server that answered
+    // with an HTTP error status (asking again gets the same answer) are refused.
+    const bool network =
+        m_player->playsNetworkStream() && error == MPV_ERROR_LOADING_FAILED && !m_player->httpErrorStatus();
     send(PlayerEvent(m_gate.ready || network ? PlayerEvent::Kind::interrupted : PlayerEvent::Kind::refused));
 }
 
@@ -292,7 +299,8 @@ void MpvPlayerEngine::handlePlayedToEnd()
         return;
     const auto length = finiteSeconds(m_player->property(QStringLiteral("duration")));
     const auto time = finiteSeconds(m_player->property(QStringLiteral("time-pos")));
-    if (m_player->playsNetworkStream() && length && time && *time < *length - earlyEndMargin) {
+    // A downloaded copy that was cut short on disk ends early the same way.
+    if (length && time && *time < *length - earlyEndMargin) {
         m_endedEarly = true;
         send(PlayerEvent(PlayerEvent::Kind::interrupted));
         return;

@@ -18,8 +18,9 @@ namespace zavelo
 ///
 /// mpv in place of a platform player: the file's load is the item becoming ready; its `track-list` holds the
 /// audio and the subtitle group; `aid` and `sid` are the selection; a failed file is refused, unless it failed
-/// after it was loaded or on the network; the end of a network stream more than two seconds before its known
-/// duration is an interruption (a dropped connection), not the end.
+/// after it was loaded or on the network without an HTTP error status; the end of a stream or file more than two
+/// seconds before its known duration is an interruption (a dropped connection, a copy cut short), not the end.
+/// Nothing follows a failure.
 class MpvPlayerEngine final : public PlayerEngine
 {
     Q_OBJECT
@@ -118,6 +119,8 @@ private:
     bool m_hasPlayed = false;
     bool m_detached = false;
     bool m_endedEarly = false;
+    /// `interrupted` or `refused` was sent: nothing follows it.
+    bool m_failed = false;
     TimeControl m_timeControl = TimeControl::paused;
     std::optional<double> m_frozenAt;
 };

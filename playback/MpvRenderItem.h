@@ -11,8 +11,8 @@ namespace zavelo
 {
 
 /// Shows a player's video in Qt Quick, rendered by mpv's OpenGL render API. The window must use OpenGL
-/// (`QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL)` before the first window is made). The player
-/// hands its file to mpv only once this item's render context exists.
+/// (`QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL)` before the first window is made). The player's
+/// picture comes on once this item's render context exists.
 class MpvRenderItem : public QQuickFramebufferObject
 {
     Q_OBJECT

@@ -296,6 +296,10 @@ QList<OptionInfo> MpvPlayerEngine::optionInfos(const QList<MpvTrack> &tracks, bo
         // mpv renders every subtitle format it lists; audio plays when a decoder for its codec is built in.
         info.isPlayable = !audio || !m_decoders || m_decoders->contains(track.codec);
         info.isAuxiliary = false;
+        // A platform player that hands MP3, ALAC, FLAC and Opus to the system's decoders cannot play them from
+        // the file as it stands, so such options stand for no source track there. mpv decodes all four with
+        // ffmpeg from the file itself: an audio option is a source track, and it plays when a decoder for its
+        // codec is built in (above).
         info.isSourceTrack = true;
         if (audio && m_directPlay)
             info.audioFormats = {AudioCodec::fromName(track.codec)};

@@ -3,10 +3,14 @@
 #include "support/EventLog.h"
 #include "support/FileHttpServer.h"
 #include "support/TestMedia.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace zavelo;
@@ -61,6 +65,13 @@ Task<> collect(AsyncStream<Duration> stream, std::shared_ptr<QList<Duration>> in
     }
 }
 
+/// A round trip to mpv: its answer comes after every event mpv queued before it, so whatever those events cause
+/// in the engine has happened once this returns.
+bool settled(const MpvPlayerEngine &engine)
+{
+    return awaitTask(MpvPlayer::read(engine.player().get(), QStringLiteral("pause")), wait).has_value();
+}
+
 qsizetype threadCount()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -89,6 +100,7 @@ private Q_SLOTS:
 
 private:
     TestMedia m_media;
+    QTemporaryDir m_copies;
 };
 
 void EngineTest::initTestCase()
@@ -121,14 +133,14 @@ void EngineTest::playsPausesSeeksAndEnds()
     engine->seek(Duration::milliseconds(5000));
     QCOMPARE(engine->currentPosition(), Duration::milliseconds(5000));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::seekEnded), wait);
-    QTest::qWait(300);
+    QVERIFY(settled(*engine));
     QCOMPARE(log.kinds().count(Kind::seekEnded), 1);
     QVERIFY(qAbs(engine->currentPosition().toSeconds() - 5.0) < 0.1);
 
     engine->play();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ended), wait);
     QVERIFY(engine->isAtEnd());
-    QTest::qWait(300);
+    QVERIFY(settled(*engine));
     // mpv pauses by itself at the end: that is no pause of the user's.
     QCOMPARE(log.kinds().last(), Kind::ended);
     QCOMPARE(log.kinds().count(Kind::paused), 1);
@@ -161,6 +173,11 @@ void EngineTest::failureClasses_data()
     QTest::newRow("local junk is refused") << QStringLiteral("junk") << Kind::refused;
     QTest::newRow("junk over the network is refused") << QStringLiteral("network junk") << Kind::refused;
     QTest::newRow("unreachable server interrupts") << QStringLiteral("nobody listening") << Kind::interrupted;
+    // An error status is the server's answer: asking again gets the same one.
+    QTest::newRow("404 is refused") << QStringLiteral("404") << Kind::refused;
+    QTest::newRow("403 is refused") << QStringLiteral("403") << Kind::refused;
+    QTest::newRow("500 is refused") << QStringLiteral("500") << Kind::refused;
+    QTest::newRow("failed TLS handshake interrupts") << QStringLiteral("tls") << Kind::interrupted;
 }
 
 void EngineTest::failureClasses()
@@ -171,12 +188,26 @@ void EngineTest::failureClasses()
     QVERIFY(junk.open(QIODevice::ReadOnly));
     FileHttpServer server(junk.readAll());
     QVERIFY(server.listen());
+    QTcpServer plain;
     QUrl url;
     if (where == QLatin1String("missing")) {
         url = QUrl::fromLocalFile(m_media.missing());
     } else if (where == QLatin1String("junk")) {
         url = QUrl::fromLocalFile(m_media.junk());
     } else if (where == QLatin1String("network junk")) {
+        url = server.url();
+    } else if (where == QLatin1String("tls")) {
+        // A server that answers the TLS handshake with plain text.
+        connect(&plain, &QTcpServer::newConnection, &plain, [&plain] {
+            while (auto *socket = plain.nextPendingConnection()) {
+                socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+            }
+        });
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        url = QUrl(QStringLiteral("https://127.0.0.1:%1/media").arg(plain.serverPort()));
+    } else if (where.toInt() >= 400) {
+        server.answerWith(where.toInt());
         url = server.url();
     } else {
         QTcpServer closed;
@@ -194,32 +225,50 @@ void EngineTest::failureClasses()
 
 void EngineTest::streamEnd_data()
 {
-    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("where");
     QTest::addColumn<Kind>("expected");
-    QTest::newRow("whole stream ends") << false << Kind::ended;
-    QTest::newRow("dropped connection interrupts") << true << Kind::interrupted;
+    QTest::newRow("whole stream ends") << QStringLiteral("whole stream") << Kind::ended;
+    QTest::newRow("dropped connection interrupts") << QStringLiteral("cut stream") << Kind::interrupted;
+    // A downloaded copy damaged on disk: no finished stop report, no next-episode offer.
+    QTest::newRow("local copy cut short interrupts") << QStringLiteral("cut copy") << Kind::interrupted;
 }
 
 void EngineTest::streamEnd()
 {
-    QFETCH(bool, cut);
+    QFETCH(QString, where);
     QFETCH(Kind, expected);
     QFile file(m_media.matroska());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto body = file.readAll();
     FileHttpServer server(body);
     QVERIFY(server.listen());
-    if (cut)
+    const bool whole = where == QLatin1String("whole stream");
+    QUrl url = server.url();
+    if (where == QLatin1String("cut stream")) {
         server.cutAt(body.size() * 3 / 10);
+    } else if (where == QLatin1String("cut copy")) {
+        QFile copy(m_copies.filePath(QStringLiteral("copy.mkv")));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(body.left(body.size() * 3 / 10));
+        copy.close();
+        url = QUrl::fromLocalFile(copy.fileName());
+    }
 
     // The whole stream starts near its end, to keep the test short.
-    const auto engine = engineFor(request(server.url(), cut ? Duration() : Duration::seconds(4)));
+    const auto engine = engineFor(request(url, whole ? Duration::seconds(4) : Duration()));
     const EventLog log(engine->events());
     engine->play();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ended) || log.contains(Kind::interrupted), wait);
     QVERIFY(log.contains(Kind::playing));
     QCOMPARE(log.kinds().count(Kind::ended) + log.kinds().count(Kind::interrupted), 1);
     QVERIFY(log.contains(expected));
+    if (!whole) {
+        // mpv pauses and idles after the failure; none of that is news of the item any more.
+        engine->pause();
+        const auto player = engine->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->property(QStringLiteral("pause")).toBool(), wait);
+        QCOMPARE(log.kinds().last(), Kind::interrupted);
+    }
     engine->retire();
 }
 
@@ -346,6 +395,8 @@ void EngineTest::aDetachedPlayerPlaysOnForTheNextEngine()
 
 void EngineTest::tearDownLeavesNoMpvThreadRunning()
 {
+    // mpv is destroyed on a pool thread, away from the GUI thread: the pool's threads end with its work.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(wait));
     const auto before = threadCount();
     {
         const auto engine = engineFor(request(QUrl::fromLocalFile(m_media.matroska())));
@@ -355,8 +406,9 @@ void EngineTest::tearDownLeavesNoMpvThreadRunning()
         QVERIFY(threadCount() > before);
         engine->retire();
     }
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(wait));
     QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, wait);
 }
 
-QTEST_GUILESS_MAIN(EngineTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(EngineTest)
 #include "tst_engine.moc"

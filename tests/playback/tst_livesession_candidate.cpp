@@ -2,6 +2,7 @@
 // candidate pre-rolled on the new stream and its promotion, with engines the test drives and the fake server.
 
 #include "support/LiveSessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -252,5 +253,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveSessionCandidateTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveSessionCandidateTest)
 #include "tst_livesession_candidate.moc"

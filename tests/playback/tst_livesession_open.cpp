@@ -4,6 +4,7 @@
 #include "playback/MpvPlayer.h"
 #include "support/FileHttpServer.h"
 #include "support/LiveSessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -229,5 +230,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveSessionOpenTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveSessionOpenTest)
 #include "tst_livesession_open.moc"

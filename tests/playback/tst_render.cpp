@@ -3,6 +3,7 @@
 #include "playback/MpvRenderItem.h"
 #include "support/EventLog.h"
 #include "support/TestMedia.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -83,16 +84,16 @@ void RenderTest::showsTheVideoInQtQuick()
     MpvPlayerEngine engine(request, player);
     const EventLog log(engine.events());
     engine.play();
-    // Until the window has drawn once there is no render context, and the file waits for it.
-    QVERIFY(!log.contains(PlayerEvent::Kind::ready));
+    // Until the window has drawn once there is no render context: the player plays on without its picture, as a
+    // stand-by player does until it is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(PlayerEvent::Kind::playing), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.currentPosition() > Duration::milliseconds(300), 10000);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(PlayerEvent::Kind::playing), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(engine.currentPosition() > Duration::milliseconds(500), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(colourCount(view.grabWindow()) > 8, 10000);
     QVERIFY(!log.contains(PlayerEvent::Kind::interrupted));
     engine.retire();
 }
 
-QTEST_MAIN(RenderTest)
+ZAVELO_PLAYER_TEST_MAIN(RenderTest)
 #include "tst_render.moc"

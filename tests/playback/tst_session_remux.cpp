@@ -3,6 +3,7 @@
 #include "playback/MpvPlayer.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/playback/support/SessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -199,5 +200,5 @@ void SessionRemuxTest::stopWhileTheServerOpensTheStreamClosesIt()
     QVERIFY(fixture.server->playbackReports().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(SessionRemuxTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionRemuxTest)
 #include "tst_session_remux.moc"

@@ -3,6 +3,7 @@
 #include "playback/MpvPlayer.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/playback/support/SessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -417,5 +418,5 @@ void SessionReportsTest::queueKeepsOnlyTheLastOfTrailingProgressReports()
     QCOMPARE(m_fixture->store->entry(m_id), std::optional(PendingReport{m_id, m_id, Duration::seconds(40)}));
 }
 
-QTEST_GUILESS_MAIN(SessionReportsTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionReportsTest)
 #include "tst_session_reports.moc"

@@ -3,6 +3,7 @@
 #include "playback/MpvPlayer.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/playback/support/SessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QtTest>
 
@@ -182,5 +183,5 @@ void SessionSegmentsTest::skippingCredits()
     QVERIFY(qAbs(reportedSeconds(stops.first()) - end.toSeconds()) < 0.001);
 }
 
-QTEST_GUILESS_MAIN(SessionSegmentsTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionSegmentsTest)
 #include "tst_session_segments.moc"

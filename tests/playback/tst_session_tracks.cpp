@@ -4,6 +4,7 @@
 #include "playback/MpvPlayer.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/playback/support/SessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QtTest>
 
@@ -237,5 +238,5 @@ void SessionTracksTest::remuxTrackChangeReopensTheStream()
     QCOMPARE(queryValue(closes.first(), QStringLiteral("playSessionId")), firstSession);
 }
 
-QTEST_GUILESS_MAIN(SessionTracksTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionTracksTest)
 #include "tst_session_tracks.moc"

@@ -3,6 +3,7 @@
 
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChromeTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(ChromeTest)
 #include "tst_chrome.moc"

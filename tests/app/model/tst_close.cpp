@@ -5,6 +5,7 @@
 #include "app/platform/OfflineReporter.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QDir>
 
@@ -152,5 +153,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CloseTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(CloseTest)
 #include "tst_close.moc"

@@ -4,6 +4,7 @@
 #include "app/stores/DefaultsLocalNetworkAskedStore.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -151,5 +152,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ConstructionTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(ConstructionTest)
 #include "tst_construction.moc"

@@ -6,6 +6,7 @@
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -168,5 +169,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadsWiringTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(DownloadsWiringTest)
 #include "tst_downloads.moc"

@@ -5,6 +5,7 @@
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -167,5 +168,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FlushTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(FlushTest)
 #include "tst_flush.moc"

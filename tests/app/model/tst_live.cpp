@@ -4,6 +4,7 @@
 #include "playback/live/LiveSession.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -98,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveTest)
 #include "tst_live.moc"

@@ -4,6 +4,7 @@
 
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NextEpisodeTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(NextEpisodeTest)
 #include "tst_nextepisode.moc"

@@ -5,6 +5,7 @@
 #include "playback/live/LiveSession.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -293,5 +294,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(PlayTest)
 #include "tst_play.moc"

@@ -4,6 +4,7 @@
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -314,5 +315,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RestoreTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(RestoreTest)
 #include "tst_restore.moc"

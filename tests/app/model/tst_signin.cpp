@@ -4,6 +4,7 @@
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -184,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SignInTest)
 #include "tst_signin.moc"

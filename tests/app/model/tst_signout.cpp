@@ -5,6 +5,7 @@
 #include "playback/live/LiveSession.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QTest>
 
@@ -193,5 +194,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignOutTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SignOutTest)
 #include "tst_signout.moc"

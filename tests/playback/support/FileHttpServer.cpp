@@ -44,12 +44,23 @@ void FileHttpServer::stallAt(qint64 offset)
     m_stall = offset;
 }
 
+void FileHttpServer::answerWith(int status)
+{
+    m_status = status;
+}
+
 void FileHttpServer::answer(QTcpSocket *socket)
 {
     const auto request = socket->peek(64 * 1024);
     if (!request.contains("\r\n\r\n"))
         return;
     socket->readAll();
+    if (m_status) {
+        socket->write("HTTP/1.1 " + QByteArray::number(*m_status)
+                      + " Refused\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
     const qint64 size = m_body.size();
     qint64 first = 0;
     qint64 last = size - 1;

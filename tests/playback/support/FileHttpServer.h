@@ -24,6 +24,8 @@ public:
     QUrl url(const QString &path = QStringLiteral("/media")) const;
     void cutAt(qint64 offset);
     void stallAt(qint64 offset);
+    /// Every request is answered with this HTTP status and no body.
+    void answerWith(int status);
 
 private:
     void answer(QTcpSocket *socket);
@@ -32,6 +34,7 @@ private:
     QByteArray m_body;
     std::optional<qint64> m_cut;
     std::optional<qint64> m_stall;
+    std::optional<int> m_status;
 };
 
 } // namespace zavelo::test
