@@ -30,9 +30,12 @@ class PlaybackAudio : public QObject
     Q_OBJECT
 
 public:
-    /// Over the desktop's screensaver on the session bus.
+    /// On the desktop: playback needs no audio session switched on, and the screensaver on the session bus is
+    /// held off while a lease's video plays.
     PlaybackAudio();
-    explicit PlaybackAudio(std::unique_ptr<AudioSessionControl> control);
+    /// `whilePlaying`, when given, is activated while at least one lease reports that its video plays.
+    explicit PlaybackAudio(std::unique_ptr<AudioSessionControl> control,
+                           std::unique_ptr<AudioSessionControl> whilePlaying = {});
     ~PlaybackAudio() override;
 
     std::shared_ptr<AudioLease> acquire();
@@ -40,14 +43,23 @@ public:
     /// Whether the audio output can carry more than stereo: it takes multichannel content and has at least three
     /// output channels.
     static bool supportsSurroundOutput(bool multichannelContent, qint64 maximumOutputChannels);
+    /// The same for the output the players last opened; stereo until one has. mpv's default channel choice
+    /// ("auto-safe") passes multichannel content on to any output that has the channels.
+    bool supportsSurroundOutput() const;
+    /// The number of channels of the audio output a player opened.
+    void noteOutputChannels(qint64 channels);
 
 private:
     friend class AudioLease;
 
     void leaseReleased();
+    void leasePlaying(bool playing);
 
     std::unique_ptr<AudioSessionControl> m_control;
+    std::unique_ptr<AudioSessionControl> m_whilePlaying;
     qint64 m_leases = 0;
+    qint64 m_playingLeases = 0;
+    qint64 m_outputChannels = 2;
     bool m_active = false;
 };
 
@@ -62,6 +74,10 @@ public:
     void release();
     /// Not released, and the audio session was active when the lease was granted.
     bool isActive() const;
+    /// Whether the holder's video plays now (not paused, ended, failed or waiting for a new stream).
+    void setPlaying(bool playing);
+    /// The number of channels of the audio output that the holder's player opened.
+    void noteOutputChannels(qint64 channels);
 
 private:
     friend class PlaybackAudio;
@@ -70,6 +86,7 @@ private:
 
     QPointer<PlaybackAudio> m_audio;
     bool m_activated;
+    bool m_playing = false;
 };
 
 } // namespace zavelo

@@ -9,9 +9,9 @@
 namespace zavelo
 {
 
-/// What the audio session stands for on the desktop: while leases are out, the screensaver and idle sleep are held
-/// off through org.freedesktop.ScreenSaver on the session bus. Playback itself needs nothing switched on here, so
-/// activation never fails: a desktop without that service, or one that refuses, just keeps its screensaver.
+/// While video plays, the screensaver and idle sleep are held off through org.freedesktop.ScreenSaver on the
+/// session bus; a paused, ended or failed player lets the screen rest. Activation never fails: a desktop without
+/// that service, or one that refuses, just keeps its screensaver.
 /// The calls are asynchronous so that a slow bus never holds up the main thread. Main thread only.
 class ScreenSaverInhibitor : public QObject, public AudioSessionControl
 {

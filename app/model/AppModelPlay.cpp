@@ -310,9 +310,8 @@ void AppModel::publishSession(Publication publication)
     setup.remembers = settings.rememberPerSeries;
     setup.selectionSettle = selectionSettle;
     setup.skipMode = settings.segmentSkip;
-    // The desktop exposes no audio-session channel count to ask, so remuxes keep the server's stereo default.
-    setup.prefersSurround = [] {
-        return false;
+    setup.prefersSurround = [audio = QPointer<PlaybackAudio>(m_audio.get())] {
+        return audio && audio->supportsSurroundOutput();
     };
     setup.makePlayer = m_setup.makePlayer;
     setPlayback(std::make_unique<PlaybackSession>(std::move(setup)));

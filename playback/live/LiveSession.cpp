@@ -121,6 +121,8 @@ void LiveSession::setPaused(bool paused)
 
 void LiveSession::notifyDerived(bool wasPlaying, bool wasAudioActive)
 {
+    if (m_lease)
+        m_lease->setPlaying(isPlaying());
     if (wasPlaying != isPlaying())
         Q_EMIT isPlayingChanged();
     if (wasAudioActive != audioActive())

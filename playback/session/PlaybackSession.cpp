@@ -133,6 +133,8 @@ void PlaybackSession::setState(PlaybackState state)
     if (m_state == state)
         return;
     m_state = std::move(state);
+    if (m_lease)
+        m_lease->setPlaying(m_state.kind() == PlaybackState::Kind::playing);
     Q_EMIT stateChanged();
 }
 

@@ -3,6 +3,8 @@
 
 #include "playback/session/PlaybackSession.h"
 
+#include "playback/MpvPlayer.h"
+
 #include <algorithm>
 
 namespace zavelo
@@ -62,6 +64,9 @@ void PlaybackSession::handleEvent(const PlayerEvent &event)
     case Kind::playing:
         if (m_state.kind() == PlaybackState::Kind::playing)
             return;
+        // The output is open now: its channels decide whether the next remux asks for surround sound.
+        if (m_lease && m_engine && m_engine->player())
+            m_lease->noteOutputChannels(m_engine->player()->outputChannels());
         setState(PlaybackState(PlaybackState::Kind::playing));
         if (!m_startReported) {
             m_startReported = true;

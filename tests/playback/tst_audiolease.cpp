@@ -143,6 +143,25 @@ private Q_SLOTS:
         QFETCH(bool, expected);
         QCOMPARE(PlaybackAudio::supportsSurroundOutput(multichannel, channels), expected);
     }
+
+    void surroundFollowsTheOpenedOutput_data()
+    {
+        QTest::addColumn<QList<qint64>>("opened");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("no output opened yet is stereo") << QList<qint64>() << false;
+        QTest::newRow("5.1 output") << QList<qint64>{6} << true;
+        QTest::newRow("the latest output counts") << QList<qint64>{6, 2} << false;
+    }
+    // A 5.1 remux asked for on a 5.1 output comes back 5.1: the sessions ask this at every start.
+    void surroundFollowsTheOpenedOutput()
+    {
+        QFETCH(QList<qint64>, opened);
+        QFETCH(bool, expected);
+        auto lease = m_audio->acquire();
+        for (const auto channels : opened)
+            lease->noteOutputChannels(channels);
+        QCOMPARE(m_audio->supportsSurroundOutput(), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(AudioLeaseTest)

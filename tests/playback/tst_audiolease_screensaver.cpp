@@ -1,4 +1,8 @@
-#include "playback/AudioLeaseScreenSaver.h"
+#include "playback/AudioLease.h"
+#include "support/ScriptedEngine.h"
+#include "support/SessionFixture.h"
+#include "tests/fakeserver/FakeCatalog.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -6,6 +10,8 @@
 #include <QTest>
 
 using namespace zavelo;
+using namespace zavelo::test;
+Q_DECLARE_METATYPE(zavelo::PlayerEvent::Kind)
 
 namespace
 {
@@ -51,6 +57,7 @@ class ScreenSaverTest : public QObject
 private:
     std::unique_ptr<FakeScreenSaver> m_screenSaver;
     std::unique_ptr<PlaybackAudio> m_audio;
+    TestMedia m_media;
 
     void publishScreenSaver()
     {
@@ -66,10 +73,14 @@ private:
                                            QStringLiteral("UnInhibit 4711")};
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_media.make());
+    }
     void init()
     {
-        m_audio =
-            std::make_unique<PlaybackAudio>(std::make_unique<ScreenSaverInhibitor>(QDBusConnection::sessionBus()));
+        // As the desktop has it: the screensaver on the session bus.
+        m_audio = std::make_unique<PlaybackAudio>();
     }
     void cleanup()
     {
@@ -78,21 +89,40 @@ private Q_SLOTS:
         m_screenSaver.reset();
     }
 
-    void heldWhileALeaseIsOut()
+    void heldOnlyWhileALeasesVideoPlays()
     {
         publishScreenSaver();
         auto lease = m_audio->acquire();
         QVERIFY(lease->isActive());
+        lease->setPlaying(true);
         QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit.mid(0, 1));
 
-        lease->release();
+        lease->setPlaying(false);
         QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit);
+        lease->setPlaying(true);
+        QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit + inhibitThenUnInhibit.mid(0, 1));
+        lease->release();
+        QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit + inhibitThenUnInhibit);
     }
 
-    void releasedBeforeTheScreenSaverAnswered()
+    void aLeaseOutWithoutPlayingHoldsNothing()
     {
         publishScreenSaver();
-        m_audio->acquire()->release();
+        auto paused = m_audio->acquire();
+        auto playing = m_audio->acquire();
+        playing->setPlaying(true);
+        QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit.mid(0, 1));
+        playing.reset();
+        QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit);
+        QVERIFY(paused->isActive());
+    }
+
+    void stoppedBeforeTheScreenSaverAnswered()
+    {
+        publishScreenSaver();
+        auto lease = m_audio->acquire();
+        lease->setPlaying(true);
+        lease->setPlaying(false);
         QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit);
     }
 
@@ -101,6 +131,7 @@ private Q_SLOTS:
         QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(screenSaverName));
         auto lease = m_audio->acquire();
         QVERIFY(lease->isActive());
+        lease->setPlaying(true);
         lease->release();
         // The bus answers one connection's calls in order: once this returns, the refused Inhibit is answered too.
         QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(screenSaverName));
@@ -109,9 +140,48 @@ private Q_SLOTS:
         // A screensaver that turns up later is held by the next title.
         publishScreenSaver();
         auto next = m_audio->acquire();
+        next->setPlaying(true);
         QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit.mid(0, 1));
+    }
+
+    void followsTheSessionsPlayingState_data()
+    {
+        QTest::addColumn<PlayerEvent::Kind>("stop");
+        QTest::newRow("pause") << PlayerEvent::Kind::paused;
+        QTest::newRow("end") << PlayerEvent::Kind::ended;
+        QTest::newRow("failure") << PlayerEvent::Kind::interrupted;
+    }
+
+    void followsTheSessionsPlayingState()
+    {
+        QFETCH(PlayerEvent::Kind, stop);
+        publishScreenSaver();
+        SessionFixture fixture;
+        QVERIFY(fixture.setUp());
+        QVERIFY(fixture.streamDirectly(catalogid::arrival, m_media.mp4()));
+        auto setup = fixture.setup(movie(catalogid::arrival), mp4Source(catalogid::arrival));
+        setup.audio = m_audio.get();
+        ScriptedEngines engines;
+        setup.makePlayer = [&engines](const PlayerRequest &request) -> std::unique_ptr<PlayerEngine> {
+            auto engine = std::make_unique<ScriptedEngine>(request, nullptr);
+            engines.append(engine.get());
+            return engine;
+        };
+        auto *session = fixture.play(std::move(setup));
+        QTRY_COMPARE(engines.size(), 1);
+        QVERIFY(engines.first());
+        engines.first()->send(PlayerEvent::Kind::ready);
+        QCOMPARE(m_screenSaver->calls, QStringList());
+
+        engines.first()->send(PlayerEvent::Kind::playing);
+        QCOMPARE(session->state().kind(), PlaybackState::Kind::playing);
+        QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit.mid(0, 1));
+        engines.first()->send(stop);
+        QVERIFY(session->state().kind() != PlaybackState::Kind::playing);
+        QTRY_COMPARE(m_screenSaver->calls, inhibitThenUnInhibit);
+        QVERIFY(fixture.finish());
     }
 };
 
-QTEST_GUILESS_MAIN(ScreenSaverTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(ScreenSaverTest)
 #include "tst_audiolease_screensaver.moc"
