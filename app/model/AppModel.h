@@ -168,7 +168,8 @@ public:
     {
         return m_tickets;
     }
-    FilePendingReportStore &pending() const
+    /// The stored positions, through the store's own interface.
+    PendingReportStore &pending()
     {
         return *m_pending;
     }

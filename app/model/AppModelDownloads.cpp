@@ -3,6 +3,7 @@
 #include "app/downloads/JellyfinDownloadPlanner.h"
 #include "app/downloads/NetworkPathLoop.h"
 #include "app/downloads/SystemDevicePathMonitor.h"
+#include "app/model/AppModelTasks.h"
 #include "app/platform/AppBackgroundActivity.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/DownloadIndex.h"
@@ -31,16 +32,6 @@ Task<> playOnline(QPointer<AppModel> model, QString itemID, PlaybackStartMode mo
         co_return;
     const auto request = model->play(std::move(itemID), mode);
     co_await request.join();
-}
-
-Task<> tearDownRejected(QPointer<AppModel> model, qint64 session, bool onlyWhileReady)
-{
-    if (!model)
-        co_return;
-    if (onlyWhileReady && (model->phase() != AppModel::Phase::ready || model->signingOut()))
-        co_return;
-    const auto teardown = model->handleUnauthorizedFor(session);
-    co_await teardown.join();
 }
 
 Task<std::optional<Duration>> unsentPosition(std::shared_ptr<PendingReportStore> store, QString itemID)
@@ -107,7 +98,9 @@ void AppModel::wireDownloads()
     };
     m_downloader->onUnauthorized = [self] {
         if (self)
-            std::ignore = tearDownRejected(self, self->m_sessionCount, true);
+            std::ignore = tearDownRejected(self, self->m_sessionCount, [](const AppModel &model) {
+                return model.phase() == AppModel::Phase::ready && !model.signingOut();
+            });
     };
 
     const QPointer<QObject> engine(m_downloader.get());
@@ -138,7 +131,7 @@ void AppModel::wireDownloads()
     });
     downloads->setOnUnauthorized([self] {
         if (self)
-            std::ignore = tearDownRejected(self, self->m_sessionCount, false);
+            std::ignore = tearDownRejected(self, self->m_sessionCount);
     });
     m_downloads = std::move(downloads);
     Q_EMIT downloadsChanged();

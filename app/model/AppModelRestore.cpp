@@ -1,5 +1,6 @@
 #include "app/model/AppModel.h"
 
+#include "app/model/AppModelTasks.h"
 #include "app/platform/AppVersion.h"
 #include "app/stores/DefaultsChannelSortStore.h"
 #include "app/stores/DefaultsLibraryStores.h"
@@ -89,36 +90,12 @@ Task<std::optional<PlayOutcome>> playFromBrowse(QPointer<AppModel> model, Item i
     co_return outcome;
 }
 
-Task<> flushWhenReachable(QPointer<AppModel> model)
-{
-    if (!model || !model->client())
-        co_return;
-    const auto flush = model->flushPendingReports(model->client());
-    co_await flush.join();
-}
-
-Task<> tearDownRejected(QPointer<AppModel> model, QPointer<AbstractBrowseModel> library, qint64 session)
-{
-    if (!model || !library || model->library() != library)
-        co_return;
-    const auto teardown = model->handleUnauthorizedFor(session);
-    co_await teardown.join();
-}
-
 Task<> checkSavedServer(QPointer<AppModel> model)
 {
     if (!model)
         co_return;
     const auto check = model->signIn()->trySavedServer(model->accountFactory());
     co_await check.join();
-}
-
-Task<> pump(QPointer<QObject> engine, DownloadService *service)
-{
-    if (!engine)
-        co_return;
-    const auto pumping = service->pump();
-    co_await pumping.join();
 }
 
 Task<> refreshAvatarLater(QPointer<AppModel> model, std::shared_ptr<JellyfinClient> client)
@@ -173,7 +150,7 @@ Task<std::optional<Task<>>> AppModel::runRestore(QPointer<AppModel> self)
         if (self->m_downloads)
             self->m_downloads->setOffline(false);
         if (self->m_downloader)
-            std::ignore = pump(self->m_downloader.get(), self->m_downloader.get());
+            std::ignore = pumpDownloads(self->m_downloader.get(), self->m_downloader.get());
         auto followUp = self->m_flushes.join(flushOwner(*client), [self, client] {
             return runPendingFlush(self, client);
         });
@@ -311,12 +288,14 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
         return discardPendingReport(store, std::move(itemID));
     });
     library->setOnReachable([self] {
-        std::ignore = flushWhenReachable(self);
+        std::ignore = flushPendingWithCurrentClient(self);
     });
     library->setOnUnauthorized([self, library = QPointer<AbstractBrowseModel>(library.get())] {
         // The rejection answers a request of the session this browse model belongs to.
         if (self)
-            std::ignore = tearDownRejected(self, library, self->m_sessionCount);
+            std::ignore = tearDownRejected(self, self->m_sessionCount, [library](const AppModel &model) {
+                return library && model.library() == library;
+            });
     });
     setLibrary(std::move(library));
 }

@@ -1,32 +1,12 @@
 #include "app/model/AppModel.h"
 
+#include "app/model/AppModelTasks.h"
 #include "downloads/Downloader.h"
 #include "playback/reports/PendingOwnership.h"
 #include "server/JellyfinClient.h"
 
 namespace zavelo
 {
-
-namespace
-{
-
-Task<> pump(QPointer<QObject> engine, DownloadService *service)
-{
-    if (!engine)
-        co_return;
-    const auto pumping = service->pump();
-    co_await pumping.join();
-}
-
-Task<> flushAfterSignIn(QPointer<AppModel> model)
-{
-    if (!model || !model->client())
-        co_return;
-    const auto flush = model->flushPendingReports(model->client());
-    co_await flush.join();
-}
-
-} // namespace
 
 void AppModel::completeSignIn(const Session &session)
 {
@@ -55,11 +35,11 @@ void AppModel::completeSignIn(const Session &session)
     if (m_library)
         m_library->setAvatar(session.avatar);
     if (m_client && m_downloader)
-        std::ignore = pump(m_downloader.get(), m_downloader.get());
+        std::ignore = pumpDownloads(m_downloader.get(), m_downloader.get());
     if (m_library)
         m_greeting->greet(session.userName, m_library->home());
     setPhase(Phase::ready);
-    std::ignore = flushAfterSignIn(this);
+    std::ignore = flushPendingWithCurrentClient(this);
 }
 
 Task<bool> AppModel::claimPendingReports(std::shared_ptr<JellyfinClient> client)
