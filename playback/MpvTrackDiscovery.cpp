@@ -320,12 +320,12 @@ TrackCounts MpvPlayerEngine::trackCounts(const std::optional<QList<MpvTrack>> &g
     if (!group)
         return {};
     const auto infos = audio ? audibleInfosOrBuilt() : optionInfos(*group, false);
+    // mpv has no track menu of its own: no option is visible to the viewer, so every kind with a playable track
+    // needs the screen's own control.
     TrackCounts counts;
     for (const auto &info : infos) {
-        if (info.isPlayable && info.isSourceTrack) {
+        if (info.isPlayable && info.isSourceTrack)
             counts.playable += 1;
-            counts.visible += info.isAuxiliary ? 0 : 1;
-        }
     }
     return counts;
 }

@@ -284,7 +284,7 @@ private:
     void fallBackToRemux();
     void adoptRemuxStream(const std::optional<RemuxStream> &stream);
     void updateRemuxIndexes();
-    void noteStreamTracks(qint64 audio, qint64 subtitles);
+    void noteStreamTracks(qint64 subtitles);
     void noteDirectTracks(const TrackCounts &audio, const TrackCounts &subtitles);
 
     // Segments (PlaybackSessionSegments.cpp)

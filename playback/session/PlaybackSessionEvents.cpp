@@ -53,7 +53,7 @@ void PlaybackSession::handleEvent(const PlayerEvent &event)
         noteSelectionChange(*event.summary());
         return;
     case Kind::streamTracks:
-        noteStreamTracks(event.streamCounts()->audio, event.streamCounts()->subtitles);
+        noteStreamTracks(event.streamCounts()->subtitles);
         return;
     case Kind::directTracks:
         noteDirectTracks(event.directCounts()->audio, event.directCounts()->subtitles);
@@ -250,17 +250,17 @@ void PlaybackSession::updateRemuxIndexes()
     setCurrentRemuxIndexes(indexes);
 }
 
-void PlaybackSession::noteStreamTracks(qint64 audio, qint64 subtitles)
+void PlaybackSession::noteStreamTracks(qint64 subtitles)
 {
     if (!m_remuxStream || !m_remuxTracks)
         return;
     m_streamSubtitleCount = subtitles;
+    // mpv has no track menu of its own, so the renditions the stream carries are out of the viewer's reach: every
+    // kind the remux menu lists needs the screen's own control.
     QSet<TrackKind> kinds;
-    const qint64 audioTracks = m_remuxTracks->audio.size();
-    if (audioTracks > 0 && std::max<qint64>(audio, 1) < audioTracks)
+    if (!m_remuxTracks->audio.isEmpty())
         kinds.insert(TrackKind::audio);
-    const qint64 subtitleTracks = m_remuxTracks->subtitles.isEmpty() ? 0 : m_textRenditions.size();
-    if (subtitles < subtitleTracks)
+    if (!m_remuxTracks->subtitles.isEmpty() && !m_textRenditions.isEmpty())
         kinds.insert(TrackKind::subtitles);
     setTrackKindsNeedingControl(kinds);
 }

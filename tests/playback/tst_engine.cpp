@@ -308,7 +308,7 @@ void EngineTest::appliesThePlanBeforePlaying()
                             Kind::playing};
     QCOMPARE(log.kinds().mid(0, start.size()), start);
     QCOMPARE(*log.first(Kind::streamTracks), PlayerEvent::streamTracks(2, 1));
-    QCOMPARE(*log.first(Kind::directTracks), PlayerEvent::directTracks(TrackCounts{2, 2}, TrackCounts{1, 1}));
+    QCOMPARE(*log.first(Kind::directTracks), PlayerEvent::directTracks(TrackCounts{0, 2}, TrackCounts{0, 1}));
     const AudioOptionMap map{{{0, {1}, 1}, {1, {2}, 2}}};
     QCOMPARE(*log.first(Kind::audioOptions), PlayerEvent::audioOptions(map));
     const SelectionSummary applied{language("ger"), 0, 2, SubtitleSelection::language(language("eng"), false), 0};

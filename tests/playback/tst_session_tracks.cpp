@@ -52,6 +52,7 @@ private Q_SLOTS:
     void cleanup();
 
     void seriesMemoryCarriesToTheNextEpisode();
+    void directPlayNeedsOurControlOfEveryKind();
     void onlyAKeptChangeIsRemembered_data();
     void onlyAKeptChangeIsRemembered();
     void remuxTrackChangeReopensTheStream();
@@ -145,6 +146,18 @@ void SessionTracksTest::seriesMemoryCarriesToTheNextEpisode()
     QCOMPARE(m_memory->writes, 1);
 }
 
+void SessionTracksTest::directPlayNeedsOurControlOfEveryKind()
+{
+    // mpv offers no menu of its own: two audio languages and a subtitle all need the screen's tracks button.
+    const auto source = mp4Source(catalogid::s1e1);
+    auto setup = m_fixture->setup(episode(catalogid::s1e1, series), source);
+    setup.choice = choose(source, std::nullopt, false);
+    auto *session = paused(setup);
+    QVERIFY(session);
+    QCOMPARE(session->route().kind(), PlaybackRoute::Kind::direct);
+    QCOMPARE(session->trackKindsNeedingControl(), (QSet<TrackKind>{TrackKind::audio, TrackKind::subtitles}));
+}
+
 void SessionTracksTest::onlyAKeptChangeIsRemembered_data()
 {
     QTest::addColumn<bool>("isEpisode");
@@ -204,6 +217,10 @@ void SessionTracksTest::remuxTrackChangeReopensTheStream()
     QTRY_COMPARE_WITH_TIMEOUT(session->state().kind(), PlaybackState::Kind::playing, wait);
     QTRY_COMPARE_WITH_TIMEOUT(fixture.reports(playing).size(), 1, wait);
     QCOMPARE(session->currentRemuxIndexes(), (RemuxIndexes{1, std::nullopt}));
+    // Without a menu of mpv's own, the remux menu is the only way to both kinds.
+    QTRY_COMPARE_WITH_TIMEOUT(session->trackKindsNeedingControl(),
+                              (QSet<TrackKind>{TrackKind::audio, TrackKind::subtitles}),
+                              wait);
     const auto firstSession = fixture.reports(playing).first().value(QStringLiteral("PlaySessionId")).toString();
 
     // The indexes in use change nothing.
