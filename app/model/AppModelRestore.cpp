@@ -5,7 +5,7 @@
 #include "app/stores/DefaultsLibraryStores.h"
 #include "core/Instant.h"
 #include "downloads/Downloader.h"
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/texts/ErrorTexts.h"
 #include "server/JellyfinClient.h"
 #include "server/probes/NetworkPath.h"
 #include "server/transport/CountingLoader.h"
