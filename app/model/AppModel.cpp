@@ -10,7 +10,7 @@
 #include "core/async/SystemClock.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/texts/ErrorTexts.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>

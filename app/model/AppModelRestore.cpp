@@ -6,7 +6,8 @@
 #include "app/stores/DefaultsLibraryStores.h"
 #include "core/Instant.h"
 #include "downloads/Downloader.h"
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/ArtworkLoader.h"
+#include "screens/browse/texts/ErrorTexts.h"
 #include "server/JellyfinClient.h"
 #include "server/probes/NetworkPath.h"
 #include "server/transport/CountingLoader.h"
@@ -51,16 +52,6 @@ Task<bool> deviceOffline(std::shared_ptr<Clock> clock, PathMonitorFactory monito
 Task<bool> answer(bool value)
 {
     co_return value;
-}
-
-Task<std::optional<QByteArray>> loadArtwork(Loader loader, QUrl url)
-{
-    ServerRequest request;
-    request.url = std::move(url);
-    const auto response = co_await loader(std::move(request));
-    if (!response.ok() || response.value().status < 200 || response.value().status >= 300)
-        co_return std::nullopt;
-    co_return response.value().body;
 }
 
 Task<HomeSettings> loadedHomeSettings(QPointer<AbstractSettingsModel> settings)
@@ -269,9 +260,7 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     browse.homeSettings = [settings = QPointer<AbstractSettingsModel>(m_settings.get())] {
         return loadedHomeSettings(settings);
     };
-    browse.loadArtwork = [loader = defaultLoader(*m_setup.network)](QUrl url) {
-        return loadArtwork(loader, std::move(url));
-    };
+    browse.loadArtwork = artworkLoader(*m_setup.network);
     browse.reachability = m_reachability.get();
     auto library = m_setup.screens.browse(std::move(browse));
 

@@ -1,5 +1,7 @@
 #include "screens/downloads/DownloadProgress.h"
 
+#include "screens/browse/texts/PlaybackTexts.h"
+
 #include <algorithm>
 
 namespace zavelo
@@ -11,19 +13,6 @@ namespace
 Duration orZero(const std::optional<Duration> &position)
 {
     return position.value_or(Duration{});
-}
-
-/// Minutes and two-digit seconds below an hour, else hours, two-digit minutes and two-digit seconds.
-QString clockText(Duration duration)
-{
-    const qint64 whole = duration.wholeSeconds();
-    const qint64 seconds = std::max<qint64>(whole, 0);
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = (seconds - hours * 3600) / 60;
-    const QString secondsText = QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    if (whole >= 3600)
-        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secondsText);
-    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
 }
 
 /// Played to its end: marked played, and not stopped somewhere before 90 % of a known runtime (whole seconds).

@@ -1,9 +1,9 @@
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/texts/ErrorTexts.h"
 
 namespace zavelo
 {
 
-static QString unplayableReasonText(const Reason &reason)
+QString unplayableReasonText(const Reason &reason)
 {
     // Upper-cased without the locale's rules: codec names are ASCII identifiers.
     const QString name = reason.name.toUpper();
@@ -18,7 +18,7 @@ static QString unplayableReasonText(const Reason &reason)
     Q_UNREACHABLE();
 }
 
-QString offlineErrorMessage(const ZaveloError &error)
+QString errorMessage(const ZaveloError &error)
 {
     switch (error.kind()) {
     case ZaveloError::Kind::unreachable:
@@ -37,6 +37,21 @@ QString offlineErrorMessage(const ZaveloError &error)
     }
     }
     Q_UNREACHABLE();
+}
+
+QString offlineErrorMessage(const ZaveloError &error)
+{
+    return errorMessage(error);
+}
+
+QString addressUnreachableText()
+{
+    return QStringLiteral("Can’t reach a Jellyfin server at this address.");
+}
+
+QString httpsRequiredText()
+{
+    return QStringLiteral("This address needs https://. Plain http:// works only on a local network.");
 }
 
 } // namespace zavelo

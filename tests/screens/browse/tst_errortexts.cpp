@@ -1,4 +1,5 @@
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/browse/texts/OfflineCopy.h"
 
 #include <QTest>
 
@@ -6,7 +7,7 @@ using namespace zavelo;
 
 Q_DECLARE_METATYPE(zavelo::ZaveloError)
 
-class OfflineErrorMessageTest : public QObject
+class ErrorTextsTest : public QObject
 {
     Q_OBJECT
 
@@ -39,9 +40,16 @@ private Q_SLOTS:
     {
         QFETCH(ZaveloError, error);
         QFETCH(QString, text);
+        QCOMPARE(errorMessage(error), text);
         QCOMPARE(offlineErrorMessage(error), text);
+    }
+
+    void offlineDetailNamesThisComputer()
+    {
+        QCOMPARE(OfflineCopy::unreachableDetail(),
+                 QStringLiteral("Check that your Jellyfin server is on and this computer is on the same network."));
     }
 };
 
-QTEST_GUILESS_MAIN(OfflineErrorMessageTest)
-#include "tst_offlineerrormessage.moc"
+QTEST_GUILESS_MAIN(ErrorTextsTest)
+#include "tst_errortexts.moc"

@@ -1,0 +1,169 @@
+#include "screens/browse/ArtworkStore.h"
+
+#include "core/async/Worker.h"
+#include "screens/browse/PreferredArtwork.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zavelo
+{
+
+ArtworkStore::ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader, QObject *parent)
+    : QObject(parent)
+    , m_library(std::move(library))
+    , m_loader(std::move(loader))
+{
+}
+
+ArtworkStore::~ArtworkStore()
+{
+    const auto pending = m_pending.values();
+    for (const auto &fetch : pending)
+        fetch->task->cancel();
+}
+
+QString ArtworkStore::key(const ArtworkRef &ref)
+{
+    return ref.itemID + QLatin1Char('-') + artworkKindName(ref.kind) + QLatin1Char('-') + ref.tag.value_or(QString());
+}
+
+ArtworkSlot *ArtworkStore::slot(const ArtworkRef &ref)
+{
+    auto &slot = m_slots[key(ref)];
+    if (!slot)
+        slot = std::make_unique<ArtworkSlot>();
+    slot->m_lastUsed = ++m_tick;
+    return slot.get();
+}
+
+Task<> ArtworkStore::load(const ArtworkRef &ref, qint64 width)
+{
+    return loading(QPointer<ArtworkStore>(this), ref, width);
+}
+
+void ArtworkStore::release(const ArtworkRef &ref)
+{
+    const auto found = m_slots.find(key(ref));
+    if (found != m_slots.end())
+        found->second->m_uses = std::max<qint64>(found->second->m_uses - 1, 0);
+}
+
+void ArtworkStore::releasePreferred(const Item &item, const QList<ArtworkKind> &kinds)
+{
+    if (const auto ref = preferredArtwork(item, kinds))
+        release(*ref);
+}
+
+Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint64 width)
+{
+    const ArtworkSlot *slot = store->slot(ref);
+    if (slot->image() && slot->width() >= width)
+        co_return;
+    const QString key = ArtworkStore::key(ref);
+    std::shared_ptr<Fetch> fetch = store->m_pending.value(key);
+    if (!fetch || fetch->width < width) {
+        // A narrower fetch keeps running; its picture is dropped if this one is stored first.
+        fetch = std::make_shared<Fetch>();
+        fetch->width = width;
+        store->m_pending.insert(key, fetch);
+        // The entry is in place before the fetch starts: a fetch that fails at once removes it on its way out.
+        fetch->task = fetching(store, ref, fetch);
+    }
+    const auto waiting = waitFor(fetch);
+    co_await waiting;
+}
+
+Task<> ArtworkStore::waitFor(std::shared_ptr<Fetch> fetch)
+{
+    // Each waiting load counts; the request is aborted when the last one stops waiting. The loads share the
+    // fetch, so none of them passes its own cancellation on to it.
+    const CancelToken token = co_await currentToken();
+    ++fetch->waiters;
+    const CancelRegistration leaving = token.onCancel([fetch] {
+        if (--fetch->waiters == 0)
+            fetch->task->cancel();
+    });
+    co_await fetch->task->join();
+    if (!token.isCancelled())
+        --fetch->waiters;
+}
+
+Task<> ArtworkStore::fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std::shared_ptr<Fetch> fetch)
+{
+    std::optional<DecodedArtwork> decoded;
+    const Result<QUrl> url = store->m_library->originalArtworkURL(ref, fetch->width);
+    if (url.ok()) {
+        // Every awaited task is a named local: GCC 12 destroys some temporaries of a co_await operand twice.
+        const auto loading = store->m_loader(url.value());
+        const std::optional<QByteArray> bytes = co_await loading;
+        // Bytes that arrived are decoded even when nobody waits any more: only the transfer is worth stopping.
+        if (bytes && store) {
+            const auto decoding = onWorker([data = *bytes] {
+                return decodeArtworkImage(data);
+            });
+            decoded = co_await decoding;
+        }
+    }
+    if (store)
+        store->finish(ref, fetch, std::move(decoded));
+}
+
+void ArtworkStore::finish(const ArtworkRef &ref,
+                          const std::shared_ptr<Fetch> &fetch,
+                          std::optional<DecodedArtwork> decoded)
+{
+    const QString key = ArtworkStore::key(ref);
+    ArtworkSlot *slot = m_slots.at(key).get();
+    // A wider fetch may have stored its picture while this one was on its way.
+    const bool superseded = slot->image() && slot->width() >= fetch->width;
+    if (decoded && !superseded) {
+        slot->m_width = fetch->width;
+        slot->m_cost = decoded->cost;
+        slot->m_large = ref.kind == ArtworkKind::backdrop || fetch->width > 1279;
+        slot->m_lastUsed = ++m_tick;
+        slot->setImage(std::move(decoded->image));
+        evict(slot);
+    }
+    // Only this fetch's own entry: a wider load may have put its own in its place.
+    if (m_pending.value(key) == fetch)
+        m_pending.remove(key);
+}
+
+void ArtworkStore::evict(const ArtworkSlot *stored)
+{
+    std::vector<ArtworkSlot *> sameClass;
+    for (const auto &[key, slot] : m_slots) {
+        if (slot->image() && slot->large() == stored->large())
+            sameClass.push_back(slot.get());
+    }
+    std::vector<ArtworkSlot *> candidates;
+    for (ArtworkSlot *slot : sameClass) {
+        if (slot != stored && slot->uses() == 0)
+            candidates.push_back(slot);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const ArtworkSlot *a, const ArtworkSlot *b) {
+        return a->lastUsed() < b->lastUsed();
+    });
+
+    if (stored->large()) {
+        const auto count = qsizetype(sameClass.size());
+        if (count <= largeBudget)
+            return;
+        const auto drops = std::min<qsizetype>(count - largeBudget, qsizetype(candidates.size()));
+        for (qsizetype index = 0; index < drops; ++index)
+            candidates[std::size_t(index)]->setImage(std::nullopt);
+        return;
+    }
+    qint64 total = 0;
+    for (const ArtworkSlot *slot : sameClass)
+        total += slot->cost();
+    for (ArtworkSlot *candidate : candidates) {
+        if (total <= smallBudget)
+            break;
+        total -= candidate->cost();
+        candidate->setImage(std::nullopt);
+    }
+}
+
+} // namespace zavelo

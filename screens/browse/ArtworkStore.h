@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/Artwork.h"
+#include "core/Item.h"
+#include "core/async/Task.h"
+#include "core/contracts/ArtworkSource.h"
+#include "screens/browse/ArtworkDecoding.h"
+#include "screens/browse/ArtworkSlot.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace zavelo
+{
+
+/// The in-memory cache of decoded pictures that the screens draw from: one slot per reference, loads joined and
+/// upgraded to wider pictures, and unpinned pictures dropped past two budgets (large pictures by count, small
+/// ones by decoded pixels). Lives on the main thread; pictures are decoded on a worker.
+class ArtworkStore : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the browse and downloads models")
+
+public:
+    /// The bytes at a picture's address; none on any failure.
+    using Loader = std::function<Task<std::optional<QByteArray>>(QUrl)>;
+
+    /// Large pictures kept once more than this many hold one.
+    static constexpr qsizetype largeBudget = 5;
+    /// Decoded pixels of the small pictures.
+    static constexpr qint64 smallBudget = 60'000'000;
+
+    ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader, QObject *parent = nullptr);
+    /// Aborts the requests still running; their pictures are not stored.
+    ~ArtworkStore() override;
+
+    /// "<item id>-<kind>-<tag>", the tag empty when the reference has none.
+    static QString key(const ArtworkRef &ref);
+
+    /// The reference's slot, made empty on first use. Every call counts as a use of the slot.
+    ArtworkSlot *slot(const ArtworkRef &ref);
+
+    /// Makes the slot hold a picture at least `width` points wide: fetches it, joins a fetch at least that wide,
+    /// or returns at once when the slot has one. Ends when the fetch ends, whatever its outcome; nothing is
+    /// reported. Cancelling the returned task stops waiting; the request is aborted once no load waits for it.
+    Task<> load(const ArtworkRef &ref, qint64 width);
+
+    /// Gives back one pin of the reference's slot; never below none, and nothing for a reference never looked up.
+    void release(const ArtworkRef &ref);
+    void releasePreferred(const Item &item, const QList<ArtworkKind> &kinds);
+
+private:
+    /// A request in flight for a key, and the loads that wait for it.
+    struct Fetch {
+        qint64 width = 0;
+        std::optional<Task<>> task;
+        int waiters = 0;
+    };
+
+    static Task<> loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint64 width);
+    static Task<> fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std::shared_ptr<Fetch> fetch);
+    static Task<> waitFor(std::shared_ptr<Fetch> fetch);
+
+    void finish(const ArtworkRef &ref, const std::shared_ptr<Fetch> &fetch, std::optional<DecodedArtwork> decoded);
+    void evict(const ArtworkSlot *stored);
+
+    std::shared_ptr<ArtworkSource> m_library;
+    Loader m_loader;
+    std::map<QString, std::unique_ptr<ArtworkSlot>> m_slots;
+    QHash<QString, std::shared_ptr<Fetch>> m_pending;
+    qint64 m_tick = 0;
+};
+
+} // namespace zavelo

@@ -1,0 +1,386 @@
+#include "screens/browse/ArtworkStore.h"
+#include "screens/browse/PreferredArtwork.h"
+
+#include "core/async/AsyncStream.h"
+#include "tests/support/AwaitTask.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace zavelo;
+
+namespace
+{
+
+QByteArray picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// Pictures by item identifier at "https://pictures.test/<id>?width=<width>"; an item named "missing" has none.
+class FakeSource final : public ArtworkSource
+{
+public:
+    Result<QUrl> artworkURL(const ArtworkRef &ref, qint64 maxWidth, ArtworkFormat) override
+    {
+        if (ref.itemID == QStringLiteral("missing"))
+            return ZaveloError::unreachable();
+        QUrl url(QStringLiteral("https://pictures.test/") + ref.itemID);
+        url.setQuery(QStringLiteral("width=%1").arg(maxWidth));
+        return url;
+    }
+};
+
+/// A request the test answers when it likes.
+struct Request {
+    QUrl url;
+    AsyncStream<QByteArray>::Continuation answer;
+    bool ended = false;
+    bool cancelled = false;
+
+    qint64 width() const
+    {
+        return QUrlQuery(url).queryItemValue(QStringLiteral("width")).toLongLong();
+    }
+    /// Answers with bytes, or with none (a failed request).
+    void respond(std::optional<QByteArray> bytes)
+    {
+        if (bytes)
+            answer.yield(*bytes);
+        answer.finish();
+    }
+};
+
+Task<std::optional<QByteArray>> answerOf(std::shared_ptr<Request> request, AsyncStream<QByteArray> stream)
+{
+    const std::optional<QByteArray> bytes = co_await stream.next();
+    const CancelToken token = co_await currentToken();
+    request->ended = true;
+    request->cancelled = token.isCancelled();
+    co_return bytes;
+}
+
+struct FakeLoader {
+    std::vector<std::shared_ptr<Request>> requests;
+
+    ArtworkStore::Loader loader()
+    {
+        return [this](QUrl url) {
+            auto request = std::make_shared<Request>();
+            request->url = std::move(url);
+            requests.push_back(request);
+            return answerOf(request, request->answer.stream());
+        };
+    }
+};
+
+ArtworkRef ref(const QString &id, ArtworkKind kind = ArtworkKind::primary)
+{
+    return ArtworkRef{id, kind, QStringLiteral("t")};
+}
+
+} // namespace
+
+class ArtworkStoreTest : public QObject
+{
+    Q_OBJECT
+
+    FakeLoader *m_fake = nullptr;
+    ArtworkStore *m_store = nullptr;
+    QByteArray m_small = picture(4, 3);
+
+    /// Loads and answers the request at once with the picture.
+    void store(const ArtworkRef &ref, qint64 width, const QByteArray &bytes)
+    {
+        const auto load = m_store->load(ref, width);
+        m_fake->requests.back()->respond(bytes);
+        QVERIFY(finishes(load));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fake = new FakeLoader;
+        m_store = new ArtworkStore(std::make_shared<FakeSource>(), m_fake->loader());
+    }
+    void cleanup()
+    {
+        delete m_store;
+        delete m_fake;
+    }
+
+    void keysNameItemKindAndTag()
+    {
+        QCOMPARE(ArtworkStore::key(ArtworkRef{QStringLiteral("abc"), ArtworkKind::backdrop, std::nullopt}),
+                 QStringLiteral("abc-backdrop-"));
+        QCOMPARE(ArtworkStore::key(ArtworkRef{QStringLiteral("abc"), ArtworkKind::thumb, QStringLiteral("9f")}),
+                 QStringLiteral("abc-thumb-9f"));
+        QVERIFY(m_store->slot(ref(QStringLiteral("a"))) == m_store->slot(ref(QStringLiteral("a"))));
+    }
+
+    void widerLoadFetchesAgainNarrowerReturnsAtOnce()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        store(poster, 400, m_small);
+        store(poster, 800, m_small);
+        QCOMPARE(m_fake->requests.size(), std::size_t(2));
+        QCOMPARE(m_fake->requests[1]->width(), 800);
+        QCOMPARE(m_store->slot(poster)->width(), 800);
+
+        const auto again = m_store->load(poster, 400);
+        QVERIFY(again.isFinished());
+        QCOMPARE(m_fake->requests.size(), std::size_t(2));
+    }
+
+    void equalLoadsShareOneRequest()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        const auto first = m_store->load(poster, 800);
+        const auto second = m_store->load(poster, 800);
+        const auto narrower = m_store->load(poster, 400);
+        QCOMPARE(m_fake->requests.size(), std::size_t(1));
+        m_fake->requests[0]->respond(m_small);
+        QVERIFY(finishes(first));
+        QVERIFY(finishes(second));
+        QVERIFY(finishes(narrower));
+        QVERIFY(m_store->slot(poster)->image());
+    }
+
+    void aLateNarrowerPictureIsDropped_data()
+    {
+        QTest::addColumn<bool>("narrowFirst");
+        QTest::newRow("800 answers first: the 400 picture is dropped") << false;
+        QTest::newRow("400 answers first: stored, then replaced") << true;
+    }
+    void aLateNarrowerPictureIsDropped()
+    {
+        QFETCH(bool, narrowFirst);
+        const auto poster = ref(QStringLiteral("a"));
+        const auto narrow = m_store->load(poster, 400);
+        const auto wide = m_store->load(poster, 800);
+        QCOMPARE(m_fake->requests.size(), std::size_t(2));
+        const auto &narrowRequest = m_fake->requests[0];
+        const auto &wideRequest = m_fake->requests[1];
+        ArtworkSlot *slot = m_store->slot(poster);
+
+        if (narrowFirst) {
+            narrowRequest->respond(picture(4, 6));
+            QVERIFY(finishes(narrow));
+            QCOMPARE(slot->width(), 400);
+            wideRequest->respond(picture(8, 12));
+            QVERIFY(finishes(wide));
+        } else {
+            wideRequest->respond(picture(8, 12));
+            QVERIFY(finishes(wide));
+            narrowRequest->respond(picture(4, 6));
+            QVERIFY(finishes(narrow));
+        }
+        QCOMPARE(slot->width(), 800);
+        QCOMPARE(slot->image()->width(), 8);
+        QCOMPARE(slot->cost(), 96);
+        // The wide fetch's entry is gone as well: the next wider load asks again.
+        const auto wider = m_store->load(poster, 1000);
+        QCOMPARE(m_fake->requests.size(), std::size_t(3));
+        m_fake->requests.back()->respond(std::nullopt);
+        QVERIFY(finishes(wider));
+    }
+
+    void failuresStoreNothingAndKeepWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<std::optional<QByteArray>>("answer");
+        QTest::newRow("no address for the picture") << QStringLiteral("missing") << std::optional<QByteArray>();
+        QTest::newRow("request failed") << QStringLiteral("a") << std::optional<QByteArray>();
+        QTest::newRow("bytes are no picture")
+            << QStringLiteral("a") << std::optional<QByteArray>(QByteArrayLiteral("<html>Not found</html>"));
+    }
+    void failuresStoreNothingAndKeepWhatWasThere()
+    {
+        QFETCH(QString, item);
+        QFETCH(std::optional<QByteArray>, answer);
+        const auto poster = ref(item);
+        ArtworkSlot *slot = m_store->slot(poster);
+        QSignalSpy changes(slot, &ArtworkSlot::imageChanged);
+        const auto load = m_store->load(poster, 400);
+        if (!m_fake->requests.empty())
+            m_fake->requests.back()->respond(answer);
+        QVERIFY(finishes(load));
+        QVERIFY(!slot->image());
+        QCOMPARE(changes.count(), 0);
+
+        // Nothing is left pending: the next load tries again.
+        const qsizetype before = qsizetype(m_fake->requests.size());
+        const auto retry = m_store->load(poster, 400);
+        if (item != QStringLiteral("missing")) {
+            QCOMPARE(qsizetype(m_fake->requests.size()), before + 1);
+            m_fake->requests.back()->respond(m_small);
+        }
+        QVERIFY(finishes(retry));
+    }
+
+    void aFailedUpgradeKeepsTheNarrowerPicture()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        store(poster, 400, m_small);
+        const QImage before = *m_store->slot(poster)->image();
+        store(poster, 800, QByteArrayLiteral("garbage"));
+        QCOMPARE(m_store->slot(poster)->width(), 400);
+        QCOMPARE(m_store->slot(poster)->image()->cacheKey(), before.cacheKey());
+    }
+
+    void aRequestNobodyWaitsForIsAborted()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        const auto first = m_store->load(poster, 400);
+        const auto second = m_store->load(poster, 400);
+        const auto request = m_fake->requests[0];
+
+        first.cancel();
+        QVERIFY(!request->ended);
+        second.cancel();
+        QVERIFY(request->ended);
+        QVERIFY(request->cancelled);
+        QVERIFY(finishes(first));
+        QVERIFY(finishes(second));
+        QVERIFY(!m_store->slot(poster)->image());
+
+        // Its pending entry went with it.
+        const auto next = m_store->load(poster, 400);
+        QCOMPARE(m_fake->requests.size(), std::size_t(2));
+        m_fake->requests[1]->respond(m_small);
+        QVERIFY(finishes(next));
+        QVERIFY(m_store->slot(poster)->image());
+    }
+
+    void bytesThatArrivedAreStoredAfterTheWaiterLeft()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        const auto load = m_store->load(poster, 400);
+        m_fake->requests[0]->respond(m_small);
+        // The picture is being decoded on the worker.
+        load.cancel();
+        QVERIFY(QTest::qWaitFor([&] {
+            return m_store->slot(poster)->image().has_value();
+        }));
+        QVERIFY(finishes(load));
+    }
+
+    void largeBudgetCountsPicturesAndSparesPins_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("six unpinned backdrops keep five") << false << 6 << 5;
+        QTest::newRow("seven pinned backdrops keep seven") << true << 7 << 7;
+    }
+    void largeBudgetCountsPicturesAndSparesPins()
+    {
+        QFETCH(bool, pinned);
+        QFETCH(int, stored);
+        QFETCH(int, kept);
+        QList<ArtworkRef> backdrops;
+        for (int index = 0; index < stored; ++index) {
+            backdrops.append(ref(QString::number(index), ArtworkKind::backdrop));
+            if (pinned)
+                m_store->slot(backdrops.last())->pin();
+            store(backdrops.last(), 1920, m_small);
+        }
+        // A small picture is of the other class and changes nothing.
+        store(ref(QStringLiteral("poster")), 400, m_small);
+        int holding = 0;
+        for (const auto &backdrop : backdrops)
+            holding += m_store->slot(backdrop)->image() ? 1 : 0;
+        QCOMPARE(holding, kept);
+        if (!pinned)
+            QVERIFY(!m_store->slot(backdrops[0])->image());
+    }
+
+    void evictionDropsTheOldestUse()
+    {
+        QList<ArtworkRef> backdrops;
+        for (int index = 0; index < 5; ++index) {
+            backdrops.append(ref(QString::number(index), ArtworkKind::backdrop));
+            store(backdrops.last(), 1920, m_small);
+        }
+        // Looking up the first one makes the second the oldest.
+        m_store->slot(backdrops[0]);
+        store(ref(QStringLiteral("sixth"), ArtworkKind::backdrop), 1920, m_small);
+        QVERIFY(m_store->slot(backdrops[0])->image());
+        QVERIFY(!m_store->slot(backdrops[1])->image());
+    }
+
+    void sizeClassFollowsKindAndWidth_data()
+    {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("thumb at 1920 is large") << qint64(1920) << true;
+        QTest::newRow("thumb at 1280 is large") << qint64(1280) << true;
+        QTest::newRow("thumb at 1279 is small") << qint64(1279) << false;
+        QTest::newRow("thumb at 800 is small") << qint64(800) << false;
+    }
+    void sizeClassFollowsKindAndWidth()
+    {
+        QFETCH(qint64, width);
+        QFETCH(bool, large);
+        const auto thumb = ref(QStringLiteral("a"), ArtworkKind::thumb);
+        store(thumb, width, m_small);
+        QCOMPARE(m_store->slot(thumb)->large(), large);
+    }
+
+    void smallBudgetCountsDecodedPixels()
+    {
+        // Two pictures of 30,000,000 pixels fill the budget exactly.
+        const QByteArray half = picture(7500, 4000);
+        const auto first = ref(QStringLiteral("first"));
+        const auto second = ref(QStringLiteral("second"));
+        const auto pinnedOne = ref(QStringLiteral("pinned"));
+        store(first, 400, half);
+        store(second, 400, half);
+        QVERIFY(m_store->slot(first)->image());
+        QCOMPARE(m_store->slot(first)->cost() + m_store->slot(second)->cost(), ArtworkStore::smallBudget);
+
+        // A pinned picture counts but stays; one pixel more drops the oldest unpinned picture and no more.
+        m_store->slot(pinnedOne)->pin();
+        store(pinnedOne, 400, picture(1, 1));
+        QVERIFY(!m_store->slot(first)->image());
+        QVERIFY(m_store->slot(second)->image());
+        QVERIFY(m_store->slot(pinnedOne)->image());
+    }
+
+    void releaseNeverGoesBelowZero()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        m_store->slot(poster)->pin();
+        m_store->release(poster);
+        m_store->release(poster);
+        QCOMPARE(m_store->slot(poster)->uses(), 0);
+        m_store->slot(poster)->pin();
+        QCOMPARE(m_store->slot(poster)->uses(), 1);
+    }
+
+    void preferredArtworkFollowsTheKindOrder()
+    {
+        Item item;
+        item.id = QStringLiteral("x");
+        const ArtworkRef thumb{QStringLiteral("x"), ArtworkKind::thumb, QStringLiteral("t1")};
+        const ArtworkRef primary{QStringLiteral("x"), ArtworkKind::primary, std::nullopt};
+        item.artwork = {thumb, primary};
+        QCOMPARE(preferredArtwork(item, {ArtworkKind::primary, ArtworkKind::thumb}), std::optional(primary));
+        QCOMPARE(preferredArtwork(item, {ArtworkKind::logo}), std::optional<ArtworkRef>());
+        QCOMPARE(artworkLoadID(item, {ArtworkKind::logo}, 800), QStringLiteral("x-none-800"));
+        QCOMPARE(artworkLoadID(item, {ArtworkKind::primary}, 400), QStringLiteral("x-primary--400"));
+        QCOMPARE(artworkLoadID(item, {ArtworkKind::thumb}, 800), QStringLiteral("x-thumb-t1-800"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ArtworkStoreTest)
+#include "tst_artworkstore.moc"
