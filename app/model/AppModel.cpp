@@ -11,6 +11,7 @@
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
 #include "screens/browse/texts/ErrorTexts.h"
+#include "screens/signin/SignInModel.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -85,6 +86,11 @@ AppModelSetup completed(AppModelSetup setup)
         setup.clock = std::make_shared<SystemClock>();
     if (!setup.backgroundTasks)
         setup.backgroundTasks = std::make_shared<DesktopBackgroundTasks>();
+    if (!setup.screens.signIn) {
+        setup.screens.signIn = [](SignInModelSetup signIn) {
+            return std::make_unique<SignInModel>(std::move(signIn));
+        };
+    }
     if (!setup.uptime) {
         // The monotonic clock counts from the system's start on Linux.
         setup.uptime = [] {
@@ -139,6 +145,8 @@ AppModel::AppModel(AppModelSetup setup, QObject *parent)
     signIn.awaitLocalNetworkGrant = [clock, connect = m_setup.probeConnector](QUrl url) {
         return awaitLocalNetworkGrant(clock, connect, std::move(url));
     };
+    // Linux has no local-network permission: nothing ever asks the user for it.
+    signIn.systemAsksForLocalNetwork = false;
     m_signIn = m_setup.screens.signIn(std::move(signIn));
 
     std::ignore = awaitLoad(m_settings.get());

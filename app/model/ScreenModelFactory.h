@@ -17,6 +17,7 @@ struct ScreenModelFactory {
     std::function<std::unique_ptr<AbstractSettingsModel>(std::shared_ptr<SettingsStore>,
                                                          AbstractSettingsModel::DeviceLanguages)>
         settings;
+    /// Absent: the application's own sign-in model.
     std::function<std::unique_ptr<AbstractSignInModel>(SignInModelSetup)> signIn;
     std::function<std::unique_ptr<AbstractLiveTVModel>(LiveTVModelSetup)> liveTV;
     std::function<std::unique_ptr<AbstractBrowseModel>(BrowseModelSetup)> browse;

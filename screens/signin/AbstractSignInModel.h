@@ -16,8 +16,8 @@
 namespace zavelo
 {
 
-/// The kind of device the sign-in screens describe.
-enum class SignInDevice { phone, television, mac };
+/// The kind of device the sign-in texts name.
+enum class SignInDevice { iPhone, iPad, mac, appleTV };
 enum class SignInStep { welcome, address, quickConnect, password };
 enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQuickConnect };
 
@@ -25,7 +25,8 @@ enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQu
 struct SignInModelSetup {
     QString address;
     ZaveloPlatform platform = ZaveloPlatform::phone;
-    SignInDevice device = SignInDevice::mac;
+    /// Absent: `iPhone` on the phone platform, `appleTV` on the television one.
+    std::optional<SignInDevice> device;
     Duration quickConnectPollInterval = Duration::seconds(2);
     /// Sleeps for the duration; false when cancelled.
     std::function<Task<bool>(Duration)> pause;
@@ -35,6 +36,9 @@ struct SignInModelSetup {
     std::shared_ptr<LocalNetworkAskedStore> localNetworkAsked;
     /// True once the server's address can be reached on the local network.
     std::function<Task<bool>(QUrl)> awaitLocalNetworkGrant;
+    /// Whether the system itself asks the user before the application may use the local network. Linux never
+    /// does, so no hint may promise that question there.
+    bool systemAsksForLocalNetwork = false;
 };
 
 /// The sign-in flow as the application model drives it: it hears of a signed-in session and sends the flow back to

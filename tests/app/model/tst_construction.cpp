@@ -35,7 +35,8 @@ private Q_SLOTS:
         QCOMPARE(screens.downloads->service, model.downloadService());
         QCOMPARE(screens.downloads->settings.data(), model.settings());
         QCOMPARE(screens.signIn->setup.address, QString());
-        QCOMPARE(screens.signIn->setup.device, SignInDevice::mac);
+        QCOMPARE(screens.signIn->setup.device, std::optional(SignInDevice::mac));
+        QVERIFY(!screens.signIn->setup.systemAsksForLocalNetwork);
         QCOMPARE(screens.signIn->setup.quickConnectPollInterval, Duration::seconds(2));
         QVERIFY(screens.signIn->onSignedIn);
         QVERIFY(screens.settings->onChange);

@@ -470,11 +470,13 @@ ScreenModelFactory FakeScreens::factory()
         settings = model.get();
         return std::unique_ptr<AbstractSettingsModel>(std::move(model));
     };
-    factory.signIn = [this](SignInModelSetup setup) {
-        auto model = std::make_unique<FakeSignInModel>(std::move(setup));
-        signIn = model.get();
-        return std::unique_ptr<AbstractSignInModel>(std::move(model));
-    };
+    if (!realSignIn) {
+        factory.signIn = [this](SignInModelSetup setup) {
+            auto model = std::make_unique<FakeSignInModel>(std::move(setup));
+            signIn = model.get();
+            return std::unique_ptr<AbstractSignInModel>(std::move(model));
+        };
+    }
     factory.liveTV = [this](LiveTVModelSetup setup) {
         auto model = std::make_unique<FakeLiveTVModel>(std::move(setup));
         liveTV = model.get();

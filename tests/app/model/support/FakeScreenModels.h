@@ -233,6 +233,8 @@ struct FakeScreens {
     QPointer<FakeBrowseModel> browse;
     QPointer<FakeDownloadsModel> downloads;
     int browseModelsBuilt = 0;
+    /// Leaves the sign-in builder out, so the application model builds its own.
+    bool realSignIn = false;
 
     /// The factory to give the application model; `this` must outlive it.
     ScreenModelFactory factory();

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "screens/signin/SignInModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+namespace zavelo
+{
+
+/// What the sign-in screen decides beside the model: which control holds the keyboard focus and when, the four
+/// actions of the steps, the notice to announce, and whether the found-server chip already played its entrance.
+class SignInScreenController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool chipPopped READ chipPopped WRITE setChipPopped NOTIFY chipPoppedChanged)
+    Q_PROPERTY(bool columnCentred READ columnCentred NOTIFY columnCentredChanged)
+
+public:
+    /// The controls that can hold the keyboard focus on the sign-in screen.
+    enum class SignInField { address, username, password, getStarted, continueButton, usePassword, tryAgain, signIn };
+    Q_ENUM(SignInField)
+
+    /// The focus moves to a new step's control this long after the step changed: on a phone-family layout after the
+    /// step's entrance settled, on a television more quickly.
+    static constexpr Duration phoneFocusDelay = Duration::milliseconds(450);
+    static constexpr Duration televisionFocusDelay = Duration::milliseconds(150);
+
+    SignInScreenController(SignInModel *model,
+                           AbstractSignInModel::AccountFactory makeAccount,
+                           std::shared_ptr<Clock> clock,
+                           QObject *parent = nullptr);
+    ~SignInScreenController() override;
+
+    std::optional<SignInField> focused() const;
+    /// The focus as the window moved it (a click or Tab); absent clears it.
+    void setFocused(std::optional<SignInField> field);
+    bool chipPopped() const;
+    void setChipPopped(bool popped);
+    /// The welcome step and every television step centre their column; other steps align it to the leading edge.
+    bool columnCentred() const;
+
+    /// The screen came on: the focus of the current step follows after its delay.
+    void appear();
+    /// The screen left the window (the sign-in ended): whatever the model still runs stops.
+    void disappear();
+    /// The application became active again (not its first state).
+    void sceneBecameActive();
+
+    // The actions of the steps.
+    Q_INVOKABLE void submitAddress();
+    Q_INVOKABLE void submitPassword();
+    Q_INVOKABLE void changeServer();
+    Q_INVOKABLE void tryAgainSaved();
+
+    /// A notice's title, then its detail when there is one, joined by one space.
+    static QString announcement(const SignInNotice &notice);
+
+Q_SIGNALS:
+    void focusedChanged();
+    void chipPoppedChanged();
+    void columnCentredChanged();
+    /// A new notice came: announce it and scroll it into view.
+    void noticeArrived(const QString &announcement);
+
+private:
+    struct FocusKey {
+        SignInStep step = SignInStep::welcome;
+        bool hasCode = false;
+        bool failed = false;
+
+        friend bool operator==(const FocusKey &, const FocusKey &) = default;
+    };
+
+    bool onTelevision() const;
+    FocusKey focusKey() const;
+    std::optional<SignInField> focusTarget() const;
+    void refreshFocusKey();
+    void restartFocusTask();
+    void noticeChanged();
+
+    static Task<>
+    focusAfterDelay(QPointer<SignInScreenController> controller, std::shared_ptr<Clock> clock, Duration delay);
+    static Task<> afterSubmitAddress(QPointer<SignInScreenController> controller, Task<> submitting);
+    static Task<> afterSubmitPassword(QPointer<SignInScreenController> controller, Task<> submitting);
+
+    QPointer<SignInModel> m_model;
+    const AbstractSignInModel::AccountFactory m_makeAccount;
+    const std::shared_ptr<Clock> m_clock;
+    std::optional<SignInField> m_focused;
+    bool m_chipPopped = false;
+    bool m_columnCentred = false;
+    bool m_appeared = false;
+    FocusKey m_focusKey;
+    std::optional<Task<>> m_focusTask;
+};
+
+} // namespace zavelo

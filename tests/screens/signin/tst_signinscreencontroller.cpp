@@ -1,0 +1,289 @@
+// What the sign-in screen decides beside the model: the focus after each step's delay, the actions' focus moves,
+// the notice announcement, the found-server chip's entrance and the end of the model's work when the screen goes.
+
+#include "screens/signin/SignInScreenController.h"
+#include "tests/screens/signin/support/SignInFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+using Field = SignInScreenController::SignInField;
+using Options = SignInFixture::Options;
+
+namespace
+{
+
+const auto phoneDelay = SignInScreenController::phoneFocusDelay;
+const auto televisionDelay = SignInScreenController::televisionFocusDelay;
+
+std::unique_ptr<SignInScreenController> controllerFor(SignInFixture &fixture)
+{
+    return std::make_unique<SignInScreenController>(fixture.model.get(), fixture.script.factory(), fixture.clock);
+}
+
+enum class Setting {
+    fresh,
+    prefilledAddress,
+    addressWithNotice,
+    passwordWithoutUser,
+    passwordWithUser,
+    savedServerUnanswered,
+    codeShown,
+    codeFailed,
+};
+
+/// Brings the model to the step the test is about.
+void arrange(SignInFixture &fixture, Setting setting, ZaveloPlatform platform)
+{
+    const bool prefilled = setting != Setting::fresh;
+    auto &model = fixture.build(Options{prefilled ? QStringLiteral("https://media.example.com") : QString(), platform});
+    const QUrl saved(QStringLiteral("https://media.example.com"));
+    switch (setting) {
+    case Setting::fresh:
+    case Setting::prefilledAddress:
+        return;
+    case Setting::addressWithNotice:
+        model.setAddress(QStringLiteral("jelly fin"));
+        std::ignore = model.submitAddress(fixture.script.factory());
+        return;
+    case Setting::passwordWithoutUser:
+    case Setting::passwordWithUser:
+        model.returnToSavedServer(saved,
+                                  QStringLiteral("Den"),
+                                  QStringLiteral("ann"),
+                                  setting == Setting::passwordWithUser
+                                      ? AbstractSignInModel::ReturnReason::rejectedToken
+                                      : AbstractSignInModel::ReturnReason::signOut);
+        return;
+    case Setting::savedServerUnanswered:
+        model.returnToSavedServer(saved, QStringLiteral("Den"), QString(), AbstractSignInModel::ReturnReason::signOut);
+        std::ignore = model.trySavedServer(fixture.script.factory());
+        fixture.script.answerCheck(ServerCheckFailure::noAnswer);
+        return;
+    case Setting::codeShown:
+    case Setting::codeFailed:
+        std::ignore = model.submitAddress(fixture.script.factory());
+        fixture.script.answerCheck(QStringLiteral("Den"));
+        if (platform == ZaveloPlatform::phone)
+            std::ignore = model.useQuickConnect();
+        if (setting == Setting::codeShown)
+            fixture.script.answerStart(QStringLiteral("111111"));
+        else
+            fixture.script.answerStart(ZaveloError::unauthorized());
+        return;
+    }
+}
+
+} // namespace
+
+class SignInScreenControllerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void focusesTheStepsControlAfterItsDelay_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<Setting>("setting");
+        QTest::addColumn<std::optional<Field>>("target");
+        const auto phone = ZaveloPlatform::phone;
+        const auto tv = ZaveloPlatform::television;
+        QTest::newRow("phone, welcome") << phone << Setting::fresh << std::optional<Field>();
+        QTest::newRow("phone, filled address") << phone << Setting::prefilledAddress << std::optional<Field>();
+        QTest::newRow("phone, password without a user name")
+            << phone << Setting::passwordWithoutUser << std::optional(Field::username);
+        QTest::newRow("phone, password after a rejected token")
+            << phone << Setting::passwordWithUser << std::optional(Field::password);
+        QTest::newRow("phone, code") << phone << Setting::codeShown << std::optional<Field>();
+        QTest::newRow("television, welcome") << tv << Setting::fresh << std::optional(Field::getStarted);
+        QTest::newRow("television, filled address")
+            << tv << Setting::prefilledAddress << std::optional(Field::continueButton);
+        QTest::newRow("television, address with a notice")
+            << tv << Setting::addressWithNotice << std::optional(Field::address);
+        QTest::newRow("television, code") << tv << Setting::codeShown << std::optional(Field::usePassword);
+        QTest::newRow("television, code failed") << tv << Setting::codeFailed << std::optional(Field::tryAgain);
+        QTest::newRow("television, saved server unanswered")
+            << tv << Setting::savedServerUnanswered << std::optional(Field::tryAgain);
+    }
+
+    void focusesTheStepsControlAfterItsDelay()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(Setting, setting);
+        QFETCH(std::optional<Field>, target);
+        SignInFixture fixture;
+        arrange(fixture, setting, platform);
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(Field::signIn);
+        controller->appear();
+        const auto delay = platform == ZaveloPlatform::phone ? phoneDelay : televisionDelay;
+        fixture.clock->advance(delay - Duration::milliseconds(1));
+        QCOMPARE(controller->focused(), std::optional(Field::signIn));
+        fixture.clock->advance(Duration::milliseconds(1));
+        QCOMPARE(controller->focused(), target);
+    }
+
+    void anEmptyAddressStepGetsTheAddressField()
+    {
+        SignInFixture fixture;
+        auto &model = fixture.build();
+        const auto controller = controllerFor(fixture);
+        controller->appear();
+        fixture.clock->advance(Duration::milliseconds(200));
+        model.getStarted();
+        // The welcome step's wait is dropped; the address step's runs from its own start.
+        fixture.clock->advance(Duration::milliseconds(250));
+        QCOMPARE(controller->focused(), std::nullopt);
+        fixture.clock->advance(Duration::milliseconds(200));
+        QCOMPARE(controller->focused(), std::optional(Field::address));
+    }
+
+    void aNoticeMovesTheFocusOnlyOnTelevision_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<std::optional<Field>>("focus");
+        QTest::newRow("phone stays") << ZaveloPlatform::phone << std::optional(Field::continueButton);
+        QTest::newRow("television goes back to the field")
+            << ZaveloPlatform::television << std::optional(Field::address);
+    }
+
+    void aNoticeMovesTheFocusOnlyOnTelevision()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(std::optional<Field>, focus);
+        SignInFixture fixture;
+        auto &model = fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
+        const auto controller = controllerFor(fixture);
+        controller->appear();
+        fixture.clock->advance(phoneDelay);
+        controller->setFocused(Field::continueButton);
+        model.setAddress(QStringLiteral("jelly fin"));
+        std::ignore = model.submitAddress(fixture.script.factory());
+        QVERIFY(model.notice());
+        fixture.clock->advance(phoneDelay);
+        QCOMPARE(controller->focused(), focus);
+    }
+
+    void submittingTheAddressClearsTheFocusAndATelevisionReturnsIt_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<std::optional<Field>>("afterFailure");
+        QTest::newRow("phone") << ZaveloPlatform::phone << std::optional<Field>();
+        QTest::newRow("television") << ZaveloPlatform::television << std::optional(Field::address);
+    }
+
+    void submittingTheAddressClearsTheFocusAndATelevisionReturnsIt()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(std::optional<Field>, afterFailure);
+        SignInFixture fixture;
+        fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(Field::continueButton);
+        controller->submitAddress();
+        QCOMPARE(controller->focused(), std::nullopt);
+        fixture.script.answerCheck(ServerCheckFailure::notJellyfin);
+        QCOMPARE(controller->focused(), afterFailure);
+    }
+
+    void anEmptyUserNameSendsTheFocusToItsField()
+    {
+        SignInFixture fixture;
+        auto &model = fixture.build(Options{QStringLiteral("https://media.example.com")});
+        std::ignore = model.submitAddress(fixture.script.factory());
+        fixture.script.answerCheck(QStringLiteral("Den"));
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(Field::signIn);
+        controller->submitPassword();
+        QCOMPARE(controller->focused(), std::optional(Field::username));
+        QVERIFY(fixture.script.signIns.isEmpty());
+    }
+
+    void tryAgainChecksTheSavedServerAndKeepsTheFocus()
+    {
+        SignInFixture fixture;
+        arrange(fixture, Setting::savedServerUnanswered, ZaveloPlatform::phone);
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(Field::tryAgain);
+        controller->tryAgainSaved();
+        QCOMPARE(fixture.script.checks.size(), 2);
+        QCOMPARE(controller->focused(), std::optional(Field::tryAgain));
+    }
+
+    void changeServerClearsTheFocus()
+    {
+        SignInFixture fixture;
+        arrange(fixture, Setting::passwordWithUser, ZaveloPlatform::phone);
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(Field::password);
+        controller->changeServer();
+        QCOMPARE(controller->focused(), std::nullopt);
+        QCOMPARE(fixture.model->step(), SignInStep::address);
+    }
+
+    void announcesANewNoticeOnly()
+    {
+        SignInFixture fixture;
+        auto &model = fixture.build(Options{QStringLiteral("https://media.example.com")});
+        const auto controller = controllerFor(fixture);
+        QSignalSpy arrived(controller.get(), &SignInScreenController::noticeArrived);
+        std::ignore = model.submitAddress(fixture.script.factory());
+        fixture.script.answerCheck(ServerCheckFailure::notJellyfin);
+        model.setAddress(QStringLiteral("   "));
+        std::ignore = model.submitAddress(fixture.script.factory());
+        QCOMPARE(arrived.count(), 2);
+        QCOMPARE(arrived[0][0].toString(),
+                 QStringLiteral("Something answered at this address, but it isn’t Jellyfin. Check the port. Jellyfin "
+                                "usually uses 8096."));
+        QCOMPARE(arrived[1][0].toString(), QStringLiteral("Enter your Jellyfin server’s address."));
+        // The edit that removed the first notice announced nothing.
+    }
+
+    void theChipPlaysAgainOnlyAfterTheServerWasForgotten()
+    {
+        SignInFixture fixture;
+        arrange(fixture, Setting::codeShown, ZaveloPlatform::phone);
+        const auto controller = controllerFor(fixture);
+        controller->setChipPopped(true);
+        fixture.model->usePassword();
+        QVERIFY(controller->chipPopped());
+        fixture.model->changeServer();
+        QVERIFY(!controller->chipPopped());
+    }
+
+    void leavingStopsWhatTheModelStillRuns()
+    {
+        SignInFixture fixture;
+        arrange(fixture, Setting::codeShown, ZaveloPlatform::phone);
+        const auto controller = controllerFor(fixture);
+        controller->appear();
+        controller->disappear();
+        fixture.script.answerPoll(std::optional(sessionFor(QStringLiteral("ann"))));
+        QVERIFY(fixture.signedIn.isEmpty());
+        fixture.clock->advance(Duration::seconds(10));
+        QCOMPARE(fixture.script.polls, 1);
+        QCOMPARE(controller->focused(), std::nullopt);
+    }
+
+    void theWelcomeAndTelevisionStepsCentreTheColumn()
+    {
+        SignInFixture fixture;
+        auto &model = fixture.build();
+        const auto controller = controllerFor(fixture);
+        QVERIFY(controller->columnCentred());
+        QSignalSpy changed(controller.get(), &SignInScreenController::columnCentredChanged);
+        model.getStarted();
+        QVERIFY(!controller->columnCentred());
+        QCOMPARE(changed.count(), 1);
+
+        SignInFixture television;
+        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::television});
+        QVERIFY(controllerFor(television)->columnCentred());
+    }
+};
+
+QTEST_GUILESS_MAIN(SignInScreenControllerTest)
+#include "tst_signinscreencontroller.moc"

@@ -1,0 +1,207 @@
+// The texts of the sign-in flow against the sentences they must be, character for character.
+
+#include "screens/signin/SignInTexts.h"
+
+#include <QTest>
+
+using namespace zavelo;
+
+namespace
+{
+
+QString text(const char16_t *literal)
+{
+    return QString::fromUtf16(literal);
+}
+
+} // namespace
+
+class SignInTextsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void deviceTexts_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        using namespace SignInTexts;
+        const auto mac = SignInDevice::mac;
+        const auto tv = SignInDevice::appleTV;
+        const auto phone = SignInDevice::iPhone;
+        const auto tablet = SignInDevice::iPad;
+        QTest::newRow("word, computer") << deviceWord(mac) << text(u"computer");
+        QTest::newRow("word, phone") << deviceWord(phone) << text(u"iPhone");
+        QTest::newRow("word, tablet") << deviceWord(tablet) << text(u"iPad");
+        QTest::newRow("word, television") << deviceWord(tv) << text(u"Apple TV");
+        QTest::newRow("tagline, computer") << tagline(mac) << text(u"Your Jellyfin, on your computer.");
+        QTest::newRow("tagline, phone") << tagline(phone) << text(u"Your Jellyfin, in your pocket.");
+        QTest::newRow("tagline, tablet") << tagline(tablet) << text(u"Your Jellyfin, on your iPad.");
+        QTest::newRow("tagline, television") << tagline(tv) << text(u"Your Jellyfin, on the big screen.");
+        QTest::newRow("not connected, computer")
+            << notConnectedText(mac) << text(u"This computer isn\u2019t connected to a network.");
+        QTest::newRow("connect, computer")
+            << connectAndRetryText(mac) << text(u"Connect to a network, then try again.");
+        QTest::newRow("connect, television") << connectAndRetryText(tv) << text(u"Connect to Wi-Fi, then try again.");
+        QTest::newRow("local network, computer")
+            << turnOnLocalNetworkText(mac)
+            << text(u"Turn on Local Network for Zavelo in System Settings, then try again.");
+        QTest::newRow("local network, phone")
+            << turnOnLocalNetworkText(phone) << text(u"Turn on Local Network for Zavelo in Settings, then try again.");
+        QTest::newRow("same network, computer")
+            << sameNetworkText(mac)
+            << text(u"Check the address and port, and that this computer is on the same network as the server.");
+        QTest::newRow("unreachable detail, phone")
+            << unreachableDetail(phone)
+            << text(u"Check that your Jellyfin server is on and this iPhone is on the same network.");
+        QTest::newRow("local network question, computer")
+            << localNetworkAskText(mac)
+            << text(
+                   u"This computer will ask to let Zavelo use your local network. Choose Allow so it can reach "
+                   u"Jellyfin.");
+    }
+
+    void deviceTexts()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void fixedTexts_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        using namespace SignInTexts;
+        QTest::newRow("enter address") << enterAddress() << text(u"Enter your Jellyfin server\u2019s address.");
+        QTest::newRow("no answer") << noAnswerTitle() << text(u"Can\u2019t reach a Jellyfin server at this address.");
+        QTest::newRow("local network denied")
+            << localNetworkDeniedTitle() << text(u"Zavelo can\u2019t use your local network.");
+        QTest::newRow("welcome caption") << welcomeCaption()
+                                         << text(
+                                                u"Zavelo plays the films and shows on your Jellyfin server. "
+                                                u"You\u2019ll need its address and an account on it.");
+        QTest::newRow("checking") << checking() << text(u"Checking\u2026");
+        QTest::newRow("still checking") << stillChecking()
+                                        << text(u"Still checking. If this takes much longer, check the address.");
+        QTest::newRow("waiting") << waitingForApproval() << text(u"Waiting for approval\u2026");
+        QTest::newRow("signing in") << signingIn() << text(u"Signing In\u2026");
+        QTest::newRow("code caption")
+            << codeCaption()
+            << text(
+                   u"On another device where you\u2019re signed in to Jellyfin, open your profile, choose Quick "
+                   u"Connect, and enter this code.");
+        QTest::newRow("use a password, phone")
+            << usePasswordInstead(ZaveloPlatform::phone) << text(u"Use a password instead");
+        QTest::newRow("use a password, television")
+            << usePasswordInstead(ZaveloPlatform::television) << text(u"Use a Password Instead");
+        QTest::newRow("steps") << quickConnectSteps().join(u'|')
+                               << text(
+                                      u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "
+                                      u"then Quick Connect.|Enter this code.");
+        QTest::newRow("invalid credentials detail")
+            << invalidCredentialsDetail()
+            << text(u"Check them, or use Quick Connect from a device that\u2019s already signed in.");
+        QTest::newRow("reason") << signInAgainReason() << text(u"Jellyfin asked you to sign in again.");
+        QTest::newRow("found chip") << foundServer(text(u"Den")) << text(u"Jellyfin \u00B7 Den");
+        QTest::newRow("found chip keeps markup as text")
+            << foundServer(text(u"<b>Den</b>")) << text(u"Jellyfin \u00B7 <b>Den</b>");
+    }
+
+    void fixedTexts()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void theAddressExampleNeverBreaksInsideAnAddress()
+    {
+        QCOMPARE(SignInTexts::addressExampleText(),
+                 text(u"For example, 192.\u2060168.\u20601.\u206020:8096 or "
+                      u"https:/\u2060/\u2060jellyfin.\u2060example.\u2060com"));
+    }
+
+    void helpListsEveryTopicInOrder()
+    {
+        const auto sections = SignInTexts::helpSections(SignInDevice::mac);
+        QList<SignInHelpTopic> topics;
+        QStringList titles;
+        for (const auto &section : sections) {
+            topics.append(section.topic);
+            titles.append(section.title);
+        }
+        QCOMPARE(topics,
+                 (QList<SignInHelpTopic>{SignInHelpTopic::findingAddress,
+                                         SignInHelpTopic::whatIsJellyfin,
+                                         SignInHelpTopic::signingIn,
+                                         SignInHelpTopic::whatIsQuickConnect}));
+        QCOMPARE(titles,
+                 (QStringList{text(u"Finding your server\u2019s address"),
+                              text(u"What is Jellyfin?"),
+                              text(u"Signing in"),
+                              text(u"What is Quick Connect?")}));
+    }
+
+    void findingTheAddressNamesTheDeviceAndItsNetwork_data()
+    {
+        QTest::addColumn<SignInDevice>("device");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("bullets");
+        QTest::newRow("computer") << SignInDevice::mac
+                                  << text(
+                                         u"Jellyfin normally uses port 8096, or 8920 for https. At home, this "
+                                         u"computer needs to be on the same network as the server. Away from home, "
+                                         u"you need an address that works over the internet.")
+                                  << 3;
+        QTest::newRow("phone") << SignInDevice::iPhone
+                               << text(
+                                      u"Jellyfin normally uses port 8096, or 8920 for https. At home, this iPhone "
+                                      u"needs to be on the same Wi-Fi as the server. Away from home, you need an "
+                                      u"address that works over the internet.")
+                               << 3;
+        QTest::newRow("television") << SignInDevice::appleTV
+                                    << text(
+                                           u"Jellyfin normally uses port 8096, or 8920 for https. At home, this "
+                                           u"Apple TV needs to be on the same network as the server. Away from "
+                                           u"home, you need an address that works over the internet.")
+                                    << 2;
+    }
+
+    void findingTheAddressNamesTheDeviceAndItsNetwork()
+    {
+        QFETCH(SignInDevice, device);
+        QFETCH(QString, last);
+        QFETCH(int, bullets);
+        const auto section = SignInTexts::helpSection(SignInHelpTopic::findingAddress, device);
+        QCOMPARE(section.blocks.size(), 5);
+        QCOMPARE(section.blocks[0],
+                 SignInHelpBlock(text(u"Your server\u2019s address is what you type in a web browser to open "
+                                      u"Jellyfin. It usually looks like one of these:")));
+        QCOMPARE(section.blocks[1],
+                 SignInHelpBlock(QStringList{text(u"192.168.1.20:8096 on your home network"),
+                                             text(u"jellyfin.example.com from anywhere")}));
+        QCOMPARE(std::get<QStringList>(section.blocks[3]).size(), bullets);
+        QCOMPARE(section.blocks[4], SignInHelpBlock(last));
+        QVERIFY(section.links.isEmpty());
+    }
+
+    void theTelevisionOffersOnlyTheIntroductionLink()
+    {
+        const auto computer = SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::mac);
+        QCOMPARE(computer.links,
+                 (QList<SignInHelpLink>{SignInTexts::learnAboutJellyfin(), SignInTexts::setUpServer()}));
+        const auto television = SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::appleTV);
+        QCOMPARE(television.links, QList<SignInHelpLink>{SignInTexts::learnAboutJellyfin()});
+
+        const auto setUp = SignInTexts::setUpServer();
+        QCOMPARE(setUp.title, text(u"Set up a Jellyfin server"));
+        QCOMPARE(setUp.url, QUrl(text(u"https://jellyfin.org/docs/general/installation/")));
+        QCOMPARE(setUp.display, text(u"jellyfin.org/docs/general/installation"));
+        QCOMPARE(setUp.qrCaption, text(u"Learn more at jellyfin.org/docs/general/installation"));
+        QCOMPARE(SignInTexts::learnAboutJellyfin().url, QUrl(text(u"https://jellyfin.org/")));
+    }
+};
+
+QTEST_GUILESS_MAIN(SignInTextsTest)
+#include "tst_signintexts.moc"
