@@ -1,0 +1,272 @@
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QFontInfo>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+QColor opacity(QColor colour, double value)
+{
+    colour.setAlphaF(float(value));
+    return colour;
+}
+
+const QColor clear{Qt::transparent};
+
+ZaveloTheme preset(bool tv)
+{
+    return tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+}
+
+InteractionState state(const QString &flags)
+{
+    return {flags.contains(u'f'), flags.contains(u'p'), flags.contains(u's'), flags.contains(u'd')};
+}
+
+} // namespace
+
+// The chrome tables are read top to bottom; each row's state names its flags: f focused, p pressed, s selected,
+// d disabled.
+class ThemeChromeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void colorRolesReadTheirField_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tv") << true;
+    }
+
+    void colorRolesReadTheirField()
+    {
+        QFETCH(bool, tv);
+        const ZaveloTheme theme = preset(tv);
+        const QMetaEnum roles = QMetaEnum::fromType<ColorRole>();
+        QCOMPARE(roles.keyCount(), 43);
+        for (int i = 0; i < roles.keyCount(); ++i) {
+            const QByteArray name = roles.key(i);
+            if (name == "qrTile" || name == "tabBarTint")
+                continue;
+            const QMetaProperty field =
+                ZaveloTheme::staticMetaObject.property(ZaveloTheme::staticMetaObject.indexOfProperty(name));
+            QVERIFY2(field.isValid(), name.constData());
+            QCOMPARE(theme.roleColor(ColorRole(roles.value(i))), field.readOnGadget(&theme).value<QColor>());
+        }
+        QCOMPARE(theme.roleColor(ColorRole::tabBarTint), theme.roleColor(ColorRole::accent));
+        QCOMPARE(theme.roleColor(ColorRole::qrTile), QColor::fromRgb(0xF6F2EA));
+    }
+
+    void fontRoles_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<FontRole>("role");
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+
+        QTest::newRow("phone row metadata at the default size")
+            << false << FontRole::rowMetadata << DynamicTypeSize::large << 13 << int(QFont::DemiBold);
+        QTest::newRow("phone row metadata follows the text size")
+            << false << FontRole::rowMetadata << DynamicTypeSize::accessibility3 << 33 << int(QFont::DemiBold);
+        QTest::newRow("phone display shrinks with the text size")
+            << false << FontRole::display << DynamicTypeSize::xSmall << 31 << int(QFont::Bold);
+        QTest::newRow("phone caption at xxxLarge")
+            << false << FontRole::caption << DynamicTypeSize::xxxLarge << 18 << int(QFont::Medium);
+        QTest::newRow("tv row metadata is fixed")
+            << true << FontRole::rowMetadata << DynamicTypeSize::accessibility3 << 25 << int(QFont::Medium);
+        QTest::newRow("tv body is fixed")
+            << true << FontRole::body << DynamicTypeSize::xSmall << 29 << int(QFont::Normal);
+    }
+
+    void fontRoles()
+    {
+        QFETCH(bool, tv);
+        QFETCH(FontRole, role);
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+        const QFont font = preset(tv).font(role, textSize);
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(int(font.weight()), weight);
+        QCOMPARE(font.family(), QStringLiteral("Inter"));
+    }
+
+    void cardChrome_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<CardChrome>("expected");
+
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        const CardChrome phoneRest{1, std::nullopt, 0, phone.contentPrimary, phone.contentSecondary, 1};
+        QTest::newRow("phone rest") << false << "" << phoneRest;
+        QTest::newRow("phone focused looks at rest") << false << "f" << phoneRest;
+        QTest::newRow("phone pressed shrinks and dims")
+            << false << "p" << CardChrome{0.97, std::nullopt, 0.2, phone.contentPrimary, phone.contentSecondary, 1};
+        QTest::newRow("phone disabled whatever else")
+            << false << "fpsd" << CardChrome{1, std::nullopt, 0, phone.contentDisabled, phone.contentDisabled, 0.4};
+        QTest::newRow("tv rest dims with secondary title")
+            << true << "" << CardChrome{1, std::nullopt, 0.12, tv.contentSecondary, tv.contentSecondary, 1};
+        QTest::newRow("tv pressed without focus looks at rest")
+            << true << "p" << CardChrome{1, std::nullopt, 0.12, tv.contentSecondary, tv.contentSecondary, 1};
+        QTest::newRow("tv focused lifts") << true << "fp"
+                                          << CardChrome{1.08,
+                                                        ZaveloShadow{opacity(Qt::black, 0.6), 48, 24},
+                                                        0,
+                                                        tv.contentPrimary,
+                                                        tv.contentSecondary,
+                                                        1};
+        QTest::newRow("tv disabled") << true << "fd"
+                                     << CardChrome{1, std::nullopt, 0, tv.contentDisabled, tv.contentDisabled, 0.4};
+    }
+
+    void cardChrome()
+    {
+        QFETCH(bool, tv);
+        QFETCH(QString, flags);
+        QFETCH(CardChrome, expected);
+        QCOMPARE(preset(tv).cardChrome(state(flags)), expected);
+    }
+
+    void controlChrome_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<Emphasis>("emphasis");
+        QTest::addColumn<bool>("holdsAccent");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<ControlChrome>("expected");
+
+        const ZaveloTheme p = ZaveloTheme::phone();
+        const ZaveloTheme t = ZaveloTheme::tv();
+        const auto primary = Emphasis::primary;
+        const auto secondary = Emphasis::secondary;
+        QTest::newRow("disabled primary has no outline")
+            << false << primary << true << "d" << ControlChrome{p.control, p.contentDisabled, std::nullopt, 0, 1};
+        QTest::newRow("disabled secondary keeps 0.4 of its outline")
+            << false << secondary << false << "fd"
+            << ControlChrome{clear, p.contentDisabled, opacity(Qt::white, 0.28 * 0.4), 1, 1};
+        QTest::newRow("phone accent held")
+            << false << primary << true << "" << ControlChrome{p.accent, p.contentOnAccent, std::nullopt, 0, 1};
+        QTest::newRow("phone accent pressed")
+            << false << primary << true << "p" << ControlChrome{p.accent, p.contentOnAccent, std::nullopt, 0, 0.97};
+        QTest::newRow("phone focus does not take the accent")
+            << false << primary << false << "f" << ControlChrome{p.control, p.contentPrimary, std::nullopt, 0, 1};
+        QTest::newRow("tv focus takes the accent")
+            << true << secondary << false << "f" << ControlChrome{t.accent, t.contentOnAccent, std::nullopt, 0, 1.04};
+        QTest::newRow("tv held accent scales without focus")
+            << true << primary << true << "" << ControlChrome{t.accent, t.contentOnAccent, std::nullopt, 0, 1.04};
+        QTest::newRow("selected") << false << secondary << false << "s"
+                                  << ControlChrome{p.selection, p.contentPrimary, std::nullopt, 0, 1};
+        QTest::newRow("selected pressed") << true << secondary << false << "sp"
+                                          << ControlChrome{t.selection, t.contentPrimary, std::nullopt, 0, 0.96};
+        QTest::newRow("phone pressed primary fades its text")
+            << false << primary << false << "p"
+            << ControlChrome{p.control, opacity(p.contentPrimary, 0.7), std::nullopt, 0, 0.97};
+        QTest::newRow("phone pressed secondary")
+            << false << secondary << false << "p"
+            << ControlChrome{clear, p.contentSecondary, p.contentSecondary, 1, 0.97};
+        QTest::newRow("tv pressed looks at rest")
+            << true << primary << false << "p" << ControlChrome{t.control, t.contentPrimary, std::nullopt, 0, 1};
+        QTest::newRow("tv secondary at rest")
+            << true << secondary << false << ""
+            << ControlChrome{opacity(Qt::black, 0.55), t.contentPrimary, opacity(Qt::white, 0.7), 2, 1};
+        QTest::newRow("phone secondary at rest")
+            << false << secondary << false << "" << ControlChrome{clear, p.contentPrimary, p.outline, 1, 1};
+    }
+
+    void controlChrome()
+    {
+        QFETCH(bool, tv);
+        QFETCH(Emphasis, emphasis);
+        QFETCH(bool, holdsAccent);
+        QFETCH(QString, flags);
+        QFETCH(ControlChrome, expected);
+        const ControlChrome actual = preset(tv).controlChrome(emphasis, holdsAccent, state(flags));
+        QCOMPARE(actual.fill, expected.fill);
+        QCOMPARE(actual.foreground, expected.foreground);
+        QCOMPARE(actual.outline.has_value(), expected.outline.has_value());
+        if (expected.outline)
+            QCOMPARE(actual.outline->rgba(), expected.outline->rgba());
+        QCOMPARE(actual.outlineWidth, expected.outlineWidth);
+        QCOMPARE(actual.scale, expected.scale);
+    }
+
+    void rowAndSidebarChrome_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<RowChrome>("row");
+        QTest::addColumn<SidebarChrome>("sidebar");
+
+        const ZaveloTheme p = ZaveloTheme::phone();
+        const ZaveloTheme t = ZaveloTheme::tv();
+        QTest::newRow("rest") << false << "" << RowChrome{clear, p.contentPrimary, p.contentSecondary, p.accentTint, 1}
+                              << SidebarChrome{clear, p.contentSecondary, p.contentSecondary, 1};
+        QTest::newRow("pressed") << false << "p"
+                                 << RowChrome{clear, p.contentPrimary, p.contentSecondary, p.accentTint, 0.97}
+                                 << SidebarChrome{clear, p.contentSecondary, p.contentSecondary, 1};
+        QTest::newRow("tv focused")
+            << true << "f" << RowChrome{t.accent, t.contentOnAccent, t.contentOnAccent, t.contentOnAccent, 1.04}
+            << SidebarChrome{t.accent, t.contentOnAccent, t.contentOnAccent, 1.04};
+        QTest::newRow("focused pressed")
+            << true << "fp" << RowChrome{t.accent, t.contentOnAccent, t.contentOnAccent, t.contentOnAccent, 0.96}
+            << SidebarChrome{t.accent, t.contentOnAccent, t.contentOnAccent, 1.04};
+        QTest::newRow("selected") << false << "s"
+                                  << RowChrome{clear, p.contentPrimary, p.contentSecondary, p.accentTint, 1}
+                                  << SidebarChrome{p.selection, p.contentPrimary, p.accentTint, 1};
+        QTest::newRow("disabled row, sidebar ignores it")
+            << false << "sd" << RowChrome{clear, p.contentDisabled, p.contentDisabled, p.contentDisabled, 1}
+            << SidebarChrome{p.selection, p.contentPrimary, p.accentTint, 1};
+    }
+
+    void rowAndSidebarChrome()
+    {
+        QFETCH(bool, tv);
+        QFETCH(QString, flags);
+        QFETCH(RowChrome, row);
+        QFETCH(SidebarChrome, sidebar);
+        QCOMPARE(preset(tv).rowChrome(state(flags)), row);
+        QCOMPARE(preset(tv).sidebarChrome(state(flags)), sidebar);
+    }
+
+    void interactionFill_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QColor>("fill");
+        const ZaveloTheme p = ZaveloTheme::phone();
+        QTest::newRow("focused") << "fs" << p.panel;
+        QTest::newRow("selected") << "s" << p.surface;
+        QTest::newRow("rest") << "p" << clear;
+    }
+
+    void interactionFill()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QColor, fill);
+        QCOMPARE(ZaveloTheme::phone().interactionFill(state(flags)), fill);
+    }
+
+    void animations()
+    {
+        using Curve = ThemeAnimation::Curve;
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QCOMPARE(phone.sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0}));
+        QCOMPARE(phone.sidebarAnimation(true).curve, Curve::none);
+        QCOMPARE(ZaveloTheme::tv().sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0.3}));
+        QCOMPARE(phone.seasonPushAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 1, 0}));
+        QCOMPARE(phone.seasonPushAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
+        QCOMPARE(phone.popAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 0.6, 0}));
+        QCOMPARE(phone.popAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ThemeChromeTest)
+#include "tst_themechrome.moc"

@@ -1,0 +1,101 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+const QByteArray tree = R"(
+import QtQuick
+import Zavelo.Ui
+
+Item {
+    id: root
+
+    Item {
+        id: outer
+        objectName: "outer"
+        ZaveloEnvironment.textSize: DynamicTypeSize.DynamicTypeSize.accessibility2
+
+        Item {
+            id: inner
+            objectName: "inner"
+            ZaveloEnvironment.layoutFrozen: true
+
+            Text {
+                id: deep
+                objectName: "deep"
+                property int textSize: deep.ZaveloEnvironment.textSize
+                property bool frozen: deep.ZaveloEnvironment.layoutFrozen
+                property int platform: deep.ZaveloEnvironment.theme.platform
+                property real layoutWidth: deep.ZaveloEnvironment.layout.width
+                property bool hasTopChrome: deep.ZaveloEnvironment.topChrome !== undefined
+                color: deep.ZaveloEnvironment.theme.contentPrimary
+                text: "deep"
+            }
+        }
+    }
+
+    Item {
+        objectName: "elsewhere"
+        ZaveloEnvironment.topChrome: 44
+    }
+}
+)";
+
+} // namespace
+
+class EnvironmentViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nestedProvidersOverrideAndReparentingReResolves()
+    {
+        ViewHarness view(QSize(300, 200));
+        QVERIFY(view.load(tree));
+        QQuickItem *deep = view.find(QStringLiteral("deep"));
+        QVERIFY(deep);
+
+        QCOMPARE(deep->property("textSize").toInt(), int(DynamicTypeSize::accessibility2));
+        QCOMPARE(deep->property("frozen").toBool(), true);
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
+        QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
+        QCOMPARE(deep->property("hasTopChrome").toBool(), false);
+
+        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::tv));
+
+        QQuickItem *inner = view.find(QStringLiteral("inner"));
+        inner->setParentItem(view.find(QStringLiteral("elsewhere")));
+        QCOMPARE(deep->property("textSize").toInt(), int(DynamicTypeSize::large));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
+        QCOMPARE(deep->property("frozen").toBool(), true);
+        QCOMPARE(deep->property("hasTopChrome").toBool(), true);
+
+        ZaveloEnvironment::of(inner)->resetLayoutFrozen();
+        QCOMPARE(deep->property("frozen").toBool(), false);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void equalWritesDoNotNotify()
+    {
+        ViewHarness view(QSize(300, 200));
+        QVERIFY(view.load(tree));
+        ZaveloEnvironment *deep = ZaveloEnvironment::of(view.find(QStringLiteral("deep")));
+        int themeChanges = 0;
+        connect(deep, &ZaveloEnvironment::themeChanged, this, [&themeChanges] {
+            ++themeChanges;
+        });
+        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::phone());
+        ZaveloEnvironment::of(view.find(QStringLiteral("inner")))->setTextSize(DynamicTypeSize::accessibility2);
+        QCOMPARE(themeChanges, 0);
+        QCOMPARE(deep->textSize(), DynamicTypeSize::accessibility2);
+    }
+};
+
+QTEST_MAIN(EnvironmentViewTest)
+#include "tst_environment.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/async/Clock.h"
+#include "ui/layout/LayoutHold.h"
+#include "ui/layout/ZaveloFold.h"
+
+#include <QQuickItem>
+#include <functional>
+
+namespace zavelo::ui
+{
+
+class ZaveloEnvironment;
+
+/// The root of a screen's content: measures its own size (rounded to whole points) and the fold, and publishes
+/// the layout to its subtree. While the environment's `layoutFrozen` is set a new size is recorded but not
+/// shown; it is shown the theme's `layoutSettleDuration` after the freeze ends, unless the size came back or the
+/// freeze returned first.
+class MeasuredLayout : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The window system's reserved division regions for a window of a size.
+    using FoldSource = std::function<QList<DivisionRegion>(QSizeF)>;
+
+    /// Desktop windows have no divided display: no fold, the system clock.
+    explicit MeasuredLayout(QQuickItem *parent = nullptr);
+    MeasuredLayout(FoldSource foldSource, Clock &clock, QQuickItem *parent = nullptr);
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void measure();
+    void publish();
+
+    FoldSource m_foldSource;
+    LayoutHold m_hold;
+    ZaveloEnvironment *m_environment = nullptr;
+};
+
+} // namespace zavelo::ui

@@ -1,0 +1,273 @@
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QQuickItem>
+
+namespace zavelo::ui
+{
+
+namespace
+{
+
+// The environment's default theme, copied once from the phone preset.
+const ZaveloTheme &defaultTheme()
+{
+    static const ZaveloTheme theme = ZaveloTheme::phone();
+    return theme;
+}
+
+} // namespace
+
+const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
+{
+    // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, the default
+    // text size.
+    static const Values values = [] {
+        Values defaults;
+        defaults.theme.resolved = defaultTheme();
+        defaults.layoutFrozen.resolved = false;
+        defaults.interactionLocked.resolved = false;
+        defaults.pressed.resolved = false;
+        defaults.textSize.resolved = DynamicTypeSize::large;
+        return defaults;
+    }();
+    return values;
+}
+
+ZaveloEnvironment::ZaveloEnvironment(QObject *owner)
+    : QObject(owner)
+    , m_item(qobject_cast<QQuickItem *>(owner))
+    , m_values(defaultValues())
+{
+    if (m_item) {
+        connect(m_item, &QQuickItem::parentChanged, this, &ZaveloEnvironment::followParent);
+        followParent();
+    }
+}
+
+ZaveloEnvironment *ZaveloEnvironment::qmlAttachedProperties(QObject *object)
+{
+    auto *existing = object->findChild<ZaveloEnvironment *>(QString(), Qt::FindDirectChildrenOnly);
+    return existing ? existing : new ZaveloEnvironment(object);
+}
+
+ZaveloEnvironment *ZaveloEnvironment::of(QQuickItem *item)
+{
+    // The same object that QML's attached-property lookup answers, found without the QML type registry so that
+    // C++ items can publish before any engine has loaded the module.
+    return qmlAttachedProperties(item);
+}
+
+ZaveloEnvironment *ZaveloEnvironment::inherited() const
+{
+    return m_parent;
+}
+
+void ZaveloEnvironment::followParent()
+{
+    for (const auto &connection : std::as_const(m_parentConnections))
+        disconnect(connection);
+    m_parentConnections.clear();
+    QQuickItem *parentItem = m_item->parentItem();
+    m_parent = parentItem ? of(parentItem) : nullptr;
+    if (m_parent) {
+        const auto follow = [this](auto signal, auto slot) {
+            m_parentConnections.append(connect(m_parent, signal, this, slot));
+        };
+        follow(&ZaveloEnvironment::themeChanged, [this] {
+            refresh(&Values::theme, &ZaveloEnvironment::themeChanged);
+        });
+        follow(&ZaveloEnvironment::layoutChanged, [this] {
+            refresh(&Values::layout, &ZaveloEnvironment::layoutChanged);
+        });
+        follow(&ZaveloEnvironment::layoutFrozenChanged, [this] {
+            refresh(&Values::layoutFrozen, &ZaveloEnvironment::layoutFrozenChanged);
+        });
+        follow(&ZaveloEnvironment::topChromeChanged, [this] {
+            refresh(&Values::topChrome, &ZaveloEnvironment::topChromeChanged);
+        });
+        follow(&ZaveloEnvironment::interactionChanged, [this] {
+            refresh(&Values::interaction, &ZaveloEnvironment::interactionChanged);
+        });
+        follow(&ZaveloEnvironment::interactionLockedChanged, [this] {
+            refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
+        });
+        follow(&ZaveloEnvironment::pressedChanged, [this] {
+            refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
+        });
+        follow(&ZaveloEnvironment::textSizeChanged, [this] {
+            refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
+        });
+    }
+    refreshAll();
+}
+
+void ZaveloEnvironment::refreshAll()
+{
+    refresh(&Values::theme, &ZaveloEnvironment::themeChanged);
+    refresh(&Values::layout, &ZaveloEnvironment::layoutChanged);
+    refresh(&Values::layoutFrozen, &ZaveloEnvironment::layoutFrozenChanged);
+    refresh(&Values::topChrome, &ZaveloEnvironment::topChromeChanged);
+    refresh(&Values::interaction, &ZaveloEnvironment::interactionChanged);
+    refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
+    refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
+    refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
+}
+
+template<class T>
+void ZaveloEnvironment::write(Value<T> Values::*key, std::optional<T> own, void (ZaveloEnvironment::*changed)())
+{
+    (m_values.*key).own = std::move(own);
+    refresh(key, changed);
+}
+
+template<class T>
+void ZaveloEnvironment::refresh(Value<T> Values::*key, void (ZaveloEnvironment::*changed)())
+{
+    Value<T> &value = m_values.*key;
+    T resolved{};
+    if (value.own) {
+        resolved = *value.own;
+    } else if (m_parent) {
+        resolved = (m_parent->m_values.*key).resolved;
+    } else {
+        resolved = (defaultValues().*key).resolved;
+    }
+    if (resolved == value.resolved)
+        return;
+    value.resolved = std::move(resolved);
+    Q_EMIT(this->*changed)();
+}
+
+ZaveloTheme ZaveloEnvironment::theme() const
+{
+    return m_values.theme.resolved;
+}
+
+void ZaveloEnvironment::setTheme(const ZaveloTheme &theme)
+{
+    write(&Values::theme, std::optional(theme), &ZaveloEnvironment::themeChanged);
+}
+
+void ZaveloEnvironment::resetTheme()
+{
+    write<ZaveloTheme>(&Values::theme, std::nullopt, &ZaveloEnvironment::themeChanged);
+}
+
+ZaveloLayout ZaveloEnvironment::layout() const
+{
+    return m_values.layout.resolved;
+}
+
+void ZaveloEnvironment::setLayout(const ZaveloLayout &layout)
+{
+    write(&Values::layout, std::optional(layout), &ZaveloEnvironment::layoutChanged);
+}
+
+void ZaveloEnvironment::resetLayout()
+{
+    write<ZaveloLayout>(&Values::layout, std::nullopt, &ZaveloEnvironment::layoutChanged);
+}
+
+bool ZaveloEnvironment::layoutFrozen() const
+{
+    return m_values.layoutFrozen.resolved;
+}
+
+void ZaveloEnvironment::setLayoutFrozen(bool frozen)
+{
+    write(&Values::layoutFrozen, std::optional(frozen), &ZaveloEnvironment::layoutFrozenChanged);
+}
+
+void ZaveloEnvironment::resetLayoutFrozen()
+{
+    write<bool>(&Values::layoutFrozen, std::nullopt, &ZaveloEnvironment::layoutFrozenChanged);
+}
+
+std::optional<double> ZaveloEnvironment::topChrome() const
+{
+    return m_values.topChrome.resolved;
+}
+
+QVariant ZaveloEnvironment::topChromeValue() const
+{
+    const auto height = topChrome();
+    return height ? QVariant(*height) : QVariant();
+}
+
+void ZaveloEnvironment::setTopChromeValue(const QVariant &height)
+{
+    const std::optional<double> value = height.isValid() ? std::optional(height.toDouble()) : std::nullopt;
+    write(&Values::topChrome, std::optional<std::optional<double>>(value), &ZaveloEnvironment::topChromeChanged);
+}
+
+void ZaveloEnvironment::resetTopChrome()
+{
+    write<std::optional<double>>(&Values::topChrome, std::nullopt, &ZaveloEnvironment::topChromeChanged);
+}
+
+InteractionState ZaveloEnvironment::interaction() const
+{
+    return m_values.interaction.resolved;
+}
+
+void ZaveloEnvironment::setInteraction(InteractionState state)
+{
+    write(&Values::interaction, std::optional(state), &ZaveloEnvironment::interactionChanged);
+}
+
+void ZaveloEnvironment::resetInteraction()
+{
+    write<InteractionState>(&Values::interaction, std::nullopt, &ZaveloEnvironment::interactionChanged);
+}
+
+bool ZaveloEnvironment::interactionLocked() const
+{
+    return m_values.interactionLocked.resolved;
+}
+
+void ZaveloEnvironment::setInteractionLocked(bool locked)
+{
+    write(&Values::interactionLocked, std::optional(locked), &ZaveloEnvironment::interactionLockedChanged);
+}
+
+void ZaveloEnvironment::resetInteractionLocked()
+{
+    write<bool>(&Values::interactionLocked, std::nullopt, &ZaveloEnvironment::interactionLockedChanged);
+}
+
+bool ZaveloEnvironment::pressed() const
+{
+    return m_values.pressed.resolved;
+}
+
+void ZaveloEnvironment::setPressed(bool pressed)
+{
+    write(&Values::pressed, std::optional(pressed), &ZaveloEnvironment::pressedChanged);
+}
+
+void ZaveloEnvironment::resetPressed()
+{
+    write<bool>(&Values::pressed, std::nullopt, &ZaveloEnvironment::pressedChanged);
+}
+
+DynamicTypeSize ZaveloEnvironment::textSize() const
+{
+    return m_values.textSize.resolved;
+}
+
+void ZaveloEnvironment::setTextSize(DynamicTypeSize size)
+{
+    write(&Values::textSize, std::optional(size), &ZaveloEnvironment::textSizeChanged);
+}
+
+void ZaveloEnvironment::resetTextSize()
+{
+    write<DynamicTypeSize>(&Values::textSize, std::nullopt, &ZaveloEnvironment::textSizeChanged);
+}
+
+bool ZaveloEnvironment::accessibilityTextSize() const
+{
+    return isAccessibilitySize(textSize());
+}
+
+} // namespace zavelo::ui

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "ui/layout/ZaveloLayout.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <optional>
+
+class QQuickItem;
+
+// The design system's environment: values that an item writes for its whole subtree until a deeper item writes
+// its own. Qt 6.4 has no propagating attached properties, so each item that reads or writes an environment value
+// gets one of these attached objects, which resolves every value from its own write, else from the attached
+// object of its parent item, else from the default. It follows its item's reparenting and its parent's changes,
+// and notifies only when a resolved value really changes.
+//
+//     Item {
+//         ZaveloEnvironment.layoutFrozen: true            // the subtree holds its layout
+//         Text { color: ZaveloEnvironment.theme.contentPrimary }
+//     }
+
+namespace zavelo::ui
+{
+
+class ZaveloEnvironment : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("read and written as attached properties")
+    QML_ATTACHED(ZaveloEnvironment)
+    Q_PROPERTY(zavelo::ui::ZaveloTheme theme READ theme WRITE setTheme RESET resetTheme NOTIFY themeChanged)
+    Q_PROPERTY(zavelo::ui::ZaveloLayout layout READ layout WRITE setLayout RESET resetLayout NOTIFY layoutChanged)
+    Q_PROPERTY(
+        bool layoutFrozen READ layoutFrozen WRITE setLayoutFrozen RESET resetLayoutFrozen NOTIFY layoutFrozenChanged)
+    Q_PROPERTY(
+        QVariant topChrome READ topChromeValue WRITE setTopChromeValue RESET resetTopChrome NOTIFY topChromeChanged)
+    Q_PROPERTY(zavelo::ui::InteractionState interaction READ interaction WRITE setInteraction RESET resetInteraction
+                   NOTIFY interactionChanged)
+    Q_PROPERTY(bool interactionLocked READ interactionLocked WRITE setInteractionLocked RESET resetInteractionLocked
+                   NOTIFY interactionLockedChanged)
+    Q_PROPERTY(bool pressed READ pressed WRITE setPressed RESET resetPressed NOTIFY pressedChanged)
+    Q_PROPERTY(
+        zavelo::ui::DynamicTypeSize textSize READ textSize WRITE setTextSize RESET resetTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
+
+public:
+    explicit ZaveloEnvironment(QObject *owner);
+
+    static ZaveloEnvironment *qmlAttachedProperties(QObject *object);
+    /// The environment of an item, made on first use.
+    static ZaveloEnvironment *of(QQuickItem *item);
+
+    /// The environment that this one inherits from, if any.
+    ZaveloEnvironment *inherited() const;
+
+    ZaveloTheme theme() const;
+    void setTheme(const ZaveloTheme &theme);
+    void resetTheme();
+
+    ZaveloLayout layout() const;
+    void setLayout(const ZaveloLayout &layout);
+    void resetLayout();
+
+    bool layoutFrozen() const;
+    void setLayoutFrozen(bool frozen);
+    void resetLayoutFrozen();
+
+    /// Height of the chrome above the content; absent unless a screen measured it.
+    std::optional<double> topChrome() const;
+    QVariant topChromeValue() const;
+    void setTopChromeValue(const QVariant &height);
+    void resetTopChrome();
+
+    InteractionState interaction() const;
+    void setInteraction(InteractionState state);
+    void resetInteraction();
+
+    bool interactionLocked() const;
+    void setInteractionLocked(bool locked);
+    void resetInteractionLocked();
+
+    bool pressed() const;
+    void setPressed(bool pressed);
+    void resetPressed();
+
+    /// The user's text size; the application's root writes it, tests set it on any provider.
+    DynamicTypeSize textSize() const;
+    void setTextSize(DynamicTypeSize size);
+    void resetTextSize();
+    bool accessibilityTextSize() const;
+
+Q_SIGNALS:
+    void themeChanged();
+    void layoutChanged();
+    void layoutFrozenChanged();
+    void topChromeChanged();
+    void interactionChanged();
+    void interactionLockedChanged();
+    void pressedChanged();
+    void textSizeChanged();
+
+private:
+    template<class T>
+    struct Value {
+        std::optional<T> own;
+        T resolved;
+    };
+
+    struct Values {
+        Value<ZaveloTheme> theme;
+        Value<ZaveloLayout> layout;
+        Value<bool> layoutFrozen;
+        Value<std::optional<double>> topChrome;
+        Value<InteractionState> interaction;
+        Value<bool> interactionLocked;
+        Value<bool> pressed;
+        Value<DynamicTypeSize> textSize;
+    };
+
+    static const Values &defaultValues();
+    void followParent();
+    void refreshAll();
+    template<class T>
+    void write(Value<T> Values::*key, std::optional<T> own, void (ZaveloEnvironment::*changed)());
+    template<class T>
+    void refresh(Value<T> Values::*key, void (ZaveloEnvironment::*changed)());
+
+    QQuickItem *m_item = nullptr;
+    QPointer<ZaveloEnvironment> m_parent;
+    QList<QMetaObject::Connection> m_parentConnections;
+    Values m_values;
+};
+
+} // namespace zavelo::ui

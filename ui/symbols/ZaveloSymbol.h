@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <optional>
+
+// The application's symbol set, named by the mobile platform's symbol names. Their pictures are Material Symbols
+// Rounded glyphs bundled with the design system (see ui/assets/icons/NOTICE); the home symbol is the brand
+// mark's silhouette.
+
+namespace zavelo::ui
+{
+
+namespace ZaveloSymbolNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ZaveloSymbol)
+enum class ZaveloSymbol {
+    play,
+    unwatched,
+    watched,
+    download,
+    downloadedMark,
+    waitingForWiFi,
+    retry,
+    fromStartCircle,
+    waitingCircle,
+    retryCircle,
+    removeDownload,
+    cancelDownload,
+    removeControl,
+    home,
+    movies,
+    tvShows,
+    videos,
+    musicVideos,
+    homeVideos,
+    photos,
+    books,
+    collections,
+    folder,
+    music,
+    account,
+    settings,
+    liveTV,
+    favorite,
+    disclosure,
+    sortFilter,
+    sortFilterActive,
+    layoutList,
+    layoutPosters,
+    close,
+    tracksMenu,
+    fallback,
+    warning,
+    localNetwork,
+    nearbyPhone,
+    externalLink,
+};
+Q_ENUM_NS(ZaveloSymbol)
+
+/// The kind of a library, for its symbol.
+enum class LibraryIconKind { movies, shows, homeVideos, musicVideos, liveTV, other };
+Q_ENUM_NS(LibraryIconKind)
+} // namespace ZaveloSymbolNamespace
+using ZaveloSymbolNamespace::LibraryIconKind;
+using ZaveloSymbolNamespace::ZaveloSymbol;
+
+inline constexpr int zaveloSymbolCount = 40;
+
+/// The image name of a symbol, such as "play.fill".
+QString symbolImageName(ZaveloSymbol symbol);
+/// The symbol of an image name; none for a name outside the set.
+std::optional<ZaveloSymbol> symbolFromImageName(const QString &name);
+/// Only the home symbol is an asset of the design system rather than a symbol name.
+bool isAsset(ZaveloSymbol symbol);
+ZaveloSymbol librarySymbol(LibraryIconKind kind);
+
+/// The bundled picture of a symbol name (the set's names and the few other symbol names the screens use); an
+/// empty URL for a name without one.
+QUrl symbolSource(const QString &imageName);
+/// Every symbol name that has a bundled picture.
+QStringList symbolNames();
+
+/// The symbol map for QML.
+class ZaveloSymbols : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QUrl source(const QString &imageName) const;
+    Q_INVOKABLE QUrl symbolSource(zavelo::ui::ZaveloSymbol symbol) const;
+};
+
+} // namespace zavelo::ui
