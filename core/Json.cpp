@@ -148,9 +148,10 @@ Json write(Duration value)
 
 Json write(Instant value)
 {
-    // Whole instants stay integers in the text, as the stored files have always had them.
+    // Whole instants stay integers in the text, as the stored files have always had them. The range is checked
+    // before the cast: converting a double outside int64's range (a damaged stored time) is undefined.
     const double seconds = value.sinceReferenceDate;
-    if (seconds == double(std::int64_t(seconds)) && std::abs(seconds) < 9.0e15)
+    if (std::abs(seconds) < 9.0e15 && seconds == double(std::int64_t(seconds)))
         return std::int64_t(seconds);
     return seconds;
 }

@@ -1,12 +1,11 @@
 #include "downloads/DownloadIndex.h"
 
+#include "core/StoredFile.h"
 #include "downloads/SafeIdentifier.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -24,14 +23,15 @@ std::optional<QByteArray> readFile(const QString &path)
     return file.readAll();
 }
 
-std::optional<StorageError> writeAtomically(const QString &path, const QByteArray &bytes)
+/// The temporary files of writes killed before their rename, beside the index and the record files.
+void removeKilledWrites(const QString &root, const QString &indexPath)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return StorageError{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return StorageError{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
-    return std::nullopt;
+    removeStaleTemporaries(indexPath);
+    const auto names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const auto &name : names) {
+        if (isSafeIdentifier(name))
+            removeStaleTemporaries(QDir(root).filePath(name + QStringLiteral("/record.json")));
+    }
 }
 
 bool byIdentifier(const DownloadRecord &a, const DownloadRecord &b)
@@ -63,6 +63,7 @@ QString DownloadIndex::indexPath() const
 
 QList<DownloadRecord> DownloadIndex::load() const
 {
+    removeKilledWrites(m_root, indexPath());
     if (!QFileInfo::exists(indexPath()))
         return mergeRecovered({}, false);
     const auto bytes = readFile(indexPath());
@@ -130,10 +131,8 @@ QList<DownloadRecord> DownloadIndex::recoverFromFolders(const QSet<QString> &kno
 
 void DownloadIndex::backupCorruptIndex() const
 {
-    const auto name = QStringLiteral("index.corrupt-%1.json").arg(QDateTime::currentSecsSinceEpoch());
-    const auto backup = QDir(m_root).filePath(name);
-    QFile::remove(backup);
-    QFile::copy(indexPath(), backup);
+    // A copy that fails (the index vanished, or cannot be read) is ignored: the index itself stays in place.
+    std::ignore = setAsideDamaged(indexPath(), SetAside::copy);
 }
 
 std::optional<StorageError> DownloadIndex::save(const QList<DownloadRecord> &records) const
@@ -164,7 +163,7 @@ std::optional<StorageError> DownloadIndex::save(const QList<DownloadRecord> &rec
         Json list = Json::array();
         for (const auto &record : records)
             list.push_back(json::write(record));
-        if (auto failure = writeAtomically(indexPath(), json::serialize(list)))
+        if (auto failure = writeFileAtomically(indexPath(), json::serialize(list)))
             return failure;
     }
     return writeRecordFiles(records);
@@ -191,7 +190,7 @@ std::optional<StorageError> DownloadIndex::writeRecordFiles(const QList<Download
         }
         if (cached == bytes && QFileInfo::exists(path))
             continue;
-        if (auto failure = writeAtomically(path, bytes)) {
+        if (auto failure = writeFileAtomically(path, bytes)) {
             if (!firstFailure)
                 firstFailure = failure;
             continue;

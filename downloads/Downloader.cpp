@@ -20,6 +20,7 @@ Downloader::Downloader(DownloadIndex index,
     , m_planner(planner)
     , m_planningActivity(planningActivity)
 {
+    m_disk.setMaxThreadCount(1);
     m_stored = m_index.load();
     for (auto &record : m_stored) {
         if (record.state == DownloadState::waitingForWiFi())
@@ -170,8 +171,26 @@ AsyncStream<DownloadChange> Downloader::updates()
 
 void Downloader::save()
 {
-    if (auto problem = m_index.save(m_stored))
-        m_storageProblem = std::move(problem);
+    // On the disk thread, one save after another in the order they were asked for. The answer comes back queued on
+    // the downloader itself, so it is dropped with it; the pool's destructor waits for the saves under way.
+    m_disk.start([this, index = m_index, records = m_stored] {
+        if (auto problem = index.save(records)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, problem = std::move(*problem)] {
+                    setStorageProblem(problem);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void Downloader::setStorageProblem(std::optional<StorageError> problem)
+{
+    if (m_storageProblem == problem)
+        return;
+    m_storageProblem = std::move(problem);
+    notifyChanged();
 }
 
 void Downloader::markFailed(const QString &itemID, bool pump)

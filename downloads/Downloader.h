@@ -11,13 +11,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QUuid>
 
 namespace zavelo
 {
 
 /// The download service: the records and their store, the queue of media transfers (two at a time), the
-/// pictures, removals and the transport's events. Main thread; its tasks hold it weakly.
+/// pictures, removals and the transport's events. Main thread, except the saves of the store, which run on its
+/// disk thread; its tasks hold it weakly.
 class Downloader : public QObject, public DownloadService
 {
     Q_OBJECT
@@ -52,7 +54,8 @@ public:
     AsyncStream<DownloadChange> updates() override;
 
     /// The last time the disk refused a folder or a write, until a download starts cleanly again. A disk
-    /// problem is not the server's fault and is shown as what it is.
+    /// problem is not the server's fault and is shown as what it is; a change of it is announced like a change of
+    /// the records.
     const std::optional<StorageError> &storageProblem() const
     {
         return m_storageProblem;
@@ -80,6 +83,8 @@ private:
     std::optional<QString> pictureFile(const QString &key) const;
     void notifyChanged();
     void save();
+    /// Keeps the disk's latest refusal (or its end) and announces the change.
+    void setStorageProblem(std::optional<StorageError> problem);
     void markFailed(const QString &itemID, bool pump);
     bool needsStart(const Item &item) const;
     void endStart(const QString &itemID, const QUuid &token);
@@ -137,6 +142,9 @@ private:
     QHash<QString, QSet<QString>> m_picturesTried;
     QHash<QString, Removal> m_removals;
     std::optional<StorageError> m_storageProblem;
+    /// The index and record files are written here, one save after another in the order they were asked for: a
+    /// slow disk must not hold up the window. Destroyed first: its destructor waits for the saves under way.
+    QThreadPool m_disk;
 };
 
 } // namespace zavelo

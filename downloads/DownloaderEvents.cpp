@@ -132,7 +132,7 @@ Task<> Downloader::handle(QPointer<Downloader> self, TransportEvent event)
         if (!target)
             co_return;
         if (event.kind == Kind::storageFailed)
-            self->m_storageProblem = StorageError{event.problem};
+            self->setStorageProblem(StorageError{event.problem});
         if (!media) {
             const auto key = artworkKey(target->ownerID, target->artworkKind);
             if (self->m_picturesInFlight.value(key) == target->itemID)

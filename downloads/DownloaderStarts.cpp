@@ -119,16 +119,12 @@ Task<Result<void>> Downloader::enqueue(QPointer<Downloader> self, DownloadPlan p
     auto record = makeRecord(plan);
     const auto folder = self->m_index.createItemFolder(itemID);
     if (!folder) {
-        // The disk refused: the title stays listed as failed, so it can be tried again, and the cause is kept
-        // for the screens instead of passing for an unreachable server.
-        record.state = DownloadState::failed();
-        self->m_storageProblem = folder.error();
-        self->m_stored.append(record);
-        self->save();
-        self->notifyChanged();
-        co_return Result<void>();
+        // The disk refused: the start fails and writes no record; the cause stays on the service for the screens,
+        // so it does not pass for an unreachable server.
+        self->setStorageProblem(folder.error());
+        co_return ZaveloError::unreachable();
     }
-    self->m_storageProblem.reset();
+    self->setStorageProblem(std::nullopt);
     self->m_stored.append(record);
     self->save();
     self->notifyChanged();

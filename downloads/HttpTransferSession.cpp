@@ -1,11 +1,12 @@
 #include "downloads/HttpTransferSession.h"
 
 #include "core/Json.h"
+#include "core/StoredFile.h"
+#include "downloads/DownloadsLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -97,6 +98,7 @@ void HttpTransferSession::resumeDownload(const QByteArray &resumeData, const QSt
 
 void HttpTransferSession::restore()
 {
+    removeStaleTemporaries(registryPath());
     QFile file(registryPath());
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -145,7 +147,7 @@ void HttpTransferSession::setHeld(bool held)
     }
 }
 
-void HttpTransferSession::saveRegistry() const
+std::optional<StorageError> HttpTransferSession::saveRegistry() const
 {
     Json list = Json::array();
     for (const auto *task : m_tasks) {
@@ -159,11 +161,11 @@ void HttpTransferSession::saveRegistry() const
         list.push_back(json::write(entry));
     }
     QDir().mkpath(m_options.stateFolder);
-    QSaveFile file(registryPath());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(json::serialize(list));
-        file.commit();
-    }
+    // The transfers go on; only a relaunch would not find the ones the old registry lacks.
+    auto failure = writeFileAtomically(registryPath(), json::serialize(list));
+    if (failure)
+        qCWarning(downloadsLog) << "Cannot keep the transfer registry:" << failure->description;
+    return failure;
 }
 
 void HttpTransferSession::taskEnded(HttpTransferTask *task)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StorageError.h"
 #include "downloads/HttpTransferTask.h"
 #include "downloads/TransferSession.h"
 
@@ -69,7 +70,8 @@ public:
     {
         return m_options.transferTimeout;
     }
-    void saveRegistry() const;
+    /// Writes the task registry; a failure is logged and answered, and the previous registry stays.
+    std::optional<StorageError> saveRegistry() const;
     void taskEnded(HttpTransferTask *task);
 
 private:

@@ -1,11 +1,14 @@
 #include "downloads/HttpTransferTask.h"
 
 #include "core/Json.h"
+#include "core/UserAgent.h"
 #include "downloads/HttpTransferSession.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
+#include <cerrno>
 
 namespace zavelo
 {
@@ -19,6 +22,10 @@ constexpr qint64 chunkSize = 64 * 1024;
 /// with one, reading the socket waits for the file. Much smaller stalls the network thread, much larger lets the
 /// body leave the processor caches before it is written; both are slower on loopback.
 constexpr qint64 readBufferSize = 4 * 1024 * 1024;
+/// A dropped connection is tried again after this, doubled for every attempt in a row that brought no byte.
+constexpr std::chrono::milliseconds retryDelay{500};
+/// Attempts in a row that bring no byte before the transfer counts as failed.
+constexpr int fruitlessAttempts = 4;
 
 struct ContentRange {
     qint64 first = 0;
@@ -98,7 +105,9 @@ void HttpTransferTask::resume()
         return;
     }
     m_received = m_file.size();
+    m_receivedAtStart = m_received;
     QNetworkRequest request(m_url);
+    request.setRawHeader("User-Agent", userAgent());
     request.setTransferTimeout(int(m_session.transferTimeout().count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (m_received > 0) {
@@ -159,10 +168,14 @@ void HttpTransferTask::onHeaders()
             abortWith(Stop::restart);
             return;
         }
-        // The server sent the whole file (it ignored the range, or the file changed under If-Range).
-        m_file.resize(0);
+        // The server sent the whole file (it ignored the range, or the file changed under If-Range). A new, empty
+        // file is left alone: on ext4, truncating it makes its later close() write the whole file out, blocking
+        // this thread for a fraction of a second per GiB.
+        if (m_received > 0)
+            m_file.resize(0);
         m_received = 0;
     }
+    m_chunked = m_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     if (m_status == 206) {
         m_expected = parseContentRange(m_reply->rawHeader("Content-Range"))->total;
     } else {
@@ -197,7 +210,10 @@ void HttpTransferTask::onData()
     while (m_reply->bytesAvailable() > 0) {
         const auto chunk = m_reply->read(chunkSize);
         if (m_file.write(chunk) != chunk.size() || !m_file.flush()) {
-            m_storageProblem = m_file.errorString();
+            // Qt's own text for a failed buffered write is often "Unknown error"; the system's says what happened
+            // (no space left on the device, a file too large for it).
+            m_storageProblem = QStringLiteral("Cannot write the download to %1: %2")
+                                   .arg(m_saved.partFile, qt_error_string(errno ? errno : EIO));
             abortWith(Stop::storage);
             return;
         }
@@ -223,17 +239,41 @@ void HttpTransferTask::onFinished()
         finish(std::nullopt);
     } else if (reply->error() != QNetworkReply::NoError) {
         // Our own stops never get here, so an OperationCanceledError here is the transfer timeout.
-        finish(TransferError{TransferError::Kind::network, reply->errorString()});
+        interrupted(TransferError{TransferError::Kind::network, reply->errorString()});
     } else if (m_notMedia) {
         finish(TransferError{TransferError::Kind::notMedia, QStringLiteral("The server sent a page, not the media")});
     } else if (m_expected >= 0 && m_received != m_expected) {
+        interrupted(
+            TransferError{TransferError::Kind::network,
+                          QStringLiteral("The body ended after %1 of %2 bytes").arg(m_received).arg(m_expected)});
+    } else if (m_expected < 0 && !m_chunked) {
+        // Without a length or chunks the body ends when the connection closes, which a dropped connection does too:
+        // nothing tells a whole file from a cut one.
         finish(TransferError{TransferError::Kind::network,
-                             QStringLiteral("The body ended after %1 of %2 bytes").arg(m_received).arg(m_expected)});
+                             QStringLiteral("The body ended with its connection after %1 bytes, with no length to "
+                                            "check them against")
+                                 .arg(m_received)});
     } else {
         m_phase = Phase::completed;
         m_session.delegate().didFinishDownloading(*this, m_status, m_saved.partFile);
         finish(std::nullopt);
     }
+}
+
+void HttpTransferTask::interrupted(const TransferError &error)
+{
+    // A dropped connection does not end the transfer, as it does not end one of a platform's background sessions:
+    // the bytes stay, and the transfer goes on from them with a range once the network lets it (a held session
+    // resumes it when the network comes back). Only attempts in a row that bring nothing count towards failing.
+    m_fruitless = m_received > m_receivedAtStart ? 0 : m_fruitless + 1;
+    if (m_fruitless >= fruitlessAttempts) {
+        finish(error);
+        return;
+    }
+    m_phase = Phase::created;
+    QTimer::singleShot(retryDelay * (1 << m_fruitless), this, [this] {
+        resume();
+    });
 }
 
 void HttpTransferTask::abortWith(Stop reason)

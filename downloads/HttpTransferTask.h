@@ -14,9 +14,9 @@ namespace zavelo
 
 class HttpTransferSession;
 
-/// One transfer over HTTP that streams its body into a partial file and, when interrupted, goes on from the bytes
-/// it has with a `Range` request. A resume is accepted only as 206 with a `Content-Range` that starts at those
-/// bytes; anything else starts the file over.
+/// One transfer over HTTP that streams its body into a partial file and, when interrupted (a dropped connection, a
+/// body cut short, the network gone), goes on from the bytes it has with a `Range` request. A resume is accepted
+/// only as 206 with a `Content-Range` that starts at those bytes; anything else starts the file over.
 class HttpTransferTask : public QObject, public TransferTask
 {
     Q_OBJECT
@@ -60,6 +60,8 @@ private:
     void onData();
     void onFinished();
     void finish(const std::optional<TransferError> &error);
+    /// The connection broke off: try again from the bytes received, unless attempts keep bringing nothing.
+    void interrupted(const TransferError &error);
     bool acceptsResume(int status) const;
     void startOver();
     void abortWith(Stop reason);
@@ -72,7 +74,13 @@ private:
     QPointer<QNetworkReply> m_reply;
     QFile m_file;
     qint64 m_received = 0;
+    /// What the partial file held when the current attempt started.
+    qint64 m_receivedAtStart = 0;
+    /// Attempts in a row that ended without bringing a byte.
+    int m_fruitless = 0;
     qint64 m_expected = -1;
+    /// The body comes in chunks, whose last one marks its end.
+    bool m_chunked = false;
     bool m_headersSeen = false;
     int m_status = 0;
     bool m_discardBody = false;

@@ -2,12 +2,11 @@
 
 #include "app/stores/StoresLog.h"
 #include "core/Json.h"
+#include "core/StoredFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -112,6 +111,7 @@ UserDefaults::UserDefaults(QString path)
 
 void UserDefaults::load()
 {
+    removeStaleTemporaries(m_path);
     QFile file(m_path);
     if (!file.exists())
         return;
@@ -127,15 +127,12 @@ void UserDefaults::load()
         m_values = std::move(*values);
         return;
     }
-    const QFileInfo info(m_path);
-    const auto aside = info.dir().filePath(
-        QStringLiteral("%1.corrupt-%2.json").arg(info.completeBaseName()).arg(QDateTime::currentSecsSinceEpoch()));
-    QFile::remove(aside);
-    if (QFile::rename(m_path, aside)) {
-        qCWarning(storesLog) << "The preferences file could not be decoded and was moved aside as" << aside;
+    const auto aside = setAsideDamaged(m_path, SetAside::move);
+    if (aside) {
+        qCWarning(storesLog) << "The preferences file could not be decoded and was moved aside as" << aside.value();
     } else {
         qCWarning(storesLog) << "The preferences file could not be decoded nor moved aside; changes are kept for"
-                             << "this run only:" << m_path;
+                             << "this run only:" << aside.error().description;
         m_writable = false;
     }
 }
@@ -148,9 +145,9 @@ void UserDefaults::save() const
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         root[it.key().toStdString()] = encodeValue(it.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json::serialize(root)) < 0 || !file.commit())
-        qCWarning(storesLog) << "Cannot write the preferences file:" << m_path << file.errorString();
+    // The change stays in memory for this run; the file keeps the values it had.
+    if (const auto failure = writeFileAtomically(m_path, json::serialize(root)))
+        qCWarning(storesLog) << "Cannot write the preferences file:" << failure->description;
 }
 
 std::optional<DefaultsValue> UserDefaults::object(const QString &key) const

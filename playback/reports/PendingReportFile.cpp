@@ -1,12 +1,12 @@
 #include "playback/reports/PendingReportFile.h"
 
 #include "core/Json.h"
+#include "core/StoredFile.h"
+#include "playback/PlayerLog.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace zavelo
@@ -50,6 +50,8 @@ PendingReportFile::PendingReportFile(const QString &directory)
 
 Result<PendingReportFile::Table, StorageError> PendingReportFile::load() const
 {
+    // Operations run one at a time, so no write of ours is under way here.
+    removeStaleTemporaries(m_path);
     if (!QFileInfo::exists(m_path))
         return Table();
     QFile file(m_path);
@@ -70,12 +72,11 @@ Result<PendingReportFile::Table, StorageError> PendingReportFile::load() const
 
 Result<void, StorageError> PendingReportFile::setCorruptFileAside() const
 {
-    const auto name = QStringLiteral("zavelo-pending-reports.corrupt-%1.json").arg(QDateTime::currentSecsSinceEpoch());
-    const auto aside = QFileInfo(m_path).dir().filePath(name);
-    QFile::remove(aside);
-    QFile file(m_path);
-    if (!file.rename(aside))
-        return failure(QStringLiteral("Cannot set aside the damaged"), m_path, file.errorString());
+    const auto aside = setAsideDamaged(m_path, SetAside::move);
+    if (!aside)
+        return aside.error();
+    qCWarning(playerLog) << "The pending playback reports file could not be decoded and was moved aside as"
+                         << aside.value();
     return {};
 }
 
@@ -88,12 +89,8 @@ Result<void, StorageError> PendingReportFile::write(const Table &table) const
         QFile::remove(m_path);
         return {};
     }
-    const auto bytes = encodeJson(table);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("Cannot write"), m_path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Cannot write"), m_path, file.errorString());
+    if (auto failed = writeFileAtomically(m_path, encodeJson(table)))
+        return *failed;
     return {};
 }
 

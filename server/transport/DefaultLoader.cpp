@@ -3,11 +3,13 @@
 #include "server/transport/NetworkErrorMapping.h"
 #include "server/transport/RedirectRule.h"
 
-#include <QCoreApplication>
+#include "core/UserAgent.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QTimer>
 #include <coroutine>
 #include <memory>
 
@@ -19,22 +21,37 @@ namespace
 
 using LoadResult = Result<ServerResponse, LoadFailure>;
 
+/// The largest answer body accepted. The episodes of a folder with 20,000 of them, with paths, overviews and every
+/// member Jellyfin adds by default, the largest answer a real library gives, come to about 46 MB; this leaves room
+/// for nearly three times that and still bounds what a broken or hostile server can make us hold. A larger answer
+/// fails as `unreachable` as soon as its size shows, without keeping the rest of it.
+constexpr qint64 largestAnswer = 128 * 1024 * 1024;
+
+/// Qt's transfer timeout restarts with every byte, so a server trickling bytes would hold a request open for ever:
+/// every request also ends by this many times its timeout (60 s for the usual 20 s), failing as `timedOut`.
+constexpr int deadlineInTimeouts = 3;
+
 /// What the wait for a reply learned that the finished reply does not tell by itself.
 struct ReplyEnding {
-    enum class Abort { none, cancelled, refusedRedirect };
+    enum class Abort { none, cancelled, refusedRedirect, tooLarge, pastDeadline };
 
     Abort abort = Abort::none;
     /// The URL that gave the final answer: the request's, or the last redirect target followed.
     QUrl origin;
     QList<QSslError> sslErrors;
+    /// The body read so far; the rest is still in the reply.
+    QByteArray body;
 };
 
-/// Waits for a reply to finish, judging its redirects and aborting it when the awaiting task is cancelled.
+/// Waits for a reply to finish, judging its redirects, taking its body as it arrives, and aborting it when the
+/// awaiting task is cancelled, the body grows past `limit` or the deadline passes.
 class ReplyAwaiter : public detail::BoundAwaiter
 {
 public:
-    ReplyAwaiter(QNetworkReply *reply, QUrl origin)
+    ReplyAwaiter(QNetworkReply *reply, QUrl origin, qint64 limit, std::chrono::milliseconds deadline)
         : m_reply(reply)
+        , m_limit(limit)
+        , m_deadline(deadline)
     {
         m_ending.origin = std::move(origin);
     }
@@ -57,6 +74,15 @@ public:
         QObject::connect(m_reply, &QNetworkReply::sslErrors, m_receiver.get(), [this](const QList<QSslError> &errors) {
             m_ending.sslErrors = errors;
         });
+        QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_receiver.get(), [this] {
+            announced();
+        });
+        QObject::connect(m_reply, &QNetworkReply::readyRead, m_receiver.get(), [this] {
+            take();
+        });
+        QTimer::singleShot(m_deadline, m_receiver.get(), [this] {
+            abort(ReplyEnding::Abort::pastDeadline);
+        });
         // Resuming ends this await, and with it m_receiver, inside the reply's signal: nothing here runs after.
         QObject::connect(m_reply, &QNetworkReply::finished, m_receiver.get(), [this] {
             m_waiting.resume();
@@ -72,6 +98,30 @@ public:
     }
 
 private:
+    /// An announced length past the limit ends the request before any of the body is read; one within it is
+    /// reserved at once, so the body is never copied while it grows.
+    void announced()
+    {
+        const auto length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!length.isValid())
+            return;
+        if (length.toLongLong() > m_limit) {
+            abort(ReplyEnding::Abort::tooLarge);
+            return;
+        }
+        m_ending.body.reserve(length.toLongLong());
+    }
+
+    /// Reading as the bytes come keeps Qt's own buffer small: only the body that is kept takes memory.
+    void take()
+    {
+        if (m_ending.body.size() + m_reply->bytesAvailable() > m_limit) {
+            abort(ReplyEnding::Abort::tooLarge);
+            return;
+        }
+        m_ending.body.append(m_reply->readAll());
+    }
+
     void judge(const QUrl &target)
     {
         if (!isAllowedRedirect(m_ending.origin, target)) {
@@ -90,17 +140,13 @@ private:
     }
 
     QNetworkReply *m_reply;
+    qint64 m_limit;
+    std::chrono::milliseconds m_deadline;
     ReplyEnding m_ending;
     std::unique_ptr<QObject> m_receiver;
     std::coroutine_handle<> m_waiting;
     CancelRegistration m_onCancel;
 };
-
-QByteArray userAgent()
-{
-    const auto version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QByteArray("Zavelo") : "Zavelo/" + version.toUtf8();
-}
 
 QNetworkReply *send(QNetworkAccessManager &manager, const ServerRequest &request)
 {
@@ -119,10 +165,15 @@ QNetworkReply *send(QNetworkAccessManager &manager, const ServerRequest &request
     return manager.sendCustomRequest(networkRequest, request.method);
 }
 
-LoadResult outcome(QNetworkReply &reply, const ReplyEnding &ending)
+LoadResult outcome(QNetworkReply &reply, ReplyEnding ending, qint64 limit)
 {
     if (ending.abort == ReplyEnding::Abort::cancelled)
         return LoadFailure(TransportFailure::cancelled);
+    if (ending.abort == ReplyEnding::Abort::pastDeadline)
+        return LoadFailure(TransportFailure::timedOut);
+    // Not the network's fault: the server answered, with more than any answer of ours can be.
+    if (ending.abort == ReplyEnding::Abort::tooLarge)
+        return LoadFailure(ZaveloError::unreachable());
     const auto error = reply.error();
     // Qt also reports an HTTP error status as an error (404 as ContentNotFoundError). Only its connection and
     // proxy errors, numbered below ContentAccessDenied, mean that no complete answer came.
@@ -136,15 +187,19 @@ LoadResult outcome(QNetworkReply &reply, const ReplyEnding &ending)
                                                            : transportFailure(error, ending.sslErrors));
     }
     // An aborted reply (a refused redirect) is closed; Qt keeps no body of a redirect anyway.
-    const auto body = reply.isOpen() ? reply.readAll() : QByteArray();
-    return ServerResponse{status.toInt(), body, ending.origin, reply.rawHeaderPairs()};
+    if (reply.isOpen()) {
+        if (ending.body.size() + reply.bytesAvailable() > limit)
+            return LoadFailure(ZaveloError::unreachable());
+        ending.body.append(reply.readAll());
+    }
+    return ServerResponse{status.toInt(), std::move(ending.body), ending.origin, reply.rawHeaderPairs()};
 }
 
 Task<LoadResult> load(QNetworkAccessManager *manager, ServerRequest request)
 {
     QNetworkReply *const reply = send(*manager, request);
-    const auto ending = co_await ReplyAwaiter(reply, request.url);
-    const auto result = outcome(*reply, ending);
+    auto ending = co_await ReplyAwaiter(reply, request.url, largestAnswer, request.timeout * deadlineInTimeouts);
+    const auto result = outcome(*reply, std::move(ending), largestAnswer);
     // This may run inside the reply's finished signal, where Qt does not allow deleting it.
     reply->deleteLater();
     co_return result;

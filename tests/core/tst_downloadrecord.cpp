@@ -77,6 +77,29 @@ private Q_SLOTS:
         QVERIFY(read.transferHasStarted());
     }
 
+    void storedTimesOutOfIntegerRangeSurviveAResave_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("far past an integer's range") << 1e300;
+        QTest::newRow("far before it") << -1e300;
+        QTest::newRow("just past it") << 9.3e18;
+        QTest::newRow("whole and in range") << 7.0e8;
+        QTest::newRow("fractional") << 12.5;
+    }
+    void storedTimesOutOfIntegerRangeSurviveAResave()
+    {
+        // A damaged record file can hold any number; writing it back must neither crash nor change it.
+        QFETCH(double, seconds);
+        auto json = json::write(downloadingRecord());
+        json["item"]["addedDate"] = seconds;
+        const auto read = decodeJson<DownloadRecord>(json);
+        QVERIFY(read);
+        QCOMPARE(read->item.addedDate->sinceReferenceDate, seconds);
+        const auto again = parseJson<DownloadRecord>(encodeJson(read.value()));
+        QVERIFY(again);
+        QCOMPARE(again.value(), read.value());
+    }
+
     void readableStates_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -138,7 +138,9 @@ private Q_SLOTS:
         QTest::newRow("not found") << MediaServer::Resource{.body = body, .forcedStatus = 404} << int(Kind::failed);
         QTest::newRow("html page") << MediaServer::Resource{.body = "<html>sign in</html>", .contentType = "text/html"}
                                    << int(Kind::failed);
-        QTest::newRow("body cut short") << MediaServer::Resource{.body = body, .cutAfter = 40'000} << int(Kind::failed);
+        // A body cut short of its length goes on from its bytes instead; without a length, the cut cannot be told.
+        QTest::newRow("body without a length cut by a closed connection")
+            << MediaServer::Resource{.body = body, .cutAfter = 40'000, .unannounced = true} << int(Kind::failed);
     }
 
     void answersThatAreNotTheMediaFail()
@@ -161,7 +163,9 @@ private Q_SLOTS:
         f.server.setResource(QStringLiteral("/m"), {.body = media(1000), .stall = true});
         const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
         f.start(id, QStringLiteral("/m"));
-        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::failed, id), 10000);
+        // Tried four times (waiting 1, 2 and 4 s between), as a dropped connection is, before it fails.
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::failed, id), 30000);
+        QCOMPARE(f.server.requests().size(), 4);
     }
 
     void cancelledTransferReportsNothing()

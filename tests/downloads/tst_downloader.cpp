@@ -2,7 +2,9 @@
 #include "downloads/Downloader.h"
 #include "tests/downloads/support/FakePlanner.h"
 #include "tests/fakeserver/MediaServer.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -145,6 +147,16 @@ struct Fixture {
         return all;
     }
 };
+
+Task<> countNotices(AsyncStream<DownloadChange> updates, std::shared_ptr<int> count)
+{
+    for (;;) {
+        const auto notice = co_await updates.next();
+        if (!notice)
+            co_return;
+        ++*count;
+    }
+}
 
 } // namespace
 
@@ -335,14 +347,14 @@ private Q_SLOTS:
         QCOMPARE(f.unauthorizedCalls, 1);
     }
 
-    void shortBodyOrAPageInsteadOfTheMediaShowsFailed_data()
+    void bodyThatIsNotTheWholeFileShowsFailed_data()
     {
         QTest::addColumn<MediaServer::Resource>("resource");
-        QTest::newRow("body cut short") << MediaServer::Resource{.body = media(100'000), .cutAfter = 30'000};
         QTest::newRow("html page") << MediaServer::Resource{.body = "<html>login</html>", .contentType = "text/html"};
+        QTest::newRow("body without a length cut by a closed connection")
+            << MediaServer::Resource{.body = media(100'000), .cutAfter = 30'000, .unannounced = true};
     }
-
-    void shortBodyOrAPageInsteadOfTheMediaShowsFailed()
+    void bodyThatIsNotTheWholeFileShowsFailed()
     {
         QFETCH(MediaServer::Resource, resource);
         Fixture f;
@@ -350,7 +362,45 @@ private Q_SLOTS:
         QVERIFY(f.download(movie(QStringLiteral("m1"))));
         QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::failed(), 20000);
         QVERIFY(!f.downloader->fileURL(QStringLiteral("m1")));
+        QVERIFY(!QFileInfo::exists(f.root() + QStringLiteral("/m1/media.mp4")));
         QCOMPARE(f.unauthorizedCalls, 0);
+    }
+
+    void droppedConnectionsResumeFromThePartialFile()
+    {
+        // Every answer breaks off after 30,000 bytes: each attempt goes on from the bytes already on disk.
+        Fixture f;
+        const auto body = media(100'000);
+        f.serve(movie(QStringLiteral("m1")), {.body = body, .cutAfter = 30'000});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 20000);
+        QCOMPARE(QCryptographicHash::hash(readFile(f.downloader->fileURL(QStringLiteral("m1"))->toLocalFile()),
+                                          QCryptographicHash::Sha256),
+                 QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+        QList<QByteArray> ranges;
+        for (const auto &request : f.server.requests(QStringLiteral("/media/m1"))) {
+            ranges.append(request.range);
+            QCOMPARE(request.ifRange, request.range.isEmpty() ? QByteArray() : QByteArray("\"v1\""));
+        }
+        QCOMPARE(ranges, (QList<QByteArray>{{}, "bytes=30000-", "bytes=60000-", "bytes=90000-"}));
+    }
+
+    void fullDiskMidTransferIsADiskProblemNamedByTheSystem()
+    {
+        Fixture f;
+        auto notices = std::make_shared<int>(0);
+        const auto counting = countNotices(f.downloader->updates(), notices);
+        // The store's own small files still fit; the media file does not.
+        const FileSizeLimit full(400'000);
+        QVERIFY(full.isActive());
+        f.serve(movie(QStringLiteral("m1")), {.body = media(2'000'000), .bytesPerTick = 50'000});
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::failed(), 20000);
+        const auto &problem = f.downloader->storageProblem();
+        QVERIFY(problem);
+        QVERIFY2(problem->description.contains(qt_error_string(EFBIG)), qPrintable(problem->description));
+        QTRY_VERIFY(*notices > 0);
+        counting.cancel();
     }
 
     void hostileIdentifiersCannotWriteOrDeleteOutsideTheStore_data()
@@ -423,7 +473,7 @@ private Q_SLOTS:
         QCOMPARE(f.downloader->records().size(), 1);
     }
 
-    void diskThatRefusesTheFolderIsReportedAsADiskProblem()
+    void diskThatRefusesTheFolderFailsTheStartAsADiskProblem()
     {
         Fixture f;
         f.downloader.reset();
@@ -433,11 +483,17 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         f.rebuild();
+        auto notices = std::make_shared<int>(0);
+        const auto counting = countNotices(f.downloader->updates(), notices);
         f.serve(movie(QStringLiteral("m1")), {media(1000)});
-        QVERIFY(f.download(movie(QStringLiteral("m1"))));
-        QCOMPARE(f.state(QStringLiteral("m1")), DownloadState::failed());
+        const auto started = f.download(movie(QStringLiteral("m1")));
+        QVERIFY(!started);
+        QCOMPARE(started.error(), ZaveloError::unreachable());
         QVERIFY(f.downloader->storageProblem());
+        QVERIFY(f.downloader->records().isEmpty());
         QVERIFY(f.mediaPathsRequested().isEmpty());
+        QTRY_COMPARE(*notices, 1);
+        counting.cancel();
     }
 };
 

@@ -19,6 +19,8 @@ struct MediaServer::Connection {
     qint64 fileLeft = 0;
     qint64 bytesPerTick = 0;
     bool cut = false;
+    /// The body has no length, so a cut is an ordinary close that the client cannot tell from the end.
+    bool unannounced = false;
     bool stall = false;
     bool ended = false;
 
@@ -212,6 +214,7 @@ void MediaServer::answer(QTcpSocket *socket, const Request &request)
         connection->bytesPerTick = found->bytesPerTick;
         connection->stall = found->stall;
         connection->cut = found->cutAfter >= 0 && found->cutAfter < length;
+        connection->unannounced = found->unannounced;
         const qint64 sent = connection->cut ? found->cutAfter : length;
         if (fromFile) {
             connection->file = std::make_unique<QFile>(found->file);
@@ -226,9 +229,10 @@ void MediaServer::answer(QTcpSocket *socket, const Request &request)
             connection->pending = found->body.mid(first, sent);
         }
     }
+    if (found == m_resources.end() || !found->unannounced || status >= 300)
+        headers += "Content-Length: " + QByteArray::number(status >= 300 ? 0 : length) + "\r\n";
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n" + headers
-                  + "Content-Length: " + QByteArray::number(status >= 300 ? 0 : length)
-                  + "\r\nConnection: close\r\n\r\n");
+                  + "Connection: close\r\n\r\n");
     pumpBody(socket);
 }
 
@@ -262,7 +266,7 @@ void MediaServer::endBody(QTcpSocket *socket)
     auto *connection = m_connections.value(socket);
     connection->ended = true;
     socket->flush();
-    if (connection->cut)
+    if (connection->cut && !connection->unannounced)
         socket->abort();
     else
         socket->disconnectFromHost();

@@ -37,6 +37,8 @@ public:
         bool ignoreRange = false;
         /// Served without the token, as Jellyfin serves pictures.
         bool anonymous = false;
+        /// Send no Content-Length: the body ends when the connection closes, also when it is cut.
+        bool unannounced = false;
     };
 
     struct Request {

@@ -119,6 +119,8 @@ private Q_SLOTS:
         for (const auto &report : all->value())
             QVERIFY(report.position >= Duration::seconds(1) && report.sourceID == QStringLiteral("source"));
         QCOMPARE(QDir(directory).entryList({QStringLiteral("*corrupt*")}, QDir::Files), QStringList());
+        // The write the kill interrupted left nothing behind once the store has loaded again.
+        QCOMPARE(QDir(directory).entryList(QDir::Files), QStringList{PendingReportFile::fileName()});
     }
 };
 

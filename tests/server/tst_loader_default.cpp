@@ -1,13 +1,17 @@
 #include "server/transport/DefaultLoader.h"
 
+#include "core/UserAgent.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace zavelo;
 using namespace std::chrono_literals;
@@ -41,6 +45,60 @@ quint16 closedPort()
     return server.serverPort();
 }
 
+/// Answers every connection with `head` and then the body `feed` writes, for answers QHttpServer cannot give: a body
+/// larger than any real one, or one trickling in a byte at a time. Counts the body bytes it managed to hand over.
+class RawServer : public QObject
+{
+public:
+    using Feed = std::function<void(QTcpSocket &, qint64 &sent)>;
+
+    RawServer(QByteArray head, Feed feed)
+        : m_head(std::move(head))
+        , m_feed(std::move(feed))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            auto *socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n") || m_answered)
+                    return;
+                m_answered = true;
+                socket->write(m_head);
+                m_feed(*socket, m_sent);
+            });
+        });
+    }
+
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/Items").arg(m_server.serverPort()));
+    }
+    qint64 sent() const
+    {
+        return m_sent;
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_head;
+    Feed m_feed;
+    bool m_answered = false;
+    qint64 m_sent = 0;
+};
+
+/// Writes `total` bytes of JSON-looking filler in pieces, each once the socket has taken the previous one, until the
+/// client goes away.
+void pour(QTcpSocket &socket, qint64 &sent, qint64 total)
+{
+    const QByteArray piece(256 * 1024, ' ');
+    const auto more = [&socket, &sent, total, piece] {
+        if (sent < total && socket.bytesToWrite() < piece.size() && socket.state() == QAbstractSocket::ConnectedState)
+            sent += socket.write(piece.left(int(std::min<qint64>(piece.size(), total - sent))));
+    };
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+    more();
+}
+
 } // namespace
 
 class DefaultLoaderTest : public QObject
@@ -71,11 +129,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
-    }
-
     void init()
     {
         m_network = std::make_unique<QNetworkAccessManager>();
@@ -117,7 +170,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("given");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("none given names the application") << QByteArray() << QByteArray("Zavelo/1.2.3");
+        QTest::newRow("none given names the application") << QByteArray() << zavelo::userAgent();
         QTest::newRow("given one is kept") << QByteArray("Probe/2") << QByteArray("Probe/2");
     }
 
@@ -157,6 +210,74 @@ private Q_SLOTS:
         auto request = requestTo(m_server->url(), QStringLiteral("/Items"));
         request.timeout = 200ms;
         QCOMPARE(transportFailureOf(load(request)), TransportFailure::timedOut);
+    }
+
+    void answerLargerThanTheLimitIsUnreachable_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("accepted");
+        constexpr qint64 megabyte = 1000 * 1000;
+        QTest::newRow("a 200 MB answer announced") << true << 200 * megabyte << false;
+        QTest::newRow("a 200 MB answer without a length") << false << 200 * megabyte << false;
+        QTest::newRow("a large real answer announced") << true << 50 * megabyte << true;
+        QTest::newRow("a large real answer without a length") << false << 50 * megabyte << true;
+    }
+    void answerLargerThanTheLimitIsUnreachable()
+    {
+        QFETCH(bool, announced);
+        QFETCH(qint64, size);
+        QFETCH(bool, accepted);
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+        if (announced)
+            head += "Content-Length: " + QByteArray::number(size) + "\r\n";
+        RawServer server(head + "\r\n", [size](QTcpSocket &socket, qint64 &sent) {
+            pour(socket, sent, size);
+            QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&socket, &sent, size] {
+                if (sent == size && socket.bytesToWrite() == 0)
+                    socket.disconnectFromHost();
+            });
+        });
+        ServerRequest request;
+        request.url = server.url();
+        const auto task = defaultLoader(*m_network)(request);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return task.isFinished();
+            },
+            120'000));
+        const auto result = task.result();
+        if (accepted) {
+            QVERIFY(result.ok());
+            QCOMPARE(result->body.size(), size);
+            return;
+        }
+        QVERIFY(!result.ok());
+        QCOMPARE(std::get<ZaveloError>(result.error()), ZaveloError::unreachable());
+        // Cut off as soon as the answer showed its size, not read to its end.
+        QVERIFY2(server.sent() < size, qPrintable(QString::number(server.sent())));
+    }
+
+    void tricklingServerIsCutOffAtTheDeadline()
+    {
+        // A byte every 100 ms keeps resetting a 300 ms timeout for as long as the server likes.
+        RawServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n",
+                         [](QTcpSocket &socket, qint64 &sent) {
+                             auto *drip = new QTimer(&socket);
+                             QObject::connect(drip, &QTimer::timeout, &socket, [&socket, &sent] {
+                                 sent += socket.write(" ");
+                             });
+                             drip->start(100);
+                         });
+        ServerRequest request;
+        request.url = server.url();
+        request.timeout = 300ms;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(transportFailureOf(load(request)), TransportFailure::timedOut);
+        // Three times the timeout, and slack for a loaded machine.
+        QVERIFY2(clock.elapsed() < 3 * 300 + 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(server.sent() > 1);
     }
 
     void closedPortCannotConnect()

@@ -1,0 +1,3 @@
+#include "downloads/DownloadsLog.h"
+
+Q_LOGGING_CATEGORY(downloadsLog, "dev.brellum.zavelo.downloads")
