@@ -2,7 +2,7 @@
 // local-network rules.
 
 #include "core/ServerAddress.h"
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/signin/SignInModel.h"
 #include "screens/signin/SignInTexts.h"
 
@@ -299,7 +299,7 @@ SignInNotice SignInModel::errorNotice(const ZaveloError &error) const
     std::optional<QString> detail;
     if (error.kind() == ZaveloError::Kind::unreachable)
         detail = SignInTexts::unreachableDetail(m_device);
-    return {offlineErrorMessage(error), detail, std::nullopt};
+    return {errorMessage(error), detail, std::nullopt};
 }
 
 } // namespace zavelo

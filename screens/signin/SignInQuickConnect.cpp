@@ -1,6 +1,6 @@
 // Signing in once a server answered: a Quick Connect code approved on another device, or a user name and password.
 
-#include "screens/home/OfflineErrorMessage.h"
+#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/signin/SignInModel.h"
 #include "screens/signin/SignInTexts.h"
 
@@ -187,7 +187,7 @@ Task<> SignInModel::runSignIn(QPointer<SignInModel> model,
             co_return;
     } else if (session.error().kind() == ZaveloError::Kind::invalidCredentials) {
         model->setPasswordNotice(
-            SignInNotice{offlineErrorMessage(session.error()), SignInTexts::invalidCredentialsDetail(), std::nullopt});
+            SignInNotice{errorMessage(session.error()), SignInTexts::invalidCredentialsDetail(), std::nullopt});
     } else {
         model->setPasswordNotice(model->errorNotice(session.error()));
     }
