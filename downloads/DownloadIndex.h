@@ -16,8 +16,8 @@ namespace zavelo
 /// The download store on disk: "index.json" listing every record, and one folder per item holding its media file,
 /// its pictures and, once downloaded, "record.json", from which the list is rebuilt when the index is damaged.
 ///
-/// A small value: copies share one `Shared`. Called from the main thread; the files are small (a few kilobytes),
-/// so they are read and written there. Every path is built from an identifier only after `isSafeIdentifier`
+/// A small value: copies share one `Shared`, whose lock lets the downloader save from its disk thread while the main
+/// thread reads. Every path is built from an identifier only after `isSafeIdentifier`
 /// accepted it: a record read from a tampered store cannot name a place outside the root.
 class DownloadIndex
 {

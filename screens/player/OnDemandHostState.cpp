@@ -1,5 +1,7 @@
 #include "screens/player/OnDemandHostState.h"
 
+#include "screens/browse/texts/ErrorTexts.h"
+
 namespace zavelo
 {
 
@@ -7,21 +9,6 @@ namespace
 {
 
 using Kind = PlaybackState::Kind;
-
-QString unplayableReasonText(const Reason &reason)
-{
-    // Upper-cased without the locale's rules: codec names are ASCII identifiers.
-    const QString name = reason.name.toUpper();
-    switch (reason.kind) {
-    case Reason::Kind::container:
-        return name + QStringLiteral(" container");
-    case Reason::Kind::videoCodec:
-        return name + QStringLiteral(" video");
-    case Reason::Kind::audioCodec:
-        return name + QStringLiteral(" audio");
-    }
-    return name;
-}
 
 OverlayContent messageOverlay(OverlayContent::Kind kind, MessagePanelContent panel)
 {
