@@ -5,6 +5,7 @@
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/support/PlayerTestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -111,5 +112,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInFlowTest)
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(SignInFlowTest)
 #include "tst_signinflow.moc"
