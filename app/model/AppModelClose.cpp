@@ -70,7 +70,7 @@ void AppModel::dismissPlayback()
 {
     ++m_generation;
     setPlayback(nullptr);
-    m_tickets.drop();
+    m_tickets.clear();
     if (m_library)
         m_library->setPlayerIsShowing(m_playback || m_livePlayback);
 }
@@ -177,7 +177,7 @@ Task<> AppModel::runCloseLivePlayer(QPointer<AppModel> model, quint64 ticket, bo
 void AppModel::dismissLivePlayback(LiveOrigin origin)
 {
     setLivePlayback(nullptr);
-    m_tickets.drop();
+    m_tickets.clear();
     if (!m_library)
         return;
     m_library->setPlayerIsShowing(m_playback || m_livePlayback);

@@ -6,6 +6,7 @@
 #include "screens/browse/AbstractBrowseModel.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "screens/player/NextEpisodeWait.h"
+#include "screens/player/SegmentAnswer.h"
 #include "screens/settings/AbstractSettingsModel.h"
 #include "server/JellyfinClient.h"
 
@@ -49,20 +50,23 @@ Task<> deliverSegments(SegmentFetch fetch,
                        QString itemID,
                        qint64 session)
 {
-    auto fetched = co_await fetch;
+    const auto fetched = co_await fetch;
     const auto shown = weakSession.lock();
-    if (!model || !shown || model->playback() != shown.get())
+    const auto answer = SegmentAnswer::decide(fetched, model && shown && model->playback() == shown.get());
+    switch (answer.kind) {
+    case SegmentAnswer::Kind::ignore:
         co_return;
-    if (!fetched) {
-        if (fetched.error().kind() == ZaveloError::Kind::unauthorized) {
-            auto teardown = model->handleUnauthorizedFor(session);
-            co_await teardown;
-        }
+    case SegmentAnswer::Kind::rejectToken: {
+        auto teardown = model->handleUnauthorizedFor(session);
+        co_await teardown;
         co_return;
     }
-    if (DownloadService *service = model->downloadService())
-        service->updateSegments(itemID, fetched.value());
-    shown->setSegments(fetched.value());
+    case SegmentAnswer::Kind::apply:
+        if (DownloadService *service = model->downloadService())
+            service->updateSegments(itemID, answer.segments);
+        shown->setSegments(answer.segments);
+        co_return;
+    }
 }
 
 /// Removes a registration once the work it stands for has ended.

@@ -113,7 +113,7 @@ Task<> AppModel::runEndSession(QPointer<AppModel> model)
     if (const std::shared_ptr<LiveSession> live = model->m_livePlayback)
         live->stop();
     model->setLivePlayback(nullptr);
-    model->m_tickets.drop();
+    model->m_tickets.clear();
     model->m_playingItem.reset();
     model->m_setup.credentials->deleteToken();
     model->m_client.reset();
@@ -145,7 +145,7 @@ Task<> AppModel::runHandleUnauthorized(QPointer<AppModel> model)
     const std::shared_ptr<PlaybackSession> playback = model->m_playback;
     model->setLivePlayback(nullptr);
     model->setPlayback(nullptr);
-    model->m_tickets.drop();
+    model->m_tickets.clear();
     if (live)
         live->stop();
     if (playback) {

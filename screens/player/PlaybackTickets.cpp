@@ -25,7 +25,7 @@ quint64 PlaybackTickets::issue()
     return m_last;
 }
 
-void PlaybackTickets::drop()
+void PlaybackTickets::clear()
 {
     m_held.reset();
 }

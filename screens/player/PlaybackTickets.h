@@ -36,7 +36,7 @@ public:
     /// Makes a new ticket current and gives its serial.
     quint64 issue();
     /// No presentation is current any more; every ticket issued so far is stale.
-    void drop();
+    void clear();
 
 private:
     std::optional<PlaybackTicket> m_held;

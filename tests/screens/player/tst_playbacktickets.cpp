@@ -31,12 +31,12 @@ private Q_SLOTS:
         QVERIFY(tickets.isCurrent(PlaybackTicket{2}));
     }
 
-    void droppingKeepsCountingWhereItWas()
+    void clearingKeepsCountingWhereItWas()
     {
         PlaybackTickets tickets;
         std::ignore = tickets.issue();
         std::ignore = tickets.issue();
-        tickets.drop();
+        tickets.clear();
         QVERIFY(!tickets.held());
         QVERIFY(!tickets.isCurrent(PlaybackTicket{2}));
         QVERIFY(tickets.isCurrent(std::nullopt));
