@@ -2,7 +2,7 @@
 // cut or held mid-body by the media server, and the session reconnects behind a frozen picture.
 
 #include "playback/MpvPlayer.h"
-#include "support/FileHttpServer.h"
+#include "support/CutLiveStream.h"
 #include "support/LiveSessionFixture.h"
 #include "tests/support/PlayerTestMain.h"
 
@@ -35,9 +35,7 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_live;
     std::unique_ptr<LiveSessionFixture> m_fixture;
-    /// The first stream breaks; every later one plays whole.
-    std::unique_ptr<FileHttpServer> m_breaking;
-    std::unique_ptr<FileHttpServer> m_whole;
+    CutLiveStream m_stream;
 
     LiveSessionFixture &fixture()
     {
@@ -55,21 +53,13 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<LiveSessionFixture>();
         QVERIFY(fixture().listen());
-        m_breaking = std::make_unique<FileHttpServer>(m_live);
-        m_whole = std::make_unique<FileHttpServer>(m_live);
-        QVERIFY(m_breaking->listen());
-        QVERIFY(m_whole->listen());
-        // About three seconds of the picture.
-        m_breaking->cutAt(m_live.size() / 10);
-        fixture().server.setLiveMedia(
-            {m_breaking->url(QStringLiteral("/live")), m_whole->url(QStringLiteral("/live"))});
+        QVERIFY(m_stream.serve(fixture(), m_live));
     }
 
     void cleanup()
     {
         m_fixture.reset();
-        m_breaking.reset();
-        m_whole.reset();
+        m_stream = {};
     }
 
     void aCutStreamIsReplacedBehindTheFrozenPicture()
