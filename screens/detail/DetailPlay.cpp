@@ -50,7 +50,7 @@ Task<> DetailModel::settlePlayTarget(QPointer<DetailModel> model,
                                      bool rowsApplied,
                                      CancelToken cancel)
 {
-    if (model->isStale(generation, cancel))
+    if (!model || model->isStale(generation, cancel))
         co_return;
     std::optional<Item> candidate = nextUp;
     if (nextUp && rowsApplied) {

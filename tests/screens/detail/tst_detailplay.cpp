@@ -92,6 +92,20 @@ private Q_SLOTS:
         }
     }
 
+    void pagesReadTheActionsAsProperties()
+    {
+        DetailHarness page(QStringLiteral("m"));
+        QVERIFY(page.model->property("primary").isNull());
+        QSignalSpy actions(page.model.get(), &DetailModel::actionsChanged);
+        page.loadTitle(detailOf(withPosition(title(QStringLiteral("m"), ItemKind::movie), 754), {remuxSource()}));
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(page.model->property("primary").value<DetailPrimary>().title(), QStringLiteral("Resume 12:34"));
+        QCOMPARE(page.model->property("fromBeginning").value<DetailPrimary>().mode(), PlaybackStartMode::beginning);
+        QVERIFY(page.model->property("downloadOffer").value<DownloadOffer>().streamOnly());
+        QCOMPARE(page.model->property("state").value<DetailModel::State>(), DetailModel::State::loaded);
+        QVERIFY(page.model->property("isWatchable").toBool());
+    }
+
     void showPlaysItsNextUpRowOnceTheSourceArrives()
     {
         DetailHarness page(QStringLiteral("show"));

@@ -223,6 +223,22 @@ private Q_SLOTS:
         QCOMPARE(page.model->shownSeason(), s2);
     }
 
+    void cancelledSelectionReturnsToTheShownSeason()
+    {
+        DetailHarness page(QStringLiteral("show"));
+        page.loadShow({s1, s2});
+        page.giveEpisodes(1, {e11});
+        page.givePlayTarget(e11);
+        const auto selection = page.model->selectSeason(s2, false);
+        selection.cancel();
+        // The read is shared with the read ahead: the page's cancellation does not stop it.
+        QVERIFY(!page.library->wasCancelled(QStringLiteral("episodes show 2")));
+        page.failEpisodes(2, ZaveloError::unreachable());
+        QCOMPARE(page.model->selectedSeasonItem(), s1);
+        QVERIFY(!page.model->failedSeasonID());
+        QVERIFY(!page.model->isSwitchingSeason());
+    }
+
     void failedFirstTargetReadRetriesTheWholeTitle()
     {
         DetailHarness page(QStringLiteral("show"));
