@@ -114,6 +114,7 @@ private Q_SLOTS:
         QCOMPARE(item.people->at(0).primaryImageTag, u"pt1");
         const auto &source = item.mediaSources->first();
         QCOMPARE(source.container, u"mkv");
+        QCOMPARE(source.size, 1'493'172'224);
         QCOMPARE(source.mediaStreams->size(), 3);
         const auto &audio = source.mediaStreams->at(1);
         QCOMPARE(audio.channels, 6);
