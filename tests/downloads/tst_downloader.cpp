@@ -503,7 +503,10 @@ private Q_SLOTS:
         f.serve(movie(QStringLiteral("m1")), {media(1000)});
         QVERIFY(f.download(movie(QStringLiteral("m1"))));
         QTRY_COMPARE(f.state(QStringLiteral("m1")), DownloadState::failed());
-        QVERIFY(f.downloader->storageProblem());
+        const DownloadService &service = *f.downloader;
+        QVERIFY(service.storageProblem());
+        QVERIFY2(service.storageProblem()->description.contains(qt_error_string(ENOTDIR)),
+                 qPrintable(service.storageProblem()->description));
         QCOMPARE(f.downloader->records().size(), 1);
     }
 
@@ -523,10 +526,20 @@ private Q_SLOTS:
         const auto started = f.download(movie(QStringLiteral("m1")));
         QVERIFY(!started);
         QCOMPARE(started.error(), ZaveloError::unreachable());
-        QVERIFY(f.downloader->storageProblem());
+        // The screens read the service through its interface: the problem is there with the system's words.
+        const DownloadService &service = *f.downloader;
+        QVERIFY(service.storageProblem());
+        QVERIFY2(service.storageProblem()->description.contains(qt_error_string(ENOTDIR)),
+                 qPrintable(service.storageProblem()->description));
         QVERIFY(f.downloader->records().isEmpty());
         QVERIFY(f.mediaPathsRequested().isEmpty());
         QTRY_COMPARE(*notices, 1);
+
+        // Once the disk takes the folder, a clean start ends the problem, and says so.
+        QVERIFY(QFile::remove(f.root()));
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QVERIFY(!service.storageProblem());
+        QTRY_VERIFY(*notices >= 2);
         counting.cancel();
     }
 };
