@@ -8,7 +8,9 @@
 // thread so that serving does not take the engine's event loop; curl runs as its own process. Rounds alternate
 // engine and curl so that both see the same state of the machine; the summary takes medians. The memory column is
 // the process's peak resident size during the engine's transfer less its size before (the server's own buffers, a
-// little over 1 MiB, included). Run from a Release build.
+// little over 1 MiB, included). The stall columns watch the event loop the window would share: a timer due every
+// millisecond notes the longest wait between two of its runs, and how many waits per GiB were longer than a frame
+// at 60 Hz. Run from a Release build.
 //
 // A plain program rather than a Google Benchmark: each measurement is one long transfer compared with another
 // program's, which does not fit repeated timed iterations.
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -132,6 +135,47 @@ struct Sample {
     /// Kibibytes; negative when not measured.
     qint64 peakGrowth = -1;
     QString problem;
+    /// The event loop's longest wait, in milliseconds, and its waits longer than a frame per GiB.
+    double longestStall = 0;
+    double framesMissedPerGiB = 0;
+};
+
+/// Notes how long the event loop goes between runs of a timer due every millisecond.
+class StallWatch
+{
+public:
+    static constexpr qint64 frameNanoseconds = 16'666'667;
+
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const auto now = m_clock.nsecsElapsed();
+            const auto wait = now - m_last;
+            m_longest = std::max(m_longest, wait);
+            if (wait > frameNanoseconds)
+                ++m_framesMissed;
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestMilliseconds() const
+    {
+        return double(m_longest) / 1e6;
+    }
+    qint64 framesMissed() const
+    {
+        return m_framesMissed;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    qint64 m_framesMissed = 0;
 };
 
 QString checkSize(const QString &path, qint64 size)
@@ -173,10 +217,13 @@ Sample viaEngine(const QUrl &url, const QString &folder, qint64 size)
     const auto before = memory();
     QElapsedTimer timer;
     timer.start();
+    const StallWatch stalls;
     std::ignore = transport.start(id, url);
     while (!reading.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Sample sample{double(timer.nsecsElapsed()) / 1e9, std::max<qint64>(0, memory().peak - before.resident), {}};
+    sample.longestStall = stalls.longestMilliseconds();
+    sample.framesMissedPerGiB = double(stalls.framesMissed()) * double(1024 * mebibyte) / double(size);
 
     const auto path = QDir(folder).filePath(QStringLiteral("Downloads/item/media.mp4"));
     if (!end->has_value() || end->value().kind != TransportEvent::Kind::finished)
@@ -243,16 +290,20 @@ int main(int argc, char **argv)
     }
 
     std::printf("%lld MiB over loopback from %s, %d rounds\n", size / mebibyte, qPrintable(QDir::tempPath()), rounds);
-    std::printf("%-7s %14s %12s %12s %24s\n",
+    std::printf("%-7s %14s %12s %12s %24s %18s %20s\n",
                 "round",
                 "engine MiB/s",
                 "curl MiB/s",
                 "engine/curl",
-                "engine peak RSS growth");
+                "engine peak RSS growth",
+                "longest stall ms",
+                "stalls > 1 frame/GiB");
     QList<double> engineRates;
     QList<double> curlRates;
     QList<double> ratios;
     qint64 worstGrowth = 0;
+    double longestStall = 0;
+    double mostFramesMissed = 0;
     for (int round = 1; round <= rounds; ++round) {
         const auto engine = viaEngine(server.url(), folder.path(), size);
         const auto curl = viaCurl(server.url(), folder.path(), size);
@@ -266,21 +317,27 @@ int main(int argc, char **argv)
         curlRates.append(throughput(size, curl));
         ratios.append(engineRates.constLast() / curlRates.constLast());
         worstGrowth = std::max(worstGrowth, engine.peakGrowth);
-        std::printf("%-7d %14.1f %12.1f %11.0f%% %20lld KiB\n",
+        longestStall = std::max(longestStall, engine.longestStall);
+        mostFramesMissed = std::max(mostFramesMissed, engine.framesMissedPerGiB);
+        std::printf("%-7d %14.1f %12.1f %11.0f%% %20lld KiB %18.1f %20.1f\n",
                     round,
                     engineRates.constLast(),
                     curlRates.constLast(),
                     100 * ratios.constLast(),
-                    engine.peakGrowth);
+                    engine.peakGrowth,
+                    engine.longestStall,
+                    engine.framesMissedPerGiB);
     }
     // Each round's two transfers ran under the same load, so their ratio is steadier than a ratio of medians.
     const double ratio = median(ratios);
-    std::printf("%-7s %14.1f %12.1f %11.0f%% %20lld KiB (largest)\n",
+    std::printf("%-7s %14.1f %12.1f %11.0f%% %20lld KiB %18.1f %20.1f (largest)\n",
                 "median",
                 median(engineRates),
                 median(curlRates),
                 100 * ratio,
-                worstGrowth);
+                worstGrowth,
+                longestStall,
+                mostFramesMissed);
     std::printf("engine reaches %s80%% of curl\n", ratio >= 0.8 ? "" : "less than ");
     return 0;
 }

@@ -260,6 +260,7 @@ void to_json(Json &json, const MediaSource &source)
     json::putOptional(json, "videoHeight", source.videoHeight);
     json::putOptional(json, "videoWidth", source.videoWidth);
     json::putOptional(json, "audioChannels", source.audioChannels);
+    json::putOptional(json, "size", source.size);
 }
 
 void from_json(const Json &json, MediaSource &source)
@@ -281,6 +282,7 @@ void from_json(const Json &json, MediaSource &source)
     source.videoHeight = json::optional<qint64>(json, "videoHeight");
     source.videoWidth = json::optional<qint64>(json, "videoWidth");
     source.audioChannels = json::optional<qint64>(json, "audioChannels");
+    source.size = json::optional<qint64>(json, "size");
 }
 
 } // namespace zavelo

@@ -187,6 +187,8 @@ struct MediaSource {
     std::optional<qint64> videoHeight;
     std::optional<qint64> videoWidth;
     std::optional<qint64> audioChannels;
+    /// The file's length in bytes as the server reports it; absent when it reports none.
+    std::optional<qint64> size;
 
     /// A source that came without stream details takes the tracks of a fresher read of the same source.
     MediaSource withTracks(const std::optional<MediaSource> &other) const;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
+#include <filesystem>
 #include <unistd.h>
 
 namespace zavelo
@@ -43,6 +44,16 @@ std::optional<StorageError> writeFileAtomically(const QString &path, const QByte
     if (!file.commit())
         return writeFailure(path, file.errorString());
     return std::nullopt;
+}
+
+std::optional<StorageError> createFolder(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    if (!error)
+        return std::nullopt;
+    return StorageError{
+        QStringLiteral("Cannot create the folder %1: %2").arg(path, QString::fromStdString(error.message()))};
 }
 
 Result<QString, StorageError> setAsideDamaged(const QString &path, SetAside how)

@@ -15,6 +15,10 @@ namespace zavelo
 /// was and the error says why. Qt's QSaveFile alone reports success when its final buffer could not be written.
 std::optional<StorageError> writeFileAtomically(const QString &path, const QByteArray &bytes);
 
+/// Creates the folder at `path` with every missing parent; fine when it exists. The error names the system's reason
+/// (no space left, not a directory, permission denied), which Qt's own folder calls do not give.
+std::optional<StorageError> createFolder(const QString &path);
+
 /// How a damaged file is kept for inspection.
 enum class SetAside { move, copy };
 

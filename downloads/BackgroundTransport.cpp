@@ -1,10 +1,7 @@
 #include "downloads/BackgroundTransport.h"
 
+#include "downloads/FileTransferDisk.h"
 #include "downloads/TransferTarget.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace zavelo
 {
@@ -12,13 +9,15 @@ namespace zavelo
 BackgroundTransport::BackgroundTransport(Options options, QObject *parent)
     : QObject(parent)
     , m_destination(makeDestination(options.root))
+    , m_disk(std::make_shared<TransferDiskQueue>(options.disk ? options.disk : std::make_shared<FileTransferDisk>()))
 {
     const auto session = [&](const QString &identifier) {
         return std::make_unique<HttpTransferSession>(HttpTransferSession::Options{identifier,
                                                                                   options.stateFolder,
                                                                                   options.network,
                                                                                   options.authorize,
-                                                                                  options.transferTimeout},
+                                                                                  options.transferTimeout,
+                                                                                  m_disk},
                                                      *this);
     };
     m_wifiSession = session(sessionIdentifier);
@@ -112,18 +111,19 @@ void BackgroundTransport::didFinishDownloading(TransferTask &task, int status, c
         send(TransportEvent::failed(*id));
         return;
     }
-    const auto folder = QFileInfo(*target).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        send(TransportEvent::storageFailed(*id, QStringLiteral("Cannot create %1").arg(folder)));
-        return;
-    }
-    QFile::remove(*target);
-    QFile moved(*file);
-    if (!moved.rename(*target)) {
-        send(TransportEvent::storageFailed(*id, moved.errorString()));
-        return;
-    }
-    send(TransportEvent::finished(*id, QFileInfo(*target).size()));
+    // Queued behind the last pieces of the file, and ahead of its removal by the session.
+    m_disk->run(
+        [file = *file, target = *target](TransferDisk &disk) {
+            return disk.move(file, target);
+        },
+        [self = QPointer(this), id = *id](const Result<qint64, StorageError> &moved) {
+            if (!self)
+                return;
+            if (!moved)
+                self->send(TransportEvent::storageFailed(id, moved.error().description));
+            else
+                self->send(TransportEvent::finished(id, moved.value()));
+        });
 }
 
 void BackgroundTransport::didComplete(TransferTask &task, const std::optional<TransferError> &error)

@@ -36,6 +36,8 @@ public:
         std::chrono::milliseconds transferTimeout{60000};
         /// The network at start, so that transfers of an earlier run do not start on a metered one.
         DownloadNetwork startingNetwork = DownloadNetwork::unrestricted;
+        /// Where partial files are written and finished ones moved; absent: the local disk.
+        std::shared_ptr<TransferDisk> disk;
     };
 
     explicit BackgroundTransport(Options options, QObject *parent = nullptr);
@@ -61,6 +63,9 @@ private:
 
     AsyncStream<TransportEvent>::Continuation m_continuation;
     std::function<std::optional<QString>(const QString &)> m_destination;
+    /// Shared by both sessions, so that a file moved from one and written by the other keep their order; it outlives
+    /// them.
+    std::shared_ptr<TransferDiskQueue> m_disk;
     std::unique_ptr<HttpTransferSession> m_wifiSession;
     std::unique_ptr<HttpTransferSession> m_cellularSession;
     std::unique_ptr<TransferMover> m_mover;

@@ -235,8 +235,8 @@ Result<void, StorageError> DownloadIndex::createItemFolder(const QString &itemID
     const auto folder = itemFolder(itemID);
     if (!folder)
         return StorageError{QStringLiteral("Refused an unsafe folder name")};
-    if (!QDir().mkpath(*folder))
-        return StorageError{QStringLiteral("Cannot create the folder %1").arg(*folder)};
+    if (auto failure = createFolder(*folder))
+        return *failure;
     return {};
 }
 
@@ -258,8 +258,8 @@ void DownloadIndex::removeItemFolder(const QString &itemID) const
 Result<void, StorageError> DownloadIndex::prepareRoot() const
 {
     // Linux has no backup exclusion flag to set on the folder.
-    if (!QDir().mkpath(m_root))
-        return StorageError{QStringLiteral("Cannot create the downloads folder %1").arg(m_root)};
+    if (auto failure = createFolder(m_root))
+        return *failure;
     return {};
 }
 

@@ -53,10 +53,7 @@ public:
     void updateSegments(const QString &itemID, const QList<MediaSegment> &segments) override;
     AsyncStream<DownloadChange> updates() override;
 
-    /// The last time the disk refused a folder or a write, until a download starts cleanly again. A disk
-    /// problem is not the server's fault and is shown as what it is; a change of it is announced like a change of
-    /// the records.
-    const std::optional<StorageError> &storageProblem() const
+    std::optional<StorageError> storageProblem() const override
     {
         return m_storageProblem;
     }

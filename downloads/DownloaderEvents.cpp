@@ -83,6 +83,15 @@ Task<> Downloader::handle(QPointer<Downloader> self, TransportEvent event)
         if (media) {
             if (!record || record->state == DownloadState::downloaded())
                 co_return;
+            if (record->source.size && event.written != *record->source.size) {
+                // The body was whole by its own account (a length it met, or a last chunk) but is not the file the
+                // server described: a cut the transfer could not see, or another file. It must not play as the
+                // title.
+                if (const auto path = self->m_index.itemFile(target->itemID, target->fileName))
+                    QFile::remove(*path);
+                self->markFailed(target->itemID, true);
+                co_return;
+            }
             record->byteSize = event.written;
             record->state = DownloadState::downloaded();
             self->m_reportedProgress.remove(target->itemID);

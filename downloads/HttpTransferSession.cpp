@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "core/StoredFile.h"
 #include "downloads/DownloadsLog.h"
+#include "downloads/FileTransferDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ HttpTransferSession::HttpTransferSession(Options options, TransferDelegate &dele
     , m_options(std::move(options))
     , m_delegate(delegate)
 {
+    if (!m_options.disk)
+        m_options.disk = std::make_shared<TransferDiskQueue>(std::make_shared<FileTransferDisk>());
 }
 
 QUrl HttpTransferSession::withoutCredentials(QUrl url)
@@ -147,7 +150,7 @@ void HttpTransferSession::setHeld(bool held)
     }
 }
 
-std::optional<StorageError> HttpTransferSession::saveRegistry() const
+void HttpTransferSession::saveRegistry() const
 {
     Json list = Json::array();
     for (const auto *task : m_tasks) {
@@ -160,12 +163,15 @@ std::optional<StorageError> HttpTransferSession::saveRegistry() const
         };
         list.push_back(json::write(entry));
     }
-    QDir().mkpath(m_options.stateFolder);
-    // The transfers go on; only a relaunch would not find the ones the old registry lacks.
-    auto failure = writeFileAtomically(registryPath(), json::serialize(list));
-    if (failure)
-        qCWarning(downloadsLog) << "Cannot keep the transfer registry:" << failure->description;
-    return failure;
+    // Synced before it replaces the old one, which takes a slow disk a while: on the disk thread, in order with the
+    // partial files.
+    m_options.disk->run(
+        [folder = m_options.stateFolder, path = registryPath(), bytes = json::serialize(list)](TransferDisk &) {
+            QDir().mkpath(folder);
+            // The transfers go on; only a relaunch would not find the ones the old registry lacks.
+            if (const auto failure = writeFileAtomically(path, bytes))
+                qCWarning(downloadsLog) << "Cannot keep the transfer registry:" << failure->description;
+        });
 }
 
 void HttpTransferSession::taskEnded(HttpTransferTask *task)

@@ -2,6 +2,7 @@
 
 #include "core/StorageError.h"
 #include "downloads/HttpTransferTask.h"
+#include "downloads/TransferDiskQueue.h"
 #include "downloads/TransferSession.h"
 
 #include <QObject>
@@ -32,6 +33,8 @@ public:
         std::function<QUrl(const QUrl &)> authorize;
         /// How long a request may go without receiving anything before it counts as failed.
         std::chrono::milliseconds transferTimeout{60000};
+        /// Where the partial files are written; absent: a queue of the session's own over the local disk.
+        std::shared_ptr<TransferDiskQueue> disk;
     };
 
     HttpTransferSession(Options options, TransferDelegate &delegate, QObject *parent = nullptr);
@@ -70,8 +73,12 @@ public:
     {
         return m_options.transferTimeout;
     }
-    /// Writes the task registry; a failure is logged and answered, and the previous registry stays.
-    std::optional<StorageError> saveRegistry() const;
+    TransferDiskQueue &disk() const
+    {
+        return *m_options.disk;
+    }
+    /// Writes the task registry on the disk thread; a failure is logged, and the previous registry stays.
+    void saveRegistry() const;
     void taskEnded(HttpTransferTask *task);
 
 private:

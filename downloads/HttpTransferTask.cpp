@@ -8,7 +8,6 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
-#include <cerrno>
 
 namespace zavelo
 {
@@ -22,6 +21,11 @@ constexpr qint64 chunkSize = 64 * 1024;
 /// with one, reading the socket waits for the file. Much smaller stalls the network thread, much larger lets the
 /// body leave the processor caches before it is written; both are slower on loopback.
 constexpr qint64 readBufferSize = 4 * 1024 * 1024;
+/// How much of the body may wait for the disk thread besides: past it the task reads no more, the reply's buffer
+/// fills and reading the socket waits, as it would for a slow disk written here.
+constexpr qint64 writeQueueSize = 4 * 1024 * 1024;
+/// Progress is reported whenever the disk has caught up, and at least this often while it has not.
+constexpr qint64 progressStep = 1024 * 1024;
 /// A dropped connection is tried again after this, doubled for every attempt in a row that brought no byte.
 constexpr std::chrono::milliseconds retryDelay{500};
 /// Attempts in a row that bring no byte before the transfer counts as failed.
@@ -99,13 +103,50 @@ void HttpTransferTask::resume()
     m_discardBody = false;
     m_notMedia = false;
     m_stop = Stop::none;
-    m_file.setFileName(m_saved.partFile);
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-        finish(TransferError{TransferError::Kind::storage, m_file.errorString()});
+    m_queued = 0;
+    m_bodyEnded = false;
+    m_bodyError.reset();
+    ++m_attempt;
+    openPartFile();
+}
+
+template<class Work>
+void HttpTransferTask::onDisk(Work work)
+{
+    m_session.disk().run(work);
+}
+
+template<class Work, class Answer>
+void HttpTransferTask::onDisk(Work work, Answer answer)
+{
+    m_session.disk().run(work, [self = QPointer(this), attempt = m_attempt, answer](const auto &value) {
+        if (self && self->m_attempt == attempt)
+            answer(*self, value);
+    });
+}
+
+void HttpTransferTask::openPartFile()
+{
+    onDisk(
+        [path = m_saved.partFile](TransferDisk &disk) {
+            return disk.open(path);
+        },
+        [](HttpTransferTask &task, const Result<qint64, StorageError> &opened) {
+            task.request(opened);
+        });
+}
+
+void HttpTransferTask::request(const Result<qint64, StorageError> &opened)
+{
+    if (m_phase != Phase::running)
+        return;
+    if (!opened) {
+        finish(TransferError{TransferError::Kind::storage, opened.error().description});
         return;
     }
-    m_received = m_file.size();
+    m_received = opened.value();
     m_receivedAtStart = m_received;
+    m_reported = m_received;
     QNetworkRequest request(m_url);
     request.setRawHeader("User-Agent", userAgent());
     request.setTransferTimeout(int(m_session.transferTimeout().count()));
@@ -171,9 +212,13 @@ void HttpTransferTask::onHeaders()
         // The server sent the whole file (it ignored the range, or the file changed under If-Range). A new, empty
         // file is left alone: on ext4, truncating it makes its later close() write the whole file out, blocking
         // this thread for a fraction of a second per GiB.
-        if (m_received > 0)
-            m_file.resize(0);
+        if (m_received > 0) {
+            onDisk([path = m_saved.partFile](TransferDisk &disk) {
+                disk.truncate(path);
+            });
+        }
         m_received = 0;
+        m_reported = 0;
     }
     m_chunked = m_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     if (m_status == 206) {
@@ -206,40 +251,76 @@ void HttpTransferTask::onData()
         m_reply->readAll();
         return;
     }
-    bool wrote = false;
-    while (m_reply->bytesAvailable() > 0) {
+    // An ended body is all in memory already: it goes to the disk whole. Before that, what the disk has not caught
+    // up with stays in the reply, whose full buffer stops the reading of the socket.
+    while (m_reply->bytesAvailable() > 0 && (m_bodyEnded || m_queued < writeQueueSize)) {
         const auto chunk = m_reply->read(chunkSize);
-        if (m_file.write(chunk) != chunk.size() || !m_file.flush()) {
-            // Qt's own text for a failed buffered write is often "Unknown error"; the system's says what happened
-            // (no space left on the device, a file too large for it).
-            m_storageProblem = QStringLiteral("Cannot write the download to %1: %2")
-                                   .arg(m_saved.partFile, qt_error_string(errno ? errno : EIO));
-            abortWith(Stop::storage);
-            return;
-        }
-        m_received += chunk.size();
-        wrote = true;
+        if (chunk.isEmpty())
+            break;
+        m_queued += chunk.size();
+        writeChunk(chunk);
     }
-    if (wrote)
+}
+
+void HttpTransferTask::writeChunk(const QByteArray &chunk)
+{
+    onDisk(
+        [path = m_saved.partFile, chunk](TransferDisk &disk) {
+            return disk.write(path, chunk);
+        },
+        [size = chunk.size()](HttpTransferTask &task, const std::optional<StorageError> &failure) {
+            task.written(size, failure);
+        });
+}
+
+void HttpTransferTask::written(qint64 size, const std::optional<StorageError> &failure)
+{
+    m_queued -= size;
+    if (failure) {
+        m_storageProblem = failure->description;
+        abortWith(Stop::storage);
+        return;
+    }
+    m_received += size;
+    if (m_queued == 0 || m_received - m_reported >= progressStep) {
+        m_reported = m_received;
         m_session.delegate().didWriteData(*this, m_received, m_expected);
+    }
+    // The delegate's events are queued, so the task is still here and still in this attempt.
+    onData();
+    concludeWhenWritten();
 }
 
 void HttpTransferTask::onFinished()
 {
     if (!m_reply)
         return;
+    if (!m_headersSeen)
+        onHeaders();
+    if (!m_reply || m_stop != Stop::none)
+        return;
+    m_bodyEnded = true;
+    // Our own stops never get here, so an OperationCanceledError here is the transfer timeout.
+    if (m_reply->error() != QNetworkReply::NoError)
+        m_bodyError = m_reply->errorString();
     onData();
-    if (!m_reply)
+    concludeWhenWritten();
+}
+
+void HttpTransferTask::concludeWhenWritten()
+{
+    if (!m_bodyEnded || m_queued > 0 || !m_reply || m_stop != Stop::none)
         return;
     const QPointer<QNetworkReply> reply = std::exchange(m_reply, nullptr);
     reply->deleteLater();
-    m_file.close();
+    onDisk([path = m_saved.partFile](TransferDisk &disk) {
+        disk.close(path);
+    });
     if (m_status != 0 && (m_status < 200 || m_status > 299)) {
         m_session.delegate().didFinishDownloading(*this, m_status, std::nullopt);
         finish(std::nullopt);
-    } else if (reply->error() != QNetworkReply::NoError) {
-        // Our own stops never get here, so an OperationCanceledError here is the transfer timeout.
-        interrupted(TransferError{TransferError::Kind::network, reply->errorString()});
+    } else if (m_bodyError) {
+        interrupted(TransferError{TransferError::Kind::network, *m_bodyError});
     } else if (m_notMedia) {
         finish(TransferError{TransferError::Kind::notMedia, QStringLiteral("The server sent a page, not the media")});
     } else if (m_expected >= 0 && m_received != m_expected) {
@@ -279,13 +360,18 @@ void HttpTransferTask::interrupted(const TransferError &error)
 void HttpTransferTask::abortWith(Stop reason)
 {
     m_stop = reason;
+    // Pieces still on their way to the disk land in the file; their answers no longer count.
+    ++m_attempt;
+    m_queued = 0;
     if (m_reply) {
         const QPointer<QNetworkReply> reply = std::exchange(m_reply, nullptr);
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
     }
-    m_file.close();
+    onDisk([path = m_saved.partFile](TransferDisk &disk) {
+        disk.close(path);
+    });
     switch (reason) {
     case Stop::none:
         return;
@@ -313,7 +399,9 @@ void HttpTransferTask::abortWith(Stop reason)
 
 void HttpTransferTask::startOver()
 {
-    QFile::remove(m_saved.partFile);
+    onDisk([path = m_saved.partFile](TransferDisk &disk) {
+        disk.remove(path);
+    });
     m_saved.validator.clear();
     m_session.saveRegistry();
     m_phase = Phase::created;
@@ -325,8 +413,11 @@ void HttpTransferTask::finish(const std::optional<TransferError> &error)
     const bool cancelled = error && error->kind == TransferError::Kind::cancelled;
     m_phase = cancelled ? Phase::cancelled : Phase::completed;
     m_failed = error.has_value();
-    m_file.close();
-    QFile::remove(m_saved.partFile);
+    ++m_attempt;
+    // After every piece still queued, and after the move of a finished file that the delegate asked for.
+    onDisk([path = m_saved.partFile](TransferDisk &disk) {
+        disk.remove(path);
+    });
     m_session.delegate().didComplete(*this, error);
     m_session.taskEnded(this);
 }

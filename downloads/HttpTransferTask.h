@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/Result.h"
+#include "core/StorageError.h"
 #include "downloads/TransferDelegate.h"
 #include "downloads/TransferSession.h"
 
-#include <QFile>
 #include <QObject>
 #include <QPointer>
 
@@ -17,6 +18,9 @@ class HttpTransferSession;
 /// One transfer over HTTP that streams its body into a partial file and, when interrupted (a dropped connection, a
 /// body cut short, the network gone), goes on from the bytes it has with a `Range` request. A resume is accepted
 /// only as 206 with a `Content-Range` that starts at those bytes; anything else starts the file over.
+///
+/// The file work runs on the session's disk thread, in order; the task counts a byte as received once it is
+/// written, and reads no more of the body while a few MiB wait for the disk.
 class HttpTransferTask : public QObject, public TransferTask
 {
     Q_OBJECT
@@ -56,9 +60,24 @@ private:
     enum class Phase { created, running, waiting, completed, cancelled };
     enum class Stop { none, hold, cancel, keepForResume, restart, storage };
 
+    /// Opens the partial file; `request` follows from the bytes it holds.
+    void openPartFile();
+    void request(const Result<qint64, StorageError> &opened);
+    void writeChunk(const QByteArray &chunk);
+    void written(qint64 size, const std::optional<StorageError> &failure);
+    /// Asks the disk thread for work whose answer nobody waits for; it still runs in its turn.
+    template<class Work>
+    void onDisk(Work work);
+    /// Asks the disk thread for work whose answer comes to `answer` unless the task has gone or moved on to
+    /// another attempt meanwhile.
+    template<class Work, class Answer>
+    void onDisk(Work work, Answer answer);
+
     void onHeaders();
     void onData();
     void onFinished();
+    /// Once the body has ended and every piece of it is written: what the answer was.
+    void concludeWhenWritten();
     void finish(const std::optional<TransferError> &error);
     /// The connection broke off: try again from the bytes received, unless attempts keep bringing nothing.
     void interrupted(const TransferError &error);
@@ -72,8 +91,17 @@ private:
     QUrl m_url;
     Phase m_phase = Phase::created;
     QPointer<QNetworkReply> m_reply;
-    QFile m_file;
+    /// Counts the runs of the request; answers of the disk for an earlier one only land in the file.
+    quint64 m_attempt = 0;
+    /// Bytes written to the partial file.
     qint64 m_received = 0;
+    /// Bytes read from the body and not yet written.
+    qint64 m_queued = 0;
+    /// What `m_received` was at the last progress report.
+    qint64 m_reported = 0;
+    /// The body has ended; how, once the disk has taken the rest of it.
+    bool m_bodyEnded = false;
+    std::optional<QString> m_bodyError;
     /// What the partial file held when the current attempt started.
     qint64 m_receivedAtStart = 0;
     /// Attempts in a row that ended without bringing a byte.

@@ -34,7 +34,8 @@ public:
     virtual void didWriteData(TransferTask &task, qint64 written, qint64 expected) = 0;
     virtual void isWaitingForConnectivity(TransferTask &task) = 0;
     /// The body arrived complete (`file`), or the server answered with a status outside 2xx (`status`, no file).
-    /// The file is deleted when this returns unless it was moved.
+    /// The file is deleted once the disk work queued meanwhile on the session's disk queue has run, unless that
+    /// work moved it.
     virtual void didFinishDownloading(TransferTask &task, int status, const std::optional<QString> &file) = 0;
     /// The task ended; `error` is absent after `didFinishDownloading`.
     virtual void didComplete(TransferTask &task, const std::optional<TransferError> &error) = 0;

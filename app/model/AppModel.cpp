@@ -102,8 +102,9 @@ AppModelSetup completed(AppModelSetup setup)
 
 } // namespace
 
-AppModel::AppModel(AppModelSetup setup, QObject *parent)
+AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *parent)
     : QObject(parent)
+    , m_credentials(std::move(credentials))
     , m_setup(completed(std::move(setup)))
     , m_defaults(m_setup.defaults)
     , m_account(m_defaults)
@@ -177,7 +178,8 @@ AppModel::~AppModel()
 DeviceIDProvider &AppModel::deviceIDProvider()
 {
     if (!m_deviceIDProvider)
-        m_deviceIDProvider.emplace(deviceIDStorage(m_setup.credentials, std::make_shared<AccountDefaults>(m_defaults)));
+        m_deviceIDProvider.emplace(
+            deviceIDStorage(m_credentials.store(), std::make_shared<AccountDefaults>(m_defaults)));
     return *m_deviceIDProvider;
 }
 

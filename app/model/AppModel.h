@@ -6,6 +6,7 @@
 #include "app/shell/PlayerMenuCloseSlot.h"
 #include "app/stores/AccountDefaults.h"
 #include "app/stores/DefaultsSeriesTrackStore.h"
+#include "app/stores/LoadedCredentials.h"
 #include "core/DeviceIdentity.h"
 #include "core/DownloadRecord.h"
 #include "core/Item.h"
@@ -65,7 +66,7 @@ public:
     enum class Phase { restoring, signedOut, offline, offlineDownloads, ready };
     Q_ENUM(Phase)
 
-    explicit AppModel(AppModelSetup setup, QObject *parent = nullptr);
+    AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *parent = nullptr);
     ~AppModel() override;
 
     // Observed state.
@@ -362,6 +363,7 @@ private:
     /// (and nothing done) when no server address is saved.
     bool returnToSavedServerAfter(AbstractSignInModel::ReturnReason reason);
 
+    LoadedCredentials m_credentials;
     AppModelSetup m_setup;
     std::shared_ptr<UserDefaults> m_defaults;
     AccountDefaults m_account;

@@ -123,7 +123,7 @@ Task<std::optional<Task<>>> AppModel::runRestore(QPointer<AppModel> self)
     // Resolving the identifier may clear a stored token, so it comes before the token is read.
     self->deviceIDProvider().resolveDeviceID();
     self->m_signIn->restart(serverURL->toString());
-    const auto token = self->m_setup.credentials->readToken();
+    const auto token = self->m_credentials->readToken();
     if (!token) {
         self->returnToSavedServer(*serverURL, AbstractSignInModel::ReturnReason::signOut);
         self->setPhase(Phase::signedOut);
@@ -150,7 +150,7 @@ Task<std::optional<Task<>>> AppModel::runRestore(QPointer<AppModel> self)
         co_return followUp;
     }
     if (libraries.error().kind() == ZaveloError::Kind::unauthorized) {
-        self->m_setup.credentials->deleteToken();
+        self->m_credentials->deleteToken();
         self->m_client.reset();
         self->returnToSavedServer(*serverURL, AbstractSignInModel::ReturnReason::rejectedToken);
         self->setPhase(Phase::signedOut);
@@ -211,7 +211,7 @@ std::unique_ptr<JellyfinClient> AppModel::makeSavedLoginClient()
     if (!serverURL)
         return nullptr;
     const auto deviceID = deviceIDProvider().resolveDeviceID();
-    const auto token = m_setup.credentials->readToken();
+    const auto token = m_credentials->readToken();
     if (!token)
         return nullptr;
     return std::make_unique<JellyfinClient>(

@@ -3,7 +3,6 @@
 #include "app/downloads/DevicePathMonitor.h"
 #include "app/model/ScreenModelFactory.h"
 #include "app/platform/BackgroundTasks.h"
-#include "app/stores/CredentialStore.h"
 #include "app/stores/UserDefaults.h"
 #include "core/async/Clock.h"
 #include "playback/AudioLease.h"
@@ -27,8 +26,6 @@ struct AppModelSetup {
     ScreenModelFactory screens;
     /// The standard user-defaults database.
     std::shared_ptr<UserDefaults> defaults;
-    /// Loaded before the model is built.
-    std::shared_ptr<CredentialStore> credentials;
     /// The continuous clock every timer sleeps on.
     std::shared_ptr<Clock> clock;
     /// Used by every server client and the download transport.

@@ -26,7 +26,7 @@ void AppModel::completeSignIn(const Session &session)
     m_account.setServerURL(*serverURL);
     m_account.setUserName(session.userName);
     m_account.setServerName(session.serverName);
-    m_setup.credentials->saveToken(session.accessToken);
+    m_credentials->saveToken(session.accessToken);
     setUserName(session.userName);
     setServerName(session.serverName);
 

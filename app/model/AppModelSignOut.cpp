@@ -115,7 +115,7 @@ Task<> AppModel::runEndSession(QPointer<AppModel> model)
     model->setLivePlayback(nullptr);
     model->m_tickets.clear();
     model->m_playingItem.reset();
-    model->m_setup.credentials->deleteToken();
+    model->m_credentials->deleteToken();
     model->m_client.reset();
     if (model->m_library) {
         // The browse model may be the caller of this teardown, through its rejected-request callback: it goes once

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DownloadRecord.h"
+#include "core/StorageError.h"
 #include "core/async/AsyncStream.h"
 #include "core/async/Task.h"
 
@@ -42,6 +43,10 @@ public:
     virtual void updateSegments(const QString &itemID, const QList<MediaSegment> &segments) = 0;
     /// A new stream of change notices for one subscriber.
     virtual AsyncStream<DownloadChange> updates() = 0;
+    /// The disk's latest refusal (a folder it would not create, a file it would not take, with the system's reason),
+    /// until a download starts cleanly again. It is not the server's fault and is shown as what it is; a change of it
+    /// comes with a notice on `updates`, as a change of the records does.
+    virtual std::optional<StorageError> storageProblem() const = 0;
 };
 
 } // namespace zavelo

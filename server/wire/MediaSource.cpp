@@ -29,6 +29,7 @@ void readWire(const WireValue &value, MediaSource &source)
     source.id = object.require<QString>("id");
     source.container = object.optional<QString>("container");
     source.mediaStreams = object.optional<QList<MediaStream>>("mediaStreams");
+    source.size = object.optional<qint64>("size");
 }
 
 } // namespace zavelo::Wire

@@ -36,6 +36,8 @@ struct MediaSource {
     QString id;
     std::optional<QString> container;
     std::optional<QList<MediaStream>> mediaStreams;
+    /// The file's length in bytes.
+    std::optional<qint64> size;
 
     friend bool operator==(const MediaSource &, const MediaSource &) = default;
 };

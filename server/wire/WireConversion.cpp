@@ -239,6 +239,7 @@ MediaSource makeMediaSource(const Wire::MediaSource &wire)
     }
     if (mainAudio)
         source.audioChannels = positive(mainAudio->channels);
+    source.size = positive(wire.size);
     return source;
 }
 

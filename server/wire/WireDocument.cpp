@@ -23,8 +23,51 @@ struct TextAllocator : std::allocator<T> {
     }
 };
 
-using ParsedJson = nlohmann::
-    basic_json<std::map, std::vector, std::basic_string<char, std::char_traits<char>, TextAllocator<char>>>;
+using ParsedJson =
+    nlohmann::basic_json<std::map, std::vector, std::basic_string<char, std::char_traits<char>, TextAllocator<char>>>;
+
+/// What a body can hold at most: its values and keys, and the bytes of its texts.
+struct Capacity {
+    std::size_t entries = 1;
+    std::size_t textBytes = 0;
+};
+
+/// Counts, in one pass, what the document of `body` will hold. Every key and value after the first of its container
+/// follows a ',' or a ':', and a first one follows its '[' or '{', so those characters outside texts bound the
+/// entries (exactly, but for empty containers); a text unescaped is never longer than it is written. Reserving this
+/// instead of a multiple of the body keeps a large answer from holding twice its size in unused room.
+Capacity capacityOf(QByteArrayView body)
+{
+    Capacity capacity;
+    const char *at = body.data();
+    const char *const end = at + body.size();
+    while (at < end) {
+        switch (*at++) {
+        case '"': {
+            const char *const start = at;
+            while (at < end && *at != '"') {
+                // An escaped character, a quote among them, belongs to the text.
+                if (*at == '\\' && end - at > 1)
+                    ++at;
+                ++at;
+            }
+            capacity.textBytes += std::size_t(at - start);
+            if (at < end)
+                ++at;
+            break;
+        }
+        case ',':
+        case ':':
+        case '[':
+        case '{':
+            ++capacity.entries;
+            break;
+        default:
+            break;
+        }
+    }
+    return capacity;
+}
 
 } // namespace
 
@@ -137,9 +180,10 @@ std::optional<WireDocument> WireDocument::parse(QByteArrayView body)
     if (std::uint64_t(body.size()) >= std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
     WireDocument document;
-    // Unescaping only shortens a text, so the texts never outgrow the body: one allocation holds them all.
-    document.m_texts.reserve(std::size_t(body.size()));
-    document.m_entries.reserve(std::size_t(body.size()) / 8);
+    // One allocation each, of the size the document will have: nothing is moved while it grows.
+    const auto capacity = capacityOf(body);
+    document.m_texts.reserve(capacity.textBytes);
+    document.m_entries.reserve(capacity.entries);
     WireDocumentBuilder builder(document);
     if (!ParsedJson::sax_parse(body.begin(), body.end(), &builder))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "app/stores/CredentialStore.h"
+#include "app/stores/LoadedCredentials.h"
 #include "app/stores/SecretServiceKeychain.h"
 #include "tests/app/support/FakeKeychain.h"
 #include "tests/support/AwaitTask.h"
@@ -188,6 +189,22 @@ private Q_SLOTS:
         QVERIFY(loaded(store));
         QCOMPARE(store.readToken(), readToken);
         QCOMPARE(store.loadDeviceID(), lookup);
+    }
+
+    void theLoadedStoreComesOnlyOnceTheKeyringAnswered()
+    {
+        auto keychain = std::make_shared<FakeKeychain>();
+        keychain->items = {{CredentialStore::tokenKey, "s3cr3t"}, {CredentialStore::deviceIDKey, "ID-1"}};
+        keychain->holdReads();
+        const auto loading = LoadedCredentials::load(std::make_shared<CredentialStore>(keychain));
+        QTest::qWait(50);
+        // What the application model is built over does not exist while the token would still read as absent.
+        QVERIFY(!loading.isFinished());
+        keychain->releaseReads();
+        const auto credentials = awaitTask(loading);
+        QVERIFY(credentials);
+        QCOMPARE((*credentials)->readToken(), std::optional(text("s3cr3t")));
+        QCOMPARE((*credentials)->loadDeviceID(), Lookup::found(text("ID-1")));
     }
 
     void beforeLoadingNothingIsKnown()

@@ -108,21 +108,29 @@ Store transferRegistry()
             HttpTransferSession::Options{QStringLiteral("session"), folder, &network, {}, std::chrono::seconds(5)},
             delegate);
     };
-    return {QStringLiteral("session.json"),
-            [session](const QString &folder) {
+    return {
+        QStringLiteral("session.json"),
+        [session](const QString &folder) {
+            QNetworkAccessManager network;
+            QuietDelegate delegate;
+            session(folder, network, delegate)->restore();
+        },
+        [session](const QString &folder, int size) -> std::optional<StorageError> {
+            const auto address = QStringLiteral("http://127.0.0.1:9/") + QString(size, u'p');
+            {
                 QNetworkAccessManager network;
                 QuietDelegate delegate;
-                session(folder, network, delegate)->restore();
-            },
-            [session](const QString &folder, int size) {
-                QNetworkAccessManager network;
-                QuietDelegate delegate;
-                const auto transfers = session(folder, network, delegate);
-                // Nothing listens there; the request has not even started when the session is gone.
-                transfers->startDownload(QUrl(QStringLiteral("http://127.0.0.1:9/") + QString(size, u'p')),
-                                         QStringLiteral("i1|media|media.mp4"));
-                return transfers->saveRegistry();
-            }};
+                // Nothing listens there; the request has not even started when the session is gone. The
+                // session waits for its disk work as it goes.
+                session(folder, network, delegate)->startDownload(QUrl(address), QStringLiteral("i1|media|media.mp4"));
+            }
+            // The registry never reports a failure (the transfers go on, and it is logged); the file tells
+            // whether the write arrived.
+            QFile file(QDir(folder).filePath(QStringLiteral("session.json")));
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(address.toUtf8()))
+                return std::nullopt;
+            return StorageError{QStringLiteral("The transfer registry kept its old tasks")};
+        }};
 }
 
 QByteArray contents(const QString &path)
@@ -183,7 +191,7 @@ private Q_SLOTS:
             refused = store.write(folder.path(), 5000);
         }
         QVERIFY2(refused, "a write that did not reach the disk was reported as done");
-        if (store.fileName != QStringLiteral("suite.json"))
+        if (store.fileName != QStringLiteral("suite.json") && store.fileName != QStringLiteral("session.json"))
             QVERIFY2(refused->description.contains(qt_error_string(EFBIG)), qPrintable(refused->description));
         QCOMPARE(contents(path), before);
         QCOMPARE(QDir(folder.path()).entryList({store.fileName + QStringLiteral(".*")}, QDir::Files), QStringList());

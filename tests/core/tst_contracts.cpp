@@ -115,6 +115,10 @@ struct SlowRemovals : DownloadService {
     {
         return m_updates.stream();
     }
+    std::optional<StorageError> storageProblem() const override
+    {
+        return std::nullopt;
+    }
     AsyncStream<DownloadChange>::Continuation m_updates;
 };
 

@@ -213,7 +213,8 @@ private Q_SLOTS:
                          .videoRange = VideoRange::dolbyVision,
                          .videoHeight = 2160,
                          .videoWidth = 3840,
-                         .audioChannels = 6};
+                         .audioChannels = 6,
+                         .size = 7'500'000'000};
         const auto json = json::write(full);
         QVERIFY(json["container"] == Json::parse(R"({"other":{"_0":"mkv"}})"));
         QVERIFY(json["videoRange"] == Json::parse(R"({"dolbyVision":{}})"));
@@ -225,7 +226,8 @@ private Q_SLOTS:
         const auto minimal = source("m");
         const auto minimalJson = json::write(minimal);
         QVERIFY(minimalJson["audioTracks"] == Json::array() && minimalJson["subtitleTracks"] == Json::array());
-        QVERIFY(!minimalJson.contains("videoRange") && !minimalJson.contains("audioChannels"));
+        QVERIFY(!minimalJson.contains("videoRange") && !minimalJson.contains("audioChannels")
+                && !minimalJson.contains("size"));
         QCOMPARE(decodeJson<MediaSource>(minimalJson).value(), minimal);
     }
 

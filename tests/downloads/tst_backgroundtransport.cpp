@@ -1,13 +1,18 @@
 #include "downloads/BackgroundTransport.h"
+#include "downloads/FileTransferDisk.h"
 #include "downloads/TransferTarget.h"
 #include "tests/downloads/support/EventRecorder.h"
 #include "tests/fakeserver/MediaServer.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 using namespace zavelo;
 using Kind = TransportEvent::Kind;
@@ -31,6 +36,55 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// A disk that takes its time: a busy or sleeping drive, a network share.
+class SlowDisk : public FileTransferDisk
+{
+public:
+    std::optional<StorageError> write(const QString &path, const QByteArray &bytes) override
+    {
+        QThread::msleep(30);
+        ++writes;
+        return FileTransferDisk::write(path, bytes);
+    }
+    Result<qint64, StorageError> move(const QString &file, const QString &target) override
+    {
+        QThread::msleep(300);
+        ++moves;
+        return FileTransferDisk::move(file, target);
+    }
+
+    std::atomic<int> writes = 0;
+    std::atomic<int> moves = 0;
+};
+
+/// The longest the main thread's event loop went without running a timer due every 5 ms.
+class LoopLatency : public QObject
+{
+public:
+    LoopLatency()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const auto now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 longest() const
+    {
+        return m_longest;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
 /// A transport over temporary folders and the media server, rebuilt at will as after a relaunch.
 struct Fixture {
     QTemporaryDir dir;
@@ -46,7 +100,8 @@ struct Fixture {
         build();
     }
     void build(std::chrono::milliseconds timeout = std::chrono::milliseconds(60000),
-               DownloadNetwork startingNetwork = DownloadNetwork::unrestricted)
+               DownloadNetwork startingNetwork = DownloadNetwork::unrestricted,
+               std::shared_ptr<TransferDisk> disk = {})
     {
         recorder.reset();
         transport.reset();
@@ -60,7 +115,8 @@ struct Fixture {
                                              return url;
                                          },
                                          timeout,
-                                         startingNetwork});
+                                         startingNetwork,
+                                         std::move(disk)});
         recorder = std::make_unique<EventRecorder>(transport->events());
     }
     QString root() const
@@ -126,6 +182,28 @@ private Q_SLOTS:
         QVERIFY(f.recorder->contains(Kind::progress, id));
         QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
         QVERIFY(!f.stateFiles().contains(token.toUtf8()));
+    }
+
+    void slowDiskNeverHoldsUpTheMainThread()
+    {
+        Fixture f;
+        const auto disk = std::make_shared<SlowDisk>();
+        f.build(std::chrono::milliseconds(60000), DownloadNetwork::unrestricted, disk);
+        // About 30 pieces of 64 KiB, each taking the disk 30 ms, then a move that takes it 300 ms.
+        const auto body = media(2'000'000);
+        f.server.setResource(QStringLiteral("/m"), {.body = body});
+        const auto id = mediaTransferID(QStringLiteral("a"), QStringLiteral("media.mp4"));
+        f.start(id, QStringLiteral("/m"));
+        // Watched from the first piece written on, past the request's own start (the network manager's first
+        // request loads its plug-ins on this thread).
+        QTRY_VERIFY(f.recorder->contains(Kind::progress, id));
+        const LoopLatency latency;
+        QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 30000);
+        QCOMPARE(f.recorder->events().constLast(), TransportEvent::finished(id, body.size()));
+        QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
+        QVERIFY(disk->writes >= body.size() / (64 * 1024));
+        QCOMPARE(disk->moves.load(), 1);
+        QVERIFY2(latency.longest() < 50, qPrintable(QStringLiteral("%1 ms").arg(latency.longest())));
     }
 
     void answersThatAreNotTheMediaFail_data()

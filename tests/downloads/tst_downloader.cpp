@@ -366,6 +366,40 @@ private Q_SLOTS:
         QCOMPARE(f.unauthorizedCalls, 0);
     }
 
+    void finishedFileIsCheckedAgainstTheSizeTheServerReported_data()
+    {
+        QTest::addColumn<MediaServer::Resource>("resource");
+        QTest::addColumn<DownloadState>("expected");
+        const auto body = media(100'000);
+        QTest::newRow("file of the reported size")
+            << MediaServer::Resource{.body = body} << DownloadState::downloaded();
+        // The body meets its own length, so only the reported size shows it is not the file.
+        QTest::newRow("shorter body with a length of its own")
+            << MediaServer::Resource{.body = body.first(60'000)} << DownloadState::failed();
+        QTest::newRow("longer body with a length of its own")
+            << MediaServer::Resource{.body = body + media(10)} << DownloadState::failed();
+        QTest::newRow("body without a length cut by a closed connection")
+            << MediaServer::Resource{.body = body, .cutAfter = 30'000, .unannounced = true} << DownloadState::failed();
+    }
+
+    void finishedFileIsCheckedAgainstTheSizeTheServerReported()
+    {
+        QFETCH(MediaServer::Resource, resource);
+        QFETCH(DownloadState, expected);
+        Fixture f;
+        f.serve(movie(QStringLiteral("m1")), resource);
+        f.planner.setMediaSize(QStringLiteral("m1"), 100'000);
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), expected, 20000);
+        const bool kept = expected == DownloadState::downloaded();
+        QCOMPARE(f.downloader->fileURL(QStringLiteral("m1")).has_value(), kept);
+        QCOMPARE(QFileInfo::exists(f.root() + QStringLiteral("/m1/media.mp4")), kept);
+        // The size stays with the record, so a relaunch still knows what the file must be.
+        f.rebuild();
+        QCOMPARE(f.downloader->records().constFirst().source.size, std::optional<qint64>(100'000));
+        QCOMPARE(f.downloader->records().constFirst().byteSize, qint64(kept ? 100'000 : 0));
+    }
+
     void droppedConnectionsResumeFromThePartialFile()
     {
         // Every answer breaks off after 30,000 bytes: each attempt goes on from the bytes already on disk.
@@ -469,7 +503,10 @@ private Q_SLOTS:
         f.serve(movie(QStringLiteral("m1")), {media(1000)});
         QVERIFY(f.download(movie(QStringLiteral("m1"))));
         QTRY_COMPARE(f.state(QStringLiteral("m1")), DownloadState::failed());
-        QVERIFY(f.downloader->storageProblem());
+        const DownloadService &service = *f.downloader;
+        QVERIFY(service.storageProblem());
+        QVERIFY2(service.storageProblem()->description.contains(qt_error_string(ENOTDIR)),
+                 qPrintable(service.storageProblem()->description));
         QCOMPARE(f.downloader->records().size(), 1);
     }
 
@@ -489,10 +526,20 @@ private Q_SLOTS:
         const auto started = f.download(movie(QStringLiteral("m1")));
         QVERIFY(!started);
         QCOMPARE(started.error(), ZaveloError::unreachable());
-        QVERIFY(f.downloader->storageProblem());
+        // The screens read the service through its interface: the problem is there with the system's words.
+        const DownloadService &service = *f.downloader;
+        QVERIFY(service.storageProblem());
+        QVERIFY2(service.storageProblem()->description.contains(qt_error_string(ENOTDIR)),
+                 qPrintable(service.storageProblem()->description));
         QVERIFY(f.downloader->records().isEmpty());
         QVERIFY(f.mediaPathsRequested().isEmpty());
         QTRY_COMPARE(*notices, 1);
+
+        // Once the disk takes the folder, a clean start ends the problem, and says so.
+        QVERIFY(QFile::remove(f.root()));
+        QVERIFY(f.download(movie(QStringLiteral("m1"))));
+        QVERIFY(!service.storageProblem());
+        QTRY_VERIFY(*notices >= 2);
         counting.cancel();
     }
 };

@@ -351,6 +351,23 @@ private Q_SLOTS:
         QCOMPARE(source.audioChannels, channels);
     }
 
+    void fileSize_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<std::optional<qint64>>("size");
+        QTest::newRow("beyond 32 bits") << QByteArray(R"("Size":7500000000)") << std::optional<qint64>(7'500'000'000);
+        QTest::newRow("absent") << QByteArray(R"("Protocol":"Http")") << std::optional<qint64>();
+        QTest::newRow("null") << QByteArray(R"("Size":null)") << std::optional<qint64>();
+        QTest::newRow("zero") << QByteArray(R"("Size":0)") << std::optional<qint64>();
+    }
+
+    void fileSize()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(std::optional<qint64>, size);
+        QCOMPARE(makeMediaSource(wireSource(R"("Id":"ms",)" + members)).size, size);
+    }
+
     void tracks()
     {
         const auto source = makeMediaSource(wireSource(R"("Id":"ms","Container":"mkv","MediaStreams":[

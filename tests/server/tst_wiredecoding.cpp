@@ -7,11 +7,17 @@
 #include "server/wire/Segment.h"
 #include "server/wire/View.h"
 #include "server/wire/WireCoding.h"
+#include "server/wire/WireDocument.h"
 #include "server/wire/WireObject.h"
 
 #include <QDebug>
 #include <QTest>
 #include <limits>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace zavelo;
 
@@ -83,6 +89,17 @@ QByteArray itemPage(const QByteArray &members)
     return R"({"Items":[{"Id":"a","Name":"A","Type":"Movie"},{)" + members + R"(}],"TotalRecordCount":2})";
 }
 
+/// What the process holds on its heap now.
+std::size_t allocatedBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
 } // namespace
 
 class WireDecodingTest : public QObject
@@ -114,6 +131,7 @@ private Q_SLOTS:
         QCOMPARE(item.people->at(0).primaryImageTag, u"pt1");
         const auto &source = item.mediaSources->first();
         QCOMPARE(source.container, u"mkv");
+        QCOMPARE(source.size, 1'493'172'224);
         QCOMPARE(source.mediaStreams->size(), 3);
         const auto &audio = source.mediaStreams->at(1);
         QCOMPARE(audio.channels, 6);
@@ -281,6 +299,33 @@ private Q_SLOTS:
         const auto page = decodeWire<Wire::Page<Wire::Item>>(body);
         QVERIFY(!page.ok());
         QCOMPARE(page.error(), ZaveloError::unreachable());
+    }
+
+    void largeAnswerHoldsNoMoreThanItsDocument_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<double>("largestShare");
+        // Texts alone: the document is the text, whatever the body's size.
+        QTest::newRow("one long text") << "{\"Overview\":\"" + QByteArray(32 << 20, 'x') + "\"}" << 1.01;
+        // Mostly short members: a key and its value take two entries of 16 bytes, about what they are written in.
+        QByteArray page = "{\"Items\":[";
+        while (page.size() < (32 << 20))
+            page += episodePage + ',';
+        page.back() = ']';
+        page += '}';
+        QTest::newRow("library page") << page << 2.0;
+    }
+
+    void largeAnswerHoldsNoMoreThanItsDocument()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(double, largestShare);
+        const auto before = allocatedBytes();
+        const auto document = WireDocument::parse(body);
+        QVERIFY(document);
+        const auto held = allocatedBytes() - before;
+        QVERIFY2(double(held) <= largestShare * double(body.size()),
+                 qPrintable(QStringLiteral("%1 bytes held for a body of %2").arg(held).arg(body.size())));
     }
 
     void deepNesting()

@@ -1,6 +1,7 @@
 // The download stack as the application model wires it: the network-path loop over an injected path source, the
 // engine's and the downloads model's closures, and the pending-report closures of the screens.
 
+#include "core/Json.h"
 #include "downloads/Downloader.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
@@ -8,6 +9,9 @@
 #include "tests/app/model/support/SignedInModel.h"
 #include "tests/support/PlayerTestMain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zavelo;
@@ -142,6 +146,42 @@ private Q_SLOTS:
         m_fixture->screens.downloads->onUnauthorized();
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
         QVERIFY(!model.client());
+    }
+
+    void aTransferOfTheEarlierRunGoesOnWithTheStoredToken()
+    {
+        // An earlier run left a download under way: its record, and the transfer registry, which keeps no token.
+        m_fixture->saveAccount();
+        const auto token = m_fixture->storeSignedInToken();
+        m_fixture->addDownload(movie(QStringLiteral("m1")), DownloadState::downloading(0.5));
+        const QFileInfo root(m_fixture->downloadsRoot());
+        const QDir state(root.dir().filePath(root.fileName() + QStringLiteral(" Transfers")));
+        QVERIFY(state.mkpath(QStringLiteral("dev.brellum.zavelo.downloads")));
+        QUrl stream = m_fixture->server->url();
+        stream.setPath(stream.path() + QStringLiteral("/Videos/m1/stream"));
+        stream.setQuery(QStringLiteral("static=true"));
+        const Json registry = Json::array({Json{
+            {"transferID", "m1|media|media.mp4"},
+            {"url", stream.toString().toStdString()},
+            {"partFile", state.filePath(QStringLiteral("dev.brellum.zavelo.downloads/earlier.part")).toStdString()},
+            {"validator", ""},
+        }});
+        QFile file(state.filePath(QStringLiteral("dev.brellum.zavelo.downloads.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(registry.dump()));
+        file.close();
+
+        // The transfer goes on as the model is built, before any sign-in is restored.
+        m_fixture->build();
+        const auto streamRequest = [&]() -> std::optional<RecordedRequest> {
+            for (const auto &request : m_fixture->server->requests()) {
+                if (request.path.endsWith(u"/Videos/m1/stream"))
+                    return request;
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY(streamRequest());
+        QCOMPARE(streamRequest()->queryItem(QStringLiteral("ApiKey")), std::optional(token));
     }
 
     void unsentPositionsComeFromTheStore()

@@ -40,6 +40,11 @@ void FakePlanner::failPlan(const QString &itemID, ZaveloError error)
     m_failures.insert_or_assign(itemID, std::move(error));
 }
 
+void FakePlanner::setMediaSize(const QString &itemID, qint64 size)
+{
+    m_plans[itemID].source.size = size;
+}
+
 QUrl FakePlanner::pictureURL(const QString &ownerID, ArtworkKind kind) const
 {
     return m_server.url(QStringLiteral("/art/") + artworkKey(ownerID, kind));

@@ -24,6 +24,8 @@ public:
     /// The plan of a title: its media at "/media/<id>", the given pictures (served at "/art/<owner>-<kind>").
     DownloadPlan addTitle(Item item, QList<DownloadPlan::Picture> pictures = {}, QList<MediaSegment> segments = {});
     void failPlan(const QString &itemID, ZaveloError error);
+    /// The length the server reports for the title's media file.
+    void setMediaSize(const QString &itemID, qint64 size);
     QUrl pictureURL(const QString &ownerID, ArtworkKind kind) const;
 
     QString token = QStringLiteral("token-1");

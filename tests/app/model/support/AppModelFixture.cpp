@@ -138,7 +138,6 @@ AppModelSetup AppModelFixture::setup()
     AppModelSetup setup;
     setup.screens = screens.factory();
     setup.defaults = defaults;
-    setup.credentials = credentials;
     setup.clock = clock;
     setup.network = network.get();
     setup.backgroundTasks = backgroundTasks;
@@ -185,8 +184,10 @@ AppModelSetup AppModelFixture::setup()
 
 AppModel &AppModelFixture::build()
 {
-    (void)finishes(credentials->load());
-    model = std::make_unique<AppModel>(setup());
+    const auto loaded = awaitTask(LoadedCredentials::load(credentials));
+    if (!loaded)
+        qFatal("The keyring never answered the credential store's load");
+    model = std::make_unique<AppModel>(*loaded, setup());
     // The engine settles its records at start; a model dropped before that would leave the settling behind.
     if (const auto *engine = dynamic_cast<Downloader *>(model->downloadService()))
         (void)finishes(engine->reconciled());

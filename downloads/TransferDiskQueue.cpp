@@ -1,0 +1,22 @@
+#include "downloads/TransferDiskQueue.h"
+
+namespace zavelo
+{
+
+TransferDiskQueue::TransferDiskQueue(std::shared_ptr<TransferDisk> disk)
+    : m_disk(std::move(disk))
+    , m_answers(std::make_unique<QObject>())
+{
+    m_thread.setMaxThreadCount(1);
+    // The disk thread stays for the next piece instead of being made anew for each.
+    m_thread.setExpiryTimeout(-1);
+}
+
+TransferDiskQueue::~TransferDiskQueue()
+{
+    m_thread.waitForDone();
+    // Calls still queued for it go with it.
+    m_answers.reset();
+}
+
+} // namespace zavelo
