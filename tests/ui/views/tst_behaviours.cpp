@@ -179,10 +179,9 @@ Rectangle {
         id: list
         anchors.fill: parent
         model: 30
-        delegate: Text {
+        delegate: ZaveloLabel {
             required property int index
             height: 32
-            color: root.ZaveloEnvironment.theme.contentPrimary
             text: "Row " + index
         }
     }
