@@ -2,6 +2,7 @@
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
+#include <QAccessible>
 #include <QTcpServer>
 #include <QTest>
 
@@ -153,6 +154,13 @@ private Q_SLOTS:
 
         QCOMPARE(view.find(QStringLiteral("activity"))->property("drawnTint").value<QColor>(), phone.contentSecondary);
         QCOMPARE(view.find(QStringLiteral("tintedActivity"))->property("drawnTint").value<QColor>(), phone.accentTint);
+
+        QAccessible::setActive(true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.find(QStringLiteral("activity")))->text(QAccessible::Name),
+                 QStringLiteral("Loading"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.find(QStringLiteral("wordmark")))->text(QAccessible::Name),
+                 QStringLiteral("Zavelo"));
+        QAccessible::setActive(false);
 
         QQuickItem *wordmark = view.find(QStringLiteral("wordmark"));
         QCOMPARE(wordmark->height(), phone.wordmarkHeight);
