@@ -1,0 +1,67 @@
+#include "ui/views/DiscMask.h"
+#include "ui/views/EpisodePlayStyle.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+class EpisodePlayStyleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void label()
+    {
+        QCOMPARE(episodePlayLabel(QStringLiteral("Pilot"), false), QStringLiteral("Play Pilot"));
+        QCOMPARE(episodePlayLabel(QStringLiteral("Pilot"), true), QStringLiteral("Resume Pilot"));
+        QCOMPARE(episodePlayLabel(QStringLiteral("%1 & <b>"), true), QStringLiteral("Resume %1 & <b>"));
+    }
+
+    void glyphSide_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("default size") << false << DynamicTypeSize::large << 17.0;
+        QTest::newRow("grows up to the cap") << false << DynamicTypeSize::xxxLarge << 23.0;
+        QTest::newRow("stops at the cap") << false << DynamicTypeSize::accessibility5 << 23.0;
+        QTest::newRow("smaller text") << false << DynamicTypeSize::xSmall << 14.0;
+        QTest::newRow("tv keeps its fixed headline") << true << DynamicTypeSize::accessibility5 << 31.0;
+    }
+
+    void glyphSide()
+    {
+        QFETCH(bool, tv);
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(double, expected);
+        QCOMPARE(episodePlayGlyphSide(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), expected);
+    }
+
+    void disc_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("centre") << QPointF(22, 22) << true;
+        QTest::newRow("top edge") << QPointF(22, 0) << true;
+        QTest::newRow("right edge") << QPointF(44, 22) << true;
+        QTest::newRow("corner") << QPointF(2, 2) << false;
+        QTest::newRow("just outside the rim") << QPointF(22 + 16, 22 + 16) << false;
+        QTest::newRow("just inside the rim") << QPointF(22 + 15, 22 + 15) << true;
+    }
+
+    void disc()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(bool, inside);
+        QCOMPARE(discContains(QSizeF(44, 44), point), inside);
+    }
+
+    void discOfAWideItemIsItsInscribedCircle()
+    {
+        QVERIFY(discContains(QSizeF(100, 40), QPointF(50, 1)));
+        QVERIFY(!discContains(QSizeF(100, 40), QPointF(10, 20)));
+    }
+};
+
+QTEST_GUILESS_MAIN(EpisodePlayStyleTest)
+#include "tst_episodeplaystyle.moc"

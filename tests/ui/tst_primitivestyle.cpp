@@ -1,0 +1,195 @@
+#include "ui/resources/ZaveloFonts.h"
+#include "ui/theme/ThemeFonts.h"
+#include "ui/views/PrimitiveStyle.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+class PrimitiveStyleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installZaveloFonts();
+    }
+
+    void labelColor_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<InteractionState>("state");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("expected");
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QTest::newRow("role colour at rest")
+            << int(ColorRole::accentTint) << InteractionState{} << true << phone.accentTint;
+        QTest::newRow("pressed keeps the role")
+            << int(ColorRole::contentSecondary) << InteractionState::pressedState() << true << phone.contentSecondary;
+        QTest::newRow("disabled state greys any role")
+            << int(ColorRole::accentTint) << InteractionState::disabledState() << true << phone.contentDisabled;
+        QTest::newRow("disabled item greys any role")
+            << int(ColorRole::destructive) << InteractionState{} << false << phone.contentDisabled;
+    }
+
+    void labelColor()
+    {
+        QFETCH(int, role);
+        QFETCH(InteractionState, state);
+        QFETCH(bool, enabled);
+        QFETCH(QColor, expected);
+        QCOMPARE(zavelo::ui::labelColor(ZaveloTheme::phone(), ColorRole(role), state, enabled), expected);
+    }
+
+    void labelHeight_data()
+    {
+        QTest::addColumn<int>("lineLimit");
+        QTest::addColumn<bool>("reservesSpace");
+        QTest::addColumn<double>("textLines");
+        QTest::addColumn<double>("expectedLines");
+        QTest::newRow("one line reserving two") << 2 << true << 1.0 << 2.0;
+        QTest::newRow("empty text reserving three") << 3 << true << 0.0 << 3.0;
+        QTest::newRow("full budget is the text's own height") << 2 << true << 2.0 << 2.0;
+        QTest::newRow("limit without reserving") << 2 << false << 1.0 << 1.0;
+        QTest::newRow("reserving without a limit") << 0 << true << 1.0 << 1.0;
+    }
+
+    void labelHeight()
+    {
+        QFETCH(int, lineLimit);
+        QFETCH(bool, reservesSpace);
+        QFETCH(double, textLines);
+        QFETCH(double, expectedLines);
+        const QFont font = resolveFont(ZaveloTheme::phone().body, DynamicTypeSize::large);
+        const double line = QFontMetricsF(font).height();
+        QCOMPARE(zavelo::ui::labelHeight(font, lineLimit, reservesSpace, textLines * line), expectedLines * line);
+    }
+
+    void reservedHeightFollowsTheFont()
+    {
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        const QFont small = resolveFont(phone.caption, DynamicTypeSize::large);
+        const QFont large = resolveFont(phone.caption, DynamicTypeSize::accessibility3);
+        QVERIFY(zavelo::ui::labelHeight(large, 2, true, 0) > zavelo::ui::labelHeight(small, 2, true, 0));
+    }
+
+    void lineCount()
+    {
+        QCOMPARE(labelMaximumLineCount(2), 2);
+        QCOMPARE(labelMaximumLineCount(0), INT_MAX);
+        QCOMPARE(labelMaximumLineCount(-1), INT_MAX);
+    }
+
+    void surfaceRadius_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("no radius on phone") << false << -1.0 << 16.0;
+        QTest::newRow("no radius on tv") << true << -1.0 << 24.0;
+        QTest::newRow("given radius") << false << 4.0 << 4.0;
+        QTest::newRow("square corners") << true << 0.0 << 0.0;
+    }
+
+    void surfaceRadius()
+    {
+        QFETCH(bool, tv);
+        QFETCH(double, radius);
+        QFETCH(double, expected);
+        QCOMPARE(zavelo::ui::surfaceRadius(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), radius), expected);
+    }
+
+    void activityTint()
+    {
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QCOMPARE(zavelo::ui::activityTint(phone, QVariant()), phone.contentSecondary);
+        QCOMPARE(zavelo::ui::activityTint(phone, QVariant::fromValue(QColor(Qt::red))), QColor(Qt::red));
+    }
+
+    void symbolColor_data()
+    {
+        QTest::addColumn<InteractionState>("state");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("expected");
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QTest::newRow("rest") << InteractionState{} << true << phone.contentSecondary;
+        QTest::newRow("pressed looks at rest") << InteractionState::pressedState() << true << phone.contentSecondary;
+        QTest::newRow("selected") << InteractionState::selectedState() << true << phone.accentTint;
+        QTest::newRow("focus wins over selection")
+            << InteractionState{.focused = true, .selected = true} << true << phone.contentOnAccent;
+        QTest::newRow("disabled wins over focus")
+            << InteractionState{.focused = true, .disabled = true} << true << phone.contentDisabled;
+        QTest::newRow("disabled item") << InteractionState::selectedState() << false << phone.contentDisabled;
+    }
+
+    void symbolColor()
+    {
+        QFETCH(InteractionState, state);
+        QFETCH(bool, enabled);
+        QFETCH(QColor, expected);
+        QCOMPARE(zavelo::ui::symbolColor(ZaveloTheme::phone(), state, enabled), expected);
+    }
+
+    void symbolSide_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("home on phone") << false << int(ZaveloSymbol::home) << DynamicTypeSize::large << 20.0;
+        QTest::newRow("home on phone grows with the text")
+            << false << int(ZaveloSymbol::home) << DynamicTypeSize::xxxLarge << 20.0 * 23 / 17;
+        QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::home) << DynamicTypeSize::xxxLarge << 42.0;
+        QTest::newRow("symbol at the headline size")
+            << false << int(ZaveloSymbol::play) << DynamicTypeSize::large << 17.0;
+        QTest::newRow("symbol grows with the headline")
+            << false << int(ZaveloSymbol::play) << DynamicTypeSize::accessibility1 << 28.0;
+        QTest::newRow("symbol on tv keeps the fixed headline")
+            << true << int(ZaveloSymbol::play) << DynamicTypeSize::accessibility1 << 31.0;
+    }
+
+    void symbolSide()
+    {
+        QFETCH(bool, tv);
+        QFETCH(int, symbol);
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(double, expected);
+        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        QCOMPARE(zavelo::ui::symbolSide(theme, ZaveloSymbol(symbol), textSize), expected);
+    }
+
+    void wordmarkFillsItsHeight_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::newRow("phone") << 38.0;
+        QTest::newRow("tv") << 77.0;
+    }
+
+    void wordmarkFillsItsHeight()
+    {
+        QFETCH(double, height);
+        const WordmarkMetrics metrics = wordmarkMetrics(height);
+        QCOMPARE(metrics.text, QStringLiteral("Zavelo"));
+        QCOMPARE(metrics.font.family(), QStringLiteral("Inter Display"));
+        QCOMPARE(metrics.font.weight(), QFont::DemiBold);
+        const QRectF ink = QFontMetricsF(metrics.font).tightBoundingRect(metrics.text);
+        // The size is whole pixels, so the ink may miss the frame by a little.
+        QVERIFY2(qAbs(ink.height() - height) <= height * 0.04, qPrintable(QString::number(ink.height())));
+        QVERIFY(qAbs(metrics.baseline + ink.top() - (height - ink.height()) / 2) < 0.01);
+        QVERIFY(metrics.width > 2 * height);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Font metrics need a GUI application but no display; the window system's keyboard set-up would trip the
+    // sanitizer's strict string checks.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    PrimitiveStyleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_primitivestyle.moc"

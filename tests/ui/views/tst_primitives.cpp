@@ -1,0 +1,194 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QAccessible>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+// The smallest themed views side by side, as a screen would use them.
+const QByteArray galleryQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    required property string serverText
+    color: root.ZaveloEnvironment.theme.canvas
+
+    Column {
+        x: 24; y: 24
+        spacing: 16
+
+        Wordmark { objectName: "wordmark"; label: "Zavelo" }
+
+        Row {
+            spacing: 16
+            ZaveloSurface {
+                objectName: "surface"
+                role: ColorRole.ColorRole.panel
+                contentItem: Column {
+                    padding: 16
+                    spacing: 4
+                    ZaveloLabel { objectName: "title"; text: "Title"; font: FontRole.FontRole.title }
+                    ZaveloLabel {
+                        objectName: "secondary"
+                        text: "Secondary metadata"
+                        font: FontRole.FontRole.metadata
+                        color: ColorRole.ColorRole.contentSecondary
+                    }
+                }
+            }
+            Item {
+                objectName: "disabledControl"
+                enabled: false
+                implicitWidth: disabledLabel.implicitWidth
+                implicitHeight: disabledLabel.implicitHeight
+                ZaveloLabel {
+                    id: disabledLabel
+                    objectName: "disabledLabel"
+                    text: "Disabled accent"
+                    color: ColorRole.ColorRole.accentTint
+                }
+            }
+        }
+
+        ZaveloLabel { objectName: "server"; width: 400; text: root.serverText }
+
+        Row {
+            spacing: 16
+            ZaveloLabel {
+                objectName: "reserved"
+                width: 200
+                text: "One line"
+                lineLimit: 2
+                reservesSpace: true
+                Rectangle { anchors.fill: parent; color: "transparent"; border.color: "#444" }
+            }
+            ZaveloLabel { objectName: "twoLines"; width: 200; text: "First line\nSecond line" }
+            ZaveloLabel {
+                objectName: "limited"
+                width: 200
+                text: "A long summary that runs on well past the two lines its label allows it to take"
+                lineLimit: 2
+            }
+        }
+
+        Row {
+            spacing: 16
+            ZaveloSymbolView { objectName: "home"; symbol: ZaveloSymbol.ZaveloSymbol.home }
+            ZaveloSymbolView { objectName: "play"; symbol: ZaveloSymbol.ZaveloSymbol.play }
+            Item {
+                objectName: "selectedHolder"
+                implicitWidth: selectedSymbol.implicitWidth
+                implicitHeight: selectedSymbol.implicitHeight
+                ZaveloSymbolView { id: selectedSymbol; objectName: "selectedSymbol"; symbol: ZaveloSymbol.ZaveloSymbol.favorite }
+            }
+            ZaveloActivity { objectName: "activity" }
+            ZaveloActivity { objectName: "tintedActivity"; tint: root.ZaveloEnvironment.theme.accentTint }
+        }
+    }
+}
+)";
+
+QColor textColor(ViewHarness &view, const char *label)
+{
+    QQuickItem *item = view.find(QLatin1String(label));
+    QQuickItem *text = item ? item->findChild<QQuickItem *>(QStringLiteral("labelText")) : nullptr;
+    return text ? text->property("color").value<QColor>() : QColor();
+}
+
+} // namespace
+
+class PrimitivesViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gallery()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString serverText =
+            QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:%1/\">").arg(server.serverPort());
+
+        ViewHarness view(QSize(720, 520));
+        QVERIFY(view.load(galleryQml, {{QStringLiteral("serverText"), serverText}}));
+        QVERIFY(view.find(QStringLiteral("wordmark")));
+        const ZaveloTheme phone = ZaveloTheme::phone();
+
+        // Server text is shown as written and nothing it names is fetched.
+        QQuickItem *serverLabel =
+            view.find(QStringLiteral("server"))->findChild<QQuickItem *>(QStringLiteral("labelText"));
+        QCOMPARE(serverLabel->property("text").toString(), serverText);
+        QCOMPARE(serverLabel->property("textFormat").toInt(), 0 /* Text.PlainText */);
+        view.screenshot(QStringLiteral("primitives"), QStringLiteral("rest"));
+        QVERIFY(!server.waitForNewConnection(300));
+
+        QCOMPARE(textColor(view, "title"), phone.contentPrimary);
+        QCOMPARE(textColor(view, "secondary"), phone.contentSecondary);
+        QCOMPARE(textColor(view, "disabledLabel"), phone.contentDisabled);
+
+        // A label that reserves two lines is as tall as two lines of text, and a limit cuts longer text.
+        const double reserved = view.find(QStringLiteral("reserved"))->height();
+        const double twoLines = view.find(QStringLiteral("twoLines"))->height();
+        QVERIFY2(qAbs(reserved - twoLines) <= 1, qPrintable(QStringLiteral("%1 %2").arg(reserved).arg(twoLines)));
+        QVERIFY(qAbs(view.find(QStringLiteral("limited"))->height() - twoLines) <= 1);
+
+        QCOMPARE(view.find(QStringLiteral("surface"))
+                     ->findChild<QObject *>(QStringLiteral("surfaceFill"))
+                     ->property("radius"),
+                 QVariant(16.0));
+
+        QCOMPARE(view.find(QStringLiteral("home"))->width(), 20.0);
+        QCOMPARE(view.find(QStringLiteral("play"))->width(), 17.0);
+        QCOMPARE(view.find(QStringLiteral("play"))->property("tint").value<QColor>(), phone.contentSecondary);
+        ZaveloEnvironment::of(view.find(QStringLiteral("selectedHolder")))
+            ->setInteraction(InteractionState::selectedState());
+        QCOMPARE(view.find(QStringLiteral("selectedSymbol"))->property("tint").value<QColor>(), phone.accentTint);
+
+        QCOMPARE(view.find(QStringLiteral("activity"))->property("drawnTint").value<QColor>(), phone.contentSecondary);
+        QCOMPARE(view.find(QStringLiteral("tintedActivity"))->property("drawnTint").value<QColor>(), phone.accentTint);
+
+        QAccessible::setActive(true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.find(QStringLiteral("activity")))->text(QAccessible::Name),
+                 QStringLiteral("Loading"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.find(QStringLiteral("wordmark")))->text(QAccessible::Name),
+                 QStringLiteral("Zavelo"));
+        QAccessible::setActive(false);
+
+        QQuickItem *wordmark = view.find(QStringLiteral("wordmark"));
+        QCOMPARE(wordmark->height(), phone.wordmarkHeight);
+        QVERIFY(wordmark->width() > 2 * wordmark->height());
+        view.screenshot(QStringLiteral("primitives"), QStringLiteral("selected-symbol"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void symbolsGrowWithTheTextSize()
+    {
+        ViewHarness view(QSize(200, 100));
+        QVERIFY(view.load(QByteArray(R"(
+import QtQuick
+import Zavelo.Ui
+Row {
+    ZaveloSymbolView { objectName: "home"; symbol: ZaveloSymbol.ZaveloSymbol.home }
+    ZaveloLabel { objectName: "label"; text: "Aa" }
+}
+)")));
+        QQuickItem *home = view.find(QStringLiteral("home"));
+        const double labelHeight = view.find(QStringLiteral("label"))->height();
+        ZaveloEnvironment::of(view.find(QStringLiteral("home"))->parentItem())
+            ->setTextSize(DynamicTypeSize::accessibility1);
+        QCOMPARE(home->width(), 20.0 * 28 / 17);
+        QVERIFY(view.find(QStringLiteral("label"))->height() > labelHeight);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(PrimitivesViewTest)
+#include "tst_primitives.moc"

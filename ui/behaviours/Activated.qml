@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Zavelo.Ui
+
+// Makes its `contentItem` one control that runs `activated`. The whole rectangle takes clicks, its transparent
+// parts included; a pointer over it lightens it, only while enabled. While it is held down, by the pointer or by
+// Space, the environment's `pressed` is true for the content, which draws its own pressed look; release clears
+// it whether or not the control ran. `enabled: false` reaches everything inside, so nothing runs and the content
+// sees itself disabled. Tab reaches it, Space and Return run it, and its focus ring shows for keyboard focus only.
+//
+//     Activated {
+//         Accessible.name: card.title
+//         onActivated: model.open(card.item)
+//         contentItem: PosterCard { id: card }
+//     }
+T.AbstractButton {
+    id: root
+
+    // The corners of the content, which the hover highlight and the focus ring follow.
+    property real cornerRadius: 0
+
+    signal activated
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    padding: 0
+    implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
+    implicitHeight: root.implicitContentHeight + root.topPadding + root.bottomPadding
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: root.enabled
+
+    ZaveloEnvironment.pressed: root.pressed
+    Accessible.role: Accessible.Button
+
+    onClicked: root.activated()
+    Keys.onReturnPressed: root.activated()
+    Keys.onEnterPressed: root.activated()
+
+    Rectangle {
+        objectName: "hoverHighlight"
+        z: 1
+        anchors.fill: parent
+        radius: root.cornerRadius
+        color: root.theme.control
+        visible: root.hovered && root.enabled
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        z: 1
+        anchors.fill: parent
+        radius: root.cornerRadius
+        color: "transparent"
+        border.color: root.theme.accentTint
+        border.width: root.theme.fieldEdgeWidth
+        visible: root.visualFocus
+    }
+}

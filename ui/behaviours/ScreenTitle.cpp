@@ -1,0 +1,47 @@
+#include "ui/behaviours/ScreenTitle.h"
+
+namespace zavelo::ui
+{
+
+ScreenTitle::ScreenTitle(QObject *page)
+    : QObject(page)
+{
+}
+
+ScreenTitle *ScreenTitle::qmlAttachedProperties(QObject *page)
+{
+    return new ScreenTitle(page);
+}
+
+ScreenTitle *ScreenTitle::of(const QObject *page)
+{
+    return page ? page->findChild<ScreenTitle *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString ScreenTitle::title() const
+{
+    return m_title;
+}
+
+void ScreenTitle::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+ZaveloTitleStyle ScreenTitle::style() const
+{
+    return m_style;
+}
+
+void ScreenTitle::setStyle(ZaveloTitleStyle style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    Q_EMIT styleChanged();
+}
+
+} // namespace zavelo::ui

@@ -1,0 +1,127 @@
+#include "ui/views/PrimitiveStyle.h"
+
+#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/ThemeFonts.h"
+
+#include <QFontMetricsF>
+#include <climits>
+#include <cmath>
+
+namespace zavelo::ui
+{
+
+bool drawnDisabled(InteractionState state, bool enabled)
+{
+    return state.disabled || !enabled;
+}
+
+QColor labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled)
+{
+    return drawnDisabled(state, enabled) ? theme.contentDisabled : theme.roleColor(role);
+}
+
+int labelMaximumLineCount(int lineLimit)
+{
+    // Text's own default, which it reads as "no limit".
+    return lineLimit > 0 ? lineLimit : INT_MAX;
+}
+
+double labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight)
+{
+    if (!reservesSpace || lineLimit <= 0)
+        return textHeight;
+    return std::max(textHeight, lineLimit * QFontMetricsF(font).height());
+}
+
+double surfaceRadius(const ZaveloTheme &theme, double radius)
+{
+    return radius < 0 ? theme.panelRadius : radius;
+}
+
+QColor activityTint(const ZaveloTheme &theme, const QVariant &tint)
+{
+    return tint.canConvert<QColor>() && tint.value<QColor>().isValid() ? tint.value<QColor>() : theme.contentSecondary;
+}
+
+QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enabled)
+{
+    if (drawnDisabled(state, enabled))
+        return theme.contentDisabled;
+    if (state.focused)
+        return theme.contentOnAccent;
+    if (state.selected)
+        return theme.accentTint;
+    return theme.contentSecondary;
+}
+
+double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, DynamicTypeSize textSize)
+{
+    if (symbol == ZaveloSymbol::home) {
+        const double scale = theme.headline.scales ? textStyleFactor(theme.headline.textStyle, textSize) : 1;
+        return theme.homeGlyphSize * scale;
+    }
+    return resolveFont(theme.headline, textSize).pixelSize();
+}
+
+WordmarkMetrics wordmarkMetrics(double height)
+{
+    const QString word = QStringLiteral("Zavelo");
+    QFont font(QStringLiteral("Inter Display"));
+    font.setWeight(QFont::DemiBold);
+    // Measure the inked height at a large reference size, then scale the size to the frame.
+    constexpr int reference = 1000;
+    font.setPixelSize(reference);
+    const double inked = QFontMetricsF(font).tightBoundingRect(word).height();
+    font.setPixelSize(std::max(1, int(std::lround(reference * height / inked))));
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(word);
+    WordmarkMetrics result;
+    result.text = word;
+    result.font = font;
+    result.width = ink.width();
+    result.left = ink.left();
+    result.baseline = (height - ink.height()) / 2 - ink.top();
+    return result;
+}
+
+QColor PrimitiveStyle::labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled) const
+{
+    return ui::labelColor(theme, role, state, enabled);
+}
+
+int PrimitiveStyle::labelMaximumLineCount(int lineLimit) const
+{
+    return ui::labelMaximumLineCount(lineLimit);
+}
+
+double PrimitiveStyle::labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight) const
+{
+    return ui::labelHeight(font, lineLimit, reservesSpace, textHeight);
+}
+
+double PrimitiveStyle::surfaceRadius(const ZaveloTheme &theme, double radius) const
+{
+    return ui::surfaceRadius(theme, radius);
+}
+
+QColor PrimitiveStyle::activityTint(const ZaveloTheme &theme, const QVariant &tint) const
+{
+    return ui::activityTint(theme, tint);
+}
+
+QColor PrimitiveStyle::symbolColor(const ZaveloTheme &theme, InteractionState state, bool enabled) const
+{
+    return ui::symbolColor(theme, state, enabled);
+}
+
+double PrimitiveStyle::symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, DynamicTypeSize textSize) const
+{
+    return ui::symbolSide(theme, symbol, textSize);
+}
+
+WordmarkMetrics PrimitiveStyle::wordmarkMetrics(double height) const
+{
+    return ui::wordmarkMetrics(height);
+}
+
+} // namespace zavelo::ui
