@@ -1,5 +1,7 @@
 #include "ui/views/rules/ArtworkRules.h"
 
+#include "ui/theme/ThemeFonts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,9 +107,9 @@ ArtworkRules::content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool ha
     return artworkContent(hasPicture, fitsPicture, hasSymbol, hasTitle, shape);
 }
 
-ZaveloFont ArtworkRules::glyphFont(ArtworkShape shape, const ZaveloTheme &theme) const
+QFont ArtworkRules::glyphFont(ArtworkShape shape, const ZaveloTheme &theme, DynamicTypeSize textSize) const
 {
-    return artworkGlyphFont(shape, theme);
+    return resolveFont(artworkGlyphFont(shape, theme), textSize);
 }
 
 double ArtworkRules::titleMinimumScale(const QVariant &titleLines, const ZaveloTheme &theme) const

@@ -20,13 +20,18 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(ArtworkShape)
 enum class ArtworkShape { poster, landscape, thumbnail, rowThumbnail, backdrop };
 Q_ENUM_NS(ArtworkShape)
+} // namespace ArtworkShapeNamespace
+using ArtworkShapeNamespace::ArtworkShape;
 
+namespace ArtworkContentNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ArtworkContent)
 /// What a tile draws over its placeholder colour.
 enum class ArtworkContent { picture, fittedPicture, symbol, title, nothing };
 Q_ENUM_NS(ArtworkContent)
-} // namespace ArtworkShapeNamespace
-using ArtworkShapeNamespace::ArtworkContent;
-using ArtworkShapeNamespace::ArtworkShape;
+} // namespace ArtworkContentNamespace
+using ArtworkContentNamespace::ArtworkContent;
 
 /// The default width of a shape: phone reads the width class, tv the layout's home-shelf flag; a backdrop has none.
 std::optional<double> defaultArtworkWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout);
@@ -74,8 +79,10 @@ public:
     Q_INVOKABLE double aspectRatio(zavelo::ui::ArtworkShape shape) const;
     Q_INVOKABLE zavelo::ui::ArtworkContent
     content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, zavelo::ui::ArtworkShape shape) const;
-    Q_INVOKABLE zavelo::ui::ZaveloFont glyphFont(zavelo::ui::ArtworkShape shape,
-                                                 const zavelo::ui::ZaveloTheme &theme) const;
+    /// The placeholder symbol's font at the user's text size; the symbol is drawn at its pixel size.
+    Q_INVOKABLE QFont glyphFont(zavelo::ui::ArtworkShape shape,
+                                const zavelo::ui::ZaveloTheme &theme,
+                                zavelo::ui::DynamicTypeSize textSize) const;
     Q_INVOKABLE double titleMinimumScale(const QVariant &titleLines, const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE double opacity(zavelo::ui::InteractionState state) const;
 };
