@@ -2,6 +2,7 @@
 #include "ui/views/rules/PopMotion.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace zavelo::ui;
 using namespace Qt::StringLiterals;
@@ -96,22 +97,24 @@ private Q_SLOTS:
         }
     }
 
-    void springEasingOvershootsAndSettles()
+    void springEasingOvershootsLikeTheSpring()
     {
-        // A damping fraction of 0.6 overshoots by about 9.5 % and settles on its target.
-        const double settle = springSettleDuration(0.35, 0.6);
-        const QEasingCurve curve = springEasing(0.35, 0.6, settle);
+        // A damping fraction of 0.6 overshoots by about 9.5 %.
+        QVERIFY(std::abs(springOvershoot(0.6) - 0.0948) < 0.001);
+        const QEasingCurve curve = springEasing(0.6);
         QCOMPARE(curve.valueForProgress(0), 0.0);
         QCOMPARE(curve.valueForProgress(1), 1.0);
         double peak = 0;
         for (int i = 0; i <= 1000; ++i)
             peak = std::max(peak, curve.valueForProgress(i / 1000.0));
-        QVERIFY2(peak > 1.08 && peak < 1.11, qPrintable(QString::number(peak)));
+        QVERIFY2(std::abs(peak - 1.0948) < 0.002, qPrintable(QString::number(peak)));
 
-        // Critically damped: no overshoot.
-        const QEasingCurve firm = springEasing(0.35, 1, springSettleDuration(0.35, 1));
+        // Damped critically or more: no overshoot.
+        QCOMPARE(springOvershoot(1), 0.0);
+        const QEasingCurve firm = springEasing(1.2);
         for (int i = 0; i <= 100; ++i)
-            QVERIFY(firm.valueForProgress(i / 100.0) <= 1.0005);
+            QVERIFY(firm.valueForProgress(i / 100.0) <= 1.0);
+        QCOMPARE(springSettleDuration(0.35, 0.6) > 0.3, true);
     }
 };
 

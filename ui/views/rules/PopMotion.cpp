@@ -1,7 +1,5 @@
 #include "ui/views/rules/PopMotion.h"
 
-#include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,7 +12,6 @@ namespace
 
 constexpr double settledWithin = 0.001;
 constexpr double longestSettle = 10;
-constexpr int splineSegments = 48;
 
 /// Position and velocity of a unit spring released at 0 towards 1.
 struct SpringPoint {
@@ -43,11 +40,19 @@ SpringPoint springAt(double response, double damping, double t)
     return {1 + c1 * std::exp(r1 * t) + c2 * std::exp(r2 * t), c1 * r1 * std::exp(r1 * t) + c2 * r2 * std::exp(r2 * t)};
 }
 
-QEasingCurve easeInOut()
+/// The highest value of an easing curve.
+double peakOf(const QEasingCurve &curve)
 {
-    // The common ease-in-out timing curve.
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+    double peak = 0;
+    for (int i = 0; i <= 400; ++i)
+        peak = std::max(peak, curve.valueForProgress(i / 400.0));
+    return peak;
+}
+
+QEasingCurve backEase(double amplitude)
+{
+    QEasingCurve curve(QEasingCurve::OutBack);
+    curve.setOvershoot(amplitude);
     return curve;
 }
 
@@ -71,39 +76,41 @@ double springSettleDuration(double response, double dampingFraction)
     return settled;
 }
 
-QEasingCurve springEasing(double response, double dampingFraction, double settleDuration)
+double springOvershoot(double dampingFraction)
 {
-    if (!(response > 0) || !(dampingFraction > 0) || !(settleDuration > 0))
-        return QEasingCurve(QEasingCurve::Linear);
-    // Each segment is the cubic through the spring's positions and velocities at its ends, in the curve's unit
-    // time (so velocities scale with the duration).
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    const double h = 1.0 / splineSegments;
-    SpringPoint start = springAt(response, dampingFraction, 0);
-    for (int i = 1; i <= splineSegments; ++i) {
-        const double u0 = (i - 1) * h;
-        const double u1 = i * h;
-        SpringPoint end = springAt(response, dampingFraction, u1 * settleDuration);
-        if (i == splineSegments)
-            end = {1, 0};
-        curve.addCubicBezierSegment(QPointF(u0 + h / 3, start.position + start.velocity * settleDuration * h / 3),
-                                    QPointF(u1 - h / 3, end.position - end.velocity * settleDuration * h / 3),
-                                    QPointF(u1, end.position));
-        start = end;
+    if (!(dampingFraction > 0) || dampingFraction >= 1)
+        return 0;
+    return std::exp(-std::numbers::pi * dampingFraction / std::sqrt(1 - dampingFraction * dampingFraction));
+}
+
+QEasingCurve springEasing(double dampingFraction)
+{
+    const double overshoot = springOvershoot(dampingFraction);
+    if (overshoot <= 0)
+        return QEasingCurve(QEasingCurve::OutCubic);
+    // The back curve's peak grows with its amplitude: find the amplitude whose peak matches the spring's.
+    double low = 0;
+    double high = 10;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (peakOf(backEase(middle)) - 1 < overshoot ? low : high) = middle;
     }
-    return curve;
+    return backEase((low + high) / 2);
 }
 
 PopMotion popMotion(const ZaveloTheme &theme, bool reduceMotion, int index)
 {
     const ThemeAnimation animation = theme.popAnimation(reduceMotion);
     if (animation.curve != ThemeAnimation::Curve::spring)
-        return {.startScale = 1, .delay = 0, .duration = milliseconds(animation.duration), .easing = easeInOut()};
+        return {.startScale = 1,
+                .delay = 0,
+                .duration = milliseconds(animation.duration),
+                .easing = QEasingCurve(QEasingCurve::InOutQuad)};
     const double settle = springSettleDuration(animation.response, animation.dampingFraction);
     return {.startScale = theme.popStartScale,
             .delay = milliseconds(std::max(index, 0) * theme.popStagger),
             .duration = milliseconds(settle),
-            .easing = springEasing(animation.response, animation.dampingFraction, settle)};
+            .easing = springEasing(animation.dampingFraction)};
 }
 
 PopMotion PopMotions::motion(const ZaveloTheme &theme, bool reduceMotion, int index) const

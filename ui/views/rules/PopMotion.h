@@ -8,7 +8,9 @@
 
 // The pop-in of small views (code tiles, the found chip): from the theme's start scale and transparent to full
 // size and opaque, on the theme's pop animation. Qt Quick has no spring of the theme's kind (response and damping
-// fraction), so the spring's exact path is handed to an ordinary number animation as an easing curve.
+// fraction), so a number animation plays an ease-out that overshoots as far as the spring would and lasts until
+// the spring has settled. (Handing it the spring's exact path as a many-segment spline easing corrupted memory
+// in Qt 6.4 once the animated items were deleted.)
 
 namespace zavelo::ui
 {
@@ -35,8 +37,12 @@ public:
 /// `popStagger` after the one before it, except under Reduce Motion, where all fade in together.
 PopMotion popMotion(const ZaveloTheme &theme, bool reduceMotion, int index);
 
-/// A damped spring from 0 to 1 as an easing curve over `settleDuration` (seconds) of it.
-QEasingCurve springEasing(double response, double dampingFraction, double settleDuration);
+/// How far past its target a spring released towards it swings, as a share of the distance: none when damped
+/// critically or more.
+double springOvershoot(double dampingFraction);
+
+/// An ease-out whose overshoot matches a spring of this damping.
+QEasingCurve springEasing(double dampingFraction);
 
 /// Seconds until the spring stays within a thousandth of its target.
 double springSettleDuration(double response, double dampingFraction);
