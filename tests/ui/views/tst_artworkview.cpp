@@ -178,6 +178,13 @@ private Q_SLOTS:
         QVERIFY(!dim->isVisible());
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("rest"));
 
+        // The television preset dims a tile at rest.
+        ZaveloEnvironment::of(find(view, "card"))->setTheme(ZaveloTheme::tv());
+        QVERIFY(dim->isVisible());
+        QCOMPARE(dim->opacity(), 0.12);
+        ZaveloEnvironment::of(find(view, "card"))->resetTheme();
+        QVERIFY(!dim->isVisible());
+
         view.keyClick(Qt::Key_Tab);
         QVERIFY(find(view, "card")->hasActiveFocus());
         QCOMPARE(title->property("color").value<QColor>(), phone.contentPrimary);
