@@ -41,6 +41,10 @@ function(zavelo_add_library name)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
     endforeach()
     add_library(${name} STATIC ${sources})
+    # A header added to a folder must reach moc: the list file changes only when the set of sources does, and
+    # the moc step depends on it (without it, moc keeps the set it saw first).
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt CONTENT "${sources}")
+    set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})
 endfunction()
