@@ -1,0 +1,167 @@
+#include "ui/views/rules/ArtworkRules.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+ZaveloLayout layout(ZaveloLayout::WidthClass widthClass, bool homeShelf)
+{
+    ZaveloLayout result(1000, 800, widthClass, std::nullopt);
+    result.homeShelf = homeShelf;
+    return result;
+}
+
+constexpr auto narrow = ZaveloLayout::WidthClass::narrow;
+constexpr auto wide = ZaveloLayout::WidthClass::wide;
+constexpr double none = -1;
+
+} // namespace
+
+class ArtworkRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void width_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("fillsWidth");
+        QTest::addColumn<double>("explicitWidth");
+        QTest::addColumn<int>("widthClass");
+        QTest::addColumn<bool>("homeShelf");
+        QTest::addColumn<double>("expected");
+        const int poster = int(ArtworkShape::poster);
+        const int landscape = int(ArtworkShape::landscape);
+        QTest::newRow("phone poster") << false << poster << false << none << int(narrow) << false << 110.0;
+        QTest::newRow("fills width beats explicit width")
+            << false << poster << true << 300.0 << int(narrow) << false << none;
+        QTest::newRow("explicit width beats shape") << false << poster << false << 72.0 << int(wide) << false << 72.0;
+        QTest::newRow("phone wide poster ignores home shelf")
+            << false << poster << false << none << int(wide) << true << 150.0;
+        QTest::newRow("phone narrow poster ignores home shelf")
+            << false << poster << false << none << int(narrow) << true << 110.0;
+        QTest::newRow("phone wide landscape") << false << landscape << false << none << int(wide) << false << 280.0;
+        QTest::newRow("tv home shelf poster") << true << poster << false << none << int(narrow) << true << 168.0;
+        QTest::newRow("tv ignores width class") << true << poster << false << none << int(wide) << false << 248.0;
+        QTest::newRow("tv home shelf landscape") << true << landscape << false << none << int(wide) << true << 424.0;
+        QTest::newRow("thumbnail same everywhere")
+            << false << int(ArtworkShape::thumbnail) << false << none << int(wide) << true << 128.0;
+        QTest::newRow("row thumbnail") << false << int(ArtworkShape::rowThumbnail) << false << none << int(narrow)
+                                       << false << 128.0;
+        QTest::newRow("backdrop takes the container width")
+            << false << int(ArtworkShape::backdrop) << false << none << int(wide) << false << none;
+        QTest::newRow("backdrop with explicit width")
+            << false << int(ArtworkShape::backdrop) << false << 500.0 << int(wide) << false << 500.0;
+    }
+
+    void width()
+    {
+        QFETCH(bool, tv);
+        QFETCH(int, shape);
+        QFETCH(bool, fillsWidth);
+        QFETCH(double, explicitWidth);
+        QFETCH(int, widthClass);
+        QFETCH(bool, homeShelf);
+        QFETCH(double, expected);
+        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const auto given = explicitWidth == none ? std::nullopt : std::optional<double>(explicitWidth);
+        const std::optional<double> imposed = artworkWidth(ArtworkShape(shape),
+                                                           fillsWidth,
+                                                           given,
+                                                           theme,
+                                                           layout(ZaveloLayout::WidthClass(widthClass), homeShelf));
+        QCOMPARE(imposed.value_or(none), expected);
+
+        // QML passes absent values as undefined and gets undefined back.
+        const QVariant fromQml = ArtworkRules().width(ArtworkShape(shape),
+                                                      fillsWidth,
+                                                      given ? QVariant(*given) : QVariant(),
+                                                      theme,
+                                                      layout(ZaveloLayout::WidthClass(widthClass), homeShelf));
+        QCOMPARE(fromQml.isValid() ? fromQml.toDouble() : none, expected);
+    }
+
+    void widthThatIsNotANumberCountsAsAbsent()
+    {
+        const QVariant imposed = ArtworkRules().width(ArtworkShape::poster,
+                                                      false,
+                                                      QVariant(std::numeric_limits<double>::quiet_NaN()),
+                                                      ZaveloTheme::phone(),
+                                                      ZaveloLayout());
+        QCOMPARE(imposed.toDouble(), 110.0);
+    }
+
+    void heightFollowsTheShape_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("poster 110 is 165 tall") << int(ArtworkShape::poster) << 110.0 << 165.0;
+        QTest::newRow("landscape") << int(ArtworkShape::landscape) << 160.0 << 90.0;
+        QTest::newRow("thumbnail") << int(ArtworkShape::thumbnail) << 160.0 << 90.0;
+        QTest::newRow("row thumbnail") << int(ArtworkShape::rowThumbnail) << 160.0 << 90.0;
+        QTest::newRow("backdrop") << int(ArtworkShape::backdrop) << 160.0 << 90.0;
+    }
+
+    void heightFollowsTheShape()
+    {
+        QFETCH(int, shape);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QCOMPARE(width / artworkAspectRatio(ArtworkShape(shape)), height);
+    }
+
+    void content_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("symbol");
+        QTest::addColumn<bool>("title");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("content");
+        const int poster = int(ArtworkShape::poster);
+        QTest::newRow("picture hides symbol and title")
+            << true << false << true << true << poster << int(ArtworkContent::picture);
+        QTest::newRow("fitted picture") << true << true << true << true << poster << int(ArtworkContent::fittedPicture);
+        QTest::newRow("symbol hides title") << false << true << true << true << poster << int(ArtworkContent::symbol);
+        QTest::newRow("title") << false << false << false << true << poster << int(ArtworkContent::title);
+        QTest::newRow("backdrop title is not shown")
+            << false << false << false << true << int(ArtworkShape::backdrop) << int(ArtworkContent::nothing);
+        QTest::newRow("nothing") << false << false << false << false << poster << int(ArtworkContent::nothing);
+    }
+
+    void content()
+    {
+        QFETCH(bool, picture);
+        QFETCH(bool, fits);
+        QFETCH(bool, symbol);
+        QFETCH(bool, title);
+        QFETCH(int, shape);
+        QFETCH(int, content);
+        QCOMPARE(int(artworkContent(picture, fits, symbol, title, ArtworkShape(shape))), content);
+    }
+
+    void placeholderStyling()
+    {
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QCOMPARE(artworkGlyphFont(ArtworkShape::rowThumbnail, phone), phone.rowThumbnailGlyph);
+        QCOMPARE(artworkGlyphFont(ArtworkShape::landscape, phone), phone.display);
+
+        QCOMPARE(artworkTitleMinimumScale(std::nullopt, phone), 1.0);
+        QCOMPARE(artworkTitleMinimumScale(2, phone), phone.seasonTitleMinScale);
+        QCOMPARE(ArtworkRules().titleMinimumScale(QVariant(), phone), 1.0);
+        QCOMPARE(ArtworkRules().titleMinimumScale(QVariant(1), phone), phone.seasonTitleMinScale);
+
+        QCOMPARE(tileOpacity(InteractionState::disabledState()), 0.4);
+        QCOMPARE(tileOpacity(InteractionState::pressedState()), 1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ArtworkRulesTest)
+#include "tst_artworkrules.moc"

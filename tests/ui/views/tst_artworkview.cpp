@@ -1,0 +1,207 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+// A row of artwork tiles in every placeholder form and with a lent picture, filled and fitted. The picture is an
+// Image that fills its bounds, as the screens' ArtworkImage does; `loaded` says whether it has arrived.
+const QByteArray tiles = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    required property url pictureUrl
+    property bool loaded: true
+    color: root.ZaveloEnvironment.theme.canvas
+
+    component Picture: Image {
+        source: root.pictureUrl
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Flow {
+        x: 16; y: 16; width: parent.width - 32
+        spacing: 16
+
+        ArtworkView { objectName: "poster"; shape: ArtworkShape.ArtworkShape.poster; title: "The Long Title of a Film That Wraps"; titleLines: 2 }
+        ArtworkView {
+            objectName: "symbol"; shape: ArtworkShape.ArtworkShape.landscape; title: "Hidden by the symbol"
+            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows; placeholderDetail: "Season 2"
+        }
+        ArtworkView { objectName: "rowThumbnail"; shape: ArtworkShape.ArtworkShape.rowThumbnail; placeholderSymbol: ZaveloSymbol.ZaveloSymbol.folder }
+        ArtworkView { objectName: "backdrop"; shape: ArtworkShape.ArtworkShape.backdrop; tileWidth: 240; title: "Never shown" }
+        ArtworkView { objectName: "detailOnly"; shape: ArtworkShape.ArtworkShape.thumbnail; placeholderDetail: "Never shown" }
+        ArtworkView {
+            objectName: "filled"; shape: ArtworkShape.ArtworkShape.poster; title: "Hidden by the picture"
+            picture: Picture {}
+            hasPicture: root.loaded
+        }
+        ArtworkView {
+            objectName: "fitted"; shape: ArtworkShape.ArtworkShape.landscape; fitsPicture: true
+            picture: Picture { id: fittedPicture }
+            hasPicture: root.loaded
+            pictureSize: fittedPicture.sourceSize
+        }
+        Item {
+            width: 300; height: 200
+            ArtworkView {
+                objectName: "fills"; shape: ArtworkShape.ArtworkShape.landscape; width: parent.width; fillsWidth: true; tileWidth: 50
+            }
+        }
+    }
+}
+)";
+
+// One tile inside a focusable control whose content reads its interaction state, as a card holds its artwork.
+const QByteArray card = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    color: root.ZaveloEnvironment.theme.canvas
+
+    Button {
+        id: button
+        objectName: "card"
+        x: 16; y: 16
+        focusPolicy: Qt.StrongFocus
+        padding: 0
+        background: null
+        ZaveloEnvironment.pressed: button.pressed
+        contentItem: InteractionReader {
+            implicitWidth: tile.implicitWidth
+            implicitHeight: tile.implicitHeight
+            ArtworkView { id: tile; objectName: "tile"; shape: ArtworkShape.ArtworkShape.poster; title: "Focus me" }
+        }
+    }
+}
+)";
+
+QString picture(const QTemporaryDir &dir)
+{
+    // Wide, with a frame and a diagonal, so filling and fitting look different.
+    QImage image(480, 160, QImage::Format_RGB32);
+    image.fill(QColor(0x3a, 0x7b, 0xd5));
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0xff, 0xb8, 0x1c), 12));
+    painter.drawRect(image.rect().adjusted(6, 6, -6, -6));
+    painter.drawLine(0, 0, 480, 160);
+    painter.end();
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    image.save(path);
+    return path;
+}
+
+QQuickItem *find(ViewHarness &view, const char *name)
+{
+    return view.find(QLatin1String(name));
+}
+
+bool shows(ViewHarness &view, const char *tile, const char *part)
+{
+    const QList<QQuickItem *> items = find(view, tile)->findChildren<QQuickItem *>(QLatin1String(part));
+    return !items.isEmpty() && items.first()->isVisible();
+}
+
+} // namespace
+
+class ArtworkViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sizesAndPlaceholders()
+    {
+        QTemporaryDir dir;
+        ViewHarness view(QSize(1100, 560));
+        QVERIFY(view.load(tiles, {{QStringLiteral("pictureUrl"), QUrl::fromLocalFile(picture(dir))}}));
+        QVERIFY(view.waitForFrame());
+
+        QCOMPARE(find(view, "poster")->size(), QSizeF(110, 165));
+        QCOMPARE(find(view, "symbol")->size(), QSizeF(190, 190 * 9.0 / 16));
+        QCOMPARE(find(view, "backdrop")->size(), QSizeF(240, 135));
+        QCOMPARE(find(view, "fills")->size(), QSizeF(300, 300 * 9.0 / 16));
+
+        QVERIFY(shows(view, "poster", "artworkTitle"));
+        QVERIFY(shows(view, "symbol", "artworkSymbol"));
+        QVERIFY(shows(view, "symbol", "artworkDetail"));
+        QVERIFY(!shows(view, "symbol", "artworkTitle"));
+        QVERIFY(!shows(view, "backdrop", "artworkTitle"));
+        QVERIFY(!shows(view, "detailOnly", "artworkSymbol"));
+        QVERIFY(!shows(view, "filled", "artworkTitle"));
+        QVERIFY(shows(view, "fitted", "artworkFilledCopy"));
+        view.screenshot(QStringLiteral("artworkview"), QStringLiteral("loaded"));
+
+        view.window().contentItem()->childItems().first()->setProperty("loaded", false);
+        QVERIFY(shows(view, "filled", "artworkTitle"));
+        QVERIFY(!shows(view, "fitted", "artworkFilledCopy"));
+        view.screenshot(QStringLiteral("artworkview"), QStringLiteral("placeholders"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void titleShrinksOnlyWithALineLimit()
+    {
+        QTemporaryDir dir;
+        ViewHarness view(QSize(1100, 560));
+        QVERIFY(view.load(tiles, {{QStringLiteral("pictureUrl"), QUrl::fromLocalFile(picture(dir))}}));
+        auto *title = find(view, "poster")->findChild<QQuickItem *>(QStringLiteral("artworkTitle"));
+        QCOMPARE(title->property("fontSizeMode").toInt(), 3); // Text.Fit
+        QCOMPARE(title->property("maximumLineCount").toInt(), 2);
+        const int full = title->property("font").value<QFont>().pixelSize();
+        QCOMPARE(title->property("minimumPixelSize").toInt(), int(full * 0.3));
+
+        find(view, "poster")->setProperty("titleLines", QVariant());
+        QCOMPARE(title->property("fontSizeMode").toInt(), 0); // Text.FixedSize
+    }
+
+    void interactionStateStylesTheTile()
+    {
+        ViewHarness view(QSize(200, 220));
+        QVERIFY(view.load(card));
+        QQuickItem *tile = find(view, "tile");
+        auto *title = tile->findChild<QQuickItem *>(QStringLiteral("artworkTitle"));
+        auto *dim = tile->findChild<QQuickItem *>(QStringLiteral("artworkDim"));
+        const ZaveloTheme phone = ZaveloTheme::phone();
+
+        QCOMPARE(title->property("color").value<QColor>(), phone.contentSecondary);
+        QVERIFY(!dim->isVisible());
+        view.screenshot(QStringLiteral("artworkview"), QStringLiteral("rest"));
+
+        // The television preset dims a tile at rest.
+        ZaveloEnvironment::of(find(view, "card"))->setTheme(ZaveloTheme::tv());
+        QVERIFY(dim->isVisible());
+        QCOMPARE(dim->opacity(), 0.12);
+        ZaveloEnvironment::of(find(view, "card"))->resetTheme();
+        QVERIFY(!dim->isVisible());
+
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(find(view, "card")->hasActiveFocus());
+        QCOMPARE(title->property("color").value<QColor>(), phone.contentPrimary);
+        view.screenshot(QStringLiteral("artworkview"), QStringLiteral("focused"));
+
+        view.press(find(view, "card"), QPointF(20, 20));
+        QVERIFY(dim->isVisible());
+        QCOMPARE(dim->opacity(), 0.2);
+        view.screenshot(QStringLiteral("artworkview"), QStringLiteral("pressed"));
+        view.release(find(view, "card"), QPointF(20, 20));
+
+        ZaveloEnvironment::of(find(view, "card"))->setInteraction(InteractionState::disabledState());
+        QCOMPARE(tile->findChild<QQuickItem *>(QStringLiteral("artworkTile"))->opacity(), 0.4);
+        view.screenshot(QStringLiteral("artworkview"), QStringLiteral("disabled"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(ArtworkViewTest)
+#include "tst_artworkview.moc"

@@ -1,0 +1,79 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <dlfcn.h>
+
+// The rounded clip draws through a textured shape, which Qt Quick's software renderer (the one the other view
+// tests use) cannot draw; the application renders with OpenGL, so the clip is checked there.
+
+namespace
+{
+
+const QByteArray clipped = R"(
+import QtQuick
+import Zavelo.Ui
+
+Item {
+    width: 200; height: 100
+    RoundedClip {
+        objectName: "clip"
+        anchors.fill: parent
+        radius: 40
+        Rectangle { anchors.fill: parent; color: "red" }
+    }
+}
+)";
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+bool isBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+}
+
+} // namespace
+
+class RoundedClipTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Mesa's driver stays loaded until exit, so LeakSanitizer can attribute what it keeps.
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    }
+
+    void cutsTheCornersOfItsContent()
+    {
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setColor(Qt::blue);
+        view.resize(200, 100);
+        QQmlComponent component(view.engine());
+        component.setData(clipped, QUrl(QStringLiteral("qrc:/view-test/Clipped.qml")));
+        auto *root = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), &component, root);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(root->findChild<QQuickItem *>(QStringLiteral("clip"))->property("masked").toBool(), true);
+
+        QImage frame;
+        QTRY_VERIFY_WITH_TIMEOUT((frame = view.grabWindow(), isRed(frame.pixel(100, 50))), 5000);
+        QVERIFY(isBlue(frame.pixel(3, 3)));
+        QVERIFY(isBlue(frame.pixel(196, 96)));
+        QVERIFY(isRed(frame.pixel(100, 2)));
+        QVERIFY(isRed(frame.pixel(2, 50)));
+        QVERIFY(isRed(frame.pixel(20, 20)));
+    }
+};
+
+QTEST_MAIN(RoundedClipTest)
+#include "tst_roundedclip.moc"

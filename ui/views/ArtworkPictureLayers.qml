@@ -1,0 +1,51 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+
+// A lent picture inside a tile: filling the tile, or fitted whole, optionally over a darkened copy of itself that
+// fills the tile. The picture item is taken into this item and sized here; the copy is drawn from it, so the
+// picture is decoded and uploaded once.
+Item {
+    id: root
+
+    property Item picture: null
+    property size pictureSize: Qt.size(0, 0)
+    property bool fitted: false
+    /// Under a fitted picture, a darkened copy of it that fills the tile.
+    property bool filledBackdrop: false
+
+    readonly property real tileAspect: root.height > 0 ? root.width / root.height : 1
+    readonly property real pictureAspect: root.pictureSize.width > 0 && root.pictureSize.height > 0
+                                          ? root.pictureSize.width / root.pictureSize.height : root.tileAspect
+    readonly property bool widerThanTile: root.pictureAspect > root.tileAspect
+    // The picture's frame: the tile, or the largest frame of the picture's proportions inside it.
+    readonly property real frameWidth: !root.fitted || root.widerThanTile ? root.width
+                                                                         : root.height * root.pictureAspect
+    readonly property real frameHeight: !root.fitted ? root.height
+                                                     : root.widerThanTile ? root.width / root.pictureAspect
+                                                                          : root.height
+
+    ShaderEffectSource {
+        objectName: "artworkFilledCopy"
+        readonly property real cover: Math.max(root.width / Math.max(root.frameWidth, 1),
+                                               root.height / Math.max(root.frameHeight, 1))
+        anchors.centerIn: parent
+        width: root.frameWidth * cover
+        height: root.frameHeight * cover
+        visible: root.filledBackdrop && root.picture !== null
+        sourceItem: visible ? root.picture : null
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.filledBackdrop
+        color: root.ZaveloEnvironment.theme.badgeFill
+    }
+
+    LentItem {
+        anchors.centerIn: parent
+        width: root.frameWidth
+        height: root.frameHeight
+        item: root.picture
+    }
+}

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.impl
+import Zavelo.Ui
+
+// The picture of one item in the shape of a card or row, or, until the picture is there, a placeholder tile of
+// exactly the same size. The view loads nothing: the caller lends it `picture`, an item that draws the picture
+// filling its own bounds (such as the browse screens' ArtworkImage), and says through `hasPicture` when it is
+// there. A fitted picture needs the picture's own size in `pictureSize` to keep its proportions.
+//
+//     ArtworkView {
+//         shape: ArtworkShape.ArtworkShape.poster
+//         title: card.name
+//         picture: ArtworkImage { id: art; store: card.store; item: card.item; kinds: ["primary"]; pictureWidth: 220 }
+//         hasPicture: art.hasPicture
+//     }
+Item {
+    id: root
+
+    property Item picture: null
+    property bool hasPicture: false
+    property size pictureSize: Qt.size(0, 0)
+    property string title
+    required property int shape
+    /// Take the width the container gives instead of a fixed width.
+    property bool fillsWidth: false
+    /// A ZaveloSymbol shown in the placeholder, or undefined.
+    property var placeholderSymbol
+    /// The placeholder title's line limit, or undefined for none.
+    property var titleLines
+    property string placeholderDetail
+    /// Show the whole picture over a darkened, filled copy of itself.
+    property bool fitsPicture: false
+    /// An explicit width of the tile, or undefined for the shape's width.
+    property var tileWidth
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property var imposedWidth: ArtworkRules.width(root.shape, root.fillsWidth, root.tileWidth, root.theme,
+                                                           root.ZaveloEnvironment.layout)
+    readonly property int content: ArtworkRules.content(root.picture !== null && root.hasPicture, root.fitsPicture,
+                                                        root.placeholderSymbol !== undefined, root.title !== "",
+                                                        root.shape)
+
+    implicitWidth: root.imposedWidth === undefined ? 0 : root.imposedWidth
+    implicitHeight: root.width / ArtworkRules.aspectRatio(root.shape)
+
+    InteractionReader {
+        id: reader
+        objectName: "artworkTile"
+        anchors.fill: parent
+        opacity: ArtworkRules.opacity(reader.state)
+
+        RoundedClip {
+            id: tile
+            anchors.fill: parent
+            radius: root.theme.artworkRadius
+
+            Rectangle {
+                anchors.fill: parent
+                radius: tile.radius
+                color: root.theme.placeholder
+            }
+
+            ArtworkPictureLayers {
+                anchors.fill: parent
+                picture: root.picture
+                pictureSize: root.pictureSize
+                visible: root.content === ArtworkContent.ArtworkContent.picture || root.content === ArtworkContent.ArtworkContent.fittedPicture
+                fitted: root.content === ArtworkContent.ArtworkContent.fittedPicture
+                filledBackdrop: root.content === ArtworkContent.ArtworkContent.fittedPicture
+            }
+
+            Column {
+                objectName: "artworkSymbol"
+                anchors.centerIn: parent
+                width: parent.width
+                spacing: root.theme.lineGap
+                visible: root.content === ArtworkContent.ArtworkContent.symbol
+
+                IconImage {
+                    readonly property font glyphFont: ArtworkRules.glyphFont(root.shape, root.theme,
+                                                                             root.ZaveloEnvironment.textSize)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: root.placeholderSymbol === undefined ? ""
+                                                                 : ZaveloSymbols.symbolSource(root.placeholderSymbol)
+                    sourceSize: Qt.size(glyphFont.pixelSize, glyphFont.pixelSize)
+                    color: root.theme.contentSecondary
+                    Accessible.ignored: true
+                }
+
+                Text {
+                    objectName: "artworkDetail"
+                    width: parent.width
+                    visible: root.placeholderDetail !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    font: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize)
+                    color: root.theme.contentSecondary
+                    text: root.placeholderDetail
+                }
+            }
+
+            Text {
+                objectName: "artworkTitle"
+                readonly property font roleFont: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+                anchors.fill: parent
+                anchors.margins: root.theme.cardGap
+                visible: root.content === ArtworkContent.ArtworkContent.title
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: root.titleLines === undefined ? 2147483647 : root.titleLines
+                elide: Text.ElideRight
+                fontSizeMode: root.titleLines === undefined ? Text.FixedSize : Text.Fit
+                minimumPixelSize: Math.floor(roleFont.pixelSize
+                                             * ArtworkRules.titleMinimumScale(root.titleLines, root.theme))
+                textFormat: Text.PlainText
+                font: roleFont
+                color: reader.state.focused ? root.theme.contentPrimary : root.theme.contentSecondary
+                text: root.title
+            }
+
+            Rectangle {
+                objectName: "artworkDim"
+                readonly property real dim: root.theme.cardChrome(reader.state).dimOpacity
+                anchors.fill: parent
+                radius: tile.radius
+                visible: dim > 0
+                color: "black"
+                opacity: dim
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+
+// Shows its content cut to a rounded rectangle of `radius` (a circle when the radius is half the side). The
+// content still takes input where it lies; only its drawing goes through the rounded shape. Qt Quick's software
+// renderer cannot draw through a shape: there the content is cut to the plain rectangle, and views draw their own
+// backgrounds rounded so that only a square picture's corners show.
+Item {
+    id: root
+
+    property real radius: 0
+    default property alias content: holder.data
+
+    readonly property bool masked: root.GraphicsInfo.api !== GraphicsInfo.Software
+
+    Item {
+        id: holder
+        width: root.width
+        height: root.height
+        clip: !root.masked
+    }
+
+    ShaderEffectSource {
+        id: drawing
+        // Drawn only through the mask: a source of no size still renders its texture.
+        width: 0
+        height: 0
+        sourceItem: root.masked ? holder : null
+        hideSource: root.masked
+    }
+
+    RoundedMask {
+        anchors.fill: parent
+        visible: root.masked
+        source: drawing
+        radius: root.radius
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ui/layout/ZaveloLayout.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <optional>
+
+// How an artwork tile is sized and what it shows. Every card and row draws its picture through the artwork view,
+// so these rules set the picture size of all of them.
+
+namespace zavelo::ui
+{
+
+namespace ArtworkShapeNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ArtworkShape)
+enum class ArtworkShape { poster, landscape, thumbnail, rowThumbnail, backdrop };
+Q_ENUM_NS(ArtworkShape)
+} // namespace ArtworkShapeNamespace
+using ArtworkShapeNamespace::ArtworkShape;
+
+namespace ArtworkContentNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ArtworkContent)
+/// What a tile draws over its placeholder colour.
+enum class ArtworkContent { picture, fittedPicture, symbol, title, nothing };
+Q_ENUM_NS(ArtworkContent)
+} // namespace ArtworkContentNamespace
+using ArtworkContentNamespace::ArtworkContent;
+
+/// The default width of a shape: phone reads the width class, tv the layout's home-shelf flag; a backdrop has none.
+std::optional<double> defaultArtworkWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout);
+
+/// The width a tile imposes, first rule that applies: none when it fills its container's width, else the explicit
+/// width, else the shape's default. None means the tile takes the width its container offers.
+std::optional<double> artworkWidth(ArtworkShape shape,
+                                   bool fillsWidth,
+                                   std::optional<double> width,
+                                   const ZaveloTheme &theme,
+                                   const ZaveloLayout &layout);
+
+/// Width to height: 2/3 for posters, 16/9 for every other shape.
+double artworkAspectRatio(ArtworkShape shape);
+
+/// The first layer that applies: a picture hides the symbol, the detail and the title; a symbol hides the title; a
+/// backdrop never shows its title.
+ArtworkContent artworkContent(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, ArtworkShape shape);
+
+/// The font token of the placeholder symbol: row thumbnails have their own glyph size.
+ZaveloFont artworkGlyphFont(ArtworkShape shape, const ZaveloTheme &theme);
+
+/// How far the placeholder title may shrink before it truncates: not at all without a line limit.
+double artworkTitleMinimumScale(std::optional<int> titleLines, const ZaveloTheme &theme);
+
+/// The opacity of a tile in a control of this state.
+double tileOpacity(InteractionState state);
+
+/// The artwork rules for QML. An absent width or line limit is `undefined`.
+class ArtworkRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The width the tile imposes, or undefined when it takes its container's width.
+    Q_INVOKABLE QVariant width(zavelo::ui::ArtworkShape shape,
+                               bool fillsWidth,
+                               const QVariant &width,
+                               const zavelo::ui::ZaveloTheme &theme,
+                               const zavelo::ui::ZaveloLayout &layout) const;
+    Q_INVOKABLE double aspectRatio(zavelo::ui::ArtworkShape shape) const;
+    Q_INVOKABLE zavelo::ui::ArtworkContent
+    content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, zavelo::ui::ArtworkShape shape) const;
+    /// The placeholder symbol's font at the user's text size; the symbol is drawn at its pixel size.
+    Q_INVOKABLE QFont glyphFont(zavelo::ui::ArtworkShape shape,
+                                const zavelo::ui::ZaveloTheme &theme,
+                                zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE double titleMinimumScale(const QVariant &titleLines, const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE double opacity(zavelo::ui::InteractionState state) const;
+};
+
+} // namespace zavelo::ui

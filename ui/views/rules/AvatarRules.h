@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// The letters and faces of the person pictures: the account avatar, its lettered disc and the cast headshot.
+
+namespace zavelo::ui
+{
+
+namespace AvatarFaceNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AvatarFace)
+/// Which face an account avatar shows.
+enum class AvatarFace { picture, initial, symbol };
+Q_ENUM_NS(AvatarFace)
+} // namespace AvatarFaceNamespace
+using AvatarFaceNamespace::AvatarFace;
+
+/// The picture when there is one, else the initial of a non-empty name, else the person symbol.
+AvatarFace avatarFace(bool hasPicture, const QString &name);
+
+/// The name's first character (as the reader sees it: a letter with its combining marks, or one emoji), upper-cased
+/// with full case mapping, so a sharp s gives two letters; empty for an empty name. The name is not trimmed.
+QString nameInitial(const QString &name);
+
+/// First letters of the first and last words when the name has at least two words split at spaces only, else the
+/// name's first character; upper-cased.
+QString headshotInitials(const QString &name);
+
+/// The person page's larger headshot takes the display font; a card's headshot the title font.
+FontRole headshotFontRole(double size, const ZaveloTheme &theme);
+
+/// The avatar rules for QML.
+class AvatarRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE zavelo::ui::AvatarFace face(bool hasPicture, const QString &name) const;
+    Q_INVOKABLE QString initial(const QString &name) const;
+    Q_INVOKABLE QString initials(const QString &name) const;
+    Q_INVOKABLE zavelo::ui::FontRole headshotFont(double size, const zavelo::ui::ZaveloTheme &theme) const;
+};
+
+} // namespace zavelo::ui

@@ -1,0 +1,87 @@
+#include "ui/views/rules/CodeTileRules.h"
+
+#include "ui/views/rules/TextUnits.h"
+
+#include <algorithm>
+
+namespace zavelo::ui
+{
+
+namespace
+{
+
+// Widths are compared with the layout tolerance, so a row that fits exactly is not pushed onto two.
+constexpr double widthTolerance = 0.01;
+
+bool isBlank(const QString &character)
+{
+    return std::all_of(character.begin(), character.end(), [](QChar c) {
+        return c.isSpace();
+    });
+}
+
+} // namespace
+
+QStringList codeTileCharacters(const QString &code)
+{
+    QStringList tiles = characters(code);
+    tiles.removeIf(isBlank);
+    return tiles;
+}
+
+QString codeTilesLabel(const QString &code)
+{
+    return codeTileCharacters(code).join(u' ');
+}
+
+int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWidth)
+{
+    if (count <= 0)
+        return 0;
+    const double oneRow = count * tileWidth + (count - 1) * gap;
+    if (oneRow <= offeredWidth + widthTolerance)
+        return count;
+    return (count + 1) / 2;
+}
+
+ColorRole codeTileUnderline(int index)
+{
+    static constexpr ColorRole colours[] = {ColorRole::markFirstDot,
+                                            ColorRole::markSecondDot,
+                                            ColorRole::markPlay,
+                                            ColorRole::markSet};
+    return colours[((index % 4) + 4) % 4];
+}
+
+QSizeF codeTileSize(const ZaveloTheme &theme, DynamicTypeSize textSize)
+{
+    const double k = theme.display.scales ? textStyleFactor(ZaveloTextStyle::largeTitle, textSize) : 1.0;
+    return {theme.codeTileWidth * k, theme.codeTileHeight * k};
+}
+
+QStringList CodeTileRules::characters(const QString &code) const
+{
+    return codeTileCharacters(code);
+}
+
+QString CodeTileRules::label(const QString &code) const
+{
+    return codeTilesLabel(code);
+}
+
+int CodeTileRules::upperRow(int count, double tileWidth, double gap, double offeredWidth) const
+{
+    return codeTilesUpperRow(count, tileWidth, gap, offeredWidth);
+}
+
+ColorRole CodeTileRules::underline(int index) const
+{
+    return codeTileUnderline(index);
+}
+
+QSizeF CodeTileRules::tileSize(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+{
+    return codeTileSize(theme, textSize);
+}
+
+} // namespace zavelo::ui

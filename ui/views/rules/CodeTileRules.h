@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// The tiles of a sign-in code: one character per tile, laid out in one row, or in two when one row does not fit.
+
+namespace zavelo::ui
+{
+
+/// The tile characters: every character of the code that is not white space, in order.
+QStringList codeTileCharacters(const QString &code);
+
+/// The screen reader's label: the tile characters joined by single spaces, so the code is spelled out.
+QString codeTilesLabel(const QString &code);
+
+/// How many tiles the upper row holds: all of them when one row of `count` tiles fits `offeredWidth`, else the
+/// first half rounded up (the two rows are used when neither fits).
+int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWidth);
+
+/// The colour role of a tile's underline: the four brand colours in turn.
+ColorRole codeTileUnderline(int index);
+
+/// The size of one tile: the theme's tile size, grown with the user's text size when the display font follows it.
+QSizeF codeTileSize(const ZaveloTheme &theme, DynamicTypeSize textSize);
+
+/// The code tile rules for QML.
+class CodeTileRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QStringList characters(const QString &code) const;
+    Q_INVOKABLE QString label(const QString &code) const;
+    Q_INVOKABLE int upperRow(int count, double tileWidth, double gap, double offeredWidth) const;
+    Q_INVOKABLE zavelo::ui::ColorRole underline(int index) const;
+    Q_INVOKABLE QSizeF tileSize(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSize textSize) const;
+};
+
+} // namespace zavelo::ui
