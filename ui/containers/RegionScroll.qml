@@ -27,4 +27,11 @@ Flickable {
         id: body
         width: root.width
     }
+
+    FocusFollower {
+        container: body
+        onFocusedWithin: (child, frame) => root.contentY = ScrollRules.leastScroll(root.contentY, root.height, frame.y,
+                                                                                   frame.height, 0,
+                                                                                   root.contentHeight - root.height)
+    }
 }

@@ -64,7 +64,13 @@ RegionScroll {
         TopRegionCentred {
             objectName: "centred"
             width: parent.width
-            Band { label: "Above the hinge" }
+            Band {
+                objectName: "lastBand"
+                label: "Above the hinge"
+                activeFocusOnTab: true
+                border.color: ZaveloEnvironment.theme.accent
+                border.width: activeFocus ? 3 : 0
+            }
         }
     }
 }
@@ -98,6 +104,13 @@ private Q_SLOTS:
         QCOMPARE(view.find(QStringLiteral("continuous"))->height(), 160.0);
         QCOMPARE(top("centred"), 760.0);
         QCOMPARE(scroll->property("contentHeight").toDouble(), 920.0);
+
+        // The keyboard focus brings the last band into view, and leaving it scrolls nothing back.
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(view.find(QStringLiteral("lastBand"))->hasActiveFocus());
+        QCOMPARE(scroll->property("contentY").toDouble(), 320.0);
+        view.screenshot(QStringLiteral("regioncontainers"), QStringLiteral("focused-at-end"));
+        scroll->setProperty("contentY", 0);
 
         // The wheel scrolls the page to its end, and no further.
         QWheelEvent wheel(QPointF(260, 300),
