@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/theme/ThemeTypes.h"
+
 namespace zavelo
 {
 
-/// The layout family of the active theme.
-enum class ZaveloPlatform { phone, television };
+/// The screens branch on the layout family of the design system's theme.
+using ui::ZaveloPlatform;
 
 } // namespace zavelo

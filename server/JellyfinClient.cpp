@@ -157,10 +157,28 @@ Task<Result<QString>> JellyfinClient::currentUserID(std::chrono::milliseconds ti
 {
     if (m_userID)
         return known(*m_userID);
-    return askCurrentUserID(Self(this), timeout);
+    return askCurrentUserID(sharedUserRead(timeout));
 }
 
-Task<Result<QString>> JellyfinClient::askCurrentUserID(Self self, std::chrono::milliseconds timeout)
+Task<Result<QString>> JellyfinClient::askCurrentUserID(Task<Result<CurrentUser>> read)
+{
+    // Joined, not awaited: one caller giving up must not cancel the read the others wait for.
+    const auto user = co_await read.join();
+    if (!user)
+        co_return user.error();
+    co_return user->id;
+}
+
+Task<Result<JellyfinClient::CurrentUser>> JellyfinClient::sharedUserRead(std::chrono::milliseconds timeout,
+                                                                         bool reuseAnswer)
+{
+    const bool usable = m_userRead && (!m_userRead->isFinished() || (reuseAnswer && m_userRead->result().ok()));
+    if (!usable)
+        m_userRead = readCurrentUser(Self(this), timeout);
+    return *m_userRead;
+}
+
+Task<Result<JellyfinClient::CurrentUser>> JellyfinClient::readCurrentUser(Self self, std::chrono::milliseconds timeout)
 {
     const auto request = self->makeRequest("GET", QStringLiteral("/Users/Me"), {}, std::nullopt, timeout);
     if (!request)
@@ -168,13 +186,18 @@ Task<Result<QString>> JellyfinClient::askCurrentUserID(Self self, std::chrono::m
     const auto body = co_await self->sendExpectingSuccess(*request);
     if (!body)
         co_return body.error();
-    auto user = decodeWire<Wire::User>(*body);
+    const auto user = decodeWire<Wire::User>(*body);
     if (!user)
         co_return user.error();
     if (!self)
         co_return ZaveloError::unreachable();
-    self->m_userID = user->id;
-    co_return user->id;
+    // An answer that arrives after a sign-out describes a session that has ended.
+    if (self->m_accessToken)
+        self->m_userID = user->id;
+    CurrentUser current{user->id, std::nullopt};
+    if (user->primaryImageTag)
+        current.avatar = ArtworkRef{user->id, ArtworkKind::avatar, user->primaryImageTag};
+    co_return current;
 }
 
 QString JellyfinClient::toString() const

@@ -200,13 +200,23 @@ private:
 
     // The operations run as static coroutines holding the client weakly: the application may drop a client
     // while one of its requests is still on the way.
-    static Task<Result<QString>> askCurrentUserID(Self self, std::chrono::milliseconds timeout);
+    /// The signed-in user as `/Users/Me` describes them.
+    struct CurrentUser {
+        QString id;
+        std::optional<ArtworkRef> avatar;
+    };
+    /// The running read of the signed-in user, or a new one: callers that need the user while a read is on the
+    /// way (a restore asks for the id from several places and for the avatar) share its answer. With
+    /// `reuseAnswer`, the answer of this session's last read serves as well.
+    Task<Result<CurrentUser>> sharedUserRead(std::chrono::milliseconds timeout, bool reuseAnswer = false);
+    static Task<Result<CurrentUser>> readCurrentUser(Self self, std::chrono::milliseconds timeout);
+    static Task<Result<QString>> askCurrentUserID(Task<Result<CurrentUser>> read);
     static Task<Result<QString, ServerCheckFailure>> runServerCheck(Self self, QUrl url, double budgetSeconds);
     static Task<Result<QString>> runQuickConnectStart(Self self);
     static Task<Result<std::optional<Session>>> runQuickConnectPoll(Self self);
     static Task<Result<Session>> runSignIn(Self self, QString userName, QString password);
     static Task<Result<void>> runSignOut(Self self, double budgetSeconds);
-    static Task<Result<std::optional<ArtworkRef>>> runAvatarRefresh(Self self);
+    static Task<Result<std::optional<ArtworkRef>>> runAvatarRefresh(Task<Result<CurrentUser>> read);
     static Task<Result<void>> reportPlayback(Self self,
                                              QString path,
                                              std::optional<bool> isPaused,
@@ -225,6 +235,7 @@ private:
     const DeviceIsOffline m_deviceIsOffline;
     std::optional<QString> m_accessToken;
     std::optional<QString> m_userID;
+    std::optional<Task<Result<CurrentUser>>> m_userRead;
     std::optional<QString> m_probedServerName;
     std::optional<QString> m_quickConnectSecret;
 

@@ -250,31 +250,22 @@ Task<Result<void>> JellyfinClient::runSignOut(Self self, double budgetSeconds)
     // Signed out here whatever the server answers: the token must not outlive the user's choice.
     self->m_accessToken.reset();
     self->m_userID.reset();
+    self->m_userRead.reset();
     co_return co_await self->sendDroppingBody(request);
 }
 
 Task<Result<std::optional<ArtworkRef>>> JellyfinClient::fetchCurrentUserAvatar()
 {
-    return runAvatarRefresh(Self(this));
+    // A client lives for one session: the picture its read of the user saw is the current one.
+    return runAvatarRefresh(sharedUserRead(defaultTimeout, true));
 }
 
-Task<Result<std::optional<ArtworkRef>>> JellyfinClient::runAvatarRefresh(Self self)
+Task<Result<std::optional<ArtworkRef>>> JellyfinClient::runAvatarRefresh(Task<Result<CurrentUser>> read)
 {
-    const auto request = self->makeRequest("GET", QStringLiteral("/Users/Me"));
-    if (!request)
-        co_return request.error();
-    const auto body = co_await self->sendExpectingSuccess(*request);
-    if (!body)
-        co_return body.error();
-    const auto user = decodeWire<Wire::User>(*body);
+    const auto user = co_await read.join();
     if (!user)
         co_return user.error();
-    if (!self)
-        co_return ZaveloError::unreachable();
-    self->m_userID = user->id;
-    if (!user->primaryImageTag)
-        co_return std::optional<ArtworkRef>();
-    co_return std::optional<ArtworkRef>(ArtworkRef{user->id, ArtworkKind::avatar, user->primaryImageTag});
+    co_return user->avatar;
 }
 
 } // namespace zavelo

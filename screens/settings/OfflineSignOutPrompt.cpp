@@ -7,7 +7,7 @@ std::optional<QString> OfflineSignOutPrompt::message(ZaveloPlatform platform) co
 {
     const QString staysText = QStringLiteral("Downloads stay on this device.");
     if (!hasUnsentPositions) {
-        if (platform == ZaveloPlatform::television)
+        if (platform == ZaveloPlatform::tv)
             return std::nullopt;
         return staysText;
     }

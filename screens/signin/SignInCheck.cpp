@@ -190,7 +190,7 @@ Task<> SignInModel::useFound(QPointer<SignInModel> model, Found found, qint64 ge
     model->setServerName(found.name);
     model->setFoundServerName(found.name);
     model->setFoundURL(found.url);
-    if (model->m_platform == ZaveloPlatform::television) {
+    if (model->m_platform == ZaveloPlatform::tv) {
         const auto starting = startQuickConnect(model, found.service, generation);
         co_await starting;
         if (!model)

@@ -12,7 +12,7 @@ SignInDevice deviceFor(const SignInModelSetup &setup)
 {
     if (setup.device)
         return *setup.device;
-    return setup.platform == ZaveloPlatform::television ? SignInDevice::appleTV : SignInDevice::iPhone;
+    return setup.platform == ZaveloPlatform::tv ? SignInDevice::appleTV : SignInDevice::iPhone;
 }
 
 template<class T>
@@ -450,7 +450,7 @@ void SignInModel::returnToSavedServer(const QUrl &serverURL,
     setRejectedToken(reason == ReturnReason::rejectedToken);
     m_cameFromWelcome = false;
     m_retryOnActive = false;
-    setStep(m_platform == ZaveloPlatform::television ? SignInStep::quickConnect : SignInStep::password);
+    setStep(m_platform == ZaveloPlatform::tv ? SignInStep::quickConnect : SignInStep::password);
 }
 
 Task<> SignInModel::trySavedServer(AccountFactory makeAccount)

@@ -65,7 +65,7 @@ void SignInScreenController::setChipPopped(bool popped)
 
 bool SignInScreenController::onTelevision() const
 {
-    return m_model && m_model->platform() == ZaveloPlatform::television;
+    return m_model && m_model->platform() == ZaveloPlatform::tv;
 }
 
 bool SignInScreenController::columnCentred() const

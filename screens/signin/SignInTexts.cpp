@@ -234,8 +234,8 @@ QString signInTitle()
 
 QString usePasswordInstead(ZaveloPlatform platform)
 {
-    return platform == ZaveloPlatform::television ? QStringLiteral("Use a Password Instead")
-                                                  : QStringLiteral("Use a password instead");
+    return platform == ZaveloPlatform::tv ? QStringLiteral("Use a Password Instead")
+                                          : QStringLiteral("Use a password instead");
 }
 
 QString whereToEnterCode()

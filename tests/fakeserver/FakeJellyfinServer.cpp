@@ -252,9 +252,10 @@ void FakeJellyfinServer::handle(const QHttpServerRequest &request, QHttpServerRe
     }
     // The responder only borrows the socket, which Qt deletes when the client disconnects first.
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-    QTimer::singleShot(override.delay, this, [held, socket = QPointer<QTcpSocket>(held->socket()), reply] {
+    QTimer::singleShot(override.delay, this, [this, held, socket = QPointer<QTcpSocket>(held->socket()), reply] {
         if (socket)
             write(*held, reply);
+        Q_EMIT heldAnswerReleased();
     });
 }
 

@@ -85,6 +85,8 @@ public:
 Q_SIGNALS:
     /// A request was recorded; its answer follows.
     void requestRecorded();
+    /// A delayed answer's time came: it was written, or dropped when its client had gone.
+    void heldAnswerReleased();
     /// A client started Quick Connect and shows this code.
     void quickConnectStarted(const QString &code);
 

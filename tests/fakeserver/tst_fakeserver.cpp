@@ -285,10 +285,11 @@ private Q_SLOTS:
         url.setPath(QStringLiteral("/System/Info/Public"));
         QNetworkRequest request(url);
         request.setTransferTimeout(50);
+        QSignalSpy released(&server, &FakeJellyfinServer::heldAnswerReleased);
         QCOMPARE(send(request).error, QNetworkReply::OperationCanceledError);
 
         // The held answer must find the abandoned connection gone without touching it.
-        QTest::qWait(400);
+        QTRY_COMPARE(released.count(), 1);
         request.setTransferTimeout(0);
         QCOMPARE(send(request).status, 200);
     }

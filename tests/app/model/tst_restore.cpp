@@ -109,6 +109,11 @@ private Q_SLOTS:
         // The avatar arrives after the phase changed.
         QTRY_VERIFY(m_fixture->screens.browse->avatar());
         QCOMPARE(m_fixture->screens.browse->avatar()->kind, ArtworkKind::avatar);
+        // The libraries and the avatar all needed the user: one read of it served them.
+        qsizetype userReads = 0;
+        for (const auto &request : m_fixture->server->requests())
+            userReads += request.method == "GET" && request.path.endsWith(u"/Users/Me");
+        QCOMPARE(userReads, 1);
     }
 
     void theBrowseModelIsBuiltOverTheClientWithItsClosures()

@@ -119,7 +119,7 @@ private Q_SLOTS:
             << QStringLiteral("This copy can't play on this device.")
             << std::optional(QStringLiteral("The player refused the file.")) << std::optional<QString>();
         QTest::newRow("television: no secondary close")
-            << inputs(reading(PlaybackState::interrupted(Duration())), std::nullopt, ZaveloPlatform::television)
+            << inputs(reading(PlaybackState::interrupted(Duration())), std::nullopt, ZaveloPlatform::tv)
             << std::optional(OK::interrupted) << QStringLiteral("Playback stopped. Your place is saved.")
             << std::optional(QStringLiteral("Try Again resumes from the last position.")) << std::optional<QString>();
     }
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("inControls");
         QTest::addColumn<bool>("caption");
         QTest::newRow("phone: in the controls") << ZaveloPlatform::phone << true << false;
-        QTest::newRow("television: a caption") << ZaveloPlatform::television << false << true;
+        QTest::newRow("television: a caption") << ZaveloPlatform::tv << false << true;
     }
     void preparingShowsByFamily()
     {

@@ -274,11 +274,11 @@ private Q_SLOTS:
         QTest::newRow("unsent positions on the phone family")
             << true << ZaveloPlatform::phone << std::optional<QString>(lost + QLatin1Char(' ') + stays);
         QTest::newRow("unsent positions on the television family")
-            << true << ZaveloPlatform::television << std::optional<QString>(lost);
+            << true << ZaveloPlatform::tv << std::optional<QString>(lost);
         QTest::newRow("nothing unsent on the phone family")
             << false << ZaveloPlatform::phone << std::optional<QString>(stays);
         QTest::newRow("nothing unsent on the television family has no message")
-            << false << ZaveloPlatform::television << std::optional<QString>();
+            << false << ZaveloPlatform::tv << std::optional<QString>();
     }
 
     void thePromptMessage()

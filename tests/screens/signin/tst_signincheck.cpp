@@ -143,7 +143,7 @@ private Q_SLOTS:
     void aFoundServerOnTelevisionAsksForACodeAtOnce()
     {
         SignInFixture fixture;
-        auto &model = fixture.build({QStringLiteral("192.168.1.20"), ZaveloPlatform::television});
+        auto &model = fixture.build({QStringLiteral("192.168.1.20"), ZaveloPlatform::tv});
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(QStringLiteral("Den"));
         QVERIFY(model.busy());

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<SignInDevice>("device");
         QTest::newRow("phone") << ZaveloPlatform::phone << SignInDevice::iPhone;
-        QTest::newRow("television") << ZaveloPlatform::television << SignInDevice::appleTV;
+        QTest::newRow("television") << ZaveloPlatform::tv << SignInDevice::appleTV;
     }
 
     void picksTheDeviceOfThePlatformWhenNoneIsGiven()
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTest::newRow("sign-out empties it")
             << ReturnReason::signOut << ZaveloPlatform::phone << QString() << SignInStep::password;
         QTest::newRow("television goes to the code")
-            << ReturnReason::signOut << ZaveloPlatform::television << QString() << SignInStep::quickConnect;
+            << ReturnReason::signOut << ZaveloPlatform::tv << QString() << SignInStep::quickConnect;
     }
 
     void returnsToTheSavedServer()

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<Setting>("setting");
         QTest::addColumn<std::optional<Field>>("target");
         const auto phone = ZaveloPlatform::phone;
-        const auto tv = ZaveloPlatform::television;
+        const auto tv = ZaveloPlatform::tv;
         QTest::newRow("phone, welcome") << phone << Setting::fresh << std::optional<Field>();
         QTest::newRow("phone, filled address") << phone << Setting::prefilledAddress << std::optional<Field>();
         QTest::newRow("phone, password without a user name")
@@ -146,8 +146,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<std::optional<Field>>("focus");
         QTest::newRow("phone stays") << ZaveloPlatform::phone << std::optional(Field::continueButton);
-        QTest::newRow("television goes back to the field")
-            << ZaveloPlatform::television << std::optional(Field::address);
+        QTest::newRow("television goes back to the field") << ZaveloPlatform::tv << std::optional(Field::address);
     }
 
     void aNoticeMovesTheFocusOnlyOnTelevision()
@@ -172,7 +171,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<std::optional<Field>>("afterFailure");
         QTest::newRow("phone") << ZaveloPlatform::phone << std::optional<Field>();
-        QTest::newRow("television") << ZaveloPlatform::television << std::optional(Field::address);
+        QTest::newRow("television") << ZaveloPlatform::tv << std::optional(Field::address);
     }
 
     void submittingTheAddressClearsTheFocusAndATelevisionReturnsIt()
@@ -280,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
 
         SignInFixture television;
-        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::television});
+        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::tv});
         QVERIFY(controllerFor(television)->columnCentred());
     }
 };

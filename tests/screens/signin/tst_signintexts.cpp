@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::newRow("use a password, phone")
             << usePasswordInstead(ZaveloPlatform::phone) << text(u"Use a password instead");
         QTest::newRow("use a password, television")
-            << usePasswordInstead(ZaveloPlatform::television) << text(u"Use a Password Instead");
+            << usePasswordInstead(ZaveloPlatform::tv) << text(u"Use a Password Instead");
         QTest::newRow("steps") << quickConnectSteps().join(u'|')
                                << text(
                                       u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "

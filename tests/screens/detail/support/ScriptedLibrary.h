@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/async/Task.h"
+#include "core/contracts/MediaLibrary.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <coroutine>
+#include <memory>
+#include <optional>
+
+namespace zavelo::test
+{
+
+/// One request to the scripted library, waiting for the answer the test gives it.
+template<class T>
+class Call
+{
+    struct State {
+        QString request;
+        std::optional<T> value;
+        std::coroutine_handle<> waiter;
+        bool cancelled = false;
+    };
+
+public:
+    explicit Call(QString request)
+    {
+        m_state->request = std::move(request);
+    }
+
+    const QString &request() const
+    {
+        return m_state->request;
+    }
+    bool answered() const
+    {
+        return m_state->value.has_value();
+    }
+    /// The caller's cancellation reached the request (the real client aborts it then).
+    bool cancelled() const
+    {
+        return m_state->cancelled;
+    }
+    void markCancelled() const
+    {
+        m_state->cancelled = true;
+    }
+    /// The caller runs on inside this call.
+    void give(T value) const
+    {
+        Q_ASSERT(!answered());
+        m_state->value.emplace(std::move(value));
+        if (const auto waiter = std::exchange(m_state->waiter, {}))
+            waiter.resume();
+    }
+
+    bool await_ready() const noexcept
+    {
+        return answered();
+    }
+    void await_suspend(std::coroutine_handle<> waiter) const
+    {
+        m_state->waiter = waiter;
+    }
+    T await_resume() const
+    {
+        return *m_state->value;
+    }
+
+private:
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+/// A media library that answers nothing by itself: every request waits until the test answers it, in any order.
+/// Requests are named "detail <id>", "seasons <series>", "nextUp <series>", "episodes <series> <number or season
+/// id>" and "played <id> <true|false>". A cancelled request ends at once as unreachable, as the real client's
+/// aborted request does, unless `endsOnCancel` is off.
+class ScriptedLibrary final : public MediaLibrary
+{
+public:
+    ~ScriptedLibrary() override;
+
+    bool endsOnCancel = true;
+
+    /// Every request so far, in order.
+    QStringList requests() const;
+    /// The requests still waiting, in order.
+    QStringList waiting() const;
+    /// The unanswered request of that name at `index` among its namesakes, oldest first; fails the test when
+    /// there is none.
+    Call<Result<ItemDetail>> detail(const QString &id, qsizetype index = 0) const;
+    Call<Result<QList<Item>>> list(const QString &request, qsizetype index = 0) const;
+    Call<Result<void>> played(const QString &request, qsizetype index = 0) const;
+    bool isWaiting(const QString &request) const;
+    bool wasCancelled(const QString &request) const;
+    /// Ends every request still waiting as unreachable, so that no coroutine is left suspended.
+    void answerRemaining();
+
+    Task<Result<ItemDetail>> fetchItemDetail(QString itemID) override;
+    Task<Result<QList<Item>>> fetchSeasons(QString seriesID) override;
+    Task<Result<QList<Item>>> fetchNextEpisode(QString seriesID) override;
+    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) override;
+    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString seriesID, QString seasonID) override;
+    Task<Result<void>> setPlayed(QString itemID, bool played) override;
+
+    // Not used by the title page.
+    Result<QUrl> artworkURL(const ArtworkRef &, qint64, ArtworkFormat) override;
+    Task<Result<QList<Library>>> fetchLibraries() override;
+    Task<Result<QList<Item>>> fetchResumeItems() override;
+    Task<Result<QList<Item>>> fetchLibraryResumeItems(QString) override;
+    Task<Result<QList<Item>>> fetchNextUp() override;
+    Task<Result<QList<Item>>> fetchLibraryNextUp(QString) override;
+    Task<Result<QList<RecommendationTitle>>> fetchSeriesTitles(QList<QString>) override;
+    Task<Result<QList<Item>>> fetchLatest(QString, LibraryKind) override;
+    Task<Result<QList<Item>>> fetchLatest(QString, LibraryKind, bool) override;
+    Task<Result<Page<Item>>>
+        fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
+    Task<Result<Page<Item>>> fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64) override;
+    Task<Result<QList<Item>>> fetchCollections(QString) override;
+    Task<Result<Page<Item>>>
+        fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
+    Task<Result<QList<Genre>>> fetchGenres(QString) override;
+    Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(QString, QString) override;
+    Task<Result<Page<Item>>>
+        fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
+    Task<Result<QList<RecommendationTitle>>> fetchRecentlyPlayed(QString, LibraryKind, qint64) override;
+    Task<Result<QList<RecommendationTitle>>>
+        fetchTopRatedUnplayed(QString, LibraryKind, QList<QString>, qint64) override;
+    Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString) override;
+    Task<Result<PersonTitles>> fetchPersonTitles(QString, QList<Library>) override;
+    Task<Result<std::optional<Library>>> fetchOwningLibrary(QString) override;
+
+private:
+    template<class T>
+    Task<T> wait(QList<Call<T>> &calls, QString request);
+
+    QStringList m_requests;
+    QList<Call<Result<ItemDetail>>> m_details;
+    QList<Call<Result<QList<Item>>>> m_lists;
+    QList<Call<Result<void>>> m_played;
+};
+
+} // namespace zavelo::test
