@@ -1,0 +1,37 @@
+#include "ui/layout/LayoutModifiers.h"
+
+#include "ui/layout/FoldPaneGeometry.h"
+
+namespace zavelo::ui
+{
+
+ZaveloLayout homeShelfLayout(ZaveloLayout layout)
+{
+    layout.homeShelf = true;
+    return layout;
+}
+
+QVariant LayoutModifiers::leadingRegionWidth(const ZaveloLayout &layout, const ZaveloTheme &theme) const
+{
+    const auto region = leadingRegion(layout, theme);
+    return region ? QVariant(region->maxWidth) : QVariant();
+}
+
+QVariant LayoutModifiers::leadingRegionLayout(const ZaveloLayout &layout, const ZaveloTheme &theme) const
+{
+    const auto region = leadingRegion(layout, theme);
+    return region ? QVariant::fromValue(region->layout) : QVariant();
+}
+
+QVariant LayoutModifiers::foldRegionLayout(const ZaveloLayout &layout, const ZaveloTheme &theme) const
+{
+    const auto region = layout.narrowRegionLayout(theme);
+    return region ? QVariant::fromValue(*region) : QVariant();
+}
+
+ZaveloLayout LayoutModifiers::homeShelfLayout(const ZaveloLayout &layout) const
+{
+    return zavelo::ui::homeShelfLayout(layout);
+}
+
+} // namespace zavelo::ui
