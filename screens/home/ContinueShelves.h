@@ -36,8 +36,7 @@ Continue merge(const QList<Item> &globalResume,
 
 /// Reads every list at once. One failed request fails the whole read, so Home never shows partial shelves; a
 /// refused sign-in stops the other requests and wins over every other failure.
-Task<Result<Continue>>
-load(std::shared_ptr<ContinueWatchingSource> source, QList<Library> libraries, bool withNextUp);
+Task<Result<Continue>> load(std::shared_ptr<ContinueWatchingSource> source, QList<Library> libraries, bool withNextUp);
 
 } // namespace ContinueShelves
 

@@ -39,7 +39,8 @@ SeriesLatest seriesLatest(const QList<Item> &episodes);
 HomeFresh seriesShelf(const SeriesLatest &latest, const QList<RecommendationTitle> &series);
 
 /// A failed series lookup gives an empty shelf unless `strict` is set or the sign-in was refused.
-Task<Result<HomeFresh>> loadFresh(QString libraryID, LibraryKind kind, std::shared_ptr<FreshSource> source, bool strict);
+Task<Result<HomeFresh>>
+loadFresh(QString libraryID, LibraryKind kind, std::shared_ptr<FreshSource> source, bool strict);
 
 struct Loaded {
     /// One per library, in the libraries' order.

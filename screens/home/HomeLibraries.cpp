@@ -8,9 +8,8 @@ bool visibleByDefault(const Library &library, bool anyMoviesOrShows)
     return !anyMoviesOrShows || library.kind.isMoviesOrShows();
 }
 
-Task<Result<std::optional<Resolved>>> resolve(QList<Library> libraries,
-                                              std::shared_ptr<HomeVisibilityStore> store,
-                                              std::function<bool()> isCurrent)
+Task<Result<std::optional<Resolved>>>
+resolve(QList<Library> libraries, std::shared_ptr<HomeVisibilityStore> store, std::function<bool()> isCurrent)
 {
     Resolved resolved;
     if (libraries.isEmpty())

@@ -30,9 +30,8 @@ bool visibleByDefault(const Library &library, bool anyMoviesOrShows);
 
 /// Asks the store library by library, in order; absent when `isCurrent` answers false after one of the answers.
 /// A store failure ends the whole resolution with that error.
-Task<Result<std::optional<Resolved>>> resolve(QList<Library> libraries,
-                                              std::shared_ptr<HomeVisibilityStore> store,
-                                              std::function<bool()> isCurrent);
+Task<Result<std::optional<Resolved>>>
+resolve(QList<Library> libraries, std::shared_ptr<HomeVisibilityStore> store, std::function<bool()> isCurrent);
 
 } // namespace HomeLibraries
 

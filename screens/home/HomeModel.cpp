@@ -109,8 +109,8 @@ void HomeModel::applyHomeSettings(const HomeSettings &settings)
     kept.removeIf([&settings](const Shelf &shelf) {
         if (shelf.id == nextUpID)
             return !settings.showsUpNext;
-        const bool picks = shelf.id.startsWith(QLatin1String("recommended-"))
-                           || shelf.id.startsWith(QLatin1String("because-"));
+        const bool picks =
+            shelf.id.startsWith(QLatin1String("recommended-")) || shelf.id.startsWith(QLatin1String("because-"));
         return picks && !settings.showsTodaysPicks;
     });
     setShelves(kept);
@@ -321,11 +321,8 @@ void HomeModel::refuse()
 
 HomeModel::Phase HomeModel::phase() const
 {
-    return HomePages::phase({m_loaded,
-                             m_unreachable,
-                             !m_libraries.isEmpty(),
-                             !m_shelves.isEmpty(),
-                             !whatsOnChannels().isEmpty()});
+    return HomePages::phase(
+        {m_loaded, m_unreachable, !m_libraries.isEmpty(), !m_shelves.isEmpty(), !whatsOnChannels().isEmpty()});
 }
 
 QList<Channel> HomeModel::whatsOnChannels() const

@@ -186,7 +186,8 @@ private:
     void showWhatsOn(Instant at);
     void setPoolFavourite(const QString &channelID, bool favorite);
     static Task<> readWhatsOn(QPointer<HomeModel> model, WhatsOnSource source, qint64 generation);
-    static Task<> runWhatsOnTimer(QPointer<HomeModel> model, std::shared_ptr<Clock> clock, Duration delay, qint64 epoch);
+    static Task<>
+    runWhatsOnTimer(QPointer<HomeModel> model, std::shared_ptr<Clock> clock, Duration delay, qint64 epoch);
     static Task<> runToggleFavorite(QPointer<HomeModel> model, Channel channel);
 
     // Setters that notify only on a change.

@@ -44,9 +44,8 @@ qsizetype insertionIndex(const QList<QString> &ids, const QHash<QString, qsizety
     return ids.size();
 }
 
-QList<HomePage> pages(const QList<HomeShelf> &shelves,
-                      const QList<Channel> &channels,
-                      const QHash<QString, qsizetype> &rank)
+QList<HomePage>
+pages(const QList<HomeShelf> &shelves, const QList<Channel> &channels, const QHash<QString, qsizetype> &rank)
 {
     QList<HomePage> result;
     QList<QString> ids;

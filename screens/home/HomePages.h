@@ -38,9 +38,8 @@ QHash<QString, qsizetype> shelfRank(const QList<QString> &shelfOrder);
 qsizetype insertionIndex(const QList<QString> &ids, const QHash<QString, qsizetype> &rank, const QString &id);
 
 /// One page per shelf, and the band's page among them by rank when there are channels.
-QList<HomePage> pages(const QList<HomeShelf> &shelves,
-                      const QList<Channel> &channels,
-                      const QHash<QString, qsizetype> &rank);
+QList<HomePage>
+pages(const QList<HomeShelf> &shelves, const QList<Channel> &channels, const QHash<QString, qsizetype> &rank);
 
 /// The first item of the "resume" shelf.
 std::optional<Item> heroItem(const QList<HomeShelf> &shelves);

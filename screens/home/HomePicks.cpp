@@ -9,10 +9,8 @@ namespace
 
 constexpr qsizetype picksLimit = 20;
 
-Task<Result<QList<Item>>> todaysPicks(Library library,
-                                      std::shared_ptr<MediaLibrary> source,
-                                      QList<Item> excluded,
-                                      QString day)
+Task<Result<QList<Item>>>
+todaysPicks(Library library, std::shared_ptr<MediaLibrary> source, QList<Item> excluded, QString day)
 {
     const CancelToken cancel = co_await currentToken();
     const bool shows = library.kind.kind() == LibraryKind::Kind::shows;

@@ -28,7 +28,8 @@ bool isVideoLibrary(const Library &library)
 bool isPicksShelf(const QString &shelfID, const QList<Library> &home)
 {
     for (const auto &library : home) {
-        if (shelfID == QStringLiteral("recommended-") + library.id || shelfID == QStringLiteral("because-") + library.id)
+        if (shelfID == QStringLiteral("recommended-") + library.id
+            || shelfID == QStringLiteral("because-") + library.id)
             return true;
     }
     return false;
@@ -240,7 +241,12 @@ void HomeModel::publish(const QList<Library> &video,
                        {},
                        {}});
     if (continued.nextUp)
-        built.append(Shelf{QStringLiteral("nextUp"), QStringLiteral("Up next"), Shelf::Style::landscape, *continued.nextUp, {}, {}});
+        built.append(Shelf{QStringLiteral("nextUp"),
+                           QStringLiteral("Up next"),
+                           Shelf::Style::landscape,
+                           *continued.nextUp,
+                           {},
+                           {}});
     for (qsizetype i = 0; i < std::min(home.size(), fresh.size()); ++i) {
         const auto &library = home.at(i);
         built.append(Shelf{QStringLiteral("latest-") + library.id,

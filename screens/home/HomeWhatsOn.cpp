@@ -85,9 +85,10 @@ void HomeModel::showWhatsOn(Instant at)
 {
     setWhatsOnMoment(at);
     setWhatsOnLoaded(WhatsOn::channels(m_whatsOnPool, at));
-    if (m_focusedChannelID && std::none_of(m_whatsOnLoaded.begin(), m_whatsOnLoaded.end(), [this](const Channel &channel) {
-            return channel.id == *m_focusedChannelID;
-        }))
+    if (m_focusedChannelID
+        && std::none_of(m_whatsOnLoaded.begin(), m_whatsOnLoaded.end(), [this](const Channel &channel) {
+               return channel.id == *m_focusedChannelID;
+           }))
         setFocusedChannelID(std::nullopt);
 }
 
@@ -151,9 +152,10 @@ Task<> HomeModel::runToggleFavorite(QPointer<HomeModel> model, Channel channel)
         co_return;
     const WhatsOnSource source = *model->m_whatsOnSource;
     const qint64 epoch = model->m_whatsOnEpoch;
-    const auto inPool = std::find_if(model->m_whatsOnPool.begin(), model->m_whatsOnPool.end(), [&channel](const Channel &c) {
-        return c.id == channel.id;
-    });
+    const auto inPool =
+        std::find_if(model->m_whatsOnPool.begin(), model->m_whatsOnPool.end(), [&channel](const Channel &c) {
+            return c.id == channel.id;
+        });
     const bool old = inPool != model->m_whatsOnPool.end() ? inPool->isFavorite : channel.isFavorite;
     const bool wanted = !old;
     model->m_pendingFavourites.insert(channel.id, wanted);

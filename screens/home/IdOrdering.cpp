@@ -77,9 +77,8 @@ QList<QString> moveID(const QList<QString> &ids, const QString &id, qsizetype of
     return result;
 }
 
-QList<QString> shelfOrderIDs(const QList<QString> &homeOrder,
-                             const std::optional<QString> &liveTVID,
-                             const QString &whatsOnID)
+QList<QString>
+shelfOrderIDs(const QList<QString> &homeOrder, const std::optional<QString> &liveTVID, const QString &whatsOnID)
 {
     QList<QString> order{QStringLiteral("resume"), QStringLiteral("nextUp")};
     for (const auto &id : homeOrder) {

@@ -47,8 +47,7 @@ QList<QString> moveID(const QList<QString> &ids, const QString &id, qsizetype of
 
 /// The order of the Home shelves from the Home library order: each library's fresh, picks and more-like
 /// shelves, and the band where the live TV view stands (third when there is no live TV view).
-QList<QString> shelfOrderIDs(const QList<QString> &homeOrder,
-                             const std::optional<QString> &liveTVID,
-                             const QString &whatsOnID);
+QList<QString>
+shelfOrderIDs(const QList<QString> &homeOrder, const std::optional<QString> &liveTVID, const QString &whatsOnID);
 
 } // namespace zavelo

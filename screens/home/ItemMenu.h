@@ -9,7 +9,15 @@
 namespace zavelo
 {
 
-enum class ItemMenuAction { markWatched, markUnwatched, goToShow, download, removeDownload, cancelDownload, retryDownload };
+enum class ItemMenuAction {
+    markWatched,
+    markUnwatched,
+    goToShow,
+    download,
+    removeDownload,
+    cancelDownload,
+    retryDownload
+};
 
 /// What a card's download button shows: all the item menu needs to know of a title's download.
 enum class DownloadButtonState { progress, idle, waitingForWiFi, downloaded, failed };

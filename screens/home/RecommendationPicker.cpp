@@ -143,10 +143,8 @@ quint64 splitMix64(quint64 &state)
     return z ^ (z >> 31);
 }
 
-QList<Item> dailyShuffle(const QList<RecommendationTitle> &pool,
-                         const QString &seedA,
-                         const QString &seedB,
-                         qsizetype limit)
+QList<Item>
+dailyShuffle(const QList<RecommendationTitle> &pool, const QString &seedA, const QString &seedB, qsizetype limit)
 {
     quint64 state = fnv1a((seedA + QLatin1Char('|') + seedB).toUtf8());
     QList<RecommendationTitle> shuffled = pool;

@@ -42,10 +42,8 @@ quint64 splitMix64(quint64 &state);
 
 /// The pool in rank order, shuffled by a generator seeded from "seedA|seedB", cut to `limit`, back in rank
 /// order.
-QList<Item> dailyShuffle(const QList<RecommendationTitle> &pool,
-                         const QString &seedA,
-                         const QString &seedB,
-                         qsizetype limit);
+QList<Item>
+dailyShuffle(const QList<RecommendationTitle> &pool, const QString &seedA, const QString &seedB, qsizetype limit);
 
 } // namespace RecommendationPicker
 

@@ -35,7 +35,9 @@ private Q_SLOTS:
     {
         const auto resume = numbered(QStringLiteral("r"), 25);
         // Three next-up items share ids with the first 20 resume items, one with resume item 22.
-        QList<Item> nextUp{titled(QStringLiteral("r0")), titled(QStringLiteral("r5")), titled(QStringLiteral("r19")),
+        QList<Item> nextUp{titled(QStringLiteral("r0")),
+                           titled(QStringLiteral("r5")),
+                           titled(QStringLiteral("r19")),
                            titled(QStringLiteral("r22"))};
         nextUp.append(numbered(QStringLiteral("n"), 26));
         const auto shelves = HomeContinue::shelves(resume, nextUp, true);

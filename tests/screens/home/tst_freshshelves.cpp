@@ -57,11 +57,13 @@ private Q_SLOTS:
         const auto latest = FreshShelves::seriesLatest(episodes);
         QCOMPARE(latest.seriesIDs, (QList<QString>{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
         // The lookup did not find "c".
-        const auto fresh = FreshShelves::seriesShelf(latest, {series(QStringLiteral("a")), series(QStringLiteral("b"))});
+        const auto fresh =
+            FreshShelves::seriesShelf(latest, {series(QStringLiteral("a")), series(QStringLiteral("b"))});
         QCOMPARE(idsOf(fresh.items), (QList<QString>{QStringLiteral("b"), QStringLiteral("a")}));
         QCOMPARE(fresh.parts.value(QStringLiteral("b")).id, QStringLiteral("b3"));
-        QCOMPARE(fresh.notes.value(QStringLiteral("b")), QStringLiteral("New") + nbsp + QStringLiteral("episode") + nbsp
-                                                             + QStringLiteral("· S2") + nbsp + QStringLiteral("E5"));
+        QCOMPARE(fresh.notes.value(QStringLiteral("b")),
+                 QStringLiteral("New") + nbsp + QStringLiteral("episode") + nbsp + QStringLiteral("· S2") + nbsp
+                     + QStringLiteral("E5"));
         QCOMPARE(fresh.notes.value(QStringLiteral("a")), QStringLiteral("New episode"));
     }
 

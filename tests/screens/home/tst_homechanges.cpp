@@ -76,7 +76,9 @@ private Q_SLOTS:
         HomeHarness home;
         loadTwoLibraries(home);
         QCOMPARE(home.shelfIDs(),
-                 (QList<QString>{QStringLiteral("resume"), QStringLiteral("nextUp"), QStringLiteral("latest-a"),
+                 (QList<QString>{QStringLiteral("resume"),
+                                 QStringLiteral("nextUp"),
+                                 QStringLiteral("latest-a"),
                                  QStringLiteral("latest-b")}));
         home.model->setShownOnHome(false, QStringLiteral("a"));
         QCOMPARE(home.shelfIDs(), (QList<QString>{QStringLiteral("nextUp"), QStringLiteral("latest-b")}));
@@ -120,16 +122,22 @@ private Q_SLOTS:
         for (int i = 0; i < 25; ++i)
             candidates.append(rated(QStringLiteral("c%1").arg(i), i));
         home.library->script(QStringLiteral("rated a g"), candidates);
-        home.library->script(QStringLiteral("recommendations a"),
-                             QList<MovieRecommendation>{{QStringLiteral("Other"), QStringLiteral("SimilarToDirector"), {titled(QStringLiteral("x"))}},
-                                                        {QStringLiteral("Heat"), QStringLiteral("SimilarToLikedItem"), {titled(QStringLiteral("m1")), titled(QStringLiteral("v"), ItemKind::video)}}});
+        home.library->script(
+            QStringLiteral("recommendations a"),
+            QList<MovieRecommendation>{
+                {QStringLiteral("Other"), QStringLiteral("SimilarToDirector"), {titled(QStringLiteral("x"))}},
+                {QStringLiteral("Heat"),
+                 QStringLiteral("SimilarToLikedItem"),
+                 {titled(QStringLiteral("m1")), titled(QStringLiteral("v"), ItemKind::video)}}});
         home.library->script(QStringLiteral("played s"), QList<RecommendationTitle>());
         home.library->script(QStringLiteral("rated s "), QList<RecommendationTitle>{rated(QStringLiteral("show1"), 7)});
         home.hold(QStringLiteral("recommendations a"));
         const auto reload = home.model->reload(true);
         QVERIFY(!reload.isFinished());
         QCOMPARE(home.shelfIDs(),
-                 (QList<QString>{QStringLiteral("latest-a"), QStringLiteral("recommended-a"), QStringLiteral("recommended-s")}));
+                 (QList<QString>{QStringLiteral("latest-a"),
+                                 QStringLiteral("recommended-a"),
+                                 QStringLiteral("recommended-s")}));
         QCOMPARE(home.shelf(QStringLiteral("recommended-a"))->title, QStringLiteral("Today's picks in Films a"));
         QCOMPARE(home.shelf(QStringLiteral("recommended-a"))->items.size(), 20);
         // Enough candidates in the favourite genre: no fallback read.
@@ -138,14 +146,17 @@ private Q_SLOTS:
         home.release(QStringLiteral("recommendations a"));
         QVERIFY(reload.isFinished());
         QCOMPARE(home.shelfIDs(),
-                 (QList<QString>{QStringLiteral("latest-a"), QStringLiteral("recommended-a"), QStringLiteral("because-a"),
+                 (QList<QString>{QStringLiteral("latest-a"),
+                                 QStringLiteral("recommended-a"),
+                                 QStringLiteral("because-a"),
                                  QStringLiteral("recommended-s")}));
         QCOMPARE(home.shelf(QStringLiteral("because-a"))->title, QStringLiteral("More like Heat"));
         QCOMPARE(idsOf(home.shelf(QStringLiteral("because-a"))->items), QList<QString>{QStringLiteral("m1")});
 
         // The next reload keeps the picks up while their new tasks run, and a refused pick signs out.
         home.hold(QStringLiteral("played a"));
-        home.library->script(QStringLiteral("played s"), Result<QList<RecommendationTitle>>(ZaveloError::unauthorized()));
+        home.library->script(QStringLiteral("played s"),
+                             Result<QList<RecommendationTitle>>(ZaveloError::unauthorized()));
         const auto again = home.model->reload(false);
         QVERIFY(again.isFinished());
         QVERIFY(home.shelfIDs().contains(QStringLiteral("recommended-a")));

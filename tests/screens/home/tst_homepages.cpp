@@ -48,15 +48,19 @@ private Q_SLOTS:
         QTest::addColumn<Phase>("expected");
 
         // loaded, unreachable, libraries, shelves, channels
-        QTest::newRow("nothing loaded yet") << HomePages::PhaseInputs{false, false, false, false, false} << Phase::loading;
-        QTest::newRow("failed first load") << HomePages::PhaseInputs{true, true, false, false, false} << Phase::unreachable;
+        QTest::newRow("nothing loaded yet")
+            << HomePages::PhaseInputs{false, false, false, false, false} << Phase::loading;
+        QTest::newRow("failed first load")
+            << HomePages::PhaseInputs{true, true, false, false, false} << Phase::unreachable;
         QTest::newRow("unreachable keeps the last shelves")
             << HomePages::PhaseInputs{true, true, true, true, false} << Phase::shelves;
-        QTest::newRow("loaded with no titles") << HomePages::PhaseInputs{true, false, true, false, false} << Phase::empty;
+        QTest::newRow("loaded with no titles")
+            << HomePages::PhaseInputs{true, false, true, false, false} << Phase::empty;
         QTest::newRow("no video libraries even with channels")
             << HomePages::PhaseInputs{true, false, false, false, true} << Phase::noLibraries;
         QTest::newRow("only the band") << HomePages::PhaseInputs{true, false, true, false, true} << Phase::shelves;
-        QTest::newRow("shelves while loading") << HomePages::PhaseInputs{false, false, true, true, false} << Phase::shelves;
+        QTest::newRow("shelves while loading")
+            << HomePages::PhaseInputs{false, false, true, true, false} << Phase::shelves;
     }
 
     void phase()
@@ -75,16 +79,28 @@ private Q_SLOTS:
         QTest::newRow("after A's shelves where the live TV view stands")
             << QList<QString>{QStringLiteral("a"), QStringLiteral("t"), QStringLiteral("b")}
             << std::optional(QStringLiteral("t"))
-            << QList<QString>{QStringLiteral("resume"), QStringLiteral("latest-a"), QStringLiteral("because-a"),
-                              QStringLiteral("whatsOn"), QStringLiteral("latest-b"), QStringLiteral("odd")};
+            << QList<QString>{QStringLiteral("resume"),
+                              QStringLiteral("latest-a"),
+                              QStringLiteral("because-a"),
+                              QStringLiteral("whatsOn"),
+                              QStringLiteral("latest-b"),
+                              QStringLiteral("odd")};
         QTest::newRow("without a live TV view after the continue shelves")
             << QList<QString>{QStringLiteral("a"), QStringLiteral("b")} << std::optional<QString>()
-            << QList<QString>{QStringLiteral("resume"), QStringLiteral("whatsOn"), QStringLiteral("latest-a"),
-                              QStringLiteral("because-a"), QStringLiteral("latest-b"), QStringLiteral("odd")};
+            << QList<QString>{QStringLiteral("resume"),
+                              QStringLiteral("whatsOn"),
+                              QStringLiteral("latest-a"),
+                              QStringLiteral("because-a"),
+                              QStringLiteral("latest-b"),
+                              QStringLiteral("odd")};
         QTest::newRow("live TV view not on Home: band last")
             << QList<QString>{QStringLiteral("a"), QStringLiteral("b")} << std::optional(QStringLiteral("t"))
-            << QList<QString>{QStringLiteral("resume"), QStringLiteral("latest-a"), QStringLiteral("because-a"),
-                              QStringLiteral("latest-b"), QStringLiteral("odd"), QStringLiteral("whatsOn")};
+            << QList<QString>{QStringLiteral("resume"),
+                              QStringLiteral("latest-a"),
+                              QStringLiteral("because-a"),
+                              QStringLiteral("latest-b"),
+                              QStringLiteral("odd"),
+                              QStringLiteral("whatsOn")};
     }
 
     void bandPage()
@@ -107,7 +123,8 @@ private Q_SLOTS:
     {
         const auto one = titled(QStringLiteral("one"));
         const auto two = titled(QStringLiteral("two"));
-        const QList<HomeShelf> shelves{shelf(QStringLiteral("resume"), {one, two}), shelf(QStringLiteral("latest-a"), {one})};
+        const QList<HomeShelf> shelves{shelf(QStringLiteral("resume"), {one, two}),
+                                       shelf(QStringLiteral("latest-a"), {one})};
         QCOMPARE(HomePages::heroItem(shelves), std::optional(one));
         const auto rest = HomePages::shelvesWithoutHero(shelves);
         QCOMPARE(idsOf(rest.at(0).items), QList<QString>{QStringLiteral("two")});

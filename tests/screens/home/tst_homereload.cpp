@@ -115,14 +115,19 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QList<QString>>>("homeOrder");
         QTest::addColumn<QList<QString>>("expected");
 
-        QTest::newRow("server order")
-            << std::optional<QList<QString>>()
-            << QList<QString>{QStringLiteral("resume"), QStringLiteral("nextUp"), QStringLiteral("latest-a"),
-                              QStringLiteral("latest-b"), QStringLiteral("latest-c")};
+        QTest::newRow("server order") << std::optional<QList<QString>>()
+                                      << QList<QString>{QStringLiteral("resume"),
+                                                        QStringLiteral("nextUp"),
+                                                        QStringLiteral("latest-a"),
+                                                        QStringLiteral("latest-b"),
+                                                        QStringLiteral("latest-c")};
         QTest::newRow("saved order, unlisted library last")
             << std::optional(QList<QString>{QStringLiteral("b"), QStringLiteral("gone"), QStringLiteral("a")})
-            << QList<QString>{QStringLiteral("resume"), QStringLiteral("nextUp"), QStringLiteral("latest-b"),
-                              QStringLiteral("latest-a"), QStringLiteral("latest-c")};
+            << QList<QString>{QStringLiteral("resume"),
+                              QStringLiteral("nextUp"),
+                              QStringLiteral("latest-b"),
+                              QStringLiteral("latest-a"),
+                              QStringLiteral("latest-c")};
     }
 
     void shelfOrder()
@@ -143,7 +148,8 @@ private Q_SLOTS:
         home.model->applyHomeOrder(homeOrder);
         QVERIFY(home.model->reload(false).isFinished());
         QCOMPARE(home.shelfIDs(), expected);
-        QCOMPARE(libraryIDs(home.model->homeLibraries()), expected.mid(2).replaceInStrings(QStringLiteral("latest-"), QString()));
+        QCOMPARE(libraryIDs(home.model->homeLibraries()),
+                 expected.mid(2).replaceInStrings(QStringLiteral("latest-"), QString()));
 
         // A new saved order moves the shelves at once.
         home.model->applyHomeOrder(QList<QString>{QStringLiteral("c")});
@@ -156,7 +162,8 @@ private Q_SLOTS:
         HomeHarness home;
         const Library liveTV{QStringLiteral("t"), QStringLiteral("Live TV"), LibraryKind::liveTV()};
         home.scriptLibraries({movieLibrary(QStringLiteral("a")), movieLibrary(QStringLiteral("b"))});
-        home.library->scriptLibraries(QList<Library>{movieLibrary(QStringLiteral("a")), liveTV, movieLibrary(QStringLiteral("b"))});
+        home.library->scriptLibraries(
+            QList<Library>{movieLibrary(QStringLiteral("a")), liveTV, movieLibrary(QStringLiteral("b"))});
         home.library->script(QStringLiteral("latest a"), numbered(QStringLiteral("a"), 1));
         home.library->script(QStringLiteral("latest b"), numbered(QStringLiteral("b"), 1));
         home.model->applyHomeOrder(QList<QString>{QStringLiteral("a"), QStringLiteral("t"), QStringLiteral("b")});
@@ -175,7 +182,8 @@ private Q_SLOTS:
         QList<QString> pageIDs;
         for (const auto &page : home.model->pages(home.model->shelves(), {channel}))
             pageIDs.append(page.id());
-        QCOMPARE(pageIDs, (QList<QString>{QStringLiteral("latest-a"), QStringLiteral("whatsOn"), QStringLiteral("latest-b")}));
+        QCOMPARE(pageIDs,
+                 (QList<QString>{QStringLiteral("latest-a"), QStringLiteral("whatsOn"), QStringLiteral("latest-b")}));
     }
 
     void continueShelvesCutAndSkipResumed()
@@ -273,14 +281,16 @@ private Q_SLOTS:
         home.library->script(QStringLiteral("latest s"),
                              QList<Item>{episodeOf(QStringLiteral("e2"), QStringLiteral("x"), 1, 2),
                                          episodeOf(QStringLiteral("e1"), QStringLiteral("x"), 1, 1)});
-        home.library->script(QStringLiteral("series x"), Result<QList<RecommendationTitle>>(ZaveloError::unreachable()));
+        home.library->script(QStringLiteral("series x"),
+                             Result<QList<RecommendationTitle>>(ZaveloError::unreachable()));
         QVERIFY(home.model->reload(false).isFinished());
         // The failed lookup drops only the shows library's shelf; the other is cut to 20.
         QCOMPARE(home.shelfIDs(), QList<QString>{QStringLiteral("latest-m")});
         QCOMPARE(home.shelf(QStringLiteral("latest-m"))->items.size(), 20);
 
-        home.library->script(QStringLiteral("series x"),
-                             QList<RecommendationTitle>{{titled(QStringLiteral("x"), ItemKind::show), {}, std::nullopt}});
+        home.library->script(
+            QStringLiteral("series x"),
+            QList<RecommendationTitle>{{titled(QStringLiteral("x"), ItemKind::show), {}, std::nullopt}});
         QVERIFY(home.model->reload(false).isFinished());
         const auto *fresh = home.shelf(QStringLiteral("latest-s"));
         QVERIFY(fresh);

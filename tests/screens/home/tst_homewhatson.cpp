@@ -61,7 +61,8 @@ Channel channel(const QString &id, Instant now, double endsIn, bool favourite = 
     channel.id = id;
     channel.name = id;
     channel.isFavorite = favourite;
-    channel.now = Programme{id + QStringLiteral("-p"), id, {}, {}, now.addingSeconds(-600), now.addingSeconds(endsIn), {}};
+    channel.now =
+        Programme{id + QStringLiteral("-p"), id, {}, {}, now.addingSeconds(-600), now.addingSeconds(endsIn), {}};
     return channel;
 }
 
@@ -199,7 +200,8 @@ private Q_SLOTS:
     {
         const Instant start = *m_home->now;
         m_band->holdReads = true;
-        m_band->channels = QList<Channel>{channel(QStringLiteral("a"), start, 3600), channel(QStringLiteral("b"), start, 3600)};
+        m_band->channels =
+            QList<Channel>{channel(QStringLiteral("a"), start, 3600), channel(QStringLiteral("b"), start, 3600)};
         m_home->model->setWhatsOnSource(m_band->source());
         m_band->heldReads.first().give(m_band->channels);
         m_home->model->setWhatsOnWatching(true);

@@ -61,21 +61,19 @@ private Q_SLOTS:
         QTest::newRow("waiting for Wi-Fi")
             << item(ItemKind::movie) << Place::browse << std::optional(DownloadButtonState::waitingForWiFi) << phone
             << QList<Action>{Action::markWatched};
-        QTest::newRow("no downloads model") << item(ItemKind::movie) << Place::home << none << phone
-                                            << QList<Action>{Action::markWatched};
-        QTest::newRow("episode without a series")
-            << [] {
-                   auto loose = item(ItemKind::episode);
-                   loose.seriesID.reset();
-                   return loose;
-               }() << Place::home
-            << none << phone << QList<Action>{Action::markWatched};
-        QTest::newRow("season in a library grid") << item(ItemKind::season) << Place::browse << none << tv
-                                                  << QList<Action>();
-        QTest::newRow("played season on Home") << item(ItemKind::season, true) << Place::home << none << phone
-                                               << QList<Action>{Action::markUnwatched};
-        QTest::newRow("collection on the phone") << item(ItemKind::collection) << Place::browse << none << phone
-                                                 << QList<Action>();
+        QTest::newRow("no downloads model")
+            << item(ItemKind::movie) << Place::home << none << phone << QList<Action>{Action::markWatched};
+        QTest::newRow("episode without a series") << [] {
+            auto loose = item(ItemKind::episode);
+            loose.seriesID.reset();
+            return loose;
+        }() << Place::home << none << phone << QList<Action>{Action::markWatched};
+        QTest::newRow("season in a library grid")
+            << item(ItemKind::season) << Place::browse << none << tv << QList<Action>();
+        QTest::newRow("played season on Home")
+            << item(ItemKind::season, true) << Place::home << none << phone << QList<Action>{Action::markUnwatched};
+        QTest::newRow("collection on the phone")
+            << item(ItemKind::collection) << Place::browse << none << phone << QList<Action>();
         QTest::newRow("collection on the television")
             << item(ItemKind::collection) << Place::browse << none << tv << QList<Action>{Action::markWatched};
         QTest::newRow("played folder on the television")

@@ -68,13 +68,12 @@ private Q_SLOTS:
         QTest::newRow("limit 3") << QStringLiteral("lib1") << qsizetype(3)
                                  << QList<QString>{QStringLiteral("t0"), QStringLiteral("t3"), QStringLiteral("t4")};
         QTest::newRow("limit 1") << QStringLiteral("lib1") << qsizetype(1) << QList<QString>{QStringLiteral("t4")};
-        QTest::newRow("limit beyond the pool keeps all in rank order")
-            << QStringLiteral("lib1") << qsizetype(20)
-            << QList<QString>{QStringLiteral("t0"),
-                              QStringLiteral("t1"),
-                              QStringLiteral("t2"),
-                              QStringLiteral("t3"),
-                              QStringLiteral("t4")};
+        QTest::newRow("limit beyond the pool keeps all in rank order") << QStringLiteral("lib1") << qsizetype(20)
+                                                                       << QList<QString>{QStringLiteral("t0"),
+                                                                                         QStringLiteral("t1"),
+                                                                                         QStringLiteral("t2"),
+                                                                                         QStringLiteral("t3"),
+                                                                                         QStringLiteral("t4")};
     }
 
     void dailyShuffle()
@@ -96,9 +95,12 @@ private Q_SLOTS:
         QList<RecommendationTitle> big;
         for (int i = 0; i < 40; ++i)
             big.append(title(QStringLiteral("t%1").arg(i), i));
-        const auto monday = RecommendationPicker::dailyShuffle(big, QStringLiteral("lib1"), QStringLiteral("1-2026-3-7"), 20);
-        QCOMPARE(RecommendationPicker::dailyShuffle(big, QStringLiteral("lib1"), QStringLiteral("1-2026-3-7"), 20), monday);
-        QVERIFY(RecommendationPicker::dailyShuffle(big, QStringLiteral("lib1"), QStringLiteral("1-2026-3-8"), 20) != monday);
+        const auto monday =
+            RecommendationPicker::dailyShuffle(big, QStringLiteral("lib1"), QStringLiteral("1-2026-3-7"), 20);
+        QCOMPARE(RecommendationPicker::dailyShuffle(big, QStringLiteral("lib1"), QStringLiteral("1-2026-3-7"), 20),
+                 monday);
+        QVERIFY(RecommendationPicker::dailyShuffle(big, QStringLiteral("lib1"), QStringLiteral("1-2026-3-8"), 20)
+                != monday);
     }
 
     void topGenres()

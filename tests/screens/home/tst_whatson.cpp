@@ -58,9 +58,16 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             pool.append(channel(QStringLiteral("c%1").arg(i), 60, i == 3 || i == 7 || i == 11));
         QCOMPARE(ids(WhatsOn::channels(pool, moment)),
-                 (QList<QString>{QStringLiteral("c3"), QStringLiteral("c7"), QStringLiteral("c11"), QStringLiteral("c0"),
-                                 QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c4"), QStringLiteral("c5"),
-                                 QStringLiteral("c6"), QStringLiteral("c8")}));
+                 (QList<QString>{QStringLiteral("c3"),
+                                 QStringLiteral("c7"),
+                                 QStringLiteral("c11"),
+                                 QStringLiteral("c0"),
+                                 QStringLiteral("c1"),
+                                 QStringLiteral("c2"),
+                                 QStringLiteral("c4"),
+                                 QStringLiteral("c5"),
+                                 QStringLiteral("c6"),
+                                 QStringLiteral("c8")}));
     }
 
     void refreshDelay_data()
@@ -68,8 +75,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<Channel>>("channels");
         QTest::addColumn<qint64>("milliseconds");
 
-        QTest::newRow("end in 0.4 s: at least 1 s") << QList<Channel>{channel(QStringLiteral("a"), 0.4)} << qint64(1000);
-        QTest::newRow("end in 5 min: at most 60 s") << QList<Channel>{channel(QStringLiteral("a"), 300)} << qint64(60000);
+        QTest::newRow("end in 0.4 s: at least 1 s")
+            << QList<Channel>{channel(QStringLiteral("a"), 0.4)} << qint64(1000);
+        QTest::newRow("end in 5 min: at most 60 s")
+            << QList<Channel>{channel(QStringLiteral("a"), 300)} << qint64(60000);
         QTest::newRow("earliest end counts")
             << QList<Channel>{channel(QStringLiteral("a"), 50), channel(QStringLiteral("b"), 12.5)} << qint64(12500);
         QTest::newRow("ended programmes do not count")

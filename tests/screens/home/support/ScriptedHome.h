@@ -50,7 +50,7 @@ public:
     Task<Result<QList<Item>>> fetchLatest(QString libraryID, LibraryKind kind, bool strict) override;
     Task<Result<QList<RecommendationTitle>>> fetchRecentlyPlayed(QString libraryID, LibraryKind, qint64) override;
     Task<Result<QList<RecommendationTitle>>>
-        fetchTopRatedUnplayed(QString libraryID, LibraryKind, QList<QString> genreIDs, qint64) override;
+    fetchTopRatedUnplayed(QString libraryID, LibraryKind, QList<QString> genreIDs, qint64) override;
     Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString libraryID) override;
 
     // Not read by Home.
