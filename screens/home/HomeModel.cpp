@@ -93,11 +93,6 @@ void HomeModel::setOnFirstLoad(std::function<void()> callback)
     m_onFirstLoad = std::move(callback);
 }
 
-void HomeModel::startReload()
-{
-    std::ignore = reload(false);
-}
-
 // Settings and orders.
 
 void HomeModel::applyHomeSettings(const HomeSettings &settings)

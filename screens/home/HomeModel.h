@@ -62,7 +62,6 @@ public:
 
     /// Rebuilds Home. With `awaitPicks` it also waits for the picks shelves it starts.
     Task<> reload(bool awaitPicks);
-    Q_INVOKABLE void startReload();
 
     /// Drops the shelves the settings turn off; nothing is read, so a setting turned on shows with the next reload.
     void applyHomeSettings(const HomeSettings &settings);

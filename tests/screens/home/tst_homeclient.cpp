@@ -108,6 +108,17 @@ private Q_SLOTS:
         QCOMPARE(m_unauthorized, 0);
     }
 
+    void modelGoesAwayWithReadsInFlight()
+    {
+        m_server->setDelay(QStringLiteral("/Shows/NextUp"), std::chrono::milliseconds(300));
+        const auto reload = m_model->reload(true);
+        QVERIFY(QTest::qWaitFor([this] {
+            return !m_model->serverLibraries().isEmpty();
+        }));
+        m_model.reset();
+        QVERIFY(finishes(reload));
+    }
+
     void refusedRequestSignsOutOnce_data()
     {
         QTest::addColumn<QString>("path");
