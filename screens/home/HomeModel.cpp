@@ -51,7 +51,16 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
     , m_onWhatsOnFailure([](ZaveloError) {})
     , m_now(std::move(now))
     , m_clock(std::move(clock))
+    , m_compactPages(new HomePageList(this))
 {
+    // The pages follow the shelves, the band and the saved order.
+    for (const auto signal : {&HomeModel::shelvesChanged,
+                              &HomeModel::whatsOnLoadedChanged,
+                              &HomeModel::whatsOnMomentChanged,
+                              &HomeModel::homeOrderChanged,
+                              &HomeModel::liveTVViewChanged,
+                              &HomeModel::serverLibrariesChanged})
+        connect(this, signal, this, &HomeModel::refreshCompactPages);
 }
 
 HomeModel::~HomeModel()
@@ -343,6 +352,16 @@ QList<HomeModel::Page> HomeModel::pages(const QList<Shelf> &shelves, const QList
 QList<HomeModel::Page> HomeModel::compactPages() const
 {
     return pages(shelvesWithoutHero(), whatsOnChannels());
+}
+
+HomePageList *HomeModel::compactPageList() const
+{
+    return m_compactPages;
+}
+
+void HomeModel::refreshCompactPages()
+{
+    m_compactPages->setPages(compactPages());
 }
 
 std::optional<Item> HomeModel::heroItem() const

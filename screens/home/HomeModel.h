@@ -7,6 +7,7 @@
 #include "core/contracts/MediaLibrary.h"
 #include "screens/home/AbstractHomeModel.h"
 #include "screens/home/ContinueShelves.h"
+#include "screens/home/HomePageList.h"
 #include "screens/home/HomePages.h"
 #include "screens/home/HomeShelf.h"
 #include "screens/home/HomeVisibilityStore.h"
@@ -34,6 +35,7 @@ class HomeModel final : public AbstractHomeModel
     Q_PROPERTY(HomePages::Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QDateTime whatsOnMoment READ whatsOnMomentTime NOTIFY whatsOnMomentChanged)
     Q_PROPERTY(bool whatsOnWatching READ whatsOnWatching WRITE setWhatsOnWatching NOTIFY whatsOnWatchingChanged)
+    Q_PROPERTY(HomePageList *compactPages READ compactPageList CONSTANT)
 
 public:
     using Shelf = HomeShelf;
@@ -113,6 +115,8 @@ public:
     QHash<QString, qsizetype> shelfRank() const;
     QList<Page> pages(const QList<Shelf> &shelves, const QList<Channel> &channels) const;
     QList<Page> compactPages() const;
+    /// `compactPages` as rows, kept up to date.
+    HomePageList *compactPageList() const;
     std::optional<Item> heroItem() const;
     QList<Shelf> shelvesWithoutHero() const;
 
@@ -205,6 +209,7 @@ private:
     void setShelvesSettled(bool settled);
     void setReloading(bool reloading);
     QDateTime whatsOnMomentTime() const;
+    void refreshCompactPages();
 
     QList<Library> m_libraries;
     QList<Library> m_offerableLibraries;
@@ -250,6 +255,7 @@ private:
     std::function<Instant()> m_now;
     std::shared_ptr<Clock> m_clock;
     std::function<void()> m_onFirstLoad;
+    HomePageList *m_compactPages;
 };
 
 } // namespace zavelo

@@ -1,5 +1,6 @@
 #include "tests/screens/home/support/HomeHarness.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,6 +99,31 @@ private Q_SLOTS:
         home.model->setLibraryVisible(true, QStringLiteral("b"));
         QCOMPARE(home.model->libraries().size(), 2);
         QCOMPARE(home.model->homeLibraries().size(), 1);
+    }
+
+    void compactPagesLeaveTheHeroOutAndFollowTheShelves()
+    {
+        HomeHarness home;
+        QAbstractItemModelTester tester(home.model->compactPageList());
+        loadTwoLibraries(home);
+        QCOMPARE(home.model->heroItem()->id, QStringLiteral("r"));
+        auto *pages = home.model->compactPageList();
+        const auto column = [pages](int role) {
+            QList<QVariant> values;
+            for (int row = 0; row < pages->rowCount(); ++row)
+                values.append(pages->data(pages->index(row), role));
+            return values;
+        };
+        QCOMPARE(column(HomePageList::pageIDRole),
+                 (QList<QVariant>{QStringLiteral("nextUp"), QStringLiteral("latest-a"), QStringLiteral("latest-b")}));
+        QCOMPARE(column(HomePageList::titleRole),
+                 (QList<QVariant>{QStringLiteral("Up next"),
+                                  QStringLiteral("Fresh in Films a"),
+                                  QStringLiteral("Fresh in Films b")}));
+        QCOMPARE(column(HomePageList::landscapeRole), (QList<QVariant>{true, false, false}));
+        home.model->applyHomeOrder(QList<QString>{QStringLiteral("b")});
+        QCOMPARE(column(HomePageList::pageIDRole),
+                 (QList<QVariant>{QStringLiteral("nextUp"), QStringLiteral("latest-b"), QStringLiteral("latest-a")}));
     }
 
     void settingsDropTheirShelvesWithoutReading()
