@@ -1,3 +1,4 @@
+#include "screens/home/GreetingModel.h"
 #include "tests/screens/home/support/HomeHarness.h"
 
 #include <QSignalSpy>
@@ -108,6 +109,27 @@ private Q_SLOTS:
         home.release(QStringLiteral("settings"));
         QVERIFY(fourth.isFinished());
         QVERIFY(!home.model->isReloading());
+    }
+
+    void greetingEndsWithTheReloadThatSupersededTheFirst()
+    {
+        HomeHarness home;
+        home.scriptLibraries({movieLibrary(m)});
+        GreetingModel greeting(home.clock);
+        greeting.greet(QStringLiteral("Ann"), home.model.get());
+        QSignalSpy changed(&greeting, &GreetingModel::greetingChanged);
+        home.hold(QStringLiteral("latest m"));
+        const auto first = home.model->reload(false);
+        home.hold(QStringLiteral("settings"));
+        const auto second = home.model->reload(false);
+        // The first reload goes stale and leaves the greeting up.
+        home.library->release(QStringLiteral("latest m"));
+        QVERIFY(first.isFinished());
+        QVERIFY(greeting.hasGreeting());
+        home.release(QStringLiteral("settings"));
+        QVERIFY(second.isFinished());
+        QVERIFY(!greeting.hasGreeting());
+        QCOMPARE(changed.count(), 1);
     }
 
     void shelfOrder_data()
