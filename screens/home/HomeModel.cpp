@@ -1,0 +1,622 @@
+#include "screens/home/HomeModel.h"
+
+#include "screens/home/IdOrdering.h"
+#include "screens/home/WhatsOn.h"
+
+namespace zavelo
+{
+
+namespace
+{
+
+const QString resumeID = QStringLiteral("resume");
+const QString nextUpID = QStringLiteral("nextUp");
+
+bool belongsToLibrary(const QString &shelfID, const QString &libraryID)
+{
+    for (const auto *prefix : {"latest-", "recommended-", "because-"}) {
+        if (shelfID == QLatin1String(prefix) + libraryID)
+            return true;
+    }
+    return false;
+}
+
+QList<QString> idsOf(const QList<Library> &libraries)
+{
+    QList<QString> ids;
+    for (const auto &library : libraries)
+        ids.append(library.id);
+    return ids;
+}
+
+} // namespace
+
+HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
+                     std::shared_ptr<HomeVisibilityStore> visibility,
+                     std::function<QString()> day,
+                     std::function<Task<HomeSettings>()> homeSettings,
+                     std::function<Instant()> now,
+                     std::shared_ptr<Clock> clock,
+                     QObject *parent)
+    : AbstractHomeModel(parent)
+    , m_day(std::move(day))
+    , m_visibility(std::move(visibility))
+    , m_whatsOnMoment(now())
+    , m_library(std::move(library))
+    , m_homeSettings(std::move(homeSettings))
+    , m_onUnauthorized([] {})
+    , m_orderSync([]() -> Task<> {
+        co_return;
+    })
+    , m_onWhatsOnFailure([](ZaveloError) {})
+    , m_now(std::move(now))
+    , m_clock(std::move(clock))
+    , m_compactPages(new HomePageList(this))
+{
+    // The pages follow the shelves, the band and the saved order.
+    for (const auto signal : {&HomeModel::shelvesChanged,
+                              &HomeModel::whatsOnLoadedChanged,
+                              &HomeModel::whatsOnMomentChanged,
+                              &HomeModel::homeOrderChanged,
+                              &HomeModel::liveTVViewChanged,
+                              &HomeModel::serverLibrariesChanged})
+        connect(this, signal, this, &HomeModel::refreshCompactPages);
+}
+
+HomeModel::~HomeModel()
+{
+    cancelRecommendationTasks();
+    if (m_whatsOnTask)
+        m_whatsOnTask->cancel();
+    if (m_whatsOnTimer)
+        m_whatsOnTimer->cancel();
+}
+
+void HomeModel::setOnUnauthorized(std::function<void()> callback)
+{
+    m_onUnauthorized = std::move(callback);
+}
+
+void HomeModel::setOrderSync(std::function<Task<>()> sync)
+{
+    m_orderSync = std::move(sync);
+}
+
+void HomeModel::setOnWhatsOnFailure(std::function<void(ZaveloError)> callback)
+{
+    m_onWhatsOnFailure = std::move(callback);
+}
+
+void HomeModel::setOnLibrariesRead(std::function<void(std::optional<Library>, qint64)> callback)
+{
+    m_onLibrariesRead = std::move(callback);
+}
+
+void HomeModel::setOnLibrariesPublished(std::function<void(qint64)> callback)
+{
+    m_onLibrariesPublished = std::move(callback);
+}
+
+void HomeModel::setOnFirstLoad(std::function<void()> callback)
+{
+    m_onFirstLoad = std::move(callback);
+}
+
+// Settings and orders.
+
+void HomeModel::applyHomeSettings(const HomeSettings &settings)
+{
+    ++m_generation;
+    settleShelves();
+    cancelRecommendationTasks();
+    QList<Shelf> kept = m_shelves;
+    kept.removeIf([&settings](const Shelf &shelf) {
+        if (shelf.id == nextUpID)
+            return !settings.showsUpNext;
+        const bool picks =
+            shelf.id.startsWith(QLatin1String("recommended-")) || shelf.id.startsWith(QLatin1String("because-"));
+        return picks && !settings.showsTodaysPicks;
+    });
+    setShelves(kept);
+    reconcileFocusedItem();
+    publishTopShelf();
+}
+
+QList<QString> HomeModel::sidebarOrderIDs() const
+{
+    QList<QString> ids = idsOf(m_serverLibraries);
+    if (m_liveTVView)
+        ids.append(m_liveTVView->id);
+    return orderOfIDs(ids, m_sidebarOrder);
+}
+
+QList<QString> HomeModel::homeOrderIDs() const
+{
+    QList<QString> ids;
+    if (m_liveTVView)
+        ids.append(m_liveTVView->id);
+    ids.append(idsOf(m_serverLibraries));
+    return orderOfIDs(ids, m_homeOrder);
+}
+
+void HomeModel::applySidebarOrder(const std::optional<QList<QString>> &order)
+{
+    if (order == m_sidebarOrder)
+        return;
+    m_sidebarOrder = order;
+    Q_EMIT sidebarOrderChanged();
+    const auto ids = sidebarOrderIDs();
+    setOfferableLibraries(orderedByIDs(m_offerableLibraries, ids));
+    setLibraries(orderedByIDs(m_libraries, ids));
+}
+
+void HomeModel::applyHomeOrder(const std::optional<QList<QString>> &order)
+{
+    if (order == m_homeOrder)
+        return;
+    m_homeOrder = order;
+    Q_EMIT homeOrderChanged();
+    setHomeLibraries(orderedByIDs(m_homeLibraries, homeOrderIDs()));
+    setShelves(orderedShelves(m_shelves));
+}
+
+QList<QString> HomeModel::shelfOrder() const
+{
+    const auto liveTVID = m_liveTVView ? std::optional(m_liveTVView->id) : std::nullopt;
+    return shelfOrderIDs(homeOrderIDs(), liveTVID, whatsOnPageID);
+}
+
+QList<HomeModel::Shelf> HomeModel::orderedShelves(const QList<Shelf> &shelves) const
+{
+    return orderedByIDs(shelves, shelfOrder());
+}
+
+// Library changes.
+
+void HomeModel::setLibraryVisible(bool visible, const QString &libraryID)
+{
+    ++m_generation;
+    settleShelves();
+    cancelRecommendationTasks();
+    QList<Library> shown;
+    for (const auto &library : m_offerableLibraries) {
+        const bool changed = library.id == libraryID;
+        if ((changed && visible) || (!changed && m_libraries.contains(library)))
+            shown.append(library);
+    }
+    setLibraries(shown);
+    if (!visible)
+        removeLibraryShelves(libraryID);
+    publishTopShelf();
+}
+
+void HomeModel::setShownOnHome(bool onHome, const QString &libraryID)
+{
+    ++m_generation;
+    settleShelves();
+    cancelRecommendationTasks();
+    if (!onHome) {
+        removeLibraryShelves(libraryID);
+    } else if (std::any_of(m_libraries.begin(), m_libraries.end(), [&libraryID](const Library &library) {
+                   return library.id == libraryID;
+               })) {
+        QList<Library> home;
+        for (const auto &library : m_libraries) {
+            if (library.id == libraryID || m_homeLibraries.contains(library))
+                home.append(library);
+        }
+        setHomeLibraries(orderedByIDs(home, homeOrderIDs()));
+    }
+    publishTopShelf();
+}
+
+void HomeModel::removeLibraryShelves(const QString &libraryID)
+{
+    QList<Library> home = m_homeLibraries;
+    home.removeIf([&libraryID](const Library &library) {
+        return library.id == libraryID;
+    });
+    setHomeLibraries(home);
+    QList<Shelf> kept = m_shelves;
+    kept.removeIf([&libraryID](const Shelf &shelf) {
+        return belongsToLibrary(shelf.id, libraryID);
+    });
+    setShelves(kept);
+    pruneContinueShelves();
+    reconcileFocusedItem();
+}
+
+void HomeModel::pruneContinueShelves()
+{
+    const auto homeIDs = idsOf(m_homeLibraries);
+    const QSet<QString> home(homeIDs.begin(), homeIDs.end());
+    QList<Shelf> kept;
+    for (auto shelf : m_shelves) {
+        if (shelf.id == resumeID || shelf.id == nextUpID) {
+            shelf.items.removeIf([this, &home](const Item &item) {
+                return !m_continueLibraries.value(item.id).intersects(home);
+            });
+            if (shelf.items.isEmpty())
+                continue;
+        }
+        kept.append(shelf);
+    }
+    setShelves(kept);
+}
+
+// User data and the Top Shelf feed.
+
+void HomeModel::applyUserData(const UserData &userData, const QString &itemID)
+{
+    QList<Shelf> updated = m_shelves;
+    for (auto &shelf : updated) {
+        for (auto &item : shelf.items) {
+            if (item.id == itemID)
+                item.userData = userData;
+        }
+    }
+    setShelves(updated);
+    if (m_focusedItem && m_focusedItem->id == itemID) {
+        Item focused = *m_focusedItem;
+        focused.userData = userData;
+        setFocusedItem(focused);
+    }
+    if (m_reloadInFlight == m_generation) {
+        // The running reload publishes when it ends.
+        m_skippedPublish = true;
+        return;
+    }
+    publishTopShelf();
+}
+
+void HomeModel::publishTopShelf()
+{
+    // This application installs no Top Shelf sink, so nothing is ever published.
+    m_skippedPublish = false;
+}
+
+// Shared steps.
+
+void HomeModel::markLoaded()
+{
+    setLoaded(true);
+    setShelvesSettled(true);
+    callFirstLoad();
+}
+
+void HomeModel::callFirstLoad()
+{
+    // Taken before it is called: the callback may install a new one.
+    if (auto callback = std::exchange(m_onFirstLoad, nullptr))
+        callback();
+}
+
+void HomeModel::settleShelves()
+{
+    if (!m_shelves.isEmpty())
+        setShelvesSettled(true);
+}
+
+void HomeModel::reconcileFocusedItem()
+{
+    if (!m_focusedItem)
+        return;
+    for (const auto &shelf : m_shelves) {
+        for (const auto &item : shelf.items) {
+            if (item.id == m_focusedItem->id) {
+                setFocusedItem(item);
+                return;
+            }
+        }
+    }
+    setFocusedItem(std::nullopt);
+}
+
+void HomeModel::refuse()
+{
+    ++m_generation;
+    cancelRecommendationTasks();
+    stopWhatsOn();
+    const auto callback = m_onUnauthorized;
+    callback();
+}
+
+// Derived state.
+
+HomeModel::Phase HomeModel::phase() const
+{
+    return HomePages::phase(
+        {m_loaded, m_unreachable, !m_libraries.isEmpty(), !m_shelves.isEmpty(), !whatsOnChannels().isEmpty()});
+}
+
+QList<Channel> HomeModel::whatsOnChannels() const
+{
+    QList<Channel> onNow;
+    for (const auto &channel : m_whatsOnLoaded) {
+        if (WhatsOn::isOnNow(channel, m_whatsOnMoment))
+            onNow.append(channel);
+    }
+    return onNow;
+}
+
+QHash<QString, qsizetype> HomeModel::shelfRank() const
+{
+    return HomePages::shelfRank(shelfOrder());
+}
+
+QList<HomeModel::Page> HomeModel::pages(const QList<Shelf> &shelves, const QList<Channel> &channels) const
+{
+    return HomePages::pages(shelves, channels, shelfRank());
+}
+
+QList<HomeModel::Page> HomeModel::compactPages() const
+{
+    return pages(shelvesWithoutHero(), whatsOnChannels());
+}
+
+HomePageList *HomeModel::compactPageList() const
+{
+    return m_compactPages;
+}
+
+void HomeModel::refreshCompactPages()
+{
+    m_compactPages->setPages(compactPages());
+}
+
+std::optional<Item> HomeModel::heroItem() const
+{
+    return HomePages::heroItem(m_shelves);
+}
+
+QList<HomeModel::Shelf> HomeModel::shelvesWithoutHero() const
+{
+    return HomePages::shelvesWithoutHero(m_shelves);
+}
+
+// Reads.
+
+const QList<Library> &HomeModel::libraries() const
+{
+    return m_libraries;
+}
+
+const QList<Library> &HomeModel::offerableLibraries() const
+{
+    return m_offerableLibraries;
+}
+
+const QList<Library> &HomeModel::homeLibraries() const
+{
+    return m_homeLibraries;
+}
+
+const std::optional<Library> &HomeModel::liveTVView() const
+{
+    return m_liveTVView;
+}
+
+const std::optional<QList<QString>> &HomeModel::sidebarOrder() const
+{
+    return m_sidebarOrder;
+}
+
+const std::optional<QList<QString>> &HomeModel::homeOrder() const
+{
+    return m_homeOrder;
+}
+
+const QList<Library> &HomeModel::serverLibraries() const
+{
+    return m_serverLibraries;
+}
+
+const QList<HomeModel::Shelf> &HomeModel::shelves() const
+{
+    return m_shelves;
+}
+
+const std::optional<Item> &HomeModel::focusedItem() const
+{
+    return m_focusedItem;
+}
+
+const std::optional<QString> &HomeModel::focusedChannelID() const
+{
+    return m_focusedChannelID;
+}
+
+const QList<Channel> &HomeModel::whatsOnLoaded() const
+{
+    return m_whatsOnLoaded;
+}
+
+Instant HomeModel::whatsOnMoment() const
+{
+    return m_whatsOnMoment;
+}
+
+QDateTime HomeModel::whatsOnMomentTime() const
+{
+    return m_whatsOnMoment.toDateTime();
+}
+
+bool HomeModel::unreachable() const
+{
+    return m_unreachable;
+}
+
+bool HomeModel::loaded() const
+{
+    return m_loaded;
+}
+
+bool HomeModel::shelvesSettled() const
+{
+    return m_shelvesSettled;
+}
+
+bool HomeModel::isReloading() const
+{
+    return m_isReloading;
+}
+
+qint64 HomeModel::generation() const
+{
+    return m_generation;
+}
+
+bool HomeModel::skippedPublish() const
+{
+    return m_skippedPublish;
+}
+
+const std::optional<WhatsOnSource> &HomeModel::whatsOnSource() const
+{
+    return m_whatsOnSource;
+}
+
+bool HomeModel::whatsOnWatching() const
+{
+    return m_whatsOnWatching;
+}
+
+void HomeModel::setWhatsOnWatching(bool watching)
+{
+    if (m_whatsOnWatching == watching)
+        return;
+    m_whatsOnWatching = watching;
+    Q_EMIT whatsOnWatchingChanged();
+}
+
+bool HomeModel::whatsOnPlayerUp() const
+{
+    return m_whatsOnPlayerUp;
+}
+
+void HomeModel::setWhatsOnPlayerUp(bool up)
+{
+    m_whatsOnPlayerUp = up;
+}
+
+// Setters.
+
+void HomeModel::setLibraries(const QList<Library> &libraries)
+{
+    if (m_libraries == libraries)
+        return;
+    m_libraries = libraries;
+    Q_EMIT librariesChanged();
+    Q_EMIT phaseChanged();
+}
+
+void HomeModel::setOfferableLibraries(const QList<Library> &libraries)
+{
+    if (m_offerableLibraries == libraries)
+        return;
+    m_offerableLibraries = libraries;
+    Q_EMIT offerableLibrariesChanged();
+}
+
+void HomeModel::setHomeLibraries(const QList<Library> &libraries)
+{
+    if (m_homeLibraries == libraries)
+        return;
+    m_homeLibraries = libraries;
+    Q_EMIT homeLibrariesChanged();
+}
+
+void HomeModel::setLiveTVView(const std::optional<Library> &view)
+{
+    if (m_liveTVView == view)
+        return;
+    m_liveTVView = view;
+    Q_EMIT liveTVViewChanged();
+}
+
+void HomeModel::setServerLibraries(const QList<Library> &libraries)
+{
+    if (m_serverLibraries == libraries)
+        return;
+    m_serverLibraries = libraries;
+    Q_EMIT serverLibrariesChanged();
+}
+
+void HomeModel::setShelves(const QList<Shelf> &shelves)
+{
+    if (m_shelves == shelves)
+        return;
+    m_shelves = shelves;
+    Q_EMIT shelvesChanged();
+    Q_EMIT phaseChanged();
+}
+
+void HomeModel::setFocusedItem(const std::optional<Item> &item)
+{
+    if (m_focusedItem == item)
+        return;
+    m_focusedItem = item;
+    Q_EMIT focusedItemChanged();
+}
+
+void HomeModel::setFocusedChannelID(const std::optional<QString> &id)
+{
+    if (m_focusedChannelID == id)
+        return;
+    m_focusedChannelID = id;
+    Q_EMIT focusedChannelIDChanged();
+}
+
+void HomeModel::setWhatsOnLoaded(const QList<Channel> &channels)
+{
+    if (m_whatsOnLoaded == channels)
+        return;
+    m_whatsOnLoaded = channels;
+    Q_EMIT whatsOnLoadedChanged();
+    Q_EMIT phaseChanged();
+}
+
+void HomeModel::setWhatsOnMoment(Instant moment)
+{
+    if (m_whatsOnMoment == moment)
+        return;
+    m_whatsOnMoment = moment;
+    Q_EMIT whatsOnMomentChanged();
+    Q_EMIT phaseChanged();
+}
+
+void HomeModel::setUnreachable(bool unreachable)
+{
+    if (m_unreachable == unreachable)
+        return;
+    m_unreachable = unreachable;
+    Q_EMIT unreachableChanged();
+    Q_EMIT phaseChanged();
+}
+
+void HomeModel::setLoaded(bool loaded)
+{
+    if (m_loaded == loaded)
+        return;
+    m_loaded = loaded;
+    Q_EMIT loadedChanged();
+    Q_EMIT phaseChanged();
+}
+
+void HomeModel::setShelvesSettled(bool settled)
+{
+    if (m_shelvesSettled == settled)
+        return;
+    m_shelvesSettled = settled;
+    Q_EMIT shelvesSettledChanged();
+}
+
+void HomeModel::setReloading(bool reloading)
+{
+    if (m_isReloading == reloading)
+        return;
+    m_isReloading = reloading;
+    Q_EMIT isReloadingChanged();
+}
+
+} // namespace zavelo

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "core/Instant.h"
+#include "core/PlaybackSettings.h"
+#include "core/async/CancelToken.h"
+#include "core/async/Clock.h"
+#include "core/contracts/MediaLibrary.h"
+#include "screens/home/AbstractHomeModel.h"
+#include "screens/home/ContinueShelves.h"
+#include "screens/home/HomePageList.h"
+#include "screens/home/HomePages.h"
+#include "screens/home/HomeShelf.h"
+#include "screens/home/HomeVisibilityStore.h"
+#include "screens/home/WhatsOnSource.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zavelo
+{
+
+/// The model behind Home: the libraries the sidebar and Home show, the shelves (continue watching, up next, fresh
+/// per library, today's picks, more like), the band of live channels on now and whether Home is loading, settled
+/// or unreachable.
+///
+/// Main thread only. Work that a later change can overtake captures a counter before it waits and applies its
+/// result only while the counter holds: `generation` for reloads and picks, `reloadToken` for the reloading flag,
+/// the band's own generation and epoch for its reads, timers and favourites.
+class HomeModel final : public AbstractHomeModel
+{
+    Q_OBJECT
+    Q_PROPERTY(HomePages::Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(QDateTime whatsOnMoment READ whatsOnMomentTime NOTIFY whatsOnMomentChanged)
+    Q_PROPERTY(bool whatsOnWatching READ whatsOnWatching WRITE setWhatsOnWatching NOTIFY whatsOnWatchingChanged)
+    Q_PROPERTY(HomePageList *compactPages READ compactPageList CONSTANT)
+
+public:
+    using Shelf = HomeShelf;
+    using Phase = HomePages::Phase;
+    using Page = HomePage;
+
+    HomeModel(std::shared_ptr<MediaLibrary> library,
+              std::shared_ptr<HomeVisibilityStore> visibility,
+              std::function<QString()> day,
+              std::function<Task<HomeSettings>()> homeSettings,
+              std::function<Instant()> now,
+              std::shared_ptr<Clock> clock,
+              QObject *parent = nullptr);
+    ~HomeModel() override;
+
+    // Installed by the browse model; each does nothing until set.
+    void setOnUnauthorized(std::function<void()> callback);
+    /// Brings the saved sidebar and Home orders in before a reload reads the libraries.
+    void setOrderSync(std::function<Task<>()> sync);
+    void setOnWhatsOnFailure(std::function<void(ZaveloError)> callback);
+    /// The live TV view (or none) and the reload's generation, as soon as the libraries are read.
+    void setOnLibrariesRead(std::function<void(std::optional<Library>, qint64)> callback);
+    /// The reload's generation, once the library lists are published.
+    void setOnLibrariesPublished(std::function<void(qint64)> callback);
+    void setOnFirstLoad(std::function<void()> callback) override;
+
+    /// Rebuilds Home. With `awaitPicks` it also waits for the picks shelves it starts.
+    Task<> reload(bool awaitPicks);
+
+    /// Drops the shelves the settings turn off; nothing is read, so a setting turned on shows with the next reload.
+    void applyHomeSettings(const HomeSettings &settings);
+    QList<QString> sidebarOrderIDs() const;
+    QList<QString> homeOrderIDs() const;
+    void applySidebarOrder(const std::optional<QList<QString>> &order);
+    void applyHomeOrder(const std::optional<QList<QString>> &order);
+    /// A library's visibility or place on Home changed: Home follows without a reload.
+    void setLibraryVisible(bool visible, const QString &libraryID);
+    void setShownOnHome(bool onHome, const QString &libraryID);
+    /// A title's watched state or position changed: every card of it takes the new user data at once.
+    void applyUserData(const UserData &userData, const QString &itemID);
+
+    // The band.
+    const std::optional<WhatsOnSource> &whatsOnSource() const;
+    void setWhatsOnSource(std::optional<WhatsOnSource> source);
+    bool whatsOnWatching() const;
+    void setWhatsOnWatching(bool watching);
+    bool whatsOnPlayerUp() const;
+    void setWhatsOnPlayerUp(bool up);
+    /// Called after the page came or went (`reread` true) or the player came or went (`reread` false).
+    Q_INVOKABLE void refreshWhatsOn(bool reread);
+    /// Flips a channel's favourite at once and asks the server; a failure puts it back.
+    Task<> toggleFavorite(const Channel &channel);
+
+    // State.
+    const QList<Library> &libraries() const;
+    const QList<Library> &offerableLibraries() const;
+    const QList<Library> &homeLibraries() const;
+    const std::optional<Library> &liveTVView() const;
+    const std::optional<QList<QString>> &sidebarOrder() const;
+    const std::optional<QList<QString>> &homeOrder() const;
+    const QList<Library> &serverLibraries() const;
+    const QList<Shelf> &shelves() const;
+    const std::optional<Item> &focusedItem() const;
+    const std::optional<QString> &focusedChannelID() const;
+    const QList<Channel> &whatsOnLoaded() const;
+    Instant whatsOnMoment() const;
+    bool unreachable() const;
+    bool loaded() const;
+    bool shelvesSettled() const;
+    bool isReloading() const override;
+    qint64 generation() const;
+    bool skippedPublish() const;
+
+    Phase phase() const;
+    /// The loaded channels still on now at the band's moment.
+    QList<Channel> whatsOnChannels() const;
+    QHash<QString, qsizetype> shelfRank() const;
+    QList<Page> pages(const QList<Shelf> &shelves, const QList<Channel> &channels) const;
+    QList<Page> compactPages() const;
+    /// `compactPages` as rows, kept up to date.
+    HomePageList *compactPageList() const;
+    std::optional<Item> heroItem() const;
+    QList<Shelf> shelvesWithoutHero() const;
+
+Q_SIGNALS:
+    void librariesChanged();
+    void offerableLibrariesChanged();
+    void homeLibrariesChanged();
+    void liveTVViewChanged();
+    void sidebarOrderChanged();
+    void homeOrderChanged();
+    void serverLibrariesChanged();
+    void shelvesChanged();
+    void focusedItemChanged();
+    void focusedChannelIDChanged();
+    void whatsOnLoadedChanged();
+    void whatsOnMomentChanged();
+    void whatsOnWatchingChanged();
+    void unreachableChanged();
+    void loadedChanged();
+    void shelvesSettledChanged();
+    /// The phase may have moved.
+    void phaseChanged();
+
+private:
+    struct RecommendationRequest {
+        QString id;
+        std::function<Task<Result<std::optional<Shelf>>>()> fetch;
+    };
+
+    // Reload.
+    static Task<> runReload(QPointer<HomeModel> model, bool awaitPicks);
+    bool isStale(qint64 generation) const;
+    void finishReload(qint64 token, qint64 generation);
+    /// `readLibraries` (the video and the visible libraries) after a failed continue read.
+    void reloadFailed(qint64 generation,
+                      const ZaveloError &error,
+                      const CancelToken &cancel,
+                      const std::optional<std::pair<QList<Library>, QList<Library>>> &readLibraries);
+    void publish(const QList<Library> &video,
+                 const QList<Library> &visible,
+                 const QList<Library> &home,
+                 const QList<HomeFresh> &fresh,
+                 const Continue &found,
+                 const HomeSettings &settings,
+                 qint64 generation);
+    QList<Shelf> orderedShelves(const QList<Shelf> &shelves) const;
+    QList<QString> shelfOrder() const;
+    void markLoaded();
+    void settleShelves();
+    void reconcileFocusedItem();
+    void refuse();
+    void publishTopShelf();
+    void callFirstLoad();
+
+    // Picks.
+    void cancelRecommendationTasks();
+    void startRecommendations(const QList<Library> &home, const QList<Item> &excluded, const QString &day, qint64 g);
+    static Task<> applyRecommendation(QPointer<HomeModel> model, RecommendationRequest request, qint64 generation);
+    static Task<> awaitRecommendations(QPointer<HomeModel> model, qint64 generation);
+    void placeShelf(const Shelf &shelf);
+
+    // Library changes.
+    void pruneContinueShelves();
+    void removeLibraryShelves(const QString &libraryID);
+
+    // Band.
+    void startWhatsOnRead();
+    void stopWhatsOn();
+    void armWhatsOnTimer();
+    void showWhatsOn(Instant at);
+    void setPoolFavourite(const QString &channelID, bool favorite);
+    static Task<> readWhatsOn(QPointer<HomeModel> model, WhatsOnSource source, qint64 generation);
+    static Task<>
+    runWhatsOnTimer(QPointer<HomeModel> model, std::shared_ptr<Clock> clock, Duration delay, qint64 epoch);
+    static Task<> runToggleFavorite(QPointer<HomeModel> model, Channel channel);
+
+    // Setters that notify only on a change.
+    void setLibraries(const QList<Library> &libraries);
+    void setOfferableLibraries(const QList<Library> &libraries);
+    void setHomeLibraries(const QList<Library> &libraries);
+    void setLiveTVView(const std::optional<Library> &view);
+    void setServerLibraries(const QList<Library> &libraries);
+    void setShelves(const QList<Shelf> &shelves);
+    void setFocusedItem(const std::optional<Item> &item);
+    void setFocusedChannelID(const std::optional<QString> &id);
+    void setWhatsOnLoaded(const QList<Channel> &channels);
+    void setWhatsOnMoment(Instant moment);
+    void setUnreachable(bool unreachable);
+    void setLoaded(bool loaded);
+    void setShelvesSettled(bool settled);
+    void setReloading(bool reloading);
+    QDateTime whatsOnMomentTime() const;
+    void refreshCompactPages();
+
+    QList<Library> m_libraries;
+    QList<Library> m_offerableLibraries;
+    QList<Library> m_homeLibraries;
+    std::optional<Library> m_liveTVView;
+    std::optional<QList<QString>> m_sidebarOrder;
+    std::optional<QList<QString>> m_homeOrder;
+    QList<Library> m_serverLibraries;
+    std::function<QString()> m_day;
+    std::shared_ptr<HomeVisibilityStore> m_visibility;
+    QList<Shelf> m_shelves;
+    std::optional<Item> m_focusedItem;
+    std::optional<QString> m_focusedChannelID;
+    QList<Channel> m_whatsOnLoaded;
+    Instant m_whatsOnMoment;
+    bool m_unreachable = false;
+    bool m_loaded = false;
+    bool m_shelvesSettled = false;
+    QHash<QString, QSet<QString>> m_continueLibraries;
+    qint64 m_generation = 0;
+    QHash<QString, Task<>> m_recommendationTasks;
+    std::shared_ptr<MediaLibrary> m_library;
+    std::optional<qint64> m_reloadInFlight;
+    qint64 m_reloadToken = 0;
+    bool m_isReloading = false;
+    bool m_skippedPublish = false;
+    std::function<Task<HomeSettings>()> m_homeSettings;
+    std::function<void()> m_onUnauthorized;
+    std::function<Task<>()> m_orderSync;
+    std::function<void(ZaveloError)> m_onWhatsOnFailure;
+    std::optional<WhatsOnSource> m_whatsOnSource;
+    qint64 m_whatsOnGeneration = 0;
+    qint64 m_whatsOnEpoch = 0;
+    std::optional<Task<>> m_whatsOnTask;
+    std::optional<Task<>> m_whatsOnTimer;
+    bool m_whatsOnWatching = false;
+    bool m_whatsOnPlayerUp = false;
+    std::optional<Instant> m_whatsOnReadAt;
+    std::function<void(std::optional<Library>, qint64)> m_onLibrariesRead;
+    std::function<void(qint64)> m_onLibrariesPublished;
+    QList<Channel> m_whatsOnPool;
+    QHash<QString, bool> m_pendingFavourites;
+    std::function<Instant()> m_now;
+    std::shared_ptr<Clock> m_clock;
+    std::function<void()> m_onFirstLoad;
+    HomePageList *m_compactPages;
+};
+
+} // namespace zavelo

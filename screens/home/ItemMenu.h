@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Item.h"
+#include "screens/ZaveloPlatform.h"
+
+#include <QList>
+#include <optional>
+
+namespace zavelo
+{
+
+enum class ItemMenuAction {
+    markWatched,
+    markUnwatched,
+    goToShow,
+    download,
+    removeDownload,
+    cancelDownload,
+    retryDownload
+};
+
+/// What a card's download button shows: all the item menu needs to know of a title's download.
+enum class DownloadButtonState { progress, idle, waitingForWiFi, downloaded, failed };
+
+/// The context menu of item cards and rows.
+namespace ItemMenu
+{
+
+/// Where the card that carries the menu is shown.
+enum class Place { home, episodeList, browse };
+
+/// The offered actions in menu order. `download` is absent when there is no downloads model.
+QList<ItemMenuAction>
+actions(const Item &item, Place place, std::optional<DownloadButtonState> download, ZaveloPlatform platform);
+
+/// Whether a card of this kind, at this place, on this platform gets a menu at all (never an empty one).
+bool hasMenu(ItemKind kind, Place place, ZaveloPlatform platform);
+
+} // namespace ItemMenu
+
+} // namespace zavelo

@@ -1,0 +1,141 @@
+// The home model over the real client, over real HTTP, against the fake Jellyfin server.
+
+#include "core/async/ManualClock.h"
+#include "core/contracts/MemoryStores.h"
+#include "screens/home/HomeModel.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/TestClient.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace zavelo;
+
+namespace
+{
+
+Task<HomeSettings> homeSettings()
+{
+    co_return HomeSettings{true, true};
+}
+
+QList<QString> ids(const QList<Item> &items)
+{
+    QList<QString> list;
+    for (const auto &item : items)
+        list.append(item.id);
+    return list;
+}
+
+} // namespace
+
+class HomeClientTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    QString m_userID;
+    std::shared_ptr<ManualClock> m_clock;
+    std::unique_ptr<HomeModel> m_model;
+    int m_unauthorized = 0;
+
+    const HomeShelf *shelf(const QString &id) const
+    {
+        for (const auto &shelf : m_model->shelves()) {
+            if (shelf.id == id)
+                return &shelf;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        m_client = makeTestClient(m_server->url(), user.token, *m_network);
+        m_clock = std::make_shared<ManualClock>();
+        m_model = std::make_unique<HomeModel>(
+            m_client,
+            std::make_shared<StoredHomeVisibility>(std::make_shared<MemoryLibraryVisibilityStore>()),
+            [] {
+                return QStringLiteral("1-2026-3-7");
+            },
+            homeSettings,
+            [] {
+                return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+            },
+            m_clock);
+        m_unauthorized = 0;
+        m_model->setOnUnauthorized([this] {
+            ++m_unauthorized;
+        });
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_client.reset();
+        m_server.reset();
+        m_network.reset();
+    }
+
+    void buildsTheShelvesFromTheServer()
+    {
+        QVERIFY(finishes(m_model->reload(true)));
+        QVERIFY(m_model->loaded());
+        QVERIFY(!m_model->unreachable());
+        QCOMPARE(m_model->phase(), HomeModel::Phase::shelves);
+        QCOMPARE(m_model->libraries().size(), 2);
+        const auto *resume = shelf(QStringLiteral("resume"));
+        QVERIFY(resume);
+        QVERIFY(ids(resume->items).contains(catalogid::s1e2));
+        const auto *movies = shelf(QStringLiteral("latest-") + catalogid::moviesLibrary);
+        QVERIFY(movies);
+        QVERIFY(ids(movies->items).contains(catalogid::arrival));
+        QVERIFY(!ids(movies->items).contains(catalogid::trailer));
+        const auto *shows = shelf(QStringLiteral("latest-") + catalogid::showsLibrary);
+        QVERIFY(shows);
+        QCOMPARE(ids(shows->items), QList<QString>{catalogid::show});
+        QVERIFY(shows->parts.contains(catalogid::show));
+        QCOMPARE(m_unauthorized, 0);
+    }
+
+    void modelGoesAwayWithReadsInFlight()
+    {
+        m_server->setDelay(QStringLiteral("/Shows/NextUp"), std::chrono::milliseconds(300));
+        const auto reload = m_model->reload(true);
+        QVERIFY(QTest::qWaitFor([this] {
+            return !m_model->serverLibraries().isEmpty();
+        }));
+        m_model.reset();
+        QVERIFY(finishes(reload));
+    }
+
+    void refusedRequestSignsOutOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("libraries") << QStringLiteral("/Users/%1/Views");
+        QTest::newRow("resume") << QStringLiteral("/Users/%1/Items/Resume");
+        QTest::newRow("next up") << QStringLiteral("/Shows/NextUp");
+        QTest::newRow("fresh and picks") << QStringLiteral("/Users/%1/Items");
+    }
+
+    void refusedRequestSignsOutOnce()
+    {
+        QFETCH(QString, path);
+        m_server->forceResponse(path.contains(QLatin1String("%1")) ? path.arg(m_userID) : path, 401);
+        QVERIFY(finishes(m_model->reload(true)));
+        QCOMPARE(m_unauthorized, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(HomeClientTest)
+#include "tst_homeclient.moc"
