@@ -18,9 +18,9 @@ Task<> closeShownPlayer(QPointer<AppModel> model, bool live, quint64 ticket, boo
 
 } // namespace
 
-MacChromeState AppModel::macChromeState() const
+WindowChromeState AppModel::windowChromeState() const
 {
-    MacChromeState state;
+    WindowChromeState state;
     state.signedIn = m_phase == Phase::ready;
     state.playerUp = m_playback || m_livePlayback;
     if (m_library) {
@@ -52,7 +52,7 @@ void AppModel::openSettings()
 
 void AppModel::goBack()
 {
-    const auto state = macChromeState();
+    const auto state = windowChromeState();
     if (!state.backEnabled())
         return;
     if (!state.playerUp) {
