@@ -1,5 +1,6 @@
 #include "app/model/AppModel.h"
 
+#include "app/model/SignInMenuBack.h"
 #include "screens/home/AbstractHomeModel.h"
 
 namespace zavelo
@@ -29,8 +30,7 @@ WindowChromeState AppModel::windowChromeState() const
         state.accountShown = m_library->accountShown();
         state.accountPathCount = m_library->accountDepth();
     }
-    state.signInBack = m_phase == Phase::signedOut
-        && (m_signIn->step() == SignInStep::quickConnect || m_signIn->step() == SignInStep::password);
+    state.signInBack = m_phase == Phase::signedOut && SignInMenuBack::applies(m_signIn->step());
     if (m_phase == Phase::offlineDownloads && m_downloads) {
         state.offlinePathCount = m_downloads->pathCount();
         state.offlineAccountShown = m_downloads->offlineAccountShown();

@@ -167,9 +167,9 @@ private Q_SLOTS:
         auto &model = signedInModel();
         startLiveChannel(model);
         int closes = 0;
-        model.playerMenuClose().install([&closes] {
+        model.playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes] {
             ++closes;
-        });
+        }));
         model.goBack();
         QCOMPARE(closes, 1);
         QVERIFY(model.livePlayback());
