@@ -56,13 +56,13 @@ QString WindowToolbar::itemIdentifier(const Slot &slot)
         return QStringLiteral("dev.brellum.zavelo.back");
     case Slot::Kind::trailing:
         return QStringLiteral("dev.brellum.zavelo.trailing.") + trailingName(slot.trailing);
-    // The standard positions keep the names the toolkit gave them where the row came from.
+    // Qt has no standard toolbar positions to name these after, so they are named like the others.
     case Slot::Kind::sidebarSeparator:
-        return QStringLiteral("NSToolbarPrimarySidebarTrackingSeparatorItem");
+        return QStringLiteral("dev.brellum.zavelo.sidebarSeparator");
     case Slot::Kind::flexibleSpace:
-        return QStringLiteral("NSToolbarFlexibleSpaceItem");
+        return QStringLiteral("dev.brellum.zavelo.flexibleSpace");
     case Slot::Kind::space:
-        return QStringLiteral("NSToolbarSpaceItem");
+        return QStringLiteral("dev.brellum.zavelo.space");
     }
     return {};
 }

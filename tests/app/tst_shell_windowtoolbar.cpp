@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offlineDownloads");
         QTest::addColumn<QStringList>("identifiers");
         QTest::newRow("ready") << true << false
-                               << QStringList{sidebarID, QStringLiteral("NSToolbarPrimarySidebarTrackingSeparatorItem"),
+                               << QStringList{sidebarID, QStringLiteral("dev.brellum.zavelo.sidebarSeparator"),
                                               backID};
         // The chrome state still says signed in for a moment; without a toggle the row has no sidebar anyway.
         QTest::newRow("offline downloads") << false << true << QStringList{backID};
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(inserted[0][1].toInt(), 0);
         QCOMPARE(f.column(WindowToolbar::IdentifierRole),
-                 (QStringList{sidebarID, backID, QStringLiteral("NSToolbarFlexibleSpaceItem"), accountID}));
+                 (QStringList{sidebarID, backID, QStringLiteral("dev.brellum.zavelo.flexibleSpace"), accountID}));
     }
 
     void changesTouchOnlyThePositionsThatDiffer()
