@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/WindowToolbar.h"
 #include "app/shell/WindowChromeState.h"
+#include "app/shell/WindowToolbar.h"
 
 namespace zavelo
 {

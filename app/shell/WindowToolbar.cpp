@@ -222,7 +222,10 @@ std::optional<WindowToolbar::Item> WindowToolbar::makeItem(const Slot &slot)
         return item;
     }
     case Slot::Kind::back: {
-        Item item{m_nextItem++, QStringLiteral("Back"), QStringLiteral("Back"), std::nullopt,
+        Item item{m_nextItem++,
+                  QStringLiteral("Back"),
+                  QStringLiteral("Back"),
+                  std::nullopt,
                   m_input.layout.backEnabled};
         m_backItem = item.id;
         return item;

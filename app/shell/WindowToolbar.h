@@ -7,9 +7,9 @@
 
 #include <QAbstractListModel>
 #include <QHash>
-#include <map>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace zavelo

@@ -26,8 +26,7 @@ private Q_SLOTS:
         QTest::newRow("fresh sidebar already matching") << true << true << true << Adopt{};
         QTest::newRow("fresh sidebar takes the remembered state")
             << true << false << true << Adopt{Adopt::Kind::apply, true};
-        QTest::newRow("same sidebar changed by the user")
-            << false << true << false << Adopt{Adopt::Kind::report, true};
+        QTest::newRow("same sidebar changed by the user") << false << true << false << Adopt{Adopt::Kind::report, true};
         QTest::newRow("same sidebar unchanged") << false << false << false << Adopt{};
     }
     void aReportingSidebarIsAdopted()
@@ -66,9 +65,8 @@ private Q_SLOTS:
         QTest::newRow("empty table") << Depths{} << std::optional<Depths>();
         QTest::newRow("no entry for the selection") << Depths{{films, 2}} << std::optional<Depths>();
         QTest::newRow("at its root") << Depths{{Destination::home(), 0}} << std::optional<Depths>();
-        QTest::newRow("one route: the entry stays at 0")
-            << Depths{{Destination::home(), 1}, {films, 3}}
-            << std::optional(Depths{{Destination::home(), 0}, {films, 3}});
+        QTest::newRow("one route: the entry stays at 0") << Depths{{Destination::home(), 1}, {films, 3}}
+                                                         << std::optional(Depths{{Destination::home(), 0}, {films, 3}});
     }
     void routeDepthsAfterBack()
     {

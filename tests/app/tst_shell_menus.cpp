@@ -45,9 +45,13 @@ private Q_SLOTS:
         for (const auto &entry : entries)
             layout.append(entry.menu + QLatin1Char('/') + entry.title);
         QCOMPARE(layout,
-                 (QStringList{QStringLiteral("File/Settings…"), QStringLiteral("File/Quit"), QStringLiteral("View/Back"),
-                              QStringLiteral("View/Reload Home"), QStringLiteral("View/"),
-                              QStringLiteral("View/Hide Sidebar"), QStringLiteral("Help/Check for Updates…")}));
+                 (QStringList{QStringLiteral("File/Settings…"),
+                              QStringLiteral("File/Quit"),
+                              QStringLiteral("View/Back"),
+                              QStringLiteral("View/Reload Home"),
+                              QStringLiteral("View/"),
+                              QStringLiteral("View/Hide Sidebar"),
+                              QStringLiteral("Help/Check for Updates…")}));
         QCOMPARE(entry(entries, Command::settings)->sequences, QVariantList{QStringLiteral("Ctrl+,")});
         QCOMPARE(entry(entries, Command::quit)->sequences, QVariantList{QStringLiteral("Ctrl+Q")});
         QCOMPARE(entry(entries, Command::back)->sequences,

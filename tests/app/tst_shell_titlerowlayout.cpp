@@ -59,11 +59,11 @@ private Q_SLOTS:
         QTest::newRow("player up: nothing, all disabled") << player << QList<Slot>{} << false;
         QTest::newRow("sidebar hidden at the root") << state(true, true, 0) << QList<Slot>{sidebar} << true;
         QTest::newRow("fullest row, kinds sorted and distinct")
-            << state(true,
-                     false,
-                     2,
-                     {Trailing::account, Trailing::edit, Trailing::liveTVSort, Trailing::edit,
-                      Trailing::libraryControls})
+            << state(
+                   true,
+                   false,
+                   2,
+                   {Trailing::account, Trailing::edit, Trailing::liveTVSort, Trailing::edit, Trailing::libraryControls})
             << QList<Slot>{sidebar, separator, back, flexible, library, liveSort, edit, space, account} << true;
         QTest::newRow("no fixed space unless edit precedes account")
             << state(true, true, 0, {Trailing::libraryControls, Trailing::account})

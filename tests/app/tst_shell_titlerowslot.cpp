@@ -104,11 +104,11 @@ private Q_SLOTS:
     {
         TitleRowSlot slot;
         QObject grid;
-        slot.registerEntry(home,
-                           QUuid::createUuid(),
-                           {TitleLibraryControls{&grid, false}, account(QStringLiteral("Ada")),
-                            account(QStringLiteral("Bo"))},
-                           std::nullopt);
+        slot.registerEntry(
+            home,
+            QUuid::createUuid(),
+            {TitleLibraryControls{&grid, false}, account(QStringLiteral("Ada")), account(QStringLiteral("Bo"))},
+            std::nullopt);
         QVERIFY(slot.items(std::nullopt).isEmpty());
         QCOMPARE(slot.title(std::nullopt), std::nullopt);
         QVERIFY(!slot.item(Trailing::account, std::nullopt));

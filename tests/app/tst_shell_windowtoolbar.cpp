@@ -76,7 +76,9 @@ private Q_SLOTS:
         QCOMPARE(allowed[2], backID);
         QCOMPARE(allowed.mid(5),
                  (QStringList{QStringLiteral("dev.brellum.zavelo.trailing.libraryControls"),
-                              QStringLiteral("dev.brellum.zavelo.trailing.liveTVSort"), editID, accountID}));
+                              QStringLiteral("dev.brellum.zavelo.trailing.liveTVSort"),
+                              editID,
+                              accountID}));
         for (const auto &slot : WindowToolbar::allSlots())
             QCOMPARE(WindowToolbar::slotFor(WindowToolbar::itemIdentifier(slot)), std::optional(slot));
         QCOMPARE(WindowToolbar::slotFor(QStringLiteral("dev.brellum.zavelo.trailing.share")), std::nullopt);
@@ -88,8 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offlineDownloads");
         QTest::addColumn<QStringList>("identifiers");
         QTest::newRow("ready") << true << false
-                               << QStringList{sidebarID, QStringLiteral("dev.brellum.zavelo.sidebarSeparator"),
-                                              backID};
+                               << QStringList{sidebarID, QStringLiteral("dev.brellum.zavelo.sidebarSeparator"), backID};
         // The chrome state still says signed in for a moment; without a toggle the row has no sidebar anyway.
         QTest::newRow("offline downloads") << false << true << QStringList{backID};
         QTest::newRow("signed out") << false << false << QStringList{backID};
@@ -229,11 +230,13 @@ private Q_SLOTS:
         QObject state;
         f.slot.registerEntry(home,
                              QUuid::createUuid(),
-                             {TitleEdit{&state, false,
+                             {TitleEdit{&state,
+                                        false,
                                         [&] {
                                             ++toggled;
                                         }},
-                              TitleAccount{QStringLiteral("Ada"), {},
+                              TitleAccount{QStringLiteral("Ada"),
+                                           {},
                                            [&] {
                                                ++opened;
                                            }}},

@@ -26,14 +26,13 @@ private Q_SLOTS:
         QTest::addColumn<SignInField>("field");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<std::optional<SignInField>>("target");
-        QTest::newRow("Tab from the user name") << SignInField::username << false
-                                                << std::optional(SignInField::password);
+        QTest::newRow("Tab from the user name")
+            << SignInField::username << false << std::optional(SignInField::password);
         QTest::newRow("Shift+Tab from the password")
             << SignInField::password << true << std::optional(SignInField::username);
         // These two follow the window's focus chain, so the keyboard reaches the buttons and the fields before.
         QTest::newRow("Tab from the password") << SignInField::password << false << std::optional<SignInField>();
-        QTest::newRow("Shift+Tab from the user name")
-            << SignInField::username << true << std::optional<SignInField>();
+        QTest::newRow("Shift+Tab from the user name") << SignInField::username << true << std::optional<SignInField>();
         QTest::newRow("Tab on another field") << SignInField::address << false << std::optional<SignInField>();
     }
     void tabMovesBetweenTheFieldsOnlyOneWayEach()

@@ -40,14 +40,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("library");
         QTest::addColumn<bool>("downloads");
         QTest::addColumn<Root::Content>("content");
-        QTest::newRow("restoring: the splash covers the canvas") << Phase::restoring << true << true
-                                                                 << Root::Content::canvas;
+        QTest::newRow("restoring: the splash covers the canvas")
+            << Phase::restoring << true << true << Root::Content::canvas;
         QTest::newRow("signed out") << Phase::signedOut << false << false << Root::Content::signIn;
         QTest::newRow("offline") << Phase::offline << false << true << Root::Content::offlinePanel;
-        QTest::newRow("offline downloads") << Phase::offlineDownloads << false << true
-                                           << Root::Content::offlineDownloads;
-        QTest::newRow("offline downloads before its model") << Phase::offlineDownloads << false << false
-                                                            << Root::Content::canvas;
+        QTest::newRow("offline downloads")
+            << Phase::offlineDownloads << false << true << Root::Content::offlineDownloads;
+        QTest::newRow("offline downloads before its model")
+            << Phase::offlineDownloads << false << false << Root::Content::canvas;
         QTest::newRow("ready") << Phase::ready << true << false << Root::Content::browse;
         QTest::newRow("ready before the browse model") << Phase::ready << false << true << Root::Content::canvas;
     }
@@ -142,8 +142,10 @@ private Q_SLOTS:
         RootModel root(model, m_delegate);
         const auto home = TitleRow::Stack::tab(Destination::home());
         model.titleRow().registerEntry(home, QUuid::createUuid(), {}, QStringLiteral("Home"));
-        model.titleRow().registerEntry(TitleRow::Stack::offlineDownloads(), QUuid::createUuid(), {},
-                                         QStringLiteral("Downloads"));
+        model.titleRow().registerEntry(TitleRow::Stack::offlineDownloads(),
+                                       QUuid::createUuid(),
+                                       {},
+                                       QStringLiteral("Downloads"));
         model.setPhase(Phase::ready);
         QCOMPARE(model.titleRow().title(home), std::optional(QStringLiteral("Home")));
         QCOMPARE(model.titleRow().title(TitleRow::Stack::offlineDownloads()), std::nullopt);
