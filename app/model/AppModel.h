@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/model/AppModelSetup.h"
-#include "app/shell/MacChromeState.h"
-#include "app/shell/MacTitleRowSlot.h"
+#include "app/shell/WindowChromeState.h"
+#include "app/shell/TitleRowSlot.h"
 #include "app/shell/PlayerMenuCloseSlot.h"
 #include "app/stores/AccountDefaults.h"
 #include "app/stores/DefaultsSeriesTrackStore.h"
@@ -132,9 +132,9 @@ public:
     {
         return m_playerMenuClose;
     }
-    MacTitleRowSlot &macTitleRow()
+    TitleRowSlot &titleRow()
     {
-        return m_macTitleRow;
+        return m_titleRow;
     }
     AbstractSettingsModel *settings() const
     {
@@ -209,7 +209,7 @@ public:
     Task<> refreshAvatar(std::shared_ptr<JellyfinClient> client);
     /// "host" or "host:port" of the saved server; empty without one.
     QString savedServerAddress() const;
-    MacChromeState macChromeState() const;
+    WindowChromeState windowChromeState() const;
     bool canReloadHome() const;
     void goBack();
     void openSettings();
@@ -403,7 +403,7 @@ private:
     std::optional<DeviceIDProvider> m_deviceIDProvider;
     std::unique_ptr<PendingClaim> m_pendingClaim;
     PlayerMenuCloseSlot m_playerMenuClose;
-    MacTitleRowSlot m_macTitleRow;
+    TitleRowSlot m_titleRow;
 
     // The download stack, built last and kept for the life of the model. The planner is built before the
     // transport: the transport resumes stored transfers through the planner's authorize() at once.

@@ -1,5 +1,6 @@
 #include "app/model/AppModel.h"
 
+#include "app/model/SignInMenuBack.h"
 #include "screens/home/AbstractHomeModel.h"
 
 namespace zavelo
@@ -18,9 +19,9 @@ Task<> closeShownPlayer(QPointer<AppModel> model, bool live, quint64 ticket, boo
 
 } // namespace
 
-MacChromeState AppModel::macChromeState() const
+WindowChromeState AppModel::windowChromeState() const
 {
-    MacChromeState state;
+    WindowChromeState state;
     state.signedIn = m_phase == Phase::ready;
     state.playerUp = m_playback || m_livePlayback;
     if (m_library) {
@@ -29,8 +30,7 @@ MacChromeState AppModel::macChromeState() const
         state.accountShown = m_library->accountShown();
         state.accountPathCount = m_library->accountDepth();
     }
-    state.signInBack = m_phase == Phase::signedOut
-        && (m_signIn->step() == SignInStep::quickConnect || m_signIn->step() == SignInStep::password);
+    state.signInBack = m_phase == Phase::signedOut && SignInMenuBack::applies(m_signIn->step());
     if (m_phase == Phase::offlineDownloads && m_downloads) {
         state.offlinePathCount = m_downloads->pathCount();
         state.offlineAccountShown = m_downloads->offlineAccountShown();
@@ -52,7 +52,7 @@ void AppModel::openSettings()
 
 void AppModel::goBack()
 {
-    const auto state = macChromeState();
+    const auto state = windowChromeState();
     if (!state.backEnabled())
         return;
     if (!state.playerUp) {

@@ -132,8 +132,9 @@ Task<std::optional<Task<>>> AppModel::runRestore(QPointer<AppModel> self)
     }
     const auto client = self->makeClient(*serverURL, token);
     const auto libraries = co_await client->restoreLibraries();
-    // An answer for a client that another restore, a sign-in or a teardown replaced changes nothing.
-    if (!self || self->m_client != client)
+    // An answer for a client that another restore, a sign-in or a teardown replaced changes nothing. Nor does the
+    // answer of a cancelled restore: its cut request reads as an unreachable server, which is not what was learnt.
+    if (!self || self->m_client != client || (co_await currentToken()).isCancelled())
         co_return std::nullopt;
     if (libraries.ok()) {
         self->reloadNames();

@@ -3,28 +3,25 @@
 namespace zavelo
 {
 
-void PlayerMenuCloseSlot::install(std::function<void()> close)
+void PlayerMenuCloseSlot::install(std::shared_ptr<PlayerMenuClose> close)
 {
-    m_close = std::move(close);
+    m_installed = std::move(close);
 }
 
-void PlayerMenuCloseSlot::clear()
+void PlayerMenuCloseSlot::uninstall(const PlayerMenuClose *close)
 {
-    m_close = nullptr;
-}
-
-bool PlayerMenuCloseSlot::isInstalled() const
-{
-    return bool(m_close);
+    if (m_installed.get() == close)
+        m_installed.reset();
 }
 
 bool PlayerMenuCloseSlot::close()
 {
-    if (!m_close)
+    if (!m_installed)
         return false;
-    // The action may install another screen's close or clear the slot while it runs.
-    const auto close = m_close;
-    close();
+    // The action may install another screen's close or empty the slot while it runs.
+    const auto installed = m_installed;
+    if (installed->close)
+        installed->close();
     return true;
 }
 

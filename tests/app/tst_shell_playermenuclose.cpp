@@ -4,6 +4,18 @@
 
 using namespace zavelo;
 
+namespace
+{
+
+std::shared_ptr<PlayerMenuClose> closeRecording(QStringList &closed, const QString &name)
+{
+    return std::make_shared<PlayerMenuClose>([&closed, name] {
+        closed.append(name);
+    });
+}
+
+} // namespace
+
 class PlayerMenuCloseSlotTest : public QObject
 {
     Q_OBJECT
@@ -12,7 +24,7 @@ private Q_SLOTS:
     void closeWithNothingInstalledAnswersFalse()
     {
         PlayerMenuCloseSlot slot;
-        QVERIFY(!slot.isInstalled());
+        QVERIFY(!slot.installed());
         QVERIFY(!slot.close());
     }
 
@@ -20,31 +32,44 @@ private Q_SLOTS:
     {
         PlayerMenuCloseSlot slot;
         QStringList closed;
-        slot.install([&] {
-            closed.append(QStringLiteral("first"));
-        });
-        slot.install([&] {
-            closed.append(QStringLiteral("second"));
-        });
+        slot.install(closeRecording(closed, QStringLiteral("first")));
+        slot.install(closeRecording(closed, QStringLiteral("second")));
         QVERIFY(slot.close());
         QCOMPARE(closed, QStringList{QStringLiteral("second")});
-
-        slot.clear();
-        QVERIFY(!slot.close());
-        QCOMPARE(closed.size(), 1);
     }
 
-    void actionMayClearTheSlotWhileItRuns()
+    void aLeavingScreenTakesAwayOnlyItsOwnClose()
     {
         PlayerMenuCloseSlot slot;
         QStringList closed;
-        slot.install([&] {
-            slot.clear();
+        const auto onDemand = closeRecording(closed, QStringLiteral("on demand"));
+        const auto live = closeRecording(closed, QStringLiteral("live"));
+        // The live screen comes on before the on-demand one has left.
+        slot.install(onDemand);
+        slot.install(live);
+        slot.uninstall(onDemand.get());
+        QVERIFY(slot.close());
+        QCOMPARE(closed, QStringList{QStringLiteral("live")});
+
+        slot.uninstall(live.get());
+        QVERIFY(!slot.installed());
+        QVERIFY(!slot.close());
+    }
+
+    void actionMayEmptyTheSlotWhileItRuns()
+    {
+        PlayerMenuCloseSlot slot;
+        QStringList closed;
+        auto close = std::make_shared<PlayerMenuClose>();
+        close->close = [&, raw = close.get()] {
+            slot.uninstall(raw);
             closed.append(QStringLiteral("closed"));
-        });
+        };
+        slot.install(close);
+        close.reset();
         QVERIFY(slot.close());
         QCOMPARE(closed, QStringList{QStringLiteral("closed")});
-        QVERIFY(!slot.isInstalled());
+        QVERIFY(!slot.installed());
     }
 };
 

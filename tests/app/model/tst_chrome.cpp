@@ -61,16 +61,16 @@ private Q_SLOTS:
         browse().setAccountShown(true);
         browse().setAccountDepth(1);
         browse().fakeHome()->setReloading(true);
-        MacChromeState expected;
+        WindowChromeState expected;
         expected.signedIn = true;
         expected.selectedPathCount = 2;
         expected.homeReloading = true;
         expected.accountShown = true;
         expected.accountPathCount = 1;
-        QCOMPARE(model.macChromeState(), expected);
+        QCOMPARE(model.windowChromeState(), expected);
         browse().fakeHome()->setReloading(false);
         browse().setRefreshing(true);
-        QVERIFY(model.macChromeState().homeReloading);
+        QVERIFY(model.windowChromeState().homeReloading);
     }
 
     void chromeStateReadsSignInAndOfflineDownloadsOnlyInTheirPhases()
@@ -83,16 +83,16 @@ private Q_SLOTS:
         downloads.setPathCount(3);
         downloads.setOfflineAccountShown(true);
         // Still restoring: none of it counts.
-        QCOMPARE(model.macChromeState(), MacChromeState{});
+        QCOMPARE(model.windowChromeState(), WindowChromeState{});
 
         model.setPhase(AppModel::Phase::signedOut);
-        auto state = model.macChromeState();
+        auto state = model.windowChromeState();
         QVERIFY(state.signInBack);
         QVERIFY(state.signInHelpShown);
         QCOMPARE(state.offlinePathCount, 0);
 
         model.setPhase(AppModel::Phase::offlineDownloads);
-        state = model.macChromeState();
+        state = model.windowChromeState();
         QVERIFY(!state.signInBack);
         QCOMPARE(state.offlinePathCount, 3);
         QVERIFY(state.offlineAccountShown);
@@ -167,9 +167,9 @@ private Q_SLOTS:
         auto &model = signedInModel();
         startLiveChannel(model);
         int closes = 0;
-        model.playerMenuClose().install([&closes] {
+        model.playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes] {
             ++closes;
-        });
+        }));
         model.goBack();
         QCOMPARE(closes, 1);
         QVERIFY(model.livePlayback());

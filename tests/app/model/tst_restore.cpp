@@ -208,6 +208,24 @@ private Q_SLOTS:
         QVERIFY(!model.library());
     }
 
+    void aCancelledRestoreLeavesThePhaseAsItIs()
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        auto &model = m_fixture->build();
+        QSignalSpy phase(&model, &AppModel::phaseChanged);
+        QSignalSpy message(&model, &AppModel::offlineMessageChanged);
+        const auto restoring = model.restore();
+        // The window went away while the libraries were on the way: the cut request must not read as offline.
+        restoring.cancel();
+        const auto followUp = awaitTask(restoring);
+        QVERIFY(followUp && !*followUp);
+        QCOMPARE(model.phase(), AppModel::Phase::restoring);
+        QCOMPARE(phase.size(), 0);
+        QCOMPARE(message.size(), 0);
+        QVERIFY(!model.library());
+    }
+
     void theGuardReportsTheRestoreFinishedOnlyAfterTheFirstFlush()
     {
         m_fixture->saveAccount();

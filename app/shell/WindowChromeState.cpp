@@ -1,14 +1,14 @@
-#include "app/shell/MacChromeState.h"
+#include "app/shell/WindowChromeState.h"
 
 namespace zavelo
 {
 
-bool MacChromeState::settingsEnabled() const
+bool WindowChromeState::settingsEnabled() const
 {
     return signedIn && !playerUp;
 }
 
-bool MacChromeState::backEnabled() const
+bool WindowChromeState::backEnabled() const
 {
     // Back closes the player before anything else; a help or offline account sheet has no pages to go back in.
     if (playerUp)
@@ -24,7 +24,7 @@ bool MacChromeState::backEnabled() const
     return signInBack;
 }
 
-bool MacChromeState::reloadHomeEnabled() const
+bool WindowChromeState::reloadHomeEnabled() const
 {
     return signedIn && !playerUp && !homeReloading;
 }

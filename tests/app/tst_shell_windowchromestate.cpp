@@ -1,17 +1,17 @@
-#include "app/shell/MacChromeState.h"
+#include "app/shell/WindowChromeState.h"
 
 #include <QTest>
 
 using namespace zavelo;
 
-Q_DECLARE_METATYPE(zavelo::MacChromeState)
+Q_DECLARE_METATYPE(zavelo::WindowChromeState)
 
 namespace
 {
 
-MacChromeState ready(qint64 selectedPathCount = 0)
+WindowChromeState ready(qint64 selectedPathCount = 0)
 {
-    MacChromeState state;
+    WindowChromeState state;
     state.signedIn = true;
     state.selectedPathCount = selectedPathCount;
     return state;
@@ -19,20 +19,20 @@ MacChromeState ready(qint64 selectedPathCount = 0)
 
 } // namespace
 
-class MacChromeStateTest : public QObject
+class WindowChromeStateTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void commandsFollowWhatTheWindowShows_data()
     {
-        QTest::addColumn<MacChromeState>("state");
+        QTest::addColumn<WindowChromeState>("state");
         QTest::addColumn<bool>("settings");
         QTest::addColumn<bool>("back");
         QTest::addColumn<bool>("reloadHome");
 
-        QTest::newRow("signed out on the welcome step") << MacChromeState() << false << false << false;
-        auto quickConnect = MacChromeState();
+        QTest::newRow("signed out on the welcome step") << WindowChromeState() << false << false << false;
+        auto quickConnect = WindowChromeState();
         quickConnect.signInBack = true;
         QTest::newRow("signed out on a step Back leads out of") << quickConnect << false << true << false;
         auto signInHelp = quickConnect;
@@ -58,7 +58,7 @@ private Q_SLOTS:
         accountPage.accountPathCount = 1;
         QTest::newRow("account sheet with a page") << accountPage << true << true << true;
 
-        auto offline = MacChromeState();
+        auto offline = WindowChromeState();
         offline.offlinePathCount = 1;
         QTest::newRow("offline downloads with a page") << offline << false << true << false;
         offline.offlineAccountShown = true;
@@ -66,7 +66,7 @@ private Q_SLOTS:
     }
     void commandsFollowWhatTheWindowShows()
     {
-        QFETCH(MacChromeState, state);
+        QFETCH(WindowChromeState, state);
         QFETCH(bool, settings);
         QFETCH(bool, back);
         QFETCH(bool, reloadHome);
@@ -77,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MacChromeStateTest)
-#include "tst_shell_macchromestate.moc"
+QTEST_GUILESS_MAIN(WindowChromeStateTest)
+#include "tst_shell_windowchromestate.moc"

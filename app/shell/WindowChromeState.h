@@ -6,7 +6,7 @@ namespace zavelo
 {
 
 /// What the window shows, from which the menu commands derive whether Settings, Back and Reload Home apply.
-struct MacChromeState {
+struct WindowChromeState {
     /// The application is signed in and ready.
     bool signedIn = false;
     /// An on-demand or live playback session exists.
@@ -28,7 +28,7 @@ struct MacChromeState {
     bool backEnabled() const;
     bool reloadHomeEnabled() const;
 
-    friend bool operator==(const MacChromeState &, const MacChromeState &) = default;
+    friend bool operator==(const WindowChromeState &, const WindowChromeState &) = default;
 };
 
 } // namespace zavelo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/model/AppModel.h"
+
+#include <QObject>
+
+namespace zavelo::Root
+{
+
+Q_NAMESPACE
+
+/// What fills the window under the splash and the player.
+enum class Content { canvas, signIn, offlinePanel, offlineDownloads, browse };
+Q_ENUM_NS(Content)
+
+/// The layer above everything while a session exists.
+enum class Layer { none, live, onDemand };
+Q_ENUM_NS(Layer)
+
+/// The content of a phase; a phase whose screen model has not landed yet shows only the canvas.
+Content content(AppModel::Phase phase, bool hasLibrary, bool hasDownloads);
+/// A live session wins over an on-demand one that is still closing.
+Layer layer(bool hasLive, bool hasOnDemand);
+/// The splash stays until its entrance has ended and the phase has left restoring, whichever comes last.
+bool showsSplash(AppModel::Phase phase, bool splashFinished);
+
+} // namespace zavelo::Root

@@ -1,0 +1,146 @@
+#include "app/root/RootModel.h"
+
+#include "app/shell/AppDelegate.h"
+#include "screens/browse/texts/OfflineCopy.h"
+#include "screens/settings/AccountFlights.h"
+
+namespace zavelo
+{
+
+RootModel::RootModel(AppModel &model, AppDelegate &delegate, QObject *parent)
+    : QObject(parent)
+    , m_model(&model)
+    , m_delegate(delegate)
+    , m_hadSession(model.playback() || model.livePlayback())
+{
+    connect(&model, &AppModel::phaseChanged, this, &RootModel::phaseChanged);
+    connect(&model, &AppModel::libraryChanged, this, &RootModel::contentChanged);
+    connect(&model, &AppModel::downloadsChanged, this, &RootModel::contentChanged);
+    connect(&model, &AppModel::playbackChanged, this, &RootModel::sessionsChanged);
+    connect(&model, &AppModel::livePlaybackChanged, this, &RootModel::sessionsChanged);
+    connect(model.greeting(), &GreetingModel::greetingChanged, this, &RootModel::contentEnabledChanged);
+    connect(model.flights(), &AccountFlights::restoringChanged, this, &RootModel::retryingChanged);
+    connect(model.flights(), &AccountFlights::signOutPromptChanged, this, &RootModel::signOutPromptChanged);
+}
+
+void RootModel::phaseChanged()
+{
+    const auto phase = m_model->phase();
+    m_model->titleRow().prune([phase](const TitleRow::Stack &stack) {
+        return stack.isKept(phase == AppModel::Phase::ready, phase == AppModel::Phase::offlineDownloads, std::nullopt);
+    });
+    Q_EMIT contentChanged();
+    Q_EMIT showsSplashChanged();
+}
+
+void RootModel::sessionsChanged()
+{
+    Q_EMIT playerLayerChanged();
+    const bool hasSession = m_model->playback() || m_model->livePlayback();
+    if (hasSession != m_hadSession) {
+        m_hadSession = hasSession;
+        m_delegate.setLandscapeOnly(hasSession);
+    }
+}
+
+Root::Content RootModel::content() const
+{
+    return Root::content(m_model->phase(), m_model->library(), m_model->downloads());
+}
+
+bool RootModel::showsSplash() const
+{
+    return Root::showsSplash(m_model->phase(), m_splashFinished);
+}
+
+bool RootModel::contentEnabled() const
+{
+    return !m_model->greeting()->hasGreeting();
+}
+
+Root::Layer RootModel::playerLayer() const
+{
+    return Root::layer(m_model->livePlayback(), m_model->playback());
+}
+
+bool RootModel::layoutFrozen() const
+{
+    return playerLayer() != Root::Layer::none;
+}
+
+bool RootModel::retrying() const
+{
+    return m_model->flights()->isRestoring();
+}
+
+bool RootModel::signOutPromptShown() const
+{
+    return m_model->flights()->signOutPrompt().has_value();
+}
+
+QString RootModel::signOutMessage() const
+{
+    const auto &prompt = m_model->flights()->signOutPrompt();
+    if (!prompt)
+        return {};
+    return prompt->message(ZaveloPlatform::phone).value_or(QString());
+}
+
+QString RootModel::offlineDetail() const
+{
+    return OfflineCopy::unreachableDetail();
+}
+
+void RootModel::finishSplash()
+{
+    if (m_splashFinished)
+        return;
+    m_splashFinished = true;
+    Q_EMIT showsSplashChanged();
+}
+
+void RootModel::retry()
+{
+    std::ignore = m_model->flights()->runRestore([model = m_model] {
+        return restoreIfAlive(model);
+    });
+}
+
+void RootModel::askSignOut()
+{
+    std::ignore = m_model->flights()->promptSignOut(m_model->pending());
+}
+
+void RootModel::signOut()
+{
+    std::ignore = m_model->flights()->runSignOut([model = m_model] {
+        return signOutIfAlive(model);
+    });
+}
+
+Task<std::optional<Task<>>> RootModel::restoreIfAlive(QPointer<AppModel> model)
+{
+    if (!model)
+        co_return std::nullopt;
+    co_return co_await model->restore();
+}
+
+Task<> RootModel::signOutIfAlive(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->signOut();
+}
+
+void RootModel::dismissSignOutPrompt()
+{
+    m_model->flights()->setSignOutPrompt(std::nullopt);
+}
+
+void RootModel::activated()
+{
+    auto *service = m_model->downloadService();
+    if (m_model->client() && service)
+        std::ignore = service->pump();
+}
+
+} // namespace zavelo

@@ -1,0 +1,89 @@
+#include "app/root/WindowChrome.h"
+
+#include "app/model/AppModel.h"
+#include "app/shell/SidebarHidden.h"
+#include "app/shell/TitleRowHost.h"
+
+namespace zavelo
+{
+
+namespace
+{
+
+MenuCommands::Actions menuActions(QPointer<AppModel> model, SidebarHidden &sidebarHidden, std::function<void()> quit)
+{
+    MenuCommands::Actions actions;
+    actions.openSettings = [model] {
+        if (model)
+            model->openSettings();
+    };
+    actions.quit = std::move(quit);
+    actions.goBack = [model] {
+        if (model)
+            model->goBack();
+    };
+    actions.reloadHome = [model] {
+        if (model)
+            std::ignore = model->reloadHome();
+    };
+    actions.toggleSidebar = [&sidebarHidden] {
+        sidebarHidden.toggle();
+    };
+    return actions;
+}
+
+} // namespace
+
+WindowChrome::WindowChrome(AppModel &model,
+                           SidebarHidden &sidebarHidden,
+                           std::function<void()> quit,
+                           std::function<std::optional<Destination>()> destination,
+                           QObject *parent)
+    : QObject(parent)
+    , m_model(&model)
+    , m_sidebarHidden(sidebarHidden)
+    , m_destination(std::move(destination))
+    , m_changes(model)
+    , m_menus(
+          [this] {
+              return menuFacts();
+          },
+          menuActions(&model, sidebarHidden, std::move(quit)))
+{
+    connect(&m_changes, &ChromeChanges::changed, this, &WindowChrome::refresh);
+    connect(&sidebarHidden, &SidebarHidden::hiddenChanged, this, &WindowChrome::refresh);
+    connect(&model.titleRow(), &TitleRowSlot::entriesChanged, this, &WindowChrome::refresh);
+    refresh();
+}
+
+MenuFacts WindowChrome::menuFacts() const
+{
+    if (!m_model)
+        return {};
+    return {m_model->windowChromeState(), m_model->canReloadHome(), m_sidebarHidden.hidden(), false};
+}
+
+void WindowChrome::refresh()
+{
+    if (!m_model)
+        return;
+    m_menus.recompute();
+    TitleRowHostFacts facts;
+    facts.ready = m_model->phase() == AppModel::Phase::ready;
+    facts.offlineDownloads = m_model->phase() == AppModel::Phase::offlineDownloads;
+    facts.destination = m_destination ? m_destination() : std::nullopt;
+    facts.chrome = m_model->windowChromeState();
+    facts.sidebarHidden = m_sidebarHidden.hidden();
+    facts.sidebarToggleEnabled = m_model->canReloadHome();
+    facts.slot = &m_model->titleRow();
+    facts.toggleSidebar = [&hidden = m_sidebarHidden] {
+        hidden.toggle();
+    };
+    facts.back = [model = m_model] {
+        if (model)
+            model->goBack();
+    };
+    m_toolbar.update(toolbarInput(facts));
+}
+
+} // namespace zavelo

@@ -1,0 +1,158 @@
+// What the root view shows for the application's state: the phase's content, the splash gate, the greeting that
+// blocks the content, the offline panel's sign-out question, the player layer, and the title-row entries each
+// phase keeps.
+
+#include "app/root/RootModel.h"
+#include "app/shell/AppDelegate.h"
+#include "tests/app/model/support/AppModelFixture.h"
+#include "tests/support/PlayerTestMain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+using Phase = AppModel::Phase;
+
+class RootModelTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppModelFixture> m_fixture;
+    AppDelegate m_delegate;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<AppModelFixture>();
+        QVERIFY(m_fixture->setUp());
+    }
+
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void eachPhaseShowsItsContentOnceItsModelExists_data()
+    {
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("downloads");
+        QTest::addColumn<Root::Content>("content");
+        QTest::newRow("restoring: the splash covers the canvas")
+            << Phase::restoring << true << true << Root::Content::canvas;
+        QTest::newRow("signed out") << Phase::signedOut << false << false << Root::Content::signIn;
+        QTest::newRow("offline") << Phase::offline << false << true << Root::Content::offlinePanel;
+        QTest::newRow("offline downloads")
+            << Phase::offlineDownloads << false << true << Root::Content::offlineDownloads;
+        QTest::newRow("offline downloads before its model")
+            << Phase::offlineDownloads << false << false << Root::Content::canvas;
+        QTest::newRow("ready") << Phase::ready << true << false << Root::Content::browse;
+        QTest::newRow("ready before the browse model") << Phase::ready << false << true << Root::Content::canvas;
+    }
+    void eachPhaseShowsItsContentOnceItsModelExists()
+    {
+        QFETCH(Phase, phase);
+        QFETCH(bool, library);
+        QFETCH(bool, downloads);
+        QFETCH(Root::Content, content);
+        QCOMPARE(Root::content(phase, library, downloads), content);
+    }
+
+    void liveWinsTheLayerAndFreezesTheLayout_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<bool>("onDemand");
+        QTest::addColumn<Root::Layer>("layer");
+        QTest::newRow("no session") << false << false << Root::Layer::none;
+        QTest::newRow("on demand") << false << true << Root::Layer::onDemand;
+        QTest::newRow("live while on demand still closes") << true << true << Root::Layer::live;
+    }
+    void liveWinsTheLayerAndFreezesTheLayout()
+    {
+        QFETCH(bool, live);
+        QFETCH(bool, onDemand);
+        QFETCH(Root::Layer, layer);
+        QCOMPARE(Root::layer(live, onDemand), layer);
+    }
+
+    void theSplashWaitsForItsEntranceAndTheRestore_data()
+    {
+        QTest::addColumn<bool>("restoreFirst");
+        QTest::newRow("a fast restore waits for the entrance") << true;
+        QTest::newRow("a slow restore keeps the splash up") << false;
+    }
+    void theSplashWaitsForItsEntranceAndTheRestore()
+    {
+        QFETCH(bool, restoreFirst);
+        auto &model = m_fixture->build();
+        RootModel root(model, m_delegate);
+        QSignalSpy changed(&root, &RootModel::showsSplashChanged);
+        QVERIFY(root.showsSplash());
+        if (restoreFirst)
+            model.setPhase(Phase::signedOut);
+        else
+            root.finishSplash();
+        QVERIFY(root.showsSplash());
+        if (restoreFirst)
+            root.finishSplash();
+        else
+            model.setPhase(Phase::signedOut);
+        QVERIFY(!root.showsSplash());
+        QVERIFY(changed.size() >= 1);
+        QCOMPARE(root.content(), Root::Content::signIn);
+    }
+
+    void theGreetingBlocksTheContentBelow()
+    {
+        auto &model = m_fixture->build();
+        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
+        model.setPhase(Phase::ready);
+        RootModel root(model, m_delegate);
+        QSignalSpy changed(&root, &RootModel::contentEnabledChanged);
+        QVERIFY(root.contentEnabled());
+        model.greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
+        QVERIFY(!root.contentEnabled());
+        m_fixture->screens.browse->fakeHome()->finishLoad();
+        QTRY_VERIFY(root.contentEnabled());
+        QVERIFY(changed.size() >= 2);
+    }
+
+    void theOfflineSignOutQuestionOpensAndCancels()
+    {
+        auto &model = m_fixture->build();
+        model.setPhase(Phase::offline);
+        RootModel root(model, m_delegate);
+        QVERIFY(root.offlineDetail().contains(QStringLiteral("this computer")));
+        QSignalSpy prompt(&root, &RootModel::signOutPromptChanged);
+        root.askSignOut();
+        QTRY_VERIFY(root.signOutPromptShown());
+        QVERIFY(!root.signOutMessage().isEmpty());
+        // "Cancel": the question goes and nothing else happens.
+        root.dismissSignOutPrompt();
+        QVERIFY(!root.signOutPromptShown());
+        QCOMPARE(prompt.size(), 2);
+        QCOMPARE(model.phase(), Phase::offline);
+    }
+
+    void aPhaseChangeKeepsOnlyTheTitleRowEntriesItShows()
+    {
+        auto &model = m_fixture->build();
+        RootModel root(model, m_delegate);
+        const auto home = TitleRow::Stack::tab(Destination::home());
+        model.titleRow().registerEntry(home, QUuid::createUuid(), {}, QStringLiteral("Home"));
+        model.titleRow().registerEntry(TitleRow::Stack::offlineDownloads(),
+                                       QUuid::createUuid(),
+                                       {},
+                                       QStringLiteral("Downloads"));
+        model.setPhase(Phase::ready);
+        QCOMPARE(model.titleRow().title(home), std::optional(QStringLiteral("Home")));
+        QCOMPARE(model.titleRow().title(TitleRow::Stack::offlineDownloads()), std::nullopt);
+        model.setPhase(Phase::signedOut);
+        QVERIFY(model.titleRow().isEmpty());
+    }
+};
+
+ZAVELO_PLAYER_TEST_GUILESS_MAIN(RootModelTest)
+#include "tst_rootmodel.moc"
