@@ -95,6 +95,12 @@ QQuickItem *ViewHarness::load(const QByteArray &qml, const QVariantMap &properti
 {
     QQmlComponent component(m_engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/view-test/Inline.qml")));
+    // Creating from a component that did not compile crashes inside Qt instead of reporting why.
+    if (!component.isReady()) {
+        for (const QQmlError &error : component.errors())
+            collected().append(error.toString());
+        return nullptr;
+    }
     QObject *object = component.createWithInitialProperties(properties);
     for (const QQmlError &error : component.errors())
         collected().append(error.toString());
@@ -104,6 +110,12 @@ QQuickItem *ViewHarness::load(const QByteArray &qml, const QVariantMap &properti
 QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties)
 {
     QQmlComponent component(m_engine.get(), url);
+    // Creating from a component that did not compile crashes inside Qt instead of reporting why.
+    if (!component.isReady()) {
+        for (const QQmlError &error : component.errors())
+            collected().append(error.toString());
+        return nullptr;
+    }
     QObject *object = component.createWithInitialProperties(properties);
     for (const QQmlError &error : component.errors())
         collected().append(error.toString());

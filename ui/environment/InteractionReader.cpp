@@ -26,6 +26,12 @@ InteractionReader::InteractionReader(QQuickItem *parent)
     });
 }
 
+InteractionReader::~InteractionReader()
+{
+    // The item's own destructor still moves it out of its parent, after this part of it is gone.
+    disconnect(this, &QQuickItem::parentChanged, this, nullptr);
+}
+
 InteractionState InteractionReader::state() const
 {
     return m_state;

@@ -27,6 +27,7 @@ class InteractionReader : public QQuickItem
 
 public:
     explicit InteractionReader(QQuickItem *parent = nullptr);
+    ~InteractionReader() override;
 
     InteractionState state() const;
     QQuickItem *target() const;

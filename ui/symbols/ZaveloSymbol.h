@@ -59,12 +59,18 @@ enum class ZaveloSymbol {
     externalLink,
 };
 Q_ENUM_NS(ZaveloSymbol)
+} // namespace ZaveloSymbolNamespace
 
+// A namespace of its own: its keys repeat symbol names, which QML would read as a clash.
+namespace LibraryIconKindNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(LibraryIconKind)
 /// The kind of a library, for its symbol.
 enum class LibraryIconKind { movies, shows, homeVideos, musicVideos, liveTV, other };
 Q_ENUM_NS(LibraryIconKind)
-} // namespace ZaveloSymbolNamespace
-using ZaveloSymbolNamespace::LibraryIconKind;
+} // namespace LibraryIconKindNamespace
+using LibraryIconKindNamespace::LibraryIconKind;
 using ZaveloSymbolNamespace::ZaveloSymbol;
 
 inline constexpr int zaveloSymbolCount = 40;
