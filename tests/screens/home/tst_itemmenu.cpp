@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<Action>>("expected");
 
         const auto phone = ZaveloPlatform::phone;
-        const auto tv = ZaveloPlatform::television;
+        const auto tv = ZaveloPlatform::tv;
         const std::optional<DownloadButtonState> none;
         QTest::newRow("unplayed movie, no download yet")
             << item(ItemKind::movie) << Place::home << std::optional(DownloadButtonState::idle) << phone
