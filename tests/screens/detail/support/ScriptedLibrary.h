@@ -2,6 +2,7 @@
 
 #include "core/async/Task.h"
 #include "core/contracts/MediaLibrary.h"
+#include "tests/support/ScriptedCall.h"
 
 #include <QList>
 #include <QString>
@@ -12,66 +13,6 @@
 
 namespace zavelo::test
 {
-
-/// One request to the scripted library, waiting for the answer the test gives it.
-template<class T>
-class Call
-{
-    struct State {
-        QString request;
-        std::optional<T> value;
-        std::coroutine_handle<> waiter;
-        bool cancelled = false;
-    };
-
-public:
-    explicit Call(QString request)
-    {
-        m_state->request = std::move(request);
-    }
-
-    const QString &request() const
-    {
-        return m_state->request;
-    }
-    bool answered() const
-    {
-        return m_state->value.has_value();
-    }
-    /// The caller's cancellation reached the request (the real client aborts it then).
-    bool cancelled() const
-    {
-        return m_state->cancelled;
-    }
-    void markCancelled() const
-    {
-        m_state->cancelled = true;
-    }
-    /// The caller runs on inside this call.
-    void give(T value) const
-    {
-        Q_ASSERT(!answered());
-        m_state->value.emplace(std::move(value));
-        if (const auto waiter = std::exchange(m_state->waiter, {}))
-            waiter.resume();
-    }
-
-    bool await_ready() const noexcept
-    {
-        return answered();
-    }
-    void await_suspend(std::coroutine_handle<> waiter) const
-    {
-        m_state->waiter = waiter;
-    }
-    T await_resume() const
-    {
-        return *m_state->value;
-    }
-
-private:
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
 
 /// A media library that answers nothing by itself: every request waits until the test answers it, in any order.
 /// Requests are named "detail <id>", "seasons <series>", "nextUp <series>", "episodes <series> <number or season

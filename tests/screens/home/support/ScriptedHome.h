@@ -3,7 +3,7 @@
 #include "core/async/Task.h"
 #include "core/contracts/MediaLibrary.h"
 #include "screens/home/HomeVisibilityStore.h"
-#include "tests/screens/home/support/Call.h"
+#include "tests/support/ScriptedCall.h"
 
 #include <QHash>
 #include <QSet>

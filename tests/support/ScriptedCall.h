@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace zavelo::test
 {
@@ -16,6 +17,7 @@ class Call
         QString request;
         std::optional<T> value;
         std::coroutine_handle<> waiter;
+        bool cancelled = false;
     };
 
 public:
@@ -32,7 +34,17 @@ public:
     {
         return m_state->value.has_value();
     }
-    /// The caller runs on inside this call.
+    /// The caller's cancellation reached the request (the real client aborts it then).
+    bool cancelled() const
+    {
+        return m_state->cancelled;
+    }
+    void markCancelled() const
+    {
+        m_state->cancelled = true;
+    }
+    /// The caller runs on inside this call. A request keeps its first answer: a later one (a clean-up that
+    /// answers whatever is left, say) changes nothing.
     void give(T value) const
     {
         if (answered())
