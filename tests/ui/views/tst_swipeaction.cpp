@@ -79,6 +79,9 @@ private Q_SLOTS:
         QObject *swipe = row->property("swipe").value<QObject *>();
         drag(view, row, 90);
         QTRY_COMPARE(swipe->property("position").toDouble(), -1.0);
+        // The row hands clicks to its action only once its opening transition has ended, which a loaded
+        // machine reaches after the position.
+        QTRY_VERIFY(swipe->property("complete").toBool());
         QCOMPARE(root->property("removed").toInt(), 0);
         QQuickItem *button = actionButton(row);
         QVERIFY(button && button->isVisible());
