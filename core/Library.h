@@ -56,6 +56,11 @@ public:
     {
         return m_kind == Kind::movies || m_kind == Kind::shows;
     }
+    /// Libraries of titles to play on demand: the ones Home shows and downloads are filed under.
+    bool isVideo() const
+    {
+        return isMoviesOrShows() || m_kind == Kind::homeVideos || m_kind == Kind::musicVideos;
+    }
 
     friend bool operator==(const LibraryKind &, const LibraryKind &) = default;
 

@@ -20,28 +20,13 @@ struct LibraryPlace {
     qint64 order = 0;
 };
 
-bool isMediaLibrary(const Library &library)
-{
-    switch (library.kind.kind()) {
-    case LibraryKind::Kind::movies:
-    case LibraryKind::Kind::shows:
-    case LibraryKind::Kind::homeVideos:
-    case LibraryKind::Kind::musicVideos:
-        return true;
-    case LibraryKind::Kind::liveTV:
-    case LibraryKind::Kind::other:
-        break;
-    }
-    return false;
-}
-
 /// Where the download is filed: its own library in the order of the media libraries; a library of another kind, or
 /// none at all, sorts after every media library.
 LibraryPlace libraryPlace(const QList<Library> &libraries, const std::optional<Library> &owning, const Item &item)
 {
     QList<Library> media = libraries;
     media.removeIf([](const Library &library) {
-        return !isMediaLibrary(library);
+        return !library.kind.isVideo();
     });
     const auto count = qint64(media.size());
     if (!owning) {

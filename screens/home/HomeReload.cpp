@@ -10,21 +10,6 @@ namespace zavelo
 namespace
 {
 
-bool isVideoLibrary(const Library &library)
-{
-    switch (library.kind.kind()) {
-    case LibraryKind::Kind::movies:
-    case LibraryKind::Kind::shows:
-    case LibraryKind::Kind::homeVideos:
-    case LibraryKind::Kind::musicVideos:
-        return true;
-    case LibraryKind::Kind::liveTV:
-    case LibraryKind::Kind::other:
-        break;
-    }
-    return false;
-}
-
 bool isPicksShelf(const QString &shelfID, const QList<Library> &home)
 {
     for (const auto &library : home) {
@@ -99,7 +84,7 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     QList<Library> video;
     std::optional<Library> liveTVView;
     for (const auto &entry : answer.value()) {
-        if (isVideoLibrary(entry))
+        if (entry.kind.isVideo())
             video.append(entry);
         else if (!liveTVView && entry.kind.kind() == LibraryKind::Kind::liveTV)
             liveTVView = entry;

@@ -38,6 +38,11 @@ private Q_SLOTS:
         QVERIFY(!LibraryKind::homeVideos().isMoviesOrShows());
         QVERIFY(!LibraryKind::liveTV().isMoviesOrShows());
         QVERIFY(!LibraryKind::other(QStringLiteral("movies")).isMoviesOrShows());
+        QVERIFY(LibraryKind::homeVideos().isVideo());
+        QVERIFY(LibraryKind::musicVideos().isVideo());
+        QVERIFY(LibraryKind::shows().isVideo());
+        QVERIFY(!LibraryKind::liveTV().isVideo());
+        QVERIFY(!LibraryKind::other(QStringLiteral("movies")).isVideo());
 
         QVERIFY(LibraryKind::other(QStringLiteral("books")) == LibraryKind::other(QStringLiteral("books")));
         QVERIFY(LibraryKind::other(QStringLiteral("books")) != LibraryKind::other(QStringLiteral("music")));
