@@ -103,6 +103,9 @@ Task<> BrowseModel::runSetWatched(QPointer<BrowseModel> model, Item item, bool w
         return other > serial;
     });
     const auto confirmed = after.confirmed;
+    const bool restoredBefore = after.restored;
+    if (!saved.ok() && !laterRunning)
+        after.restored = true;
     if (after.running.isEmpty())
         model->m_watchedSaves.remove(item.id);
 
@@ -112,6 +115,9 @@ Task<> BrowseModel::runSetWatched(QPointer<BrowseModel> model, Item item, bool w
         model->showNotice(errorMessage(saved.error()), saved.error(), {});
         co_return;
     }
+    // A later toggle failed first and put back what was confirmed then; this save is the server's state now.
+    if (restoredBefore && !laterRunning)
+        model->applyUserData(confirmed, item.id, true, 0);
     const auto discard = model->m_discardPendingReport;
     co_await discard(item.id);
     if (model)

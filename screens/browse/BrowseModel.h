@@ -286,6 +286,8 @@ private:
     struct WatchedSaves {
         UserData confirmed;
         QList<qint64> running;
+        /// A failed save put `confirmed` back on screen while an earlier save still ran.
+        bool restored = false;
     };
 
     // Coroutines: free of `this`, they check the model after every wait.

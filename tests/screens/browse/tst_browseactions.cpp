@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::newRow("the first saved, the second failed")
             << QList<bool>{true, false} << QList<int>{0, 1} << QList<bool>{false, true} << true;
         QTest::newRow("the second failed before the first saved")
-            << QList<bool>{true, false} << QList<int>{1, 0} << QList<bool>{false, true} << false;
+            << QList<bool>{true, false} << QList<int>{1, 0} << QList<bool>{false, true} << true;
     }
     void failedWatchedSavesEndOnTheServersState()
     {

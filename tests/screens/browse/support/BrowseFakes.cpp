@@ -180,12 +180,20 @@ Task<Result<void>> FakeChoices::write(QString request)
 
 Task<Result<void>> FakeChoices::setVisible(bool visible, QString libraryID)
 {
-    return write(QStringLiteral("setVisible %1 %2").arg(libraryID, flag(visible)));
+    const auto writing = write(QStringLiteral("setVisible %1 %2").arg(libraryID, flag(visible)));
+    const auto answer = co_await writing;
+    if (answer.ok() && readBack)
+        readBack->visible.insert(libraryID, visible);
+    co_return answer;
 }
 
 Task<Result<void>> FakeChoices::setOnHome(bool onHome, QString libraryID)
 {
-    return write(QStringLiteral("setOnHome %1 %2").arg(libraryID, flag(onHome)));
+    const auto writing = write(QStringLiteral("setOnHome %1 %2").arg(libraryID, flag(onHome)));
+    const auto answer = co_await writing;
+    if (answer.ok() && readBack)
+        readBack->onHome.insert(libraryID, onHome);
+    co_return answer;
 }
 
 Task<std::optional<QList<QString>>> FakeChoices::sidebarOrder()

@@ -84,6 +84,8 @@ public:
     std::optional<QList<QString>> home;
     /// The writes that finished, in order.
     QStringList written;
+    /// Where a saved visibility is read back, as the device's store does.
+    std::shared_ptr<FakeVisibility> readBack;
 
     Task<Result<void>> setVisible(bool visible, QString libraryID) override;
     Task<Result<void>> setOnHome(bool onHome, QString libraryID) override;

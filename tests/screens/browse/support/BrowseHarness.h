@@ -48,6 +48,7 @@ struct BrowseHarness {
 
     explicit BrowseHarness(BrowseOptions options = {})
     {
+        choices->readBack = visibility;
         server->libraries = {library(QStringLiteral("films")), library(QStringLiteral("shows"), LibraryKind::shows())};
         BrowseModelSetup setup;
         setup.library = server;
