@@ -546,14 +546,9 @@ bool BrowseModel::hasNotice() const
     return m_notice.has_value();
 }
 
-bool BrowseModel::hasMenuUnsupported() const
+QVariant BrowseModel::menuUnsupportedValue() const
 {
-    return m_menuUnsupported.has_value();
-}
-
-bool BrowseModel::menuUnsupportedStreamOnly() const
-{
-    return m_menuUnsupported && m_menuUnsupported->reason == UnsupportedDownload::Reason::streamOnly;
+    return m_menuUnsupported ? QVariant::fromValue(*m_menuUnsupported) : QVariant();
 }
 
 } // namespace zavelo

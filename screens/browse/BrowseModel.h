@@ -68,8 +68,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(bool hasNotice READ hasNotice NOTIFY noticeChanged)
     Q_PROPERTY(qint64 noticeID READ noticeID NOTIFY noticeIDChanged)
     Q_PROPERTY(bool hasNoticeRetry READ hasNoticeRetry NOTIFY noticeRetryChanged)
-    Q_PROPERTY(bool hasMenuUnsupported READ hasMenuUnsupported NOTIFY menuUnsupportedChanged)
-    Q_PROPERTY(bool menuUnsupportedStreamOnly READ menuUnsupportedStreamOnly NOTIFY menuUnsupportedChanged)
+    /// An UnsupportedDownload while the alert shows; undefined otherwise.
+    Q_PROPERTY(QVariant menuUnsupported READ menuUnsupportedValue NOTIFY menuUnsupportedChanged)
     Q_PROPERTY(bool hasDownloads READ hasDownloads NOTIFY destinationsChanged)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(zavelo::HomeModel *homeModel READ homeModel CONSTANT)
@@ -408,8 +408,7 @@ private:
     QVariantList currentPathValues() const;
     QString noticeText() const;
     bool hasNotice() const;
-    bool hasMenuUnsupported() const;
-    bool menuUnsupportedStreamOnly() const;
+    QVariant menuUnsupportedValue() const;
 };
 
 } // namespace zavelo

@@ -203,6 +203,7 @@ private Q_SLOTS:
         QVERIFY(finishes(model.startDownload(movie(QStringLiteral("a")))));
         QCOMPARE(downloads.downloadService.script.requests.contains(QStringLiteral("download a")), started);
         QCOMPARE(model.menuUnsupported().has_value(), unsupported.has_value());
+        QCOMPARE(model.property("menuUnsupported").isValid(), unsupported.has_value());
         if (unsupported) {
             QCOMPARE(model.menuUnsupported()->reason, *unsupported);
             QCOMPARE(model.menuUnsupported()->item, detail.item);

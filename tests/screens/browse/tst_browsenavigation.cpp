@@ -261,6 +261,32 @@ private Q_SLOTS:
             QVERIFY(model.pendingCovers().isEmpty());
     }
 
+    void qmlReadsAndWritesThroughForms()
+    {
+        BrowseHarness harness;
+        loadHome(harness);
+        auto &model = harness.browse();
+        const QVariantList stack{QVariant::fromValue(titlePage("a")),
+                                 QVariant::fromValue(Route::collection(QStringLiteral("c")))};
+        QVERIFY(QMetaObject::invokeMethod(&model, "setCurrentPath", Q_ARG(QVariantList, stack)));
+        QCOMPARE(model.property("currentPath").toList(), stack);
+        QVERIFY(
+            QMetaObject::invokeMethod(&model, "selectForm", Q_ARG(zavelo::DestinationForm, DestinationForm{films})));
+        QCOMPARE(model.property("destination").value<DestinationForm>().library(), QStringLiteral("films"));
+        QCOMPARE(model.property("destinations").toList().size(), 3);
+
+        QVERIFY(!model.property("hasNoticeRetry").toBool());
+        int retried = 0;
+        model.showNoticeText(QStringLiteral("Offline"), [&retried] {
+            ++retried;
+        });
+        QVERIFY(model.property("hasNoticeRetry").toBool());
+        QVERIFY(QMetaObject::invokeMethod(&model, "retryNotice"));
+        QCOMPARE(retried, 1);
+        QVERIFY(!model.property("hasNotice").toBool());
+        QVERIFY(!model.property("menuUnsupported").isValid());
+    }
+
     void coverWaitersResumeOnce()
     {
         BrowseHarness harness;
