@@ -174,6 +174,25 @@ private Q_SLOTS:
         QCOMPARE(idsOf(model.sidebarOrderedLibraries()), (QList<QString>{shows, films, clips}));
     }
 
+    void onlyTheLatestHomeSettingsChangeReloads()
+    {
+        BrowseHarness harness;
+        threeLibraries(harness);
+        auto &model = harness.browse();
+        const auto reads = harness.settings.requests.size();
+        // The application model handles the other groups itself.
+        QVERIFY(finishes(model.settingsChanged(SettingsChange::playback)));
+        QCOMPARE(harness.settings.requests.size(), reads);
+
+        harness.settings.hold(QStringLiteral("settings"));
+        const auto first = model.settingsChanged(SettingsChange::home);
+        const auto second = model.settingsChanged(SettingsChange::home);
+        harness.settings.release(QStringLiteral("settings"));
+        QVERIFY(finishes(first));
+        QVERIFY(finishes(second));
+        QCOMPARE(harness.server->script.requests.count(QStringLiteral("libraries")), 1);
+    }
+
     void hidingLiveTVNeedsNoOtherLibrary()
     {
         BrowseHarness harness({.live = true});

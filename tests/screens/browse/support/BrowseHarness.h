@@ -36,6 +36,8 @@ struct BrowseHarness {
     std::shared_ptr<Script> pages = std::shared_ptr<Script>(server, &server->script);
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     Script discards;
+    Script settings;
+    HomeSettings homeSettings{false, false};
     ServerReachability reachability;
     FakeLiveModel *live = nullptr;
     QList<FakeGrid *> grids;
@@ -57,8 +59,8 @@ struct BrowseHarness {
             live = model.get();
             setup.liveTV = std::move(model);
         }
-        setup.homeSettings = []() -> Task<HomeSettings> {
-            co_return HomeSettings{false, false};
+        setup.homeSettings = [this] {
+            return readSettings(this);
         };
         setup.loadArtwork = [](QUrl) -> Task<std::optional<QByteArray>> {
             co_return std::nullopt;
@@ -110,6 +112,15 @@ struct BrowseHarness {
         });
     }
 
+    /// The Home settings as the settings model gives them: "settings".
+    static Task<HomeSettings> readSettings(BrowseHarness *harness)
+    {
+        const auto asked = harness->settings.answer<HomeSettings>(QStringLiteral("settings"), [harness] {
+            return harness->homeSettings;
+        });
+        co_return co_await asked;
+    }
+
     ~BrowseHarness()
     {
         if (live)
@@ -120,6 +131,7 @@ struct BrowseHarness {
             visibility->script.releaseAll();
             choices->script.releaseAll();
             discards.releaseAll();
+            settings.releaseAll();
         }
     }
 
