@@ -10,6 +10,7 @@
 #include "core/async/SystemClock.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
+#include "screens/browse/BrowseModel.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/signin/SignInModel.h"
 
@@ -89,6 +90,11 @@ AppModelSetup completed(AppModelSetup setup)
     if (!setup.screens.signIn) {
         setup.screens.signIn = [](SignInModelSetup signIn) {
             return std::make_unique<SignInModel>(std::move(signIn));
+        };
+    }
+    if (!setup.screens.browse) {
+        setup.screens.browse = [](BrowseModelSetup browse) {
+            return std::make_unique<BrowseModel>(std::move(browse));
         };
     }
     if (!setup.uptime) {

@@ -20,6 +20,7 @@ struct ScreenModelFactory {
     /// Absent: the application's own sign-in model.
     std::function<std::unique_ptr<AbstractSignInModel>(SignInModelSetup)> signIn;
     std::function<std::unique_ptr<AbstractLiveTVModel>(LiveTVModelSetup)> liveTV;
+    /// Absent: the application's own browse model.
     std::function<std::unique_ptr<AbstractBrowseModel>(BrowseModelSetup)> browse;
     std::function<std::unique_ptr<AbstractDownloadsModel>(DownloadService *, AbstractSettingsModel *)> downloads;
 };

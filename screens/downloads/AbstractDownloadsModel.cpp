@@ -14,4 +14,56 @@ bool AbstractDownloadsModel::nothingDownloaded(const QList<DownloadRecord> &reco
     });
 }
 
+QList<DownloadRecord> AbstractDownloadsModel::records() const
+{
+    return {};
+}
+
+bool AbstractDownloadsModel::hasRecords() const
+{
+    return !records().isEmpty();
+}
+
+DownloadService *AbstractDownloadsModel::service() const
+{
+    return nullptr;
+}
+
+void AbstractDownloadsModel::setOnRecordsChange(std::function<void()> onRecordsChange)
+{
+    m_onRecordsChange = std::move(onRecordsChange);
+}
+
+qint64 AbstractDownloadsModel::syncClock() const
+{
+    return m_syncClock;
+}
+
+qint64 AbstractDownloadsModel::raiseSyncClock()
+{
+    return ++m_syncClock;
+}
+
+void AbstractDownloadsModel::recordUserData(const UserData &userData, const QString &itemID)
+{
+    const auto held = records();
+    const bool downloaded = std::any_of(held.begin(), held.end(), [&itemID](const DownloadRecord &record) {
+        return record.id() == itemID;
+    });
+    if (downloaded && service())
+        service()->updateUserData(itemID, userData);
+}
+
+Task<> AbstractDownloadsModel::applyServerUserData(QString, UserData, qint64)
+{
+    co_return;
+}
+
+void AbstractDownloadsModel::announceRecords()
+{
+    Q_EMIT recordsChanged();
+    if (m_onRecordsChange)
+        m_onRecordsChange();
+}
+
 } // namespace zavelo

@@ -46,10 +46,35 @@ public:
     /// True when no record is in the downloaded state.
     static bool nothingDownloaded(const QList<DownloadRecord> &records);
 
+    // What the browse model reads and calls. A model without a download service lists nothing.
+    virtual QList<DownloadRecord> records() const;
+    bool hasRecords() const;
+    virtual DownloadService *service() const;
+    /// Called after `recordsChanged`, whenever the records change.
+    void setOnRecordsChange(std::function<void()> onRecordsChange);
+    /// The read sequence of title reads: a user data read from the server loses against a local write made after
+    /// its read was sent.
+    qint64 syncClock() const;
+    /// Raises the read sequence; gives the new value.
+    qint64 raiseSyncClock();
+    /// A title's user data changed on this device: a downloaded copy keeps it until the server has it.
+    virtual void recordUserData(const UserData &userData, const QString &itemID);
+    /// User data the server gave for the read of `sequence`; a newer local write wins.
+    virtual Task<> applyServerUserData(QString itemID, UserData userData, qint64 sequence);
+
 Q_SIGNALS:
+    void recordsChanged();
     void offlineChanged();
     void pathChanged();
     void offlineAccountShownChanged();
+
+protected:
+    /// Emits `recordsChanged`, then calls the browse model's hook.
+    void announceRecords();
+
+private:
+    std::function<void()> m_onRecordsChange;
+    qint64 m_syncClock = 0;
 };
 
 } // namespace zavelo

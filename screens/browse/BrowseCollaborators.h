@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/Item.h"
+#include "core/Library.h"
+#include "core/LiveTV.h"
+#include "core/Person.h"
+#include "core/Result.h"
+#include "core/ZaveloError.h"
+#include "core/async/Task.h"
+#include "core/contracts/LiveTV.h"
+#include "core/contracts/MediaLibrary.h"
+#include "core/contracts/PreferenceStores.h"
+#include "screens/browse/GridSource.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The screen models of library grids, people and live TV as the browse model uses them: only what it reads,
+// calls and installs.
+
+namespace zavelo
+{
+
+/// A library, collection, genre or folder grid.
+class BrowseGrid : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~BrowseGrid() override;
+
+    virtual QList<Item> collections() const = 0;
+    /// True once the grid began loading.
+    virtual bool started() const = 0;
+    /// A stale grid reloads when it is shown again.
+    virtual void markStale() = 0;
+    /// Re-reads the library's saved sort, order, filter, view and folder layout and applies what differs.
+    virtual Task<> loadPreference() = 0;
+    /// Re-reads every page loaded, loading or requested; nothing for a grid that has not started.
+    virtual Task<> refresh() = 0;
+    virtual void updateUserData(const UserData &userData, const QString &itemID) = 0;
+    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
+};
+
+/// What a grid is built from besides the services.
+struct GridSpec {
+    Library library;
+    GridSource source;
+    QString title;
+    std::optional<QString> overview;
+};
+
+using GridFactory = std::function<
+    std::unique_ptr<BrowseGrid>(GridSpec, std::shared_ptr<MediaLibrary>, std::shared_ptr<LibraryPreferenceStore>)>;
+
+/// A person's page.
+class BrowsePerson : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~BrowsePerson() override;
+
+    virtual Task<> load() = 0;
+    virtual void updateUserData(const UserData &userData, const QString &itemID) = 0;
+    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
+};
+
+/// Builds a person's model from the person, the media library and the libraries its titles are searched in.
+using PersonFactory = std::function<
+    std::unique_ptr<BrowsePerson>(Person, std::shared_ptr<MediaLibrary>, std::function<QList<Library>()>)>;
+
+/// The live TV model's part that the browse model drives. A live TV model without it counts as absent.
+class BrowseLiveTV
+{
+public:
+    virtual ~BrowseLiveTV();
+
+    virtual void setPlay(std::function<void(Channel)> play) = 0;
+    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
+    virtual void setOnFailure(std::function<void(ZaveloError)> onFailure) = 0;
+    /// Not observed: the page only reads it.
+    virtual void setPlayerUp(bool up) = 0;
+    /// Tells the live TV page to take the focus back.
+    virtual void raiseReturnToken() = 0;
+    virtual std::shared_ptr<LiveTV> liveTV() const = 0;
+    virtual Task<> load() = 0;
+};
+
+/// The sidebar and Home choices as the browse model writes and reads them back. Answers may come later; a write
+/// may fail.
+class LibraryChoiceStore
+{
+public:
+    virtual ~LibraryChoiceStore();
+
+    virtual Task<Result<void>> setVisible(bool visible, QString libraryID) = 0;
+    virtual Task<Result<void>> setOnHome(bool onHome, QString libraryID) = 0;
+    virtual Task<std::optional<QList<QString>>> sidebarOrder() = 0;
+    virtual Task<std::optional<QList<QString>>> homeOrder() = 0;
+    virtual Task<> setSidebarOrder(QList<QString> order) = 0;
+    virtual Task<> setHomeOrder(QList<QString> order) = 0;
+};
+
+/// The choices the preference stores keep on the device; they answer at once and never fail.
+class StoredLibraryChoices final : public LibraryChoiceStore
+{
+public:
+    StoredLibraryChoices(std::shared_ptr<LibraryVisibilityStore> visibility, std::shared_ptr<LibraryOrderStore> order);
+
+    Task<Result<void>> setVisible(bool visible, QString libraryID) override;
+    Task<Result<void>> setOnHome(bool onHome, QString libraryID) override;
+    Task<std::optional<QList<QString>>> sidebarOrder() override;
+    Task<std::optional<QList<QString>>> homeOrder() override;
+    Task<> setSidebarOrder(QList<QString> order) override;
+    Task<> setHomeOrder(QList<QString> order) override;
+
+private:
+    std::shared_ptr<LibraryVisibilityStore> m_visibility;
+    std::shared_ptr<LibraryOrderStore> m_order;
+};
+
+} // namespace zavelo
+
+Q_DECLARE_INTERFACE(zavelo::BrowseLiveTV, "zavelo.BrowseLiveTV")

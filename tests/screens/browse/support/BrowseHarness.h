@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/async/ManualClock.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/phone/ServerReachability.h"
+#include "tests/screens/browse/support/BrowseFakes.h"
+
+#include <memory>
+
+namespace zavelo::test
+{
+
+inline Library library(const QString &id, LibraryKind kind = LibraryKind::movies())
+{
+    return Library{id, id, kind};
+}
+
+inline Library liveView()
+{
+    return library(QStringLiteral("live"), LibraryKind::liveTV());
+}
+
+struct BrowseOptions {
+    bool live = false;
+    /// Grid and person factories.
+    bool pages = true;
+};
+
+/// A browse model over fakes that answer at once unless the test holds a request, with the application
+/// model's closures counted. Grids and people log into `pages`.
+struct BrowseHarness {
+    std::shared_ptr<FakeLibrary> server = std::make_shared<FakeLibrary>();
+    std::shared_ptr<FakeVisibility> visibility = std::make_shared<FakeVisibility>();
+    std::shared_ptr<FakeChoices> choices = std::make_shared<FakeChoices>();
+    /// The server's log: title pages, people and grids log into it too, so one list shows their order.
+    std::shared_ptr<Script> pages = std::shared_ptr<Script>(server, &server->script);
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    Script discards;
+    Script settings;
+    HomeSettings homeSettings{false, false};
+    ServerReachability reachability;
+    FakeLiveModel *live = nullptr;
+    QList<FakeGrid *> grids;
+    QList<FakePerson *> persons;
+    std::unique_ptr<BrowseModel> model;
+    int unauthorized = 0;
+    int reachable = 0;
+    QStringList played;
+    QList<LiveOrigin> liveOrigins;
+
+    explicit BrowseHarness(BrowseOptions options = {})
+    {
+        choices->readBack = visibility;
+        server->libraries = {library(QStringLiteral("films")), library(QStringLiteral("shows"), LibraryKind::shows())};
+        BrowseModelSetup setup;
+        setup.library = server;
+        if (options.live) {
+            auto model = std::make_unique<FakeLiveModel>();
+            live = model.get();
+            setup.liveTV = std::move(model);
+        }
+        setup.homeSettings = [this] {
+            return readSettings(this);
+        };
+        setup.loadArtwork = [](QUrl) -> Task<std::optional<QByteArray>> {
+            co_return std::nullopt;
+        };
+        setup.reachability = &reachability;
+
+        BrowseParts parts;
+        if (options.pages) {
+            parts.grids =
+                [this](GridSpec spec, std::shared_ptr<MediaLibrary>, std::shared_ptr<LibraryPreferenceStore>) {
+                    auto grid = std::make_unique<FakeGrid>(std::move(spec), pages);
+                    grids.append(grid.get());
+                    return std::unique_ptr<BrowseGrid>(std::move(grid));
+                };
+            parts.persons = [this](Person person, std::shared_ptr<MediaLibrary>, std::function<QList<Library>()>) {
+                auto model = std::make_unique<FakePerson>(std::move(person), pages);
+                persons.append(model.get());
+                return std::unique_ptr<BrowsePerson>(std::move(model));
+            };
+        }
+        parts.visibilityReads = visibility;
+        parts.choices = choices;
+        parts.day = [] {
+            return QStringLiteral("1-2026-3-7");
+        };
+        parts.now = [] {
+            return Instant{1000};
+        };
+        parts.clock = clock;
+        model = std::make_unique<BrowseModel>(std::move(setup), std::move(parts));
+        model->setOnUnauthorized([this] {
+            ++unauthorized;
+        });
+        model->setOnReachable([this] {
+            ++reachable;
+        });
+        model->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+            played.append(item.id + (mode == PlaybackStartMode::resume ? QStringLiteral(" resume") : QString()));
+            co_return std::nullopt;
+        });
+        model->setPlayLive([this](Channel, LiveOrigin origin) {
+            liveOrigins.append(origin);
+        });
+        model->setDiscardPendingReport([this](QString itemID) -> Task<> {
+            const auto asked = discards.answer<bool>(QStringLiteral("discard ") + itemID, [] {
+                return true;
+            });
+            co_await asked;
+        });
+    }
+
+    /// The Home settings as the settings model gives them: "settings".
+    static Task<HomeSettings> readSettings(BrowseHarness *harness)
+    {
+        const auto asked = harness->settings.answer<HomeSettings>(QStringLiteral("settings"), [harness] {
+            return harness->homeSettings;
+        });
+        co_return co_await asked;
+    }
+
+    ~BrowseHarness()
+    {
+        if (live)
+            live->service->script.releaseAll();
+        model.reset();
+        for (int round = 0; round < 3; ++round) {
+            server->script.releaseAll();
+            visibility->script.releaseAll();
+            choices->script.releaseAll();
+            discards.releaseAll();
+            settings.releaseAll();
+        }
+    }
+
+    BrowseModel &browse() const
+    {
+        return *model;
+    }
+};
+
+} // namespace zavelo::test

@@ -1,0 +1,310 @@
+#include "tests/screens/browse/support/BrowseHarness.h"
+#include "tests/support/AwaitTask.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+using Steps = std::function<void(BrowseModel &)>;
+Q_DECLARE_METATYPE(Steps)
+
+namespace
+{
+
+const Destination films = Destination::libraryWith(QStringLiteral("films"));
+
+Route titlePage(const char *id)
+{
+    return Route::detail(QString::fromLatin1(id));
+}
+
+DownloadRecord episodeRecord(const QString &id, qint64 season)
+{
+    DownloadRecord record;
+    record.item.id = id;
+    record.item.kind = ItemKind::episode;
+    record.item.seriesID = QStringLiteral("show");
+    record.item.seasonNumber = season;
+    return record;
+}
+
+void loadHome(BrowseHarness &harness)
+{
+    QVERIFY(finishes(harness.browse().homeModel()->reload(false)));
+}
+
+} // namespace
+
+class BrowseNavigationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navigation_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<Destination>("destination");
+        QTest::addColumn<qsizetype>("depth");
+        QTest::addColumn<qint64>("revision");
+        QTest::addColumn<qint64>("backRequests");
+
+        QTest::newRow("selecting the current place again returns to its root") << Steps([](BrowseModel &model) {
+            model.push(titlePage("a"));
+            model.push(titlePage("b"));
+            model.select(Destination::home());
+        }) << Destination::home() << qsizetype(0) << qint64(3) << qint64(0);
+        QTest::newRow("a library keeps home's stack") << Steps([](BrowseModel &model) {
+            model.push(titlePage("a"));
+            model.select(films);
+            QCOMPARE(model.routes(Destination::home()).size(), 1);
+        }) << films << qsizetype(0) << qint64(2) << qint64(0);
+        QTest::newRow("coming back shows the page on top") << Steps([](BrowseModel &model) {
+            model.select(films);
+            model.push(titlePage("a"));
+            model.select(Destination::home());
+            model.select(films);
+        }) << films << qsizetype(1) << qint64(4) << qint64(0);
+        QTest::newRow("back removes the top page") << Steps([](BrowseModel &model) {
+            model.push(titlePage("a"));
+            model.push(titlePage("b"));
+            model.goBack();
+            QCOMPARE(model.currentPath(), RouteStack{titlePage("a")});
+        }) << Destination::home() << qsizetype(1) << qint64(3)
+                                                   << qint64(0);
+        QTest::newRow("back at the root does nothing") << Steps([](BrowseModel &model) {
+            model.goBack();
+        }) << Destination::home() << qsizetype(0) << qint64(0)
+                                                       << qint64(0);
+        QTest::newRow("back with the overlay shown asks the overlay") << Steps([](BrowseModel &model) {
+            model.push(titlePage("a"));
+            model.setAccountShown(true);
+            model.goBack();
+        }) << Destination::home() << qsizetype(1) << qint64(2) << qint64(1);
+        QTest::newRow("back while a player shows does nothing") << Steps([](BrowseModel &model) {
+            model.push(titlePage("a"));
+            model.setPlayerIsShowing(true);
+            model.goBack();
+        }) << Destination::home() << qsizetype(1) << qint64(1) << qint64(0);
+        QTest::newRow("downloads without a downloads model") << Steps([](BrowseModel &model) {
+            model.select(Destination::downloads());
+            QVERIFY(!model.push(titlePage("a"), Destination::downloads()));
+            model.setPath({titlePage("a")}, Destination::downloads());
+            QVERIFY(!model.paths().contains(Destination::downloads()));
+        }) << Destination::home() << qsizetype(0) << qint64(0)
+                                                             << qint64(0);
+        QTest::newRow("hiding the overlay twice") << Steps([](BrowseModel &model) {
+            model.openSettings();
+            model.setAccountDepth(2);
+            model.setAccountShown(false);
+            model.setAccountShown(false);
+            QVERIFY(!model.pendingAccountPage());
+            QCOMPARE(model.accountDepth(), 0);
+        }) << Destination::home() << qsizetype(0) << qint64(2)
+                                                  << qint64(0);
+        QTest::newRow("settings while the overlay shows another page") << Steps([](BrowseModel &model) {
+            model.setAccountShown(true);
+            model.openSettings();
+            QVERIFY(model.accountShown());
+            QCOMPARE(model.pendingAccountPage(), std::optional(AccountPage::settings()));
+        }) << Destination::home() << qsizetype(0) << qint64(1) << qint64(0);
+        QTest::newRow("settings while a player shows") << Steps([](BrowseModel &model) {
+            model.setPlayerIsShowing(true);
+            model.openSettings();
+            QVERIFY(!model.accountShown());
+        }) << Destination::home() << qsizetype(0) << qint64(0)
+                                                       << qint64(0);
+    }
+    void navigation()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(Destination, destination);
+        QFETCH(qsizetype, depth);
+        QFETCH(qint64, revision);
+        QFETCH(qint64, backRequests);
+        BrowseHarness harness;
+        loadHome(harness);
+        auto &model = harness.browse();
+
+        steps(model);
+        QCOMPARE(model.destination(), destination);
+        QCOMPARE(model.currentPathCount(), depth);
+        QCOMPARE(model.navigationRevision(), revision);
+        QCOMPARE(model.accountBackRequest(), backRequests);
+    }
+
+    void sidebarListsShownLibrariesInSavedOrder()
+    {
+        BrowseHarness harness({.live = true});
+        harness.server->libraries.append(liveView());
+        harness.choices->sidebar =
+            QList<QString>{QStringLiteral("live"), QStringLiteral("shows"), QStringLiteral("films")};
+        QVERIFY(finishes(harness.browse().refresh(false, false)));
+        auto &model = harness.browse();
+
+        QCOMPARE(model.libraryDestinations(),
+                 (QList<Destination>{Destination::liveTV(), Destination::libraryWith(QStringLiteral("shows")), films}));
+        QVERIFY(finishes(model.setLibraryVisible(false, liveView())));
+        QCOMPARE(model.destinations(),
+                 (QList<Destination>{Destination::home(), Destination::libraryWith(QStringLiteral("shows")), films}));
+    }
+
+    void downloadsDestinationFollowsRecords()
+    {
+        BrowseHarness harness;
+        auto &model = harness.browse();
+        FakeDownloads downloads;
+        model.setDownloads(&downloads);
+        QVERIFY(!model.destinations().contains(Destination::downloads()));
+
+        downloads.setRecords({episodeRecord(QStringLiteral("e1"), 1), episodeRecord(QStringLiteral("e2"), 2)});
+        QVERIFY(model.destinations().contains(Destination::downloads()));
+        model.select(Destination::downloads());
+        model.push(Route::downloadedShow(QStringLiteral("show")));
+        model.push(Route::downloadedSeason(QStringLiteral("show"), 1));
+        const auto revision = model.navigationRevision();
+
+        // The season's last episode goes: the stack is cut before its page, quietly.
+        downloads.setRecords({episodeRecord(QStringLiteral("e2"), 2)});
+        QCOMPARE(model.currentPath(), RouteStack{Route::downloadedShow(QStringLiteral("show"))});
+        QCOMPARE(model.navigationRevision(), revision);
+
+        downloads.setRecords({});
+        QCOMPARE(model.destination(), Destination::home());
+        QVERIFY(!model.paths().contains(Destination::downloads()));
+        QVERIFY(!model.destinations().contains(Destination::downloads()));
+        QCOMPARE(model.navigationRevision(), revision);
+    }
+
+    void emptiedChildGridStackRereadsPreferences_data()
+    {
+        QTest::addColumn<RouteStack>("stack");
+        QTest::addColumn<int>("backs");
+        QTest::addColumn<bool>("reread");
+        const auto collection = Route::collection(QStringLiteral("c"));
+        QTest::newRow("collection to root") << RouteStack{collection} << 1 << true;
+        QTest::newRow("genre to root")
+            << RouteStack{Route::genre(QStringLiteral("films"), QStringLiteral("g"), QStringLiteral("G"))} << 1 << true;
+        QTest::newRow("folder then title to root")
+            << RouteStack{Route::folder(QStringLiteral("f"), QStringLiteral("F")), titlePage("a")} << 2 << true;
+        QTest::newRow("title to root") << RouteStack{titlePage("a")} << 1 << false;
+        QTest::newRow("shrinks without emptying") << RouteStack{collection, titlePage("a")} << 1 << false;
+    }
+    void emptiedChildGridStackRereadsPreferences()
+    {
+        QFETCH(RouteStack, stack);
+        QFETCH(int, backs);
+        QFETCH(bool, reread);
+        BrowseHarness harness;
+        loadHome(harness);
+        auto &model = harness.browse();
+        model.select(films);
+        model.gridModel(library(QStringLiteral("films")));
+        model.setPath(stack, films);
+
+        for (int i = 0; i < backs; ++i)
+            model.goBack();
+        QCOMPARE(harness.pages->requests.contains(QStringLiteral("preference films")), reread);
+    }
+
+    void selectingTheLibraryAgainRereadsPreferences()
+    {
+        BrowseHarness harness;
+        loadHome(harness);
+        auto &model = harness.browse();
+        model.select(films);
+        model.gridModel(library(QStringLiteral("films")));
+        model.push(Route::folder(QStringLiteral("f"), QStringLiteral("F")));
+        model.select(films);
+        QCOMPARE(harness.pages->requests.filter(QStringLiteral("preference")),
+                 QStringList{QStringLiteral("preference films")});
+    }
+
+    void coversWait_data()
+    {
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QList<BrowseCover>>("gone");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("nothing on screen") << false << false << QList<BrowseCover>() << 0 << true;
+        QTest::newRow("both reported gone")
+            << true << true << QList<BrowseCover>{BrowseCover::account, BrowseCover::notice} << 0 << true;
+        QTest::newRow("one of two reported")
+            << true << true << QList<BrowseCover>{BrowseCover::notice} << 1999 << false;
+        QTest::newRow("never reported: the timeout") << true << false << QList<BrowseCover>() << 2000 << true;
+    }
+    void coversWait()
+    {
+        QFETCH(bool, account);
+        QFETCH(bool, notice);
+        QFETCH(QList<BrowseCover>, gone);
+        QFETCH(int, waitMs);
+        QFETCH(bool, resumed);
+        BrowseHarness harness;
+        auto &model = harness.browse();
+        model.setAccountShown(account);
+        if (notice)
+            model.showNoticeText(QStringLiteral("Saved"), [] {});
+        const auto clock = std::make_shared<ManualClock>();
+
+        const auto waiting = model.dismissCovers(clock);
+        QVERIFY(!model.accountShown());
+        QVERIFY(!model.notice());
+        QVERIFY(!model.hasNoticeRetry());
+        for (const auto cover : gone)
+            model.coverGone(cover);
+        clock->advance(Duration::milliseconds(waitMs));
+        QCOMPARE(waiting.isFinished(), resumed);
+        if (resumed)
+            QVERIFY(model.pendingCovers().isEmpty());
+    }
+
+    void qmlReadsAndWritesThroughForms()
+    {
+        BrowseHarness harness;
+        loadHome(harness);
+        auto &model = harness.browse();
+        const QVariantList stack{QVariant::fromValue(titlePage("a")),
+                                 QVariant::fromValue(Route::collection(QStringLiteral("c")))};
+        QVERIFY(QMetaObject::invokeMethod(&model, "setCurrentPath", Q_ARG(QVariantList, stack)));
+        QCOMPARE(model.property("currentPath").toList(), stack);
+        QVERIFY(
+            QMetaObject::invokeMethod(&model, "selectForm", Q_ARG(zavelo::DestinationForm, DestinationForm{films})));
+        QCOMPARE(model.property("destination").value<DestinationForm>().library(), QStringLiteral("films"));
+        QCOMPARE(model.property("destinations").toList().size(), 3);
+
+        QVERIFY(!model.property("hasNoticeRetry").toBool());
+        int retried = 0;
+        model.showNoticeText(QStringLiteral("Offline"), [&retried] {
+            ++retried;
+        });
+        QVERIFY(model.property("hasNoticeRetry").toBool());
+        QVERIFY(QMetaObject::invokeMethod(&model, "retryNotice"));
+        QCOMPARE(retried, 1);
+        QVERIFY(!model.property("hasNotice").toBool());
+        QVERIFY(!model.property("menuUnsupported").isValid());
+    }
+
+    void coverWaitersResumeOnce()
+    {
+        BrowseHarness harness;
+        auto &model = harness.browse();
+        model.setAccountShown(true);
+        const auto clock = std::make_shared<ManualClock>();
+        const auto first = model.dismissCovers(clock);
+        model.releaseCoverWaiters();
+        QVERIFY(first.isFinished());
+        // The first waiter's timeout was cancelled: it cannot release a later waiter early.
+        model.setAccountShown(true);
+        const auto second = model.dismissCovers(clock);
+        clock->advance(Duration::milliseconds(1999));
+        QVERIFY(!second.isFinished());
+        clock->advance(Duration::milliseconds(1));
+        QVERIFY(second.isFinished());
+    }
+};
+
+QTEST_GUILESS_MAIN(BrowseNavigationTest)
+#include "tst_browsenavigation.moc"
