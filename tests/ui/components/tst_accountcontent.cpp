@@ -71,7 +71,11 @@ private Q_SLOTS:
         collectNames(QAccessible::queryAccessibleInterface(&view.window()), names);
         QAccessible::setActive(false);
         QVERIFY2(!names.contains(QStringLiteral("Settings")), qPrintable(names.join(u'|')));
+        // Each of the identity and server rows is heard once, as a whole.
         QVERIFY2(names.contains(QStringLiteral("Ada Lovelace, Signed in")), qPrintable(names.join(u'|')));
+        QVERIFY2(names.contains(QStringLiteral("Home Server, Server: 10.0.0.5 · v10.9")), qPrintable(names.join(u'|')));
+        QVERIFY2(!names.contains(QStringLiteral("Ada Lovelace")) && !names.contains(QStringLiteral("Home Server")),
+                 qPrintable(names.join(u'|')));
         view.keyClick(Qt::Key_Return);
         QCOMPARE(signOut.count(), 1);
         view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("without-settings"));
