@@ -1,0 +1,58 @@
+#include "ui/components/AccountRules.h"
+
+#include <algorithm>
+
+namespace zavelo::ui
+{
+
+AccountMetrics accountMetrics(const ZaveloTheme &theme, DynamicTypeSize textSize)
+{
+    const double typeScale = textStyleFactor(ZaveloTextStyle::headline, textSize);
+    const double pictureScale = std::min(typeScale, theme.accountPictureMaxScale);
+    return {.accessible = isAccessibilitySize(textSize),
+            .typeScale = typeScale,
+            .pictureScale = pictureScale,
+            .pictureColumn = theme.accountPictureColumn * pictureScale,
+            .avatarSize = theme.avatarSize * pictureScale,
+            .serverTileSize = theme.serverTileSize * pictureScale,
+            .signOutCap = theme.accountButtonMaxWidth * typeScale};
+}
+
+QString accountServerDetail(const QString &detail, bool accessible)
+{
+    if (!accessible)
+        return detail;
+    const QString separator = QStringLiteral(" \u00B7 ");
+    QStringList parts = detail.split(separator);
+    for (QString &part : parts) {
+        part.replace(u' ', QChar(0x00A0));
+        part.replace(QStringLiteral(":"), QStringLiteral(":\u200B"));
+    }
+    return parts.join(separator);
+}
+
+QString accountRowName(const QStringList &texts)
+{
+    QStringList spoken;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(spoken), [](const QString &text) {
+        return !text.isEmpty();
+    });
+    return spoken.join(QStringLiteral(", "));
+}
+
+AccountMetrics AccountRules::metrics(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+{
+    return accountMetrics(theme, textSize);
+}
+
+QString AccountRules::serverDetail(const QString &detail, bool accessible) const
+{
+    return accountServerDetail(detail, accessible);
+}
+
+QString AccountRules::rowName(const QStringList &texts) const
+{
+    return accountRowName(texts);
+}
+
+} // namespace zavelo::ui
