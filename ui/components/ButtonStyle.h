@@ -31,6 +31,16 @@ ButtonLabelContent buttonLabelContent(bool iconOnly, bool hasSymbol, bool busy, 
 /// size, so the capsule does not change size while the work runs.
 bool buttonContentCovered(ButtonLabelContent content, bool busy);
 
+namespace IconButtonLayoutNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(IconButtonLayout)
+/// How the glyph-and-caption button sets its caption: under the glyph, or beside it.
+enum class IconButtonLayout { column, row };
+Q_ENUM_NS(IconButtonLayout)
+} // namespace IconButtonLayoutNamespace
+using IconButtonLayoutNamespace::IconButtonLayout;
+
 /// The state a button label is drawn in: the control's state, selected when the label itself is, and disabled
 /// when the item is.
 InteractionState buttonLabelState(InteractionState control, bool selected, bool enabled);

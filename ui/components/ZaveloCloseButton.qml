@@ -17,9 +17,13 @@ Activated {
     containmentMask: DiscMask { item: root }
     Accessible.name: qsTr("Close")
 
-    contentItem: InteractionReader {
+    // Beside the content rather than its root: an id inside the content would stop the control deferring it.
+    InteractionReader {
         id: reader
         target: root
+    }
+
+    contentItem: Item {
         opacity: ButtonStyle.pressedOpacity(reader.state)
         Behavior on opacity { ChromeAnimation { theme: root.theme } }
 

@@ -9,14 +9,12 @@ import Zavelo.Ui
 Activated {
     id: root
 
-    enum Layout { Column, Row }
-
     property string title
     property int symbol: ZaveloSymbol.ZaveloSymbol.fallback
-    property int layout: ZaveloIconButton.Column
+    property int layout: IconButtonLayout.IconButtonLayout.column
 
     readonly property actionGlyphMetrics metrics: ButtonStyle.actionGlyphMetrics(1.0, root.ZaveloEnvironment.textSize)
-    readonly property bool isRow: root.layout === ZaveloIconButton.Row
+    readonly property bool isRow: root.layout === IconButtonLayout.IconButtonLayout.row
     readonly property color foreground: ButtonStyle.iconButtonForeground(root.theme, reader.state, root.enabled)
     // The row's caption wraps freely; the column's has a line budget.
     readonly property int captionLines: root.isRow ? 0 : ButtonStyle.iconButtonCaptionLines(root.ZaveloEnvironment.textSize)
@@ -24,9 +22,12 @@ Activated {
 
     Accessible.name: root.title
 
-    contentItem: InteractionReader {
+    InteractionReader {
         id: reader
         target: root
+    }
+
+    contentItem: Item {
         implicitWidth: root.isRow ? box.width + root.theme.actionGap + caption.implicitWidth
                                   : root.metrics.columnWidth(root.theme)
         implicitHeight: Math.max(root.theme.minTouchTarget,
@@ -39,8 +40,8 @@ Activated {
             id: box
             objectName: "glyphBox"
             metrics: root.metrics
-            x: root.isRow ? 0 : (reader.width - width) / 2
-            y: root.isRow ? (reader.height - height) / 2 : 0
+            x: root.isRow ? 0 : (parent.width - width) / 2
+            y: root.isRow ? (parent.height - height) / 2 : 0
 
             contentItem: IconImage {
                 objectName: "actionGlyph"
@@ -57,8 +58,8 @@ Activated {
             id: caption
             objectName: "caption"
             x: root.isRow ? box.width + root.theme.actionGap : 0
-            y: root.isRow ? (reader.height - height) / 2 : box.height + root.theme.lineGap
-            width: reader.width - x
+            y: root.isRow ? (parent.height - height) / 2 : box.height + root.theme.lineGap
+            width: parent.width - x
             text: root.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

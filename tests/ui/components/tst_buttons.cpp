@@ -119,7 +119,7 @@ Rectangle {
                 objectName: "row"
                 title: "Remove Download"
                 symbol: ZaveloSymbol.ZaveloSymbol.removeDownload
-                layout: ZaveloIconButton.Row
+                layout: IconButtonLayout.IconButtonLayout.row
                 onActivated: root.ran("row")
             }
         }

@@ -1,0 +1,254 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/Motion.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+const QByteArray listQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    property int toggles: 0
+    property int settingsRuns: 0
+    color: root.ZaveloEnvironment.theme.canvas
+
+    Column {
+        x: 24; y: 24
+        width: 420
+        spacing: 8
+
+        ZaveloRowButton {
+            objectName: "settings"
+            width: parent.width
+            Accessible.name: "Settings"
+            onActivated: root.settingsRuns += 1
+            label: ZaveloLinkRowLabel {
+                content: ZaveloLabel { text: "Settings" }
+            }
+        }
+        ZaveloToggleRow {
+            objectName: "autoplay"
+            width: parent.width
+            Accessible.name: "Autoplay"
+            onText: "On"
+            offText: "Off"
+            onToggled: root.toggles += 1
+            label: ZaveloLabel { text: "Autoplay" }
+        }
+        Item {
+            width: parent.width
+            implicitHeight: disabledRow.implicitHeight
+            enabled: false
+            ZaveloRowButton {
+                id: disabledRow
+                objectName: "disabledRow"
+                width: parent.width
+                Accessible.name: "Downloads"
+                label: ZaveloLabel { text: "Downloads" }
+            }
+        }
+        Item {
+            width: parent.width
+            implicitHeight: liftedRow.implicitHeight
+            enabled: false
+            RowEnvironment.disabledByLift: true
+            ZaveloRowButton {
+                id: liftedRow
+                objectName: "liftedRow"
+                width: parent.width
+                Accessible.name: "Server"
+                label: ZaveloLinkRowLabel {
+                    content: ZaveloLabel { text: "Server" }
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            implicitHeight: steadyRow.implicitHeight
+            RowEnvironment.ignoresPress: true
+            ZaveloRowButton {
+                id: steadyRow
+                objectName: "steadyRow"
+                width: parent.width
+                Accessible.name: "Sign Out"
+                label: ZaveloLabel { text: "Sign Out"; color: ColorRole.ColorRole.destructive }
+            }
+        }
+    }
+}
+)";
+
+class ReducedMotion
+{
+public:
+    ReducedMotion()
+    {
+        Motion::instance()->setReduceMotion(true);
+    }
+    ~ReducedMotion()
+    {
+        Motion::instance()->setReduceMotion(false);
+    }
+};
+
+QQuickItem *load(ViewHarness &view)
+{
+    QQuickItem *root = view.load(listQml);
+    if (!root)
+        qWarning().noquote() << view.warnings().join(u'\n');
+    return root;
+}
+
+QQuickItem *part(ViewHarness &view, const char *row, const char *name)
+{
+    return view.find(QLatin1String(row))->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+QRgb colour(QQuickItem *item)
+{
+    return item->property("color").value<QColor>().rgba();
+}
+
+// Every object that assistive technology is shown below `face`.
+void announced(QAccessibleInterface *face, QObjectList &objects)
+{
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        objects.append(child->object());
+        announced(child, objects);
+    }
+}
+
+} // namespace
+
+class RowsViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void focusedRowTakesTheAccent()
+    {
+        ReducedMotion reduced;
+        ViewHarness view(QSize(480, 360));
+        QVERIFY(load(view));
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        view.screenshot(QStringLiteral("rows"), QStringLiteral("rest"));
+        QCOMPARE(colour(part(view, "settings", "rowFill")), QColor(Qt::transparent).rgba());
+        QCOMPARE(colour(part(view, "settings", "labelText")), phone.contentPrimary.rgba());
+        QCOMPARE(colour(part(view, "settings", "chevron")), phone.contentSecondary.rgba());
+
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(view.find(QStringLiteral("settings"))->hasActiveFocus());
+        QCOMPARE(colour(part(view, "settings", "rowFill")), phone.accent.rgba());
+        QCOMPARE(colour(part(view, "settings", "labelText")), phone.contentOnAccent.rgba());
+        QCOMPARE(colour(part(view, "settings", "chevron")), phone.contentOnAccent.rgba());
+        view.screenshot(QStringLiteral("rows"), QStringLiteral("link-focused"));
+
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(view.find(QStringLiteral("autoplay"))->hasActiveFocus());
+        QCOMPARE(colour(part(view, "autoplay", "toggleValue")), phone.contentOnAccent.rgba());
+        view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-focused"));
+        // The disabled row is skipped; the lifted one too, as its surroundings disable it, though it keeps its look.
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(view.find(QStringLiteral("steadyRow"))->hasActiveFocus());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void clickFocusKeepsTheRestingLook()
+    {
+        ReducedMotion reduced;
+        ViewHarness view(QSize(480, 360));
+        QQuickItem *root = load(view);
+        QVERIFY(root);
+        view.click(view.find(QStringLiteral("settings")));
+        QCOMPARE(root->property("settingsRuns").toInt(), 1);
+        QCOMPARE(colour(part(view, "settings", "rowFill")), QColor(Qt::transparent).rgba());
+    }
+
+    void disabledRowsAndTheLift()
+    {
+        ViewHarness view(QSize(480, 360));
+        QVERIFY(load(view));
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QCOMPARE(colour(part(view, "disabledRow", "labelText")), phone.contentDisabled.rgba());
+        QCOMPARE(part(view, "disabledRow", "rowFace")->scale(), 1.0);
+        QCOMPARE(colour(part(view, "liftedRow", "labelText")), phone.contentPrimary.rgba());
+        QCOMPARE(colour(part(view, "liftedRow", "chevron")), phone.contentSecondary.rgba());
+    }
+
+    void pressShrinksUnlessIgnored_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("pressed") << QStringLiteral("settings") << ZaveloTheme::phone().pressedScale;
+        QTest::newRow("press ignored") << QStringLiteral("steadyRow") << 1.0;
+    }
+
+    void pressShrinksUnlessIgnored()
+    {
+        QFETCH(QString, row);
+        QFETCH(double, scale);
+        ViewHarness view(QSize(480, 360));
+        QVERIFY(load(view));
+        QQuickItem *control = view.find(row);
+        QQuickItem *face = control->findChild<QQuickItem *>(QStringLiteral("rowFace"));
+        view.press(control, QPointF(40, control->height() / 2));
+        // A press shows at once, unanimated.
+        QCOMPARE(face->scale(), scale);
+        if (row == u"settings")
+            view.screenshot(QStringLiteral("rows"), QStringLiteral("pressed"));
+        view.release(control, QPointF(40, control->height() / 2));
+        QCOMPARE(face->scale(), 1.0);
+    }
+
+    void toggleFlipsAndReadsItsValue()
+    {
+        ViewHarness view(QSize(480, 360));
+        QQuickItem *root = load(view);
+        QVERIFY(root);
+        QQuickItem *toggle = view.find(QStringLiteral("autoplay"));
+        QAccessible::setActive(true);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(toggle);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Autoplay"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Off"));
+        QVERIFY(face->state().checkable);
+        QVERIFY(!face->state().checked);
+
+        view.click(toggle);
+        QCOMPARE(toggle->property("checked").toBool(), true);
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("On"));
+        QVERIFY(face->state().checked);
+        QCOMPARE(part(view, "autoplay", "toggleValue")->property("text").toString(), QStringLiteral("On"));
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(toggle->property("checked").toBool(), false);
+        view.keyClick(Qt::Key_Space);
+        QCOMPARE(toggle->property("checked").toBool(), true);
+        QCOMPARE(root->property("toggles").toInt(), 3);
+        view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-on"));
+        QAccessible::setActive(false);
+    }
+
+    void decorationsAreNotAnnounced()
+    {
+        ViewHarness view(QSize(480, 360));
+        QVERIFY(load(view));
+        QAccessible::setActive(true);
+        QObjectList objects;
+        announced(QAccessible::queryAccessibleInterface(&view.window()), objects);
+        QVERIFY(objects.contains(view.find(QStringLiteral("settings"))));
+        QVERIFY(!objects.contains(part(view, "settings", "chevron")));
+        QVERIFY(!objects.contains(part(view, "autoplay", "toggleValue")));
+        QAccessible::setActive(false);
+    }
+};
+
+QTEST_MAIN(RowsViewTest)
+#include "tst_rows.moc"

@@ -1,0 +1,126 @@
+#include "ui/components/RowStyle.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+// f focused, p pressed, s selected, d disabled.
+InteractionState state(QStringView flags)
+{
+    return {flags.contains(u'f'), flags.contains(u'p'), flags.contains(u's'), flags.contains(u'd')};
+}
+
+} // namespace
+
+class RowStyleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawnState_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("buttonHeld");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("lifted");
+        QTest::addColumn<bool>("ignoresPress");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("rest") << "" << false << true << false << false << "";
+        QTest::newRow("pressed by the control") << "p" << false << true << false << false << "p";
+        QTest::newRow("pressed by its own button") << "" << true << true << false << false << "p";
+        QTest::newRow("press ignored") << "fp" << true << true << false << true << "f";
+        QTest::newRow("selection has no look") << "s" << false << true << false << false << "";
+        QTest::newRow("disabled surroundings") << "" << false << false << false << false << "d";
+        QTest::newRow("lifted out of disabled surroundings") << "" << false << false << true << false << "";
+        QTest::newRow("a disabled control stays disabled when lifted") << "d" << false << true << true << false << "d";
+    }
+
+    void drawnState()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, buttonHeld);
+        QFETCH(bool, enabled);
+        QFETCH(bool, lifted);
+        QFETCH(bool, ignoresPress);
+        QFETCH(QString, drawn);
+        QCOMPARE(rowState(state(control), buttonHeld, enabled, lifted, ignoresPress), state(drawn));
+    }
+
+    void scales_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<double>("focus");
+        QTest::newRow("phone pressed") << false << "p" << 1.0;
+        QTest::newRow("television focused") << true << "f" << ZaveloTheme::tv().focusedControlScale;
+        QTest::newRow("television focused and pressed") << true << "fp" << ZaveloTheme::tv().focusedControlScale;
+        QTest::newRow("television disabled") << true << "fd" << 1.0;
+        QTest::newRow("rest") << true << "" << 1.0;
+    }
+
+    // The animated focus part times the immediate press part is always the row chrome's scale.
+    void scales()
+    {
+        QFETCH(bool, tv);
+        QFETCH(QString, flags);
+        QFETCH(double, focus);
+        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const RowScales scales = rowScales(theme, state(flags));
+        QCOMPARE(scales.focus, focus);
+        QCOMPARE(scales.focus * scales.press, theme.rowChrome(state(flags)).scale);
+    }
+
+    void valueColour_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("lifted");
+        QTest::addColumn<QColor>("colour");
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QTest::newRow("rest") << "" << true << false << phone.contentSecondary;
+        QTest::newRow("focused") << "f" << true << false << phone.contentOnAccent;
+        QTest::newRow("pressed and selected change nothing") << "ps" << true << false << phone.contentSecondary;
+        QTest::newRow("disabled control") << "fd" << true << false << phone.contentDisabled;
+        QTest::newRow("disabled surroundings") << "" << false << false << phone.contentDisabled;
+        QTest::newRow("lifted") << "" << false << true << phone.contentSecondary;
+    }
+
+    // The value colour agrees with the row chrome's value colour for the same drawn state.
+    void valueColour()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        QFETCH(bool, lifted);
+        QFETCH(QColor, colour);
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QCOMPARE(rowValueColor(phone, state(control), enabled, lifted), colour);
+        QCOMPARE(phone.rowChrome(rowState(state(control), false, enabled, lifted, false)).value, colour);
+    }
+
+    void contentTheme()
+    {
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        const RowChrome focused = phone.rowChrome(state(u"f"));
+        const ZaveloTheme content = rowContentTheme(phone, focused, state(u"f"));
+        QCOMPARE(content.contentPrimary, phone.contentOnAccent);
+        QCOMPARE(content.contentSecondary, phone.contentOnAccent);
+        QCOMPARE(content.accent, phone.accent);
+        // Lifted out of disabled surroundings: greyed texts keep the name colour.
+        QCOMPARE(rowContentTheme(phone, phone.rowChrome({}), {}).contentDisabled, phone.contentPrimary);
+        const ZaveloTheme disabled = rowContentTheme(phone, phone.rowChrome(state(u"d")), state(u"d"));
+        QCOMPARE(disabled.contentDisabled, phone.contentDisabled);
+        QCOMPARE(disabled.contentPrimary, phone.contentDisabled);
+    }
+
+    void toggle()
+    {
+        QCOMPARE(toggleValue(true, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("On"));
+        QCOMPARE(toggleValue(false, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("Off"));
+    }
+};
+
+QTEST_GUILESS_MAIN(RowStyleTest)
+#include "tst_rowstyle.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+// How list rows derive their look from the theme, the row flags and the state of the control they sit in. The
+// views only bind to these answers.
+
+namespace zavelo::ui
+{
+
+/// The state a row is drawn in. Pressed while the control or the row's own button is held, unless the row
+/// ignores presses; disabled when the control is, or when the item is and the row is not lifted out of its
+/// disabled surroundings; focused as the control is. A row has no selected look.
+InteractionState rowState(InteractionState control, bool pressed, bool enabled, bool disabledByLift, bool ignoresPress);
+
+/// A row's scale, split so that only the part that follows focus is animated: `focus` is the focused scale
+/// while focused (1 otherwise), `press` what the press adds on top; their product is the row chrome's scale.
+struct RowScales {
+    Q_GADGET
+    QML_VALUE_TYPE(rowScales)
+    Q_PROPERTY(double focus MEMBER focus)
+    Q_PROPERTY(double press MEMBER press)
+public:
+    double focus = 1;
+    double press = 1;
+
+    friend bool operator==(const RowScales &, const RowScales &) = default;
+};
+
+RowScales rowScales(const ZaveloTheme &theme, InteractionState rowState);
+
+/// The theme a row's content is drawn with: the row chrome's name and value colours take the place of the
+/// primary and secondary content colours, so that texts inside take the row's colours by their role. A row
+/// that is not drawn disabled (one lifted out of disabled surroundings) also draws its greyed content in the
+/// name colour, since texts grey themselves when their item is disabled.
+ZaveloTheme rowContentTheme(const ZaveloTheme &theme, const RowChrome &chrome, InteractionState rowState);
+
+/// Colour of a row's trailing value (a toggle's on/off text, a link's chevron): `contentDisabled` when drawn
+/// disabled, else `contentOnAccent` when focused, else `contentSecondary`.
+QColor rowValueColor(const ZaveloTheme &theme, InteractionState control, bool enabled, bool disabledByLift);
+
+/// The trailing text of a toggle row, which is also its accessibility value.
+QString toggleValue(bool on, const QString &onText, const QString &offText);
+
+/// The rules above for QML.
+class RowStyle : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE zavelo::ui::InteractionState rowState(zavelo::ui::InteractionState control,
+                                                      bool pressed,
+                                                      bool enabled,
+                                                      bool disabledByLift,
+                                                      bool ignoresPress) const;
+    Q_INVOKABLE zavelo::ui::RowScales rowScales(const zavelo::ui::ZaveloTheme &theme,
+                                                zavelo::ui::InteractionState rowState) const;
+    Q_INVOKABLE zavelo::ui::ZaveloTheme rowContentTheme(const zavelo::ui::ZaveloTheme &theme,
+                                                        const zavelo::ui::RowChrome &chrome,
+                                                        zavelo::ui::InteractionState rowState) const;
+    Q_INVOKABLE QColor rowValueColor(const zavelo::ui::ZaveloTheme &theme,
+                                     zavelo::ui::InteractionState control,
+                                     bool enabled,
+                                     bool disabledByLift) const;
+    Q_INVOKABLE QString toggleValue(bool on, const QString &onText, const QString &offText) const;
+};
+
+} // namespace zavelo::ui
