@@ -84,6 +84,8 @@ Item {
                     Layout.minimumWidth: root.titleFont.pixelSize
                     visible: root.content === ButtonLabelContent.ButtonLabelContent.activityAndTitle
                     tint: root.chrome.foreground
+                    // The button itself tells a screen reader it is in progress.
+                    Accessible.ignored: true
                 }
 
                 IconImage {
@@ -124,6 +126,7 @@ Item {
                 width: root.titleFont.pixelSize
                 height: root.titleFont.pixelSize
                 visible: ButtonStyle.contentCovered(root.content, root.busy)
+                Accessible.ignored: true
             }
         }
     }
