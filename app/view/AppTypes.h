@@ -8,6 +8,7 @@
 #include "app/shell/SidebarController.h"
 #include "app/shell/SidebarHidden.h"
 #include "app/shell/SidebarPanel.h"
+#include "app/shell/TitleRowSlot.h"
 #include "app/shell/WindowToolbar.h"
 
 #include <QQmlEngine>
@@ -72,6 +73,13 @@ struct SidebarHiddenForeign {
     QML_FOREIGN(zavelo::SidebarHidden)
     QML_NAMED_ELEMENT(SidebarHidden)
     QML_UNCREATABLE("built by the application's entry")
+};
+
+struct TitleRowSlotForeign {
+    Q_GADGET
+    QML_FOREIGN(zavelo::TitleRowSlot)
+    QML_NAMED_ELEMENT(TitleRowSlot)
+    QML_UNCREATABLE("built by the application model")
 };
 
 /// Made by the sidebar view, which reports it to the sidebar controller.
