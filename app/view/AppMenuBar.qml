@@ -27,7 +27,30 @@ MenuBar {
 
     Component {
         id: menuComponent
-        Menu {}
+
+        Menu {
+            background: Rectangle {
+                implicitWidth: 240
+                radius: root.theme.cardGap / 2
+                color: root.theme.roleColor(ColorRole.ColorRole.panel)
+                border.width: 1
+                border.color: root.theme.roleColor(ColorRole.ColorRole.outline)
+            }
+        }
+    }
+
+    delegate: MenuBarItem {
+        id: title
+
+        contentItem: Text {
+            text: title.text
+            textFormat: Text.PlainText
+            color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+        }
+
+        background: Rectangle {
+            color: title.highlighted ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+        }
     }
 
     Instantiator {

@@ -63,5 +63,9 @@ MenuItem {
         }
     }
 
+    background: Rectangle {
+        color: root.highlighted && !root.divider ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+    }
+
     onTriggered: root.commands.trigger(root.index)
 }

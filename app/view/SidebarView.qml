@@ -12,7 +12,7 @@ Item {
     id: root
 
     required property SidebarController controller
-    /// Rows with the roles `title`, `symbol` (a symbol name) and `selected`.
+    /// A list model with the roles `title`, `symbol` (a symbol name) and `selected`.
     required property var rows
     property real expandedWidth: 240
 
