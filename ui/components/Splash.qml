@@ -2,10 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// The full-window brand screen. When it is made it plays its entrance once and then emits `finished`, once: the
-// launch splash (started at 0) draws its mark in; the greeting overlay (started at 1) is finished at once; under
-// Reduce Motion the mark is shown drawn and the whole splash fades in, finished as the fade starts. A splash
-// that goes away during its entrance never reports.
+// The full-window brand screen. Each time it comes on screen it plays its entrance and then emits `finished`,
+// once: the launch splash (started at 0) draws its mark in; the greeting overlay (started at 1) is finished at
+// once; under Reduce Motion the mark is shown drawn and the whole splash fades in, finished as the fade starts.
+// A splash that goes away during its entrance does not report.
 Item {
     id: root
 
@@ -33,8 +33,12 @@ Item {
 
     Component.onCompleted: {
         root.appearance = root.initialAppearance
-        root.enter()
+        if (root.visible)
+            root.enter()
     }
+    // Each time it comes on screen again it plays what is left of its entrance; hidden, it stops and does not
+    // report.
+    onVisibleChanged: root.visible ? root.enter() : drawIn.stop()
 
     NumberAnimation {
         id: drawIn

@@ -99,6 +99,32 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void comingBackOnScreen()
+    {
+        ViewHarness view(QSize(480, 480));
+        QQuickItem *splash = view.load(splashQml);
+        QVERIFY(splash);
+        QQuickItem *mark = view.find(QStringLiteral("splashMark"));
+
+        // Hidden halfway through its entrance, it stops and does not report.
+        QTest::qWait(200);
+        splash->setVisible(false);
+        const double stoppedAt = mark->property("appearance").toDouble();
+        QVERIFY(stoppedAt > 0 && stoppedAt < 1);
+        QTest::qWait(900);
+        QCOMPARE(splash->property("finishedCount").toInt(), 0);
+        QCOMPARE(mark->property("appearance").toDouble(), stoppedAt);
+
+        // Back on screen it draws the rest in and reports once; shown again drawn, it reports at once.
+        splash->setVisible(true);
+        QTRY_COMPARE_WITH_TIMEOUT(splash->property("finishedCount").toInt(), 1, 3000);
+        QCOMPARE(mark->property("appearance").toDouble(), 1.0);
+        splash->setVisible(false);
+        splash->setVisible(true);
+        QCOMPARE(splash->property("finishedCount").toInt(), 2);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void drawsInLinearly()
     {
         ViewHarness view(QSize(480, 480));

@@ -1,0 +1,237 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+// The account page's list as the offline downloads root shows it.
+const QByteArray accountQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+AccountContent {
+    userName: "Ada Lovelace"
+    signedIn: "Signed in"
+    serverName: "Home Server"
+    serverDetail: "Server: 10.0.0.5 · v10.9"
+    settingsTitle: "Settings"
+    signOutTitle: "Sign Out"
+    footer: "Zavelo 1.0 · Downloads stay on this computer after you sign out."
+}
+)";
+
+QRectF inWindow(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QString described(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+/// Every name a screen reader can reach below `element`.
+void collectNames(QAccessibleInterface *element, QStringList &names)
+{
+    if (!element)
+        return;
+    if (!element->text(QAccessible::Name).isEmpty())
+        names.append(element->text(QAccessible::Name));
+    for (int i = 0; i < element->childCount(); ++i)
+        collectNames(element->child(i), names);
+}
+
+} // namespace
+
+class AccountContentViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void settingsEntryOnlyWithAction()
+    {
+        ViewHarness view(QSize(420, 640));
+        QQuickItem *root = view.load(accountQml);
+        QVERIFY(root);
+        QVERIFY(view.waitForFrame());
+        QSignalSpy signOut(root, SIGNAL(signOutActivated()));
+
+        // Without a settings action there is no entry: not drawn, not reached by Tab, not heard.
+        QVERIFY(!view.find(QStringLiteral("accountSettings"))->isVisible());
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(view.find(QStringLiteral("accountSignOut"))->hasActiveFocus());
+        QAccessible::setActive(true);
+        QStringList names;
+        collectNames(QAccessible::queryAccessibleInterface(&view.window()), names);
+        QAccessible::setActive(false);
+        QVERIFY2(!names.contains(QStringLiteral("Settings")), qPrintable(names.join(u'|')));
+        // Each of the identity and server rows is heard once, as a whole.
+        QVERIFY2(names.contains(QStringLiteral("Ada Lovelace, Signed in")), qPrintable(names.join(u'|')));
+        QVERIFY2(names.contains(QStringLiteral("Home Server, Server: 10.0.0.5 · v10.9")), qPrintable(names.join(u'|')));
+        QVERIFY2(!names.contains(QStringLiteral("Ada Lovelace")) && !names.contains(QStringLiteral("Home Server")),
+                 qPrintable(names.join(u'|')));
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(signOut.count(), 1);
+        view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("without-settings"));
+
+        // With one, the entry is there, between the server row and the sign-out button, and runs it.
+        root->setProperty("offersSettings", true);
+        QSignalSpy settings(root, SIGNAL(settingsActivated()));
+        QVERIFY(view.waitForFrame());
+        QQuickItem *entry = view.find(QStringLiteral("accountSettings"));
+        QVERIFY(entry->isVisible());
+        QVERIFY(inWindow(entry).top() >= inWindow(view.find(QStringLiteral("accountServerRow"))).bottom());
+        view.click(entry);
+        QCOMPARE(settings.count(), 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void textSizes_data()
+    {
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<double>("avatar");
+        QTest::addColumn<double>("buttonWidth");
+        QTest::newRow("default size") << DynamicTypeSize::large << false << QStringLiteral("Server: 10.0.0.5 · v10.9")
+                                      << 44.0 << 340.0;
+        QTest::newRow("accessibility size stacks")
+            << DynamicTypeSize::accessibility3 << true << QStringLiteral("Server:\u200B\u00A010.0.0.5 · v10.9") << 66.0
+            << 420.0 - 2 * 16;
+    }
+
+    void textSizes()
+    {
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(bool, stacked);
+        QFETCH(QString, detail);
+        QFETCH(double, avatar);
+        QFETCH(double, buttonWidth);
+        ViewHarness view(QSize(420, 760));
+        QQuickItem *root = view.load(accountQml, {{QStringLiteral("offersSettings"), true}});
+        QVERIFY(root);
+        ZaveloEnvironment::of(root)->setTextSize(textSize);
+        QVERIFY(view.waitForFrame());
+
+        const QRectF picture = inWindow(view.find(QStringLiteral("accountAvatar")));
+        const QRectF name = inWindow(view.find(QStringLiteral("accountUserName")));
+        QCOMPARE(picture.width(), avatar);
+        if (stacked) {
+            QVERIFY2(name.top() > picture.bottom(), qPrintable(described(name) + u' ' + described(picture)));
+            QCOMPARE(name.left(), picture.left());
+        } else {
+            QVERIFY2(name.left() > picture.right(), qPrintable(described(name) + u' ' + described(picture)));
+        }
+        QCOMPARE(view.find(QStringLiteral("accountServerDetail"))->property("text").toString(), detail);
+        // The gear goes at accessibility sizes, to leave the title the room.
+        QCOMPARE(view.find(QStringLiteral("accountGear"))->isVisible(), !stacked);
+
+        // The sign-out button fills the row up to its cap (340 at the default size), centred.
+        const QRectF button = inWindow(view.find(QStringLiteral("accountSignOut")));
+        QCOMPARE(button.center().x(), 210.0);
+        QCOMPARE(button.width(), buttonWidth);
+        const QRectF footer = inWindow(view.find(QStringLiteral("accountFooter")));
+        QVERIFY(footer.top() > button.bottom());
+        view.screenshot(QStringLiteral("accountcontent"),
+                        stacked ? QStringLiteral("accessibility-size") : QStringLiteral("default-size"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void longServerDetail_data()
+    {
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("default size keeps one line") << DynamicTypeSize::large << true;
+        QTest::newRow("accessibility size wraps") << DynamicTypeSize::accessibility1 << false;
+    }
+
+    void longServerDetail()
+    {
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(bool, oneLine);
+        ViewHarness view(QSize(360, 640));
+        QQuickItem *root = view.load(accountQml,
+                                     {{QStringLiteral("serverDetail"),
+                                       QStringLiteral("Server: jellyfin.example.org:8096 · Version "
+                                                      "10.9.11 · Administrator")}});
+        QVERIFY(root);
+        ZaveloEnvironment::of(root)->setTextSize(textSize);
+        QVERIFY(view.waitForFrame());
+        QQuickItem *detail = view.find(QStringLiteral("accountServerDetail"));
+        QCOMPARE(detail->property("lineCount").toInt() == 1, oneLine);
+        QCOMPARE(detail->property("truncated").toBool(), oneLine);
+        view.screenshot(QStringLiteral("accountcontent"),
+                        oneLine ? QStringLiteral("long-detail-default") : QStringLiteral("long-detail-accessibility"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void signOutCappedOnWideWindow_data()
+    {
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<double>("cap");
+        QTest::newRow("default size") << DynamicTypeSize::large << 340.0;
+        // The cap grows with the text even where the pictures have stopped growing.
+        QTest::newRow("largest size") << DynamicTypeSize::accessibility5 << 340.0 * 53 / 17;
+    }
+
+    void signOutCappedOnWideWindow()
+    {
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(double, cap);
+        ViewHarness view(QSize(1200, 700));
+        QQuickItem *root = view.load(accountQml);
+        QVERIFY(root);
+        ZaveloEnvironment::of(root)->setTextSize(textSize);
+        QVERIFY(view.waitForFrame());
+        const QRectF button = inWindow(view.find(QStringLiteral("accountSignOut")));
+        QVERIFY2(qAbs(button.width() - cap) < 1e-6, qPrintable(described(button)));
+        QCOMPARE(button.center().x(), 600.0);
+        if (textSize == DynamicTypeSize::large)
+            view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("wide-window"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void focusFollowsTheScreensValue()
+    {
+        ViewHarness view(QSize(420, 640));
+        QQuickItem *root =
+            view.load(accountQml, {{QStringLiteral("offersSettings"), true}, {QStringLiteral("focusBound"), true}});
+        QVERIFY(root);
+        QVERIFY(view.waitForFrame());
+        QQuickItem *settings = view.find(QStringLiteral("accountSettings"));
+        QQuickItem *signOut = view.find(QStringLiteral("accountSignOut"));
+
+        root->setProperty("focusedId", QStringLiteral("account-sign-out"));
+        QTRY_VERIFY(signOut->hasActiveFocus());
+        // Focus moved by the keyboard is written back.
+        view.keyClick(Qt::Key_Backtab);
+        QTRY_VERIFY(settings->hasActiveFocus());
+        QCOMPARE(root->property("focusedId").toString(), QStringLiteral("account-settings"));
+        root->setProperty("focusedId", QStringLiteral("account-sign-out"));
+        QTRY_VERIFY(signOut->hasActiveFocus());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void unboundFocusIsLeftAlone()
+    {
+        ViewHarness view(QSize(420, 640));
+        QQuickItem *root = view.load(accountQml, {{QStringLiteral("offersSettings"), true}});
+        QVERIFY(root);
+        QVERIFY(view.waitForFrame());
+        root->setProperty("focusedId", QStringLiteral("account-sign-out"));
+        QVERIFY(!view.find(QStringLiteral("accountSignOut"))->hasActiveFocus());
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(view.find(QStringLiteral("accountSettings"))->hasActiveFocus());
+        QCOMPARE(root->property("focusedId").toString(), QStringLiteral("account-sign-out"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(AccountContentViewTest)
+#include "tst_accountcontent.moc"
