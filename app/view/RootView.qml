@@ -52,13 +52,18 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel
-                sourceComponent: OfflinePanel {
+                sourceComponent: MessagePanel {
+                    objectName: "offlinePanel"
+                    mark: ZavePose.ZavePose.offline
                     title: root.app.offlineMessage
                     detail: root.rootModel.offlineDetail
-                    retrying: root.rootModel.retrying
-                    signingOut: root.app.signingOut
-                    onTryAgain: root.rootModel.retry()
-                    onSignOut: root.rootModel.askSignOut()
+                    actionTitle: RootTexts.tryAgain
+                    secondaryTitle: RootTexts.signOut
+                    secondaryDestructive: true
+                    actionBusy: root.rootModel.retrying
+                    secondaryBusy: root.app.signingOut
+                    onActionActivated: root.rootModel.retry()
+                    onSecondaryActivated: root.rootModel.askSignOut()
                 }
             }
 

@@ -26,9 +26,16 @@ Dialog {
     onClosed: root.rootModel.dismissSignOutPrompt()
     onOpened: cancelButton.forceActiveFocus()
 
+    // The panel colour is translucent; the canvas under it keeps the content below from showing through.
     background: Rectangle {
         radius: root.theme.cardGap * 2
-        color: root.theme.roleColor(ColorRole.ColorRole.panel)
+        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: root.theme.roleColor(ColorRole.ColorRole.panel)
+        }
     }
 
     T.Overlay.modal: Rectangle {
@@ -60,21 +67,22 @@ Dialog {
             Layout.alignment: Qt.AlignHCenter
             spacing: root.theme.cardGap
 
-            PanelButton {
+            ZaveloButton {
                 objectName: "confirmSignOutButton"
-                text: RootTexts.signOut
+                title: RootTexts.signOut
                 destructive: true
-                onClicked: {
+                onActivated: {
                     root.rootModel.signOut()
                     root.close()
                 }
             }
 
-            PanelButton {
+            ZaveloButton {
                 id: cancelButton
                 objectName: "cancelSignOutButton"
-                text: RootTexts.cancel
-                onClicked: root.close()
+                title: RootTexts.cancel
+                emphasis: Emphasis.Emphasis.secondary
+                onActivated: root.close()
             }
         }
     }

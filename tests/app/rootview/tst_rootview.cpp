@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(splash);
         QSignalSpy entranceEnded(splash, SIGNAL(finished()));
         QVERIFY(splash->isVisible());
-        QVERIFY(!find("offlineTitle"));
+        QVERIFY(!find("messagePanelTitle"));
         if (!slowRestore) {
             QTRY_COMPARE(model().phase(), Phase::signedOut);
             // The phase has left restoring; the splash still plays its entrance.
@@ -163,16 +163,17 @@ private Q_SLOTS:
         m_fixture->storeSignedInToken();
         QVERIFY(start());
         QTRY_COMPARE(model().phase(), Phase::offline);
-        QTRY_VERIFY(find("offlineTitle") && find("offlineTitle")->isVisible());
+        QTRY_VERIFY(find("messagePanelTitle") && find("messagePanelTitle")->isVisible());
         QTRY_VERIFY(!find("launchSplash")->isVisible());
-        QCOMPARE(find("offlineTitle")->property("text").toString(), model().offlineMessage());
-        QVERIFY(find("offlineDetail")->property("text").toString().contains(QStringLiteral("this computer")));
-        QCOMPARE(find("tryAgainButton")->property("text").toString(), QStringLiteral("Try Again"));
-        QCOMPARE(find("signOutButton")->property("text").toString(), QStringLiteral("Sign Out"));
+        QCOMPARE(find("messagePanelTitle")->property("text").toString(), model().offlineMessage());
+        QVERIFY(find("messagePanelDetail")->property("text").toString().contains(QStringLiteral("this computer")));
+        QCOMPARE(find("messagePanelAction")->property("title").toString(), QStringLiteral("Try Again"));
+        QCOMPARE(find("messagePanelSecondary")->property("title").toString(), QStringLiteral("Sign Out"));
+        QVERIFY(find("messagePanelSecondary")->property("destructive").toBool());
         screenshot(QStringLiteral("rootview"), QStringLiteral("offline-panel"));
 
         // "Cancel" closes the question and clears the prompt; nothing else happens.
-        m_view->click(find("signOutButton"));
+        m_view->click(find("messagePanelSecondary"));
         QTRY_VERIFY(m_entry->root().signOutPromptShown());
         QTRY_VERIFY(find("cancelSignOutButton") && find("cancelSignOutButton")->isVisible());
         QCOMPARE(find("signOutQuestion")->property("text").toString(), QStringLiteral("Sign out?"));
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(model().phase(), Phase::offline);
 
         // "Sign Out" in the question signs out.
-        m_view->click(find("signOutButton"));
+        m_view->click(find("messagePanelSecondary"));
         QTRY_VERIFY(find("confirmSignOutButton") && find("confirmSignOutButton")->isVisible());
         m_view->click(find("confirmSignOutButton"));
         QTRY_COMPARE(model().phase(), Phase::signedOut);
