@@ -91,6 +91,52 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void thePageTitleKeepsTheScreenMarginOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("margin");
+        QTest::newRow("with the screen's margin") << true;
+        QTest::newRow("without a margin") << false;
+    }
+    void thePageTitleKeepsTheScreenMarginOnlyWhenAsked()
+    {
+        QFETCH(bool, margin);
+        ViewHarness view(QSize(400, 200));
+        QQuickItem *root =
+            view.load(QByteArray("import QtQuick\nimport Zavelo.App\nPageTitle { text: \"Downloads\"; margin: ")
+                      + (margin ? "true" : "false") + " }");
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        auto *text = view.find(QStringLiteral("pageTitleText"));
+        QVERIFY(text);
+        // The phone preset's screen margin is 16 points.
+        QCOMPARE(text->x(), margin ? 16.0 : 0.0);
+        QCOMPARE(text->width(), margin ? 400.0 - 32.0 : 400.0);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Downloads"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theHomeContentTopNeedsBothMeasurements_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QVariant>("top");
+        QTest::newRow("both measured") << "homeContentTop(10, 30)" << QVariant(40.0);
+        QTest::newRow("a title without height") << "homeContentTop(10, 0)" << QVariant();
+        QTest::newRow("no scroll top yet") << "homeContentTop(undefined, 30)" << QVariant();
+        QTest::newRow("no title yet") << "homeContentTop(10, undefined)" << QVariant();
+    }
+    void theHomeContentTopNeedsBothMeasurements()
+    {
+        QFETCH(QString, call);
+        QFETCH(QVariant, top);
+        ViewHarness view(QSize(100, 100));
+        QQuickItem *root = view.load("import QtQuick\nimport Zavelo.App\nItem { property var contentTop: TitleRowRules."
+                                     + call.toUtf8() + " }");
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        const QVariant measured = root->property("contentTop");
+        QCOMPARE(measured.isValid(), top.isValid());
+        if (top.isValid())
+            QCOMPARE(measured.toDouble(), top.toDouble());
+    }
+
     void theTitleRowOverScrolledContent()
     {
         TitleRowSlot slot;
