@@ -1,0 +1,62 @@
+#include "app/entry/AppEntry.h"
+
+#include "ui/theme/ZaveloTheme.h"
+
+namespace zavelo
+{
+
+namespace
+{
+
+/// The sidebar's rows keep the desktop preset's colours, whatever theme the window carries.
+SidebarRowColors sidebarColors()
+{
+    using ui::ColorRole;
+    const auto theme = ui::ZaveloTheme::phone();
+    return {theme.roleColor(ColorRole::macSidebarSelection),
+            theme.roleColor(ColorRole::accentTint),
+            theme.roleColor(ColorRole::contentPrimary)};
+}
+
+} // namespace
+
+AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::function<void()> quit, QObject *parent)
+    : QObject(parent)
+    , m_model(std::make_unique<AppModel>(std::move(credentials), std::move(setup)))
+    , m_sidebar(sidebarColors())
+    , m_root(*m_model, m_delegate)
+    , m_chrome(*m_model, m_sidebarHidden, std::move(quit), [] {
+        // The browse model names no destination of its own yet: the toolbar reads the home stack while ready.
+        return std::optional<Destination>();
+    })
+{
+    connect(&m_sidebarHidden, &SidebarHidden::hiddenChanged, this, [this] {
+        m_sidebar.setHidden(m_sidebarHidden.hidden());
+    });
+}
+
+AppEntry::~AppEntry() = default;
+
+QVariantMap AppEntry::windowProperties()
+{
+    return {
+        {QStringLiteral("rootModel"), QVariant::fromValue(&m_root)},
+        {QStringLiteral("app"), QVariant::fromValue(m_model.get())},
+        {QStringLiteral("greeting"), QVariant::fromValue<QObject *>(m_model->greeting())},
+        {QStringLiteral("chrome"), QVariant::fromValue(&m_chrome)},
+        {QStringLiteral("sidebar"), QVariant::fromValue(&m_sidebar)},
+    };
+}
+
+void AppEntry::contentAppeared()
+{
+    m_sidebarHidden.setHidden(false);
+    // The user's own hiding or showing reaches the flag only when it differs, so the controller is not asked twice.
+    m_sidebar.setOnHidden([flag = QPointer(&m_sidebarHidden)](bool hidden) {
+        if (flag && flag->hidden() != hidden)
+            flag->setHidden(hidden);
+    });
+    m_root.retry();
+}
+
+} // namespace zavelo

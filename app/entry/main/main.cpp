@@ -1,0 +1,63 @@
+#include "app/entry/AppEntry.h"
+#include "app/stores/SecretServiceKeychain.h"
+#include "playback/MpvPlayer.h"
+#include "ui/resources/ZaveloFonts.h"
+
+#include <QGuiApplication>
+#include <QHostInfo>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+namespace
+{
+
+using namespace zavelo;
+
+/// The window comes up once the keyring has answered: the application model is built on the stored credentials.
+Task<> start(std::unique_ptr<AppEntry> &entry, QQmlApplicationEngine &engine)
+{
+    auto credentials =
+        co_await LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceKeychain>()));
+    AppModelSetup setup;
+    setup.deviceName = QHostInfo::localHostName();
+    entry = std::make_unique<AppEntry>(std::move(credentials), std::move(setup), [] {
+        QCoreApplication::quit();
+    });
+    engine.setInitialProperties(entry->windowProperties());
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/App/AppWindow.qml")));
+    const auto roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window) {
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    entry->contentAppeared();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("zavelo"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("brellum.dev"));
+    // mpv refuses any other numeric locale; set before any thread starts.
+    MpvPlayer::setUpProcess();
+    // The player renders through libmpv's OpenGL API: the scene graph must use OpenGL before the first window.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    ui::installZaveloFonts();
+
+    std::unique_ptr<AppEntry> entry;
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Closing the one window quits.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    std::ignore = start(entry, engine);
+    // The engine, declared after the entry, goes first: the views never outlive the models they read.
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.App
+
+// The application's one window: titled after the page in front, never smaller than 1116 × 744, always dark.
+ApplicationWindow {
+    id: root
+
+    required property RootModel rootModel
+    required property AppModel app
+    required property QtObject greeting
+    required property WindowChrome chrome
+    required property SidebarController sidebar
+
+    readonly property zaveloTheme theme: content.theme
+
+    title: root.chrome.toolbar.windowTitle
+    minimumWidth: 1116
+    minimumHeight: 744
+    width: 1280
+    height: 800
+    visible: true
+    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+
+    WindowContent {
+        id: content
+        anchors.fill: parent
+        rootModel: root.rootModel
+        app: root.app
+        greeting: root.greeting
+        chrome: root.chrome
+        sidebar: root.sidebar
+    }
+}

@@ -1,0 +1,145 @@
+// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+import QtQuick
+import Zavelo.Ui
+import Zavelo.App
+
+// The window's content below the toolbar row: the canvas, the splash until its entrance has ended and the
+// restore has left the restoring phase, then the phase's content with the greeting over it, the sign-out
+// question, and the player layer above everything while a session exists. Every decision is the root model's.
+Item {
+    id: root
+
+    required property RootModel rootModel
+    required property AppModel app
+    /// The greeting model: `hasGreeting`, `greeting`, `statusText`, `showsActivity`.
+    required property QtObject greeting
+    required property SidebarController sidebar
+    /// How far the toolbar row reaches down over the content.
+    property real topInset: 0
+    /// The sidebar's current width, for the toolbar row's separator.
+    readonly property real sidebarWidth: browse.item ? browse.item.sidebarWidth : 0
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000
+
+    ZaveloEnvironment.layoutFrozen: root.rootModel.layoutFrozen
+
+    Rectangle {
+        objectName: "canvas"
+        anchors.fill: parent
+        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    }
+
+    Item {
+        id: phaseLayers
+        anchors.fill: parent
+        opacity: root.rootModel.showsSplash ? 0 : 1
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: root.fadeMilliseconds
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        Item {
+            id: phaseContent
+            objectName: "phaseContent"
+            anchors.fill: parent
+            enabled: root.rootModel.contentEnabled
+
+            Loader {
+                anchors.fill: parent
+                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel
+                sourceComponent: MessagePanel {
+                    objectName: "offlinePanel"
+                    mark: ZavePose.ZavePose.offline
+                    title: root.app.offlineMessage
+                    detail: root.rootModel.offlineDetail
+                    actionTitle: RootTexts.tryAgain
+                    secondaryTitle: RootTexts.signOut
+                    secondaryDestructive: true
+                    actionBusy: root.rootModel.retrying
+                    secondaryBusy: root.app.signingOut
+                    onActionActivated: root.rootModel.retry()
+                    onSecondaryActivated: root.rootModel.askSignOut()
+                }
+            }
+
+            Loader {
+                id: browse
+                anchors.fill: parent
+                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.browse
+                sourceComponent: BrowseLayout {
+                    sidebar: root.sidebar
+                    topInset: root.topInset
+                }
+            }
+        }
+
+        Splash {
+            objectName: "greetingOverlay"
+            anchors.fill: parent
+            initialAppearance: 1
+            greeting: root.greeting.greeting
+            caption: root.greeting.statusText
+            showsActivity: root.greeting.showsActivity
+            opacity: root.greeting.hasGreeting ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: root.fadeMilliseconds
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            // Clicks stop here while the greeting is up.
+            MouseArea {
+                anchors.fill: parent
+                enabled: parent.visible
+                acceptedButtons: Qt.AllButtons
+            }
+        }
+    }
+
+    Splash {
+        objectName: "launchSplash"
+        anchors.fill: parent
+        initialAppearance: 0
+        opacity: root.rootModel.showsSplash ? 1 : 0
+        visible: opacity > 0
+        onFinished: root.rootModel.finishSplash()
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: root.fadeMilliseconds
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+
+    SignOutDialog {
+        rootModel: root.rootModel
+    }
+
+    Loader {
+        objectName: "playerLayerLoader"
+        anchors.fill: parent
+        active: root.rootModel.playerLayer !== Root.Layer.none
+        sourceComponent: PlayerLayer {
+            kind: root.rootModel.playerLayer
+        }
+        onLoaded: item.forceActiveFocus()
+    }
+
+    // The queued downloads resume each time the window becomes active again.
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.rootModel.activated()
+        }
+    }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Controls.impl
+import Zavelo.Ui
+
+// One control of the toolbar row: a symbol, or a text title when the item has one (the edit toggle). Its
+// tooltip and accessible name are the item's label; the focus ring shows for keyboard focus only.
+AbstractButton {
+    id: root
+
+    property string label
+    property string tooltip
+    property string symbolName
+    property string title
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    implicitWidth: Math.max(root.theme.minTouchTarget, root.implicitContentWidth + root.leftPadding + root.rightPadding)
+    implicitHeight: root.theme.minTouchTarget
+    padding: root.theme.cardGap / 2
+    activeFocusOnTab: true
+    focusPolicy: Qt.TabFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+
+    ToolTip.visible: root.hovered && root.tooltip.length > 0
+    ToolTip.text: root.tooltip
+    ToolTip.delay: 600
+
+    contentItem: Item {
+        implicitWidth: root.title.length > 0 ? titleText.implicitWidth : root.theme.minTouchTarget / 2
+        implicitHeight: root.theme.minTouchTarget / 2
+
+        IconImage {
+            anchors.centerIn: parent
+            visible: root.title.length === 0
+            width: parent.implicitHeight
+            height: parent.implicitHeight
+            sourceSize: Qt.size(width, height)
+            source: root.symbolName.length > 0 ? ZaveloSymbols.source(root.symbolName) : ""
+            color: root.enabled ? root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+                                : root.theme.roleColor(ColorRole.ColorRole.contentDisabled)
+        }
+
+        Text {
+            id: titleText
+            anchors.centerIn: parent
+            visible: root.title.length > 0
+            text: root.title
+            textFormat: Text.PlainText
+            font: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize)
+            color: root.enabled ? root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+                                : root.theme.roleColor(ColorRole.ColorRole.contentDisabled)
+        }
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: root.down ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+        border.width: root.visualFocus ? 2 : 0
+        border.color: root.theme.roleColor(ColorRole.ColorRole.accent)
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zavelo.Ui
+import Zavelo.App
+
+// The window's toolbar: the first row of the window's content, drawn over the top of the page. Its positions
+// come from the toolbar model in order; the separator keeps the back button past the sidebar's edge, the
+// flexible space pushes the trailing controls to the right, and a fixed space stands between edit and account.
+Item {
+    id: root
+
+    required property WindowToolbar toolbar
+    /// Where the sidebar's trailing edge is while it shows.
+    property real sidebarWidth: 0
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property var symbols: ({
+            "sidebar": "sidebar.left",
+            "back": "chevron.backward",
+            "libraryControls": "line.3.horizontal.decrease",
+            "liveTVSort": "line.3.horizontal.decrease",
+            "account": "person.crop.circle"
+        })
+
+    implicitHeight: root.theme.minTouchTarget + root.theme.cardGap
+
+    RowLayout {
+        objectName: "toolbarPositions"
+        anchors.fill: parent
+        anchors.leftMargin: root.theme.cardGap
+        anchors.rightMargin: root.theme.cardGap
+        spacing: 0
+
+        Repeater {
+            model: root.toolbar
+
+            delegate: Item {
+                id: position
+
+                required property int index
+                required property string identifier
+                required property string slotKind
+                required property string trailingKind
+                required property bool hasItem
+                required property string label
+                required property string tooltip
+                required property string title
+                required property bool itemEnabled
+
+                objectName: position.identifier
+                Layout.fillHeight: true
+                Layout.fillWidth: position.slotKind === "flexibleSpace"
+                Layout.preferredWidth: {
+                    if (position.slotKind === "sidebarSeparator")
+                        return Math.max(0, root.sidebarWidth - root.theme.cardGap - root.theme.minTouchTarget)
+                    if (position.slotKind === "space")
+                        return root.theme.cardGap
+                    return position.hasItem ? button.implicitWidth : 0
+                }
+
+                ToolbarButton {
+                    id: button
+                    objectName: position.identifier + ".button"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: position.hasItem
+                    enabled: position.itemEnabled
+                    label: position.label
+                    tooltip: position.tooltip
+                    title: position.title
+                    symbolName: root.symbols[position.slotKind === "trailing" ? position.trailingKind
+                                                                               : position.slotKind] ?? ""
+                    onClicked: root.toolbar.activate(position.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,316 @@
+// The window's content over the real application model and the fake server: the splash until its entrance and
+// the restore are both over, the offline panel and its sign-out question, a rejected token signing the window
+// out, the greeting holding the content, and the menu commands' shortcuts.
+
+#include "app/entry/AppEntry.h"
+#include "downloads/Downloader.h"
+#include "server/JellyfinClient.h"
+#include "tests/app/model/support/AppModelFixture.h"
+#include "tests/fakeserver/FakeCatalog.h"
+#include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/PlayerTestMain.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QQmlExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using Phase = AppModel::Phase;
+
+class RootViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppModelFixture> m_fixture;
+    std::unique_ptr<AppEntry> m_entry;
+    std::unique_ptr<ViewHarness> m_view;
+    int m_quits = 0;
+
+    /// Builds what the window lives with over the fixture, shows the window's content and lets it appear.
+    bool start()
+    {
+        const auto loaded = awaitTask(LoadedCredentials::load(m_fixture->credentials));
+        if (!loaded)
+            return false;
+        m_entry = std::make_unique<AppEntry>(*loaded, m_fixture->setup(), [this] {
+            ++m_quits;
+        });
+        if (const auto *engine = dynamic_cast<Downloader *>(model().downloadService()))
+            (void)finishes(engine->reconciled());
+        m_view = std::make_unique<ViewHarness>(QSize(1116, 744));
+        if (!m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/App/WindowContent.qml")),
+                          m_entry->windowProperties())) {
+            qWarning().noquote() << m_view->warnings().join(u'\n');
+            return false;
+        }
+        m_entry->contentAppeared();
+        return true;
+    }
+
+    /// Restored as ann into the ready phase, the avatar's read over, the splash gone and the greeting that the
+    /// restore started ended by the first home load.
+    bool startSignedIn()
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        if (!start())
+            return false;
+        const bool ready = QTest::qWaitFor([this] {
+            return model().phase() == Phase::ready && !m_entry->root().showsSplash() && m_fixture->screens.browse
+                && m_fixture->screens.browse->avatarWrites > 0;
+        });
+        if (!ready)
+            return false;
+        m_fixture->screens.browse->fakeHome()->finishLoad();
+        return QTest::qWaitFor([this] {
+            return !model().greeting()->hasGreeting() && !find("greetingOverlay")->isVisible()
+                && !find("launchSplash")->isVisible();
+        });
+    }
+
+    AppModel &model()
+    {
+        return m_entry->model();
+    }
+
+    QQuickItem *find(const char *name)
+    {
+        return m_view->find(QString::fromLatin1(name));
+    }
+
+    /// Qt Quick's software renderer repaints only what it saw change, and an item that faded out can stay in a
+    /// grab of the window: the picture is taken after a full repaint.
+    void screenshot(const QString &test, const QString &state)
+    {
+        const QSize size = m_view->window().size();
+        m_view->window().resize(size + QSize(1, 1));
+        m_view->waitForFrame();
+        m_view->window().resize(size);
+        m_view->screenshot(test, state);
+    }
+
+    void verifyNoWarnings()
+    {
+        QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<AppModelFixture>();
+        QVERIFY(m_fixture->setUp());
+        m_quits = 0;
+    }
+
+    void cleanup()
+    {
+        if (m_entry && model().livePlayback())
+            QVERIFY(finishes(model().closeLivePlayer(0, true)));
+        m_view.reset();
+        m_entry.reset();
+        m_fixture.reset();
+    }
+
+    void theSplashWaitsForItsEntranceAndTheRestore_data()
+    {
+        QTest::addColumn<bool>("slowRestore");
+        QTest::newRow("a restore faster than the entrance") << false;
+        QTest::newRow("a restore slower than the entrance") << true;
+    }
+    void theSplashWaitsForItsEntranceAndTheRestore()
+    {
+        QFETCH(bool, slowRestore);
+        if (slowRestore) {
+            m_fixture->saveAccount();
+            m_fixture->storeSignedInToken();
+            m_fixture->server->setDelay(QStringLiteral("/Users/Me"), std::chrono::milliseconds(4000));
+        }
+        QVERIFY(start());
+        auto *splash = find("launchSplash");
+        QVERIFY(splash);
+        QSignalSpy entranceEnded(splash, SIGNAL(finished()));
+        QVERIFY(splash->isVisible());
+        QVERIFY(!find("messagePanelTitle"));
+        if (!slowRestore) {
+            QTRY_COMPARE(model().phase(), Phase::signedOut);
+            // The phase has left restoring; the splash still plays its entrance.
+            if (entranceEnded.isEmpty())
+                QVERIFY(m_entry->root().showsSplash());
+        } else {
+            QVERIFY(entranceEnded.wait(5000));
+            QCOMPARE(model().phase(), Phase::restoring);
+            QVERIFY(m_entry->root().showsSplash());
+            QVERIFY(splash->isVisible());
+            screenshot(QStringLiteral("rootview"), QStringLiteral("splash"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_entry->root().showsSplash(), 10000);
+        QCOMPARE(entranceEnded.size(), 1);
+        QCOMPARE(model().phase(), slowRestore ? Phase::ready : Phase::signedOut);
+        QTRY_VERIFY(!splash->isVisible());
+        verifyNoWarnings();
+    }
+
+    void theOfflinePanelAsksBeforeSigningOut()
+    {
+        // A saved server that refuses every connection: the restore finds it unreachable.
+        m_fixture->saveAccount();
+        m_fixture->defaults->set(QStringLiteral("serverURL"), QStringLiteral("http://127.0.0.1:1"));
+        m_fixture->storeSignedInToken();
+        QVERIFY(start());
+        QTRY_COMPARE(model().phase(), Phase::offline);
+        QTRY_VERIFY(find("messagePanelTitle") && find("messagePanelTitle")->isVisible());
+        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        QCOMPARE(find("messagePanelTitle")->property("text").toString(), model().offlineMessage());
+        QVERIFY(find("messagePanelDetail")->property("text").toString().contains(QStringLiteral("this computer")));
+        QCOMPARE(find("messagePanelAction")->property("title").toString(), QStringLiteral("Try Again"));
+        QCOMPARE(find("messagePanelSecondary")->property("title").toString(), QStringLiteral("Sign Out"));
+        QVERIFY(find("messagePanelSecondary")->property("destructive").toBool());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("offline-panel"));
+
+        // "Cancel" closes the question and clears the prompt; nothing else happens.
+        m_view->click(find("messagePanelSecondary"));
+        QTRY_VERIFY(m_entry->root().signOutPromptShown());
+        QTRY_VERIFY(find("cancelSignOutButton") && find("cancelSignOutButton")->isVisible());
+        QCOMPARE(find("signOutQuestion")->property("text").toString(), QStringLiteral("Sign out?"));
+        QVERIFY(!find("signOutMessage")->property("text").toString().isEmpty());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("sign-out-dialog"));
+        m_view->click(find("cancelSignOutButton"));
+        QTRY_VERIFY(!m_entry->root().signOutPromptShown());
+        QTRY_VERIFY(!find("cancelSignOutButton") || !find("cancelSignOutButton")->isVisible());
+        QCOMPARE(model().phase(), Phase::offline);
+
+        // "Sign Out" in the question signs out.
+        m_view->click(find("messagePanelSecondary"));
+        QTRY_VERIFY(find("confirmSignOutButton") && find("confirmSignOutButton")->isVisible());
+        m_view->click(find("confirmSignOutButton"));
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QVERIFY(!m_entry->root().signOutPromptShown());
+        verifyNoWarnings();
+    }
+
+    void aRejectedTokenSignsTheWindowOutOnce()
+    {
+        QVERIFY(startSignedIn());
+        QVERIFY(find("sidebar"));
+        int signOuts = 0;
+        connect(&model(), &AppModel::phaseChanged, this, [&] {
+            if (model().phase() == Phase::signedOut)
+                ++signOuts;
+        });
+        m_fixture->server->revokeToken(model().client()->accessToken().value_or(QString()));
+        std::ignore = model().play(catalogid::arrival, PlaybackStartMode::resume);
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        // The browsing content and its sidebar go with the session.
+        QTRY_VERIFY(!find("sidebar"));
+        QTest::qWait(200);
+        QCOMPARE(signOuts, 1);
+        verifyNoWarnings();
+    }
+
+    void theGreetingHoldsTheContentBelow()
+    {
+        QVERIFY(startSignedIn());
+        auto *content = find("phaseContent");
+        auto *rows = find("sidebarRows");
+        QVERIFY(content && rows);
+        model().greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
+        QTRY_VERIFY(find("greetingOverlay")->isVisible());
+        QVERIFY(!content->isEnabled());
+        // The sidebar is visible but the keyboard cannot reach it.
+        for (int tab = 0; tab < 4; ++tab) {
+            m_view->keyClick(Qt::Key_Tab);
+            QVERIFY(!rows->hasActiveFocus());
+        }
+        m_fixture->screens.browse->fakeHome()->finishLoad();
+        QTRY_VERIFY(content->isEnabled());
+        QTRY_VERIFY(!find("greetingOverlay")->isVisible());
+        bool reached = false;
+        for (int tab = 0; tab < 6 && !reached; ++tab) {
+            m_view->keyClick(Qt::Key_Tab);
+            reached = rows->hasActiveFocus();
+        }
+        QVERIFY(reached);
+        verifyNoWarnings();
+    }
+
+    void theSidebarShortcutHidesAndShowsTheSidebar()
+    {
+        QVERIFY(startSignedIn());
+        auto *sidebar = find("sidebar");
+        auto *toggle = find("dev.brellum.zavelo.sidebar.button");
+        QVERIFY(sidebar && toggle);
+        QCOMPARE(toggle->property("label").toString(), QStringLiteral("Hide Sidebar"));
+        QTRY_VERIFY(sidebar->width() > 0);
+        screenshot(QStringLiteral("rootview"), QStringLiteral("sidebar-shown"));
+
+        m_view->keyClick(Qt::Key_F9);
+        QVERIFY(m_entry->sidebarHidden().hidden());
+        QTRY_COMPARE(sidebar->width(), 0.0);
+        toggle = find("dev.brellum.zavelo.sidebar.button");
+        QCOMPARE(toggle->property("label").toString(), QStringLiteral("Show Sidebar"));
+        screenshot(QStringLiteral("rootview"), QStringLiteral("sidebar-hidden"));
+
+        // The toolbar's own toggle brings it back.
+        m_view->click(toggle);
+        QVERIFY(!m_entry->sidebarHidden().hidden());
+        QTRY_VERIFY(sidebar->width() > 0);
+        verifyNoWarnings();
+    }
+
+    void reloadHomeReachesTheBrowseModel()
+    {
+        QVERIFY(startSignedIn());
+        const int before = m_fixture->screens.browse->idleRefreshes;
+        m_view->keyClick(Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(m_fixture->screens.browse->idleRefreshes, before + 1);
+        verifyNoWarnings();
+    }
+
+    void backClosesThePlayerThroughItsInstalledClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << int(Qt::ControlModifier);
+        QTest::newRow("the desktop's Back, Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+    void backClosesThePlayerThroughItsInstalledClose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(startSignedIn());
+        Channel channel;
+        channel.id = liveid::newsChannel;
+        channel.name = QStringLiteral("Zavelo News");
+        model().playLive(channel, LiveOrigin::liveTV);
+        QVERIFY(model().livePlayback());
+        QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
+
+        // What the live player screen installs when it comes on screen: a close of its own presentation.
+        int closes = 0;
+        const QPointer<AppModel> app(&model());
+        const quint64 ticket = model().tickets().held() ? model().tickets().held()->serial : 0;
+        model().playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes, app, ticket] {
+            ++closes;
+            if (app)
+                std::ignore = app->closeLivePlayer(ticket, false);
+        }));
+        m_view->keyClick(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(closes, 1);
+        QTRY_VERIFY(!model().livePlayback());
+        QTRY_VERIFY(!find("livePlayerLayer"));
+        QCOMPARE(m_fixture->screens.browse->backs, 0);
+        // The stream's close runs to its end under its background task.
+        QTRY_COMPARE(model().streamCloses().count(), 0);
+        QTRY_VERIFY(m_fixture->backgroundTasks->heldTasks().isEmpty());
+        verifyNoWarnings();
+    }
+};
+
+ZAVELO_PLAYER_TEST_MAIN(RootViewTest)
+
+#include "tst_rootview.moc"
