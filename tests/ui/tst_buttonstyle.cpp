@@ -1,0 +1,220 @@
+#include "ui/components/ButtonStyle.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+QColor opacity(QColor colour, double value)
+{
+    colour.setAlphaF(float(colour.alphaF() * value));
+    return colour;
+}
+
+ZaveloTheme preset(bool tv)
+{
+    return tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+}
+
+// f focused, p pressed, s selected, d disabled.
+InteractionState state(QStringView flags)
+{
+    return {flags.contains(u'f'), flags.contains(u'p'), flags.contains(u's'), flags.contains(u'd')};
+}
+
+} // namespace
+
+class ButtonStyleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void destructiveColours_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<Emphasis>("emphasis");
+        QTest::addColumn<bool>("holdsAccent");
+        QTest::addColumn<bool>("destructive");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QVariant>("outline");
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        const QVariant none;
+        const QVariant destructiveEdge = opacity(phone.destructive, 0.6);
+        QTest::newRow("primary at rest") << false << Emphasis::primary << false << true << "" << phone.destructive
+                                         << none;
+        QTest::newRow("secondary at rest: the outline too, softened")
+            << false << Emphasis::secondary << false << true << "" << phone.destructive << destructiveEdge;
+        QTest::newRow("secondary pressed")
+            << false << Emphasis::secondary << false << true << "p" << phone.destructive << destructiveEdge;
+        QTest::newRow("selected") << false << Emphasis::primary << false << true << "s" << phone.destructive << none;
+        QTest::newRow("focused where focus does not hold the accent")
+            << false << Emphasis::secondary << false << true << "f" << phone.destructive << destructiveEdge;
+        QTest::newRow("television secondary at rest") << true << Emphasis::secondary << false << true << ""
+                                                      << tv.destructive << QVariant(opacity(tv.destructive, 0.6));
+        QTest::newRow("holding the accent keeps the accent colours")
+            << false << Emphasis::primary << true << true << "" << phone.contentOnAccent << none;
+        QTest::newRow("holding the accent keeps them while pressed")
+            << false << Emphasis::secondary << true << true << "p" << phone.contentOnAccent << none;
+        QTest::newRow("disabled primary keeps the disabled colours")
+            << false << Emphasis::primary << false << true << "d" << phone.contentDisabled << none;
+        QTest::newRow("disabled secondary keeps its faint outline")
+            << false << Emphasis::secondary << false << true << "d" << phone.contentDisabled
+            << QVariant(opacity(phone.outline, disabledOpacity));
+        QTest::newRow("disabled wins over focus")
+            << true << Emphasis::primary << false << true << "fd" << tv.contentDisabled << none;
+        QTest::newRow("focused where focus holds the accent keeps the focus colours")
+            << true << Emphasis::secondary << false << true << "f" << tv.contentOnAccent << none;
+        QTest::newRow("not destructive") << false << Emphasis::secondary << false << false << "" << phone.contentPrimary
+                                         << QVariant(phone.outline);
+    }
+
+    void destructiveColours()
+    {
+        QFETCH(bool, tv);
+        QFETCH(Emphasis, emphasis);
+        QFETCH(bool, holdsAccent);
+        QFETCH(bool, destructive);
+        QFETCH(QString, flags);
+        QFETCH(QColor, foreground);
+        QFETCH(QVariant, outline);
+        const ZaveloTheme theme = preset(tv);
+        const ControlChrome plain = theme.controlChrome(emphasis, holdsAccent, state(flags));
+        const ControlChrome chrome = buttonChrome(theme, emphasis, holdsAccent, destructive, state(flags));
+        QCOMPARE(chrome.foreground, foreground);
+        QCOMPARE(chrome.outlineValue(), outline);
+        // Only colours of the text and the edge change: the fill, the edge's width and the scale stay.
+        QCOMPARE(chrome.fill, plain.fill);
+        QCOMPARE(chrome.outlineWidth, plain.outlineWidth);
+        QCOMPARE(chrome.scale, plain.scale);
+    }
+
+    void labelState_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("selected by the label alone") << "" << true << true << "s";
+        QTest::newRow("selected from outside alone") << "s" << false << true << "s";
+        QTest::newRow("focus and press pass through") << "fp" << false << true << "fp";
+        QTest::newRow("a disabled item draws disabled") << "f" << false << false << "fd";
+        QTest::newRow("disabled from outside") << "d" << true << true << "sd";
+    }
+
+    void labelState()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, selected);
+        QFETCH(bool, enabled);
+        QFETCH(QString, drawn);
+        QCOMPARE(buttonLabelState(state(control), selected, enabled), state(drawn));
+    }
+
+    void labelContent_data()
+    {
+        QTest::addColumn<bool>("iconOnly");
+        QTest::addColumn<bool>("hasSymbol");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("titleShowsWhileBusy");
+        QTest::addColumn<ButtonLabelContent>("content");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("title") << false << false << false << false << ButtonLabelContent::titleAlone << false;
+        QTest::newRow("busy title is covered, keeping its room")
+            << false << false << true << false << ButtonLabelContent::titleAlone << true;
+        QTest::newRow("symbol and title")
+            << false << true << false << false << ButtonLabelContent::symbolAndTitle << false;
+        QTest::newRow("busy symbol and title are covered")
+            << false << true << true << false << ButtonLabelContent::symbolAndTitle << true;
+        QTest::newRow("busy title kept beside the indicator")
+            << false << true << true << true << ButtonLabelContent::activityAndTitle << false;
+        QTest::newRow("kept title is only for busy labels")
+            << false << false << false << true << ButtonLabelContent::titleAlone << false;
+        QTest::newRow("icon only") << true << true << false << false << ButtonLabelContent::symbolAlone << false;
+        QTest::newRow("icon only without a symbol falls back to the title")
+            << true << false << false << false << ButtonLabelContent::titleAlone << false;
+    }
+
+    void labelContent()
+    {
+        QFETCH(bool, iconOnly);
+        QFETCH(bool, hasSymbol);
+        QFETCH(bool, busy);
+        QFETCH(bool, titleShowsWhileBusy);
+        QFETCH(ButtonLabelContent, content);
+        QFETCH(bool, covered);
+        QCOMPARE(buttonLabelContent(iconOnly, hasSymbol, busy, titleShowsWhileBusy), content);
+        QCOMPARE(buttonContentCovered(content, busy), covered);
+    }
+
+    void iconOnlySquare_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<double>("side");
+        // Headline size plus the top inset twice.
+        QTest::newRow("phone at the default size") << false << DynamicTypeSize::large << 17.0 + 2 * 16;
+        QTest::newRow("television's headline does not scale")
+            << true << DynamicTypeSize::accessibility2 << 31.0 + 2 * 16;
+    }
+
+    void iconOnlySquare()
+    {
+        QFETCH(bool, tv);
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(double, side);
+        QCOMPARE(iconOnlySide(preset(tv), textSize), side);
+    }
+
+    void iconOnlySquareGrowsWithText()
+    {
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QVERIFY(iconOnlySide(phone, DynamicTypeSize::accessibility1) > iconOnlySide(phone, DynamicTypeSize::large));
+    }
+
+    void glyphMetrics_data()
+    {
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::newRow("default") << DynamicTypeSize::large;
+        QTest::newRow("small") << DynamicTypeSize::xSmall;
+        QTest::newRow("accessibility") << DynamicTypeSize::accessibility3;
+    }
+
+    void glyphMetrics()
+    {
+        QFETCH(DynamicTypeSize, textSize);
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        const double factor = textStyleSize(ZaveloTextStyle::title2, textSize)
+            / textStyleSize(ZaveloTextStyle::title2, DynamicTypeSize::large);
+        const ActionGlyphMetrics metrics = ActionGlyphMetrics::make(1.0, textSize);
+        QCOMPARE(metrics.box(phone), phone.actionGlyphBox * factor);
+        QCOMPARE(metrics.columnWidth(phone), phone.actionColumnWidth * factor);
+        QCOMPARE(ActionGlyphMetrics::make(2.0, textSize).box(phone), 2 * phone.actionGlyphBox * factor);
+    }
+
+    void iconButtonRules()
+    {
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::tvShows), phone.actionShowGlyphScale);
+        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::movies), 1.0);
+        QCOMPARE(iconButtonCaptionLines(DynamicTypeSize::xxxLarge), 2);
+        QCOMPARE(iconButtonCaptionLines(DynamicTypeSize::accessibility1), 0);
+        QCOMPARE(iconButtonForeground(phone, {}, true), phone.contentPrimary);
+        QCOMPARE(iconButtonForeground(phone, state(u"f"), false), phone.contentDisabled);
+        QCOMPARE(iconButtonForeground(phone, state(u"d"), true), phone.contentDisabled);
+    }
+
+    void busyAndPress()
+    {
+        QCOMPARE(busyDescription(true), QStringLiteral("In progress"));
+        QVERIFY(busyDescription(false).isEmpty());
+        QCOMPARE(pressedOpacity(state(u"p")), 0.4);
+        QCOMPARE(pressedOpacity(state(u"fs")), 1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ButtonStyleTest)
+#include "tst_buttonstyle.moc"

@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Zavelo.Ui
+
+// The visible part of a button: its title (after an optional symbol) on a capsule coloured for the control's
+// state, or, with `iconOnly`, the symbol alone in a square. While `busy` an activity indicator takes the place
+// of the title, which keeps its room, so the capsule never changes size. Every change of the chrome is
+// animated. The control around the label carries its accessibility.
+Item {
+    id: root
+
+    property string title
+    // A ZaveloSymbol, or undefined for none.
+    property var symbol
+    property int emphasis: Emphasis.Emphasis.primary
+    property bool holdsAccent: false
+    property bool selected: false
+    property bool fillsWidth: false
+    property real minWidth: 0
+    property bool destructive: false
+    property bool busy: false
+    property bool titleShowsWhileBusy: false
+    property bool iconOnly: false
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property interactionState drawnState: ButtonStyle.labelState(reader.state, root.selected, root.enabled)
+    readonly property controlChrome chrome: ButtonStyle.chrome(root.theme, root.emphasis, root.holdsAccent,
+                                                               root.destructive, root.drawnState)
+    readonly property int content: ButtonStyle.content(root.iconOnly, root.symbol, root.busy,
+                                                       root.titleShowsWhileBusy)
+    readonly property zaveloInsets insets: root.theme.controlInsets
+    readonly property real iconSide: ButtonStyle.iconOnlySide(root.theme, root.ZaveloEnvironment.textSize)
+    readonly property font titleFont: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+    readonly property real glyphSide: root.symbol === undefined ? 0
+        : PrimitiveStyle.symbolSide(root.theme, root.symbol, root.ZaveloEnvironment.textSize)
+
+    implicitWidth: Math.max(root.minWidth, root.iconOnly ? root.iconSide
+                            : stack.implicitWidth + root.insets.leading + root.insets.trailing)
+    implicitHeight: Math.max(root.theme.minTouchTarget, root.iconOnly ? root.iconSide
+                             : stack.implicitHeight + root.insets.top + root.insets.bottom)
+    Layout.fillWidth: root.fillsWidth
+
+    // Inside rather than the root, for the same reason as in ZaveloLabel.
+    InteractionReader {
+        id: reader
+        target: root.parent
+        anchors.fill: parent
+
+        Item {
+            id: face
+            objectName: "labelFace"
+            anchors.fill: parent
+            scale: root.chrome.scale
+            Behavior on scale { ChromeAnimation { theme: root.theme } }
+
+            Rectangle {
+                objectName: "capsule"
+                anchors.fill: parent
+                radius: Math.min(width, height) / 2
+                color: root.chrome.fill
+                border.color: ButtonStyle.outlineColor(root.chrome)
+                border.width: root.chrome.outlineWidth
+                Behavior on color { ChromeAnimation { theme: root.theme } }
+                Behavior on border.color { ChromeAnimation { theme: root.theme } }
+            }
+
+            // Measured by its children's own sizes, never by the room it is given, so the label's size does not
+            // depend on itself; a title longer than that room is shortened.
+            RowLayout {
+                id: stack
+                objectName: "labelContent"
+                anchors.centerIn: parent
+                width: Math.min(stack.implicitWidth, root.width - root.insets.leading - root.insets.trailing)
+                spacing: root.theme.lineGap
+                opacity: ButtonStyle.contentCovered(root.content, root.busy) ? 0 : 1
+
+                ZaveloActivity {
+                    objectName: "leadingActivity"
+                    padding: 0
+                    Layout.preferredWidth: root.titleFont.pixelSize
+                    Layout.preferredHeight: root.titleFont.pixelSize
+                    Layout.minimumWidth: root.titleFont.pixelSize
+                    visible: root.content === ButtonLabelContent.ButtonLabelContent.activityAndTitle
+                    tint: root.chrome.foreground
+                }
+
+                IconImage {
+                    objectName: "labelSymbol"
+                    Layout.preferredWidth: root.glyphSide
+                    Layout.preferredHeight: root.glyphSide
+                    Layout.minimumWidth: root.glyphSide
+                    sourceSize: Qt.size(root.glyphSide, root.glyphSide)
+                    visible: root.content === ButtonLabelContent.ButtonLabelContent.symbolAlone
+                             || root.content === ButtonLabelContent.ButtonLabelContent.symbolAndTitle
+                    source: root.symbol === undefined ? "" : ZaveloSymbols.symbolSource(root.symbol)
+                    color: root.chrome.foreground
+                    fillMode: Image.PreserveAspectFit
+                    Accessible.ignored: true
+                    Behavior on color { ChromeAnimation { theme: root.theme } }
+                }
+
+                Text {
+                    objectName: "labelTitle"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    visible: root.content !== ButtonLabelContent.ButtonLabelContent.symbolAlone
+                    text: root.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: root.titleFont
+                    color: root.chrome.foreground
+                    Accessible.ignored: true
+                    Behavior on color { ChromeAnimation { theme: root.theme } }
+                }
+            }
+
+            ZaveloActivity {
+                objectName: "coveringActivity"
+                padding: 0
+                anchors.centerIn: parent
+                width: root.titleFont.pixelSize
+                height: root.titleFont.pixelSize
+                visible: ButtonStyle.contentCovered(root.content, root.busy)
+            }
+        }
+    }
+}
