@@ -53,6 +53,11 @@ EpisodeRowLayout EpisodeRowRules::layout(const ZaveloTheme &theme,
     return episodeRowLayout(theme, layout, accessible, lines, hasSummary, hasPlay);
 }
 
+ZaveloInsets EpisodeRowRules::padding(const ZaveloTheme &theme, bool inset) const
+{
+    return inset ? theme.rowInsets : ZaveloInsets{};
+}
+
 QString EpisodeRowRules::placeholderLines(int count) const
 {
     QStringList lines;

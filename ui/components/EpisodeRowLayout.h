@@ -80,6 +80,8 @@ public:
                                                     const QVariant &titleLines,
                                                     bool hasSummary,
                                                     bool hasPlay) const;
+    /// The row's padding: the theme's `rowInsets` when inset, else none.
+    Q_INVOKABLE zavelo::ui::ZaveloInsets padding(const zavelo::ui::ZaveloTheme &theme, bool inset) const;
     /// The summary placeholder's lines: "0" once per line.
     Q_INVOKABLE QString placeholderLines(int count) const;
 };
