@@ -1,0 +1,261 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+void setLayout(QQuickItem *root, double width, double height)
+{
+    ZaveloEnvironment *environment = ZaveloEnvironment::of(root);
+    environment->setLayout(ZaveloLayout(width, height, std::nullopt, environment->theme()));
+}
+
+const QByteArray postersQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    color: ZaveloEnvironment.theme.canvas
+
+    component Picture: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#3d6e8f" }
+            GradientStop { position: 1; color: "#1b2a35" }
+        }
+    }
+
+    Row {
+        x: 16; y: 16
+        spacing: 16
+
+        Activated {
+            objectName: "oneWord"
+            contentItem: PosterCard { title: "Heat"; reservesSubtitle: true; placeholderSymbol: ZaveloSymbol.ZaveloSymbol.movies }
+        }
+        Activated {
+            objectName: "twoLines"
+            contentItem: PosterCard {
+                title: "The Grand Budapest Hotel"
+                subtitle: "2014 · Comedy"
+                reservesSubtitle: true
+                picture: Picture {}
+                hasPicture: true
+                progress: 0.4
+                badge: BadgeRules.count(3)
+            }
+        }
+        Activated {
+            objectName: "plain"
+            contentItem: PosterCard { title: "Alien"; progress: 0; badge: BadgeRules.watched() }
+        }
+        Activated {
+            objectName: "empty"
+            contentItem: PosterCard { title: "" }
+        }
+    }
+}
+)";
+
+const QByteArray othersQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    color: ZaveloEnvironment.theme.canvas
+
+    component Picture: Rectangle {
+        property color tint: "#3d6e8f"
+        gradient: Gradient {
+            GradientStop { position: 0; color: tint }
+            GradientStop { position: 1; color: "#1b2a35" }
+        }
+    }
+
+    Column {
+        x: 16; y: 16
+        spacing: 24
+
+        Row {
+            spacing: 16
+            Activated {
+                objectName: "landscape"
+                contentItem: LandscapeCard { title: "Arrival"; metadata: "2016 · 1h 56m"; hasPicture: true; progress: 0.7; picture: Picture {} }
+            }
+            Activated {
+                objectName: "landscapeEmpty"
+                contentItem: LandscapeCard { title: "A title much too long for the width of a landscape card"; metadata: "2016" }
+            }
+        }
+
+        Row {
+            spacing: 16
+            Activated {
+                objectName: "personWithRole"
+                contentItem: PersonCard { name: "Amy Adams"; role: "Louise Banks" }
+            }
+            Activated {
+                objectName: "personWithoutRole"
+                contentItem: PersonCard { name: "Villeneuve" }
+            }
+            Activated {
+                objectName: "season"
+                contentItem: SeasonCard { title: "Season 1"; episodeCaption: "10 episodes"; watched: true; selected: true; hasPicture: true; picture: Picture {} }
+            }
+            Activated {
+                objectName: "seasonPlain"
+                contentItem: SeasonCard { title: "Season 2" }
+            }
+        }
+
+        Row {
+            spacing: 16
+            Activated {
+                objectName: "categoryNone"
+                width: 190
+                contentItem: CategoryCard { title: "Drama" }
+            }
+            Activated {
+                objectName: "categoryOne"
+                width: 190
+                contentItem: CategoryCard { title: "Comedy"; pictures: [Picture { tint: "#8f3d6e" }, Picture {}] }
+            }
+            Activated {
+                objectName: "categoryMosaic"
+                width: 190
+                contentItem: CategoryCard {
+                    title: "Science Fiction"
+                    pictures: [Picture { tint: "#8f3d6e" }, Picture { tint: "#3d8f6e" }, Picture { tint: "#6e3d8f" },
+                               Picture { tint: "#8f6e3d" }, Picture { tint: "#ff0000" }]
+                }
+            }
+        }
+    }
+}
+)";
+
+} // namespace
+
+class CardsViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void postersOfARowAreEquallyTall()
+    {
+        ViewHarness view(QSize(560, 320));
+        QQuickItem *root = view.load(postersQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        setLayout(root, 400, 800);
+        QVERIFY(view.waitForFrame());
+        QQuickItem *oneWord = view.find(QStringLiteral("oneWord"));
+        QQuickItem *twoLines = view.find(QStringLiteral("twoLines"));
+        QQuickItem *plain = view.find(QStringLiteral("plain"));
+        QVERIFY(oneWord && twoLines && plain);
+        // The long title really takes two lines and the subtitle shows, yet both cards are as tall.
+        int longestTitle = 0;
+        for (const QQuickItem *text : twoLines->findChildren<QQuickItem *>(QStringLiteral("cardText")))
+            longestTitle = std::max(longestTitle, text->property("lineCount").toInt());
+        QCOMPARE(longestTitle, 2);
+        QCOMPARE(oneWord->width(), 110.0);
+        QVERIFY(oneWord->height() > 165 + 2 * 17);
+        QCOMPARE(twoLines->height(), oneWord->height());
+        // A card that reserves no subtitle line is shorter by that line.
+        QVERIFY(plain->height() < oneWord->height());
+        QCOMPARE(view.find(QStringLiteral("empty"))->height(), plain->height());
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("posters-rest"));
+
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(oneWord->hasActiveFocus());
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("posters-keyboard-focus"));
+
+        QQuickItem *chrome = twoLines->findChild<QQuickItem *>(QStringLiteral("cardChrome"));
+        QVERIFY(chrome);
+        view.press(twoLines, QPointF(50, 50));
+        QTRY_COMPARE(chrome->scale(), 0.97);
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("posters-pressed"));
+        view.release(twoLines, QPointF(50, 50));
+        QTRY_COMPARE(chrome->scale(), 1.0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void gridPostersUseTheSmallerTitleInANarrowWindow()
+    {
+        ViewHarness view(QSize(420, 320));
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Ui
+Rectangle {
+    color: ZaveloEnvironment.theme.canvas
+    PosterCard { objectName: "grid"; x: 16; y: 16; width: 130; fillsWidth: true; title: "Heat" }
+}
+)");
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *card = view.find(QStringLiteral("grid"));
+        setLayout(root, 400, 800);
+        QVERIFY(view.waitForFrame());
+        auto *title = card->findChild<QQuickItem *>(QStringLiteral("cardText"));
+        const int narrowSize = title->property("font").value<QFont>().pixelSize();
+        setLayout(root, 1000, 800);
+        QVERIFY(view.waitForFrame());
+        const int wideSize = title->property("font").value<QFont>().pixelSize();
+        QVERIFY2(narrowSize < wideSize, qPrintable(QStringLiteral("%1 vs %2").arg(narrowSize).arg(wideSize)));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void otherCards()
+    {
+        ViewHarness view(QSize(900, 720));
+        QQuickItem *root = view.load(othersQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        setLayout(root, 400, 800);
+        QVERIFY(view.waitForFrame());
+        // Cut at the landscape width.
+        QCOMPARE(view.find(QStringLiteral("landscape"))->width(), 190.0);
+        QVERIFY(view.find(QStringLiteral("landscapeEmpty"))
+                    ->findChild<QQuickItem *>(QStringLiteral("landscapeTitle"))
+                    ->property("truncated")
+                    .toBool());
+        // A person without a role keeps the role line.
+        QCOMPARE(view.find(QStringLiteral("personWithoutRole"))->height(),
+                 view.find(QStringLiteral("personWithRole"))->height());
+        QCOMPARE(view.find(QStringLiteral("personWithRole"))->width(), 128.0);
+        QVERIFY(
+            view.find(QStringLiteral("season"))->findChild<QQuickItem *>(QStringLiteral("seasonWatched"))->isVisible());
+        QVERIFY(!view.find(QStringLiteral("seasonPlain"))
+                     ->findChild<QQuickItem *>(QStringLiteral("seasonCaption"))
+                     ->isVisible());
+        QVERIFY(!view.find(QStringLiteral("categoryOne"))
+                     ->findChild<QQuickItem *>(QStringLiteral("categoryMosaic"))
+                     ->isVisible());
+        QQuickItem *mosaic =
+            view.find(QStringLiteral("categoryMosaic"))->findChild<QQuickItem *>(QStringLiteral("categoryMosaic"));
+        QVERIFY(mosaic->isVisible());
+        QCOMPARE(mosaic->childItems().size(), 5); // four cells and their repeater
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("others-narrow"));
+
+        ZaveloEnvironment::of(view.find(QStringLiteral("seasonPlain")))
+            ->setInteraction(InteractionState::disabledState());
+        ZaveloEnvironment::of(view.find(QStringLiteral("categoryOne")))
+            ->setInteraction(InteractionState::disabledState());
+        view.keyClick(Qt::Key_Tab);
+        view.keyClick(Qt::Key_Tab);
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(view.find(QStringLiteral("personWithRole"))->hasActiveFocus());
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("others-focus-and-disabled"));
+
+        setLayout(root, 1000, 800);
+        ZaveloEnvironment::of(root)->setTextSize(DynamicTypeSize::accessibility1);
+        QVERIFY(view.waitForFrame());
+        QCOMPARE(view.find(QStringLiteral("landscape"))->width(), 280.0);
+        QVERIFY(view.find(QStringLiteral("personWithRole"))->width() > 128.0);
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("others-wide-accessibility-size"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(CardsViewTest)
+#include "tst_cards.moc"

@@ -1,0 +1,105 @@
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+const QByteArray cardQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    property int actions: 0
+    property int secondaries: 0
+    property int interactions: 0
+    property int focusMoves: 0
+    property alias primaryTitle: card.primaryTitle
+    color: "#5a6b7c"
+
+    NextEpisodeCard {
+        id: card
+        objectName: "card"
+        x: 16; y: 16
+        width: Math.min(implicitWidth > 0 ? implicitWidth : root.width - 32, root.width - 32)
+        height: implicitHeight
+        caption: "Next episode in 8 s"
+        showTitle: "Severance"
+        metadata: "S2 · E4 · Hollow · 52m"
+        primaryTitle: "Play Now"
+        widestPrimaryTitle: "Play Now"
+        secondaryTitle: "Close"
+        onAction: root.actions += 1
+        onSecondaryAction: root.secondaries += 1
+        onInteract: root.interactions += 1
+        onFocusMove: root.focusMoves += 1
+    }
+}
+)";
+
+} // namespace
+
+class NextEpisodeViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reportsTouchesActionsAndFocus()
+    {
+        ViewHarness view(QSize(460, 260));
+        QQuickItem *root = view.load(cardQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *card = view.find(QStringLiteral("card"));
+        QCOMPARE(card->width(), 396.0);
+        QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));
+        const double wideWidth = primary->width();
+        root->setProperty("primaryTitle", QStringLiteral("Play"));
+        QVERIFY(view.waitForFrame());
+        QCOMPARE(primary->width(), wideWidth);
+        view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("rest"));
+
+        view.click(view.find(QStringLiteral("nextEpisodePicture")));
+        QCOMPARE(root->property("interactions").toInt(), 1);
+        view.click(primary);
+        view.click(view.find(QStringLiteral("nextEpisodeSecondary")));
+        QCOMPARE(root->property("actions").toInt(), 1);
+        QCOMPARE(root->property("secondaries").toInt(), 1);
+        QCOMPARE(root->property("interactions").toInt(), 1);
+
+        QAccessible::setActive(true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(card)->text(QAccessible::Name),
+                 QStringLiteral("Next episode of Severance"));
+        QAccessible::setActive(false);
+
+        const int movesBefore = root->property("focusMoves").toInt();
+        primary->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Tab);
+        QCOMPARE(root->property("focusMoves").toInt(), movesBefore + 2);
+        view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("keyboard-focus"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void accessibilitySizeDropsThePicture()
+    {
+        ViewHarness view(QSize(360, 520));
+        QQuickItem *root = view.load(cardQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        ZaveloEnvironment::of(root)->setTextSize(DynamicTypeSize::accessibility3);
+        QVERIFY(view.waitForFrame());
+        QVERIFY(!view.find(QStringLiteral("nextEpisodePicture"))->isVisible());
+        QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));
+        QQuickItem *secondary = view.find(QStringLiteral("nextEpisodeSecondary"));
+        QVERIFY(secondary->mapToScene(QPointF()).y() > primary->mapToScene(QPointF()).y());
+        QCOMPARE(secondary->width(), primary->width());
+        view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("accessibility-size"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(NextEpisodeViewTest)
+#include "tst_nextepisode.moc"

@@ -1,0 +1,124 @@
+#include "ui/components/CardRules.h"
+#include "ui/components/CategoryPictures.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+class CardRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void anEmptyLineStillTakesItsHeight()
+    {
+        QCOMPARE(cardLineText(QString()), QString(QChar(0x00A0)));
+        QCOMPARE(cardLineText(QStringLiteral(" ")), QStringLiteral(" "));
+        QCOMPARE(cardLineText(QStringLiteral("Heat")), QStringLiteral("Heat"));
+    }
+
+    void captionRole_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("fillsWidth");
+        QTest::addColumn<FontRole>("role");
+        QTest::newRow("grid card in a narrow phone window is smaller")
+            << ZaveloPlatform::phone << 400.0 << true << FontRole::caption;
+        QTest::newRow("grid card in a wide phone window")
+            << ZaveloPlatform::phone << 1000.0 << true << FontRole::headline;
+        QTest::newRow("shelf card in a narrow phone window")
+            << ZaveloPlatform::phone << 400.0 << false << FontRole::headline;
+        QTest::newRow("television grid card") << ZaveloPlatform::tv << 400.0 << true << FontRole::headline;
+    }
+
+    void captionRole()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(double, width);
+        QFETCH(bool, fillsWidth);
+        QFETCH(FontRole, role);
+        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        QCOMPARE(cardCaptionRole(theme, ZaveloLayout(width, 800, std::nullopt, theme), fillsWidth), role);
+    }
+
+    void personCard_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("reservedRoleLines");
+        QTest::addColumn<int>("roleLines");
+        // Headline text is 17 points at the default size, 23 at xxxLarge and 28 at the first accessibility size.
+        QTest::newRow("phone at the default size")
+            << ZaveloPlatform::phone << DynamicTypeSize::large << false << 128.0 << 1 << 1;
+        QTest::newRow("phone grows with the headline")
+            << ZaveloPlatform::phone << DynamicTypeSize::xxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
+        QTest::newRow("phone grows at accessibility sizes")
+            << ZaveloPlatform::phone << DynamicTypeSize::accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
+        QTest::newRow("television keeps its width")
+            << ZaveloPlatform::tv << DynamicTypeSize::accessibility1 << false << 240.0 << 2 << 1;
+        QTest::newRow("focused television card shows a second role line")
+            << ZaveloPlatform::tv << DynamicTypeSize::large << true << 240.0 << 2 << 2;
+    }
+
+    void personCard()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(bool, focused);
+        QFETCH(double, width);
+        QFETCH(int, reservedRoleLines);
+        QFETCH(int, roleLines);
+        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        QCOMPARE(personCardWidth(theme, textSize), width);
+        QCOMPARE(personRoleReservedLines(theme), reservedRoleLines);
+        QCOMPARE(personRoleLines(theme, focused), roleLines);
+    }
+
+    void logoHeight_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<std::optional<double>>("ideal");
+        QTest::addColumn<double>("height");
+        QTest::newRow("no ideal is held to the phone's bound")
+            << ZaveloPlatform::phone << std::optional<double>() << 72.0;
+        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::tv << std::optional(120.0) << 120.0;
+        QTest::newRow("too tall an ideal") << ZaveloPlatform::tv << std::optional(400.0) << 160.0;
+        QTest::newRow("too short an ideal") << ZaveloPlatform::tv << std::optional(20.0) << 80.0;
+    }
+
+    void logoHeight()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(std::optional<double>, ideal);
+        QFETCH(double, height);
+        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        QCOMPARE(titleLogoHeight(theme, ideal), height);
+    }
+
+    void categoryPictures_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<CategoryPictures>("pictures");
+        const CategoryPictures fallback{.showsFirst = false, .showsFallback = true, .mosaicCount = 0};
+        const CategoryPictures first{.showsFirst = true, .showsFallback = false, .mosaicCount = 0};
+        const CategoryPictures mosaic{.showsFirst = false, .showsFallback = false, .mosaicCount = 4};
+        QTest::newRow("none shows the fallback glyph") << 0 << fallback;
+        QTest::newRow("one") << 1 << first;
+        QTest::newRow("three still show only the first") << 3 << first;
+        QTest::newRow("four make the mosaic") << 4 << mosaic;
+        QTest::newRow("the fifth and later are left out") << 9 << mosaic;
+    }
+
+    void categoryPictures()
+    {
+        QFETCH(int, count);
+        QFETCH(CategoryPictures, pictures);
+        QCOMPARE(zavelo::ui::categoryPictures(count), pictures);
+    }
+};
+
+QTEST_GUILESS_MAIN(CardRulesTest)
+#include "tst_cardrules.moc"

@@ -1,0 +1,167 @@
+#include "ui/components/DownloadButtonState.h"
+
+#include <QTest>
+#include <limits>
+
+using namespace zavelo::ui;
+
+namespace
+{
+const QString waiting = QStringLiteral("Waiting for network");
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+} // namespace
+
+class DownloadRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void caption_data()
+    {
+        QTest::addColumn<DownloadButtonState>("state");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("three eighths") << DownloadButtonState::progress(0.375) << QStringLiteral("Downloading 38%");
+        QTest::newRow("an eighth rounds its half up")
+            << DownloadButtonState::progress(0.125) << QStringLiteral("Downloading 13%");
+        QTest::newRow("nothing yet") << DownloadButtonState::progress(0) << QStringLiteral("Downloading 0%");
+        QTest::newRow("below nothing") << DownloadButtonState::progress(-0.3) << QStringLiteral("Downloading 0%");
+        QTest::newRow("a sliver rounds to nothing")
+            << DownloadButtonState::progress(0.004) << QStringLiteral("Downloading 0%");
+        QTest::newRow("almost whole rounds to whole")
+            << DownloadButtonState::progress(0.996) << QStringLiteral("Downloading 100%");
+        QTest::newRow("whole") << DownloadButtonState::progress(1) << QStringLiteral("Downloading 100%");
+        QTest::newRow("beyond whole") << DownloadButtonState::progress(4.5) << QStringLiteral("Downloading 100%");
+        QTest::newRow("infinite") << DownloadButtonState::progress(std::numeric_limits<double>::infinity())
+                                  << QStringLiteral("Downloading 100%");
+        QTest::newRow("not a number") << DownloadButtonState::progress(notANumber) << QStringLiteral("Downloading 0%");
+        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::idle) << QStringLiteral("Download");
+        QTest::newRow("waiting takes the caller's words")
+            << DownloadButtonState::settled(DownloadKind::waitingForWiFi) << waiting;
+        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::downloaded)
+                                    << QStringLiteral("Downloaded");
+        QTest::newRow("failed offers a retry")
+            << DownloadButtonState::settled(DownloadKind::failed) << QStringLiteral("Retry Download");
+    }
+
+    void caption()
+    {
+        QFETCH(DownloadButtonState, state);
+        QFETCH(QString, caption);
+        QCOMPARE(state.caption(waiting), caption);
+    }
+
+    void ringTrim_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("trim");
+        QTest::newRow("not begun still shows a short arc") << 0.0 << 0.02;
+        QTest::newRow("below nothing") << -1.0 << 0.02;
+        QTest::newRow("at the minimum") << 0.02 << 0.02;
+        QTest::newRow("just above the minimum") << 0.021 << 0.021;
+        QTest::newRow("half") << 0.5 << 0.5;
+        QTest::newRow("whole") << 1.0 << 1.0;
+        QTest::newRow("beyond whole is the full circle") << 1.7 << 1.0;
+        QTest::newRow("not a number is the minimum arc") << notANumber << 0.02;
+    }
+
+    void ringTrim()
+    {
+        QFETCH(double, fraction);
+        QFETCH(double, trim);
+        QCOMPARE(downloadRingTrim(fraction), trim);
+    }
+
+    void glyph_data()
+    {
+        QTest::addColumn<DownloadButtonState>("state");
+        QTest::addColumn<std::optional<ZaveloSymbol>>("plain");
+        QTest::addColumn<std::optional<ZaveloSymbol>>("boxed");
+        QTest::newRow("a transfer draws its ring")
+            << DownloadButtonState::progress(0.4) << std::optional<ZaveloSymbol>() << std::optional<ZaveloSymbol>();
+        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::idle)
+                              << std::optional(ZaveloSymbol::download) << std::optional(ZaveloSymbol::download);
+        QTest::newRow("waiting is circled in the box")
+            << DownloadButtonState::settled(DownloadKind::waitingForWiFi) << std::optional(ZaveloSymbol::waitingForWiFi)
+            << std::optional(ZaveloSymbol::waitingCircle);
+        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::downloaded)
+                                    << std::optional(ZaveloSymbol::downloadedMark)
+                                    << std::optional(ZaveloSymbol::downloadedMark);
+        QTest::newRow("failed is circled in the box")
+            << DownloadButtonState::settled(DownloadKind::failed) << std::optional(ZaveloSymbol::retry)
+            << std::optional(ZaveloSymbol::retryCircle);
+    }
+
+    void glyph()
+    {
+        QFETCH(DownloadButtonState, state);
+        QFETCH(std::optional<ZaveloSymbol>, plain);
+        QFETCH(std::optional<ZaveloSymbol>, boxed);
+        QCOMPARE(downloadGlyph(state, false), plain);
+        QCOMPARE(downloadGlyph(state, true), boxed);
+    }
+
+    void foreground()
+    {
+        const auto downloaded = DownloadButtonState::settled(DownloadKind::downloaded);
+        QCOMPARE(downloadForeground(downloaded, false), ColorRole::accent);
+        QCOMPARE(downloadForeground(DownloadButtonState::progress(0.2), false), ColorRole::contentPrimary);
+        QCOMPARE(downloadForeground(downloaded, true), ColorRole::contentDisabled);
+        QCOMPARE(downloadForeground(DownloadButtonState::settled(DownloadKind::failed), true),
+                 ColorRole::contentDisabled);
+    }
+
+    void accessibility_data()
+    {
+        QTest::addColumn<DownloadButtonState>("state");
+        QTest::addColumn<std::optional<QString>>("label");
+        QTest::addColumn<std::optional<QString>>("detail");
+        QTest::addColumn<bool>("detailHidden");
+        QTest::addColumn<QStringList>("expected"); // label, hint, value
+        const std::optional<QString> none;
+        const auto failed = DownloadButtonState::settled(DownloadKind::failed);
+        QTest::newRow("compact failed says it failed")
+            << failed << none << none << false
+            << QStringList{QStringLiteral("Retry Download"), QString(), QStringLiteral("Download failed")};
+        QTest::newRow("labelled failed has no value")
+            << failed << std::optional(QStringLiteral("Episode 3")) << none << false
+            << QStringList{QStringLiteral("Episode 3"), QString(), QString()};
+        QTest::newRow("a transfer can be cancelled")
+            << DownloadButtonState::progress(0.5) << std::optional(QStringLiteral("Download")) << none << false
+            << QStringList{QStringLiteral("Download"), QString(), QStringLiteral("Downloading, tap to cancel")};
+        QTest::newRow("the detail is the hint")
+            << DownloadButtonState::settled(DownloadKind::idle) << std::optional(QStringLiteral("Download"))
+            << std::optional(QStringLiteral("1.2 GB")) << false
+            << QStringList{QStringLiteral("Download"), QStringLiteral("1.2 GB"), QString()};
+        QTest::newRow("a hidden detail is not spoken")
+            << DownloadButtonState::settled(DownloadKind::idle) << std::optional(QStringLiteral("Download"))
+            << std::optional(QStringLiteral("1.2 GB")) << true
+            << QStringList{QStringLiteral("Download"), QString(), QString()};
+        QTest::newRow("compact waiting reads its caption")
+            << DownloadButtonState::settled(DownloadKind::waitingForWiFi) << none << none << false
+            << QStringList{waiting, QString(), QString()};
+    }
+
+    void accessibility()
+    {
+        QFETCH(DownloadButtonState, state);
+        QFETCH(std::optional<QString>, label);
+        QFETCH(std::optional<QString>, detail);
+        QFETCH(bool, detailHidden);
+        QFETCH(QStringList, expected);
+        QCOMPARE(downloadAccessibleLabel(state, label, waiting), expected.at(0));
+        QCOMPARE(downloadAccessibleHint(detail, detailHidden), expected.at(1));
+        QCOMPARE(downloadAccessibleValue(state, label.has_value()), expected.at(2));
+    }
+
+    void statesCompareByWhatTheyShow()
+    {
+        QCOMPARE(DownloadButtonState::progress(0.5), DownloadButtonState::progress(0.5));
+        QVERIFY(DownloadButtonState::progress(0.5) != DownloadButtonState::progress(0.6));
+        QVERIFY(DownloadButtonState::progress(0) != DownloadButtonState::settled(DownloadKind::idle));
+        QCOMPARE(DownloadButtonState::settled(DownloadKind::failed),
+                 DownloadButtonState::settled(DownloadKind::failed));
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloadRulesTest)
+#include "tst_downloadrules.moc"

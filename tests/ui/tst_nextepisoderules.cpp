@@ -1,0 +1,37 @@
+#include "ui/components/NextEpisodeRules.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+class NextEpisodeRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void label_data()
+    {
+        QTest::addColumn<std::optional<QString>>("showTitle");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the show's title")
+            << std::optional(QStringLiteral("Severance")) << QStringLiteral("Next episode of Severance");
+        QTest::newRow("the metadata without a show")
+            << std::optional<QString>() << QStringLiteral("Next episode of S2 · E4 · 52m");
+    }
+
+    void label()
+    {
+        QFETCH(std::optional<QString>, showTitle);
+        QFETCH(QString, label);
+        QCOMPARE(nextEpisodeLabel(showTitle, QStringLiteral("S2 · E4 · 52m")), label);
+    }
+
+    void widthIsPaddingPictureGapAndText()
+    {
+        // 24 + 24 padding, a 128-point picture, a 16-point gap and a 204-point text column.
+        QCOMPARE(nextEpisodeCardWidth(ZaveloTheme::phone()), 396.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(NextEpisodeRulesTest)
+#include "tst_nextepisoderules.moc"

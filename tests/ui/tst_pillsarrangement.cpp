@@ -1,0 +1,49 @@
+#include "ui/layout/ZaveloLayout.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+// How choice pills are arranged, by precedence: stacked at accessibility sizes on the phone platform, each at
+// its own width in a wide phone window, else sharing one row.
+class PillsArrangementTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void arrangement_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<PillsArrangement>("arrangement");
+        QTest::newRow("narrow phone shares the row")
+            << ZaveloPlatform::phone << 400.0 << false << PillsArrangement::sharedRow;
+        QTest::newRow("wide phone keeps own widths")
+            << ZaveloPlatform::phone << 1000.0 << false << PillsArrangement::ownWidthRow;
+        QTest::newRow("the narrowest wide width counts as wide")
+            << ZaveloPlatform::phone << 600.0 << false << PillsArrangement::ownWidthRow;
+        QTest::newRow("accessible narrow phone stacks")
+            << ZaveloPlatform::phone << 400.0 << true << PillsArrangement::stacked;
+        QTest::newRow("stacking wins over a wide window")
+            << ZaveloPlatform::phone << 1000.0 << true << PillsArrangement::stacked;
+        QTest::newRow("television shares the row")
+            << ZaveloPlatform::tv << 1920.0 << false << PillsArrangement::sharedRow;
+        QTest::newRow("television shares the row at accessibility sizes too")
+            << ZaveloPlatform::tv << 1920.0 << true << PillsArrangement::sharedRow;
+    }
+
+    void arrangement()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(double, width);
+        QFETCH(bool, accessible);
+        QFETCH(PillsArrangement, arrangement);
+        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloLayout layout(width, 800, std::nullopt, theme);
+        QCOMPARE(layout.pillsArrangement(theme, accessible), arrangement);
+    }
+};
+
+QTEST_GUILESS_MAIN(PillsArrangementTest)
+#include "tst_pillsarrangement.moc"

@@ -1,0 +1,99 @@
+#include "ui/components/ChannelContent.h"
+
+namespace zavelo::ui
+{
+
+namespace
+{
+template<class T>
+QVariant variantOf(const std::optional<T> &value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+bool present(const QVariant &value)
+{
+    return value.isValid() && !value.isNull();
+}
+
+std::optional<QString> optionalText(const QVariant &value)
+{
+    return present(value) ? std::optional(value.toString()) : std::nullopt;
+}
+} // namespace
+
+QVariant ChannelContent::numberValue() const
+{
+    return variantOf(number);
+}
+
+QVariant ChannelContent::programmeValue() const
+{
+    return variantOf(programme);
+}
+
+QVariant ChannelContent::progressValue() const
+{
+    return variantOf(progress);
+}
+
+QVariant ChannelContent::detailValue() const
+{
+    return variantOf(detail);
+}
+
+QVariant ChannelContent::timeLeftValue() const
+{
+    return variantOf(timeLeft);
+}
+
+QString channelNumberPrefix(const ChannelContent &content)
+{
+    return content.number ? *content.number + QStringLiteral(" ·") : QString();
+}
+
+QString channelProgrammeLine(const ChannelContent &content)
+{
+    return content.programme.value_or(QStringLiteral(" "));
+}
+
+QString channelRowTitle(const ChannelContent &content)
+{
+    return content.number ? *content.number + QStringLiteral(" · ") + content.name : content.name;
+}
+
+ChannelContent ChannelRules::content(const QString &name,
+                                     const QVariant &number,
+                                     const QVariant &programme,
+                                     const QVariant &progress,
+                                     const QVariant &detail,
+                                     const QVariant &timeLeft,
+                                     bool isFavorite,
+                                     const QString &favouriteLabel) const
+{
+    return {name,
+            optionalText(number),
+            optionalText(programme),
+            present(progress) ? std::optional(progress.toDouble()) : std::nullopt,
+            optionalText(detail),
+            optionalText(timeLeft),
+            isFavorite,
+            favouriteLabel};
+}
+
+QString ChannelRules::numberPrefix(const ChannelContent &content) const
+{
+    return channelNumberPrefix(content);
+}
+
+QString ChannelRules::programmeLine(const ChannelContent &content) const
+{
+    return channelProgrammeLine(content);
+}
+
+QString ChannelRules::rowTitle(const ChannelContent &content) const
+{
+    return channelRowTitle(content);
+}
+
+} // namespace zavelo::ui

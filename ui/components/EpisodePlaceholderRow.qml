@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+
+// The skeleton of an episode row while a page of episodes loads: a bare thumbnail tile, and bars where the
+// title, metadata and summary lines go, in the same geometry. Hidden from screen readers.
+Item {
+    id: root
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
+    readonly property real thumbnailWidth: root.layout.rowThumbnailWidth(root.theme)
+    readonly property real thumbnailHeight: root.thumbnailWidth / root.theme.backdropAspect
+    readonly property real spacing: root.layout.rowThumbnailGap(root.theme) + root.thumbnailWidth * (root.theme.focusedCardScale - 1)
+    readonly property real textHeight: Math.max(root.thumbnailHeight, texts.implicitHeight)
+
+    implicitHeight: root.textHeight
+    Accessible.ignored: true
+
+    ArtworkView {
+        objectName: "placeholderTile"
+        width: root.thumbnailWidth
+        shape: ArtworkShape.ArtworkShape.thumbnail
+        tileWidth: root.thumbnailWidth
+    }
+
+    Column {
+        id: texts
+        x: root.thumbnailWidth + root.spacing
+        y: (root.textHeight - implicitHeight) / 2
+        width: root.width - x
+        spacing: root.theme.rowSummaryGap
+
+        Column {
+            width: parent.width
+            spacing: root.theme.lineGap
+
+            PlaceholderLine {
+                width: parent.width
+                font: FontRole.FontRole.headline
+                share: root.theme.placeholderTitleShare
+            }
+
+            PlaceholderLine {
+                width: parent.width
+                font: FontRole.FontRole.rowMetadata
+                share: root.theme.placeholderMetadataShare
+            }
+        }
+
+        Column {
+            objectName: "placeholderSummary"
+            width: parent.width
+
+            Repeater {
+                model: root.theme.rowSummaryLines
+
+                PlaceholderLine {
+                    required property int index
+                    width: parent.width
+                    font: FontRole.FontRole.rowSummary
+                    share: index === root.theme.rowSummaryLines - 1 ? root.theme.placeholderMetadataShare : 1
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+
+// The next-episode card's buttons side by side, or stacked at full width. The primary button is always as wide
+// as its widest title, so a countdown that changes its title never moves it.
+Item {
+    id: root
+
+    property string primaryTitle
+    property var widestPrimaryTitle
+    property var secondaryTitle
+    property bool stacked: false
+
+    signal action
+    signal secondaryAction
+    signal focusMove
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property real primaryWidth: Math.max(primary.implicitWidth, widest.implicitWidth)
+    readonly property bool hasSecondary: root.secondaryTitle !== undefined
+
+    implicitWidth: root.primaryWidth + (root.hasSecondary ? root.theme.lineGap + secondary.implicitWidth : 0)
+    implicitHeight: root.stacked ? primary.height + (root.hasSecondary ? root.theme.lineGap + secondary.height : 0)
+                                 : Math.max(primary.height, root.hasSecondary ? secondary.height : 0)
+
+    // Measures the widest title; never shown or spoken.
+    ZaveloButton {
+        id: widest
+        visible: false
+        title: root.widestPrimaryTitle === undefined ? "" : root.widestPrimaryTitle
+        holdsAccent: true
+    }
+
+    ZaveloButton {
+        id: primary
+        objectName: "nextEpisodePrimary"
+        width: root.stacked ? root.width : root.primaryWidth
+        title: root.primaryTitle
+        emphasis: Emphasis.Emphasis.primary
+        holdsAccent: true
+        onActivated: root.action()
+        onActiveFocusChanged: if (activeFocus) root.focusMove()
+    }
+
+    ZaveloButton {
+        id: secondary
+        objectName: "nextEpisodeSecondary"
+        x: root.stacked ? 0 : primary.width + root.theme.lineGap
+        y: root.stacked ? primary.height + root.theme.lineGap : 0
+        width: root.stacked ? root.width : implicitWidth
+        visible: root.hasSecondary
+        title: root.hasSecondary ? root.secondaryTitle : ""
+        emphasis: Emphasis.Emphasis.secondary
+        onActivated: root.secondaryAction()
+        onActiveFocusChanged: if (activeFocus) root.focusMove()
+    }
+}

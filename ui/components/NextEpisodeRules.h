@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <optional>
+
+// The next-episode card's width and what a screen reader calls it.
+
+namespace zavelo::ui
+{
+
+/// The card's padding, the picture, the gap and the text column.
+double nextEpisodeCardWidth(const ZaveloTheme &theme);
+/// "Next episode of " and the show's title, or the metadata when there is no show title.
+QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString &metadata);
+
+/// The next-episode rules for QML.
+class NextEpisodeRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE double cardWidth(const zavelo::ui::ZaveloTheme &theme) const;
+    /// `showTitle` is undefined when absent.
+    Q_INVOKABLE QString label(const QVariant &showTitle, const QString &metadata) const;
+};
+
+} // namespace zavelo::ui

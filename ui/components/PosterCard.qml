@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+
+// The portrait card of a library item: its poster with an optional badge and progress bar, and its title with
+// an optional subtitle. With a subtitle, or `reservesSubtitle`, a hidden layer as tall as the full caption
+// decides the card's height, so every card of a row is equally tall whatever its texts. The screen wraps the
+// card in its own control (Activated); the card only draws that control's state.
+Item {
+    id: root
+
+    property string title
+    property Item picture: null
+    property bool hasPicture: false
+    property size pictureSize: Qt.size(0, 0)
+    /// The watched fraction, or undefined for no bar.
+    property var progress
+    /// A badgeContent, or undefined for none.
+    property var badge
+    property bool fillsWidth: false
+    /// The subtitle, or undefined for none.
+    property var subtitle
+    property bool reservesSubtitle: false
+    /// A ZaveloSymbol for the empty tile, or undefined.
+    property var placeholderSymbol
+    property bool fitsPicture: false
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property cardChrome chrome: root.theme.cardChrome(reader.state)
+    readonly property bool layered: root.subtitle !== undefined || root.reservesSubtitle
+
+    implicitWidth: root.fillsWidth ? 0 : root.ZaveloEnvironment.layout.posterCardWidth(root.theme)
+    implicitHeight: artwork.height + root.theme.cardGap + (root.layered ? sizing.implicitHeight : plainCaption.implicitHeight)
+
+    InteractionReader {
+        id: reader
+        objectName: "cardChrome"
+        target: root.parent
+        anchors.fill: parent
+        scale: root.chrome.scale
+
+        CardFocusBehavior on scale { theme: root.theme }
+
+        ChromeShadow {
+            width: artwork.width
+            height: artwork.height
+            shadow: root.chrome.shadow
+            radius: root.theme.artworkRadius
+        }
+
+        ArtworkView {
+            id: artwork
+            objectName: "posterArtwork"
+            width: parent.width
+            shape: ArtworkShape.ArtworkShape.poster
+            fillsWidth: true
+            picture: root.picture
+            hasPicture: root.hasPicture
+            pictureSize: root.pictureSize
+            placeholderSymbol: root.placeholderSymbol
+            fitsPicture: root.fitsPicture
+
+            CountBadge {
+                objectName: "posterBadge"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: root.theme.lineGap
+                visible: root.badge !== undefined
+                content: root.badge === undefined ? BadgeRules.watched() : root.badge
+            }
+
+            ProgressBar {
+                objectName: "posterProgress"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: root.progress !== undefined
+                inset: true
+                fraction: root.progress === undefined ? 0 : root.progress
+            }
+        }
+
+        CardCaption {
+            id: plainCaption
+            objectName: "posterTitle"
+            y: artwork.height + root.theme.cardGap
+            width: parent.width
+            visible: !root.layered
+            title: root.title
+            fillsWidth: root.fillsWidth
+            color: root.chrome.title
+            focused: reader.state.focused
+            reservesLines: true
+        }
+
+        Item {
+            y: artwork.height + root.theme.cardGap
+            width: parent.width
+            visible: root.layered
+
+            PosterCaption {
+                id: sizing
+                objectName: "posterSizing"
+                width: parent.width
+                opacity: 0
+                reserves: true
+                fillsWidth: root.fillsWidth
+                color: root.chrome.title
+                Accessible.ignored: true
+            }
+
+            PosterCaption {
+                objectName: "posterCaption"
+                width: parent.width
+                reserves: false
+                title: root.title
+                subtitle: root.subtitle
+                fillsWidth: root.fillsWidth
+                color: root.chrome.title
+                focused: reader.state.focused
+            }
+        }
+    }
+}
