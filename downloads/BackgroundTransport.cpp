@@ -49,7 +49,15 @@ Task<> BackgroundTransport::start(QString transferID, QUrl url)
 
 Task<> BackgroundTransport::cancel(QList<QString> itemIDs)
 {
-    return m_mover->cancel(std::move(itemIDs));
+    return settle(m_mover->cancel(std::move(itemIDs)), m_disk);
+}
+
+Task<> BackgroundTransport::settle(Task<> cancelling, std::shared_ptr<TransferDiskQueue> disk)
+{
+    co_await cancelling;
+    // A transfer that finished just before its cancel still has its file's move waiting on the disk thread, and
+    // the move creates the item's folder: the cancel answers after it, so that the caller's removal comes last.
+    co_await disk->settled();
 }
 
 Task<QSet<QString>> BackgroundTransport::activeTransferIDs()

@@ -60,6 +60,7 @@ private:
     void didComplete(TransferTask &task, const std::optional<TransferError> &error) override;
 
     void send(TransportEvent event);
+    static Task<> settle(Task<> cancelling, std::shared_ptr<TransferDiskQueue> disk);
 
     AsyncStream<TransportEvent>::Continuation m_continuation;
     std::function<std::optional<QString>(const QString &)> m_destination;

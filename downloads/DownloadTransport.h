@@ -20,7 +20,8 @@ public:
     virtual AsyncStream<TransportEvent> events() = 0;
     /// Starts a transfer of `url` carrying `transferID`.
     virtual Task<> start(QString transferID, QUrl url) = 0;
-    /// Cancels every transfer of these items.
+    /// Cancels every transfer of these items. Once it has answered, no file of theirs is written or moved into
+    /// their folders any more, so that a removal that follows is not undone.
     virtual Task<> cancel(QList<QString> itemIDs) = 0;
     /// The identifiers of the transfers that run or wait.
     virtual Task<QSet<QString>> activeTransferIDs() = 0;

@@ -88,6 +88,8 @@ private:
     qsizetype activeTransferCount() const;
     Task<> schedulePump();
     Task<> startRemoval(const QList<QString> &itemIDs);
+    /// Deletes the items' folders on the disk thread, after the saves asked for earlier.
+    Task<> removeItemFolders(QList<QString> itemIDs);
     void forgetTransferSessions(const QString &itemID);
 
     // Pictures.

@@ -37,10 +37,10 @@ Task<> Downloader::handle(QPointer<Downloader> self, TransportEvent event)
         co_return;
     }
     const auto target = parseTransferID(event.id);
+    // A removed item's transfers moved their last files before its removal deleted the folder (the removal waits
+    // for them): their late events change nothing.
     if (target && self->m_removed.contains(target->itemID)) {
         self->m_transferSessions.remove(event.id);
-        if (event.kind == Kind::finished)
-            self->m_index.removeItemFolder(target->itemID);
         co_return;
     }
     const bool media = target && target->kind == TransferTarget::Kind::media;

@@ -1,3 +1,4 @@
+#include "core/async/Worker.h"
 #include "downloads/Downloader.h"
 
 namespace zavelo
@@ -78,6 +79,7 @@ Task<> Downloader::finishRemoval(QPointer<Downloader> self, QList<QString> itemI
     if (!self)
         co_return;
     auto &transport = self->m_transport;
+    // The cancel answers once the transfers' moves into these folders are done.
     co_await transport.cancel(itemIDs);
     if (!self)
         co_return;
@@ -85,11 +87,14 @@ Task<> Downloader::finishRemoval(QPointer<Downloader> self, QList<QString> itemI
     for (const auto &itemID : itemIDs) {
         if (!self->m_removed.contains(itemID) || self->record(itemID))
             continue;
-        // The index refuses identifiers that could lead the recursive removal out of the downloads root.
-        self->m_index.removeItemFolder(itemID);
         self->forgetTransferSessions(itemID);
         deleted.insert(itemID);
     }
+    // A save queued before the removal may still be writing a record file into one of them. A new start of these
+    // items waits for this removal, so nothing else creates their folders meanwhile.
+    co_await self->removeItemFolders(QList<QString>(deleted.begin(), deleted.end()));
+    if (!self)
+        co_return;
     for (auto it = self->m_picturesInFlight.begin(); it != self->m_picturesInFlight.end();)
         it = deleted.contains(it.value()) ? self->m_picturesInFlight.erase(it) : std::next(it);
     for (auto &items : self->m_picturesTried)
@@ -99,6 +104,15 @@ Task<> Downloader::finishRemoval(QPointer<Downloader> self, QList<QString> itemI
         if (removal != self->m_removals.end() && removal->token == token)
             self->m_removals.erase(removal);
     }
+}
+
+Task<> Downloader::removeItemFolders(QList<QString> itemIDs)
+{
+    return onWorker(m_disk, [index = m_index, itemIDs = std::move(itemIDs)] {
+        // The index refuses identifiers that could lead the recursive removal out of the downloads root.
+        for (const auto &itemID : itemIDs)
+            index.removeItemFolder(itemID);
+    });
 }
 
 Task<> Downloader::removeEverything(QPointer<Downloader> self)

@@ -1,5 +1,7 @@
 #include "downloads/TransferDiskQueue.h"
 
+#include "core/async/Worker.h"
+
 namespace zavelo
 {
 
@@ -17,6 +19,12 @@ TransferDiskQueue::~TransferDiskQueue()
     m_thread.waitForDone();
     // Calls still queued for it go with it.
     m_answers.reset();
+}
+
+Task<> TransferDiskQueue::settled()
+{
+    // The pool runs one job at a time in order: an empty job ends after every job before it.
+    return onWorker(m_thread, [] {});
 }
 
 } // namespace zavelo

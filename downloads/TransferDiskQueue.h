@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/Task.h"
 #include "downloads/TransferDisk.h"
 
 #include <QObject>
@@ -48,6 +49,9 @@ public:
             work(*disk);
         });
     }
+
+    /// Answers on the main thread once everything asked for earlier has run.
+    Task<> settled();
 
 private:
     std::shared_ptr<TransferDisk> m_disk;

@@ -1,15 +1,20 @@
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
+#include "downloads/FileTransferDisk.h"
 #include "tests/downloads/support/FakePlanner.h"
 #include "tests/fakeserver/MediaServer.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 
 using namespace zavelo;
 
@@ -45,17 +50,70 @@ Item episode(const QString &id)
     return Item{.id = id, .kind = ItemKind::episode, .name = id, .seriesID = QStringLiteral("show")};
 }
 
+/// A drive caught in the middle of one move: the first finished file of `itemID` (its picture or its media file)
+/// waits on the disk thread until the test lets it go.
+class HeldDisk : public FileTransferDisk
+{
+public:
+    HeldDisk(QString itemID, bool picture)
+        : m_itemID(std::move(itemID))
+        , m_picture(picture)
+    {
+    }
+
+    Result<qint64, StorageError> move(const QString &file, const QString &target) override
+    {
+        const QFileInfo info(target);
+        const bool held =
+            info.dir().dirName() == m_itemID && (info.suffix() == u"img") == m_picture && !m_taken.exchange(true);
+        if (held) {
+            m_holding.release();
+            // Bounded, so that a failing test cannot keep the disk thread, and the fixture's teardown, for ever.
+            m_release.tryAcquire(1, 30000);
+        }
+        auto moved = FileTransferDisk::move(file, target);
+        if (held)
+            m_moved.release();
+        return moved;
+    }
+
+    bool isHolding() const
+    {
+        return m_holding.available() > 0;
+    }
+    void release()
+    {
+        m_release.release();
+    }
+    /// Blocks until the held move has run, without running the main thread's events meanwhile.
+    bool waitUntilMoved()
+    {
+        return m_moved.tryAcquire(1, 10000);
+    }
+
+private:
+    const QString m_itemID;
+    const bool m_picture;
+    std::atomic<bool> m_taken = false;
+    QSemaphore m_holding;
+    QSemaphore m_release;
+    QSemaphore m_moved;
+};
+
 /// The download stack over temporary folders, the media server and a fake planner; `rebuild` is a relaunch.
 struct Fixture {
     QTemporaryDir dir;
     MediaServer server;
     FakePlanner planner{server};
     QNetworkAccessManager network;
+    /// Where the transfers' files are written and moved; absent: the local disk.
+    std::shared_ptr<TransferDisk> disk;
     std::unique_ptr<BackgroundTransport> transport;
     std::unique_ptr<Downloader> downloader;
     int unauthorizedCalls = 0;
 
-    Fixture()
+    explicit Fixture(std::shared_ptr<TransferDisk> transferDisk = {})
+        : disk(std::move(transferDisk))
     {
         server.setToken(planner.token);
         QVERIFY(server.listen());
@@ -74,15 +132,17 @@ struct Fixture {
     {
         downloader.reset();
         transport.reset();
-        transport = std::make_unique<BackgroundTransport>(
-            BackgroundTransport::Options{root(),
-                                         dir.filePath(QStringLiteral("state")),
-                                         &network,
-                                         [this](const QUrl &stored) {
-                                             QUrl url = stored;
-                                             url.setQuery(stored.query() + QStringLiteral("&ApiKey=") + planner.token);
-                                             return url;
-                                         }});
+        BackgroundTransport::Options options{root(),
+                                             dir.filePath(QStringLiteral("state")),
+                                             &network,
+                                             [this](const QUrl &stored) {
+                                                 QUrl url = stored;
+                                                 url.setQuery(stored.query() + QStringLiteral("&ApiKey=")
+                                                              + planner.token);
+                                                 return url;
+                                             }};
+        options.disk = disk;
+        transport = std::make_unique<BackgroundTransport>(std::move(options));
         downloader = std::make_unique<Downloader>(DownloadIndex(root()), *transport, planner, nullptr);
         downloader->onUnauthorized = [this] {
             ++unauthorizedCalls;
@@ -297,6 +357,65 @@ private Q_SLOTS:
         QVERIFY(!folder(QStringLiteral("m2")));
         f.rebuild();
         QVERIFY(f.downloader->records().isEmpty());
+    }
+
+    void removalWaitsForAMoveStillOnTheDisk_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("media file, the title removed alone") << false << QStringLiteral("one");
+        QTest::newRow("picture, removed with the rest of the season") << true << QStringLiteral("several");
+        QTest::newRow("media file, everything removed") << false << QStringLiteral("all");
+        QTest::newRow("picture, everything removed") << true << QStringLiteral("all");
+    }
+
+    void removalWaitsForAMoveStillOnTheDisk()
+    {
+        QFETCH(bool, picture);
+        QFETCH(QString, removal);
+        const auto e1 = episode(QStringLiteral("e1"));
+        const auto e2 = episode(QStringLiteral("e2"));
+        const auto disk = std::make_shared<HeldDisk>(e1.id, picture);
+        Fixture f(disk);
+        const auto letGo = qScopeGuard([&] {
+            disk->release();
+        });
+        f.serve(e1, {media(1000)}, {f.picture(e1.id)});
+        f.serve(e2, {media(1000)});
+        QVERIFY(f.download(e2));
+        QTRY_COMPARE_WITH_TIMEOUT(f.state(e2.id), DownloadState::downloaded(), 20000);
+        QVERIFY(f.download(e1));
+        QTRY_VERIFY_WITH_TIMEOUT(disk->isHolding(), 20000);
+        const auto folder = [&](const QString &id) {
+            return QFileInfo::exists(f.root() + u'/' + id);
+        };
+        const auto runPendingEvents = [] {
+            for (int turn = 0; turn < 20; ++turn)
+                QCoreApplication::processEvents();
+        };
+
+        const auto removing = removal == u"one" ? f.downloader->remove(e1.id)
+            : removal == u"several"             ? f.downloader->removeItems({e1.id, e2.id})
+                                                : f.downloader->removeAll();
+        QVERIFY(!f.state(e1.id));
+        // A removal that does not wait for the move gets time to finish ahead of it; one that waits never does.
+        QDeadlineTimer ahead(500);
+        while (!removing.isFinished() && !ahead.hasExpired())
+            QTest::qWait(5);
+        QVERIFY(!removing.isFinished());
+        disk->release();
+        QVERIFY(disk->waitUntilMoved());
+        f.await(removing);
+        QVERIFY(!folder(e1.id));
+        QCOMPARE(folder(e2.id), removal == u"one");
+
+        // The moved file's late events do not bring the title back either.
+        runPendingEvents();
+        QVERIFY(!folder(e1.id));
+        f.rebuild();
+        QVERIFY(!f.state(e1.id));
+        QCOMPARE(f.state(e2.id), removal == u"one" ? std::optional(DownloadState::downloaded()) : std::nullopt);
+        QVERIFY(!folder(e1.id));
     }
 
     void corruptIndexIsRebuiltFromTheRecordFiles()
