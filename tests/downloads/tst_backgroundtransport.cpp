@@ -257,8 +257,14 @@ private Q_SLOTS:
         const auto active = f.transport->activeTransferIDs();
         QTRY_VERIFY(active.isFinished());
         QVERIFY(active.result().isEmpty());
-        QTest::qWait(100);
-        QVERIFY(f.recorder->events().isEmpty());
+        // A transfer started after the cancel: its file work queues behind whatever the cancelled one left on the
+        // disk thread, and its events come after any the cancelled one would still send.
+        f.server.setResource(QStringLiteral("/after"), {.body = media(1000)});
+        const auto after = mediaTransferID(QStringLiteral("b"), QStringLiteral("media.mp4"));
+        f.start(after, QStringLiteral("/after"));
+        QTRY_VERIFY(f.recorder->contains(Kind::finished, after));
+        for (const auto &event : f.recorder->events())
+            QCOMPARE(event.id, after);
     }
 
     void meteredNetworkHoldsTheTransferAndItGoesOnByRange_data()
@@ -281,10 +287,11 @@ private Q_SLOTS:
         QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
         f.transport->setNetwork(DownloadNetwork::cellularOnly);
         QTRY_VERIFY(f.recorder->contains(Kind::waiting, id));
-        QTest::qWait(50);
         QCOMPARE(f.server.requests().size(), 1);
         f.transport->setNetwork(DownloadNetwork::unrestricted);
         QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        // Asked again once, when the network allowed it: a request while waiting would be one more.
+        QCOMPARE(f.server.requests().size(), 2);
         const auto second = f.server.requests().value(1);
         QVERIFY(second.range.startsWith("bytes="));
         QVERIFY(second.range != "bytes=0-");
@@ -338,10 +345,11 @@ private Q_SLOTS:
         QTRY_VERIFY(f.recorder->count(Kind::progress) > 3);
         f.build(std::chrono::milliseconds(60000), DownloadNetwork::cellularOnly);
         QTRY_VERIFY(f.recorder->contains(Kind::waiting, id));
-        QTest::qWait(50);
         QCOMPARE(f.server.requests().size(), 1);
         f.transport->setNetwork(DownloadNetwork::unrestricted);
         QTRY_VERIFY_WITH_TIMEOUT(f.recorder->contains(Kind::finished, id), 20000);
+        // Asked again once, when the network allowed it: a request while waiting would be one more.
+        QCOMPARE(f.server.requests().size(), 2);
         QCOMPARE(readFile(f.root() + QStringLiteral("/a/media.mp4")), body);
     }
 
@@ -370,8 +378,12 @@ private Q_SLOTS:
         const auto active = f.transport->activeTransferIDs();
         QTRY_VERIFY(active.isFinished());
         QVERIFY(active.result().isEmpty());
-        QTest::qWait(50);
-        QVERIFY(f.server.requests().isEmpty());
+        // A transfer of the relaunched transport's own: had it taken the tampered entry up, that request would
+        // have gone out first.
+        const auto after = mediaTransferID(QStringLiteral("b"), QStringLiteral("media.mp4"));
+        f.start(after, QStringLiteral("/m"));
+        QTRY_VERIFY(f.recorder->contains(Kind::finished, after));
+        QCOMPARE(f.server.requests().size(), 1);
         QCOMPARE(readFile(outside), QByteArray("keep"));
     }
 

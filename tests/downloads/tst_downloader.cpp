@@ -269,16 +269,24 @@ private Q_SLOTS:
             titles.append(movie(id));
             f.serve(titles.last(), {.body = media(600'000), .bytesPerTick = 16'000});
         }
+        // Seen by the server as it happens: the third title is asked for only once one of the first two is done.
+        bool thirdWhileTwoRan = false;
+        QObject::connect(&f.server, &MediaServer::requestReceived, &f.server, [&f, &thirdWhileTwoRan] {
+            if (f.server.requests().constLast().path == QStringLiteral("/media/c")
+                && f.state(QStringLiteral("a")) != DownloadState::downloaded()
+                && f.state(QStringLiteral("b")) != DownloadState::downloaded())
+                thirdWhileTwoRan = true;
+        });
         const auto batch = f.downloader->downloadItems(titles);
         QTRY_VERIFY(batch.isFinished());
         QVERIFY(batch.result().isEmpty());
         QTRY_COMPARE(f.mediaPathsRequested().size(), 2);
-        QTest::qWait(100);
         QCOMPARE(f.mediaPathsRequested().size(), 2);
         QCOMPARE(f.state(QStringLiteral("c")), DownloadState::queued());
         QCOMPARE(f.downloader->records().value(2).transferStarted, std::optional(false));
         for (const auto &title : titles)
             QTRY_COMPARE_WITH_TIMEOUT(f.state(title.id), DownloadState::downloaded(), 30000);
+        QVERIFY(!thirdWhileTwoRan);
     }
 
     void meteredNetworkPausesAndTheTransferGoesOnByRange()
@@ -295,12 +303,13 @@ private Q_SLOTS:
         const auto shown = f.downloader->records().value(0);
         QCOMPARE(shown.state, DownloadState::waitingForWiFi());
         QVERIFY(shown.retainedProgress.value_or(0) > 0.05);
-        QTest::qWait(100);
         QCOMPARE(f.server.requests(QStringLiteral("/media/m1")).size(), 1);
 
         f.transport->setNetwork(DownloadNetwork::unrestricted);
         f.downloader->networkChanged(DownloadNetwork::unrestricted);
         QTRY_COMPARE_WITH_TIMEOUT(f.state(QStringLiteral("m1")), DownloadState::downloaded(), 30000);
+        // Asked again once, when the network allowed it: a request while waiting would be one more.
+        QCOMPARE(f.server.requests(QStringLiteral("/media/m1")).size(), 2);
         const auto resumed = f.server.requests(QStringLiteral("/media/m1")).value(1);
         QVERIFY(resumed.range.startsWith("bytes="));
         QVERIFY(resumed.range != "bytes=0-");

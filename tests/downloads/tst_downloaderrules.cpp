@@ -256,7 +256,11 @@ private Q_SLOTS:
         f.send(TransportEvent::unauthorized(Fixture::media(QStringLiteral("a"))));
         QCOMPARE(f.downloader->state(QStringLiteral("a")), DownloadState::failed());
         QCOMPARE(f.unauthorizedCalls, signedOutMeanwhile ? 0 : 1);
-        QTest::qWait(20);
+        // The end of the session's events is handled only once the pump has run, and before the progress sent
+        // after it: any start the failure made room for has been made by the time that progress shows.
+        f.send(TransportEvent::eventsFinished(QStringLiteral("session"), 1));
+        f.send(TransportEvent::progress(Fixture::media(QStringLiteral("b")), 500, 1000));
+        QTRY_COMPARE(f.downloader->state(QStringLiteral("b")), DownloadState::downloading(0.5));
         // Only an ordinary failure makes room for the next title.
         QCOMPARE(f.transport.started.size(), signedOutMeanwhile ? 3 : 2);
     }

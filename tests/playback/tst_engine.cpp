@@ -222,6 +222,8 @@ void EngineTest::failureClasses()
     const EventLog log(engine->events());
     engine->play();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::refused) || log.contains(Kind::interrupted), wait);
+    // Whatever mpv still had to say about the failed file has reached the engine.
+    QVERIFY(settled(*engine));
     QCOMPARE(log.kinds(), QList<Kind>{expected});
     engine->retire();
 }
@@ -262,6 +264,7 @@ void EngineTest::streamEnd()
     const EventLog log(engine->events());
     engine->play();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ended) || log.contains(Kind::interrupted), wait);
+    QVERIFY(settled(*engine));
     QVERIFY(log.contains(Kind::playing));
     QCOMPARE(log.kinds().count(Kind::ended) + log.kinds().count(Kind::interrupted), 1);
     QVERIFY(log.contains(expected));
@@ -270,6 +273,7 @@ void EngineTest::streamEnd()
         engine->pause();
         const auto player = engine->player();
         QTRY_VERIFY_WITH_TIMEOUT(player->property(QStringLiteral("pause")).toBool(), wait);
+        QVERIFY(settled(*engine));
         QCOMPARE(log.kinds().last(), Kind::interrupted);
     }
     engine->retire();

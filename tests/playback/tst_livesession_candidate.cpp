@@ -158,7 +158,8 @@ private Q_SLOTS:
         QVERIFY(session().paused());
         QCOMPARE(session().player(), engine(1).player());
         fixture().clock->advance(Duration::seconds(30));
-        QTest::qWait(100);
+        // Whatever the promotion and the time that passed made the session send is in the server's log.
+        QTRY_COMPARE_WITH_TIMEOUT(fixture().requests->answered, fixture().requests->started, wait);
         QCOMPARE(fixture().liveCalls().count(QStringLiteral("open")), 2);
         QVERIFY(!fixture().liveCalls().contains(QStringLiteral("start B")));
 

@@ -27,6 +27,15 @@ double playerTime(PlaybackSession *session)
     return session->player()->property(QStringLiteral("time-pos")).toDouble();
 }
 
+/// The ids of the seeks a spy on `MpvPlayer::seekFinished` saw finish, in order.
+QList<quint64> finishedSeeks(const QSignalSpy &spy)
+{
+    QList<quint64> ids;
+    for (const auto &arguments : spy)
+        ids.append(arguments.at(0).value<quint64>());
+    return ids;
+}
+
 } // namespace
 
 class SessionSegmentsTest : public QObject
@@ -101,12 +110,19 @@ void SessionSegmentsTest::automaticSkipHappensOnce()
     QTRY_VERIFY_WITH_TIMEOUT(playerTime(session) >= 3.0, wait);
 
     // A viewer who goes back into the intro sees it.
-    session->player()->seek(1.0);
+    const auto player = session->player();
+    QSignalSpy seeks(player.get(), &MpvPlayer::seekFinished);
+    const auto back = player->seek(1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(finishedSeeks(seeks).contains(back), wait);
     QTRY_VERIFY_WITH_TIMEOUT(playerTime(session) < 2.0, wait);
-    for (int i = 0; i < 3; ++i) {
+    seeks.clear();
+    for (int i = 0; i < 3; ++i)
         tick();
-        QTest::qWait(50);
-    }
+    // mpv finishes seeks in the order they were asked for: a skip the ticks had started would finish no later than
+    // this one of the test's, which leaves the position where it is.
+    const auto marker = player->seek(playerTime(session));
+    QTRY_VERIFY_WITH_TIMEOUT(finishedSeeks(seeks).contains(marker), wait);
+    QCOMPARE(finishedSeeks(seeks), QList<quint64>{marker});
     QVERIFY(playerTime(session) < 2.9);
     QCOMPARE(session->state().kind(), PlaybackState::Kind::playing);
 }

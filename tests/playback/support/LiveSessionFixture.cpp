@@ -44,6 +44,15 @@ QString liveStreamOf(const RecordedRequest &request)
     return QJsonDocument::fromJson(request.body).object().value(QStringLiteral("LiveStreamId")).toString();
 }
 
+Task<Result<ServerResponse, LoadFailure>>
+counted(Loader loader, std::shared_ptr<RequestCounts> counts, ServerRequest request)
+{
+    ++counts->started;
+    auto answer = co_await loader(std::move(request));
+    ++counts->answered;
+    co_return answer;
+}
+
 } // namespace
 
 std::function<void()> CountingActivity::begin(std::function<void()>)
@@ -69,7 +78,10 @@ bool LiveSessionFixture::listen()
 {
     if (!server.listen())
         return false;
-    client = makeTestClient(server.url(), signInTestUser(server).token, network, [] {
+    auto loader = [inner = defaultLoader(network), counts = requests](ServerRequest request) {
+        return counted(inner, counts, std::move(request));
+    };
+    client = makeTestClient(server.url(), signInTestUser(server).token, std::move(loader), [] {
         return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
     });
     return true;

@@ -25,6 +25,14 @@ public:
     int ended = 0;
 };
 
+/// The requests a client has started, and how many of them have had their answer or failed. A session starts its
+/// requests inside the call that decides on them, so once the two are equal every request started so far has
+/// reached the server's log.
+struct RequestCounts {
+    int started = 0;
+    int answered = 0;
+};
+
 /// What a live session talks to: the fake server with a signed-in client over real HTTP, a manual clock, a counted
 /// background activity, an audio owner over a counting control, and engines over headless players.
 class LiveSessionFixture
@@ -69,6 +77,7 @@ public:
     std::shared_ptr<JellyfinClient> client;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<CountingActivity> activity = std::make_shared<CountingActivity>();
+    std::shared_ptr<RequestCounts> requests = std::make_shared<RequestCounts>();
     AudioCalls audioCalls;
     std::unique_ptr<PlaybackAudio> audio;
     int enginesMade = 0;
