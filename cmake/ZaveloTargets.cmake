@@ -20,9 +20,12 @@ if(ZAVELO_WERROR)
     target_compile_options(zavelo_settings INTERFACE -Werror)
 endif()
 if(ZAVELO_SANITIZE)
-    target_compile_options(zavelo_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                     -fno-sanitize-recover=undefined)
-    target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined)
+    # The undefined-behaviour group leaves out a double that does not fit the integer it is converted to (a
+    # NaN duration, an infinite ratio); that is undefined too, so it is checked and stops the run like the rest.
+    target_compile_options(zavelo_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                     -fno-omit-frame-pointer
+                                                     -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
     # GCC 12 with a sanitizer reports "may be used uninitialized" inside Qt's containers held in optionals;
     # plain builds keep the check.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
