@@ -26,10 +26,20 @@ private Q_SLOTS:
         QCOMPARE(nextEpisodeLabel(showTitle, QStringLiteral("S2 · E4 · 52m")), label);
     }
 
+    void widthIsPaddingPictureGapAndText_data()
+    {
+        QTest::addColumn<double>("actionsWidth");
+        QTest::addColumn<double>("width");
+        // 24 + 24 padding, a 128-point picture, a 16-point gap and a 204-point text column.
+        QTest::newRow("buttons narrower than the texts") << 150.0 << 396.0;
+        QTest::newRow("buttons as wide as the texts") << 204.0 << 396.0;
+        QTest::newRow("buttons wider than the texts") << 222.0 << 414.0;
+    }
     void widthIsPaddingPictureGapAndText()
     {
-        // 24 + 24 padding, a 128-point picture, a 16-point gap and a 204-point text column.
-        QCOMPARE(nextEpisodeCardWidth(ZaveloTheme::phone()), 396.0);
+        QFETCH(double, actionsWidth);
+        QFETCH(double, width);
+        QCOMPARE(nextEpisodeCardWidth(ZaveloTheme::phone(), actionsWidth), width);
     }
 };
 

@@ -47,7 +47,7 @@ FocusScope {
                                          : Math.max(textColumn.implicitHeight, actions.height)
     readonly property bool buttonsStacked: root.accessible && actions.implicitWidth > root.innerWidth
 
-    implicitWidth: root.accessible ? 0 : NextEpisodeRules.cardWidth(root.theme)
+    implicitWidth: root.accessible ? 0 : NextEpisodeRules.cardWidth(root.theme, actions.implicitWidth)
     implicitHeight: content.implicitHeight + root.theme.panelInsets.top + root.theme.panelInsets.bottom
 
     Accessible.role: Accessible.Grouping

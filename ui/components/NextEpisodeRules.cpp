@@ -1,12 +1,14 @@
 #include "ui/components/NextEpisodeRules.h"
 
+#include <algorithm>
+
 namespace zavelo::ui
 {
 
-double nextEpisodeCardWidth(const ZaveloTheme &theme)
+double nextEpisodeCardWidth(const ZaveloTheme &theme, double actionsWidth)
 {
     return theme.panelInsets.leading + theme.panelInsets.trailing + theme.thumbnailWidth + theme.actionGap
-        + theme.cardTextWidth;
+        + std::max(theme.cardTextWidth, actionsWidth);
 }
 
 QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString &metadata)
@@ -14,9 +16,9 @@ QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString 
     return QStringLiteral("Next episode of %1").arg(showTitle.value_or(metadata));
 }
 
-double NextEpisodeRules::cardWidth(const ZaveloTheme &theme) const
+double NextEpisodeRules::cardWidth(const ZaveloTheme &theme, double actionsWidth) const
 {
-    return nextEpisodeCardWidth(theme);
+    return nextEpisodeCardWidth(theme, actionsWidth);
 }
 
 QString NextEpisodeRules::label(const QVariant &showTitle, const QString &metadata) const

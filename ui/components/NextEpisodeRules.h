@@ -12,8 +12,10 @@
 namespace zavelo::ui
 {
 
-/// The card's padding, the picture, the gap and the text column.
-double nextEpisodeCardWidth(const ZaveloTheme &theme);
+/// The card's padding, the picture, the gap and the text column, widened when the buttons under the texts need
+/// more room than the column: desktop buttons are wider than the column at the standard text size, and a button
+/// sticking out of the card would read as broken.
+double nextEpisodeCardWidth(const ZaveloTheme &theme, double actionsWidth);
 /// "Next episode of " and the show's title, or the metadata when there is no show title.
 QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString &metadata);
 
@@ -27,7 +29,7 @@ class NextEpisodeRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE double cardWidth(const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE double cardWidth(const zavelo::ui::ZaveloTheme &theme, double actionsWidth) const;
     /// `showTitle` is undefined when absent.
     Q_INVOKABLE QString label(const QVariant &showTitle, const QString &metadata) const;
 };

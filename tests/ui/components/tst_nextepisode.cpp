@@ -55,8 +55,12 @@ private Q_SLOTS:
         QQuickItem *root = view.load(cardQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QQuickItem *card = view.find(QStringLiteral("card"));
-        QCOMPARE(card->width(), 396.0);
+        QVERIFY(card->width() >= 396.0);
         QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));
+        // Both buttons stay inside the card, right padding included.
+        QQuickItem *secondary = view.find(QStringLiteral("nextEpisodeSecondary"));
+        const QRectF secondaryInCard = secondary->mapRectToItem(card, QRectF(0, 0, secondary->width(), secondary->height()));
+        QVERIFY2(secondaryInCard.right() <= card->width() - 24, qPrintable(QString::number(secondaryInCard.right())));
         const double wideWidth = primary->width();
         root->setProperty("primaryTitle", QStringLiteral("Play"));
         QVERIFY(view.waitForFrame());
