@@ -29,11 +29,6 @@ Task<> logged(std::shared_ptr<Script> log, QString name)
 
 // FakeLibrary
 
-Result<QUrl> FakeLibrary::artworkURL(const ArtworkRef &, qint64, ArtworkFormat)
-{
-    return ZaveloError::unreachable();
-}
-
 Task<Result<QList<Library>>> FakeLibrary::fetchLibraries()
 {
     return script.answer<Result<QList<Library>>>(QStringLiteral("libraries"), [this]() -> Result<QList<Library>> {
@@ -93,31 +88,6 @@ Task<Result<QList<MovieRecommendation>>> FakeLibrary::fetchRecommendations(QStri
 {
     return emptyAnswer<QList<MovieRecommendation>>();
 }
-
-#define ZAVELO_UNUSED_REQUEST(Type, Signature)                                                                         \
-    Task<Type> FakeLibrary::Signature                                                                                  \
-    {                                                                                                                  \
-        co_return ZaveloError::unreachable();                                                                          \
-    }
-
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>,
-                      fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>, fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchCollections(QString))
-ZAVELO_UNUSED_REQUEST(
-    Result<Page<Item>>,
-    fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Genre>>, fetchGenres(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<ArtworkRef>>, fetchGenreArtwork(QString, QString))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>,
-                      fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<PersonTitles>, fetchPersonTitles(QString, QList<Library>))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchSeasons(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchEpisodesBySeasonNumber(QString, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchSeasonEpisodes(QString, QString))
-ZAVELO_UNUSED_REQUEST(Result<std::optional<Library>>, fetchOwningLibrary(QString))
-
-#undef ZAVELO_UNUSED_REQUEST
 
 Task<Result<QList<Item>>> FakeLibrary::fetchNextEpisode(QString seriesID)
 {

@@ -2,12 +2,12 @@
 
 #include "core/contracts/DownloadService.h"
 #include "core/contracts/LiveTV.h"
-#include "core/contracts/MediaLibrary.h"
 #include "screens/browse/BrowseCollaborators.h"
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/home/HomeVisibilityStore.h"
 #include "screens/livetv/AbstractLiveTVModel.h"
 #include "tests/screens/browse/support/Script.h"
+#include "tests/support/UnreachableLibrary.h"
 
 #include <QHash>
 #include <memory>
@@ -17,7 +17,7 @@ namespace zavelo::test
 
 /// The server's media service. Requests: "libraries", "next <show>", "detail <item>", "played <item> <bool>";
 /// the home shelves' reads answer empty at once and are not logged.
-class FakeLibrary final : public MediaLibrary
+class FakeLibrary final : public UnreachableLibrary
 {
 public:
     Script script;
@@ -27,7 +27,6 @@ public:
     QHash<QString, Result<ItemDetail>> details;
     QHash<QString, ZaveloError> playedFailures;
 
-    Result<QUrl> artworkURL(const ArtworkRef &, qint64, ArtworkFormat) override;
     Task<Result<QList<Library>>> fetchLibraries() override;
     Task<Result<QList<Item>>> fetchResumeItems() override;
     Task<Result<QList<Item>>> fetchLibraryResumeItems(QString) override;
@@ -40,24 +39,9 @@ public:
     Task<Result<QList<RecommendationTitle>>>
         fetchTopRatedUnplayed(QString, LibraryKind, QList<QString>, qint64) override;
     Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString) override;
-    Task<Result<Page<Item>>>
-        fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<Page<Item>>> fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64) override;
-    Task<Result<QList<Item>>> fetchCollections(QString) override;
-    Task<Result<Page<Item>>>
-        fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<QList<Genre>>> fetchGenres(QString) override;
-    Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(QString, QString) override;
-    Task<Result<Page<Item>>>
-        fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
     Task<Result<QList<Item>>> fetchNextEpisode(QString seriesID) override;
     Task<Result<ItemDetail>> fetchItemDetail(QString itemID) override;
-    Task<Result<PersonTitles>> fetchPersonTitles(QString, QList<Library>) override;
-    Task<Result<QList<Item>>> fetchSeasons(QString) override;
-    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString, qint64) override;
-    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString, QString) override;
     Task<Result<void>> setPlayed(QString itemID, bool played) override;
-    Task<Result<std::optional<Library>>> fetchOwningLibrary(QString) override;
 };
 
 /// The stored sidebar and Home choices as Home and the live gate read them: "visible <id>", "onHome <id>".

@@ -149,43 +149,4 @@ Task<Result<void>> ScriptedLibrary::setPlayed(QString itemID, bool played)
                 QStringLiteral("played %1 %2").arg(itemID, played ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
-Result<QUrl> ScriptedLibrary::artworkURL(const ArtworkRef &, qint64, ArtworkFormat)
-{
-    return ZaveloError::unreachable();
-}
-
-#define ZAVELO_UNUSED_REQUEST(Type, Signature)                                                                         \
-    Task<Type> ScriptedLibrary::Signature                                                                              \
-    {                                                                                                                  \
-        co_return ZaveloError::unreachable();                                                                          \
-    }
-
-ZAVELO_UNUSED_REQUEST(Result<QList<Library>>, fetchLibraries())
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchResumeItems())
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchLibraryResumeItems(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchNextUp())
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchLibraryNextUp(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<RecommendationTitle>>, fetchSeriesTitles(QList<QString>))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchLatest(QString, LibraryKind))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchLatest(QString, LibraryKind, bool))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>,
-                      fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>, fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchCollections(QString))
-ZAVELO_UNUSED_REQUEST(
-    Result<Page<Item>>,
-    fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Genre>>, fetchGenres(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<ArtworkRef>>, fetchGenreArtwork(QString, QString))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>,
-                      fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<RecommendationTitle>>, fetchRecentlyPlayed(QString, LibraryKind, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<RecommendationTitle>>,
-                      fetchTopRatedUnplayed(QString, LibraryKind, QList<QString>, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<MovieRecommendation>>, fetchRecommendations(QString))
-ZAVELO_UNUSED_REQUEST(Result<PersonTitles>, fetchPersonTitles(QString, QList<Library>))
-ZAVELO_UNUSED_REQUEST(Result<std::optional<Library>>, fetchOwningLibrary(QString))
-
-#undef ZAVELO_UNUSED_REQUEST
-
 } // namespace zavelo::test

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/async/Task.h"
-#include "core/contracts/MediaLibrary.h"
 #include "tests/support/ScriptedCall.h"
+#include "tests/support/UnreachableLibrary.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +18,7 @@ namespace zavelo::test
 /// Requests are named "detail <id>", "seasons <series>", "nextUp <series>", "episodes <series> <number or season
 /// id>" and "played <id> <true|false>". A cancelled request ends at once as unreachable, as the real client's
 /// aborted request does, unless `endsOnCancel` is off.
-class ScriptedLibrary final : public MediaLibrary
+class ScriptedLibrary final : public UnreachableLibrary
 {
 public:
     ~ScriptedLibrary() override;
@@ -45,33 +45,6 @@ public:
     Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) override;
     Task<Result<QList<Item>>> fetchSeasonEpisodes(QString seriesID, QString seasonID) override;
     Task<Result<void>> setPlayed(QString itemID, bool played) override;
-
-    // Not used by the title page.
-    Result<QUrl> artworkURL(const ArtworkRef &, qint64, ArtworkFormat) override;
-    Task<Result<QList<Library>>> fetchLibraries() override;
-    Task<Result<QList<Item>>> fetchResumeItems() override;
-    Task<Result<QList<Item>>> fetchLibraryResumeItems(QString) override;
-    Task<Result<QList<Item>>> fetchNextUp() override;
-    Task<Result<QList<Item>>> fetchLibraryNextUp(QString) override;
-    Task<Result<QList<RecommendationTitle>>> fetchSeriesTitles(QList<QString>) override;
-    Task<Result<QList<Item>>> fetchLatest(QString, LibraryKind) override;
-    Task<Result<QList<Item>>> fetchLatest(QString, LibraryKind, bool) override;
-    Task<Result<Page<Item>>>
-        fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<Page<Item>>> fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64) override;
-    Task<Result<QList<Item>>> fetchCollections(QString) override;
-    Task<Result<Page<Item>>>
-        fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<QList<Genre>>> fetchGenres(QString) override;
-    Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(QString, QString) override;
-    Task<Result<Page<Item>>>
-        fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<QList<RecommendationTitle>>> fetchRecentlyPlayed(QString, LibraryKind, qint64) override;
-    Task<Result<QList<RecommendationTitle>>>
-        fetchTopRatedUnplayed(QString, LibraryKind, QList<QString>, qint64) override;
-    Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString) override;
-    Task<Result<PersonTitles>> fetchPersonTitles(QString, QList<Library>) override;
-    Task<Result<std::optional<Library>>> fetchOwningLibrary(QString) override;
 
 private:
     template<class T>

@@ -138,11 +138,6 @@ void ScriptedHome::answerRemaining()
     }
 }
 
-Result<QUrl> ScriptedHome::artworkURL(const ArtworkRef &, qint64, ArtworkFormat)
-{
-    return ZaveloError::unreachable();
-}
-
 Task<Result<QList<Library>>> ScriptedHome::fetchLibraries()
 {
     return answer(m_libraryCalls, m_libraryAnswers, QStringLiteral("libraries"));
@@ -198,34 +193,6 @@ Task<Result<QList<MovieRecommendation>>> ScriptedHome::fetchRecommendations(QStr
 {
     return answer(m_groupCalls, m_groupAnswers, QStringLiteral("recommendations ") + libraryID);
 }
-
-#define ZAVELO_UNUSED_REQUEST(Type, Signature)                                                                         \
-    Task<Type> ScriptedHome::Signature                                                                                 \
-    {                                                                                                                  \
-        co_return ZaveloError::unreachable();                                                                          \
-    }
-
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>,
-                      fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>, fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchCollections(QString))
-ZAVELO_UNUSED_REQUEST(
-    Result<Page<Item>>,
-    fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Genre>>, fetchGenres(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<ArtworkRef>>, fetchGenreArtwork(QString, QString))
-ZAVELO_UNUSED_REQUEST(Result<Page<Item>>,
-                      fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchNextEpisode(QString))
-ZAVELO_UNUSED_REQUEST(Result<ItemDetail>, fetchItemDetail(QString))
-ZAVELO_UNUSED_REQUEST(Result<PersonTitles>, fetchPersonTitles(QString, QList<Library>))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchSeasons(QString))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchEpisodesBySeasonNumber(QString, qint64))
-ZAVELO_UNUSED_REQUEST(Result<QList<Item>>, fetchSeasonEpisodes(QString, QString))
-ZAVELO_UNUSED_REQUEST(Result<void>, setPlayed(QString, bool))
-ZAVELO_UNUSED_REQUEST(Result<std::optional<Library>>, fetchOwningLibrary(QString))
-
-#undef ZAVELO_UNUSED_REQUEST
 
 void ScriptedVisibility::hold(const QString &request)
 {

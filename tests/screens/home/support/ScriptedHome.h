@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/async/Task.h"
-#include "core/contracts/MediaLibrary.h"
 #include "screens/home/HomeVisibilityStore.h"
 #include "tests/support/ScriptedCall.h"
+#include "tests/support/UnreachableLibrary.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,7 +17,7 @@ namespace zavelo::test
 /// "rated <library> <genre,genre>" and "recommendations <library>". A request whose name is held, or that has no
 /// scripted answer, waits until the test answers or releases it; every other one is answered at once. A
 /// cancelled request ends as unreachable, as the real client's aborted request does.
-class ScriptedHome final : public MediaLibrary
+class ScriptedHome final : public UnreachableLibrary
 {
 public:
     ~ScriptedHome() override;
@@ -39,7 +39,6 @@ public:
     /// Ends every request still waiting as unreachable.
     void answerRemaining();
 
-    Result<QUrl> artworkURL(const ArtworkRef &, qint64, ArtworkFormat) override;
     Task<Result<QList<Library>>> fetchLibraries() override;
     Task<Result<QList<Item>>> fetchResumeItems() override;
     Task<Result<QList<Item>>> fetchLibraryResumeItems(QString libraryID) override;
@@ -52,26 +51,6 @@ public:
     Task<Result<QList<RecommendationTitle>>>
     fetchTopRatedUnplayed(QString libraryID, LibraryKind, QList<QString> genreIDs, qint64) override;
     Task<Result<QList<MovieRecommendation>>> fetchRecommendations(QString libraryID) override;
-
-    // Not read by Home.
-    Task<Result<Page<Item>>>
-        fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<Page<Item>>> fetchFolderPage(QString, LibrarySort, LibrarySortOrder, qint64, qint64) override;
-    Task<Result<QList<Item>>> fetchCollections(QString) override;
-    Task<Result<Page<Item>>>
-        fetchCollectionItems(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<QList<Genre>>> fetchGenres(QString) override;
-    Task<Result<QList<ArtworkRef>>> fetchGenreArtwork(QString, QString) override;
-    Task<Result<Page<Item>>>
-        fetchGenrePage(QString, QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64, qint64) override;
-    Task<Result<QList<Item>>> fetchNextEpisode(QString) override;
-    Task<Result<ItemDetail>> fetchItemDetail(QString) override;
-    Task<Result<PersonTitles>> fetchPersonTitles(QString, QList<Library>) override;
-    Task<Result<QList<Item>>> fetchSeasons(QString) override;
-    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString, qint64) override;
-    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString, QString) override;
-    Task<Result<void>> setPlayed(QString, bool) override;
-    Task<Result<std::optional<Library>>> fetchOwningLibrary(QString) override;
 
 private:
     template<class T>
