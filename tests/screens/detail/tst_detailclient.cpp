@@ -3,25 +3,14 @@
 #include "screens/detail/DetailModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/ItemIds.h"
 #include "tests/support/TestClient.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace zavelo;
-
-namespace
-{
-
-QList<QString> ids(const QList<Item> &items)
-{
-    QList<QString> list;
-    for (const auto &item : items)
-        list.append(item.id);
-    return list;
-}
-
-} // namespace
+using zavelo::test::ids;
 
 class DetailClientTest : public QObject
 {

@@ -1,10 +1,12 @@
 #include "screens/detail/SeasonOrder.h"
 #include "tests/screens/detail/support/DetailHarness.h"
+#include "tests/support/ItemIds.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace zavelo;
+using zavelo::test::ids;
 using namespace zavelo::test;
 
 using Content = SeasonPageContent;
@@ -23,14 +25,6 @@ const Item e11 = episode(QStringLiteral("e11"), 1, 1);
 const Item e21 = episode(QStringLiteral("e21"), 2, 1);
 const Item e22 = episode(QStringLiteral("e22"), 2, 2);
 const Item e41 = episode(QStringLiteral("e41"), 4, 1);
-
-QList<QString> ids(const QList<Item> &items)
-{
-    QList<QString> list;
-    for (const auto &item : items)
-        list.append(item.id);
-    return list;
-}
 
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "screens/detail/SeasonDownloadSummary.h"
 #include "tests/screens/detail/support/Titles.h"
+#include "tests/support/ItemIds.h"
 
 #include <QTest>
 
 using namespace zavelo;
+using zavelo::test::ids;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
 
@@ -37,14 +39,6 @@ QList<DownloadRecord> records(const States &states)
         if (states[index])
             list.append(record(u"e%1"_s.arg(index + 1), *states[index]));
     }
-    return list;
-}
-
-QStringList ids(const QList<Item> &items)
-{
-    QStringList list;
-    for (const auto &item : items)
-        list.append(item.id);
     return list;
 }
 

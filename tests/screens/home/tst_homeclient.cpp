@@ -5,12 +5,14 @@
 #include "screens/home/HomeModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/ItemIds.h"
 #include "tests/support/TestClient.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace zavelo;
+using zavelo::test::ids;
 
 namespace
 {
@@ -18,14 +20,6 @@ namespace
 Task<HomeSettings> homeSettings()
 {
     co_return HomeSettings{true, true};
-}
-
-QList<QString> ids(const QList<Item> &items)
-{
-    QList<QString> list;
-    for (const auto &item : items)
-        list.append(item.id);
-    return list;
 }
 
 } // namespace

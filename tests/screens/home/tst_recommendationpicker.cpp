@@ -1,8 +1,10 @@
 #include "screens/home/RecommendationPicker.h"
+#include "tests/support/ItemIds.h"
 
 #include <QTest>
 
 using namespace zavelo;
+using zavelo::test::ids;
 
 Q_DECLARE_METATYPE(QList<zavelo::RecommendationTitle>)
 
@@ -23,14 +25,6 @@ QList<QString> ids(const QList<RecommendationTitle> &titles)
     QList<QString> list;
     for (const auto &title : titles)
         list.append(title.item.id);
-    return list;
-}
-
-QList<QString> ids(const QList<Item> &items)
-{
-    QList<QString> list;
-    for (const auto &item : items)
-        list.append(item.id);
     return list;
 }
 
