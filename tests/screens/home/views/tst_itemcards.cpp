@@ -470,6 +470,13 @@ Rectangle {
             data.insert(u"PlaybackPositionTicks"_s, qint64{37'250'000'000});
             item.insert(u"UserData"_s, data);
         });
+        const auto addLogo = [](QJsonObject &item) {
+            QJsonObject tags = item.value(u"ImageTags"_s).toObject();
+            tags.insert(u"Logo"_s, u"logo-tag"_s);
+            item.insert(u"ImageTags"_s, tags);
+        };
+        edit(catalogid::sicario, addLogo);
+        edit(catalogid::s1e3, addLogo);
         ViewHarness view(QSize(780, 700));
         QQuickItem *root = view.load(heroQml,
                                      {{u"store"_s, QVariant::fromValue(m_store.get())},
@@ -484,6 +491,10 @@ Rectangle {
         QVERIFY(m_pictureRequests.contains(catalogid::sicario + u" Backdrop 1920"_s));
         QTRY_COMPARE(view.find(u"backdropImage"_s)->property("hasPicture"), QVariant(true));
         QVERIFY(m_pictureRequests.contains(catalogid::s1e3 + u" Primary 1920"_s));
+        // Logos load at 800, also for a title that shows text only.
+        QTRY_VERIFY2(m_pictureRequests.contains(catalogid::sicario + u" Logo 800"_s),
+                     qPrintable(m_pictureRequests.join(u", ")));
+        QTRY_VERIFY(m_pictureRequests.contains(catalogid::s1e3 + u" Logo 800"_s));
         QVERIFY(view.find(u"itemTitle"_s)->findChild<QQuickItem *>(u"titleText"_s)->isVisible());
         view.screenshot(u"itemcards"_s, u"hero"_s);
 
