@@ -4,6 +4,8 @@
 #include "screens/ZaveloPlatform.h"
 
 #include <QList>
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
 namespace zavelo
@@ -25,9 +27,12 @@ enum class DownloadButtonState { progress, idle, waitingForWiFi, downloaded, fai
 /// The context menu of item cards and rows.
 namespace ItemMenu
 {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ItemMenu)
 
 /// Where the card that carries the menu is shown.
 enum class Place { home, episodeList, browse };
+Q_ENUM_NS(Place)
 
 /// The offered actions in menu order. `download` is absent when there is no downloads model.
 QList<ItemMenuAction>
