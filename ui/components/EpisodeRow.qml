@@ -7,7 +7,8 @@ import Zavelo.Ui
 // title, a metadata line with the downloaded mark, and an optional summary. With `selectable` the whole row is
 // one control that runs `select`; with `playable` a play button covers the thumbnail on the phone platform. At
 // accessibility text sizes on the phone platform the thumbnail moves above the text; the row's items stay the
-// same, so keyboard focus and state survive the switch.
+// same, so keyboard focus and state survive the switch. A screen reader offers the row's `accessibilityActions` by
+// name, and "Play" where the play button shows; it reaches the play button on its own too.
 Activated {
     id: root
 
@@ -31,9 +32,12 @@ Activated {
     property var placeholderSymbol
     /// The title's line limit, or undefined for the layout's default.
     property var titleLines
+    /// Names of extra accessibility actions, in order; running one reports `accessibilityAction` with its name.
+    property var accessibilityActions: []
 
     signal play
     signal select
+    signal accessibilityAction(string name)
 
     readonly property bool hasSummary: root.summary !== undefined && root.summary !== ""
     readonly property episodeRowLayout row: EpisodeRowRules.layout(root.theme, root.ZaveloEnvironment.layout,
@@ -57,6 +61,15 @@ Activated {
     onActivated: {
         if (root.selectable)
             root.select()
+    }
+
+    EpisodeRowActions {
+        names: root.accessibilityActions
+        pressable: root.selectable
+        playable: root.row.showsPlayButton
+        onPress: root.select()
+        onPlay: root.play()
+        onTriggered: name => root.accessibilityAction(name)
     }
 
     contentItem: InteractionReader {

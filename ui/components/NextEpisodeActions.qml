@@ -8,6 +8,7 @@ Item {
     id: root
 
     property string primaryTitle
+    property string primaryHint
     property var widestPrimaryTitle
     property var secondaryTitle
     property bool stacked: false
@@ -37,6 +38,7 @@ Item {
         objectName: "nextEpisodePrimary"
         width: root.stacked ? root.width : root.primaryWidth
         title: root.primaryTitle
+        hint: root.primaryHint
         emphasis: Emphasis.Emphasis.primary
         holdsAccent: true
         onActivated: root.action()

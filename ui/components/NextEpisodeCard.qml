@@ -19,6 +19,8 @@ FocusScope {
     property bool hasPicture: false
     property size pictureSize: Qt.size(0, 0)
     property string primaryTitle
+    /// What the primary button does, for a screen reader (phone look), or undefined.
+    property var primaryHint
     /// The widest title the primary button will show, or undefined; the button keeps its width.
     property var widestPrimaryTitle
     /// The secondary button's title, or undefined for no secondary button.
@@ -135,6 +137,7 @@ FocusScope {
             width: root.buttonsStacked ? parent.width : implicitWidth
             stacked: root.buttonsStacked
             primaryTitle: root.primaryTitle
+            primaryHint: NextEpisodeRules.primaryHint(root.theme, root.primaryHint)
             widestPrimaryTitle: root.widestPrimaryTitle
             secondaryTitle: root.secondaryTitle
             onAction: root.action()

@@ -16,6 +16,21 @@ QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString 
     return QStringLiteral("Next episode of %1").arg(showTitle.value_or(metadata));
 }
 
+QString nextEpisodePrimaryHint(const ZaveloTheme &theme, const std::optional<QString> &hint)
+{
+    return theme.platform == ZaveloPlatform::phone ? hint.value_or(QString()) : QString();
+}
+
+namespace
+{
+
+std::optional<QString> optionalText(const QVariant &value)
+{
+    return value.isValid() && !value.isNull() ? std::optional(value.toString()) : std::nullopt;
+}
+
+} // namespace
+
 double NextEpisodeRules::cardWidth(const ZaveloTheme &theme, double actionsWidth) const
 {
     return nextEpisodeCardWidth(theme, actionsWidth);
@@ -23,9 +38,12 @@ double NextEpisodeRules::cardWidth(const ZaveloTheme &theme, double actionsWidth
 
 QString NextEpisodeRules::label(const QVariant &showTitle, const QString &metadata) const
 {
-    return nextEpisodeLabel(showTitle.isValid() && !showTitle.isNull() ? std::optional(showTitle.toString())
-                                                                       : std::nullopt,
-                            metadata);
+    return nextEpisodeLabel(optionalText(showTitle), metadata);
+}
+
+QString NextEpisodeRules::primaryHint(const ZaveloTheme &theme, const QVariant &hint) const
+{
+    return nextEpisodePrimaryHint(theme, optionalText(hint));
 }
 
 } // namespace zavelo::ui

@@ -18,6 +18,9 @@ namespace zavelo::ui
 double nextEpisodeCardWidth(const ZaveloTheme &theme, double actionsWidth);
 /// "Next episode of " and the show's title, or the metadata when there is no show title.
 QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString &metadata);
+/// What a screen reader adds about the primary button: the hint the player gives, in the phone look only (the
+/// television look has none); empty when there is none.
+QString nextEpisodePrimaryHint(const ZaveloTheme &theme, const std::optional<QString> &hint);
 
 /// The next-episode rules for QML.
 class NextEpisodeRules : public QObject
@@ -32,6 +35,8 @@ public:
     Q_INVOKABLE double cardWidth(const zavelo::ui::ZaveloTheme &theme, double actionsWidth) const;
     /// `showTitle` is undefined when absent.
     Q_INVOKABLE QString label(const QVariant &showTitle, const QString &metadata) const;
+    /// `hint` is undefined when absent.
+    Q_INVOKABLE QString primaryHint(const zavelo::ui::ZaveloTheme &theme, const QVariant &hint) const;
 };
 
 } // namespace zavelo::ui

@@ -6,6 +6,7 @@ import Zavelo.Ui
 // The capsule button of every primary and secondary action. `activated` runs on a click, Space or Return,
 // except while `busy`: a busy button shows an activity indicator in place of its title, ignores activation and
 // keeps its size and its place in the focus order. `destructive` draws the title in the destructive colour.
+// `hint` tells a screen reader what the button does, after its title.
 //
 //     ZaveloButton {
 //         title: qsTr("Sign Out")
@@ -27,6 +28,7 @@ FocusScope {
     property bool destructive: false
     property bool busy: false
     property bool titleShowsWhileBusy: false
+    property string hint
 
     signal activated
 
@@ -43,7 +45,7 @@ FocusScope {
         focus: true
         cornerRadius: Math.min(width, height) / 2
         Accessible.name: root.title
-        Accessible.description: ButtonStyle.busyDescription(root.busy)
+        Accessible.description: ZaveloButtonRules.description(root.busy, root.hint)
         onActivated: if (!root.busy) root.activated()
 
         contentItem: ZaveloButtonLabel {

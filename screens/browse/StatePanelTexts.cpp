@@ -1,0 +1,35 @@
+#include "screens/browse/StatePanelTexts.h"
+
+#include "core/ZaveloError.h"
+#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/browse/texts/OfflineCopy.h"
+
+namespace zavelo
+{
+
+QString StatePanelTexts::noticeFocusId()
+{
+    return QStringLiteral("notice");
+}
+
+QString StatePanelTexts::retryFocusId()
+{
+    return QStringLiteral("retry");
+}
+
+QString StatePanelTexts::unreachableTitle()
+{
+    return errorMessage(ZaveloError::unreachable());
+}
+
+QString StatePanelTexts::unreachableDetail()
+{
+    return OfflineCopy::unreachableDetail();
+}
+
+QString StatePanelTexts::tryAgain()
+{
+    return QStringLiteral("Try Again");
+}
+
+} // namespace zavelo

@@ -1,0 +1,55 @@
+#include "ui/components/NextEpisodeRules.h"
+#include "ui/components/ZaveloButtonRules.h"
+
+#include <QTest>
+
+using namespace zavelo::ui;
+
+class ButtonDescriptionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void description_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("nothing to add") << false << QString() << QString();
+        QTest::newRow("the hint alone") << false << QStringLiteral("Plays the next episode")
+                                        << QStringLiteral("Plays the next episode");
+        QTest::newRow("busy alone") << true << QString() << QStringLiteral("In progress");
+        QTest::newRow("busy, then the hint") << true << QStringLiteral("Plays the next episode")
+                                             << QStringLiteral("In progress. Plays the next episode");
+    }
+
+    void description()
+    {
+        QFETCH(bool, busy);
+        QFETCH(QString, hint);
+        QFETCH(QString, description);
+        QCOMPARE(zaveloButtonDescription(busy, hint), description);
+    }
+
+    void nextEpisodeHintOnlyInThePhoneLook_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<std::optional<QString>>("hint");
+        QTest::addColumn<QString>("shown");
+        const auto plays = std::optional(QStringLiteral("Plays the next episode"));
+        QTest::newRow("phone look with a hint") << false << plays << *plays;
+        QTest::newRow("phone look without one") << false << std::optional<QString>() << QString();
+        QTest::newRow("television look has none") << true << plays << QString();
+    }
+
+    void nextEpisodeHintOnlyInThePhoneLook()
+    {
+        QFETCH(bool, tv);
+        QFETCH(std::optional<QString>, hint);
+        QFETCH(QString, shown);
+        QCOMPARE(nextEpisodePrimaryHint(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), hint), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(ButtonDescriptionTest)
+#include "tst_buttondescription.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zavelo::ui
+{
+
+/// What a screen reader adds to a button's title: "In progress" while it is busy, then the hint of what it does;
+/// the parts present are joined into sentences, and nothing is said when neither is.
+QString zaveloButtonDescription(bool busy, const QString &hint);
+
+/// The button rules for QML.
+class ZaveloButtonRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QString description(bool busy, const QString &hint) const;
+};
+
+} // namespace zavelo::ui
