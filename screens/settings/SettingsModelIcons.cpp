@@ -93,7 +93,7 @@ Task<> SettingsModel::applyIcon(QPointer<SettingsModel> model, IconName name)
         co_return;
     model->setFailedIcon(std::nullopt);
     model->setChangingIcon(name);
-    // The control outlives neither the model nor this call: keep what is needed after the wait.
+    // The model, and the control it holds, may be gone when the platform answers: the wait keeps its own copy.
     const auto control = *model->m_iconControl;
     const auto applied = co_await control.set(name);
     if (!model)
