@@ -12,6 +12,7 @@
 #include "downloads/Downloader.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/texts/ErrorTexts.h"
+#include "screens/settings/SettingsModel.h"
 #include "screens/signin/SignInModel.h"
 
 #include <QLocale>
@@ -87,6 +88,13 @@ AppModelSetup completed(AppModelSetup setup)
         setup.clock = std::make_shared<SystemClock>();
     if (!setup.backgroundTasks)
         setup.backgroundTasks = std::make_shared<DesktopBackgroundTasks>();
+    if (!setup.screens.settings) {
+        setup.screens.settings = [](std::shared_ptr<SettingsStore> store,
+                                    AbstractSettingsModel::DeviceLanguages deviceLanguages) {
+            // This platform offers no other application icons.
+            return std::make_unique<SettingsModel>(std::move(store), std::move(deviceLanguages));
+        };
+    }
     if (!setup.screens.signIn) {
         setup.screens.signIn = [](SignInModelSetup signIn) {
             return std::make_unique<SignInModel>(std::move(signIn));

@@ -14,6 +14,7 @@ namespace zavelo
 
 /// How the application model builds the screen models it owns. Each builder gives a model without a parent.
 struct ScreenModelFactory {
+    /// Absent: the application's own settings model.
     std::function<std::unique_ptr<AbstractSettingsModel>(std::shared_ptr<SettingsStore>,
                                                          AbstractSettingsModel::DeviceLanguages)>
         settings;

@@ -169,6 +169,11 @@ public:
     bool canToggleShown(const Library &library) const;
     Task<> setLibraryVisible(bool visible, Library library);
     Task<> setShownOnHome(bool onHome, Library library);
+    /// `setLibraryVisible` for the library of the sidebar list with that identifier; nothing when none has it.
+    Task<> setLibraryShown(bool shown, const QString &libraryID);
+    /// `setShownOnHome` for the library of the sidebar list (not the Home list) with that identifier; nothing when
+    /// none has it.
+    Task<> setLibraryOnHome(bool onHome, const QString &libraryID);
     void moveSidebarLibraries(const QSet<qsizetype> &sources, qsizetype destination);
     void moveSidebarLibrary(const QString &id, qsizetype offset);
     void moveHomeLibraries(const QSet<qsizetype> &sources, qsizetype destination);

@@ -221,6 +221,32 @@ private Q_SLOTS:
         QCOMPARE(flights.signOutPrompt(), OfflineSignOutPrompt{true});
     }
 
+    void noQuestionIsAskedWhileAFlightRuns_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("during a restore") << true;
+        QTest::newRow("during a sign-out") << false;
+    }
+
+    void noQuestionIsAskedWhileAFlightRuns()
+    {
+        QFETCH(bool, restoring);
+        ManualClock clock;
+        SlowPendingReportStore store(clock);
+        store.reports.append(PendingReport{});
+        AccountFlights flights;
+        int runs = 0;
+
+        const auto flight = restoring ? flights.runRestore(restoreWork(clock, runs, std::nullopt, nullptr))
+                                      : flights.runSignOut(signOutWork(clock, runs));
+        const auto prompt = flights.promptSignOut(store);
+        // Refused at once, without reading the store.
+        QVERIFY(prompt.isFinished());
+        clock.advance(second);
+        QCOMPARE(flight.result(), true);
+        QVERIFY(!flights.signOutPrompt());
+    }
+
     void aFlightStartedDuringTheStoreReadCancelsThePrompt()
     {
         ManualClock clock;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zavelo
+{
+
+/// The name under which the platform knows an application icon; absent names the primary icon.
+using IconName = std::optional<QString>;
+
+/// The three versions of one icon design.
+enum class AppIconAppearance { automatic, light, dark };
+
+/// One icon design with its automatic, light and dark versions.
+struct AppIconOption {
+    /// The automatic version's name; absent for the primary icon, so at most one option lacks it.
+    IconName id;
+    QString name;
+    QString previewAssetName;
+    QString lightID;
+    QString darkID;
+
+    IconName iconName(AppIconAppearance appearance) const;
+    /// Whether `name` is one of the option's three names; an absent name belongs only to the primary icon.
+    bool contains(const IconName &name) const;
+
+    friend bool operator==(const AppIconOption &, const AppIconOption &) = default;
+};
+
+} // namespace zavelo
