@@ -12,6 +12,7 @@
 #include "downloads/Downloader.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/texts/ErrorTexts.h"
+#include "screens/downloads/model/DownloadsModel.h"
 #include "screens/settings/SettingsModel.h"
 #include "screens/signin/SignInModel.h"
 
@@ -103,6 +104,11 @@ AppModelSetup completed(AppModelSetup setup)
     if (!setup.screens.browse) {
         setup.screens.browse = [](BrowseModelSetup browse) {
             return std::make_unique<BrowseModel>(std::move(browse));
+        };
+    }
+    if (!setup.screens.downloads) {
+        setup.screens.downloads = [](DownloadService *service, AbstractSettingsModel *settings) {
+            return std::make_unique<DownloadsModel>(*service, settings);
         };
     }
     if (!setup.uptime) {

@@ -23,6 +23,7 @@ struct ScreenModelFactory {
     std::function<std::unique_ptr<AbstractLiveTVModel>(LiveTVModelSetup)> liveTV;
     /// Absent: the application's own browse model.
     std::function<std::unique_ptr<AbstractBrowseModel>(BrowseModelSetup)> browse;
+    /// Absent: the application's own downloads model.
     std::function<std::unique_ptr<AbstractDownloadsModel>(DownloadService *, AbstractSettingsModel *)> downloads;
 };
 

@@ -62,6 +62,11 @@ Task<> AbstractDownloadsModel::applyServerUserData(QString, UserData, qint64)
 void AbstractDownloadsModel::announceRecords()
 {
     Q_EMIT recordsChanged();
+    runOnRecordsChange();
+}
+
+void AbstractDownloadsModel::runOnRecordsChange()
+{
     if (m_onRecordsChange)
         m_onRecordsChange();
 }

@@ -71,6 +71,8 @@ Q_SIGNALS:
 protected:
     /// Emits `recordsChanged`, then calls the browse model's hook.
     void announceRecords();
+    /// Calls the browse model's hook alone: the records were read again, whether or not they changed.
+    void runOnRecordsChange();
 
 private:
     std::function<void()> m_onRecordsChange;

@@ -1,5 +1,6 @@
 #include "screens/downloads/DownloadProgress.h"
 
+#include "screens/browse/texts/DownloadTexts.h"
 #include "screens/browse/texts/PlaybackTexts.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ Duration orZero(const std::optional<Duration> &position)
     return position.value_or(Duration{});
 }
 
-/// Played to its end: marked played, and not stopped somewhere before 90 % of a known runtime (whole seconds).
-bool isWatched(const Item &item)
+} // namespace
+
+bool DownloadProgress::isWatched(const Item &item)
 {
     if (!item.userData.played)
         return false;
@@ -31,7 +33,25 @@ bool isWatched(const Item &item)
     return ratio >= 0.9;
 }
 
-} // namespace
+bool DownloadProgress::isWatched(bool marked, const std::optional<DownloadRecord> &record)
+{
+    return marked || (record && isWatched(record->item));
+}
+
+UserData DownloadProgress::advance(const UserData &userData, Duration position, bool finished)
+{
+    const Duration furthest = std::max(position, orZero(userData.position));
+    return UserData{userData.played || finished,
+                    furthest > Duration{} ? std::optional<Duration>(furthest) : std::nullopt,
+                    userData.unplayedCount};
+}
+
+QString DownloadProgress::statusLine(const DownloadRecord &record)
+{
+    if (const auto status = downloadStatusText(record.state, waitingForNetwork.toString()))
+        return *status;
+    return downloadFactsLine(record);
+}
 
 UserData DownloadProgress::merge(const UserData &record, const UserData &server, std::optional<Duration> pending)
 {

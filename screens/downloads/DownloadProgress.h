@@ -30,6 +30,21 @@ struct ResumeTitle {
 
 ResumeTitle resumeTitle(const DownloadRecord &record);
 
+/// Played to its end: marked played, and not stopped somewhere before 90 % of a known runtime.
+bool isWatched(const Item &item);
+/// `marked` (the caller already knows it watched), else the watched test of the record's item; false without one.
+bool isWatched(bool marked, const std::optional<DownloadRecord> &record);
+
+/// The user data after playback reached `position`: played once `finished`, the furthest position kept (none at
+/// zero), the unplayed count untouched.
+UserData advance(const UserData &userData, Duration position, bool finished);
+
+/// The waiting text of a download held back by the network settings.
+inline constexpr QStringView waitingForNetwork = u"Waiting for network";
+
+/// The second line of a download row: its transfer status, or the facts of a finished download.
+QString statusLine(const DownloadRecord &record);
+
 } // namespace DownloadProgress
 
 } // namespace zavelo

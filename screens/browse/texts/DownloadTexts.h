@@ -3,7 +3,9 @@
 #include "core/DownloadRecord.h"
 #include "core/DownloadState.h"
 
+#include <QObject>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace zavelo
@@ -11,11 +13,34 @@ namespace zavelo
 
 /// What the removal of a season's (or a whole show's) downloads would take away.
 struct SeasonDeletion {
+    Q_GADGET
+    Q_PROPERTY(QString seriesID MEMBER seriesID)
+    Q_PROPERTY(QVariant season READ seasonValue)
+    Q_PROPERTY(QString showName MEMBER showName)
+    Q_PROPERTY(QString seasonLabel MEMBER seasonLabel)
+    Q_PROPERTY(qint64 count MEMBER count)
+    Q_PROPERTY(qint64 notDownloadedCount MEMBER notDownloadedCount)
+    Q_PROPERTY(qint64 byteSize MEMBER byteSize)
+    Q_PROPERTY(bool wholeShow MEMBER wholeShow)
+
+public:
+    QString seriesID;
+    /// Absent for a whole show, and for the episodes without a season number.
+    std::optional<qint64> season;
     QString showName;
+    /// Empty for a whole show.
     QString seasonLabel;
+    /// Every episode record concerned, whatever its state.
+    qint64 count = 0;
     qint64 notDownloadedCount = 0;
+    /// Only the finished downloads count.
     qint64 byteSize = 0;
     bool wholeShow = false;
+
+    QVariant seasonValue() const
+    {
+        return season ? QVariant(*season) : QVariant();
+    }
 
     friend bool operator==(const SeasonDeletion &, const SeasonDeletion &) = default;
 };

@@ -124,6 +124,69 @@ private Q_SLOTS:
         QCOMPARE(resume.title, title);
         QCOMPARE(resume.startsFromBeginning, startsFromBeginning);
     }
+
+    void advance_data()
+    {
+        QTest::addColumn<UserData>("before");
+        QTest::addColumn<qint64>("reachedSeconds");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<UserData>("after");
+
+        const std::optional<Duration> none;
+        QTest::newRow("reaching zero without a position keeps none")
+            << userData(false, none, 3) << qint64(0) << false << userData(false, none, 3);
+        QTest::newRow("finishing marks played") << userData(false, none) << qint64(0) << true << userData(true, none);
+        QTest::newRow("a further position is kept")
+            << userData(false, minutes(5)) << qint64(600) << false << userData(false, minutes(10));
+        QTest::newRow("an earlier position does not go back")
+            << userData(true, minutes(20)) << qint64(60) << false << userData(true, minutes(20));
+    }
+
+    void advance()
+    {
+        QFETCH(UserData, before);
+        QFETCH(qint64, reachedSeconds);
+        QFETCH(bool, finished);
+        QFETCH(UserData, after);
+        QCOMPARE(DownloadProgress::advance(before, Duration::seconds(reachedSeconds), finished), after);
+    }
+
+    void isWatchedOfARecord()
+    {
+        const auto watched = recordOf(true, std::nullopt, Duration::seconds(7200));
+        const auto halfway = recordOf(true, minutes(60), Duration::seconds(7200));
+        QVERIFY(DownloadProgress::isWatched(watched.item));
+        QVERIFY(!DownloadProgress::isWatched(halfway.item));
+        QVERIFY(DownloadProgress::isWatched(false, watched));
+        QVERIFY(!DownloadProgress::isWatched(false, halfway));
+        QVERIFY(DownloadProgress::isWatched(true, halfway));
+        QVERIFY(DownloadProgress::isWatched(true, std::nullopt));
+        QVERIFY(!DownloadProgress::isWatched(false, std::nullopt));
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("downloading") << int(DownloadState::Kind::downloading) << QStringLiteral("Downloading · 42%");
+        QTest::newRow("queued") << int(DownloadState::Kind::queued) << QStringLiteral("Queued");
+        QTest::newRow("waiting") << int(DownloadState::Kind::waitingForWiFi) << QStringLiteral("Waiting for network");
+        QTest::newRow("failed") << int(DownloadState::Kind::failed) << QStringLiteral("Download failed");
+        QTest::newRow("downloaded shows its facts")
+            << int(DownloadState::Kind::downloaded) << QStringLiteral("2020 · 1.5 MB");
+    }
+
+    void statusLine()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, line);
+        DownloadRecord record = recordOf(false, std::nullopt, std::nullopt);
+        record.item.year = 2020;
+        record.byteSize = 1'500'000;
+        record.state = DownloadState{DownloadState::Kind(state), 0.42};
+        QCOMPARE(DownloadProgress::statusLine(record), line);
+    }
 };
 
 QTEST_GUILESS_MAIN(DownloadProgressTest)

@@ -1,0 +1,193 @@
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+Q_DECLARE_METATYPE(zavelo::DownloadState)
+Q_DECLARE_METATYPE(zavelo::DownloadRecord)
+Q_DECLARE_METATYPE(zavelo::OfflineLaunch)
+
+namespace
+{
+
+/// What the application model's callbacks were asked to do.
+struct Wiring {
+    QList<std::pair<QString, PlaybackStartMode>> online;
+    QList<std::pair<QString, PlaybackStartMode>> copies;
+    int unauthorized = 0;
+    qint64 session = 1;
+
+    void install(DownloadsModel &model, bool withOnline = true)
+    {
+        model.setPlay([this](DownloadRecord record, PlaybackStartMode mode) {
+            copies.append({record.id(), mode});
+        });
+        if (withOnline) {
+            model.setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
+                online.append({itemID, mode});
+            });
+        }
+        model.setOnUnauthorized([this] {
+            ++unauthorized;
+        });
+        model.setSessionGeneration([this] {
+            return session;
+        });
+    }
+};
+
+} // namespace
+
+class DownloadOffersTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void offersThatCannotBeDownloadedNeverReachTheService()
+    {
+        FakeDownloadService service;
+        DownloadsModel model(service, nullptr);
+        QSignalSpy alert(&model, &DownloadsModel::unsupportedAlertChanged);
+        const Item item = movieItem(QStringLiteral("remuxed"));
+
+        const auto none = model.requestDownload(item, DownloadOffer::none());
+        QVERIFY(none.isFinished() && !none.result());
+        QVERIFY(!model.unsupportedAlert());
+
+        for (int ask = 0; ask < 2; ++ask) {
+            const auto refused =
+                model.requestDownload(item, DownloadOffer::unsupported(UnsupportedDownloadReason::streamOnly));
+            QVERIFY(refused.isFinished() && !refused.result());
+        }
+        QCOMPARE(model.unsupportedAlert(), (UnsupportedDownload{item, UnsupportedDownload::Reason::streamOnly}));
+        QCOMPARE(alert.count(), 1);
+        QCOMPARE(model.property("unsupportedAlert").value<UnsupportedDownload>().itemName(), item.name);
+
+        std::ignore = model.requestDownload(item, DownloadOffer::unsupported(UnsupportedDownloadReason::cannotPlay));
+        QCOMPARE(model.unsupportedAlert()->reason, UnsupportedDownload::Reason::cannotPlay);
+        QCOMPARE(alert.count(), 2);
+        QVERIFY(service.downloads.isEmpty());
+
+        model.dismissUnsupportedAlert();
+        QVERIFY(!model.unsupportedAlert());
+    }
+
+    void anAvailableOfferGivesTheServiceError()
+    {
+        FakeDownloadService service;
+        DownloadsModel model(service, nullptr);
+        const auto failing = model.requestDownload(movieItem(QStringLiteral("m")), DownloadOffer::available());
+        QCOMPARE(service.downloads.size(), 1);
+        QVERIFY(!failing.isFinished());
+        service.downloads.first().give(Result<void>(ZaveloError::unreachable()));
+        QCOMPARE(failing.result(), std::optional(ZaveloError::unreachable()));
+
+        const auto starting = model.requestDownload(movieItem(QStringLiteral("m")), DownloadOffer::available());
+        service.downloads.last().give(Result<void>());
+        QVERIFY(!starting.result());
+    }
+
+    void retry_data()
+    {
+        QTest::addColumn<bool>("rejected");
+        QTest::addColumn<bool>("signedOutMeanwhile");
+        QTest::addColumn<int>("unauthorized");
+
+        QTest::newRow("a rejected token in the same session signs out") << true << false << 1;
+        QTest::newRow("a rejected token after a sign-out and sign-in calls nothing") << true << true << 0;
+        QTest::newRow("an unreachable server calls nothing") << false << false << 0;
+    }
+
+    void retry()
+    {
+        QFETCH(bool, rejected);
+        QFETCH(bool, signedOutMeanwhile);
+        QFETCH(int, unauthorized);
+        FakeDownloadService service;
+        DownloadsModel model(service, nullptr);
+        Wiring wiring;
+        wiring.install(model);
+
+        const auto retrying = model.retry(movieItem(QStringLiteral("m")));
+        if (signedOutMeanwhile)
+            wiring.session += 2;
+        service.downloads.first().give(
+            Result<void>(rejected ? ZaveloError::unauthorized() : ZaveloError::unreachable()));
+        QVERIFY(retrying.isFinished());
+        QCOMPARE(wiring.unauthorized, unauthorized);
+    }
+
+    void playDownload_data()
+    {
+        QTest::addColumn<DownloadState>("state");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("withOnline");
+        QTest::addColumn<int>("online");
+        QTest::addColumn<int>("copies");
+
+        QTest::newRow("reachable plays by id") << DownloadState::downloaded() << false << true << 1 << 0;
+        QTest::newRow("offline plays the copy although online play is there")
+            << DownloadState::downloaded() << true << true << 0 << 1;
+        QTest::newRow("before online play is installed the copy plays")
+            << DownloadState::downloaded() << false << false << 0 << 1;
+        QTest::newRow("downloading") << DownloadState::downloading(0.5) << true << true << 0 << 0;
+        QTest::newRow("queued") << DownloadState::queued() << false << true << 0 << 0;
+        QTest::newRow("waiting") << DownloadState::waitingForWiFi() << true << true << 0 << 0;
+        QTest::newRow("failed") << DownloadState::failed() << false << true << 0 << 0;
+    }
+
+    void playDownload()
+    {
+        QFETCH(DownloadState, state);
+        QFETCH(bool, offline);
+        QFETCH(bool, withOnline);
+        QFETCH(int, online);
+        QFETCH(int, copies);
+        FakeDownloadService service;
+        service.held = {recordOf(movieItem(QStringLiteral("m")), state)};
+        DownloadsModel model(service, nullptr);
+        Wiring wiring;
+        wiring.install(model, withOnline);
+        model.setOffline(offline);
+
+        model.playDownload(QStringLiteral("m"));
+        model.playDownload(QStringLiteral("absent"));
+        QCOMPARE(wiring.online.size(), online);
+        QCOMPARE(wiring.copies.size(), copies);
+        for (const auto &[itemID, mode] : wiring.online + wiring.copies) {
+            QCOMPARE(itemID, QStringLiteral("m"));
+            QCOMPARE(mode, PlaybackStartMode::resume);
+        }
+    }
+
+    void offlineLaunch_data()
+    {
+        QTest::addColumn<QList<DownloadRecord>>("records");
+        QTest::addColumn<OfflineLaunch>("launch");
+
+        QTest::newRow("nothing") << QList<DownloadRecord>{} << OfflineLaunch::message;
+        QTest::newRow("only unfinished")
+            << QList<DownloadRecord>{recordOf(movieItem(QStringLiteral("a")), DownloadState::queued()),
+                                     recordOf(movieItem(QStringLiteral("b")), DownloadState::failed())}
+            << OfflineLaunch::message;
+        QTest::newRow("one finished") << QList<DownloadRecord>{recordOf(movieItem(QStringLiteral("a")),
+                                                                        DownloadState::queued()),
+                                                               recordOf(movieItem(QStringLiteral("b")))}
+                                      << OfflineLaunch::downloads;
+    }
+
+    void offlineLaunch()
+    {
+        QFETCH(QList<DownloadRecord>, records);
+        QFETCH(OfflineLaunch, launch);
+        QCOMPARE(DownloadsModel::offlineLaunch(records), launch);
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloadOffersTest)
+#include "tst_downloadoffers.moc"
