@@ -242,7 +242,7 @@ void BrowseModel::syncDownloadsDestination()
     dropDownloadsDestination();
     if (m_downloads && m_paths.contains(Destination::downloads())) {
         const auto stack = m_paths.value(Destination::downloads());
-        const auto cut = prunedDownloadsPath(stack, m_downloads->records());
+        const auto cut = DownloadGrouping::prunePath(stack, m_downloads->records());
         if (cut != stack) {
             auto paths = m_paths;
             paths.insert(Destination::downloads(), cut);

@@ -1,6 +1,6 @@
 #include "screens/browse/DownloadsPath.h"
 
-#include <algorithm>
+#include "screens/downloads/DownloadGrouping.h"
 
 namespace zavelo
 {
@@ -10,20 +10,11 @@ namespace
 
 bool leadsToRecords(const Route &route, const QList<DownloadRecord> &records)
 {
-    const auto holds = [&records](auto matches) {
-        return std::any_of(records.begin(), records.end(), [&matches](const DownloadRecord &record) {
-            return record.item.kind == ItemKind::episode && record.item.seriesID && matches(record.item);
-        });
-    };
     switch (route.kind) {
     case Route::Kind::downloadedShow:
-        return holds([&route](const Item &episode) {
-            return *episode.seriesID == route.id;
-        });
+        return DownloadGrouping::show(route.id, records).has_value();
     case Route::Kind::downloadedSeason:
-        return holds([&route](const Item &episode) {
-            return *episode.seriesID == route.id && episode.seasonNumber == route.season;
-        });
+        return DownloadGrouping::season(route.season, route.id, records).has_value();
     default:
         return true;
     }
@@ -31,13 +22,13 @@ bool leadsToRecords(const Route &route, const QList<DownloadRecord> &records)
 
 } // namespace
 
-RouteStack prunedDownloadsPath(const RouteStack &stack, const QList<DownloadRecord> &records)
+RouteStack DownloadGrouping::prunePath(const RouteStack &path, const QList<DownloadRecord> &records)
 {
-    for (qsizetype i = 0; i < stack.size(); ++i) {
-        if (!leadsToRecords(stack.at(i), records))
-            return stack.first(i);
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!leadsToRecords(path.at(i), records))
+            return path.first(i);
     }
-    return stack;
+    return path;
 }
 
 } // namespace zavelo

@@ -3,11 +3,11 @@
 #include "core/DownloadRecord.h"
 #include "screens/browse/Route.h"
 
-namespace zavelo
+namespace zavelo::DownloadGrouping
 {
 
-/// The downloads stack cut before the first downloaded-show route whose show has no episode record left, or
-/// downloaded-season route whose season has none.
-RouteStack prunedDownloadsPath(const RouteStack &stack, const QList<DownloadRecord> &records);
+/// The path cut before its first downloaded-show step whose show has no episode record left, or downloaded-season
+/// step whose season has none; unchanged when every step still leads somewhere.
+RouteStack prunePath(const RouteStack &path, const QList<DownloadRecord> &records);
 
-} // namespace zavelo
+} // namespace zavelo::DownloadGrouping

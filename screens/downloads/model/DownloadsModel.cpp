@@ -2,7 +2,7 @@
 
 #include "screens/browse/ArtworkLoader.h"
 #include "screens/downloads/DownloadProgress.h"
-#include "screens/downloads/model/DownloadPath.h"
+#include "screens/browse/DownloadsPath.h"
 #include "screens/downloads/model/LocalArtworkSource.h"
 #include "screens/settings/AbstractSettingsModel.h"
 

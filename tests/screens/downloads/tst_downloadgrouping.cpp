@@ -1,5 +1,5 @@
 #include "screens/downloads/DownloadGrouping.h"
-#include "screens/downloads/model/DownloadPath.h"
+#include "screens/browse/DownloadsPath.h"
 #include "tests/screens/downloads/support/Records.h"
 
 #include <QTest>

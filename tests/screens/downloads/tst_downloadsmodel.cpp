@@ -1,4 +1,4 @@
-#include "screens/downloads/model/DownloadPath.h"
+#include "screens/browse/DownloadsPath.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
