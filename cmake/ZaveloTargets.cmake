@@ -87,3 +87,21 @@ function(zavelo_add_tests prefix)
         set_tests_properties(${target} PROPERTIES TIMEOUT 300)
     endforeach()
 endfunction()
+
+# zavelo_qml_bytecode_only(<folder>)
+# Every QML module defined in the folder or below it compiles its QML to bytecode only. The C++ form of the
+# bindings is an optimisation of the same behaviour, and under the sanitizers compiling it cost more than the rest of
+# a QML module's library; the test build leaves it out.
+function(zavelo_qml_bytecode_only folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(uri ${target} QT_QML_MODULE_URI)
+        if(uri)
+            set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+        endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${subfolders})
+        zavelo_qml_bytecode_only(${subfolder})
+    endforeach()
+endfunction()
