@@ -88,6 +88,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             width: waiting.implicitHeight
             height: waiting.implicitHeight
+            padding: 0
         }
 
         ZaveloLabel {
