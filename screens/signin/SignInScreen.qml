@@ -17,6 +17,8 @@ MeasuredLayout {
     readonly property real columnWidth: Math.min(SignInLayout.columnWidth(root.theme), scroller.width)
     readonly property real verticalPadding: SignInLayout.verticalPadding(root.theme, root.welcome,
                                                                          root.ZaveloEnvironment.layout)
+    /// A new notice waits for its step to be laid out before it is scrolled to.
+    property bool scrollPending: false
     readonly property real topInset: SignInLayout.topInset(root.theme, root.welcome, scroller.width,
                                                            scroller.height,
                                                            root.ZaveloEnvironment.accessibilityTextSize)
@@ -122,7 +124,19 @@ MeasuredLayout {
 
         function onNoticeArrived(announcement) {
             announcer.announcement = announcement
-            Qt.callLater(root.scrollToNotice)
+            root.scrollPending = true
+            root.Window.window.update()
+        }
+    }
+
+    // After the frame's polish, so that the notice has its place in the column.
+    Connections {
+        target: root.Window.window
+        enabled: root.scrollPending
+
+        function onAfterAnimating() {
+            root.scrollPending = false
+            root.scrollToNotice()
         }
     }
 

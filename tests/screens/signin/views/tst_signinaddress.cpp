@@ -112,6 +112,12 @@ private Q_SLOTS:
         QCOMPARE(fixture.find("noticeDetail")->isVisible(), fixture.model().notice()->detail.has_value());
         QCOMPARE(fixture.find("openSettingsButton")->isVisible(),
                  fixture.model().notice()->action == SignInAction::openSettings);
+        // Where the column is taller than the window, the notice scrolls towards the middle.
+        const QQuickItem *scroller = fixture.find("signInScroller");
+        if (scroller->property("contentHeight").toDouble() > scroller->height())
+            QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
+        else
+            QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
         // The user stays where they were: a phone-family notice takes no focus.
         fixture.passFocusDelay();
         QVERIFY(!fixture.hasFocus("addressField"));
