@@ -72,6 +72,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.model().step(), SignInStep::password);
         QTRY_VERIFY(fixture.find("quickConnectNotice")->isVisible());
         QVERIFY(!fixture.find("useQuickConnectButton")->isVisible());
+        QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
         fixture.view().screenshot(QStringLiteral("signincode"), QStringLiteral("turned-off"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }

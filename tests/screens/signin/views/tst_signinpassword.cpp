@@ -113,6 +113,7 @@ private Q_SLOTS:
         // The typed password stays for a correction.
         QCOMPARE(fixture.model().password(), QStringLiteral("wrong"));
         QVERIFY(fixture.signedIn.isEmpty());
+        QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
         fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("wrong-password"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
