@@ -5,6 +5,7 @@
 #include "screens/signin/SignInNotice.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -20,6 +21,8 @@ namespace zavelo
 class SignInModel final : public AbstractSignInModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the application model")
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)

@@ -9,6 +9,7 @@ SignInScreenController::SignInScreenController(SignInModel *model,
                                                QObject *parent)
     : QObject(parent)
     , m_model(model)
+    , m_state(new SignInScreenState(model, this))
     , m_makeAccount(std::move(makeAccount))
     , m_clock(std::move(clock))
 {
@@ -35,6 +36,26 @@ SignInScreenController::~SignInScreenController()
 {
     if (auto task = std::exchange(m_focusTask, std::nullopt))
         task->cancel();
+}
+
+SignInModel *SignInScreenController::model() const
+{
+    return m_model;
+}
+
+SignInScreenState *SignInScreenController::state() const
+{
+    return m_state;
+}
+
+int SignInScreenController::focusedField() const
+{
+    return m_focused ? int(*m_focused) : -1;
+}
+
+void SignInScreenController::setFocusedField(int field)
+{
+    setFocused(field < 0 ? std::nullopt : std::optional(SignInField(field)));
 }
 
 std::optional<SignInScreenController::SignInField> SignInScreenController::focused() const
@@ -222,6 +243,61 @@ void SignInScreenController::tryAgainSaved()
 {
     if (m_model)
         std::ignore = m_model->checkSavedServer(m_makeAccount, false);
+}
+
+void SignInScreenController::getStarted()
+{
+    if (m_model)
+        m_model->getStarted();
+}
+
+void SignInScreenController::showHelp()
+{
+    if (m_model)
+        m_model->showHelp();
+}
+
+void SignInScreenController::closeHelp()
+{
+    if (m_model)
+        m_model->setHelp(std::nullopt);
+}
+
+void SignInScreenController::useQuickConnect()
+{
+    if (m_model)
+        std::ignore = m_model->useQuickConnect();
+}
+
+void SignInScreenController::usePassword()
+{
+    if (m_model)
+        m_model->usePassword();
+}
+
+void SignInScreenController::cancelCheck()
+{
+    if (m_model)
+        m_model->cancelCheck();
+}
+
+void SignInScreenController::openSettings()
+{
+    if (m_model)
+        m_model->noteOpenSettings();
+}
+
+void SignInScreenController::editUsername(const QString &username)
+{
+    if (!m_model || username == m_model->username())
+        return;
+    m_model->setUsernameMessage(std::nullopt);
+    m_model->setUsername(username);
+}
+
+void SignInScreenController::openLink(const QUrl &url)
+{
+    Q_EMIT linkRequested(url);
 }
 
 void SignInScreenController::sceneBecameActive()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "screens/signin/SignInModel.h"
+#include "screens/signin/SignInScreenState.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,11 @@ namespace zavelo
 class SignInScreenController : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built with the application's sign-in model")
+    Q_PROPERTY(zavelo::SignInModel *model READ model CONSTANT)
+    Q_PROPERTY(zavelo::SignInScreenState *state READ state CONSTANT)
+    Q_PROPERTY(int focusedField READ focusedField WRITE setFocusedField NOTIFY focusedChanged)
     Q_PROPERTY(bool chipPopped READ chipPopped WRITE setChipPopped NOTIFY chipPoppedChanged)
     Q_PROPERTY(bool columnCentred READ columnCentred NOTIFY columnCentredChanged)
 
@@ -34,26 +41,48 @@ public:
                            QObject *parent = nullptr);
     ~SignInScreenController() override;
 
+    SignInModel *model() const;
+    SignInScreenState *state() const;
+
     std::optional<SignInField> focused() const;
     /// The focus as the window moved it (a click or Tab); absent clears it.
     void setFocused(std::optional<SignInField> field);
+    /// The focus for QML: a `SignInField`, or -1 for none.
+    int focusedField() const;
+    void setFocusedField(int field);
     bool chipPopped() const;
     void setChipPopped(bool popped);
     /// The welcome step and every television step centre their column; other steps align it to the leading edge.
     bool columnCentred() const;
 
     /// The screen came on: the focus of the current step follows after its delay.
-    void appear();
+    Q_INVOKABLE void appear();
     /// The screen left the window (the sign-in ended): whatever the model still runs stops.
-    void disappear();
+    Q_INVOKABLE void disappear();
     /// The application became active again (not its first state).
-    void sceneBecameActive();
+    Q_INVOKABLE void sceneBecameActive();
 
     // The actions of the steps.
     Q_INVOKABLE void submitAddress();
     Q_INVOKABLE void submitPassword();
     Q_INVOKABLE void changeServer();
     Q_INVOKABLE void tryAgainSaved();
+
+    // What the steps' other controls ask of the model.
+    Q_INVOKABLE void getStarted();
+    Q_INVOKABLE void showHelp();
+    /// The help was closed ("Done", Escape or a click outside it).
+    Q_INVOKABLE void closeHelp();
+    Q_INVOKABLE void useQuickConnect();
+    Q_INVOKABLE void usePassword();
+    Q_INVOKABLE void cancelCheck();
+    /// A notice's settings button: the check runs again when the application is next active. This system has no
+    /// settings page for the local network, so nothing opens.
+    Q_INVOKABLE void openSettings();
+    /// The user edited the user name: a message about the empty name goes with the first change.
+    Q_INVOKABLE void editUsername(const QString &username);
+    /// A help link: the window opens it in the in-app browser.
+    Q_INVOKABLE void openLink(const QUrl &url);
 
     /// A notice's title, then its detail when there is one, joined by one space.
     static QString announcement(const SignInNotice &notice);
@@ -64,6 +93,8 @@ Q_SIGNALS:
     void columnCentredChanged();
     /// A new notice came: announce it and scroll it into view.
     void noticeArrived(const QString &announcement);
+    /// A link of the help asks to be opened.
+    void linkRequested(const QUrl &url);
 
 private:
     struct FocusKey {
@@ -87,6 +118,7 @@ private:
     static Task<> afterSubmitPassword(QPointer<SignInScreenController> controller, Task<> submitting);
 
     QPointer<SignInModel> m_model;
+    SignInScreenState *m_state;
     const AbstractSignInModel::AccountFactory m_makeAccount;
     const std::shared_ptr<Clock> m_clock;
     std::optional<SignInField> m_focused;

@@ -128,6 +128,11 @@ QString turnOnLocalNetworkText(SignInDevice device)
     return QStringLiteral("Turn on Local Network for Zavelo in ") + settings + QStringLiteral(", then try again.");
 }
 
+QString openSettingsTitle(SignInDevice device)
+{
+    return device == SignInDevice::mac ? QStringLiteral("Open System Settings") : QStringLiteral("Open Settings");
+}
+
 QString enterUsername()
 {
     return QStringLiteral("Enter your username.");

@@ -30,6 +30,8 @@ QString notConnectedText(SignInDevice device);
 QString connectAndRetryText(SignInDevice device);
 QString localNetworkDeniedTitle();
 QString turnOnLocalNetworkText(SignInDevice device);
+/// The notice's button to the system settings.
+QString openSettingsTitle(SignInDevice device);
 QString enterUsername();
 QString invalidCredentialsDetail();
 

@@ -48,6 +48,8 @@ private Q_SLOTS:
             << text(u"Turn on Local Network for Zavelo in System Settings, then try again.");
         QTest::newRow("local network, phone")
             << turnOnLocalNetworkText(phone) << text(u"Turn on Local Network for Zavelo in Settings, then try again.");
+        QTest::newRow("settings button, computer") << openSettingsTitle(mac) << text(u"Open System Settings");
+        QTest::newRow("settings button, television") << openSettingsTitle(tv) << text(u"Open Settings");
         QTest::newRow("same network, computer")
             << sameNetworkText(mac)
             << text(u"Check the address and port, and that this computer is on the same network as the server.");

@@ -1,0 +1,140 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zavelo.Ui
+import Zavelo.Screens.SignIn
+
+// The Quick Connect code to approve on another device: the found server, the notice of a failure, the code tiles
+// with their instruction and the waiting line (or "Try Again" after a failure), the way to a password, and the
+// quiet links.
+ColumnLayout {
+    id: root
+
+    required property SignInScreenController controller
+    property bool centred: false
+    readonly property Item noticeItem: notice.visible ? notice : null
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property SignInModel model: root.controller.model
+    readonly property SignInScreenState state: root.controller.state
+    readonly property int textAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
+    readonly property int itemAlignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
+
+    spacing: root.theme.actionGap
+
+    SignInStepMark {
+        Layout.alignment: Qt.AlignHCenter
+    }
+
+    ZaveloLabel {
+        Layout.fillWidth: true
+        text: SignInTexts.signInTitle
+        font: FontRole.FontRole.display
+        horizontalAlignment: root.textAlignment
+        Accessible.role: Accessible.Heading
+    }
+
+    SignInFoundChip {
+        Layout.fillWidth: true
+        controller: root.controller
+        centred: root.centred
+    }
+
+    ZaveloLabel {
+        objectName: "reasonLine"
+        Layout.fillWidth: true
+        visible: root.model.rejectedToken
+        text: SignInTexts.signInAgainReason
+        color: ColorRole.ColorRole.contentSecondary
+        horizontalAlignment: root.textAlignment
+    }
+
+    SignInNoticeView {
+        id: notice
+        objectName: "notice"
+        Layout.fillWidth: true
+        visible: root.state.hasNotice
+        title: root.state.noticeTitle
+        detail: root.state.noticeDetail
+        opensSettings: root.state.noticeOpensSettings
+        settingsTitle: root.state.openSettingsTitle
+        centred: root.centred
+        onOpenSettings: root.controller.openSettings()
+    }
+
+    CodeTiles {
+        objectName: "codeTiles"
+        Layout.alignment: root.itemAlignment
+        visible: root.state.codeBlock === SignInScreenState.CodeBlock.code
+        code: root.state.code
+    }
+
+    ZaveloLabel {
+        objectName: "codeCaption"
+        Layout.fillWidth: true
+        visible: root.state.codeBlock === SignInScreenState.CodeBlock.code
+        text: SignInTexts.codeCaption
+        color: ColorRole.ColorRole.contentSecondary
+        horizontalAlignment: root.textAlignment
+    }
+
+    Row {
+        objectName: "waitingLine"
+        Layout.alignment: root.itemAlignment
+        visible: root.state.codeBlock === SignInScreenState.CodeBlock.code && !root.state.hasNotice
+        spacing: root.theme.lineGap
+
+        ZaveloActivity {
+            anchors.verticalCenter: parent.verticalCenter
+            width: waiting.implicitHeight
+            height: waiting.implicitHeight
+            padding: 0
+        }
+
+        ZaveloLabel {
+            id: waiting
+            anchors.verticalCenter: parent.verticalCenter
+            text: SignInTexts.waitingForApproval
+            font: FontRole.FontRole.metadata
+            color: ColorRole.ColorRole.contentSecondary
+        }
+    }
+
+    ZaveloButton {
+        id: tryAgain
+        objectName: "tryAgainButton"
+        Layout.alignment: root.itemAlignment
+        visible: root.state.codeBlock === SignInScreenState.CodeBlock.tryAgain
+        title: SignInTexts.tryAgain
+        holdsAccent: true
+        busy: root.model.busy
+        onActivated: root.controller.useQuickConnect()
+
+        SignInFocusLink {
+            controller: root.controller
+            field: SignInScreenController.SignInField.tryAgain
+            control: tryAgain
+        }
+    }
+
+    ZaveloButton {
+        id: usePassword
+        objectName: "usePasswordButton"
+        Layout.alignment: root.itemAlignment
+        title: root.state.usePasswordTitle
+        emphasis: Emphasis.Emphasis.secondary
+        onActivated: root.controller.usePassword()
+
+        SignInFocusLink {
+            controller: root.controller
+            field: SignInScreenController.SignInField.usePassword
+            control: usePassword
+        }
+    }
+
+    SignInQuietLinks {
+        Layout.alignment: root.itemAlignment
+        controller: root.controller
+        help: SignInTexts.whereToEnterCode
+    }
+}

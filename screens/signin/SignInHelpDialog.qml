@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zavelo.Ui
+import Zavelo.Screens.SignIn
+
+// "Help" over the sign-in screen while the model has a help topic: every topic, scrolled to the one asked for,
+// and "Done". Done, Escape or a click outside closes it, and closing it clears the topic.
+Dialog {
+    id: root
+
+    required property SignInScreenController controller
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property SignInScreenState state: root.controller.state
+
+    objectName: "helpDialog"
+    modal: true
+    anchors.centerIn: T.Overlay.overlay
+    width: Math.min(560, parent ? parent.width - 2 * root.theme.screenHorizontal : 560)
+    height: Math.min(640, parent ? parent.height - 2 * root.theme.screenHorizontal : 640)
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    visible: root.state.helpShown
+
+    onClosed: root.controller.closeHelp()
+    onOpened: {
+        scroller.contentY = Math.min(sections.itemAt(root.state.helpIndex).y,
+                                     Math.max(0, scroller.contentHeight - scroller.height))
+        doneButton.forceActiveFocus()
+    }
+
+    background: Rectangle {
+        radius: root.theme.panelRadius
+        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        border.color: root.theme.outline
+        border.width: root.theme.outlineWidth
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+
+    header: Item {
+        implicitHeight: bar.implicitHeight + 2 * root.theme.cardGap
+
+        ZaveloLabel {
+            objectName: "helpTitle"
+            anchors.centerIn: parent
+            text: SignInTexts.helpTitle
+            font: FontRole.FontRole.headline
+            Accessible.role: Accessible.Heading
+        }
+
+        RowLayout {
+            id: bar
+            anchors.right: parent.right
+            anchors.rightMargin: root.theme.screenHorizontal
+            anchors.verticalCenter: parent.verticalCenter
+
+            ZaveloButton {
+                id: doneButton
+                objectName: "helpDoneButton"
+                title: SignInTexts.done
+                emphasis: Emphasis.Emphasis.secondary
+                onActivated: root.close()
+            }
+        }
+    }
+
+    contentItem: Flickable {
+        id: scroller
+        clip: true
+        contentWidth: scroller.width
+        contentHeight: column.implicitHeight + 2 * root.theme.screenHorizontal
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+        }
+
+        Column {
+            id: column
+            x: root.theme.screenHorizontal
+            y: root.theme.screenHorizontal
+            width: scroller.width - 2 * root.theme.screenHorizontal
+            spacing: root.theme.section
+
+            Repeater {
+                id: sections
+                model: root.state.helpSections
+
+                SignInHelpSectionView {
+                    id: sectionView
+
+                    required property var modelData
+
+                    width: column.width
+                    section: sectionView.modelData
+                    controller: root.controller
+                }
+            }
+        }
+    }
+}

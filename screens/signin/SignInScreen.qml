@@ -1,0 +1,159 @@
+// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Screens.SignIn
+
+// The whole window while signed out: the current step in a centred column that scrolls inside the measured
+// window, the focus moves and actions of the controller, the notice announcement and scroll, and the help.
+MeasuredLayout {
+    id: root
+
+    required property SignInScreenController controller
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property SignInScreenState state: root.controller.state
+    readonly property bool welcome: root.state.step === SignInScreenState.Step.welcome
+    readonly property real columnWidth: Math.min(SignInLayout.columnWidth(root.theme), scroller.width)
+    readonly property real verticalPadding: SignInLayout.verticalPadding(root.theme, root.welcome,
+                                                                         root.ZaveloEnvironment.layout)
+    /// A new notice waits for its step to be laid out before it is scrolled to.
+    property bool scrollPending: false
+    readonly property real topInset: SignInLayout.topInset(root.theme, root.welcome, scroller.width,
+                                                           scroller.height,
+                                                           root.ZaveloEnvironment.accessibilityTextSize)
+
+    Component.onCompleted: root.controller.appear()
+    Component.onDestruction: root.controller.disappear()
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    }
+
+    // Holds the keyboard focus while no control should: no field keeps it once an action started.
+    Item {
+        id: focusSink
+        objectName: "focusSink"
+    }
+
+    // Qt 6.4 has no accessibility announcements: a new notice is set as the name of an alert item.
+    Item {
+        id: announcer
+        objectName: "noticeAnnouncement"
+        property string announcement
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: announcer.announcement
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "signInScroller"
+        anchors.fill: parent
+        contentWidth: scroller.width
+        contentHeight: root.topInset + stepLoader.height + 2 * root.verticalPadding
+        boundsBehavior: scroller.contentHeight > scroller.height ? Flickable.DragAndOvershootBounds
+                                                                 : Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+        }
+
+        Behavior on contentY {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                id: scrollAnimation
+                duration: root.theme.focusDuration * 1000
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        Loader {
+            id: stepLoader
+            objectName: "stepLoader"
+            x: (scroller.width - root.columnWidth) / 2 + root.theme.screenHorizontal
+            y: root.topInset + root.verticalPadding
+            width: root.columnWidth - 2 * root.theme.screenHorizontal
+            height: stepLoader.item ? stepLoader.item.implicitHeight : 0
+            sourceComponent: [welcomeStep, addressStep, codeStep, passwordStep][root.state.step]
+        }
+    }
+
+    SignInHelpDialog {
+        controller: root.controller
+    }
+
+    Component {
+        id: welcomeStep
+        SignInWelcomeStep {
+            controller: root.controller
+        }
+    }
+
+    Component {
+        id: addressStep
+        SignInAddressStep {
+            controller: root.controller
+            centred: root.controller.columnCentred
+        }
+    }
+
+    Component {
+        id: codeStep
+        SignInCodeStep {
+            controller: root.controller
+            centred: root.controller.columnCentred
+        }
+    }
+
+    Component {
+        id: passwordStep
+        SignInPasswordStep {
+            controller: root.controller
+            centred: root.controller.columnCentred
+        }
+    }
+
+    Connections {
+        target: root.controller
+
+        function onFocusedChanged() {
+            if (root.controller.focusedField < 0)
+                focusSink.forceActiveFocus()
+        }
+
+        function onNoticeArrived(announcement) {
+            announcer.announcement = announcement
+            root.scrollPending = true
+            root.Window.window.update()
+        }
+    }
+
+    // After the frame's polish, so that the notice has its place in the column.
+    Connections {
+        target: root.Window.window
+        enabled: root.scrollPending
+
+        function onAfterAnimating() {
+            root.scrollPending = false
+            root.scrollToNotice()
+        }
+    }
+
+    // The window's activation after its first state: a check waiting for the system settings runs again.
+    Connections {
+        target: Qt.application
+
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.controller.sceneBecameActive()
+        }
+    }
+
+    function scrollToNotice() {
+        const notice = stepLoader.item ? stepLoader.item.noticeItem : null
+        if (notice)
+            scroller.contentY = SignInLayout.centredScroll(notice.mapToItem(scroller.contentItem, 0, 0).y,
+                                                           notice.height, scroller.height, scroller.contentHeight)
+    }
+}

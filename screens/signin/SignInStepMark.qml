@@ -1,0 +1,23 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.SignIn
+
+// The brand mark above a step, only on a wide window.
+Item {
+    id: root
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property real side: SignInLayout.markSize(root.theme)
+
+    visible: SignInLayout.showsStepMark(root.theme, root.ZaveloEnvironment.layout)
+    implicitWidth: root.side
+    implicitHeight: root.side
+    Accessible.ignored: true
+
+    ZaveMark {
+        anchors.fill: parent
+        pose: ZavePose.ZavePose.play
+        appearance: 1
+    }
+}

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zavelo.Ui
+import Zavelo.Screens.SignIn
+
+// The greeting of a user without a saved server: the mark, the wordmark, the device's tagline, what Zavelo needs,
+// "Get Started" and a help link.
+ColumnLayout {
+    id: root
+
+    required property SignInScreenController controller
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    spacing: root.theme.actionGap
+
+    ZaveMark {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: root.theme.splashMarkSize
+        Layout.preferredHeight: root.theme.splashMarkSize
+        pose: ZavePose.ZavePose.play
+        appearance: 1
+    }
+
+    Wordmark {
+        Layout.alignment: Qt.AlignHCenter
+        label: SignInTexts.productName
+    }
+
+    ZaveloLabel {
+        objectName: "tagline"
+        Layout.fillWidth: true
+        text: root.controller.state.tagline
+        color: ColorRole.ColorRole.contentSecondary
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    ZaveloLabel {
+        Layout.fillWidth: true
+        text: SignInTexts.welcomeCaption
+        color: ColorRole.ColorRole.contentSecondary
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    ZaveloButton {
+        id: getStarted
+        objectName: "getStartedButton"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: root.theme.actionGap
+        title: SignInTexts.getStarted
+        holdsAccent: true
+        onActivated: root.controller.getStarted()
+
+        SignInFocusLink {
+            controller: root.controller
+            field: SignInScreenController.SignInField.getStarted
+            control: getStarted
+        }
+    }
+
+    QuietTextButton {
+        objectName: "newToJellyfinLink"
+        Layout.alignment: Qt.AlignHCenter
+        title: SignInTexts.newToJellyfin
+        onActivated: root.controller.showHelp()
+    }
+}

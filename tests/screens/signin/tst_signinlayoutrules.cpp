@@ -1,0 +1,75 @@
+// Where the phone-family sign-in column sits: the top space of the welcome and other steps, the column's own
+// padding, the step mark, and the scroll that centres a notice.
+
+#include "screens/signin/SignInLayoutRules.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using zavelo::ui::ZaveloLayout;
+using zavelo::ui::ZaveloTheme;
+
+class SignInLayoutRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void topInset_data()
+    {
+        QTest::addColumn<bool>("welcome");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<double>("expected");
+        const double mark = ZaveloTheme::phone().splashMarkSize;
+        QTest::newRow("welcome centres the mark") << true << 400.0 << 800.0 << false << 400.0 - mark / 2;
+        QTest::newRow("welcome in a region shorter than the mark") << true << 400.0 << mark / 2 << false << 0.0;
+        QTest::newRow("welcome at an accessibility size") << true << 400.0 << 800.0 << true << 0.0;
+        QTest::newRow("other step, wide region") << false << 600.0 << 900.0 << false << 300.0;
+        QTest::newRow("other step, narrow region") << false << 599.0 << 900.0 << false << 0.0;
+    }
+
+    void topInset()
+    {
+        QFETCH(bool, welcome);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(bool, accessible);
+        QFETCH(double, expected);
+        QCOMPARE(SignInLayoutRules::topInset(ZaveloTheme::phone(), welcome, width, height, accessible), expected);
+    }
+
+    void paddingAndMark()
+    {
+        const auto phone = ZaveloTheme::phone();
+        ZaveloLayout wide;
+        wide.widthClass = ZaveloLayout::WidthClass::wide;
+        ZaveloLayout narrow;
+        QCOMPARE(SignInLayoutRules::verticalPadding(phone, false, narrow), phone.screenHorizontal);
+        QCOMPARE(SignInLayoutRules::verticalPadding(phone, true, narrow), 0.0);
+        QCOMPARE(SignInLayoutRules::verticalPadding(ZaveloTheme::tv(), false, narrow), 0.0);
+        QVERIFY(SignInLayoutRules::showsStepMark(phone, wide));
+        QVERIFY(!SignInLayoutRules::showsStepMark(phone, narrow));
+        QVERIFY(!SignInLayoutRules::showsStepMark(ZaveloTheme::tv(), wide));
+    }
+
+    void centredScroll_data()
+    {
+        QTest::addColumn<double>("itemY");
+        QTest::addColumn<double>("expected");
+        // An item of 100 in a view of 400 over content of 1000.
+        QTest::newRow("middle") << 500.0 << 350.0;
+        QTest::newRow("near the top stays at the top") << 50.0 << 0.0;
+        QTest::newRow("near the end stops at the end") << 880.0 << 600.0;
+    }
+
+    void centredScroll()
+    {
+        QFETCH(double, itemY);
+        QFETCH(double, expected);
+        QCOMPARE(SignInLayoutRules::centredScroll(itemY, 100, 400, 1000), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(SignInLayoutRulesTest)
+#include "tst_signinlayoutrules.moc"

@@ -1,0 +1,145 @@
+// The welcome and address steps in a window over the real model and a fake server: Get Started, the address
+// field's focus after the step's delay, the check's "Checking…" and still-checking lines, each failure notice,
+// and a found server's name shown as it was sent.
+
+#include "screens/signin/SignInTexts.h"
+#include "tests/screens/signin/views/support/SignInScreenFixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+namespace
+{
+
+bool visible(const QQuickItem *item)
+{
+    return item && item->isVisible();
+}
+
+} // namespace
+
+class SignInAddressViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void getStartedLeadsToTheAddressFieldAfterTheStepsDelay()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.find("getStartedButton"));
+        QCOMPARE(fixture.textOf("tagline"), SignInTexts::tagline(SignInDevice::mac));
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("welcome"));
+
+        fixture.view().click(fixture.find("getStartedButton"));
+        QTRY_VERIFY(fixture.find("addressField"));
+        QCOMPARE(fixture.model().step(), SignInStep::address);
+        fixture.clock->advance(SignInScreenController::phoneFocusDelay - Duration::milliseconds(1));
+        QVERIFY(!fixture.hasFocus("addressField"));
+        fixture.clock->advance(Duration::milliseconds(1));
+        QVERIFY(fixture.hasFocus("addressField"));
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("address"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void returnChecksAndFindsTheServer()
+    {
+        SignInScreenFixture fixture;
+        // Held back, so that the check is seen running and then running long.
+        fixture.server.setDelay(QStringLiteral("/System/Info/Public"), std::chrono::milliseconds(1500));
+        QVERIFY(fixture.show());
+        fixture.view().click(fixture.find("getStartedButton"));
+        QTRY_VERIFY(fixture.find("addressField"));
+        fixture.type("addressField", fixture.server.url().toString());
+        QCOMPARE(fixture.model().address(), fixture.server.url().toString());
+
+        fixture.view().keyClick(Qt::Key_Return);
+        QVERIFY(fixture.model().busy());
+        QCOMPARE(fixture.find("continueButton")->property("title").toString(), SignInTexts::checking());
+        QVERIFY(!fixture.hasFocus("addressField"));
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("checking"));
+
+        fixture.clock->advance(SignInModel::slowNoticeDelay);
+        QVERIFY(visible(fixture.find("stillCheckingHint")));
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("still-checking"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.model().step(), SignInStep::password, 10000);
+        QTRY_VERIFY(fixture.find("foundChip"));
+        QCOMPARE(fixture.find("foundChip")->property("text").toString(), QStringLiteral("Jellyfin · Den"));
+        QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("found"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void eachFailureShowsItsNotice_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("failure");
+        enum { none, htmlPage, tls, offline, denied };
+        QTest::newRow("not an address") << QStringLiteral("jelly fin") << int(none);
+        QTest::newRow("remote http") << QStringLiteral("http://media.example.com") << int(none);
+        QTest::newRow("no answer") << QStringLiteral("http://127.0.0.1:1") << int(none);
+        QTest::newRow("not jellyfin") << QString() << int(htmlPage);
+        QTest::newRow("untrusted certificate") << QString() << int(tls);
+        QTest::newRow("offline") << QStringLiteral("http://127.0.0.1:1") << int(offline);
+        QTest::newRow("local network denied") << QStringLiteral("http://127.0.0.1:1") << int(denied);
+    }
+
+    void eachFailureShowsItsNotice()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, failure);
+        SignInScreenFixture fixture;
+        FakeJellyfinServer secure(FakeServerOptions{QString(), true});
+        QVERIFY(secure.listen());
+        fixture.server.setPublicInfoMode(failure == 1 ? PublicInfoMode::htmlPage : PublicInfoMode::jellyfin);
+        fixture.offline = failure == 3;
+        fixture.localNetworkDenied = failure == 4;
+        if (address.isEmpty())
+            address = failure == 2 ? secure.url().toString() : fixture.server.url().toString();
+        QVERIFY(fixture.show());
+        fixture.view().click(fixture.find("getStartedButton"));
+        QTRY_VERIFY(fixture.find("addressField"));
+        fixture.type("addressField", address);
+        fixture.view().click(fixture.find("continueButton"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.model().notice().has_value(), 12000);
+        QTRY_VERIFY(visible(fixture.find("notice")));
+        QCOMPARE(fixture.textOf("noticeTitle"), fixture.model().notice()->title);
+        QCOMPARE(fixture.find("noticeDetail")->isVisible(), fixture.model().notice()->detail.has_value());
+        QCOMPARE(fixture.find("openSettingsButton")->isVisible(),
+                 fixture.model().notice()->action == SignInAction::openSettings);
+        // Where the column is taller than the window, the notice scrolls towards the middle.
+        const QQuickItem *scroller = fixture.find("signInScroller");
+        if (scroller->property("contentHeight").toDouble() > scroller->height())
+            QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
+        else
+            QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
+        // The user stays where they were: a phone-family notice takes no focus.
+        fixture.passFocusDelay();
+        QVERIFY(!fixture.hasFocus("addressField"));
+        const QString state = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("notice-") + state);
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void aHostileServerNameShowsLiterally()
+    {
+        SignInScreenFixture fixture;
+        fixture.server.setServerName(QStringLiteral("<b>x</b>"));
+        QVERIFY(fixture.reachPasswordStep());
+        QTRY_VERIFY(fixture.find("chipText"));
+        const QQuickItem *chip = fixture.find("chipText");
+        QCOMPARE(chip->property("text").toString(), QStringLiteral("Jellyfin · <b>x</b>"));
+        QCOMPARE(chip->property("textFormat").toInt(), int(Qt::PlainText));
+        QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
+        fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("hostile-name"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(SignInAddressViewTest)
+#include "tst_signinaddress.moc"

@@ -1,0 +1,168 @@
+// The help over the sign-in screen: each step opens it at its own topic, Escape, a click outside and "Done" close
+// it and clear the topic, and a link asks the window to open its page.
+
+#include "screens/signin/SignInTexts.h"
+#include "tests/screens/signin/views/support/SignInScreenFixture.h"
+
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+using zavelo::ui::ZaveloTheme;
+
+namespace
+{
+
+/// Every item below `item` in the scene with this objectName, the popups' items in the window's overlay included.
+void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        collect(child, name, found);
+    }
+}
+
+QList<QQuickItem *> itemsNamed(SignInScreenFixture &fixture, const char *name)
+{
+    QList<QQuickItem *> found;
+    collect(fixture.view().window().contentItem(), QLatin1String(name), found);
+    return found;
+}
+
+/// The help popup (a popup, not an item of the scene).
+QObject *helpDialog(SignInScreenFixture &fixture)
+{
+    for (QQuickItem *item : fixture.view().window().contentItem()->childItems()) {
+        if (auto *dialog = item->findChild<QObject *>(QStringLiteral("helpDialog")))
+            return dialog;
+    }
+    return nullptr;
+}
+
+bool helpOpen(SignInScreenFixture &fixture)
+{
+    const QObject *dialog = helpDialog(fixture);
+    return dialog && dialog->property("opened").toBool();
+}
+
+/// Whether the help scrolled so that the section with this title starts at the top of its view, or as near as
+/// the end of the content allows, with its title in sight.
+bool scrolledTo(SignInScreenFixture &fixture, const QString &title)
+{
+    const auto *scroller = helpDialog(fixture)->property("contentItem").value<QQuickItem *>();
+    const double top = scroller->mapToScene(QPointF()).y();
+    const double bottom = top + scroller->height();
+    const double contentY = scroller->property("contentY").toDouble();
+    const double furthest = scroller->property("contentHeight").toDouble() - scroller->height();
+    for (QQuickItem *item : itemsNamed(fixture, "helpSectionTitle")) {
+        if (item->property("text").toString() != title)
+            continue;
+        const double y = item->mapToScene(QPointF()).y();
+        // The sections' column keeps the screen's margin above the first one.
+        const bool atTop = y >= top - 1 && y - top <= ZaveloTheme::phone().screenHorizontal + 1;
+        const bool atEnd = std::abs(contentY - furthest) <= 1 && y > top && y + item->height() <= bottom;
+        return atTop || atEnd;
+    }
+    return false;
+}
+
+} // namespace
+
+class SignInHelpViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachStepOpensItsTopic_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("welcome") << int(SignInStep::welcome) << int(SignInHelpTopic::whatIsJellyfin)
+                                 << QStringLiteral("what-is-jellyfin");
+        QTest::newRow("address") << int(SignInStep::address) << int(SignInHelpTopic::findingAddress)
+                                 << QStringLiteral("finding-address");
+        QTest::newRow("password") << int(SignInStep::password) << int(SignInHelpTopic::signingIn)
+                                  << QStringLiteral("signing-in");
+        QTest::newRow("code") << int(SignInStep::quickConnect) << int(SignInHelpTopic::whatIsQuickConnect)
+                              << QStringLiteral("what-is-quick-connect");
+    }
+
+    void eachStepOpensItsTopic()
+    {
+        QFETCH(int, step);
+        QFETCH(int, topic);
+        QFETCH(QString, state);
+        SignInScreenFixture fixture;
+        if (SignInStep(step) == SignInStep::welcome || SignInStep(step) == SignInStep::address) {
+            QVERIFY(fixture.show());
+            if (SignInStep(step) == SignInStep::address)
+                fixture.view().click(fixture.find("getStartedButton"));
+        } else {
+            QVERIFY(fixture.reachPasswordStep());
+            if (SignInStep(step) == SignInStep::quickConnect)
+                fixture.controller().useQuickConnect();
+        }
+        QTRY_COMPARE(int(fixture.model().step()), step);
+        QTRY_VERIFY(fixture.find("helpLink") || fixture.find("newToJellyfinLink") || fixture.find("findAddressLink"));
+
+        fixture.controller().showHelp();
+        QCOMPARE(int(*fixture.model().help()), topic);
+        QTRY_VERIFY(helpOpen(fixture));
+        const QString expected = SignInTexts::helpSection(SignInHelpTopic(topic), SignInDevice::mac).title;
+        QVERIFY(scrolledTo(fixture, expected));
+        fixture.view().screenshot(QStringLiteral("signinhelp"), state);
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void escapeAClickOutsideAndDoneCloseIt_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("escape") << 0;
+        QTest::newRow("click outside") << 1;
+        QTest::newRow("done") << 2;
+    }
+
+    void escapeAClickOutsideAndDoneCloseIt()
+    {
+        QFETCH(int, how);
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.show());
+        fixture.view().click(fixture.find("newToJellyfinLink"));
+        QTRY_VERIFY(helpOpen(fixture));
+        if (how == 0) {
+            fixture.view().keyClick(Qt::Key_Escape);
+        } else if (how == 1) {
+            QTest::mouseClick(&fixture.view().window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        } else {
+            QVERIFY(itemsNamed(fixture, "helpDoneButton").first()->hasActiveFocus());
+            fixture.view().keyClick(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!fixture.model().help().has_value());
+        QTRY_VERIFY(!helpDialog(fixture)->property("visible").toBool());
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void aLinkAsksTheWindowToOpenItsPage()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.show());
+        QSignalSpy requested(&fixture.controller(), &SignInScreenController::linkRequested);
+        fixture.view().click(fixture.find("newToJellyfinLink"));
+        QTRY_VERIFY(helpOpen(fixture));
+        const auto links = itemsNamed(fixture, "helpLink");
+        QVERIFY(!links.isEmpty());
+        fixture.view().click(links.first());
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.first().first().toUrl(), SignInTexts::learnAboutJellyfin().url);
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(SignInHelpViewTest)
+#include "tst_signinhelp.moc"

@@ -1,0 +1,160 @@
+// The password step in a window over the real model and a fake server: which field takes the focus after the
+// step's delay, Tab and Shift+Tab between the fields and on to the buttons, the password field's input hints,
+// the empty-name message that the next edit clears, a wrong password, signing in, and the reason line after a
+// rejected token.
+
+#include "screens/signin/SignInTexts.h"
+#include "tests/screens/signin/views/support/SignInScreenFixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+class SignInPasswordViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theEmptyFieldTakesTheFocusAfterTheStepsDelay_data()
+    {
+        QTest::addColumn<bool>("rejectedToken");
+        QTest::addColumn<QByteArray>("focused");
+        QTest::newRow("no user name") << false << QByteArray("usernameField");
+        QTest::newRow("user name kept after a rejected token") << true << QByteArray("passwordField");
+    }
+
+    void theEmptyFieldTakesTheFocusAfterTheStepsDelay()
+    {
+        QFETCH(bool, rejectedToken);
+        QFETCH(QByteArray, focused);
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.show());
+        fixture.model().returnToSavedServer(fixture.server.url(),
+                                            QStringLiteral("Den"),
+                                            QStringLiteral("ann"),
+                                            rejectedToken ? AbstractSignInModel::ReturnReason::rejectedToken
+                                                          : AbstractSignInModel::ReturnReason::signOut);
+        QTRY_VERIFY(fixture.find("passwordField"));
+        fixture.clock->advance(SignInScreenController::phoneFocusDelay - Duration::milliseconds(1));
+        QVERIFY(!fixture.hasFocus(focused.constData()));
+        fixture.clock->advance(Duration::milliseconds(1));
+        QVERIFY(fixture.hasFocus(focused.constData()));
+        QCOMPARE(fixture.find("reasonLine")->isVisible(), rejectedToken);
+        if (rejectedToken)
+            fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("rejected-token"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void tabMovesBetweenTheFieldsAndOnToTheButtons()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.reachPasswordStep());
+        fixture.passFocusDelay();
+        QVERIFY(fixture.hasFocus("usernameField"));
+
+        fixture.view().keyClick(Qt::Key_Tab);
+        QVERIFY(fixture.hasFocus("passwordField"));
+        fixture.view().keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(fixture.hasFocus("usernameField"));
+        fixture.view().keyClick(Qt::Key_Tab);
+        fixture.view().keyClick(Qt::Key_Tab);
+        QVERIFY(fixture.hasFocus("signInButton"));
+        fixture.view().keyClick(Qt::Key_Tab);
+        QVERIFY(fixture.hasFocus("useQuickConnectButton"));
+        fixture.view().keyClick(Qt::Key_Tab);
+        QVERIFY(fixture.hasFocus("helpLink"));
+        fixture.view().keyClick(Qt::Key_Tab);
+        QVERIFY(fixture.hasFocus("changeServerLink"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void thePasswordFieldHidesAndNeverSuggests()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.reachPasswordStep());
+        const QQuickItem *password = fixture.find("passwordField");
+        QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
+        const auto hints = Qt::InputMethodHints(password->property("inputMethodHints").toInt());
+        QVERIFY(hints.testFlag(Qt::ImhSensitiveData));
+        QVERIFY(hints.testFlag(Qt::ImhNoPredictiveText));
+        QVERIFY(hints.testFlag(Qt::ImhHiddenText));
+    }
+
+    void anEmptyNameIsNamedUntilTheNextEdit()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.reachPasswordStep());
+        fixture.passFocusDelay();
+        fixture.view().click(fixture.find("signInButton"));
+        QTRY_VERIFY(fixture.find("usernameMessage")->isVisible());
+        QCOMPARE(fixture.find("usernameMessage")->property("title").toString(), SignInTexts::enterUsername());
+        QVERIFY(fixture.hasFocus("usernameField"));
+        fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("empty-name"));
+
+        QTest::keyClick(&fixture.view().window(), 'a');
+        QVERIFY(!fixture.find("usernameMessage")->isVisible());
+        QCOMPARE(fixture.model().username(), QStringLiteral("a"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void aWrongPasswordShowsItsNotice()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.reachPasswordStep());
+        fixture.type("usernameField", QStringLiteral("ann"));
+        fixture.view().keyClick(Qt::Key_Return);
+        QVERIFY(fixture.hasFocus("passwordField"));
+        fixture.type("passwordField", QStringLiteral("wrong"));
+        fixture.view().keyClick(Qt::Key_Return);
+        QTRY_VERIFY(fixture.find("passwordNotice")->isVisible());
+        QCOMPARE(fixture.find("passwordNotice")->property("title").toString(), fixture.model().passwordNotice()->title);
+        // The typed password stays for a correction.
+        QCOMPARE(fixture.model().password(), QStringLiteral("wrong"));
+        QVERIFY(fixture.signedIn.isEmpty());
+        QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
+        fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("wrong-password"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void signingInShowsItsProgressThenHandsOverTheSession()
+    {
+        SignInScreenFixture fixture;
+        fixture.server.setDelay(QStringLiteral("/Users/AuthenticateByName"), std::chrono::milliseconds(1000));
+        QVERIFY(fixture.reachPasswordStep());
+        QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
+        fixture.type("usernameField", QStringLiteral("ann"));
+        fixture.type("passwordField", QStringLiteral("secret"));
+        fixture.view().click(fixture.find("signInButton"));
+        QVERIFY(fixture.model().signingIn());
+        QCOMPARE(fixture.find("signInButton")->property("title").toString(), SignInTexts::signingIn());
+        fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("signing-in"));
+
+        QTRY_COMPARE(fixture.signedIn.size(), 1);
+        QCOMPARE(fixture.signedIn.first().userName, QStringLiteral("ann"));
+        QVERIFY(fixture.model().password().isEmpty());
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    void anUnansweredSavedServerOffersToTryAgain()
+    {
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.show());
+        const QUrl saved(QStringLiteral("http://127.0.0.1:1"));
+        fixture.model().returnToSavedServer(saved,
+                                            QStringLiteral("Den"),
+                                            QString(),
+                                            AbstractSignInModel::ReturnReason::signOut);
+        fixture.controller().tryAgainSaved();
+        QTRY_VERIFY(fixture.find("tryAgainButton") && fixture.find("tryAgainButton")->isVisible());
+        QVERIFY(fixture.find("notice")->isVisible());
+        QCOMPARE(fixture.textOf("addressLine"), QStringLiteral("127.0.0.1:1"));
+        QVERIFY(!fixture.find("foundChip"));
+        fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("saved-server-unanswered"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(SignInPasswordViewTest)
+#include "tst_signinpassword.moc"
