@@ -185,6 +185,17 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void withoutModelOnlyAboutShows()
+    {
+        ViewHarness view(QSize(720, 600));
+        QVERIFY(view.load(hostQml, {{u"settings"_s, QVariant::fromValue<SettingsModel *>(nullptr)}}));
+        QVERIFY(isShown(view, u"aboutSection"_s));
+        QVERIFY(!isShown(view, u"homeSection"_s));
+        QVERIFY(!isShown(view, u"playbackSection"_s));
+        QVERIFY(!isShown(view, u"appearanceSection"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void keyboardReachesEverySwitchAndLink()
     {
         Fixture f(storedSettings());
