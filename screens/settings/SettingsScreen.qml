@@ -29,11 +29,20 @@ Rectangle {
     }
 
     Flickable {
+        id: scroll
         objectName: "settingsScroll"
         anchors.fill: parent
         contentWidth: width
         contentHeight: sections.implicitHeight + 2 * root.theme.screenVertical
         boundsBehavior: Flickable.StopAtBounds
+
+        // A control that Tab reaches outside the visible part is scrolled into view.
+        FocusFollower {
+            container: sections
+            onFocusedWithin: (child, frame) => scroll.contentY = ScrollRules.leastScroll(
+                                 scroll.contentY, scroll.height, frame.y + sections.y, frame.height, 0,
+                                 Math.max(0, scroll.contentHeight - scroll.height))
+        }
 
         ColumnLayout {
             id: sections

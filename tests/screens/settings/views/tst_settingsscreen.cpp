@@ -198,8 +198,9 @@ private Q_SLOTS:
 
     void keyboardReachesEverySwitchAndLink()
     {
+        // Shorter than the screen, so that Tab has to scroll.
         Fixture f(storedSettings());
-        ViewHarness view(QSize(720, 1000));
+        ViewHarness view(QSize(720, 400));
         QVERIFY(view.load(hostQml, {{u"settings"_s, QVariant::fromValue(&f.model)}}));
         QTRY_VERIFY(isShown(view, u"playbackSection"_s));
 
@@ -208,7 +209,12 @@ private Q_SLOTS:
             view.keyClick(Qt::Key_Tab);
             const QQuickItem *focused = view.window().activeFocusItem();
             reached.append(focused ? focused->objectName() : QString());
+            if (!focused)
+                continue;
+            const QRectF frame = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+            QVERIFY2(frame.top() >= 0 && frame.bottom() <= 400, qPrintable(focused->objectName()));
         }
+        view.screenshot(u"settingsscreen"_s, u"support-focused"_s);
         QCOMPARE(reached, tabOrder);
         view.keyClick(Qt::Key_Tab);
         QCOMPARE(view.window().activeFocusItem()->objectName(), tabOrder.first());
