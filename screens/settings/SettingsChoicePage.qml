@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Settings
+
+// A page that picks one value out of a short list: one row per option, the stored one checked. Choosing stores
+// the option, even when it already is the stored one, and then asks to go back with `done`.
+Rectangle {
+    id: root
+
+    required property SettingsChoiceList list
+
+    signal done
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    color: root.theme.canvas
+    ScreenTitle.title: root.list.title
+    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+
+    Component.onCompleted: root.list.load()
+
+    Rectangle {
+        x: root.theme.screenHorizontal
+        y: root.theme.screenVertical
+        width: root.width - 2 * root.theme.screenHorizontal
+        height: options.implicitHeight
+        radius: root.theme.panelRadius
+        color: root.theme.surface
+
+        // A few fixed options: a column holds them all.
+        Column {
+            id: options
+            objectName: "choiceList"
+            width: parent.width
+
+            Repeater {
+                model: root.list.options
+
+                delegate: ZaveloRowButton {
+                    id: row
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "choice" + row.index
+                    width: options.width
+                    Accessible.name: row.modelData.title
+                    onActivated: {
+                        root.list.choose(row.index)
+                        root.done()
+                    }
+
+                    label: ChoiceRowLabel {
+                        title: row.modelData.title
+                        subtitle: row.modelData.detail
+                        selected: row.modelData.selected
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zavelo.Ui
+import Zavelo.Screens.Settings
+
+// A settings switch: its title, an optional explanation under it, and its state at the trailing edge.
+ZaveloToggleRow {
+    id: root
+
+    property string title
+    property string subtitle
+
+    Layout.fillWidth: true
+    Accessible.name: root.title
+    onText: qsTr("On")
+    offText: qsTr("Off")
+
+    label: SettingsRowLabel {
+        title: root.title
+        subtitle: root.subtitle
+    }
+}
