@@ -1,6 +1,12 @@
 #include "app/entry/AppEntry.h"
 
+#include "screens/signin/SignInModel.h"
 #include "ui/theme/ZaveloTheme.h"
+
+#include <QQmlExtensionPlugin>
+
+// The window's root view imports the sign-in screens; both the program and the window's tests link this library.
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SignInPlugin)
 
 namespace zavelo
 {
@@ -30,6 +36,8 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
         return std::optional<Destination>();
     })
 {
+    if (auto *signIn = dynamic_cast<SignInModel *>(m_model->signIn()))
+        m_signInScreen = std::make_unique<SignInScreenController>(signIn, m_model->accountFactory(), m_model->clock());
     connect(&m_sidebarHidden, &SidebarHidden::hiddenChanged, this, [this] {
         m_sidebar.setHidden(m_sidebarHidden.hidden());
     });
@@ -45,6 +53,7 @@ QVariantMap AppEntry::windowProperties()
         {QStringLiteral("greeting"), QVariant::fromValue<QObject *>(m_model->greeting())},
         {QStringLiteral("chrome"), QVariant::fromValue(&m_chrome)},
         {QStringLiteral("sidebar"), QVariant::fromValue(&m_sidebar)},
+        {QStringLiteral("signInScreen"), QVariant::fromValue<QObject *>(m_signInScreen.get())},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/SidebarController.h"
 #include "app/shell/SidebarHidden.h"
+#include "screens/signin/SignInScreenController.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -64,6 +65,8 @@ private:
     AppDelegate m_delegate;
     RootModel m_root;
     WindowChrome m_chrome;
+    /// Absent while the sign-in model is a stand-in.
+    std::unique_ptr<SignInScreenController> m_signInScreen;
 };
 
 } // namespace zavelo

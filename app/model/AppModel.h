@@ -78,6 +78,11 @@ public:
     {
         return m_signIn.get();
     }
+    /// The continuous clock every timer of the application sleeps on.
+    const std::shared_ptr<Clock> &clock() const
+    {
+        return m_setup.clock;
+    }
     AbstractBrowseModel *library() const
     {
         return m_library.get();

@@ -13,6 +13,8 @@ ApplicationWindow {
     required property QtObject greeting
     required property WindowChrome chrome
     required property SidebarController sidebar
+    /// The sign-in screen's controller; null when the sign-in model is not the application's own.
+    required property QtObject signInScreen
 
     readonly property zaveloTheme theme: content.theme
 
@@ -32,5 +34,6 @@ ApplicationWindow {
         greeting: root.greeting
         chrome: root.chrome
         sidebar: root.sidebar
+        signInScreen: root.signInScreen
     }
 }

@@ -2,6 +2,7 @@
 import QtQuick
 import Zavelo.Ui
 import Zavelo.App
+import Zavelo.Screens.SignIn
 
 // The window's content below the toolbar row: the canvas, the splash until its entrance has ended and the
 // restore has left the restoring phase, then the phase's content with the greeting over it, the sign-out
@@ -14,6 +15,8 @@ Item {
     /// The greeting model: `hasGreeting`, `greeting`, `statusText`, `showsActivity`.
     required property QtObject greeting
     required property SidebarController sidebar
+    /// The sign-in screen's controller; null when the sign-in model is not the application's own.
+    required property SignInScreenController signInScreen
     /// How far the toolbar row reaches down over the content.
     property real topInset: 0
     /// The sidebar's current width, for the toolbar row's separator.
@@ -64,6 +67,16 @@ Item {
                     secondaryBusy: root.app.signingOut
                     onActionActivated: root.rootModel.retry()
                     onSecondaryActivated: root.rootModel.askSignOut()
+                }
+            }
+
+            Loader {
+                anchors.fill: parent
+                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.signIn
+                        && root.signInScreen !== null
+                sourceComponent: SignInScreen {
+                    objectName: "signInScreen"
+                    controller: root.signInScreen
                 }
             }
 

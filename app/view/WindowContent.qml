@@ -15,6 +15,8 @@ Page {
     required property QtObject greeting
     required property WindowChrome chrome
     required property SidebarController sidebar
+    /// The sign-in screen's controller; null when the sign-in model is not the application's own.
+    required property QtObject signInScreen
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
@@ -61,6 +63,7 @@ Page {
         app: root.app
         greeting: root.greeting
         sidebar: root.sidebar
+        signInScreen: root.signInScreen
         topInset: toolbarRow.height
     }
 

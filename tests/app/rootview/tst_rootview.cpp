@@ -31,13 +31,17 @@ private:
     std::unique_ptr<ViewHarness> m_view;
     int m_quits = 0;
 
-    /// Builds what the window lives with over the fixture, shows the window's content and lets it appear.
-    bool start()
+    /// Builds what the window lives with over the fixture, shows the window's content and lets it appear. With
+    /// `ownSignIn`, the application builds its own sign-in model in place of the fixture's stand-in.
+    bool start(bool ownSignIn = false)
     {
         const auto loaded = awaitTask(LoadedCredentials::load(m_fixture->credentials));
         if (!loaded)
             return false;
-        m_entry = std::make_unique<AppEntry>(*loaded, m_fixture->setup(), [this] {
+        auto setup = m_fixture->setup();
+        if (ownSignIn)
+            setup.screens.signIn = nullptr;
+        m_entry = std::make_unique<AppEntry>(*loaded, std::move(setup), [this] {
             ++m_quits;
         });
         if (const auto *engine = dynamic_cast<Downloader *>(model().downloadService()))
@@ -152,6 +156,19 @@ private Q_SLOTS:
         QCOMPARE(entranceEnded.size(), 1);
         QCOMPARE(model().phase(), slowRestore ? Phase::ready : Phase::signedOut);
         QTRY_VERIFY(!splash->isVisible());
+        verifyNoWarnings();
+    }
+
+    void signedOutShowsTheSignInScreen()
+    {
+        QVERIFY(start(true));
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_entry->root().showsSplash(), 10000);
+        QTRY_VERIFY(find("getStartedButton") && find("getStartedButton")->isVisible());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("signin-welcome"));
+        m_view->click(find("getStartedButton"));
+        QTRY_VERIFY(find("addressField") && find("addressField")->isVisible());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("signin-address"));
         verifyNoWarnings();
     }
 
