@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -33,6 +34,8 @@ class ArtworkImage : public QQuickItem
     /// The width in points to load the picture at (the item's own width is its layout size).
     Q_PROPERTY(int pictureWidth READ pictureWidth WRITE setPictureWidth NOTIFY pictureWidthChanged REQUIRED)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY hasPictureChanged)
+    /// The decoded picture's size in pixels, zero while there is none: what a view needs to keep its proportions.
+    Q_PROPERTY(QSize pictureSize READ pictureSize NOTIFY pictureSizeChanged)
 
 public:
     explicit ArtworkImage(QQuickItem *parent = nullptr);
@@ -47,6 +50,7 @@ public:
     int pictureWidth() const;
     void setPictureWidth(int width);
     bool hasPicture() const;
+    QSize pictureSize() const;
 
 Q_SIGNALS:
     void storeChanged();
@@ -54,6 +58,7 @@ Q_SIGNALS:
     void kindsChanged();
     void pictureWidthChanged();
     void hasPictureChanged();
+    void pictureSizeChanged();
 
 protected:
     void componentComplete() override;
