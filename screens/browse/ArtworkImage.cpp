@@ -84,9 +84,9 @@ bool ArtworkImage::hasPicture() const
     return !m_image.isNull();
 }
 
-QSize ArtworkImage::pictureSize() const
+QSizeF ArtworkImage::pictureSize() const
 {
-    return m_image.isNull() ? QSize(0, 0) : m_image.size();
+    return m_image.isNull() ? QSizeF(0, 0) : QSizeF(m_image.size());
 }
 
 void ArtworkImage::componentComplete()
@@ -161,7 +161,7 @@ void ArtworkImage::showSlotImage()
     if (image.cacheKey() == m_image.cacheKey())
         return;
     const bool had = hasPicture();
-    const QSize hadSize = pictureSize();
+    const QSizeF hadSize = pictureSize();
     m_image = image;
     m_imageChanged = true;
     update();

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSize>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -35,7 +35,8 @@ class ArtworkImage : public QQuickItem
     Q_PROPERTY(int pictureWidth READ pictureWidth WRITE setPictureWidth NOTIFY pictureWidthChanged REQUIRED)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY hasPictureChanged)
     /// The decoded picture's size in pixels, zero while there is none: what a view needs to keep its proportions.
-    Q_PROPERTY(QSize pictureSize READ pictureSize NOTIFY pictureSizeChanged)
+    /// A `size` in QML, which has no whole-number size type.
+    Q_PROPERTY(QSizeF pictureSize READ pictureSize NOTIFY pictureSizeChanged)
 
 public:
     explicit ArtworkImage(QQuickItem *parent = nullptr);
@@ -50,7 +51,7 @@ public:
     int pictureWidth() const;
     void setPictureWidth(int width);
     bool hasPicture() const;
-    QSize pictureSize() const;
+    QSizeF pictureSize() const;
 
 Q_SIGNALS:
     void storeChanged();

@@ -278,7 +278,7 @@ private Q_SLOTS:
         }));
         QVERIFY(!alive().isEmpty());
         for (const ArtworkImage *poster : alive())
-            QCOMPARE(poster->pictureSize(), QSize(40, 60));
+            QCOMPARE(poster->pictureSize(), QSizeF(40, 60));
         QCOMPARE(pins(), alive().size());
         QCOMPARE(topLeftColour().rgb(), colourOf(0).rgb());
         QVERIFY(m_window->grabWindow().save(screenshot(QStringLiteral("top"))));
@@ -336,7 +336,7 @@ private Q_SLOTS:
         ArtworkImage *watched = alive().constFirst();
         QSignalSpy sized(watched, &ArtworkImage::pictureSizeChanged);
         for (const ArtworkImage *poster : alive())
-            QCOMPARE(poster->pictureSize(), QSize(0, 0));
+            QCOMPARE(poster->pictureSize(), QSizeF(0, 0));
         for (const auto &request : m_pictures->held) {
             if (!request->ended)
                 request->answer.yield(picture(request->index));
@@ -345,7 +345,7 @@ private Q_SLOTS:
             return allShowPictures();
         }));
         QCOMPARE(sized.count(), 1);
-        QCOMPARE(watched->pictureSize(), QSize(40, 60));
+        QCOMPARE(watched->pictureSize(), QSizeF(40, 60));
         QVERIFY(m_window->grabWindow().save(screenshot(QStringLiteral("after-fling"))));
     }
 };

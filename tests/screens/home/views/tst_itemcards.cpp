@@ -651,7 +651,7 @@ Rectangle {
         }
         if (heldLogo) {
             // No picture yet: the titles stand as text, and the logo is not sized from nothing.
-            QCOMPARE(heroLogo->property("pictureSize"), QVariant(QSize(0, 0)));
+            QCOMPARE(heroLogo->property("pictureSize"), QVariant(QSizeF(0, 0)));
             QVERIFY(hero->findChild<QQuickItem *>(u"titleText"_s)->isVisible());
             QVERIFY(title->findChild<QQuickItem *>(u"titleText"_s)->isVisible());
             view.screenshot(u"itemcards"_s, stateName("titles-before"));
@@ -660,7 +660,7 @@ Rectangle {
             QTRY_VERIFY(titleLogo->property("hasPicture").toBool());
         }
 
-        const QSize pictureSize = hasLogo ? logoPictureSize : QSize(0, 0);
+        const QSizeF pictureSize = hasLogo ? QSizeF(logoPictureSize) : QSizeF(0, 0);
         QCOMPARE(heroLogo->property("pictureSize"), QVariant(pictureSize));
         QCOMPARE(titleLogo->property("pictureSize"), QVariant(pictureSize));
         // The hero draws its logo whenever it has one, at the theme's logo height in the picture's proportions.
