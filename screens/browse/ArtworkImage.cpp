@@ -84,6 +84,11 @@ bool ArtworkImage::hasPicture() const
     return !m_image.isNull();
 }
 
+QSizeF ArtworkImage::pictureSize() const
+{
+    return m_image.isNull() ? QSizeF(0, 0) : QSizeF(m_image.size());
+}
+
 void ArtworkImage::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -156,9 +161,13 @@ void ArtworkImage::showSlotImage()
     if (image.cacheKey() == m_image.cacheKey())
         return;
     const bool had = hasPicture();
+    const QSizeF hadSize = pictureSize();
     m_image = image;
     m_imageChanged = true;
     update();
+    // The size first: a view that starts drawing on `hasPicture` finds it ready.
+    if (hadSize != pictureSize())
+        Q_EMIT pictureSizeChanged();
     if (had != hasPicture())
         Q_EMIT hasPictureChanged();
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -33,6 +34,9 @@ class ArtworkImage : public QQuickItem
     /// The width in points to load the picture at (the item's own width is its layout size).
     Q_PROPERTY(int pictureWidth READ pictureWidth WRITE setPictureWidth NOTIFY pictureWidthChanged REQUIRED)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY hasPictureChanged)
+    /// The decoded picture's size in pixels, zero while there is none: what a view needs to keep its proportions.
+    /// A `size` in QML, which has no whole-number size type.
+    Q_PROPERTY(QSizeF pictureSize READ pictureSize NOTIFY pictureSizeChanged)
 
 public:
     explicit ArtworkImage(QQuickItem *parent = nullptr);
@@ -47,6 +51,7 @@ public:
     int pictureWidth() const;
     void setPictureWidth(int width);
     bool hasPicture() const;
+    QSizeF pictureSize() const;
 
 Q_SIGNALS:
     void storeChanged();
@@ -54,6 +59,7 @@ Q_SIGNALS:
     void kindsChanged();
     void pictureWidthChanged();
     void hasPictureChanged();
+    void pictureSizeChanged();
 
 protected:
     void componentComplete() override;

@@ -25,14 +25,15 @@ HeroCard {
         pictureWidth: 1920
     }
     hasPicture: backdrop.hasPicture
-    // Lent so that the logo is pinned and loaded; ArtworkImage does not give the picture's size, which the title
-    // block needs to fit a logo, so the title shows as text.
     logo: ArtworkImage {
+        id: logoImage
         objectName: "heroLogo"
         store: root.store
         item: root.item
         kinds: ["logo"]
         pictureWidth: 800
     }
+    hasLogo: logoImage.hasPicture
+    logoSize: logoImage.pictureSize
     actionTitle: root.content.heroActionTitle
 }

@@ -4,7 +4,8 @@ import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
-// The title block of an item: its logo from the artwork store, pinned and loaded in every fit, or `title` as text.
+// The title block of an item: its logo from the artwork store, pinned and loaded in every fit, or `title` as text
+// while there is no logo picture or the fit is text only.
 TitleBlock {
     id: root
 
@@ -20,9 +21,11 @@ TitleBlock {
     property real idealHeight: 0
 
     logoIdealHeight: root.heroFit === ItemTitle.HeroFit.Ideal ? root.idealHeight : undefined
-    // Lent so that the logo is pinned and loaded; ArtworkImage does not give the picture's size, which the title
-    // block needs to fit a logo, so the title shows as text.
+    hasLogo: root.heroFit !== ItemTitle.HeroFit.TextOnly && logoImage.hasPicture
+    logoSize: logoImage.pictureSize
+    // Lent also for text only, so that the logo is pinned and loaded whatever the fit.
     logo: ArtworkImage {
+        id: logoImage
         objectName: "titleLogoImage"
         store: root.store
         item: root.item

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <dlfcn.h>
 
@@ -276,6 +277,8 @@ private Q_SLOTS:
             return allShowPictures();
         }));
         QVERIFY(!alive().isEmpty());
+        for (const ArtworkImage *poster : alive())
+            QCOMPARE(poster->pictureSize(), QSizeF(40, 60));
         QCOMPARE(pins(), alive().size());
         QCOMPARE(topLeftColour().rgb(), colourOf(0).rgb());
         QVERIFY(m_window->grabWindow().save(screenshot(QStringLiteral("top"))));
@@ -328,7 +331,12 @@ private Q_SLOTS:
             ++aborted;
         }
         QCOMPARE(aborted, qsizetype(firstScreen.size()) - 1);
-        // The delegates now shown still wait for theirs; answering shows them.
+        // The delegates now shown still wait for theirs, and have no picture size until it comes; answering
+        // shows them.
+        ArtworkImage *watched = alive().constFirst();
+        QSignalSpy sized(watched, &ArtworkImage::pictureSizeChanged);
+        for (const ArtworkImage *poster : alive())
+            QCOMPARE(poster->pictureSize(), QSizeF(0, 0));
         for (const auto &request : m_pictures->held) {
             if (!request->ended)
                 request->answer.yield(picture(request->index));
@@ -336,6 +344,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([this] {
             return allShowPictures();
         }));
+        QCOMPARE(sized.count(), 1);
+        QCOMPARE(watched->pictureSize(), QSizeF(40, 60));
         QVERIFY(m_window->grabWindow().save(screenshot(QStringLiteral("after-fling"))));
     }
 };

@@ -1,6 +1,7 @@
 // The item cards and their context menu in a real window, with their pictures from an artwork store over the fake
 // server's items and the watched state written to the fake server.
 
+#include "core/async/AsyncStream.h"
 #include "screens/browse/ArtworkStore.h"
 #include "screens/home/ItemContextActions.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -133,12 +134,77 @@ Rectangle {
 }
 )";
 
-/// A picture per address: the item's own colour, the kind written on it, in the proportions of the kind.
+const QByteArray titlesQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+
+Rectangle {
+    id: root
+    required property ArtworkStore store
+    required property var movie
+    /// "normal", "ideal" or "textOnly".
+    required property string fit
+    required property real idealHeight
+    readonly property real logoHeight: ZaveloEnvironment.theme.logoHeight
+    readonly property real logoMinHeight: ZaveloEnvironment.theme.logoMinHeight
+    color: ZaveloEnvironment.theme.canvas
+
+    ItemHeroCard {
+        objectName: "hero"
+        x: 24; y: 24
+        width: 520
+        store: root.store
+        item: root.movie
+    }
+
+    ItemTitle {
+        objectName: "itemTitle"
+        x: 24; y: 360
+        width: 520
+        store: root.store
+        item: root.movie
+        title: "Sicario"
+        heroFit: root.fit === "ideal" ? ItemTitle.HeroFit.Ideal
+                                      : root.fit === "textOnly" ? ItemTitle.HeroFit.TextOnly : ItemTitle.HeroFit.Normal
+        idealHeight: root.idealHeight
+    }
+}
+)";
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// The size the server's logos have: wide and low, as title logos are.
+constexpr QSize logoPictureSize(400, 100);
+
+/// A picture per address: the item's own colour, the kind written on it, in the proportions of the kind. A logo is
+/// the kind's name in the item's colour on a clear ground.
 QByteArray pictureFor(const QUrl &url)
 {
     const QStringList parts = url.path().split(u'/');
     const QString itemID = parts.value(2);
     const QString kind = parts.value(4);
+    if (kind == u"Logo") {
+        QImage image(logoPictureSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(QColor::fromHsv(int(qHash(itemID) % 360), 120, 255));
+        QFont font = painter.font();
+        font.setPixelSize(80);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, u"LOGO"_s);
+        painter.end();
+        return pngOf(image);
+    }
     const QSize size = kind == u"Primary" ? QSize(200, 300) : QSize(480, 270);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -153,16 +219,17 @@ QByteArray pictureFor(const QUrl &url)
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, kind);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 Task<std::optional<QByteArray>> answerPicture(QUrl url)
 {
     co_return pictureFor(url);
+}
+
+Task<std::optional<QByteArray>> awaitAnswer(AsyncStream<QByteArray> answer)
+{
+    co_return co_await answer.next();
 }
 
 /// "<item id> <Kind> <maxWidth>" of a picture address of the server.
@@ -235,6 +302,9 @@ private:
     std::shared_ptr<JellyfinClient> m_client;
     std::unique_ptr<ArtworkStore> m_store;
     QStringList m_pictureRequests;
+    /// While set, logos wait until the test answers them.
+    bool m_holdLogos = false;
+    std::vector<std::pair<QUrl, AsyncStream<QByteArray>::Continuation>> m_heldLogos;
 
     Item fetch(const QString &id)
     {
@@ -276,14 +346,19 @@ private Q_SLOTS:
         const auto user = signInTestUser(*m_server);
         m_client = makeTestClient(m_server->url(), user.token, *m_network);
         m_pictureRequests.clear();
+        m_holdLogos = false;
         m_store = std::make_unique<ArtworkStore>(m_client, [this](QUrl url) {
             m_pictureRequests.append(requestOf(url));
-            return answerPicture(url);
+            if (!m_holdLogos || !url.path().contains(u"/Images/Logo"))
+                return answerPicture(url);
+            m_heldLogos.emplace_back(url, AsyncStream<QByteArray>::Continuation());
+            return awaitAnswer(m_heldLogos.back().second.stream());
         });
     }
 
     void cleanup()
     {
+        m_heldLogos.clear();
         m_store.reset();
         m_client.reset();
         m_server.reset();
@@ -496,6 +571,7 @@ Rectangle {
                      qPrintable(m_pictureRequests.join(u", ")));
         QTRY_VERIFY(m_pictureRequests.contains(catalogid::s1e3 + u" Logo 800"_s));
         QVERIFY(view.find(u"itemTitle"_s)->findChild<QQuickItem *>(u"titleText"_s)->isVisible());
+        QTRY_VERIFY(hero->findChild<QQuickItem *>(u"titleLogo"_s)->isVisible());
         view.screenshot(u"itemcards"_s, u"hero"_s);
 
         // Keyboard only: the hero, its button, then the action button.
@@ -508,6 +584,104 @@ Rectangle {
         view.keyClick(Qt::Key_Tab);
         QVERIFY(view.find(u"actionButton"_s)->hasActiveFocus());
         view.screenshot(u"itemcards"_s, u"hero-action-focused"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void titlesDrawTheLogo_data()
+    {
+        QTest::addColumn<bool>("hasLogo");
+        QTest::addColumn<bool>("heldLogo");
+        QTest::addColumn<QString>("fit");
+        /// The ideal height as a share of the way from the theme's least to its greatest logo height.
+        QTest::addColumn<qreal>("idealShare");
+        QTest::addColumn<bool>("titleShowsLogo");
+        const QString normal = u"normal"_s;
+        const QString ideal = u"ideal"_s;
+        const QString textOnly = u"textOnly"_s;
+        QTest::newRow("logo") << true << false << normal << 0.0 << true;
+        QTest::newRow("ideal height within the bounds") << true << false << ideal << 0.5 << true;
+        QTest::newRow("ideal height above the bounds") << true << false << ideal << 3.0 << true;
+        QTest::newRow("text only") << true << false << textOnly << 0.0 << false;
+        QTest::newRow("no logo") << false << false << normal << 0.0 << false;
+        QTest::newRow("logo on its way") << true << true << normal << 0.0 << true;
+    }
+
+    void titlesDrawTheLogo()
+    {
+        QFETCH(bool, hasLogo);
+        QFETCH(bool, heldLogo);
+        QFETCH(QString, fit);
+        QFETCH(qreal, idealShare);
+        QFETCH(bool, titleShowsLogo);
+        if (hasLogo) {
+            edit(catalogid::sicario, [](QJsonObject &item) {
+                QJsonObject tags = item.value(u"ImageTags"_s).toObject();
+                tags.insert(u"Logo"_s, u"logo-tag"_s);
+                item.insert(u"ImageTags"_s, tags);
+            });
+        }
+        m_holdLogos = heldLogo;
+        ViewHarness view(QSize(580, 480));
+        // The theme's bounds are read from the window, so the ideal height is set once they are known.
+        QQuickItem *root = view.load(titlesQml,
+                                     {{u"store"_s, QVariant::fromValue(m_store.get())},
+                                      {u"movie"_s, QVariant::fromValue(fetch(catalogid::sicario))},
+                                      {u"fit"_s, fit},
+                                      {u"idealHeight"_s, 0.0}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        const qreal logoHeight = root->property("logoHeight").toReal();
+        const qreal logoMinHeight = root->property("logoMinHeight").toReal();
+        QVERIFY(logoHeight > logoMinHeight);
+        const qreal idealHeight = logoMinHeight + idealShare * (logoHeight - logoMinHeight);
+        root->setProperty("idealHeight", idealHeight);
+        const qreal expectedHeight = fit == u"ideal" ? std::min(idealHeight, logoHeight) : logoHeight;
+
+        QQuickItem *hero = view.find(u"hero"_s);
+        QQuickItem *title = view.find(u"itemTitle"_s);
+        QTRY_COMPARE(hero->findChild<QQuickItem *>(u"heroBackdrop"_s)->property("hasPicture"), QVariant(true));
+        auto *heroLogo = hero->findChild<QQuickItem *>(u"heroLogo"_s);
+        auto *titleLogo = title->findChild<QQuickItem *>(u"titleLogoImage"_s);
+        const QString logoRequest = catalogid::sicario + u" Logo 800"_s;
+        if (hasLogo) {
+            // Whatever the fit, both views pin and load the logo.
+            QTRY_VERIFY(m_pictureRequests.count(logoRequest) == 1);
+            QTRY_VERIFY(heldLogo || titleLogo->property("hasPicture").toBool());
+        } else {
+            QVERIFY(!m_pictureRequests.contains(logoRequest));
+        }
+        if (heldLogo) {
+            // No picture yet: the titles stand as text, and the logo is not sized from nothing.
+            QCOMPARE(heroLogo->property("pictureSize"), QVariant(QSizeF(0, 0)));
+            QVERIFY(hero->findChild<QQuickItem *>(u"titleText"_s)->isVisible());
+            QVERIFY(title->findChild<QQuickItem *>(u"titleText"_s)->isVisible());
+            view.screenshot(u"itemcards"_s, stateName("titles-before"));
+            QCOMPARE(m_heldLogos.size(), std::size_t(1));
+            m_heldLogos.front().second.yield(pictureFor(m_heldLogos.front().first));
+            QTRY_VERIFY(titleLogo->property("hasPicture").toBool());
+        }
+
+        const QSizeF pictureSize = hasLogo ? QSizeF(logoPictureSize) : QSizeF(0, 0);
+        QCOMPARE(heroLogo->property("pictureSize"), QVariant(pictureSize));
+        QCOMPARE(titleLogo->property("pictureSize"), QVariant(pictureSize));
+        // The hero draws its logo whenever it has one, at the theme's logo height in the picture's proportions.
+        QCOMPARE(hero->findChild<QQuickItem *>(u"titleText"_s)->isVisible(), !hasLogo);
+        QQuickItem *heroFrame = hero->findChild<QQuickItem *>(u"titleLogo"_s);
+        QCOMPARE(heroFrame->isVisible(), hasLogo);
+        if (hasLogo) {
+            QCOMPARE(heroFrame->height(), logoHeight);
+            QCOMPARE(heroFrame->width(), logoHeight * 4);
+            QCOMPARE(heroLogo->size(), heroFrame->size());
+        }
+        QCOMPARE(title->findChild<QQuickItem *>(u"titleText"_s)->isVisible(), !titleShowsLogo);
+        QQuickItem *titleFrame = title->findChild<QQuickItem *>(u"titleLogo"_s);
+        QCOMPARE(titleFrame->isVisible(), titleShowsLogo);
+        if (titleShowsLogo) {
+            QCOMPARE(titleFrame->height(), expectedHeight);
+            QCOMPARE(titleFrame->width(), expectedHeight * 4);
+            QCOMPARE(titleLogo->size(), titleFrame->size());
+            QCOMPARE(title->height(), expectedHeight);
+        }
+        view.screenshot(u"itemcards"_s, stateName("titles"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };
