@@ -100,12 +100,17 @@ private Q_SLOTS:
                    "1 download (2 KB) will be removed from this device, including any not yet "
                    "downloaded. Your Jellyfin library won't change.");
         QTest::newRow("season without a size, some not downloaded")
-            << seasonDeletionMessage({QStringLiteral("Show"), QStringLiteral("Season 2"), 2, 0, false})
+            << seasonDeletionMessage({.showName = QStringLiteral("Show"),
+                                     .seasonLabel = QStringLiteral("Season 2"),
+                                     .notDownloadedCount = 2})
             << QStringLiteral(
                    "Show, Season 2 will be removed from this device, including 2 not yet downloaded. Your "
                    "Jellyfin library won't change.");
         QTest::newRow("whole show with its size")
-            << seasonDeletionMessage({QStringLiteral("Show"), QStringLiteral("Season 2"), 0, 3'000'000, true})
+            << seasonDeletionMessage({.showName = QStringLiteral("Show"),
+                                     .seasonLabel = QStringLiteral("Season 2"),
+                                     .byteSize = 3'000'000,
+                                     .wholeShow = true})
             << QStringLiteral("Show (3 MB) will be removed from this device. Your Jellyfin library won't change.");
         QTest::newRow("one episode") << removeEpisodeDownloadsQuestion(1)
                                      << QStringLiteral("Remove the download of 1 episode?");
