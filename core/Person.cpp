@@ -1,8 +1,8 @@
 #include "core/Person.h"
 
-#include <QCollator>
+#include "core/NaturalCollator.h"
+
 #include <QHash>
-#include <QLocale>
 #include <algorithm>
 
 namespace zavelo
@@ -81,15 +81,7 @@ PersonTitles::PersonTitles(const QList<Entry> &entries, QSet<QString> answered, 
         m_entries.append(entry);
     }
 
-    // Natural order as file browsers show names: case-insensitive, digit runs by their value. Qt's collator
-    // ignores numeric mode in the C locale (it compares code units there), so that locale falls back to ICU's
-    // root rules, which English uses unchanged.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = naturalCollator();
     std::stable_sort(m_entries.begin(), m_entries.end(), [&collator](const Entry &a, const Entry &b) {
         if (a.date.has_value() != b.date.has_value())
             return a.date.has_value();

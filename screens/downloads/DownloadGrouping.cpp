@@ -1,8 +1,8 @@
 #include "screens/downloads/DownloadGrouping.h"
 
-#include <QCollator>
+#include "core/NaturalCollator.h"
+
 #include <QHash>
-#include <QLocale>
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -69,19 +69,10 @@ DownloadGrouping::Show makeShow(const QString &seriesID, const QList<DownloadRec
     return {seriesID, name, episodes.size(), byteSize, representative(seriesID, ItemKind::show, name)};
 }
 
-/// Natural order as file browsers show it: case ignored, runs of digits compared by value. Qt's collator ignores
-/// the numeric mode in the C locale ("Show 10" before "Show 2"), so that locale falls back to ICU's root rules.
+/// Built once: sorting asks it for every pair of names.
 const QCollator &standardCollator()
 {
-    static const QCollator collator = [] {
-        QLocale locale;
-        if (locale.language() == QLocale::C)
-            locale = QLocale(QLocale::English);
-        QCollator made(locale);
-        made.setNumericMode(true);
-        made.setCaseSensitivity(Qt::CaseInsensitive);
-        return made;
-    }();
+    static const QCollator collator = naturalCollator();
     return collator;
 }
 

@@ -1,9 +1,8 @@
 #include "screens/settings/LanguageOptions.h"
 
 #include "core/LanguageName.h"
+#include "core/NaturalCollator.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
@@ -12,19 +11,6 @@ namespace zavelo
 
 namespace
 {
-
-/// Case-insensitive, digit runs by value. Qt's collator ignores the numeric mode in the C locale, so that
-/// locale falls back to English rules.
-QCollator nameCollator()
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
 
 /// Every pair of letters: LanguageCode itself knows which of them are ISO 639-1 languages.
 QList<QString> twoLetterIdentifiers()
@@ -61,7 +47,7 @@ QList<LanguageCode> pickableLanguages(const QList<QString> &identifiers)
         seen.insert(*code);
         named.append({*std::move(code), *std::move(name)});
     }
-    const QCollator collator = nameCollator();
+    const QCollator collator = naturalCollator();
     std::stable_sort(named.begin(), named.end(), [&collator](const Named &left, const Named &right) {
         return collator.compare(left.name, right.name) < 0;
     });

@@ -1,12 +1,11 @@
 #include "server/library/FolderTree.h"
 
 #include "core/FolderID.h"
+#include "core/NaturalCollator.h"
 #include "server/wire/WireConversion.h"
 
-#include <QCollator>
 #include <QCollatorSortKey>
 #include <QHash>
-#include <QLocale>
 #include <algorithm>
 
 namespace zavelo::FolderTree
@@ -14,19 +13,6 @@ namespace zavelo::FolderTree
 
 namespace
 {
-
-/// The ordering a file browser uses: case-insensitive, runs of digits by their value. Qt's collator ignores the
-/// numeric mode in the C locale ("Season 10" before "Season 2"), so that locale falls back to ICU's root rules.
-QCollator naturalCollator()
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
 
 /// A name ready for sorting: its collation key, and the text that breaks ties between names the collation calls
 /// the same.
