@@ -18,7 +18,7 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
     color: root.theme.canvas
-    ScreenTitle.title: qsTr("Settings")
+    ScreenTitle.title: SettingsScreenTexts.screenTitle
     ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
 
     Component.onCompleted: screenState.appear()
@@ -55,19 +55,19 @@ Rectangle {
                 objectName: "homeSection"
                 Layout.fillWidth: true
                 visible: screenState.isLoaded
-                title: qsTr("Libraries and Home")
+                title: SettingsScreenTexts.librariesSection
 
                 SettingsSwitchRow {
                     objectName: "hideTodaysPicksRow"
-                    title: qsTr("Hide Today's Picks")
-                    subtitle: qsTr("Also hides the More like shelves.")
+                    title: SettingsScreenTexts.hideTodaysPicks
+                    subtitle: SettingsScreenTexts.hideTodaysPicksDetail
                     checked: screenState.hidesTodaysPicks
                     onToggled: screenState.setHidesTodaysPicks(checked)
                 }
 
                 SettingsSwitchRow {
                     objectName: "hideUpNextRow"
-                    title: qsTr("Hide Up Next")
+                    title: SettingsScreenTexts.hideUpNext
                     checked: screenState.hidesUpNext
                     onToggled: screenState.setHidesUpNext(checked)
                 }
@@ -77,18 +77,18 @@ Rectangle {
                 objectName: "playbackSection"
                 Layout.fillWidth: true
                 visible: screenState.isLoaded
-                title: qsTr("Playback")
+                title: SettingsScreenTexts.playbackSection
 
                 SettingsLinkRow {
                     objectName: "audioLanguageRow"
-                    title: qsTr("Audio Language")
+                    title: SettingsScreenTexts.audioLanguage
                     value: screenState.audioLanguageName
                     onActivated: root.opened("language", "audio")
                 }
 
                 SettingsLinkRow {
                     objectName: "subtitlesRow"
-                    title: qsTr("Subtitles")
+                    title: SettingsScreenTexts.subtitles
                     value: screenState.subtitlesTitle
                     onActivated: root.opened("subtitles", "")
                 }
@@ -96,14 +96,14 @@ Rectangle {
                 SettingsLinkRow {
                     objectName: "subtitleLanguageRow"
                     visible: screenState.showsSubtitleLanguage
-                    title: qsTr("Subtitle Language")
+                    title: SettingsScreenTexts.subtitleLanguage
                     value: screenState.subtitleLanguageName
                     onActivated: root.opened("language", "subtitle")
                 }
 
                 SettingsSwitchRow {
                     objectName: "autoplayRow"
-                    title: qsTr("Next-Episode Autoplay")
+                    title: SettingsScreenTexts.autoplay
                     subtitle: screenState.autoplayDetail
                     checked: screenState.autoplay
                     onToggled: screenState.setAutoplay(checked)
@@ -111,15 +111,15 @@ Rectangle {
 
                 SettingsSwitchRow {
                     objectName: "rememberRow"
-                    title: qsTr("Remember Choices per Series")
-                    subtitle: qsTr("Audio and subtitles you pick in an episode are used for the rest of the series.")
+                    title: SettingsScreenTexts.rememberPerSeries
+                    subtitle: SettingsScreenTexts.rememberPerSeriesDetail
                     checked: screenState.rememberPerSeries
                     onToggled: screenState.setRememberPerSeries(checked)
                 }
 
                 SettingsLinkRow {
                     objectName: "skipRow"
-                    title: qsTr("Skip Intro and Credits")
+                    title: SettingsScreenTexts.segmentSkip
                     value: screenState.segmentSkipTitle
                     onActivated: root.opened("segmentSkip", "")
                 }
@@ -129,11 +129,11 @@ Rectangle {
                 objectName: "appearanceSection"
                 Layout.fillWidth: true
                 visible: screenState.showsIconSection
-                title: qsTr("Appearance")
+                title: SettingsScreenTexts.appearanceSection
 
                 SettingsLinkRow {
                     objectName: "appIconRow"
-                    title: qsTr("App Icon")
+                    title: SettingsScreenTexts.appIcon
                     value: screenState.iconName
                     onActivated: root.opened("appIcon", "")
                 }
@@ -142,7 +142,7 @@ Rectangle {
             SettingsSection {
                 objectName: "aboutSection"
                 Layout.fillWidth: true
-                title: qsTr("About")
+                title: SettingsScreenTexts.aboutSection
 
                 RowLayout {
                     objectName: "versionRow"
@@ -155,7 +155,7 @@ Rectangle {
 
                     ZaveloLabel {
                         Layout.fillWidth: true
-                        text: qsTr("Version")
+                        text: SettingsScreenTexts.version
                     }
 
                     ZaveloRowValue {
@@ -166,13 +166,13 @@ Rectangle {
 
                 SettingsLinkRow {
                     objectName: "privacyRow"
-                    title: qsTr("Privacy Policy")
+                    title: SettingsScreenTexts.privacyPolicy
                     onActivated: root.opened("about", "privacy")
                 }
 
                 SettingsLinkRow {
                     objectName: "supportRow"
-                    title: qsTr("Support")
+                    title: SettingsScreenTexts.support
                     onActivated: root.opened("about", "support")
                 }
             }

@@ -13,8 +13,8 @@ ZaveloToggleRow {
 
     Layout.fillWidth: true
     Accessible.name: root.title
-    onText: qsTr("On")
-    offText: qsTr("Off")
+    onText: SettingsScreenTexts.switchOn
+    offText: SettingsScreenTexts.switchOff
 
     label: SettingsRowLabel {
         title: root.title
