@@ -7,6 +7,7 @@
 
 // The window's root view imports the sign-in screens; both the program and the window's tests link this library.
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SignInPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_BrowserPlugin)
 
 namespace zavelo
 {
@@ -31,13 +32,15 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
     , m_model(std::make_unique<AppModel>(std::move(credentials), std::move(setup)))
     , m_sidebar(sidebarColors())
     , m_root(*m_model, m_delegate)
-    , m_chrome(*m_model, m_sidebarHidden, std::move(quit), [] {
+    , m_chrome(*m_model, m_sidebarHidden, m_updates, std::move(quit), [] {
         // The browse model names no destination of its own yet: the toolbar reads the home stack while ready.
         return std::optional<Destination>();
     })
 {
     if (auto *signIn = dynamic_cast<SignInModel *>(m_model->signIn()))
         m_signInScreen = std::make_unique<SignInScreenController>(signIn, m_model->accountFactory(), m_model->clock());
+    if (m_signInScreen)
+        connect(m_signInScreen.get(), &SignInScreenController::linkRequested, &m_browser, &InAppBrowser::handleOpenURL);
     connect(&m_sidebarHidden, &SidebarHidden::hiddenChanged, this, [this] {
         m_sidebar.setHidden(m_sidebarHidden.hidden());
     });

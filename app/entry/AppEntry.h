@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/browser/InAppBrowser.h"
 #include "app/model/AppModel.h"
 #include "app/root/RootModel.h"
 #include "app/root/WindowChrome.h"
 #include "app/shell/AppDelegate.h"
+#include "app/shell/DirectUpdates.h"
 #include "app/shell/SidebarController.h"
 #include "app/shell/SidebarHidden.h"
 #include "screens/signin/SignInScreenController.h"
@@ -63,8 +65,10 @@ private:
     SidebarHidden m_sidebarHidden;
     SidebarController m_sidebar;
     AppDelegate m_delegate;
+    DirectUpdates m_updates;
     RootModel m_root;
     WindowChrome m_chrome;
+    InAppBrowser m_browser;
     /// Absent while the sign-in model is a stand-in.
     std::unique_ptr<SignInScreenController> m_signInScreen;
 };

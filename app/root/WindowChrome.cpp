@@ -1,6 +1,7 @@
 #include "app/root/WindowChrome.h"
 
 #include "app/model/AppModel.h"
+#include "app/shell/DirectUpdates.h"
 #include "app/shell/SidebarHidden.h"
 #include "app/shell/TitleRowHost.h"
 
@@ -10,7 +11,8 @@ namespace zavelo
 namespace
 {
 
-MenuCommands::Actions menuActions(QPointer<AppModel> model, SidebarHidden &sidebarHidden, std::function<void()> quit)
+MenuCommands::Actions
+menuActions(QPointer<AppModel> model, SidebarHidden &sidebarHidden, DirectUpdates &updates, std::function<void()> quit)
 {
     MenuCommands::Actions actions;
     actions.openSettings = [model] {
@@ -29,6 +31,9 @@ MenuCommands::Actions menuActions(QPointer<AppModel> model, SidebarHidden &sideb
     actions.toggleSidebar = [&sidebarHidden] {
         sidebarHidden.toggle();
     };
+    actions.checkForUpdates = [&updates] {
+        updates.checkForUpdates();
+    };
     return actions;
 }
 
@@ -36,22 +41,25 @@ MenuCommands::Actions menuActions(QPointer<AppModel> model, SidebarHidden &sideb
 
 WindowChrome::WindowChrome(AppModel &model,
                            SidebarHidden &sidebarHidden,
+                           DirectUpdates &updates,
                            std::function<void()> quit,
                            std::function<std::optional<Destination>()> destination,
                            QObject *parent)
     : QObject(parent)
     , m_model(&model)
     , m_sidebarHidden(sidebarHidden)
+    , m_updates(updates)
     , m_destination(std::move(destination))
     , m_changes(model)
     , m_menus(
           [this] {
               return menuFacts();
           },
-          menuActions(&model, sidebarHidden, std::move(quit)))
+          menuActions(&model, sidebarHidden, updates, std::move(quit)))
 {
     connect(&m_changes, &ChromeChanges::changed, this, &WindowChrome::refresh);
     connect(&sidebarHidden, &SidebarHidden::hiddenChanged, this, &WindowChrome::refresh);
+    connect(&updates, &DirectUpdates::canCheckForUpdatesChanged, this, &WindowChrome::refresh);
     connect(&model.titleRow(), &TitleRowSlot::entriesChanged, this, &WindowChrome::refresh);
     refresh();
 }
@@ -60,7 +68,10 @@ MenuFacts WindowChrome::menuFacts() const
 {
     if (!m_model)
         return {};
-    return {m_model->windowChromeState(), m_model->canReloadHome(), m_sidebarHidden.hidden(), false};
+    return {m_model->windowChromeState(),
+            m_model->canReloadHome(),
+            m_sidebarHidden.hidden(),
+            m_updates.canCheckForUpdates()};
 }
 
 void WindowChrome::refresh()

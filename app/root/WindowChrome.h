@@ -14,6 +14,7 @@ namespace zavelo
 {
 
 class AppModel;
+class DirectUpdates;
 class SidebarHidden;
 
 /// The window's menu bar and toolbar row over the application model and the sidebar flag: both are brought up to
@@ -28,6 +29,7 @@ public:
     /// `destination` gives the browse model's current destination, none while there is none to read.
     WindowChrome(AppModel &model,
                  SidebarHidden &sidebarHidden,
+                 DirectUpdates &updates,
                  std::function<void()> quit,
                  std::function<std::optional<Destination>()> destination,
                  QObject *parent = nullptr);
@@ -47,6 +49,7 @@ private:
 
     QPointer<AppModel> m_model;
     SidebarHidden &m_sidebarHidden;
+    DirectUpdates &m_updates;
     std::function<std::optional<Destination>()> m_destination;
     ChromeChanges m_changes;
     MenuCommands m_menus;

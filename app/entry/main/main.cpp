@@ -43,6 +43,9 @@ Task<> start(std::unique_ptr<AppEntry> &entry, QQmlApplicationEngine &engine)
 
 int main(int argc, char **argv)
 {
+    // The in-app browser's engine shares the window's OpenGL contexts. Set here rather than by initialising the
+    // engine, which would load its libraries at every start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("zavelo"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("brellum.dev"));

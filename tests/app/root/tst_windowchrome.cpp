@@ -2,6 +2,7 @@
 // the title-row table, and their commands reach the model.
 
 #include "app/root/WindowChrome.h"
+#include "app/shell/DirectUpdates.h"
 #include "app/shell/SidebarHidden.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/LiveEndpoints.h"
@@ -44,6 +45,7 @@ class WindowChromeTest : public QObject
 private:
     std::unique_ptr<AppModelFixture> m_fixture;
     SidebarHidden m_sidebarHidden;
+    DirectUpdates m_updates{QStringLiteral("/nonexistent")};
     int m_quits = 0;
 
     std::unique_ptr<WindowChrome> chrome(AppModel &model)
@@ -51,6 +53,7 @@ private:
         return std::make_unique<WindowChrome>(
             model,
             m_sidebarHidden,
+            m_updates,
             [this] {
                 ++m_quits;
             },
