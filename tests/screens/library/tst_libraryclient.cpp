@@ -113,6 +113,7 @@ private Q_SLOTS:
             std::make_shared<StoredGridPreferences>(std::make_shared<DefaultsLibraryPreferenceStore>(m_defaults));
     }
 
+    /// Every test lets its reads end before the network goes: a read left waiting would never end.
     void cleanup()
     {
         m_client.reset();
@@ -171,6 +172,7 @@ private Q_SLOTS:
         // A grid built afresh for the library starts from what was saved.
         const auto again = grid(movies(), GridSource::library(catalogid::moviesLibrary));
         QVERIFY(finishes(again->start()));
+        QVERIFY(finishes(again->awaitGenreArtwork()));
         QCOMPARE(again->sort(), LibrarySort::releaseDate);
         QCOMPARE(again->order(), LibrarySortOrder::descending);
         QCOMPARE(again->filter(), LibraryFilter::unwatched);
@@ -224,6 +226,7 @@ private Q_SLOTS:
     {
         const auto library = grid(movies(), GridSource::library(catalogid::moviesLibrary));
         QVERIFY(finishes(library->start()));
+        QVERIFY(finishes(library->awaitGenreArtwork()));
         m_server->revokeToken(m_token);
 
         QVERIFY(finishes(library->retry()));
