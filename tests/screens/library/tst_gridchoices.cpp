@@ -246,6 +246,41 @@ private Q_SLOTS:
         QCOMPARE(grid.library->requests().size(), before + 1);
     }
 
+    void failedIndexListsAreReadAgain()
+    {
+        GridFixture grid(GridSource::library(libraryID));
+        grid.preferences->stored.insert(libraryID, preference(V::collections));
+        grid.started = grid.model->start();
+        grid.library->page(QStringLiteral("library L 0")).give(itemsPage(0, 10));
+        grid.library->collections(libraryID).give(ZaveloError::unreachable());
+        grid.library->genres(libraryID).give(QList<Genre>{});
+        QVERIFY(grid.started->isFinished());
+        QVERIFY(grid.model->indexesPending());
+        QCOMPARE(grid.model->visibleState(), GridStates::State::unreachable);
+        QVERIFY(grid.model->hasLoadFailure());
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+
+        // The next start reads both lists again and clears the failure.
+        const auto again = grid.model->start();
+        QVERIFY(!grid.model->collectionsFailed());
+        grid.library->collections(libraryID).give(QList<Item>{item(QStringLiteral("c"))});
+        grid.library->genres(libraryID).give(QList<Genre>{});
+        QVERIFY(again.isFinished());
+        QVERIFY(!grid.model->indexesPending());
+        QCOMPARE(grid.model->visibleState(), GridStates::State::grid);
+        QVERIFY(!grid.model->hasLoadFailure());
+
+        // Retry reads the first page and both lists; a failed list read before keeps its list on screen.
+        const auto retry = grid.model->retry();
+        grid.library->collections(libraryID).give(ZaveloError::unreachable());
+        grid.library->genres(libraryID).give(QList<Genre>{});
+        grid.library->page(QStringLiteral("library L 0")).give(itemsPage(0, 10));
+        QVERIFY(retry.isFinished());
+        QCOMPARE(grid.model->visibleState(), GridStates::State::grid);
+        QVERIFY(grid.model->hasLoadFailure());
+        QVERIFY(!grid.model->indexesPending());
+    }
+
     void unauthorizedCallsTheHandlerOnce_data()
     {
         QTest::addColumn<QStringList>("answerOrder");

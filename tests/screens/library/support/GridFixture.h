@@ -22,6 +22,8 @@ struct GridFixture {
             library,
             preferences))
         , tester(model->slotList(), QAbstractItemModelTester::FailureReportingMode::QtTest)
+        , collectionsTester(model->collectionList(), QAbstractItemModelTester::FailureReportingMode::QtTest)
+        , genresTester(model->genreList(), QAbstractItemModelTester::FailureReportingMode::QtTest)
         , resets(model->slotList(), &QAbstractItemModel::modelReset)
     {
         model->setOnUnauthorized([this] {
@@ -46,6 +48,8 @@ struct GridFixture {
     std::shared_ptr<HeldPreferences> preferences = std::make_shared<HeldPreferences>();
     std::unique_ptr<LibraryGridModel> model;
     QAbstractItemModelTester tester;
+    QAbstractItemModelTester collectionsTester;
+    QAbstractItemModelTester genresTester;
     QSignalSpy resets;
     std::optional<Task<>> started;
     int unauthorized = 0;
