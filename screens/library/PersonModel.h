@@ -28,7 +28,7 @@ class PersonModel final : public BrowsePerson
     Q_PROPERTY(QString name READ name CONSTANT)
     /// The tag of the person's picture, or undefined.
     Q_PROPERTY(QVariant imageTag READ imageTagValue CONSTANT)
-    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(zavelo::PersonModel::State state READ state NOTIFY stateChanged)
     Q_PROPERTY(zavelo::ItemRowsModel *itemList READ itemList CONSTANT)
     Q_PROPERTY(bool incomplete READ incomplete NOTIFY incompleteChanged)
 

@@ -281,6 +281,31 @@ private Q_SLOTS:
         QCOMPARE(slotIDs(*grid.model, 0, 1), QStringList{QStringLiteral("ri0")});
     }
 
+    void aRefusedPageOrRefreshCallsTheHandlerOnce_data()
+    {
+        QTest::addColumn<bool>("duringRefresh");
+        QTest::newRow("a page load") << false;
+        QTest::newRow("a refresh") << true;
+    }
+    void aRefusedPageOrRefreshCallsTheHandlerOnce()
+    {
+        QFETCH(bool, duringRefresh);
+
+        GridFixture grid;
+        grid.startWith(130);
+        const QStringList before = slotIDs(*grid.model);
+        if (duringRefresh) {
+            std::ignore = grid.model->refresh(std::nullopt);
+            grid.library->page(QStringLiteral("genre G 0")).give(ZaveloError::unauthorized());
+        } else {
+            std::ignore = grid.model->slotAppeared(70);
+            grid.library->page(QStringLiteral("genre G 60")).give(ZaveloError::unauthorized());
+        }
+        QCOMPARE(grid.unauthorized, 1);
+        QCOMPARE(slotIDs(*grid.model), before);
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+    }
+
     void userDataChangesTheFirstSlotOfTheItem()
     {
         GridFixture grid;
