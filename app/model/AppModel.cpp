@@ -13,6 +13,8 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/library/LibraryGridModel.h"
+#include "screens/library/PersonModel.h"
 #include "screens/settings/SettingsModel.h"
 #include "screens/signin/SignInModel.h"
 
@@ -103,7 +105,21 @@ AppModelSetup completed(AppModelSetup setup)
     }
     if (!setup.screens.browse) {
         setup.screens.browse = [](BrowseModelSetup browse) {
-            return std::make_unique<BrowseModel>(std::move(browse));
+            BrowseParts parts;
+            parts.grids = [](GridSpec spec,
+                             std::shared_ptr<MediaLibrary> library,
+                             std::shared_ptr<LibraryPreferenceStore> preferences) -> std::unique_ptr<BrowseGrid> {
+                return std::make_unique<LibraryGridModel>(
+                    std::move(spec),
+                    std::move(library),
+                    std::make_shared<StoredGridPreferences>(std::move(preferences)));
+            };
+            parts.persons = [](Person person,
+                               std::shared_ptr<MediaLibrary> library,
+                               std::function<QList<Library>()> libraries) -> std::unique_ptr<BrowsePerson> {
+                return std::make_unique<PersonModel>(std::move(person), std::move(library), std::move(libraries));
+            };
+            return std::make_unique<BrowseModel>(std::move(browse), std::move(parts));
         };
     }
     if (!setup.screens.downloads) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+namespace zavelo
+{
+
+/// The states of a library grid as QML reads them.
+struct GridStates {
+    Q_GADGET
+
+public:
+    /// What the item list shows.
+    enum class State { loading, grid, empty, unreachable };
+    Q_ENUM(State)
+
+    /// Whether an index list (collections, genres) was read at least once.
+    enum class ListLoad { unloaded, loaded };
+    Q_ENUM(ListLoad)
+};
+
+} // namespace zavelo

@@ -1,0 +1,543 @@
+#include "screens/library/LibraryGridModel.h"
+
+#include <algorithm>
+
+namespace zavelo
+{
+
+namespace
+{
+
+template<class T>
+bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+template<class E>
+std::optional<E> enumOf(int value, E last)
+{
+    if (value < 0 || value > int(last))
+        return std::nullopt;
+    return E(value);
+}
+
+} // namespace
+
+LibraryGridModel::LibraryGridModel(GridSpec spec,
+                                   std::shared_ptr<MediaLibrary> service,
+                                   std::shared_ptr<GridPreferenceStore> preferences,
+                                   QObject *parent)
+    : BrowseGrid(parent)
+    , m_library(std::move(spec.library))
+    , m_source(std::move(spec.source))
+    , m_title(std::move(spec.title))
+    , m_overview(std::move(spec.overview))
+    , m_slots(new SlotListModel(this))
+    , m_collections(new ItemRowsModel(this))
+    , m_genres(new GenreRowsModel(this))
+    , m_service(std::move(service))
+    , m_preferences(std::move(preferences))
+{
+}
+
+LibraryGridModel::~LibraryGridModel() = default;
+
+QList<Item> LibraryGridModel::collections() const
+{
+    return m_collections->items();
+}
+
+bool LibraryGridModel::started() const
+{
+    return m_started;
+}
+
+void LibraryGridModel::markStale()
+{
+    m_isStale = true;
+}
+
+Task<> LibraryGridModel::loadPreference()
+{
+    return runLoadPreference(this);
+}
+
+Task<> LibraryGridModel::refresh()
+{
+    return runRefresh(this, std::nullopt);
+}
+
+Task<> LibraryGridModel::refresh(std::optional<qint64> pageStart)
+{
+    return runRefresh(this, pageStart);
+}
+
+void LibraryGridModel::setOnUnauthorized(std::function<void()> onUnauthorized)
+{
+    m_onUnauthorized = std::move(onUnauthorized);
+}
+
+Task<> LibraryGridModel::start()
+{
+    return runStart(this);
+}
+
+Task<> LibraryGridModel::retry()
+{
+    return runRetry(this);
+}
+
+Task<> LibraryGridModel::slotAppeared(qint64 index)
+{
+    return runSlotAppeared(this, index);
+}
+
+Task<> LibraryGridModel::chooseSort(LibrarySort sort)
+{
+    return runChooseSort(this, sort);
+}
+
+Task<> LibraryGridModel::chooseOrder(LibrarySortOrder order)
+{
+    return runChooseOrder(this, order);
+}
+
+Task<> LibraryGridModel::chooseFilter(LibraryFilter filter)
+{
+    return runChooseFilter(this, filter);
+}
+
+Task<> LibraryGridModel::chooseView(LibraryView view)
+{
+    return runChooseView(this, view);
+}
+
+Task<> LibraryGridModel::chooseFoldersLayout(FoldersLayout layout)
+{
+    return runChooseFoldersLayout(this, layout);
+}
+
+Task<> LibraryGridModel::loadIndexes()
+{
+    return runLoadIndexes(this);
+}
+
+Task<> LibraryGridModel::awaitGenreArtwork()
+{
+    return runAwaitGenreArtwork(this);
+}
+
+const Library &LibraryGridModel::library() const
+{
+    return m_library;
+}
+
+const GridSource &LibraryGridModel::source() const
+{
+    return m_source;
+}
+
+const QString &LibraryGridModel::title() const
+{
+    return m_title;
+}
+
+const std::optional<QString> &LibraryGridModel::overview() const
+{
+    return m_overview;
+}
+
+bool LibraryGridModel::holdsFolders() const
+{
+    return m_holdsFolders;
+}
+
+const Slots &LibraryGridModel::slots() const
+{
+    return m_slots->slots();
+}
+
+std::optional<Item> LibraryGridModel::item(qint64 index) const
+{
+    const Slots &slots = m_slots->slots();
+    if (index < 0 || index >= qint64(slots.size()) || !slots[size_t(index)])
+        return std::nullopt;
+    return *slots[size_t(index)];
+}
+
+QList<Item> LibraryGridModel::loadedItems() const
+{
+    QList<Item> items;
+    for (const Slot &slot : m_slots->slots()) {
+        if (slot)
+            items.append(*slot);
+    }
+    return items;
+}
+
+const QList<Genre> &LibraryGridModel::genres() const
+{
+    return m_genres->genres();
+}
+
+LibrarySort LibraryGridModel::sort() const
+{
+    return m_sort;
+}
+
+LibrarySortOrder LibraryGridModel::order() const
+{
+    return m_order;
+}
+
+LibraryFilter LibraryGridModel::filter() const
+{
+    return m_filter;
+}
+
+LibraryView LibraryGridModel::view() const
+{
+    return m_view;
+}
+
+LibraryView LibraryGridModel::chosenView() const
+{
+    return m_chosenView;
+}
+
+FoldersLayout LibraryGridModel::foldersLayout() const
+{
+    return m_foldersLayout;
+}
+
+LibraryGridModel::State LibraryGridModel::state() const
+{
+    return m_state;
+}
+
+LibraryGridModel::ListLoad LibraryGridModel::collectionsLoad() const
+{
+    return m_collectionsLoad;
+}
+
+LibraryGridModel::ListLoad LibraryGridModel::genresLoad() const
+{
+    return m_genresLoad;
+}
+
+bool LibraryGridModel::reloadFailed() const
+{
+    return m_reloadFailed;
+}
+
+bool LibraryGridModel::collectionsFailed() const
+{
+    return m_collectionsFailed;
+}
+
+bool LibraryGridModel::genresFailed() const
+{
+    return m_genresFailed;
+}
+
+bool LibraryGridModel::isStale() const
+{
+    return m_isStale;
+}
+
+bool LibraryGridModel::indexesPending() const
+{
+    return m_indexesPending;
+}
+
+QList<qint64> LibraryGridModel::pagesLoading() const
+{
+    QList<qint64> starts;
+    for (const auto &[start, load] : m_pageTasks)
+        starts.append(start);
+    return starts;
+}
+
+bool LibraryGridModel::isLibrarySource() const
+{
+    return m_source.kind == GridSource::Kind::library;
+}
+
+bool LibraryGridModel::listsFolders() const
+{
+    return gridFlags(m_source.kind, m_view, m_foldersLayout).listsFolders;
+}
+
+bool LibraryGridModel::showsSortMenu() const
+{
+    return gridFlags(m_source.kind, m_view, m_foldersLayout).showsSortMenu;
+}
+
+bool LibraryGridModel::offersFilter() const
+{
+    return gridFlags(m_source.kind, m_view, m_foldersLayout).offersFilter;
+}
+
+bool LibraryGridModel::showsFolderList() const
+{
+    return gridFlags(m_source.kind, m_view, m_foldersLayout).showsFolderList;
+}
+
+IndexLists LibraryGridModel::indexLists() const
+{
+    return {m_collectionsLoad,
+            !m_collections->items().isEmpty(),
+            m_collectionsFailed,
+            m_genresLoad,
+            !m_genres->genres().isEmpty(),
+            m_genresFailed};
+}
+
+QList<LibraryView> LibraryGridModel::availableViews() const
+{
+    return zavelo::availableViews(indexLists());
+}
+
+LibraryView LibraryGridModel::resolvedView() const
+{
+    return zavelo::resolvedView(m_chosenView, availableViews());
+}
+
+LibraryGridModel::State LibraryGridModel::visibleState() const
+{
+    return zavelo::visibleState(isLibrarySource(), m_view, m_state, indexLists());
+}
+
+bool LibraryGridModel::hasLoadFailure() const
+{
+    return zavelo::hasLoadFailure(m_reloadFailed, isLibrarySource(), m_view, indexLists());
+}
+
+SlotListModel *LibraryGridModel::slotList() const
+{
+    return m_slots;
+}
+
+ItemRowsModel *LibraryGridModel::collectionList() const
+{
+    return m_collections;
+}
+
+GenreRowsModel *LibraryGridModel::genreList() const
+{
+    return m_genres;
+}
+
+void LibraryGridModel::appear()
+{
+    m_appearance = start();
+}
+
+void LibraryGridModel::leave()
+{
+    if (m_appearance)
+        std::exchange(m_appearance, std::nullopt)->cancel();
+}
+
+void LibraryGridModel::tryAgain()
+{
+    std::ignore = retry();
+}
+
+void LibraryGridModel::showSlot(int index)
+{
+    std::ignore = slotAppeared(index);
+}
+
+void LibraryGridModel::showItem(const QString &itemID)
+{
+    std::ignore = itemAppeared(itemID);
+}
+
+void LibraryGridModel::pickSort(int sort)
+{
+    if (const auto value = enumOf(sort, LibrarySort::releaseDate))
+        std::ignore = chooseSort(*value);
+}
+
+void LibraryGridModel::pickOrder(int order)
+{
+    if (const auto value = enumOf(order, LibrarySortOrder::descending))
+        std::ignore = chooseOrder(*value);
+}
+
+void LibraryGridModel::pickFilter(int filter)
+{
+    if (const auto value = enumOf(filter, LibraryFilter::unwatched))
+        std::ignore = chooseFilter(*value);
+}
+
+void LibraryGridModel::pickView(int view)
+{
+    if (const auto value = enumOf(view, LibraryView::folders))
+        std::ignore = chooseView(*value);
+}
+
+void LibraryGridModel::pickFoldersLayout(int layout)
+{
+    if (const auto value = enumOf(layout, FoldersLayout::posters))
+        std::ignore = chooseFoldersLayout(*value);
+}
+
+void LibraryGridModel::callUnauthorized()
+{
+    // The handler may end the session and drop this model: it runs from a copy, and callers check their pointer.
+    if (const auto handler = m_onUnauthorized)
+        handler();
+}
+
+void LibraryGridModel::setSlots(Slots slots)
+{
+    if (!m_slots->setSlots(std::move(slots)))
+        return;
+    Q_EMIT slotsChanged();
+    if (assign(m_holdsFolders, GridSlots::holdsFolders(m_slots->slots())))
+        Q_EMIT holdsFoldersChanged();
+}
+
+void LibraryGridModel::setCollections(const QList<Item> &collections)
+{
+    if (!m_collections->setItems(collections))
+        return;
+    Q_EMIT collectionsChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setGenres(const QList<Genre> &genres)
+{
+    if (!m_genres->setGenres(genres))
+        return;
+    Q_EMIT genresChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setSort(LibrarySort sort)
+{
+    if (assign(m_sort, sort))
+        Q_EMIT sortChanged();
+}
+
+void LibraryGridModel::setOrder(LibrarySortOrder order)
+{
+    if (assign(m_order, order))
+        Q_EMIT orderChanged();
+}
+
+void LibraryGridModel::setFilter(LibraryFilter filter)
+{
+    if (assign(m_filter, filter))
+        Q_EMIT filterChanged();
+}
+
+void LibraryGridModel::setView(LibraryView view)
+{
+    if (!assign(m_view, view))
+        return;
+    Q_EMIT viewChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setFoldersLayout(FoldersLayout layout)
+{
+    if (!assign(m_foldersLayout, layout))
+        return;
+    Q_EMIT foldersLayoutChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setState(State state)
+{
+    if (!assign(m_state, state))
+        return;
+    Q_EMIT stateChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setCollectionsLoad(ListLoad load)
+{
+    if (!assign(m_collectionsLoad, load))
+        return;
+    Q_EMIT collectionsLoadChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setGenresLoad(ListLoad load)
+{
+    if (!assign(m_genresLoad, load))
+        return;
+    Q_EMIT genresLoadChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setReloadFailed(bool failed)
+{
+    if (!assign(m_reloadFailed, failed))
+        return;
+    Q_EMIT reloadFailedChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setCollectionsFailed(bool failed)
+{
+    if (!assign(m_collectionsFailed, failed))
+        return;
+    Q_EMIT collectionsFailedChanged();
+    Q_EMIT derivedChanged();
+}
+
+void LibraryGridModel::setGenresFailed(bool failed)
+{
+    if (!assign(m_genresFailed, failed))
+        return;
+    Q_EMIT genresFailedChanged();
+    Q_EMIT derivedChanged();
+}
+
+QVariant LibraryGridModel::overviewValue() const
+{
+    return m_overview ? QVariant(*m_overview) : QVariant();
+}
+
+int LibraryGridModel::sortValue() const
+{
+    return int(m_sort);
+}
+
+int LibraryGridModel::orderValue() const
+{
+    return int(m_order);
+}
+
+int LibraryGridModel::filterValue() const
+{
+    return int(m_filter);
+}
+
+int LibraryGridModel::viewValue() const
+{
+    return int(m_view);
+}
+
+int LibraryGridModel::foldersLayoutValue() const
+{
+    return int(m_foldersLayout);
+}
+
+QVariantList LibraryGridModel::availableViewValues() const
+{
+    QVariantList values;
+    for (const LibraryView view : availableViews())
+        values.append(int(view));
+    return values;
+}
+
+} // namespace zavelo

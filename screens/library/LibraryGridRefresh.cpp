@@ -1,0 +1,157 @@
+#include "screens/library/LibraryGridModel.h"
+#include "screens/library/RefreshRules.h"
+
+namespace zavelo
+{
+
+Task<> LibraryGridModel::runStart(QPointer<LibraryGridModel> self)
+{
+    if (!self)
+        co_return;
+    if (!self->m_started) {
+        co_await runFirstStart(self);
+        co_return;
+    }
+    co_await runLoadPreference(self);
+    if (!self)
+        co_return;
+    if (self->m_isStale) {
+        co_await runRefresh(self, std::nullopt);
+        if (!self)
+            co_return;
+    }
+    if (self->m_indexesPending) {
+        co_await runLoadIndexes(self);
+        if (!self)
+            co_return;
+        self->m_indexesPending = self->m_collectionsLoad != ListLoad::loaded || self->m_genresLoad != ListLoad::loaded;
+    } else if (self->m_genresLoad == ListLoad::loaded) {
+        // Tiles whose pictures failed are asked again.
+        self->loadGenreArtwork();
+    }
+}
+
+Task<> LibraryGridModel::runFirstStart(QPointer<LibraryGridModel> self)
+{
+    self->m_started = true;
+    const qint64 generation = self->m_generation;
+    const qint64 viewGeneration = self->m_viewGeneration;
+    const qint64 layoutGeneration = self->m_layoutGeneration;
+    const qint64 committedGeneration = self->m_committedGeneration;
+    const CancelToken cancel = co_await currentToken();
+    const auto preferences = self->m_preferences;
+    const auto saved = co_await preferences->preference(self->m_library.id);
+    if (!self)
+        co_return;
+    if (cancel.isCancelled()) {
+        self->m_started = false;
+        co_return;
+    }
+    if (saved)
+        self->applyFirstPreference(*saved, generation, layoutGeneration, viewGeneration);
+
+    const bool librarySource = self->isLibrarySource();
+    std::optional<Task<>> indexes;
+    if (librarySource)
+        indexes = runLoadIndexes(self);
+    std::optional<Task<>> reload;
+    // A choice made meanwhile has already read the first page of its own list.
+    if (self && self->m_committedGeneration == committedGeneration)
+        reload = runReload(self);
+    if (indexes)
+        co_await *indexes;
+    if (reload)
+        co_await *reload;
+    if (!self)
+        co_return;
+    if (cancel.isCancelled() && self->m_committedGeneration == 0) {
+        self->m_started = false;
+        co_return;
+    }
+    self->m_indexesPending =
+        librarySource && (self->m_collectionsLoad != ListLoad::loaded || self->m_genresLoad != ListLoad::loaded);
+}
+
+Task<> LibraryGridModel::runRetry(QPointer<LibraryGridModel> self)
+{
+    if (!self)
+        co_return;
+    const bool withIndexes = self->isLibrarySource() && self->m_view != LibraryView::folders;
+    std::optional<Task<>> indexes;
+    if (withIndexes)
+        indexes = runLoadIndexes(self);
+    co_await runReload(self);
+    if (indexes)
+        co_await *indexes;
+    if (self && withIndexes)
+        self->m_indexesPending = self->m_collectionsLoad != ListLoad::loaded || self->m_genresLoad != ListLoad::loaded;
+}
+
+Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::optional<qint64> pageStart)
+{
+    if (!self)
+        co_return;
+    if (!self->m_started || (self->m_state != State::grid && self->m_state != State::empty)
+        || self->m_generation != self->m_settledGeneration)
+        co_return;
+    if (pageStart)
+        self->m_refreshExtras.insert(*pageStart);
+    const qint64 token = ++self->m_refreshToken;
+    const qint64 generation = self->m_generation;
+    const CancelToken cancel = co_await currentToken();
+    const auto service = self->m_service;
+
+    std::set<qint64> toRead{0};
+    std::set<qint64> pending;
+    std::set<qint64> read;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &[start, load] : self->m_pageTasks)
+            pending.insert(start);
+        pending.insert(self->m_refreshExtras.begin(), self->m_refreshExtras.end());
+        toRead.insert(pending.begin(), pending.end());
+        const auto loaded = GridSlots::loadedPages(self->m_slots->slots());
+        toRead.insert(loaded.begin(), loaded.end());
+
+        QList<Page<Item>> pages;
+        for (const qint64 start : toRead) {
+            const auto answer = co_await fetchPage(service, self->requestFor(start));
+            if (!self || self->m_refreshToken != token || self->m_generation != generation || cancel.isCancelled())
+                co_return;
+            if (!answer.ok()) {
+                if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
+                    self->cancelGenreArtwork();
+                    self->callUnauthorized();
+                } else if (!pending.empty()) {
+                    self->setReloadFailed(true);
+                }
+                co_return;
+            }
+            pages.append(answer.value());
+            read.insert(start);
+        }
+
+        const qint64 total = pages.front().totalCount;
+        const auto missing = RefreshRules::missingPages(GridSlots::loadedPages(self->m_slots->slots()), read);
+        if (RefreshRules::applies(RefreshRules::consistent(pages),
+                                  !missing.empty(),
+                                  qint64(self->m_slots->slots().size()),
+                                  total)) {
+            self->applyRefresh(pages, missing);
+            co_return;
+        }
+    }
+    if (!pending.empty())
+        self->setReloadFailed(true);
+}
+
+void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &missing)
+{
+    const qint64 total = pages.front().totalCount;
+    m_refreshExtras.clear();
+    setSlots(RefreshRules::refreshedSlots(pages, total, missing, m_slots->slots()));
+    setState(total == 0 ? State::empty : State::grid);
+    setReloadFailed(false);
+    m_isStale = false;
+}
+
+} // namespace zavelo

@@ -1,0 +1,51 @@
+#include "screens/library/RefreshRules.h"
+
+#include "screens/library/PageMath.h"
+
+#include <algorithm>
+
+namespace zavelo::RefreshRules
+{
+
+bool consistent(const QList<Page<Item>> &pages)
+{
+    return std::all_of(pages.begin(), pages.end(), [&pages](const Page<Item> &page) {
+        return page.totalCount == pages.front().totalCount;
+    });
+}
+
+std::set<qint64> missingPages(const std::set<qint64> &loadedNow, const std::set<qint64> &read)
+{
+    std::set<qint64> missing;
+    std::set_difference(loadedNow.begin(),
+                        loadedNow.end(),
+                        read.begin(),
+                        read.end(),
+                        std::inserter(missing, missing.end()));
+    return missing;
+}
+
+bool applies(bool consistent, bool anyMissing, qint64 slotCount, qint64 total)
+{
+    return consistent && (!anyMissing || slotCount == total);
+}
+
+Slots refreshedSlots(const QList<Page<Item>> &pages, qint64 total, const std::set<qint64> &missing, const Slots &old)
+{
+    Slots slots(size_t(std::max<qint64>(0, total)));
+    for (const auto &page : pages) {
+        for (qsizetype k = 0; k < page.items.size(); ++k) {
+            const qint64 index = page.startIndex + k;
+            if (index >= 0 && index < qint64(slots.size()))
+                slots[size_t(index)] = std::make_shared<const Item>(page.items[k]);
+        }
+    }
+    for (const qint64 start : missing) {
+        const qint64 end = std::min<qint64>(start + PageMath::pageSize, qint64(old.size()));
+        for (qint64 index = start; index < end && index < qint64(slots.size()); ++index)
+            slots[size_t(index)] = old[size_t(index)];
+    }
+    return slots;
+}
+
+} // namespace zavelo::RefreshRules

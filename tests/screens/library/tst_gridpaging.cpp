@@ -1,0 +1,341 @@
+#include "tests/screens/library/support/GridFixture.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+namespace
+{
+
+Page<Item> pageWithIDs(qint64 start, qint64 total, const QString &prefix)
+{
+    Page<Item> page = itemsPage(start, total);
+    for (auto &item : page.items)
+        item.id = prefix + item.id;
+    return page;
+}
+
+} // namespace
+
+class GridPagingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstPage_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("total");
+        QTest::addColumn<GridStates::State>("state");
+        QTest::addColumn<qsizetype>("slots");
+        QTest::addColumn<qsizetype>("filled");
+
+        QTest::newRow("130 items: 130 slots, the first 60 filled")
+            << std::optional<qint64>(130) << GridStates::State::grid << qsizetype(130) << qsizetype(60);
+        QTest::newRow("no items") << std::optional<qint64>(0) << GridStates::State::empty << qsizetype(0)
+                                  << qsizetype(0);
+        QTest::newRow("first page fails")
+            << std::optional<qint64>() << GridStates::State::unreachable << qsizetype(0) << qsizetype(0);
+    }
+    void firstPage()
+    {
+        QFETCH(std::optional<qint64>, total);
+        QFETCH(GridStates::State, state);
+        QFETCH(qsizetype, slots);
+        QFETCH(qsizetype, filled);
+
+        GridFixture grid;
+        const auto start = grid.model->start();
+        QCOMPARE(grid.model->state(), GridStates::State::loading);
+        QVERIFY(grid.model->started());
+        if (total)
+            grid.library->page(QStringLiteral("genre G 0")).give(itemsPage(0, *total));
+        else
+            grid.library->page(QStringLiteral("genre G 0")).give(ZaveloError::unreachable());
+        QVERIFY(start.isFinished());
+        QCOMPARE(grid.model->state(), state);
+        QCOMPARE(qsizetype(grid.model->slots().size()), slots);
+        QCOMPARE(filledSlots(*grid.model), filled);
+        QVERIFY(!grid.model->reloadFailed());
+        QCOMPARE(grid.resets.count(), 0);
+    }
+
+    void prefetchAroundVisibleSlots()
+    {
+        GridFixture grid;
+        grid.startWith(130);
+        const auto requestsBefore = grid.library->requests().size();
+        const auto newRequests = [&grid, &requestsBefore]() {
+            return grid.library->requests().mid(requestsBefore);
+        };
+
+        const auto at50 = grid.model->slotAppeared(50);
+        QCOMPARE(newRequests(), QStringList{QStringLiteral("genre G 60")});
+        QVERIFY(!at50.isFinished());
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
+        QVERIFY(at50.isFinished());
+        QCOMPARE(filledSlots(*grid.model), 120);
+
+        // Slot 125 loads its own page; the previous page is asked for and skipped because it is filled.
+        const auto at125 = grid.model->slotAppeared(125);
+        QCOMPARE(newRequests(), (QStringList{QStringLiteral("genre G 60"), QStringLiteral("genre G 120")}));
+        grid.library->page(QStringLiteral("genre G 120")).give(itemsPage(120, 130));
+        QVERIFY(at125.isFinished());
+        QCOMPARE(filledSlots(*grid.model), 130);
+
+        std::ignore = grid.model->slotAppeared(65);
+        std::ignore = grid.model->slotAppeared(10);
+        QCOMPARE(newRequests().size(), 2);
+        QVERIFY(grid.library->waiting().isEmpty());
+    }
+
+    void nothingPastTheEndOrBeforeTheFirstPage()
+    {
+        GridFixture grid;
+        grid.startWith(60);
+        const auto before = grid.library->requests();
+        const auto at59 = grid.model->slotAppeared(59);
+        const auto outside = grid.model->slotAppeared(60);
+        const auto negative = grid.model->slotAppeared(-1);
+        QVERIFY(at59.isFinished() && outside.isFinished() && negative.isFinished());
+        QCOMPARE(grid.library->requests(), before);
+    }
+
+    void onePageReadPerStartAndCancellingACallerKeepsIt()
+    {
+        GridFixture grid;
+        grid.startWith(300);
+        const auto first = grid.model->slotAppeared(140);
+        const auto second = grid.model->slotAppeared(150);
+        const auto third = grid.model->itemAppeared(QStringLiteral("nothing"));
+        QVERIFY(third.isFinished());
+        QCOMPARE(grid.library->requests().count(QStringLiteral("genre G 120")), 1);
+        QCOMPARE(grid.model->pagesLoading(), QList<qint64>{120});
+
+        first.cancel();
+        QVERIFY(!grid.library->wasCancelled(QStringLiteral("genre G 120")));
+        QVERIFY(grid.library->isWaiting(QStringLiteral("genre G 120")));
+
+        grid.library->page(QStringLiteral("genre G 120")).give(itemsPage(120, 300));
+        QVERIFY(first.isFinished());
+        QVERIFY(second.isFinished());
+        QCOMPARE(slotIDs(*grid.model, 120, 1), QStringList{QStringLiteral("i120")});
+        QVERIFY(grid.model->pagesLoading().isEmpty());
+    }
+
+    void aFailedPageIsAskedAgain()
+    {
+        GridFixture grid;
+        grid.startWith(130);
+        std::ignore = grid.model->slotAppeared(70);
+        grid.library->page(QStringLiteral("genre G 60")).give(ZaveloError::unreachable());
+        QVERIFY(grid.model->reloadFailed());
+        QVERIFY(grid.model->hasLoadFailure());
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+
+        std::ignore = grid.model->slotAppeared(70);
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
+        QVERIFY(!grid.model->reloadFailed());
+        QCOMPARE(filledSlots(*grid.model), 120);
+    }
+
+    void aPageWithANewTotalRefreshesToTheNewLength()
+    {
+        GridFixture grid;
+        grid.startWith(130);
+        const auto at50 = grid.model->slotAppeared(50);
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 140));
+        // Not applied: the whole list is read again, the page that saw the change among it.
+        QCOMPARE(filledSlots(*grid.model), 60);
+        QCOMPARE(grid.model->slots().size(), size_t(130));
+        grid.library->page(QStringLiteral("genre G 0")).give(itemsPage(0, 140));
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 140));
+        QVERIFY(at50.isFinished());
+        QCOMPARE(grid.model->slots().size(), size_t(140));
+        QCOMPARE(filledSlots(*grid.model), 120);
+        QCOMPARE(grid.resets.count(), 0);
+    }
+
+    void aRefreshReadsPagesInOrderAndDropsTheLoadItOvertook()
+    {
+        GridFixture grid;
+        grid.startWith(130);
+        std::ignore = grid.model->slotAppeared(50);
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
+        std::ignore = grid.model->slotAppeared(125);
+        QVERIFY(grid.library->isWaiting(QStringLiteral("genre G 120")));
+        const auto before = grid.library->requests().size();
+
+        const auto refresh = grid.model->refresh(std::nullopt);
+        grid.library->page(QStringLiteral("genre G 0")).give(pageWithIDs(0, 130, QStringLiteral("r")));
+        grid.library->page(QStringLiteral("genre G 60")).give(pageWithIDs(60, 130, QStringLiteral("r")));
+        // The older read of page 120 comes first among the waiting ones.
+        grid.library->page(QStringLiteral("genre G 120"), 1).give(pageWithIDs(120, 130, QStringLiteral("r")));
+        QVERIFY(refresh.isFinished());
+        QCOMPARE(
+            grid.library->requests().mid(before),
+            (QStringList{QStringLiteral("genre G 0"), QStringLiteral("genre G 60"), QStringLiteral("genre G 120")}));
+        QCOMPARE(slotIDs(*grid.model, 125, 1), QStringList{QStringLiteral("ri125")});
+
+        grid.library->page(QStringLiteral("genre G 120")).give(pageWithIDs(120, 130, QStringLiteral("late")));
+        QCOMPARE(slotIDs(*grid.model, 125, 1), QStringList{QStringLiteral("ri125")});
+        QVERIFY(grid.model->pagesLoading().isEmpty());
+    }
+
+    void disagreeingPassesLeaveTheSlots_data()
+    {
+        QTest::addColumn<bool>("loadPending");
+        QTest::addColumn<bool>("reloadFailed");
+
+        QTest::newRow("nothing pending") << false << false;
+        QTest::newRow("a page load pending") << true << true;
+    }
+    void disagreeingPassesLeaveTheSlots()
+    {
+        QFETCH(bool, loadPending);
+        QFETCH(bool, reloadFailed);
+
+        GridFixture grid;
+        grid.startWith(130);
+        std::ignore = grid.model->slotAppeared(50);
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
+        if (loadPending)
+            std::ignore = grid.model->slotAppeared(125);
+        const QStringList before = slotIDs(*grid.model);
+
+        const auto refresh = grid.model->refresh(std::nullopt);
+        QList<qint64> pages{0, 60};
+        if (loadPending)
+            pages.append(120);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const qint64 start : pages) {
+                const QString name = QStringLiteral("genre G %1").arg(start);
+                const qsizetype index = loadPending && start == 120 ? 1 : 0;
+                grid.library->page(name, index).give(pageWithIDs(start, start == 60 ? 131 : 130, QStringLiteral("r")));
+            }
+        }
+        QVERIFY(refresh.isFinished());
+        QCOMPARE(slotIDs(*grid.model), before);
+        QCOMPARE(grid.model->reloadFailed(), reloadFailed);
+    }
+
+    void aReloadKeepsTheShownItemsUntilItsFirstPage()
+    {
+        GridFixture grid;
+        grid.startWith(130);
+        QSignalSpy states(grid.model.get(), &LibraryGridModel::stateChanged);
+        const auto retry = grid.model->retry();
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+        QCOMPARE(filledSlots(*grid.model), 60);
+        grid.library->page(QStringLiteral("genre G 0")).give(pageWithIDs(0, 70, QStringLiteral("r")));
+        QVERIFY(retry.isFinished());
+        QCOMPARE(grid.model->slots().size(), size_t(70));
+        QCOMPARE(slotIDs(*grid.model, 0, 1), QStringList{QStringLiteral("ri0")});
+        QCOMPARE(states.count(), 0);
+
+        // A failed reload with items shown keeps them and says so.
+        std::ignore = grid.model->retry();
+        grid.library->page(QStringLiteral("genre G 0")).give(ZaveloError::unreachable());
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+        QVERIFY(grid.model->reloadFailed());
+        QCOMPARE(filledSlots(*grid.model), 60);
+    }
+
+    void aCancelledFirstStartStartsOverNextTime_data()
+    {
+        QTest::addColumn<bool>("duringPreference");
+        QTest::newRow("cancelled while reading the preference") << true;
+        QTest::newRow("cancelled while reading the first page") << false;
+    }
+    void aCancelledFirstStartStartsOverNextTime()
+    {
+        QFETCH(bool, duringPreference);
+
+        GridFixture grid;
+        grid.preferences->holding = duringPreference;
+        const auto start = grid.model->start();
+        QVERIFY(grid.model->started());
+        start.cancel();
+        if (duringPreference)
+            grid.preferences->releaseRead();
+        QVERIFY(start.isFinished());
+        QVERIFY(!grid.model->started());
+        QVERIFY(!grid.library->isWaiting(QStringLiteral("genre G 0")));
+
+        grid.preferences->holding = false;
+        grid.startWith(10);
+        QVERIFY(grid.started->isFinished());
+        QVERIFY(grid.model->started());
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+    }
+
+    void aStaleGridRefreshesAtItsNextStart()
+    {
+        GridFixture grid;
+        grid.startWith(130);
+        grid.model->markStale();
+        const auto start = grid.model->start();
+        grid.library->page(QStringLiteral("genre G 0")).give(pageWithIDs(0, 130, QStringLiteral("r")));
+        QVERIFY(start.isFinished());
+        QVERIFY(!grid.model->isStale());
+        QCOMPARE(slotIDs(*grid.model, 0, 1), QStringList{QStringLiteral("ri0")});
+    }
+
+    void aRefusedPageOrRefreshCallsTheHandlerOnce_data()
+    {
+        QTest::addColumn<bool>("duringRefresh");
+        QTest::newRow("a page load") << false;
+        QTest::newRow("a refresh") << true;
+    }
+    void aRefusedPageOrRefreshCallsTheHandlerOnce()
+    {
+        QFETCH(bool, duringRefresh);
+
+        GridFixture grid;
+        grid.startWith(130);
+        const QStringList before = slotIDs(*grid.model);
+        if (duringRefresh) {
+            std::ignore = grid.model->refresh(std::nullopt);
+            grid.library->page(QStringLiteral("genre G 0")).give(ZaveloError::unauthorized());
+        } else {
+            std::ignore = grid.model->slotAppeared(70);
+            grid.library->page(QStringLiteral("genre G 60")).give(ZaveloError::unauthorized());
+        }
+        QCOMPARE(grid.unauthorized, 1);
+        QCOMPARE(slotIDs(*grid.model), before);
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+    }
+
+    void userDataChangesTheFirstSlotOfTheItem()
+    {
+        GridFixture grid;
+        started(grid);
+        QSignalSpy changes(grid.model->slotList(), &QAbstractItemModel::dataChanged);
+        const UserData watched{true, std::nullopt, std::nullopt};
+
+        grid.model->updateUserData(watched, QStringLiteral("nobody"));
+        QCOMPARE(changes.count(), 0);
+
+        grid.model->updateUserData(watched, QStringLiteral("twice"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(grid.model->item(1)->userData, watched);
+        QCOMPARE(grid.model->item(2)->userData, UserData());
+
+        grid.model->updateUserData(watched, QStringLiteral("twice"));
+        QCOMPARE(changes.count(), 1);
+    }
+
+private:
+    static void started(GridFixture &grid)
+    {
+        std::ignore = grid.model->start();
+        Page<Item> page;
+        page.totalCount = 3;
+        page.items = {item(QStringLiteral("a")), item(QStringLiteral("twice")), item(QStringLiteral("twice"))};
+        grid.library->page(QStringLiteral("genre G 0")).give(page);
+    }
+};
+
+QTEST_GUILESS_MAIN(GridPagingTest)
+#include "tst_gridpaging.moc"
