@@ -528,6 +528,11 @@ void BrowseModel::selectForm(const DestinationForm &target)
     select(target.value);
 }
 
+void BrowseModel::selectLibrary(const QString &libraryID)
+{
+    select(Destination::libraryWith(libraryID));
+}
+
 QVariantList BrowseModel::currentPathValues() const
 {
     QVariantList values;

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ struct BrowseParts {
 class BrowseModel final : public AbstractBrowseModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the application model")
     Q_PROPERTY(zavelo::DestinationForm destination READ destinationForm NOTIFY destinationChanged)
     Q_PROPERTY(QVariantList destinations READ destinationValues NOTIFY destinationsChanged)
     Q_PROPERTY(QVariantList currentPath READ currentPathValues NOTIFY currentPathChanged)
@@ -194,6 +197,8 @@ public:
     Q_INVOKABLE void setCurrentPath(const QVariantList &routes);
     void select(const Destination &target);
     Q_INVOKABLE void selectForm(const zavelo::DestinationForm &target);
+    /// `select` with the library destination of that identifier.
+    Q_INVOKABLE void selectLibrary(const QString &libraryID);
     void goBack() override;
     Q_INVOKABLE void setAccountShown(bool shown);
     void openSettings() override;
@@ -218,6 +223,8 @@ public:
     Task<> refreshUnlessPlaying() override;
     Task<> probeServer();
     bool isServerReachable() const;
+    /// `refresh` started from a page, which does not wait for it.
+    Q_INVOKABLE void startRefresh(bool awaitPicks, bool notifyReachable);
 
     // Screen models and opening pages.
     /// Null without a grid factory.
@@ -230,6 +237,8 @@ public:
     void open(const Item &item, std::optional<Destination> destination = std::nullopt);
     void openInFolders(const Item &item, std::optional<Destination> destination = std::nullopt);
     void openThroughShow(const Item &item, std::optional<Destination> destination = std::nullopt);
+    /// `openThroughShow` in the current destination for an item QML holds.
+    Q_INVOKABLE void openInShow(const QVariant &item);
     void openThroughShowReference(const QString &itemID,
                                   ItemKind kind,
                                   const std::optional<QString> &seriesID,
@@ -250,6 +259,8 @@ public:
     Task<> playOrOpen(Item item);
     Task<> playIfPlayable(Item item);
     Task<> quickPlay(Item item);
+    /// `quickPlay` for an item QML holds, started without waiting.
+    Q_INVOKABLE void startQuickPlay(const QVariant &item);
     Task<> setWatched(Item item, bool watched);
     Task<> startDownload(Item item);
     bool hasDownloads() const;
