@@ -404,6 +404,30 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theKeyboardReachesTheHeroAndTheCards()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1280, 800));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *hero = view.find(u"hero"_s);
+        QVERIFY(hero);
+        // Tab goes to the hero, its button, then the first shelf's first card.
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(itemNamed(hero, u"heroOpen"_s)->hasActiveFocus());
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(itemNamed(hero, u"heroPlay"_s)->hasActiveFocus());
+        view.keyClick(Qt::Key_Tab);
+        const HomePage first = home().compactPageList()->pages().first();
+        QQuickItem *card = itemNamed(view.find(u"page-"_s + first.id()), u"homeCard"_s);
+        QVERIFY(card->hasActiveFocus());
+        view.screenshot(u"phonehome"_s, u"card-focused-wide"_s);
+        view.keyClick(Qt::Key_Return);
+        const Item &item = first.shelf()->items.first();
+        const Item target = first.shelf()->parts.value(item.id, item);
+        QCOMPARE(homeRoutes(), RouteStack{Route::detail(target.seriesID.value_or(target.id))});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void theAccountItemJoinsTheTitleRowWhileTheSidebarIsHidden()
     {
         QVERIFY(refresh());
