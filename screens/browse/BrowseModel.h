@@ -16,6 +16,7 @@
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/downloads/UnsupportedDownload.h"
 #include "screens/home/HomeModel.h"
+#include "screens/home/ItemContextActions.h"
 #include "screens/phone/ServerReachability.h"
 #include "screens/settings/AbstractSettingsModel.h"
 
@@ -77,6 +78,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(zavelo::HomeModel *homeModel READ homeModel CONSTANT)
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
+    /// The item context menu of the cards, carried out by this model.
+    Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
 
 public:
     /// One pass of the live TV gate, for one home reload.
@@ -116,6 +119,7 @@ public:
     AbstractHomeModel *home() const override;
     HomeModel *homeModel() const;
     ArtworkStore *artwork() const;
+    ItemContextActions *itemActions() const;
     /// Null when no live TV model was given or it does not offer the browse model's hooks.
     BrowseLiveTV *live() const;
     AbstractDownloadsModel *downloads() const;
@@ -336,6 +340,7 @@ private:
     static Task<> applyLiveGate(QPointer<BrowseModel> model, std::shared_ptr<LiveGate> gate);
 
     void installHooks();
+    std::unique_ptr<ItemContextActions> makeItemActions();
     void callUnauthorized();
     bool downloadsOffered() const;
     void dropDownloadsDestination();
@@ -417,6 +422,7 @@ private:
     qint64 m_watchedSerial = 0;
     GridFactory m_gridFactory;
     PersonFactory m_personFactory;
+    std::unique_ptr<ItemContextActions> m_itemActions;
 
     // QML forms.
     DestinationForm destinationForm() const;

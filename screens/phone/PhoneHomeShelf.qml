@@ -6,11 +6,13 @@ import Zavelo.Screens.Home
 import Zavelo.Screens.Phone
 
 // One shelf of the home page inside the screen's margins: landscape cards or posters (with room for a note on
-// every poster once any card has one). A card reports `open` with the item it stands for.
+// every poster once any card has one). A card reports `open` with the item it stands for, and offers the item's
+// context menu.
 Item {
     id: root
 
     required property ArtworkStore store
+    required property ItemContextActions actions
     required property string title
     required property bool landscape
     /// `{ cardId, item, note, target }` per card.
@@ -47,6 +49,12 @@ Item {
                 store: root.store
                 item: card.modelData.item
             }
+
+            ItemContextModifier {
+                actions: root.actions
+                item: card.modelData.item
+                place: ItemMenu.Place.home
+            }
         }
     }
 
@@ -65,6 +73,12 @@ Item {
                 item: card.modelData.item
                 note: card.modelData.note
                 reservesNote: root.reservesNote
+            }
+
+            ItemContextModifier {
+                actions: root.actions
+                item: card.modelData.item
+                place: ItemMenu.Place.home
             }
         }
     }

@@ -79,6 +79,12 @@ Item {
                         firstShelf: root.content.firstShelf
                         onOpen: root.browse.openInShow(root.content.hero)
                         onPlay: root.browse.startQuickPlay(root.content.hero)
+
+                        ItemContextModifier {
+                            actions: root.browse.itemActions
+                            item: root.content.hero
+                            place: ItemMenu.Place.home
+                        }
                     }
                 }
             }
@@ -94,6 +100,7 @@ Item {
                     width: parent.width
                     visible: !band
                     store: root.browse.artwork
+                    actions: root.browse.itemActions
                     cards: band ? [] : root.content.cards(pageID)
                     reservesNote: root.content.hasNotes(pageID)
                     onOpen: target => root.browse.openInShow(target)

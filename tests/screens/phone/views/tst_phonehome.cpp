@@ -12,9 +12,11 @@
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QQmlExtensionPlugin>
+#include <QSignalSpy>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
@@ -105,6 +107,14 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
 {
     const auto found = itemsNamed(root, objectName);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+/// A right click inside the item. The pointer moves there first: the menu opens where the pointer is.
+void rightClick(ViewHarness &view, QQuickItem *item)
+{
+    const QPoint at = item->mapToScene(QPointF(40, 40)).toPoint();
+    QCursor::setPos(view.window().mapToGlobal(at));
+    QTest::mouseClick(&view.window(), Qt::RightButton, Qt::NoModifier, at);
 }
 
 QList<TitleRow::Trailing> kinds(const QList<TitleItem> &items)
@@ -425,6 +435,34 @@ private Q_SLOTS:
         const Item &item = first.shelf()->items.first();
         const Item target = first.shelf()->parts.value(item.id, item);
         QCOMPARE(homeRoutes(), RouteStack{Route::detail(target.seriesID.value_or(target.id))});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aCardsMenuActsThroughTheBrowseModel()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1280, 800));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        const HomePage first = home().compactPageList()->pages().first();
+        const Item item = first.shelf()->items.first();
+        QQuickItem *card = itemNamed(view.find(u"page-"_s + first.id()), u"homeCard"_s);
+        QVERIFY(card);
+        rightClick(view, card);
+        QObject *menu = card->findChild<QObject *>(u"contextMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        view.screenshot(u"phonehome"_s, u"card-menu-wide"_s);
+
+        // The first entry marks the title watched on the server; Home then reloads.
+        QSignalSpy refreshes(m_browse.get(), &BrowseModel::refreshesRunningChanged);
+        view.keyClick(Qt::Key_Down);
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(std::any_of(m_server->requests().cbegin(),
+                                m_server->requests().cend(),
+                                [&item](const RecordedRequest &request) {
+                                    return request.path.endsWith(u"/PlayedItems/"_s + item.id);
+                                }));
+        QTRY_VERIFY(refreshes.count() >= 2 && !m_browse->isRefreshing());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
