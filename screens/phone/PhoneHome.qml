@@ -86,7 +86,9 @@ Rectangle {
             title: PhoneHomeTexts.title
 
             PhoneHomePanelScroll {
+                id: emptyScroll
                 anchors.fill: parent
+                panelWidth: homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, emptyScroll.width)
                 refreshing: root.browse.isRefreshing
                 onRefresh: root.browse.startRefresh(true, true)
 
@@ -107,7 +109,9 @@ Rectangle {
             title: PhoneHomeTexts.title
 
             PhoneHomePanelScroll {
+                id: noLibrariesScroll
                 anchors.fill: parent
+                panelWidth: homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, noLibrariesScroll.width)
                 refreshing: root.browse.isRefreshing
                 onRefresh: root.browse.startRefresh(true, true)
 
@@ -126,7 +130,9 @@ Rectangle {
             title: PhoneHomeTexts.title
 
             PhoneHomePanelScroll {
+                id: unreachableScroll
                 anchors.fill: parent
+                panelWidth: homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, unreachableScroll.width)
                 refreshing: root.browse.isRefreshing
                 onRefresh: root.browse.startRefresh(true, true)
 

@@ -121,6 +121,12 @@ bool PhoneHomeContent::hasNotes(const QString &pageID) const
     return page && !page->notes.isEmpty();
 }
 
+double
+PhoneHomeContent::panelWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, double available) const
+{
+    return PhoneHomeRules::panelWidth(layout, theme, available);
+}
+
 int PhoneHomeContent::titleStyle(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme) const
 {
     return int(PhoneHomeRules::titleStyle(layout, theme));

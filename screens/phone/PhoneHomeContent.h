@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE QVariantList cards(const QString &pageID) const;
     /// Whether any card of the shelf page carries a note, so that every card keeps the note's room.
     Q_INVOKABLE bool hasNotes(const QString &pageID) const;
+    /// How wide a panel is with the screen's margins, out of `available`.
+    Q_INVOKABLE double
+    panelWidth(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme, double available) const;
     /// The ZaveloTitleStyle of the page's title in this layout.
     Q_INVOKABLE int titleStyle(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme) const;
 

@@ -4,19 +4,19 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 
 // The scroll view of the home page's panels: one panel kept to the region before a vertical hinge, centred in
-// the view's height (at its top above a horizontal hinge), with a visible scroll bar and pull to refresh. In a
-// wide window the panel keeps a message panel's width between the screen's margins, centred, rather than
-// stretching its buttons across the window. Give the panel `width: parent.width`.
+// the view's height (at its top above a horizontal hinge), with a visible scroll bar and pull to refresh. The panel
+// takes `panelWidth` of the view, centred; give it `width: parent.width`.
 Item {
     id: root
 
     default property alias content: slot.data
     property bool refreshing: false
+    /// The panel's width with the screen's margins, out of the view's.
+    required property real panelWidth
 
     signal refresh
 
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
-    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real panelHeight: slot.childrenRect.height
 
     Flickable {
@@ -41,7 +41,7 @@ Item {
 
             Item {
                 id: slot
-                width: Math.min(parent.width, root.layout.messagePanelWidth(root.theme) + 2 * root.theme.screenHorizontal)
+                width: Math.min(root.panelWidth, parent.width)
                 height: root.panelHeight
                 x: (parent.width - slot.width) / 2
                 y: root.layout.isStackedFold() ? 0 : (parent.height - root.panelHeight) / 2

@@ -3,6 +3,8 @@
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
+#include <algorithm>
+
 namespace zavelo::PhoneHomeRules
 {
 
@@ -12,6 +14,13 @@ ui::ShelfCardStyle firstShelf(const QList<HomePage> &pages)
     if (!shelf || shelf->style != HomeShelf::Style::poster)
         return ui::ShelfCardStyle::landscape;
     return shelf->notes.isEmpty() ? ui::ShelfCardStyle::poster : ui::ShelfCardStyle::notedPoster;
+}
+
+double panelWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, double available)
+{
+    if (!ui::phoneAnd(theme, layout.widthClass == ui::ZaveloLayout::WidthClass::wide))
+        return available;
+    return std::min(available, layout.messagePanelWidth(theme) + 2 * theme.screenHorizontal);
 }
 
 ui::ZaveloTitleStyle titleStyle(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme)

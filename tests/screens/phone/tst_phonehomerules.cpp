@@ -1,4 +1,5 @@
-// The home page's own decisions: the card kind the hero leaves room for, and when the page title turns inline.
+// The home page's own decisions: the card kind the hero leaves room for, how wide its panels are, and when the
+// page title turns inline.
 
 #include "screens/phone/PhoneHomeRules.h"
 #include "ui/layout/ZaveloLayout.h"
@@ -58,6 +59,29 @@ private Q_SLOTS:
         QFETCH(QList<HomePage>, pages);
         QFETCH(ShelfCardStyle, expected);
         QCOMPARE(PhoneHomeRules::firstShelf(pages), expected);
+    }
+
+    void aPanelStretchesOnlyInANarrowWindow_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("available");
+        QTest::addColumn<double>("expected");
+        // The phone preset is wide from 600 points; its wide message panel is 480 points, its margins 16.
+        QTest::newRow("a narrow window") << true << 420.0 << 420.0 << 420.0;
+        QTest::newRow("a wide window") << true << 1280.0 << 1280.0 << 512.0;
+        QTest::newRow("a wide window with little room") << true << 1280.0 << 500.0 << 500.0;
+        QTest::newRow("the television") << false << 1920.0 << 1920.0 << 1920.0;
+    }
+    void aPanelStretchesOnlyInANarrowWindow()
+    {
+        QFETCH(bool, phone);
+        QFETCH(double, width);
+        QFETCH(double, available);
+        QFETCH(double, expected);
+        const auto theme = phone ? ui::ZaveloTheme::phone() : ui::ZaveloTheme::tv();
+        const ui::ZaveloLayout layout(width, 800, std::nullopt, theme);
+        QCOMPARE(PhoneHomeRules::panelWidth(layout, theme, available), expected);
     }
 
     void theTitleTurnsInlineInShortWindowsAndAboveAHorizontalHinge_data()
