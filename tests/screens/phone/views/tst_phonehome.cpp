@@ -286,12 +286,27 @@ private Q_SLOTS:
             }
             QCOMPARE(shown, expected);
             QCOMPARE(hero->property("firstShelf").toInt(), int(PhoneHomeRules::firstShelf(pages)));
+            QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 0.0);
             QVERIFY(!view.find(u"unreachableRow"_s)->isVisible());
             // The hero's room is measured from the heading under the title row.
             QVERIFY(view.find(u"phoneHome"_s)->property("titleHeight").toDouble() > 0);
             QTRY_VERIFY(itemNamed(hero, u"heroBackdrop"_s)->property("hasPicture").toBool());
         }
         view.screenshot(u"phonehome"_s, stateName(state, size));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void withoutAResumeItemTheShelvesStartASectionLower()
+    {
+        m_server->forceResponse(u"/Users/"_s + m_userID + u"/Items/Resume"_s, 200, noItems);
+        QVERIFY(refresh());
+        QCOMPARE(home().phase(), HomePages::Phase::shelves);
+        ViewHarness view(QSize(420, 860));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY(!view.find(u"hero"_s));
+        // The phone preset's section gap is 32 points.
+        QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 32.0);
+        view.screenshot(u"phonehome"_s, u"shelves-without-hero-narrow"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
