@@ -69,11 +69,19 @@ Rectangle {
             id: shelves
             browse: root.browse
             content: homeContent
-            onScrollTopChanged: root.scrollTop = shelves.scrollTop
-            onTitleHeightChanged: root.titleHeight = shelves.titleHeight
-            Component.onCompleted: {
-                root.scrollTop = shelves.scrollTop
-                root.titleHeight = shelves.titleHeight
+
+            Binding {
+                target: root
+                property: "scrollTop"
+                value: shelves.scrollTop
+                restoreMode: Binding.RestoreNone
+            }
+
+            Binding {
+                target: root
+                property: "titleHeight"
+                value: shelves.titleHeight
+                restoreMode: Binding.RestoreNone
             }
         }
     }
