@@ -41,6 +41,7 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
     , m_reachability(setup.reachability)
     , m_gridFactory(std::move(parts.grids))
     , m_personFactory(std::move(parts.persons))
+    , m_itemActions(makeItemActions())
 {
     m_live = qobject_cast<BrowseLiveTV *>(m_liveModel.get());
     m_home = std::make_unique<HomeModel>(
@@ -526,6 +527,11 @@ QVariantList BrowseModel::destinationValues() const
 void BrowseModel::selectForm(const DestinationForm &target)
 {
     select(target.value);
+}
+
+void BrowseModel::selectLibrary(const QString &libraryID)
+{
+    select(Destination::libraryWith(libraryID));
 }
 
 QVariantList BrowseModel::currentPathValues() const

@@ -16,6 +16,7 @@
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/downloads/UnsupportedDownload.h"
 #include "screens/home/HomeModel.h"
+#include "screens/home/ItemContextActions.h"
 #include "screens/phone/ServerReachability.h"
 #include "screens/settings/AbstractSettingsModel.h"
 
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -56,6 +58,8 @@ struct BrowseParts {
 class BrowseModel final : public AbstractBrowseModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the application model")
     Q_PROPERTY(zavelo::DestinationForm destination READ destinationForm NOTIFY destinationChanged)
     Q_PROPERTY(QVariantList destinations READ destinationValues NOTIFY destinationsChanged)
     Q_PROPERTY(QVariantList currentPath READ currentPathValues NOTIFY currentPathChanged)
@@ -74,6 +78,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(zavelo::HomeModel *homeModel READ homeModel CONSTANT)
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
+    /// The item context menu of the cards, carried out by this model.
+    Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
 
 public:
     /// One pass of the live TV gate, for one home reload.
@@ -113,6 +119,7 @@ public:
     AbstractHomeModel *home() const override;
     HomeModel *homeModel() const;
     ArtworkStore *artwork() const;
+    ItemContextActions *itemActions() const;
     /// Null when no live TV model was given or it does not offer the browse model's hooks.
     BrowseLiveTV *live() const;
     AbstractDownloadsModel *downloads() const;
@@ -194,6 +201,8 @@ public:
     Q_INVOKABLE void setCurrentPath(const QVariantList &routes);
     void select(const Destination &target);
     Q_INVOKABLE void selectForm(const zavelo::DestinationForm &target);
+    /// `select` with the library destination of that identifier.
+    Q_INVOKABLE void selectLibrary(const QString &libraryID);
     void goBack() override;
     Q_INVOKABLE void setAccountShown(bool shown);
     void openSettings() override;
@@ -218,6 +227,8 @@ public:
     Task<> refreshUnlessPlaying() override;
     Task<> probeServer();
     bool isServerReachable() const;
+    /// `refresh` started from a page, which does not wait for it.
+    Q_INVOKABLE void startRefresh(bool awaitPicks, bool notifyReachable);
 
     // Screen models and opening pages.
     /// Null without a grid factory.
@@ -230,6 +241,8 @@ public:
     void open(const Item &item, std::optional<Destination> destination = std::nullopt);
     void openInFolders(const Item &item, std::optional<Destination> destination = std::nullopt);
     void openThroughShow(const Item &item, std::optional<Destination> destination = std::nullopt);
+    /// `openThroughShow` in the current destination for an item QML holds.
+    Q_INVOKABLE void openInShow(const QVariant &item);
     void openThroughShowReference(const QString &itemID,
                                   ItemKind kind,
                                   const std::optional<QString> &seriesID,
@@ -250,6 +263,8 @@ public:
     Task<> playOrOpen(Item item);
     Task<> playIfPlayable(Item item);
     Task<> quickPlay(Item item);
+    /// `quickPlay` for an item QML holds, started without waiting.
+    Q_INVOKABLE void startQuickPlay(const QVariant &item);
     Task<> setWatched(Item item, bool watched);
     Task<> startDownload(Item item);
     bool hasDownloads() const;
@@ -325,6 +340,7 @@ private:
     static Task<> applyLiveGate(QPointer<BrowseModel> model, std::shared_ptr<LiveGate> gate);
 
     void installHooks();
+    std::unique_ptr<ItemContextActions> makeItemActions();
     void callUnauthorized();
     bool downloadsOffered() const;
     void dropDownloadsDestination();
@@ -406,6 +422,7 @@ private:
     qint64 m_watchedSerial = 0;
     GridFactory m_gridFactory;
     PersonFactory m_personFactory;
+    std::unique_ptr<ItemContextActions> m_itemActions;
 
     // QML forms.
     DestinationForm destinationForm() const;

@@ -251,6 +251,12 @@ void BrowseModel::openThroughShow(const Item &item, std::optional<Destination> d
     pushDetailThroughShow(*item.seriesID, selection, destination.value_or(m_destination));
 }
 
+void BrowseModel::openInShow(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        openThroughShow(item.value<Item>());
+}
+
 void BrowseModel::openThroughShowReference(const QString &itemID,
                                            ItemKind kind,
                                            const std::optional<QString> &seriesID,

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace zavelo
 {
@@ -12,6 +13,11 @@ namespace zavelo
 Task<> BrowseModel::refresh(bool awaitPicks, bool notifyReachable)
 {
     return runRefresh(this, awaitPicks, notifyReachable);
+}
+
+void BrowseModel::startRefresh(bool awaitPicks, bool notifyReachable)
+{
+    std::ignore = refresh(awaitPicks, notifyReachable);
 }
 
 Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, bool notifyReachable)

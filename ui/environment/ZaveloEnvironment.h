@@ -44,6 +44,8 @@ class ZaveloEnvironment : public QObject
     Q_PROPERTY(
         zavelo::ui::DynamicTypeSize textSize READ textSize WRITE setTextSize RESET resetTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(bool downloadsEditing READ downloadsEditing WRITE setDownloadsEditing RESET resetDownloadsEditing NOTIFY
+                   downloadsEditingChanged)
 
 public:
     explicit ZaveloEnvironment(QObject *owner);
@@ -91,6 +93,11 @@ public:
     void resetTextSize();
     bool accessibilityTextSize() const;
 
+    /// Whether the downloads list around is in edit mode; the downloads pages write it and their rows read it.
+    bool downloadsEditing() const;
+    void setDownloadsEditing(bool editing);
+    void resetDownloadsEditing();
+
 Q_SIGNALS:
     void themeChanged();
     void layoutChanged();
@@ -100,6 +107,7 @@ Q_SIGNALS:
     void interactionLockedChanged();
     void pressedChanged();
     void textSizeChanged();
+    void downloadsEditingChanged();
 
 private:
     template<class T>
@@ -117,6 +125,7 @@ private:
         Value<bool> interactionLocked;
         Value<bool> pressed;
         Value<DynamicTypeSize> textSize;
+        Value<bool> downloadsEditing;
     };
 
     static const Values &defaultValues();

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QFETCH(bool, margin);
         ViewHarness view(QSize(400, 200));
         QQuickItem *root =
-            view.load(QByteArray("import QtQuick\nimport Zavelo.App\nPageTitle { text: \"Downloads\"; margin: ")
+            view.load(QByteArray("import QtQuick\nimport Zavelo.Ui\nPageTitle { text: \"Downloads\"; margin: ")
                       + (margin ? "true" : "false") + " }");
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         auto *text = view.find(QStringLiteral("pageTitleText"));

@@ -19,6 +19,7 @@ Item {
         id: outer
         objectName: "outer"
         ZaveloEnvironment.textSize: DynamicTypeSize.DynamicTypeSize.accessibility2
+        ZaveloEnvironment.downloadsEditing: true
 
         Item {
             id: inner
@@ -33,6 +34,7 @@ Item {
                 property int platform: deep.ZaveloEnvironment.theme.platform
                 property real layoutWidth: deep.ZaveloEnvironment.layout.width
                 property bool hasTopChrome: deep.ZaveloEnvironment.topChrome !== undefined
+                property bool editing: deep.ZaveloEnvironment.downloadsEditing
                 color: deep.ZaveloEnvironment.theme.contentPrimary
                 text: "deep"
             }
@@ -65,6 +67,7 @@ private Q_SLOTS:
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
         QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
         QCOMPARE(deep->property("hasTopChrome").toBool(), false);
+        QCOMPARE(deep->property("editing").toBool(), true);
 
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::tv));
@@ -75,6 +78,7 @@ private Q_SLOTS:
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
         QCOMPARE(deep->property("frozen").toBool(), true);
         QCOMPARE(deep->property("hasTopChrome").toBool(), true);
+        QCOMPARE(deep->property("editing").toBool(), false);
 
         ZaveloEnvironment::of(inner)->resetLayoutFrozen();
         QCOMPARE(deep->property("frozen").toBool(), false);

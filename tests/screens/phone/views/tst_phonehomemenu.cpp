@@ -1,0 +1,55 @@
+// What the item menu of the home cards offers for a title's download, from the downloads this device holds.
+
+#include "screens/browse/ItemMenuDownload.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+DownloadRecord held(const QString &itemID, DownloadState state)
+{
+    DownloadRecord record;
+    record.item.id = itemID;
+    record.state = state;
+    return record;
+}
+
+} // namespace
+
+class PhoneHomeMenuTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theMenuFollowsTheTitlesOwnDownload_data()
+    {
+        QTest::addColumn<std::optional<DownloadState>>("state");
+        QTest::addColumn<DownloadButtonState>("expected");
+        QTest::newRow("not downloaded") << std::optional<DownloadState>() << DownloadButtonState::idle;
+        QTest::newRow("queued") << std::optional(DownloadState::queued()) << DownloadButtonState::progress;
+        QTest::newRow("downloading") << std::optional(DownloadState::downloading(0.4)) << DownloadButtonState::progress;
+        QTest::newRow("waiting for Wi-Fi")
+            << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi}) << DownloadButtonState::waitingForWiFi;
+        QTest::newRow("downloaded") << std::optional(DownloadState{DownloadState::Kind::downloaded})
+                                    << DownloadButtonState::downloaded;
+        QTest::newRow("failed") << std::optional(DownloadState{DownloadState::Kind::failed})
+                                << DownloadButtonState::failed;
+    }
+    void theMenuFollowsTheTitlesOwnDownload()
+    {
+        QFETCH(std::optional<DownloadState>, state);
+        QFETCH(DownloadButtonState, expected);
+        // Another title's download never counts for this one.
+        QList<DownloadRecord> records{held(u"other"_s, DownloadState{DownloadState::Kind::downloaded})};
+        if (state)
+            records.append(held(u"title"_s, *state));
+        QCOMPARE(itemMenuDownload(records, u"title"_s), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(PhoneHomeMenuTest)
+#include "tst_phonehomemenu.moc"
