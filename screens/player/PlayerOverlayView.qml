@@ -28,10 +28,12 @@ Item {
         onClicked: if (root.overlay.closesOnTap) root.box.close()
     }
 
+    // Only the panel takes clicks: the dimmed picture around it stays the overlay's.
     MessagePanel {
         objectName: "playerMessage"
-        anchors.fill: parent
-        anchors.margins: root.theme.screenHorizontal
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 2 * root.theme.screenHorizontal)
+        height: Math.min(implicitHeight, parent.height - 2 * root.theme.screenVertical)
         visible: root.overlay.isMessage
         focus: root.overlay.isMessage
         mark: root.overlay.mark

@@ -65,7 +65,7 @@ FocusScope {
     PlayerCaptionLine {
         objectName: "playerCaption"
         anchors.left: parent.left
-        anchors.bottom: parent.bottom
+        anchors.bottom: transport.visible ? transport.top : parent.bottom
         anchors.leftMargin: root.theme.screenHorizontal
         anchors.bottomMargin: root.theme.screenVertical
         visible: root.controls.hasCaption

@@ -282,6 +282,19 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void hidingTheWindowPausesAndShowingItAgainKeepsThePause()
+    {
+        QVERIFY(start(false));
+        m_view->window().hide();
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        m_view->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view->window()));
+        QTest::qWait(300);
+        QCOMPARE(session()->state().kind(), PlaybackState::Kind::paused);
+        QVERIFY(m_closes.isEmpty());
+        verifyNoWarnings();
+    }
+
     void closeSendsOneStop()
     {
         QVERIFY(start(false));
