@@ -252,6 +252,28 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theKeyboardReachesEveryControl()
+    {
+        QVERIFY(start(true));
+        const QStringList controls{QStringLiteral("playPauseButton"),
+                                   QStringLiteral("seekBar"),
+                                   QStringLiteral("muteButton"),
+                                   QStringLiteral("volumeSlider"),
+                                   QStringLiteral("fullScreenButton"),
+                                   QStringLiteral("playerCloseButton"),
+                                   QStringLiteral("tracksButton")};
+        QSet<QString> reached;
+        for (int tab = 0; tab < 20; ++tab) {
+            m_view->keyClick(Qt::Key_Tab);
+            for (auto *item = m_view->window().activeFocusItem(); item; item = item->parentItem()) {
+                if (controls.contains(item->objectName()))
+                    reached.insert(item->objectName());
+            }
+        }
+        QCOMPARE(reached, QSet<QString>(controls.begin(), controls.end()));
+        verifyNoWarnings();
+    }
+
     void theTracksMenuChangesTheAudio()
     {
         QVERIFY(start(true));
