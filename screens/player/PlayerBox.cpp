@@ -47,6 +47,15 @@ PlayerBox::PlayerBox(PictureInPictureDriver &driver,
             return PictureInPicture::ApplicationState::background;
         return box->m_presence.applicationState(applicationIsActive());
     };
+    m_pictureInPicture = new PictureInPictureWindow(
+        m_driver,
+        [box] {
+            if (box && box->m_actions.suspendCountdown)
+                box->m_actions.suspendCountdown();
+        },
+        this);
+    // The controls step aside while a window is up and come back when it has gone.
+    connect(&m_driver, &PictureInPictureDriver::phaseChanged, this, &PlayerBox::refreshControls);
     m_driver.onIdle = [box] {
         if (!box)
             return;
@@ -103,6 +112,7 @@ void PlayerBox::apply(const PlayerHostState &state)
     m_driver.send(PictureInPictureDriver::Flow::Event::update(state.snapshot));
     const bool playerChanged = state.player != m_applied.player;
     m_applied = state;
+    m_pictureInPicture->setAllowed(state.allowsPictureInPicture);
     if (playerChanged) {
         m_transport.setPlayer(state.player.get());
         Q_EMIT this->playerChanged();

@@ -7,6 +7,7 @@
 #include "screens/ZaveloPlatform.h"
 #include "screens/player/CountdownWindow.h"
 #include "screens/player/PictureInPictureDriver.h"
+#include "screens/player/PictureInPictureWindow.h"
 #include "screens/player/PlayerBoxFields.h"
 #include "screens/player/PlayerChromeVisibility.h"
 #include "screens/player/PlayerHostState.h"
@@ -36,6 +37,7 @@ class PlayerBox : public QObject
     QML_UNCREATABLE("built by its player screen")
     Q_PROPERTY(zavelo::MpvPlayer *player READ player NOTIFY playerChanged)
     Q_PROPERTY(zavelo::PlayerTransport *transport READ transport CONSTANT)
+    Q_PROPERTY(zavelo::PictureInPictureWindow *pictureInPicture READ pictureInPicture CONSTANT)
     Q_PROPERTY(zavelo::PlayerOverlayFields overlay READ overlay NOTIFY fieldsChanged)
     Q_PROPERTY(zavelo::PlayerControlsFields controls READ controls NOTIFY fieldsChanged)
     /// The transport bar and the tracks button show.
@@ -91,6 +93,10 @@ public:
     PlayerTransport *transport()
     {
         return &m_transport;
+    }
+    PictureInPictureWindow *pictureInPicture()
+    {
+        return m_pictureInPicture;
     }
     const PlayerOverlayFields &overlay() const
     {
@@ -175,6 +181,7 @@ private:
     bool m_fullScreen = false;
     PlayerPresence m_presence;
     QTimer m_tap;
+    PictureInPictureWindow *m_pictureInPicture = nullptr;
     QPointer<QWindow> m_window;
 };
 

@@ -58,4 +58,14 @@ QString PlayerTexts::subtitles()
     return QStringLiteral("Subtitles");
 }
 
+QString PlayerTexts::pictureInPicture()
+{
+    return QStringLiteral("Picture in Picture");
+}
+
+QString PlayerTexts::backToTheApp()
+{
+    return QStringLiteral("back to the app");
+}
+
 } // namespace zavelo

@@ -24,6 +24,8 @@ class PlayerTexts : public QObject
     Q_PROPERTY(QString close READ close CONSTANT)
     Q_PROPERTY(QString audio READ audio CONSTANT)
     Q_PROPERTY(QString subtitles READ subtitles CONSTANT)
+    Q_PROPERTY(QString pictureInPicture READ pictureInPicture CONSTANT)
+    Q_PROPERTY(QString backToTheApp READ backToTheApp CONSTANT)
 
 public:
     using QObject::QObject;
@@ -39,6 +41,8 @@ public:
     static QString close();
     static QString audio();
     static QString subtitles();
+    static QString pictureInPicture();
+    static QString backToTheApp();
 };
 
 } // namespace zavelo

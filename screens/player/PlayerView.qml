@@ -47,10 +47,32 @@ FocusScope {
         color: root.theme.playerBacking
     }
 
+    // One render context per player: the picture-in-picture window takes the player only after this one let go.
     MpvRenderItem {
         objectName: "playerVideo"
         anchors.fill: parent
-        player: root.box.player
+        player: root.box.pictureInPicture.mainHoldsPlayer ? root.box.player : null
+    }
+
+    Connections {
+        target: root.window
+        function onFrameSwapped() {
+            root.box.pictureInPicture.mainFrameSwapped()
+        }
+    }
+
+    Connections {
+        target: root.box.pictureInPicture
+        function onRaiseMainWindow() {
+            root.window.raise()
+            root.window.requestActivate()
+        }
+    }
+
+    // Held as a property rather than a child, so that Qt gives the window no transient parent: it is a top-level
+    // window of its own, which stays when the main window is minimised.
+    readonly property PictureInPictureView pictureInPictureWindow: PictureInPictureView {
+        box: root.box
     }
 
     MouseArea {

@@ -100,6 +100,14 @@ Rectangle {
         }
 
         ZaveloButton {
+            objectName: "pictureInPictureButton"
+            title: PlayerTexts.pictureInPicture
+            emphasis: Emphasis.Emphasis.secondary
+            visible: root.box.pictureInPicture.available
+            onActivated: root.box.pictureInPicture.start()
+        }
+
+        ZaveloButton {
             objectName: "fullScreenButton"
             title: root.box.fullScreen ? PlayerTexts.exitFullScreen : PlayerTexts.enterFullScreen
             emphasis: Emphasis.Emphasis.secondary

@@ -238,6 +238,47 @@ private Q_SLOTS:
         QVERIFY(rig.box->chromeShown());
     }
 
+    void theWindowTakesThePlayerOnlyAfterTheMainPictureLetGo()
+    {
+        Rig rig;
+        auto &pip = *rig.box->pictureInPicture();
+        pip.start();
+        QCOMPARE(pip.stage(), PictureInPictureWindow::Stage::main);
+        PlayerHostState state = playing();
+        state.allowsPictureInPicture = true;
+        rig.box->apply(state);
+        QVERIFY(pip.available());
+        pip.start();
+        QVERIFY(rig.log.join(u'\n').contains(u"willStart"));
+        QCOMPARE(rig.calls, QStringList{QStringLiteral("suspendCountdown")});
+        QVERIFY(!pip.mainHoldsPlayer() && !pip.windowHoldsPlayer());
+        // The frame under way when the player left may still have used it: the second frame without it counts.
+        pip.mainFrameSwapped();
+        QVERIFY(!pip.windowOpen());
+        pip.mainFrameSwapped();
+        QVERIFY(pip.windowOpen() && pip.windowHoldsPlayer());
+        QVERIFY(!rig.log.join(u'\n').contains(u"didStart"));
+        pip.windowFrameSwapped();
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::active);
+        QVERIFY(!pip.available());
+        QVERIFY(!rig.box->controls().showsTransport);
+
+        // Back to the app: a restore the platform still waited on is answered first.
+        int earlier = 0;
+        rig.driver->pendingRestore = [&earlier](bool restored) {
+            earlier += restored ? 1 : 100;
+        };
+        QSignalSpy raised(&pip, &PictureInPictureWindow::raiseMainWindow);
+        pip.backToApp();
+        QCOMPARE(earlier, 1);
+        QCOMPARE(raised.count(), 1);
+        QVERIFY(pip.windowOpen() && !pip.windowHoldsPlayer() && !pip.mainHoldsPlayer());
+        pip.windowFrameSwapped();
+        pip.windowFrameSwapped();
+        QVERIFY(pip.mainHoldsPlayer() && !pip.windowOpen());
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::idle);
+    }
+
     void anUnauthorizedStateIsReportedOnce()
     {
         Rig rig;

@@ -4,6 +4,7 @@
 // is checked in an OpenGL window of its own.
 
 #include "core/TrackSelection.h"
+#include "playback/AudioLease.h"
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
 #include "screens/player/PlayerScreen.h"
@@ -12,6 +13,7 @@
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
 
+#include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTest>
@@ -28,6 +30,18 @@ namespace
 constexpr int wait = 15000;
 const QString series = QStringLiteral("8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f01");
 
+QQuickItem *findIn(QQuickWindow *window, const char *name)
+{
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        auto *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
 QVariant mpvValue(MpvPlayer *player, const char *name)
 {
     const auto value = awaitTask(MpvPlayer::read(QPointer<MpvPlayer>(player), QString::fromLatin1(name)));
@@ -42,6 +56,7 @@ class PlayerViewTest : public QObject
 
 private:
     TestMedia m_media;
+    std::unique_ptr<PlaybackAudio> m_audio = std::make_unique<PlaybackAudio>();
     std::unique_ptr<SessionFixture> m_fixture;
     std::unique_ptr<PlayerScreen> m_screen;
     std::unique_ptr<ViewHarness> m_view;
@@ -75,10 +90,13 @@ private:
     }
 
     /// The episode playing in the window, paused at once when `paused`; false when it does not come up.
-    bool start(bool paused, std::optional<QList<MediaSegment>> segments = std::nullopt)
+    bool start(bool paused, std::optional<QList<MediaSegment>> segments = std::nullopt, bool holdsAudio = false)
     {
         const auto source = mp4Source(catalogid::s1e1);
         auto setup = m_fixture->setup(episode(catalogid::s1e1, series), source);
+        // Picture in picture is offered while the session holds the audio.
+        if (holdsAudio)
+            setup.audio = m_audio.get();
         setup.choice = TrackSelection::choose(source.audioTracks,
                                               source.subtitleTracks,
                                               PlaybackSettings{LanguageChoice::device(),
@@ -313,6 +331,57 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&m_view->window()));
         QTest::qWait(300);
         QCOMPARE(session()->state().kind(), PlaybackState::Kind::paused);
+        QVERIFY(m_closes.isEmpty());
+        verifyNoWarnings();
+    }
+
+    void pictureInPictureTakesThePlayerAndGivesItBack()
+    {
+        QVERIFY(start(false, std::nullopt, true));
+        QTRY_VERIFY(shows("pictureInPictureButton"));
+        m_view->click(find("pictureInPictureButton"));
+        QQuickWindow *window = nullptr;
+        for (auto *topLevel : QGuiApplication::topLevelWindows()) {
+            if (topLevel->objectName() == u"pictureInPictureWindow")
+                window = qobject_cast<QQuickWindow *>(topLevel);
+        }
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->flags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+        QVERIFY(!window->transientParent());
+        QTRY_COMPARE(m_screen->driver().flow().phase(), PictureInPicture::Phase::active);
+        QVERIFY(!box().pictureInPicture()->mainHoldsPlayer());
+        QTRY_VERIFY(!shows("transportBar"));
+        window->grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/playerview-picture-in-picture.png"));
+
+        // The main window goes; the player plays on in the small window.
+        m_view->window().hide();
+        const double hiddenAt = position();
+        QTRY_VERIFY_WITH_TIMEOUT(position() > hiddenAt + 0.5, wait);
+        QCOMPARE(session()->state().kind(), PlaybackState::Kind::playing);
+        m_view->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view->window()));
+
+        // "Back to the App" closes the small window and the main window takes the player again.
+        auto *back = findIn(window, "backToTheApp");
+        QVERIFY(back);
+        QTest::mouseClick(window, Qt::LeftButton, {}, back->mapToScene(back->boundingRect().center()).toPoint());
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE(m_screen->driver().flow().phase(), PictureInPicture::Phase::idle);
+        QVERIFY(box().pictureInPicture()->mainHoldsPlayer());
+        QVERIFY(m_closes.isEmpty());
+
+        // Its close, with the main window in front, pauses.
+        player()->setPaused(false);
+        box().transport()->seekTo(0);
+        QTRY_VERIFY(shows("pictureInPictureButton"));
+        m_view->click(find("pictureInPictureButton"));
+        QTRY_COMPARE(m_screen->driver().flow().phase(), PictureInPicture::Phase::active);
+        auto *close = findIn(window, "pictureInPictureClose");
+        QVERIFY(close);
+        QTest::mouseClick(window, Qt::LeftButton, {}, close->mapToScene(close->boundingRect().center()).toPoint());
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
         QVERIFY(m_closes.isEmpty());
         verifyNoWarnings();
     }
