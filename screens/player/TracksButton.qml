@@ -27,7 +27,7 @@ Activated {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: Qt.rgba(0, 0, 0, root.theme.cardDimOpacity)
+            color: ButtonStyle.closeButtonBacking()
         }
 
         ZaveloSymbolView {
