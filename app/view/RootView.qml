@@ -143,6 +143,7 @@ Item {
         active: root.rootModel.playerLayer !== Root.Layer.none
         sourceComponent: PlayerLayer {
             kind: root.rootModel.playerLayer
+            app: root.app
         }
         onLoaded: item.forceActiveFocus()
     }

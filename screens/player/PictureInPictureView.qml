@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Window
+import Zavelo.Ui
+import Zavelo.Playback
+import Zavelo.Screens.Player
+
+// The small picture-in-picture window: a frameless top-level window of its own that asks to stay above the others,
+// with the picture, play and pause, "back to the app" and close. It moves when dragged and resizes from its
+// bottom trailing corner, keeping the picture's proportions.
+Window {
+    id: root
+
+    required property PlayerBox box
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property PictureInPictureWindow pictureInPicture: root.box.pictureInPicture
+
+    objectName: "pictureInPictureWindow"
+    title: PlayerTexts.pictureInPicture
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    width: 480
+    height: root.width * 9 / 16
+    minimumWidth: 240
+    color: "black"
+    visible: root.pictureInPicture.windowOpen
+    onFrameSwapped: root.pictureInPicture.windowFrameSwapped()
+    // The window manager's close is the window's own close.
+    onClosing: close => {
+        close.accepted = false
+        root.pictureInPicture.close()
+    }
+
+    MpvRenderItem {
+        objectName: "pictureInPictureVideo"
+        anchors.fill: parent
+        player: root.pictureInPicture.windowHoldsPlayer ? root.box.player : null
+    }
+
+    DragHandler {
+        target: null
+        onActiveChanged: if (active) root.startSystemMove()
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: root.theme.lineGap
+        spacing: root.theme.actionGap
+
+        ZaveloButton {
+            objectName: "pictureInPicturePlayPause"
+            title: root.box.transport.paused ? PlayerTexts.play : PlayerTexts.pause
+            emphasis: Emphasis.Emphasis.secondary
+            onActivated: root.box.transport.togglePause()
+        }
+
+        ZaveloButton {
+            objectName: "backToTheApp"
+            title: PlayerTexts.backToTheApp
+            emphasis: Emphasis.Emphasis.secondary
+            onActivated: root.pictureInPicture.backToApp()
+        }
+    }
+
+    ZaveloCloseButton {
+        objectName: "pictureInPictureClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: root.theme.lineGap
+        onActivated: root.pictureInPicture.close()
+    }
+
+    Rectangle {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: root.theme.minTouchTarget / 2
+        height: width
+        color: "transparent"
+
+        DragHandler {
+            target: null
+            onActiveChanged: if (active) root.startSystemResize(Qt.RightEdge | Qt.BottomEdge)
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#include "screens/player/PlayerKeys.h"
+
+#include <Qt>
+
+namespace zavelo
+{
+
+std::optional<PlayerKeys::Action> PlayerKeys::action(int key, const Situation &situation)
+{
+    // An overlay covers the transport: its own buttons take Space and the arrows through keyboard focus.
+    const bool transport = situation.controlsEnabled && !situation.overlayShown;
+    const auto when = [](bool condition, Action action) {
+        return condition ? std::optional(action) : std::nullopt;
+    };
+    switch (key) {
+    case Qt::Key_Space:
+        return when(transport, Action::togglePause);
+    case Qt::Key_Left:
+        return when(transport, Action::seekBack);
+    case Qt::Key_Right:
+        return when(transport, Action::seekForward);
+    case Qt::Key_M:
+        return when(transport, Action::toggleMute);
+    case Qt::Key_F:
+    case Qt::Key_F11:
+        return Action::toggleFullScreen;
+    case Qt::Key_Escape:
+        if (situation.fullScreen)
+            return Action::leaveFullScreen;
+        return when(situation.overlayShown, Action::overlayEscape);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace zavelo

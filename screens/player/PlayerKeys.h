@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+namespace zavelo
+{
+
+/// The player's keyboard: what each key does in the player's situation. Only the keys listed here do anything.
+/// (Any key also stops the next-episode countdown; the player box sees every key for that, before focus does.)
+namespace PlayerKeys
+{
+
+enum class Action {
+    togglePause,
+    seekBack,
+    seekForward,
+    toggleFullScreen,
+    leaveFullScreen,
+    /// The shown overlay's escape action: it closes the player.
+    overlayEscape,
+    toggleMute,
+};
+
+struct Situation {
+    bool fullScreen = false;
+    /// A full-window overlay (message or card) covers the picture.
+    bool overlayShown = false;
+    /// The transport controls act: a player is there and the video is not being prepared.
+    bool controlsEnabled = false;
+};
+
+/// The action of one key press; none for a key the player does not use in this situation.
+std::optional<Action> action(int key, const Situation &situation);
+
+/// How far the arrow keys seek, in seconds.
+constexpr double seekStep = 10;
+
+} // namespace PlayerKeys
+
+} // namespace zavelo

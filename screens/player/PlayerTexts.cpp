@@ -1,0 +1,71 @@
+#include "screens/player/PlayerTexts.h"
+
+namespace zavelo
+{
+
+QString PlayerTexts::play()
+{
+    return QStringLiteral("Play");
+}
+
+QString PlayerTexts::pause()
+{
+    return QStringLiteral("Pause");
+}
+
+QString PlayerTexts::position()
+{
+    return QStringLiteral("Position");
+}
+
+QString PlayerTexts::volume()
+{
+    return QStringLiteral("Volume");
+}
+
+QString PlayerTexts::mute()
+{
+    return QStringLiteral("Mute");
+}
+
+QString PlayerTexts::unmute()
+{
+    return QStringLiteral("Unmute");
+}
+
+QString PlayerTexts::enterFullScreen()
+{
+    return QStringLiteral("Enter Full Screen");
+}
+
+QString PlayerTexts::exitFullScreen()
+{
+    return QStringLiteral("Exit Full Screen");
+}
+
+QString PlayerTexts::close()
+{
+    return QStringLiteral("Close");
+}
+
+QString PlayerTexts::audio()
+{
+    return QStringLiteral("Audio");
+}
+
+QString PlayerTexts::subtitles()
+{
+    return QStringLiteral("Subtitles");
+}
+
+QString PlayerTexts::pictureInPicture()
+{
+    return QStringLiteral("Picture in Picture");
+}
+
+QString PlayerTexts::backToTheApp()
+{
+    return QStringLiteral("back to the app");
+}
+
+} // namespace zavelo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace zavelo
+{
+
+class MpvPlayer;
+
+/// Our transport bar's side of the player: play and pause, the position and its times, seeking, volume and mute,
+/// all on the player the state shows. Reads come from the player's cached properties.
+class PlayerTransport : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the player box")
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY positionChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY durationChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+
+public:
+    explicit PlayerTransport(QObject *parent = nullptr);
+
+    /// The player the controls act on; none leaves them without effect.
+    void setPlayer(MpvPlayer *player);
+    MpvPlayer *player() const;
+
+    bool paused() const;
+    /// Seconds; 0 while unknown.
+    double position() const;
+    double duration() const;
+    QString positionText() const;
+    QString durationText() const;
+    /// 0 to 100.
+    double volume() const
+    {
+        return m_volume;
+    }
+    bool muted() const
+    {
+        return m_muted;
+    }
+
+    Q_INVOKABLE void togglePause();
+    /// Seeks by `seconds` from the position, kept inside the title.
+    Q_INVOKABLE void seekBy(double seconds);
+    Q_INVOKABLE void seekTo(double seconds);
+    Q_INVOKABLE void setVolume(double volume);
+    Q_INVOKABLE void toggleMute();
+
+Q_SIGNALS:
+    void pausedChanged();
+    void positionChanged();
+    void durationChanged();
+    void volumeChanged();
+    void mutedChanged();
+
+private:
+    void propertyChanged(const QString &name);
+    double number(const char *name) const;
+
+    QPointer<MpvPlayer> m_player;
+    QMetaObject::Connection m_connection;
+    // mpv's volume and mute are changed only here; the player starts each file at full volume, unmuted.
+    double m_volume = 100;
+    bool m_muted = false;
+};
+
+} // namespace zavelo

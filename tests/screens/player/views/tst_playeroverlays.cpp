@@ -1,0 +1,203 @@
+// The player view's overlays and captions, one per state of the on-demand and the live screens, in a real window:
+// the states are made by the screens' own host-state rules and applied to a player box without a player.
+
+#include "core/async/ManualClock.h"
+#include "screens/player/LiveHostState.h"
+#include "screens/player/OnDemandHostState.h"
+#include "screens/player/PlayerBox.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QQmlExtensionPlugin>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+
+using namespace zavelo;
+
+Q_DECLARE_METATYPE(zavelo::PlayerHostState)
+
+namespace
+{
+
+SessionReading reading(PlaybackState state)
+{
+    SessionReading session;
+    session.state = std::move(state);
+    return session;
+}
+
+PlayerHostState onDemand(std::optional<SessionReading> session,
+                         std::optional<PlayerEndingModel::Ending> ending = std::nullopt)
+{
+    OnDemandHostState::Inputs inputs;
+    inputs.session = std::move(session);
+    inputs.ending = std::move(ending);
+    inputs.ticket = PlaybackTicket{3};
+    return OnDemandHostState::make(inputs);
+}
+
+PlayerHostState live(LiveSessionState state)
+{
+    LiveReading session;
+    session.state = state;
+    return LiveHostState::make(session, PlaybackTicket{3}, true);
+}
+
+} // namespace
+
+class PlayerOverlaysTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
+    std::unique_ptr<PictureInPictureDriver> m_driver;
+    std::unique_ptr<PlayerBox> m_box;
+    std::unique_ptr<ViewHarness> m_view;
+    QStringList m_calls;
+
+    QQuickItem *find(const char *name) const
+    {
+        return m_view->find(QString::fromLatin1(name));
+    }
+    bool shows(const char *name) const
+    {
+        auto *item = find(name);
+        return item && item->isVisible() && item->opacity() > 0;
+    }
+    /// A click on the dimmed picture, away from the panel and the close button.
+    void clickBeside()
+    {
+        auto *dim = find("overlayDim");
+        m_view->press(dim, QPointF(dim->width() / 2, dim->height() - 20));
+        m_view->release(dim, QPointF(dim->width() / 2, dim->height() - 20));
+    }
+    void show(const PlayerHostState &state, const QString &screenshot)
+    {
+        m_box->apply(state);
+        // The transport bar fades in and out.
+        QTest::qWait(500);
+        m_view->screenshot(QStringLiteral("playeroverlays"), screenshot);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        PictureInPictureDriver::Setup setup;
+        setup.clock = m_clock;
+        setup.log = [](const QString &) {};
+        setup.snapshot = [] {
+            return PictureInPictureDriver::Flow::Snapshot{};
+        };
+        setup.applicationState = [] {
+            return PictureInPicture::ApplicationState::active;
+        };
+        setup.actions.pauseForBackground = [] {};
+        setup.actions.pauseInFront = [] {};
+        setup.actions.close = [](std::optional<PlaybackTicket>) {};
+        setup.actions.keepsPlayer = [](bool) {};
+        m_driver = std::make_unique<PictureInPictureDriver>(std::move(setup));
+        PlayerBox::Actions actions;
+        actions.close = [this] {
+            m_calls.append(QStringLiteral("close"));
+        };
+        actions.panel = [this](PanelAction action) {
+            m_calls.append(QStringLiteral("panel %1").arg(int(action)));
+        };
+        m_calls.clear();
+        m_box = std::make_unique<PlayerBox>(*m_driver, m_clock, ZaveloPlatform::phone, std::move(actions));
+        m_view = std::make_unique<ViewHarness>(QSize(960, 540));
+        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/Player/PlayerView.qml")),
+                             {{QStringLiteral("box"), QVariant::fromValue(m_box.get())}}));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
+        m_view.reset();
+        m_box.reset();
+        m_driver.reset();
+    }
+
+    void preparingShowsItsLineAndHoldsTheTransport()
+    {
+        auto session = reading(PlaybackState(PlaybackState::Kind::preparing));
+        session.preparingRemux = true;
+        show(onDemand(session), QStringLiteral("preparing"));
+        QVERIFY(shows("preparingCaption"));
+        QVERIFY(find("preparingCaption")->property("text").toString() == QStringLiteral("Preparing video…"));
+        QVERIFY(shows("transportBar"));
+        QVERIFY(!find("playPauseButton")->isEnabled());
+        // The keys of the transport wait too.
+        QVERIFY(!m_box->keyPressed(Qt::Key_Space));
+    }
+
+    void messagePanelsCloseAndRetry_data()
+    {
+        QTest::addColumn<PlayerHostState>("state");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("action");
+        QTest::newRow("A: interrupted") << onDemand(reading(PlaybackState::interrupted(Duration::seconds(40))))
+                                        << QStringLiteral("Playback stopped. Your place is saved.")
+                                        << int(PanelAction::retrySession);
+        QTest::newRow("B: cannot play") << onDemand(reading(PlaybackState(PlaybackState::Kind::refused)))
+                                        << QStringLiteral("This copy can't play on this device.")
+                                        << int(PanelAction::close);
+        QTest::newRow("C: lookup failed")
+            << onDemand(std::nullopt, PlayerEndingModel::Ending::failed())
+            << QStringLiteral("Can’t reach your Jellyfin server.") << int(PanelAction::retryLookup);
+    }
+    void messagePanelsCloseAndRetry()
+    {
+        QFETCH(PlayerHostState, state);
+        QFETCH(QString, title);
+        QFETCH(int, action);
+        show(state, QStringLiteral("message-%1").arg(QString::fromLatin1(QTest::currentDataTag()).left(1)));
+        QVERIFY(shows("playerMessage"));
+        QCOMPARE(find("playerMessage")->property("title").toString(), title);
+        // The overlay covers the transport and its keys.
+        QTRY_VERIFY(!shows("transportBar"));
+        QVERIFY(!m_box->keyPressed(Qt::Key_Space));
+        m_view->click(find("messagePanelAction"));
+        QCOMPARE(m_calls, QStringList{QStringLiteral("panel %1").arg(action)});
+        // A click on the dimmed picture closes on this family; so does Esc.
+        clickBeside();
+        QCOMPARE(m_calls.last(), QStringLiteral("close"));
+        m_view->keyClick(Qt::Key_Escape);
+        QCOMPARE(m_calls.count(QStringLiteral("close")), 2);
+    }
+
+    void liveStates_data()
+    {
+        using Failure = LiveSessionState::Failure;
+        QTest::addColumn<PlayerHostState>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("starting") << live(LiveSessionState::starting()) << QStringLiteral("liveStartingActivity");
+        QTest::newRow("reconnecting") << live(LiveSessionState::reconnecting()) << QStringLiteral("playerCaption");
+        QTest::newRow("unavailable") << live(LiveSessionState::failed(Failure::unavailable))
+                                     << QStringLiteral("playerMessage");
+        QTest::newRow("stopped") << live(LiveSessionState::failed(Failure::stopped)) << QStringLiteral("playerMessage");
+    }
+    void liveStates()
+    {
+        QFETCH(PlayerHostState, state);
+        QFETCH(QString, shown);
+        show(state, QStringLiteral("live-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(shows(shown.toLatin1().constData()));
+        if (state.overlay) {
+            // A stray click on the dimmed picture does not close a channel; its close button does.
+            clickBeside();
+            QVERIFY(m_calls.isEmpty());
+            QVERIFY(shows("overlayCloseButton"));
+            m_view->click(find("overlayCloseButton"));
+            QCOMPARE(m_calls, QStringList{QStringLiteral("close")});
+        } else {
+            QCOMPARE(find("playerCaption")->property("text").toString(), QStringLiteral("Reconnecting…"));
+            QVERIFY(shows("transportBar"));
+        }
+    }
+};
+
+QTEST_MAIN(PlayerOverlaysTest)
+#include "tst_playeroverlays.moc"

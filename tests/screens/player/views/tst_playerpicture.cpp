@@ -1,0 +1,106 @@
+// The player view draws mpv's picture under its controls. The view harness's windows use Qt Quick's software
+// rasteriser, which cannot show an OpenGL picture, so this test has an OpenGL window of its own.
+
+#include "core/async/ManualClock.h"
+#include "playback/MpvPlayer.h"
+#include "playback/MpvPlayerEngine.h"
+#include "screens/player/PlayerBox.h"
+#include "tests/playback/support/TestMedia.h"
+#include "tests/support/PlayerTestMain.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickView>
+#include <QSet>
+#include <QTest>
+#include <dlfcn.h>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+
+// Mesa's software driver leaks a little per context and is unloaded with the display: the test keeps it loaded
+// and names it.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:swrast_dri.so\n";
+}
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+class PlayerPictureTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        QVERIFY(m_media.make());
+    }
+
+    void thePictureShowsUnderTheControls()
+    {
+        const auto clock = std::make_shared<ManualClock>();
+        PictureInPictureDriver::Setup setup;
+        setup.clock = clock;
+        setup.log = [](const QString &) {};
+        setup.snapshot = [] {
+            return PictureInPictureDriver::Flow::Snapshot{};
+        };
+        setup.applicationState = [] {
+            return PictureInPicture::ApplicationState::active;
+        };
+        setup.actions.pauseForBackground = [] {};
+        setup.actions.pauseInFront = [] {};
+        setup.actions.close = [](std::optional<PlaybackTicket>) {};
+        setup.actions.keepsPlayer = [](bool) {};
+        PictureInPictureDriver driver(std::move(setup));
+        PlayerBox box(driver, clock, ZaveloPlatform::phone, {});
+
+        const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
+        // The test machine has no sound card.
+        player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+        PlayerRequest request;
+        request.url = QUrl::fromLocalFile(m_media.matroska());
+        MpvPlayerEngine engine(request, player, clock);
+        PlayerHostState state;
+        state.player = player;
+        state.isPaused = true;
+        box.apply(state);
+
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setInitialProperties({{QStringLiteral("box"), QVariant::fromValue(&box)}});
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/Player/PlayerView.qml")));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        view.resize(480, 270);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        engine.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->property(QStringLiteral("time-pos")).toDouble() > 0.3, 10000);
+        // The test picture's colour bars fill the top of the window, above the transport bar.
+        QTRY_VERIFY_WITH_TIMEOUT(colours(view.grabWindow().copy(0, 0, 480, 120)) > 8, 10000);
+        engine.retire();
+    }
+
+private:
+    static qsizetype colours(const QImage &image)
+    {
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4)
+                seen.insert(image.pixel(x, y));
+        }
+        return seen.size();
+    }
+
+    TestMedia m_media;
+};
+
+ZAVELO_PLAYER_TEST_MAIN(PlayerPictureTest)
+#include "tst_playerpicture.moc"

@@ -1,0 +1,457 @@
+// The player view in a real window over a real session: mpv plays ffmpeg-made media (two audio languages and a
+// subtitle) streamed from the fake server, and the keys, the pointer and the tracks menu drive it. The harness's
+// windows draw with Qt Quick's software rasteriser, where mpv's OpenGL picture does not show: the picture itself
+// is checked in an OpenGL window of its own.
+
+#include "core/TrackSelection.h"
+#include "playback/AudioLease.h"
+#include "playback/MpvPlayer.h"
+#include "playback/MpvPlayerEngine.h"
+#include "screens/player/PlayerScreen.h"
+#include "tests/fakeserver/FakeCatalog.h"
+#include "tests/playback/support/SessionFixture.h"
+#include "tests/support/PlayerTestMain.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QGuiApplication>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+namespace
+{
+
+constexpr int wait = 15000;
+const QString series = QStringLiteral("8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f01");
+
+QQuickItem *findIn(QQuickWindow *window, const char *name)
+{
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        auto *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+QVariant mpvValue(MpvPlayer *player, const char *name)
+{
+    const auto value = awaitTask(MpvPlayer::read(QPointer<MpvPlayer>(player), QString::fromLatin1(name)));
+    return value && *value ? **value : QVariant();
+}
+
+} // namespace
+
+class PlayerViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestMedia m_media;
+    std::unique_ptr<PlaybackAudio> m_audio = std::make_unique<PlaybackAudio>();
+    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<PlayerScreen> m_screen;
+    std::unique_ptr<ViewHarness> m_view;
+    QList<std::optional<PlaybackTicket>> m_closes;
+    QList<Item> m_nexts;
+
+    PlaybackSession *session() const
+    {
+        return m_fixture->session.get();
+    }
+    PlayerBox &box() const
+    {
+        return *m_screen->box();
+    }
+    QQuickItem *find(const char *name) const
+    {
+        return m_view->find(QString::fromLatin1(name));
+    }
+    MpvPlayer *player() const
+    {
+        return session() ? session()->player().get() : nullptr;
+    }
+    double position() const
+    {
+        return player() ? player()->property(QStringLiteral("time-pos")).toDouble() : -1;
+    }
+    bool shows(const char *name) const
+    {
+        auto *item = find(name);
+        return item && item->isVisible() && item->opacity() > 0;
+    }
+
+    /// The episode playing in the window, paused at once when `paused`; false when it does not come up.
+    bool start(bool paused, std::optional<QList<MediaSegment>> segments = std::nullopt, bool holdsAudio = false)
+    {
+        const auto source = mp4Source(catalogid::s1e1);
+        auto setup = m_fixture->setup(episode(catalogid::s1e1, series), source);
+        // Picture in picture is offered while the session holds the audio.
+        if (holdsAudio)
+            setup.audio = m_audio.get();
+        setup.choice = TrackSelection::choose(source.audioTracks,
+                                              source.subtitleTracks,
+                                              PlaybackSettings{LanguageChoice::device(),
+                                                               SubtitleMode::off,
+                                                               LanguageChoice::device(),
+                                                               false,
+                                                               true,
+                                                               SegmentSkipMode::showButton},
+                                              {language("eng")},
+                                              std::nullopt,
+                                              false);
+        auto *playing = m_fixture->play(std::move(setup));
+        if (segments)
+            playing->setSegments(*segments);
+
+        PlayerScreen::Setup screen;
+        screen.session = [this] {
+            return session();
+        };
+        screen.ticket = [] {
+            return std::optional(PlaybackTicket{7});
+        };
+        screen.loadNextEpisode = []() -> Task<NextEpisodeOutcome> {
+            NextEpisodeOffer offer;
+            offer.item = episode(catalogid::s1e2, series);
+            offer.item.name = QStringLiteral("The Second Door");
+            offer.item.seriesName = QStringLiteral("Arrival");
+            offer.item.seasonNumber = 1;
+            offer.item.episodeNumber = 2;
+            co_return NextEpisodeOutcome::offer(offer);
+        };
+        screen.onPlayNext = [this](const Item &item) {
+            m_nexts.append(item);
+        };
+        screen.onClose = [this](const std::optional<PlaybackTicket> &ticket) {
+            m_closes.append(ticket);
+            if (session())
+                std::ignore = session()->stop();
+        };
+        screen.onUnauthorized = [] {};
+        screen.autoplay = [] {
+            return std::optional(Duration::seconds(10));
+        };
+        screen.clock = m_fixture->clock;
+        screen.log = [](const QString &) {};
+        m_screen = std::make_unique<PlayerScreen>(std::move(screen));
+        m_screen->appeared();
+
+        m_view = std::make_unique<ViewHarness>(QSize(960, 540));
+        if (!m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/Player/PlayerView.qml")),
+                          {{QStringLiteral("box"), QVariant::fromValue(m_screen->box())}}))
+            return false;
+        const bool up = QTest::qWaitFor(
+            [this] {
+                return session()->state().kind() == PlaybackState::Kind::playing && position() > 0.2;
+            },
+            wait);
+        if (!up)
+            return false;
+        if (paused) {
+            player()->setPaused(true);
+            return QTest::qWaitFor(
+                [this] {
+                    return session()->state().kind() == PlaybackState::Kind::paused && session()->directTrackIndexes();
+                },
+                wait);
+        }
+        return true;
+    }
+
+    void verifyNoWarnings()
+    {
+        QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_media.make());
+    }
+
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->setUp());
+        // The picture is rendered; the test machine has no sound card.
+        const auto clock = m_fixture->clock;
+        m_fixture->makePlayer = [clock](const PlayerRequest &request) -> std::unique_ptr<PlayerEngine> {
+            auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
+            player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+            return std::make_unique<MpvPlayerEngine>(request, player, clock);
+        };
+        m_fixture->describeAsGenerated(catalogid::s1e1);
+        QVERIFY(m_fixture->streamDirectly(catalogid::s1e1, m_media.mp4()));
+        m_closes.clear();
+        m_nexts.clear();
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_screen.reset();
+        QVERIFY(m_fixture->finish());
+        m_fixture.reset();
+    }
+
+    void theKeysOfTheListDriveThePlayer()
+    {
+        QVERIFY(start(false));
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("playing-chrome-on"));
+        QVERIFY(shows("transportBar"));
+
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        QCOMPARE(find("playPauseButton")->property("title").toString(), QStringLiteral("Play"));
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+        player()->setPaused(true);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+
+        // Left seeks ten seconds back, kept inside the title.
+        box().transport()->seekTo(4);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(position() - 4) < 0.2, wait);
+        m_view->keyClick(Qt::Key_Left);
+        QTRY_VERIFY_WITH_TIMEOUT(position() < 0.2, wait);
+
+        m_view->keyClick(Qt::Key_M);
+        QVERIFY(box().transport()->muted());
+        QCOMPARE(mpvValue(player(), "mute").toBool(), true);
+        m_view->keyClick(Qt::Key_M);
+        QCOMPARE(mpvValue(player(), "mute").toBool(), false);
+
+        // F and F11 toggle full screen; Esc leaves it.
+        auto &window = m_view->window();
+        m_view->keyClick(Qt::Key_F);
+        QTRY_COMPARE(window.visibility(), QWindow::FullScreen);
+        QVERIFY(box().fullScreen());
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(window.visibility() != QWindow::FullScreen);
+        QVERIFY(!box().fullScreen());
+        m_view->keyClick(Qt::Key_F11);
+        QTRY_COMPARE(window.visibility(), QWindow::FullScreen);
+        m_view->keyClick(Qt::Key_F11);
+        QTRY_VERIFY(window.visibility() != QWindow::FullScreen);
+        // Esc without an overlay or full screen closes nothing.
+        m_view->keyClick(Qt::Key_Escape);
+        QVERIFY(m_closes.isEmpty());
+        // Right seeks ten seconds forward, kept inside the six-second title.
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(position() > 5.5, wait);
+        verifyNoWarnings();
+    }
+
+    void theChromeHidesAfterItsHoldAndComesBackWithThePointer()
+    {
+        QVERIFY(start(false));
+        QVERIFY(shows("transportBar"));
+        m_fixture->clock->advance(Duration::seconds(3));
+        QTRY_VERIFY(!shows("transportBar"));
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("playing-chrome-off"));
+
+        auto *picture = find("pictureArea");
+        QTest::mouseMove(&m_view->window(), picture->mapToScene(QPointF(100, 100)).toPoint());
+        QTest::mouseMove(&m_view->window(), picture->mapToScene(QPointF(120, 110)).toPoint());
+        QTRY_VERIFY(shows("transportBar"));
+        // A click on the picture hides it again once no second click follows.
+        m_view->click(picture);
+        QTRY_VERIFY(!shows("transportBar"));
+        m_view->click(picture);
+        QTRY_VERIFY(shows("transportBar"));
+        verifyNoWarnings();
+    }
+
+    void theKeyboardReachesEveryControl()
+    {
+        QVERIFY(start(true));
+        const QStringList controls{QStringLiteral("playPauseButton"),
+                                   QStringLiteral("seekBar"),
+                                   QStringLiteral("muteButton"),
+                                   QStringLiteral("volumeSlider"),
+                                   QStringLiteral("fullScreenButton"),
+                                   QStringLiteral("playerCloseButton"),
+                                   QStringLiteral("tracksButton")};
+        QSet<QString> reached;
+        for (int tab = 0; tab < 20; ++tab) {
+            m_view->keyClick(Qt::Key_Tab);
+            for (auto *item = m_view->window().activeFocusItem(); item; item = item->parentItem()) {
+                if (controls.contains(item->objectName()))
+                    reached.insert(item->objectName());
+            }
+        }
+        QCOMPARE(reached, QSet<QString>(controls.begin(), controls.end()));
+        verifyNoWarnings();
+    }
+
+    void theTracksMenuChangesTheAudio()
+    {
+        QVERIFY(start(true));
+        QTRY_VERIFY(shows("tracksButton"));
+        QCOMPARE(player()->property(QStringLiteral("aid")).toInt(), 1);
+        m_view->click(find("tracksButton"));
+        QTRY_VERIFY(box().chrome().menuIsOpen);
+        QTRY_VERIFY(find("tracksEntry") && find("tracksEntry")->isVisible());
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("tracks-menu"));
+
+        QList<QQuickItem *> entries;
+        QList<QQuickItem *> pending{m_view->window().contentItem()};
+        while (!pending.isEmpty()) {
+            auto *item = pending.takeFirst();
+            if (item->objectName() == u"tracksEntry" && item->isVisible())
+                entries.append(item);
+            pending.append(item->childItems());
+        }
+        // English, German, then the subtitles' Off and English.
+        QCOMPARE(entries.size(), 4);
+        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QVERIFY(entries.at(1)->property("text").toString().startsWith(u"German"));
+        m_view->click(entries.at(1));
+        QTRY_COMPARE_WITH_TIMEOUT(player()->property(QStringLiteral("aid")).toInt(), 2, wait);
+        QTRY_VERIFY(!box().chrome().menuIsOpen);
+        verifyNoWarnings();
+    }
+
+    void hidingTheWindowPausesAndShowingItAgainKeepsThePause()
+    {
+        QVERIFY(start(false));
+        m_view->window().hide();
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        m_view->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view->window()));
+        QTest::qWait(300);
+        QCOMPARE(session()->state().kind(), PlaybackState::Kind::paused);
+        QVERIFY(m_closes.isEmpty());
+        verifyNoWarnings();
+    }
+
+    void pictureInPictureTakesThePlayerAndGivesItBack()
+    {
+        QVERIFY(start(false, std::nullopt, true));
+        QTRY_VERIFY(shows("pictureInPictureButton"));
+        m_view->click(find("pictureInPictureButton"));
+        QQuickWindow *window = nullptr;
+        for (auto *topLevel : QGuiApplication::topLevelWindows()) {
+            if (topLevel->objectName() == u"pictureInPictureWindow")
+                window = qobject_cast<QQuickWindow *>(topLevel);
+        }
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->flags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+        QVERIFY(!window->transientParent());
+        QTRY_COMPARE(m_screen->driver().flow().phase(), PictureInPicture::Phase::active);
+        QVERIFY(!box().pictureInPicture()->mainHoldsPlayer());
+        QTRY_VERIFY(!shows("transportBar"));
+        window->grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/playerview-picture-in-picture.png"));
+
+        // The main window goes; the player plays on in the small window.
+        m_view->window().hide();
+        const double hiddenAt = position();
+        QTRY_VERIFY_WITH_TIMEOUT(position() > hiddenAt + 0.5, wait);
+        QCOMPARE(session()->state().kind(), PlaybackState::Kind::playing);
+        m_view->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view->window()));
+
+        // "Back to the App" closes the small window and the main window takes the player again.
+        auto *back = findIn(window, "backToTheApp");
+        QVERIFY(back);
+        QTest::mouseClick(window, Qt::LeftButton, {}, back->mapToScene(back->boundingRect().center()).toPoint());
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE(m_screen->driver().flow().phase(), PictureInPicture::Phase::idle);
+        QVERIFY(box().pictureInPicture()->mainHoldsPlayer());
+        QVERIFY(m_closes.isEmpty());
+
+        // Its close, with the main window in front, pauses.
+        player()->setPaused(false);
+        box().transport()->seekTo(0);
+        QTRY_VERIFY(shows("pictureInPictureButton"));
+        m_view->click(find("pictureInPictureButton"));
+        QTRY_COMPARE(m_screen->driver().flow().phase(), PictureInPicture::Phase::active);
+        auto *close = findIn(window, "pictureInPictureClose");
+        QVERIFY(close);
+        QTest::mouseClick(window, Qt::LeftButton, {}, close->mapToScene(close->boundingRect().center()).toPoint());
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        QVERIFY(m_closes.isEmpty());
+        verifyNoWarnings();
+    }
+
+    void closeSendsOneStop()
+    {
+        QVERIFY(start(false));
+        m_view->click(find("playerCloseButton"));
+        QCOMPARE(m_closes, (QList<std::optional<PlaybackTicket>>{PlaybackTicket{7}}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->reports(QStringLiteral("/Sessions/Playing/Stopped")).size(), 1, wait);
+        QTest::qWait(300);
+        QCOMPARE(m_fixture->reports(QStringLiteral("/Sessions/Playing/Stopped")).size(), 1);
+        verifyNoWarnings();
+    }
+
+    void theEndShowsTheCardCountingDown()
+    {
+        QVERIFY(start(true));
+        // The title plays to its end and the next episode is offered.
+        box().transport()->seekTo(5);
+        QTRY_VERIFY_WITH_TIMEOUT(position() > 4.8, wait);
+        player()->setPaused(false);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shows("nextEpisodeCard"),
+            qPrintable(QStringLiteral("state %1 at %2").arg(int(session()->state().kind())).arg(position())),
+            wait);
+        m_fixture->clock->advance(Duration::seconds(1));
+        QTRY_COMPARE(box().overlay().caption, QStringLiteral("Next episode in 9 seconds"));
+        QCOMPARE(box().overlay().primaryTitle, QStringLiteral("Play Now"));
+        QTRY_VERIFY(!shows("transportBar"));
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("next-episode-card"));
+        m_fixture->clock->advance(Duration::seconds(9));
+        QTRY_COMPARE(m_nexts.size(), 1);
+        QCOMPARE(m_nexts.first().id, catalogid::s1e2);
+        verifyNoWarnings();
+    }
+
+    void anyKeyStopsTheCountdownAndEscCloses()
+    {
+        QVERIFY(start(true));
+        box().transport()->seekTo(5);
+        QTRY_VERIFY_WITH_TIMEOUT(position() > 4.8, wait);
+        player()->setPaused(false);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("nextEpisodeCard"), wait);
+        QTRY_VERIFY(box().overlay().caption.startsWith(u"Next episode in"));
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_COMPARE(box().overlay().caption, QStringLiteral("Next episode"));
+        QCOMPARE(box().overlay().primaryTitle, QStringLiteral("Play"));
+        m_fixture->clock->advance(Duration::seconds(20));
+        QVERIFY(m_nexts.isEmpty());
+        m_view->keyClick(Qt::Key_Escape);
+        QCOMPARE(m_closes, (QList<std::optional<PlaybackTicket>>{PlaybackTicket{7}}));
+        verifyNoWarnings();
+    }
+
+    void skipIntroLandsAfterTheSegment()
+    {
+        QVERIFY(start(true, QList<MediaSegment>{{MediaSegment::Kind::intro, Duration(), Duration::seconds(3)}}));
+        box().transport()->seekTo(0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(position() - 0.5) < 0.2, wait);
+        for (int tick = 0; tick < 4 && !session()->skipOffer(); ++tick)
+            m_fixture->clock->advance(PlaybackSession::segmentWatchInterval);
+        QTRY_VERIFY(shows("skipButton"));
+        QCOMPARE(find("skipButton")->property("title").toString(), QStringLiteral("Skip Intro"));
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("skip"));
+        m_view->click(find("skipButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(position() >= 3, wait);
+        verifyNoWarnings();
+    }
+};
+
+ZAVELO_PLAYER_TEST_MAIN(PlayerViewTest)
+#include "tst_playerview.moc"
