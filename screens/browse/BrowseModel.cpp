@@ -57,6 +57,11 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
 BrowseModel::~BrowseModel()
 {
     releaseCoverWaiters();
+    // Destroying the home model ends its reload at once, and a refresh waiting for that reload resumes there. It
+    // must find itself overtaken while every member it could read is still alive, not run on into members
+    // destroyed before the home model.
+    ++m_refreshGeneration;
+    m_home.reset();
 }
 
 void BrowseModel::installHooks()
