@@ -556,4 +556,14 @@ QVariant BrowseModel::menuUnsupportedValue() const
     return m_menuUnsupported ? QVariant::fromValue(*m_menuUnsupported) : QVariant();
 }
 
+QVariant BrowseModel::avatarItem() const
+{
+    Item item;
+    if (m_avatar) {
+        item.id = m_avatar->itemID;
+        item.artwork = {*m_avatar};
+    }
+    return QVariant::fromValue(item);
+}
+
 } // namespace zavelo

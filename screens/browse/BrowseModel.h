@@ -74,6 +74,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(zavelo::HomeModel *homeModel READ homeModel CONSTANT)
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
+    /// An Item whose only picture is the account's, for an artwork view of the avatar kind.
+    Q_PROPERTY(QVariant avatarItem READ avatarItem NOTIFY avatarChanged)
 
 public:
     /// One pass of the live TV gate, for one home reload.
@@ -131,6 +133,8 @@ public:
     const QHash<Destination, RouteStack> &paths() const;
     bool accountShown() const override;
     const std::optional<AccountPage> &pendingAccountPage() const;
+    /// The account overlay read the requested page: gives it and clears the request.
+    std::optional<AccountPage> takePendingAccountPage();
     qsizetype accountDepth() const override;
     /// Written by the account overlay.
     void setAccountDepth(qsizetype depth);
@@ -213,6 +217,9 @@ public:
 
     // Refresh.
     Task<> refresh(bool awaitPicks, bool notifyReachable);
+    /// The signed-in window's refresh: the first when it is first shown, the others each time the application
+    /// becomes active again; both tell the application when the server answers.
+    Q_INVOKABLE void refreshShown(bool first);
     Task<> refreshIfIdle() override;
     Task<> refreshNow();
     Task<> refreshUnlessPlaying() override;
@@ -414,6 +421,7 @@ private:
     QString noticeText() const;
     bool hasNotice() const;
     QVariant menuUnsupportedValue() const;
+    QVariant avatarItem() const;
 };
 
 } // namespace zavelo

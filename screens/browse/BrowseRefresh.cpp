@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace zavelo
 {
@@ -12,6 +13,12 @@ namespace zavelo
 Task<> BrowseModel::refresh(bool awaitPicks, bool notifyReachable)
 {
     return runRefresh(this, awaitPicks, notifyReachable);
+}
+
+void BrowseModel::refreshShown(bool first)
+{
+    // Not awaited: overlapping refreshes are allowed, and the refresh generation decides which one applies.
+    std::ignore = refresh(first, true);
 }
 
 Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, bool notifyReachable)
