@@ -27,6 +27,8 @@ Popup {
     objectName: "accountSheet"
     parent: T.Overlay.overlay
     modal: true
+    // The keyboard moves into the sheet as it opens, so Escape and Tab act on it.
+    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: root.theme.cardGap
     // Clear of the menu bar at the top of the window, as a sheet drops from under the title bar.

@@ -4,6 +4,7 @@
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
+#include "screens/browse/BrowseModel.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/FakeCatalog.h"
@@ -135,6 +136,14 @@ private Q_SLOTS:
     {
         if (m_entry && model().livePlayback())
             QVERIFY(finishes(model().closeLivePlayer(0, true)));
+        // The signed-in window's refresh waits for today's picks as well; a request still in flight when the
+        // application goes is cut off mid-way, which is not what these tests are about.
+        if (const auto *browse = m_entry ? qobject_cast<BrowseModel *>(model().library()) : nullptr)
+            (void)QTest::qWaitFor(
+                [browse] {
+                    return !browse->isRefreshing() && !browse->homeModel()->isReloading();
+                },
+                10'000);
         m_view.reset();
         m_entry.reset();
         m_fixture.reset();

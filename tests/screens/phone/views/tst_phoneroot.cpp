@@ -184,6 +184,14 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // The window's refresh waits for today's picks as well; a request still in flight when the application
+        // goes is cut off mid-way, which is not what these tests are about.
+        if (m_entry && browse())
+            (void)QTest::qWaitFor(
+                [this] {
+                    return !browse()->isRefreshing() && !browse()->homeModel()->isReloading();
+                },
+                10'000);
         m_view.reset();
         m_entry.reset();
         m_fixture.reset();
@@ -212,6 +220,14 @@ private Q_SLOTS:
         QCOMPARE(find("sidebarAccountName")->property("text").toString(), model().userName());
         QVERIFY(find("sidebarRow.Home")->property("selected").toBool());
         screenshot(QStringLiteral("sidebar-") + QString::fromLatin1(QTest::currentDataTag()));
+
+        // The account sheet over the window at this width.
+        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountContent"));
+        QVERIFY(settled(shownItem(QStringLiteral("accountContent"))));
+        screenshot(QStringLiteral("account-sheet-") + QString::fromLatin1(QTest::currentDataTag()));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!browse()->accountShown());
 
         // The sidebar hidden, by the window's own command.
         m_entry->sidebarHidden().setHidden(true);
@@ -254,9 +270,17 @@ private Q_SLOTS:
         browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
         QTRY_COMPARE(stack->property("depth").toInt(), 3);
 
-        // The menu's Back pops one page.
+        // The menu's Back pops one page, and so does the mouse's back button over the page.
         browse()->goBack();
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        QTRY_COMPARE(stack->property("depth").toInt(), 3);
+        QTest::mouseClick(&m_view->window(),
+                          Qt::BackButton,
+                          Qt::NoModifier,
+                          stack->mapToScene(QPointF(stack->width() / 2, stack->height() / 2)).toPoint());
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QCOMPARE(browse()->currentPath(), RouteStack{Route::detail(catalogid::arrival)});
 
         // Another place keeps this stack as it is.
         m_view->click(find(QStringLiteral("sidebarRow.") + browse()->libraries().first().name));
