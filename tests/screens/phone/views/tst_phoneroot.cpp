@@ -41,9 +41,9 @@ private:
     std::unique_ptr<ViewHarness> m_view;
     QPointer<QQuickItem> m_sheet;
 
-    /// Ann restored into the ready phase with the application's own browse model, the greeting over and the
-    /// libraries read.
-    bool startSignedIn(QSize size = wide)
+    /// Ann restored into the ready phase with the application's own browse model (and, with `ownSettings`, its
+    /// own settings model), the greeting over and the libraries read.
+    bool startSignedIn(QSize size = wide, bool ownSettings = false)
     {
         m_fixture->saveAccount();
         m_fixture->storeSignedInToken();
@@ -52,6 +52,8 @@ private:
             return false;
         auto setup = m_fixture->setup();
         setup.screens.browse = {};
+        if (ownSettings)
+            setup.screens.settings = {};
         m_entry = std::make_unique<AppEntry>(*loaded, std::move(setup), [] {});
         if (const auto *engine = dynamic_cast<Downloader *>(model().downloadService()))
             (void)finishes(engine->reconciled());
@@ -218,6 +220,7 @@ private Q_SLOTS:
         QVERIFY(shown("sidebarLockup"));
         QVERIFY(shown("sidebarAccountRow"));
         QCOMPARE(find("sidebarAccountName")->property("text").toString(), model().userName());
+        QVERIFY(shownItem(QStringLiteral("homePage"))->property("item").value<QObject *>());
         QVERIFY(find("sidebarRow.Home")->property("selected").toBool());
         screenshot(QStringLiteral("sidebar-") + QString::fromLatin1(QTest::currentDataTag()));
 
@@ -313,7 +316,7 @@ private Q_SLOTS:
 
     void doneAndEscapeCloseTheAccountSheetAndEmptyItsPath()
     {
-        QVERIFY(startSignedIn());
+        QVERIFY(startSignedIn(wide, true));
         m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountNavigation"));
         QVERIFY(browse()->accountShown());
@@ -327,7 +330,18 @@ private Q_SLOTS:
         QTRY_COMPARE(sheetDepth(), 2);
         QCOMPARE(browse()->accountDepth(), 1);
         QTRY_VERIFY(shown("settingsScroll"));
+        QTRY_VERIFY(shown("playbackSection"));
         screenshot(QStringLiteral("account-settings"));
+
+        // A row of the settings page opens its choice page on the sheet, and choosing goes back.
+        QVERIFY(settled(shownItem(QStringLiteral("subtitlesRow"))));
+        m_view->click(shownItem(QStringLiteral("subtitlesRow")));
+        QTRY_COMPARE(sheetDepth(), 3);
+        QTRY_VERIFY(shown("choiceList"));
+        screenshot(QStringLiteral("account-subtitles"));
+        m_view->click(shownItem(QStringLiteral("choice1")));
+        QTRY_COMPARE(sheetDepth(), 2);
+        QCOMPARE(browse()->accountDepth(), 1);
 
         // Escape closes the sheet on its deep page; it opens again at the panel.
         m_view->keyClick(Qt::Key_Escape);
