@@ -2,6 +2,8 @@
 
 #include "screens/browse/DestinationForm.h"
 
+#include <algorithm>
+
 namespace zavelo
 {
 
@@ -86,14 +88,41 @@ void PlaceList::select(int row)
 
 void PlaceList::placesChanged()
 {
-    auto places = placesOf(*m_browse);
-    if (places == m_places)
-        return;
-    // A changed list rebuilds the rows; each place's stack follows the browse model's routes, so nothing of
-    // where the user was is lost.
-    beginResetModel();
-    m_places = std::move(places);
-    endResetModel();
+    const auto places = placesOf(*m_browse);
+    // Row by row rather than a reset: a place that stays keeps its row, and with it the page stack the view
+    // made for it.
+    for (auto row = m_places.size() - 1; row >= 0; --row) {
+        const auto &destination = m_places[row].destination;
+        const bool stays = std::any_of(places.begin(), places.end(), [&destination](const PhonePlace &place) {
+            return place.destination == destination;
+        });
+        if (!stays) {
+            beginRemoveRows({}, int(row), int(row));
+            m_places.removeAt(row);
+            endRemoveRows();
+        }
+    }
+    for (qsizetype row = 0; row < places.size(); ++row) {
+        const auto &place = places[row];
+        const auto found = std::find_if(m_places.begin() + row, m_places.end(), [&place](const PhonePlace &shown) {
+            return shown.destination == place.destination;
+        });
+        if (found == m_places.end()) {
+            beginInsertRows({}, int(row), int(row));
+            m_places.insert(row, place);
+            endInsertRows();
+            continue;
+        }
+        if (const auto from = found - m_places.begin(); from != row) {
+            beginMoveRows({}, int(from), int(from), {}, int(row));
+            m_places.move(from, row);
+            endMoveRows();
+        }
+        if (m_places[row] != place) {
+            m_places[row] = place;
+            Q_EMIT dataChanged(index(int(row)), index(int(row)));
+        }
+    }
 }
 
 void PlaceList::selectionChanged()

@@ -12,7 +12,8 @@ namespace zavelo
 
 /// The places of the signed-in window's sidebar as a list model over the browse model: each row's title,
 /// symbol, whether it is the selected place, its destination (a DestinationForm) and the page its stack starts
-/// with (a PhonePage). It follows the browse model's places and selection; picking a row selects its place.
+/// with (a PhonePage). It follows the browse model's places and selection row by row, so a place that stays keeps
+/// its row; picking a row selects its place.
 class PlaceList : public QAbstractListModel
 {
     Q_OBJECT

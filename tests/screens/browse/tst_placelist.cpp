@@ -66,10 +66,25 @@ private Q_SLOTS:
                  Destination::libraryWith(QStringLiteral("films")));
         QCOMPARE(places.data(places.index(1), PlaceList::page).toInt(), int(PhonePage::library));
 
+        // The places that stay keep their rows, and so the stacks the window made for them.
+        QSignalSpy resets(&places, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&places, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&places, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(&places, &QAbstractItemModel::rowsMoved);
         downloads.setRecords({movieRecord(QStringLiteral("m"))});
         QCOMPARE(titles(places).last(), QStringLiteral("Downloads"));
+        QCOMPARE(inserted.size(), 1);
+        harness.browse().moveSidebarLibrary(QStringLiteral("shows"), -1);
+        QCOMPARE(titles(places),
+                 (QStringList{QStringLiteral("Home"),
+                              QStringLiteral("shows"),
+                              QStringLiteral("films"),
+                              QStringLiteral("Downloads")}));
+        QCOMPARE(moved.size(), 1);
         downloads.setRecords({});
         QCOMPARE(titles(places).size(), 3);
+        QCOMPARE(removed.size(), 1);
+        QVERIFY(resets.isEmpty());
     }
 
     void theSelectedPlaceIsMarkedAndPickingTheCurrentOneReturnsToItsRoot()
