@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ struct BrowseParts {
 class BrowseModel final : public AbstractBrowseModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the application model")
     Q_PROPERTY(zavelo::DestinationForm destination READ destinationForm NOTIFY destinationChanged)
     Q_PROPERTY(QVariantList destinations READ destinationValues NOTIFY destinationsChanged)
     Q_PROPERTY(QVariantList currentPath READ currentPathValues NOTIFY currentPathChanged)
@@ -217,14 +220,13 @@ public:
 
     // Refresh.
     Task<> refresh(bool awaitPicks, bool notifyReachable);
-    /// The signed-in window's refresh: the first when it is first shown, the others each time the application
-    /// becomes active again; both tell the application when the server answers.
-    Q_INVOKABLE void refreshShown(bool first);
     Task<> refreshIfIdle() override;
     Task<> refreshNow();
     Task<> refreshUnlessPlaying() override;
     Task<> probeServer();
     bool isServerReachable() const;
+    /// `refresh` started from a page, which does not wait for it.
+    Q_INVOKABLE void startRefresh(bool awaitPicks, bool notifyReachable);
 
     // Screen models and opening pages.
     /// Null without a grid factory.

@@ -15,10 +15,9 @@ Task<> BrowseModel::refresh(bool awaitPicks, bool notifyReachable)
     return runRefresh(this, awaitPicks, notifyReachable);
 }
 
-void BrowseModel::refreshShown(bool first)
+void BrowseModel::startRefresh(bool awaitPicks, bool notifyReachable)
 {
-    // Not awaited: overlapping refreshes are allowed, and the refresh generation decides which one applies.
-    std::ignore = refresh(first, true);
+    std::ignore = refresh(awaitPicks, notifyReachable);
 }
 
 Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, bool notifyReachable)

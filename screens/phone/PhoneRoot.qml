@@ -28,7 +28,7 @@ Item {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    Component.onCompleted: root.browse.refreshShown(true)
+    Component.onCompleted: root.browse.startRefresh(true, true)
 
     PlaceList {
         id: places
@@ -142,7 +142,7 @@ Item {
         target: Qt.application
         function onStateChanged() {
             if (Qt.application.state === Qt.ApplicationActive)
-                root.browse.refreshShown(false)
+                root.browse.startRefresh(false, true)
         }
     }
 }

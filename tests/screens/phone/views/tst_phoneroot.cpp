@@ -216,7 +216,7 @@ private Q_SLOTS:
                     expected.append(library.name);
             }
         }
-        QCOMPARE(rowTitles(), expected);
+        QTRY_COMPARE(rowTitles(), expected);
         QVERIFY(shown("sidebarLockup"));
         QVERIFY(shown("sidebarAccountRow"));
         QCOMPARE(find("sidebarAccountName")->property("text").toString(), model().userName());
@@ -436,6 +436,9 @@ private Q_SLOTS:
     void signOutInTheSheetSignsOut()
     {
         QVERIFY(startSignedIn());
+        // Signing out drops the server client; requests of the window's first refresh still in flight then are
+        // not what this test is about.
+        QTRY_VERIFY_WITH_TIMEOUT(!browse()->isRefreshing() && !browse()->homeModel()->isReloading(), 10'000);
         m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountSignOut"));
         QVERIFY(settled(shownItem(QStringLiteral("accountSignOut"))));
