@@ -1,13 +1,19 @@
 #include "app/entry/AppEntry.h"
 
+#include "screens/browse/BrowseModel.h"
 #include "screens/signin/SignInModel.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QQmlExtensionPlugin>
 
-// The window's root view imports the sign-in screens; both the program and the window's tests link this library.
+// The window's root view imports the sign-in screens and the signed-in window, which shows the browse model's
+// views and the settings pages; both the program and the window's tests link this library.
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SignInPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_BrowserPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 
 namespace zavelo
 {
@@ -32,9 +38,10 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
     , m_model(std::make_unique<AppModel>(std::move(credentials), std::move(setup)))
     , m_sidebar(sidebarColors())
     , m_root(*m_model, m_delegate)
-    , m_chrome(*m_model, m_sidebarHidden, m_updates, std::move(quit), [] {
-        // The browse model names no destination of its own yet: the toolbar reads the home stack while ready.
-        return std::optional<Destination>();
+    , m_chrome(*m_model, m_sidebarHidden, m_updates, std::move(quit), [model = m_model.get()] {
+        // A stand-in browse model names no destination: the toolbar then reads the home stack while ready.
+        const auto *browse = qobject_cast<BrowseModel *>(model->library());
+        return browse ? std::optional(browse->destination()) : std::nullopt;
     })
 {
     if (auto *signIn = dynamic_cast<SignInModel *>(m_model->signIn()))

@@ -3,6 +3,7 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.App
 import Zavelo.Screens.SignIn
+import Zavelo.Screens.Phone
 
 // The window's content below the toolbar row: the canvas, the splash until its entrance has ended and the
 // restore has left the restoring phase, then the phase's content with the greeting over it, the sign-out
@@ -80,13 +81,27 @@ Item {
                 }
             }
 
+            SignedInRoot {
+                id: signedIn
+                app: root.app
+            }
+
+            // The signed-in window, over the application's own browse model.
             Loader {
                 id: browse
                 anchors.fill: parent
                 active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.browse
-                sourceComponent: BrowseLayout {
+                        && signedIn.browse !== null
+                sourceComponent: BrowseRoot {
+                    objectName: "browseRoot"
+                    browse: signedIn.browse
+                    userName: root.app.userName
+                    serverName: root.app.serverName
+                    serverAddress: signedIn.serverAddress
+                    version: signedIn.version
                     sidebar: root.sidebar
-                    topInset: root.topInset
+                    titleRow: signedIn.titleRow
+                    onSignOutRequested: root.rootModel.signOut()
                 }
             }
         }

@@ -7,7 +7,8 @@ import Zavelo.App
 // The window's sidebar: a column of places on the panel colour. It reports itself to the sidebar controller when
 // it is made, shows or hides as its panel says, and dragging its trailing edge closed is the user's own way of
 // hiding it, which the controller reports back to the application. Rows come from the page that owns the
-// places; their fill, glyph and text colours are the controller's fixed ones.
+// places; their fill, glyph and text colours are the controller's fixed ones. The owner may put a header above
+// the rows and a footer at the bottom; the rows scroll between them.
 Item {
     id: root
 
@@ -15,6 +16,8 @@ Item {
     /// A list model with the roles `title`, `symbol` (a symbol name) and `selected`.
     required property var rows
     property real expandedWidth: 240
+    property Component header: null
+    property Component footer: null
 
     signal rowActivated(int index)
 
@@ -47,13 +50,24 @@ Item {
         color: root.theme.roleColor(ColorRole.ColorRole.surface)
     }
 
+    // Below the toolbar row, which is drawn over the top of the window's content.
+    Loader {
+        id: headerLoader
+        objectName: "sidebarHeader"
+        x: root.theme.cardGap
+        y: root.theme.minTouchTarget + root.theme.cardGap
+        width: root.expandedWidth - 2 * root.theme.cardGap
+        sourceComponent: root.header
+    }
+
     ListView {
         id: list
         objectName: "sidebarRows"
         x: root.theme.cardGap
-        y: root.theme.minTouchTarget + root.theme.cardGap
+        y: headerLoader.y + headerLoader.height
         width: root.expandedWidth - 2 * root.theme.cardGap
-        height: parent.height - y
+        height: footerLoader.y - y
+        clip: true
         model: root.rows
         activeFocusOnTab: true
         keyNavigationEnabled: true
@@ -71,6 +85,15 @@ Item {
 
         Keys.onReturnPressed: root.rowActivated(list.currentIndex)
         Keys.onSpacePressed: root.rowActivated(list.currentIndex)
+    }
+
+    Loader {
+        id: footerLoader
+        objectName: "sidebarFooter"
+        width: root.expandedWidth
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: footerLoader.item ? root.theme.cardGap : 0
+        sourceComponent: root.footer
     }
 
     // The trailing edge: dragged far enough to the left, the sidebar closes.

@@ -58,6 +58,11 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
 BrowseModel::~BrowseModel()
 {
     releaseCoverWaiters();
+    // Destroying the home model ends its reload at once, and a refresh waiting for that reload resumes there. It
+    // must find itself overtaken while every member it could read is still alive, not run on into members
+    // destroyed before the home model.
+    ++m_refreshGeneration;
+    m_home.reset();
 }
 
 void BrowseModel::installHooks()
@@ -555,6 +560,16 @@ bool BrowseModel::hasNotice() const
 QVariant BrowseModel::menuUnsupportedValue() const
 {
     return m_menuUnsupported ? QVariant::fromValue(*m_menuUnsupported) : QVariant();
+}
+
+QVariant BrowseModel::avatarItem() const
+{
+    Item item;
+    if (m_avatar) {
+        item.id = m_avatar->itemID;
+        item.artwork = {*m_avatar};
+    }
+    return QVariant::fromValue(item);
 }
 
 } // namespace zavelo

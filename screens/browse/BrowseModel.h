@@ -80,6 +80,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
     /// The item context menu of the cards, carried out by this model.
     Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
+    /// An Item whose only picture is the account's, for an artwork view of the avatar kind.
+    Q_PROPERTY(QVariant avatarItem READ avatarItem NOTIFY avatarChanged)
 
 public:
     /// One pass of the live TV gate, for one home reload.
@@ -138,6 +140,8 @@ public:
     const QHash<Destination, RouteStack> &paths() const;
     bool accountShown() const override;
     const std::optional<AccountPage> &pendingAccountPage() const;
+    /// The account overlay read the requested page: gives it and clears the request.
+    std::optional<AccountPage> takePendingAccountPage();
     qsizetype accountDepth() const override;
     /// Written by the account overlay.
     void setAccountDepth(qsizetype depth);
@@ -431,6 +435,7 @@ private:
     QString noticeText() const;
     bool hasNotice() const;
     QVariant menuUnsupportedValue() const;
+    QVariant avatarItem() const;
 };
 
 } // namespace zavelo

@@ -148,6 +148,13 @@ void BrowseModel::setAccountShown(bool shown)
     raiseNavigationRevision();
 }
 
+std::optional<AccountPage> BrowseModel::takePendingAccountPage()
+{
+    auto page = m_pendingAccountPage;
+    setPendingAccountPage(std::nullopt);
+    return page;
+}
+
 void BrowseModel::openSettings()
 {
     if (m_playerIsShowing)

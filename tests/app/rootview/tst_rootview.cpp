@@ -4,6 +4,7 @@
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
+#include "screens/browse/BrowseModel.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/FakeCatalog.h"
@@ -32,8 +33,9 @@ private:
     int m_quits = 0;
 
     /// Builds what the window lives with over the fixture, shows the window's content and lets it appear. With
-    /// `ownSignIn`, the application builds its own sign-in model in place of the fixture's stand-in.
-    bool start(bool ownSignIn = false)
+    /// `ownSignIn` or `ownBrowse`, the application builds its own sign-in or browse model in place of the
+    /// fixture's stand-in; the signed-in window shows only over the application's own browse model.
+    bool start(bool ownSignIn = false, bool ownBrowse = false)
     {
         const auto loaded = awaitTask(LoadedCredentials::load(m_fixture->credentials));
         if (!loaded)
@@ -41,6 +43,8 @@ private:
         auto setup = m_fixture->setup();
         if (ownSignIn)
             setup.screens.signIn = nullptr;
+        if (ownBrowse)
+            setup.screens.browse = nullptr;
         m_entry = std::make_unique<AppEntry>(*loaded, std::move(setup), [this] {
             ++m_quits;
         });
@@ -75,6 +79,23 @@ private:
             return !model().greeting()->hasGreeting() && !find("greetingOverlay")->isVisible()
                 && !find("launchSplash")->isVisible();
         });
+    }
+
+    /// Restored as ann into the ready phase with the application's own browse model, whose first home load
+    /// ends the greeting, and its sidebar on screen.
+    bool startSignedInWithBrowsing()
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        if (!start(false, true))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                return model().phase() == Phase::ready && !m_entry->root().showsSplash()
+                    && !model().greeting()->hasGreeting() && !find("greetingOverlay")->isVisible()
+                    && !find("launchSplash")->isVisible() && find("sidebar");
+            },
+            15'000);
     }
 
     AppModel &model()
@@ -115,6 +136,14 @@ private Q_SLOTS:
     {
         if (m_entry && model().livePlayback())
             QVERIFY(finishes(model().closeLivePlayer(0, true)));
+        // The signed-in window's refresh waits for today's picks as well; a request still in flight when the
+        // application goes is cut off mid-way, which is not what these tests are about.
+        if (const auto *browse = m_entry ? qobject_cast<BrowseModel *>(model().library()) : nullptr)
+            (void)QTest::qWaitFor(
+                [browse] {
+                    return !browse->isRefreshing() && !browse->homeModel()->isReloading();
+                },
+                10'000);
         m_view.reset();
         m_entry.reset();
         m_fixture.reset();
@@ -212,7 +241,7 @@ private Q_SLOTS:
 
     void aRejectedTokenSignsTheWindowOutOnce()
     {
-        QVERIFY(startSignedIn());
+        QVERIFY(startSignedInWithBrowsing());
         QVERIFY(find("sidebar"));
         int signOuts = 0;
         connect(&model(), &AppModel::phaseChanged, this, [&] {
@@ -231,11 +260,12 @@ private Q_SLOTS:
 
     void theGreetingHoldsTheContentBelow()
     {
-        QVERIFY(startSignedIn());
+        QVERIFY(startSignedInWithBrowsing());
         auto *content = find("phaseContent");
         auto *rows = find("sidebarRows");
         QVERIFY(content && rows);
-        model().greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
+        // A greeting without a home load to end it: the test ends it.
+        model().greeting()->greet(QStringLiteral("ann"), nullptr);
         QTRY_VERIFY(find("greetingOverlay")->isVisible());
         QVERIFY(!content->isEnabled());
         // The sidebar is visible but the keyboard cannot reach it.
@@ -243,7 +273,7 @@ private Q_SLOTS:
             m_view->keyClick(Qt::Key_Tab);
             QVERIFY(!rows->hasActiveFocus());
         }
-        m_fixture->screens.browse->fakeHome()->finishLoad();
+        model().greeting()->reset();
         QTRY_VERIFY(content->isEnabled());
         QTRY_VERIFY(!find("greetingOverlay")->isVisible());
         bool reached = false;
@@ -257,7 +287,7 @@ private Q_SLOTS:
 
     void theSidebarShortcutHidesAndShowsTheSidebar()
     {
-        QVERIFY(startSignedIn());
+        QVERIFY(startSignedInWithBrowsing());
         auto *sidebar = find("sidebar");
         auto *toggle = find("dev.brellum.zavelo.sidebar.button");
         QVERIFY(sidebar && toggle);

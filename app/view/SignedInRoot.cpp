@@ -1,0 +1,75 @@
+#include "app/view/SignedInRoot.h"
+
+#include "app/platform/AppVersion.h"
+
+namespace zavelo::view
+{
+
+SignedInRoot::SignedInRoot(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AppModel *SignedInRoot::app() const
+{
+    return m_app;
+}
+
+void SignedInRoot::setApp(AppModel *app)
+{
+    if (m_app == app)
+        return;
+    if (m_app)
+        disconnect(m_app, nullptr, this, nullptr);
+    m_app = app;
+    if (m_app)
+        connect(m_app, &AppModel::libraryChanged, this, &SignedInRoot::followLibrary);
+    Q_EMIT appChanged();
+    followLibrary();
+}
+
+BrowseModel *SignedInRoot::browse() const
+{
+    return m_browse;
+}
+
+QString SignedInRoot::serverAddress() const
+{
+    return m_app ? m_app->savedServerAddress() : QString();
+}
+
+QString SignedInRoot::version()
+{
+    return appVersion();
+}
+
+QObject *SignedInRoot::titleRow() const
+{
+    return m_app ? &m_app->titleRow() : nullptr;
+}
+
+void SignedInRoot::followLibrary()
+{
+    auto *browse = m_app ? qobject_cast<BrowseModel *>(m_app->library()) : nullptr;
+    if (m_browse == browse)
+        return;
+    if (m_browse)
+        disconnect(m_browse, nullptr, this, nullptr);
+    m_browse = browse;
+    if (m_browse)
+        connect(m_browse, &BrowseModel::destinationsChanged, this, &SignedInRoot::prune);
+    Q_EMIT browseChanged();
+}
+
+void SignedInRoot::prune()
+{
+    if (!m_app || !m_browse)
+        return;
+    const auto destinations = m_browse->destinations();
+    const QSet<Destination> places(destinations.begin(), destinations.end());
+    m_app->titleRow().prune([&places](const TitleRow::Stack &stack) {
+        return stack.isKept(true, false, places);
+    });
+}
+
+} // namespace zavelo::view

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/model/AppModel.h"
+#include "screens/browse/BrowseModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace zavelo::view
+{
+
+/// What the signed-in window's root is built from besides the texts the application model names: the browse
+/// model (only the application's own: a stand-in has none of the views' needs), the saved server's address,
+/// the version and the window's title-row table. While it lives, the title-row entries of places that are gone
+/// are dropped whenever the places change, so the title row never shows a page of a removed place.
+class SignedInRoot : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zavelo::AppModel *app READ app WRITE setApp NOTIFY appChanged REQUIRED)
+    /// A BrowseModel; null while the application has none of its own.
+    Q_PROPERTY(QObject *browse READ browse NOTIFY browseChanged)
+    Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY browseChanged)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    /// The window's TitleRowSlot.
+    Q_PROPERTY(QObject *titleRow READ titleRow NOTIFY appChanged)
+
+public:
+    explicit SignedInRoot(QObject *parent = nullptr);
+
+    AppModel *app() const;
+    void setApp(AppModel *app);
+    BrowseModel *browse() const;
+    QString serverAddress() const;
+    static QString version();
+    QObject *titleRow() const;
+
+Q_SIGNALS:
+    void appChanged();
+    void browseChanged();
+
+private:
+    void followLibrary();
+    void prune();
+
+    QPointer<AppModel> m_app;
+    QPointer<BrowseModel> m_browse;
+};
+
+} // namespace zavelo::view

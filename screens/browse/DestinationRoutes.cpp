@@ -1,0 +1,78 @@
+#include "screens/browse/DestinationRoutes.h"
+
+#include "screens/phone/StackChange.h"
+
+namespace zavelo
+{
+
+DestinationRoutes::DestinationRoutes(QObject *parent)
+    : QObject(parent)
+{
+}
+
+BrowseModel *DestinationRoutes::browse() const
+{
+    return m_browse;
+}
+
+void DestinationRoutes::setBrowse(BrowseModel *browse)
+{
+    if (m_browse == browse)
+        return;
+    if (m_browse)
+        disconnect(m_browse, nullptr, this, nullptr);
+    m_browse = browse;
+    if (m_browse)
+        connect(m_browse, &BrowseModel::pathsChanged, this, &DestinationRoutes::follow);
+    Q_EMIT browseChanged();
+    follow();
+}
+
+DestinationForm DestinationRoutes::destination() const
+{
+    return {m_destination};
+}
+
+void DestinationRoutes::setDestination(const DestinationForm &destination)
+{
+    if (m_destination == destination.value)
+        return;
+    m_destination = destination.value;
+    Q_EMIT destinationChanged();
+    follow();
+}
+
+int DestinationRoutes::depth() const
+{
+    return int(m_shown.size());
+}
+
+void DestinationRoutes::pop()
+{
+    if (m_browse && !m_shown.isEmpty())
+        m_browse->setPath(m_shown.first(m_shown.size() - 1), m_destination);
+}
+
+void DestinationRoutes::start()
+{
+    m_started = true;
+    follow();
+}
+
+void DestinationRoutes::follow()
+{
+    // Before the stack is complete a change would reach pages that are not there yet.
+    if (!m_started)
+        return;
+    const auto wanted = m_browse ? m_browse->routes(m_destination) : RouteStack();
+    const auto change = stackChange(m_shown, wanted);
+    if (change.keep == m_shown.size() && change.push.isEmpty())
+        return;
+    m_shown = wanted;
+    QVariantList push;
+    for (const auto &route : change.push)
+        push.append(QVariant::fromValue(route));
+    Q_EMIT followed(int(change.keep), push);
+}
+
+} // namespace zavelo

@@ -1,0 +1,42 @@
+// Not bound: Qt 6.4's Loader and StackView make their items in a context of their own, where a bound component
+// refuses to be made.
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.App
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Phone
+
+// The page at the bottom of a place's stack, by the place's PhonePage; a place without a page of its own shows
+// the canvas. While it is the stack's top page it names itself and hands its controls to the title row, under
+// its place.
+Item {
+    id: root
+
+    required property BrowseModel browse
+    /// A DestinationForm.
+    required property var destination
+    required property int page
+    required property string userName
+    required property bool sidebarHidden
+    /// The window's TitleRowSlot.
+    required property QtObject titleRow
+
+    TitleRowPage {
+        slot: root.titleRow
+        stack: root.destination.kind
+        library: root.destination.library
+        current: root.StackView.status === StackView.Active
+    }
+
+    Loader {
+        objectName: "homePage"
+        anchors.fill: parent
+        active: root.page === PhonePage.PhonePage.home
+        sourceComponent: PhoneHome {
+            browse: root.browse
+            userName: root.userName
+            sidebarHidden: root.sidebarHidden
+        }
+    }
+}

@@ -1,0 +1,453 @@
+// The signed-in window over the real application and browse models and the fake server: the sidebar's places in
+// their order, reached and picked with the keyboard and the mouse, a place returning to its root when picked
+// again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar and closed
+// by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be downloaded,
+// and "Sign Out" signing out.
+
+#include "app/entry/AppEntry.h"
+#include "app/shell/TitleRowSlot.h"
+#include "downloads/Downloader.h"
+#include "screens/browse/BrowseModel.h"
+#include "tests/app/model/support/AppModelFixture.h"
+#include "tests/fakeserver/FakeCatalog.h"
+#include "tests/support/PlayerTestMain.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using Phase = AppModel::Phase;
+
+namespace
+{
+
+const QSize wide(1116, 744);
+const QSize narrow(720, 600);
+
+} // namespace
+
+class PhoneRootTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppModelFixture> m_fixture;
+    std::unique_ptr<AppEntry> m_entry;
+    std::unique_ptr<ViewHarness> m_view;
+    QPointer<QQuickItem> m_sheet;
+
+    /// Ann restored into the ready phase with the application's own browse model (and, with `ownSettings`, its
+    /// own settings model), the greeting over and the libraries read.
+    bool startSignedIn(QSize size = wide, bool ownSettings = false)
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        const auto loaded = awaitTask(LoadedCredentials::load(m_fixture->credentials));
+        if (!loaded)
+            return false;
+        auto setup = m_fixture->setup();
+        setup.screens.browse = {};
+        if (ownSettings)
+            setup.screens.settings = {};
+        m_entry = std::make_unique<AppEntry>(*loaded, std::move(setup), [] {});
+        if (const auto *engine = dynamic_cast<Downloader *>(model().downloadService()))
+            (void)finishes(engine->reconciled());
+        m_view = std::make_unique<ViewHarness>(size);
+        if (!m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/App/WindowContent.qml")),
+                          m_entry->windowProperties())) {
+            qWarning().noquote() << m_view->warnings().join(u'\n');
+            return false;
+        }
+        m_entry->contentAppeared();
+        return QTest::qWaitFor(
+            [this] {
+                return model().phase() == Phase::ready && browse() && !model().greeting()->hasGreeting()
+                    && !find("launchSplash")->isVisible() && browse()->libraryDestinations().size() >= 2
+                    && find("sidebarRows") && find("sidebarRows")->property("count").toInt() >= 3;
+            },
+            15'000);
+    }
+
+    AppModel &model()
+    {
+        return m_entry->model();
+    }
+
+    BrowseModel *browse()
+    {
+        return qobject_cast<BrowseModel *>(model().library());
+    }
+
+    QQuickItem *find(const QString &name)
+    {
+        return m_view->find(name);
+    }
+
+    QQuickItem *find(const char *name)
+    {
+        return find(QString::fromLatin1(name));
+    }
+
+    /// Every item of that name in the window (or under `top`), in view-tree order.
+    QList<QQuickItem *> itemsNamed(const QString &name, QQuickItem *top = nullptr)
+    {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> pending{top ? top : m_view->window().contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->objectName() == name)
+                found.append(item);
+            pending.append(item->childItems());
+        }
+        return found;
+    }
+
+    /// The item of that name that is on screen now; the alerts and the sheet keep their items while closed.
+    QQuickItem *shownItem(const QString &name)
+    {
+        for (auto *item : itemsNamed(name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+
+    bool shown(const char *name)
+    {
+        return shownItem(QString::fromLatin1(name)) != nullptr;
+    }
+
+    /// Waits until the popup that holds `item` has ended its entrance and its layouts have placed their items,
+    /// so that a click lands where the item is drawn.
+    bool settled(QQuickItem *item)
+    {
+        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+            item = item->parentItem();
+        return item && QTest::qWaitFor([item] {
+                   return qFuzzyCompare(item->opacity(), 1.0) && qFuzzyCompare(item->scale(), 1.0);
+               })
+            && m_view->waitForFrame();
+    }
+
+    /// The titles of the sidebar's rows, top to bottom.
+    QStringList rowTitles()
+    {
+        auto *rows = find("sidebarRows");
+        QStringList titles;
+        const int count = rows->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+            titles.append(row ? row->property("title").toString() : QString());
+        }
+        return titles;
+    }
+
+    /// The stack view of the place shown now.
+    QQuickItem *shownStack()
+    {
+        return shownItem(QStringLiteral("routeStackView"));
+    }
+
+    /// The account sheet's stack depth: 1 at the panel. The sheet's items leave the window while it is closed.
+    int sheetDepth()
+    {
+        if (!m_sheet)
+            m_sheet = shownItem(QStringLiteral("accountNavigation"));
+        return m_sheet ? m_sheet->property("depth").toInt() : 0;
+    }
+
+    /// Qt Quick's software renderer repaints only what it saw change: the picture is taken after a full repaint.
+    void screenshot(const QString &state)
+    {
+        const QSize size = m_view->window().size();
+        m_view->window().resize(size + QSize(1, 1));
+        m_view->waitForFrame();
+        m_view->window().resize(size);
+        m_view->screenshot(QStringLiteral("phoneroot"), state);
+    }
+
+    void verifyNoWarnings()
+    {
+        QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<AppModelFixture>();
+        QVERIFY(m_fixture->setUp());
+    }
+
+    void cleanup()
+    {
+        // The window's refresh waits for today's picks as well; a request still in flight when the application
+        // goes is cut off mid-way, which is not what these tests are about.
+        if (m_entry && browse())
+            (void)QTest::qWaitFor(
+                [this] {
+                    return !browse()->isRefreshing() && !browse()->homeModel()->isReloading();
+                },
+                10'000);
+        m_view.reset();
+        m_entry.reset();
+        m_fixture.reset();
+    }
+
+    void theSidebarListsThePlacesInTheirOrder_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << wide;
+        QTest::newRow("narrow") << narrow;
+    }
+    void theSidebarListsThePlacesInTheirOrder()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(startSignedIn(size));
+        QStringList expected{QStringLiteral("Home")};
+        for (const auto &destination : browse()->libraryDestinations()) {
+            for (const auto &library : browse()->libraries()) {
+                if (destination.library == library.id)
+                    expected.append(library.name);
+            }
+        }
+        QTRY_COMPARE(rowTitles(), expected);
+        QVERIFY(shown("sidebarLockup"));
+        QVERIFY(shown("sidebarAccountRow"));
+        QCOMPARE(find("sidebarAccountName")->property("text").toString(), model().userName());
+        QVERIFY(shownItem(QStringLiteral("homePage"))->property("item").value<QObject *>());
+        QVERIFY(find("sidebarRow.Home")->property("selected").toBool());
+        screenshot(QStringLiteral("sidebar-") + QString::fromLatin1(QTest::currentDataTag()));
+
+        // The account sheet over the window at this width.
+        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountContent"));
+        QVERIFY(settled(shownItem(QStringLiteral("accountContent"))));
+        screenshot(QStringLiteral("account-sheet-") + QString::fromLatin1(QTest::currentDataTag()));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!browse()->accountShown());
+
+        // The sidebar hidden, by the window's own command.
+        m_entry->sidebarHidden().setHidden(true);
+        QTRY_COMPARE(find("sidebar")->width(), 0.0);
+        screenshot(QStringLiteral("sidebar-hidden-") + QString::fromLatin1(QTest::currentDataTag()));
+        verifyNoWarnings();
+    }
+
+    void theKeyboardReachesAndPicksThePlaces()
+    {
+        QVERIFY(startSignedIn());
+        auto *rows = find("sidebarRows");
+        bool reached = false;
+        for (int tab = 0; tab < 8 && !reached; ++tab) {
+            m_view->keyClick(Qt::Key_Tab);
+            reached = rows->hasActiveFocus();
+        }
+        QVERIFY(reached);
+        m_view->keyClick(Qt::Key_Down);
+        m_view->keyClick(Qt::Key_Return);
+        const auto second = browse()->libraryDestinations().first();
+        QTRY_COMPARE(browse()->destination(), second);
+        screenshot(QStringLiteral("keyboard-picked"));
+
+        // The account row follows the places in the focus chain.
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(find("sidebarAccountRow")->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_VERIFY(browse()->accountShown());
+        verifyNoWarnings();
+    }
+
+    void pickingTheCurrentPlaceReturnsToItsRoot()
+    {
+        QVERIFY(startSignedIn());
+        auto *stack = shownStack();
+        QVERIFY(stack);
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        browse()->push(Route::detail(catalogid::arrival));
+        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        QTRY_COMPARE(stack->property("depth").toInt(), 3);
+
+        // The menu's Back pops one page, and so does the mouse's back button over the page.
+        browse()->goBack();
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        QTRY_COMPARE(stack->property("depth").toInt(), 3);
+        QTest::mouseClick(&m_view->window(),
+                          Qt::BackButton,
+                          Qt::NoModifier,
+                          stack->mapToScene(QPointF(stack->width() / 2, stack->height() / 2)).toPoint());
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QCOMPARE(browse()->currentPath(), RouteStack{Route::detail(catalogid::arrival)});
+
+        // Another place keeps this stack as it is.
+        m_view->click(find(QStringLiteral("sidebarRow.") + browse()->libraries().first().name));
+        QTRY_VERIFY(shownStack() && shownStack() != stack);
+        QCOMPARE(stack->property("depth").toInt(), 2);
+
+        m_view->click(find("sidebarRow.Home"));
+        QTRY_COMPARE(shownStack(), stack);
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        m_view->click(find("sidebarRow.Home"));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QVERIFY(browse()->currentPath().isEmpty());
+        verifyNoWarnings();
+    }
+
+    void aHiddenLibraryLeavesTheSidebarAndTheTitleRow()
+    {
+        QVERIFY(startSignedIn());
+        const auto library = browse()->libraries().first();
+        const auto place = TitleRow::Stack::tab(Destination::libraryWith(library.id));
+        // An entry of the place that no page of the window owns: only the pruning can take it.
+        auto &titleRow = model().titleRow();
+        titleRow.registerEntry(place, QUuid::createUuid(), {}, library.name);
+
+        QVERIFY(finishes(browse()->setLibraryVisible(false, library)));
+        QTRY_VERIFY(!rowTitles().contains(library.name));
+        QCOMPARE(titleRow.title(place), std::nullopt);
+        verifyNoWarnings();
+    }
+
+    void doneAndEscapeCloseTheAccountSheetAndEmptyItsPath()
+    {
+        QVERIFY(startSignedIn(wide, true));
+        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountNavigation"));
+        QVERIFY(browse()->accountShown());
+        QTRY_VERIFY(shown("accountContent"));
+        QVERIFY(settled(shownItem(QStringLiteral("accountContent"))));
+        QCOMPARE(sheetDepth(), 1);
+        screenshot(QStringLiteral("account-sheet"));
+
+        // "Settings" pushes the settings page.
+        m_view->click(shownItem(QStringLiteral("accountSettings")));
+        QTRY_COMPARE(sheetDepth(), 2);
+        QCOMPARE(browse()->accountDepth(), 1);
+        QTRY_VERIFY(shown("settingsScroll"));
+        QTRY_VERIFY(shown("playbackSection"));
+        screenshot(QStringLiteral("account-settings"));
+
+        // A row of the settings page opens its choice page on the sheet, and choosing goes back.
+        QVERIFY(settled(shownItem(QStringLiteral("subtitlesRow"))));
+        m_view->click(shownItem(QStringLiteral("subtitlesRow")));
+        QTRY_COMPARE(sheetDepth(), 3);
+        QTRY_VERIFY(shown("choiceList"));
+        screenshot(QStringLiteral("account-subtitles"));
+        m_view->click(shownItem(QStringLiteral("choice1")));
+        QTRY_COMPARE(sheetDepth(), 2);
+        QCOMPARE(browse()->accountDepth(), 1);
+
+        // Escape closes the sheet on its deep page; it opens again at the panel.
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!browse()->accountShown());
+        QTRY_VERIFY(!shown("accountNavigation"));
+        QCOMPARE(browse()->accountDepth(), 0);
+        QTRY_COMPARE(sheetDepth(), 1);
+        QVERIFY(browse()->pendingCovers().isEmpty());
+
+        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountNavigation"));
+        QCOMPARE(sheetDepth(), 1);
+
+        // The Settings command opens the settings page over the panel; "Done" there closes the sheet.
+        browse()->openSettings();
+        QTRY_COMPARE(sheetDepth(), 2);
+        QTRY_VERIFY(shown("settingsScroll"));
+        // The panel's "Done" is under the settings page now: the page's own is the one on screen.
+        QQuickItem *done = nullptr;
+        for (auto *item : itemsNamed(QStringLiteral("accountDone"))) {
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (item->isVisible() && shownItem(QStringLiteral("accountPage.settings"))
+                && shownItem(QStringLiteral("accountPage.settings"))
+                       ->contains(shownItem(QStringLiteral("accountPage.settings"))->mapFromScene(centre)))
+                done = item;
+        }
+        QVERIFY(done);
+        QVERIFY(settled(done));
+        m_view->click(done);
+        QTRY_VERIFY(!browse()->accountShown());
+        QTRY_COMPARE(sheetDepth(), 1);
+        verifyNoWarnings();
+    }
+
+    void aNoticeRaisedWithTheSheetOpenShowsOverTheSheet()
+    {
+        QVERIFY(startSignedIn());
+        browse()->setAccountShown(true);
+        QTRY_VERIFY(shown("accountNavigation"));
+        int retries = 0;
+        browse()->showNoticeText(QStringLiteral("Couldn’t update the library."), [&retries] {
+            ++retries;
+        });
+        QTRY_VERIFY(shown("sheetNoticeContent"));
+        QVERIFY(!shown("rootNoticeContent"));
+        QVERIFY(shown("noticeTryAgain"));
+        screenshot(QStringLiteral("notice-over-sheet"));
+
+        // Closing the sheet with the notice up moves it to the window.
+        browse()->setAccountShown(false);
+        QTRY_VERIFY(shown("rootNoticeContent"));
+        QTRY_VERIFY(!shown("accountNavigation"));
+        QTRY_VERIFY(!shown("sheetNoticeContent"));
+        QVERIFY(settled(shownItem(QStringLiteral("rootNoticeContent"))));
+        m_view->click(
+            itemsNamed(QStringLiteral("noticeTryAgain"), shownItem(QStringLiteral("rootNoticeContent"))).value(0));
+        QTRY_COMPARE(retries, 1);
+        QTRY_VERIFY(!shown("rootNoticeContent"));
+        QVERIFY(!browse()->notice());
+
+        // Without a retry there is only "Close".
+        browse()->showNoticeText(QStringLiteral("Couldn’t mark it as watched."), {});
+        QTRY_VERIFY(shown("rootNoticeContent"));
+        QVERIFY(!shown("noticeTryAgain"));
+        screenshot(QStringLiteral("notice"));
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!browse()->notice());
+        QTRY_VERIFY(!shown("rootNoticeContent"));
+        verifyNoWarnings();
+    }
+
+    void aTitleThatCannotBeDownloadedSaysWhy()
+    {
+        QVERIFY(startSignedIn());
+        Item show;
+        show.id = catalogid::show;
+        show.kind = ItemKind::show;
+        QVERIFY(finishes(browse()->startDownload(show)));
+        QTRY_VERIFY(shown("unsupportedDownloadDialogContent"));
+        auto *dialog = shownItem(QStringLiteral("unsupportedDownloadDialogContent"));
+        QCOMPARE(itemsNamed(QStringLiteral("alertHeading"), dialog).value(0)->property("text").toString(),
+                 QStringLiteral("This Title Can't Be Downloaded"));
+        QCOMPARE(itemsNamed(QStringLiteral("alertMessage"), dialog).value(0)->property("text").toString(),
+                 QStringLiteral("This copy can't play on this device, so a download wouldn't play either."));
+        screenshot(QStringLiteral("unsupported-download"));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!browse()->menuUnsupported());
+        QTRY_VERIFY(!shown("unsupportedDownloadDialogContent"));
+        verifyNoWarnings();
+    }
+
+    void signOutInTheSheetSignsOut()
+    {
+        QVERIFY(startSignedIn());
+        // Signing out drops the server client; requests of the window's first refresh still in flight then are
+        // not what this test is about.
+        QTRY_VERIFY_WITH_TIMEOUT(!browse()->isRefreshing() && !browse()->homeModel()->isReloading(), 10'000);
+        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountSignOut"));
+        QVERIFY(settled(shownItem(QStringLiteral("accountSignOut"))));
+        m_view->click(shownItem(QStringLiteral("accountSignOut")));
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QTRY_VERIFY(!find("sidebar"));
+        verifyNoWarnings();
+    }
+};
+
+ZAVELO_PLAYER_TEST_MAIN(PhoneRootTest)
+#include "tst_phoneroot.moc"
