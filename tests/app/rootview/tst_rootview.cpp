@@ -277,7 +277,7 @@ private Q_SLOTS:
         QTRY_VERIFY(content->isEnabled());
         QTRY_VERIFY(!find("greetingOverlay")->isVisible());
         bool reached = false;
-        for (int tab = 0; tab < 6 && !reached; ++tab) {
+        for (int tab = 0; tab < 40 && !reached; ++tab) {
             m_view->keyClick(Qt::Key_Tab);
             reached = rows->hasActiveFocus();
         }

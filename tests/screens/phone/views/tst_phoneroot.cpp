@@ -243,8 +243,9 @@ private Q_SLOTS:
     {
         QVERIFY(startSignedIn());
         auto *rows = find("sidebarRows");
+        // Past the Home page's cards, whose number the fake server's catalogue sets.
         bool reached = false;
-        for (int tab = 0; tab < 8 && !reached; ++tab) {
+        for (int tab = 0; tab < 40 && !reached; ++tab) {
             m_view->keyClick(Qt::Key_Tab);
             reached = rows->hasActiveFocus();
         }
