@@ -1,0 +1,303 @@
+// The title page in a real window over the browse and detail models reading the fake server: a movie to resume,
+// a show and its seasons, and a first load that cannot reach the server.
+
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/detail/views/DetailPageContent.h"
+#include "screens/phone/ServerReachability.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QQmlExtensionPlugin>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Detail
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    required property DetailModel model
+
+    PhoneDetail {
+        objectName: "phoneDetail"
+        anchors.fill: parent
+        browse: root.browse
+        model: root.model
+    }
+}
+)";
+
+/// A picture per address in the item's own colour, the kind written on it, in the kind's proportions.
+QByteArray pictureFor(const QUrl &url)
+{
+    const QStringList parts = url.path().split(u'/');
+    const QString itemID = parts.value(2);
+    const QString kind = parts.value(4);
+    const QSize size = kind == u"Primary" ? QSize(300, 450) : QSize(1280, 720);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor colour = QColor::fromHsv(int(qHash(itemID) % 360), 140, 190);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(1, colour.darker(320));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Task<std::optional<QByteArray>> answerPicture(QUrl url)
+{
+    co_return pictureFor(url);
+}
+
+QString visibleText(QQuickItem *item)
+{
+    return item && item->isVisible() ? item->property("text").toString() : QString();
+}
+
+} // namespace
+
+class PhoneDetailTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    TestUser m_user;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<BrowseModel> m_browse;
+    QList<std::pair<QString, PlaybackStartMode>> m_played;
+
+    void edit(const QString &id, const std::function<void(QJsonObject &)> &change)
+    {
+        QJsonObject item = *m_server->catalog().item(id);
+        change(item);
+        m_server->catalog().add(item);
+    }
+
+    /// The title's page as the phone root opens it: the route on the stack, then the page over its model.
+    QQuickItem *open(ViewHarness &view, const QString &id)
+    {
+        m_browse->push(Route::detail(id));
+        DetailModel *model = m_browse->detailModel(id);
+        return view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+    }
+
+    /// Tabs until `item` holds the keyboard focus; false when it never does.
+    static bool tabTo(ViewHarness &view, QQuickItem *item)
+    {
+        for (int i = 0; i < 30 && !item->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        return item->hasActiveFocus();
+    }
+
+    QStringList warnings(ViewHarness &view) const
+    {
+        return view.warnings();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        m_user = signInTestUser(*m_server);
+        m_client = makeTestClient(m_server->url(), m_user.token, *m_network);
+        m_reachability = std::make_unique<ServerReachability>();
+        BrowseModelSetup setup;
+        setup.library = m_client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = []() -> Task<HomeSettings> {
+            co_return HomeSettings{false, false};
+        };
+        setup.loadArtwork = answerPicture;
+        setup.reachability = m_reachability.get();
+        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        m_played.clear();
+        m_browse->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+            m_played.append({item.id, mode});
+            co_return std::nullopt;
+        });
+    }
+
+    void cleanup()
+    {
+        m_browse.reset();
+        m_reachability.reset();
+        m_client.reset();
+        m_server.reset();
+        m_network.reset();
+    }
+
+    void resumesAMovieFromTheKeyboard()
+    {
+        // Half an hour into Arrival.
+        edit(catalogid::arrival, [](QJsonObject &item) {
+            QJsonObject data = item.value(u"UserData"_s).toObject();
+            data.insert(u"Played"_s, false);
+            data.insert(u"PlaybackPositionTicks"_s, 18'000'000'000LL);
+            item.insert(u"UserData"_s, data);
+        });
+        ViewHarness view(QSize(1200, 860));
+        QQuickItem *root = open(view, catalogid::arrival);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::arrival);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailPrimary"_s) && view.find(u"detailPrimary"_s)->isVisible());
+
+        QQuickItem *primary = view.find(u"detailPrimary"_s);
+        QVERIFY2(primary->property("title").toString().startsWith(u"Resume"_s),
+                 qPrintable(primary->property("title").toString()));
+        QQuickItem *fromStart = view.find(u"detailFromStart"_s);
+        QVERIFY(fromStart->isVisible());
+        QCOMPARE(fromStart->property("title").toString(), u"From Start"_s);
+        QCOMPARE(view.find(u"detailWatched"_s)->property("title").toString(), u"Mark as Watched"_s);
+        QVERIFY(!view.find(u"detailGoToShow"_s)->isVisible());
+        QVERIFY(!view.find(u"detailSeasons"_s));
+        QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Arrival"_s);
+        QVERIFY(!view.find(u"detailFacts"_s)->property("text").toString().isEmpty());
+        QVERIFY(view.find(u"detailOverview"_s)->isVisible());
+        QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), u"Arrival"_s);
+        QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"phonedetail"_s, u"movie-resume"_s);
+
+        QVERIFY(tabTo(view, primary));
+        view.screenshot(u"phonedetail"_s, u"movie-primary-focused"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_played.size(), 1);
+        QCOMPARE(m_played.first().first, catalogid::arrival);
+        QCOMPARE(m_played.first().second, PlaybackStartMode::resume);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void showsSeasonsAndTheirEpisodes()
+    {
+        // Specials without episodes, listed by the server before the numbered seasons.
+        QJsonObject specials = *m_server->catalog().item(catalogid::season2);
+        specials.insert(u"Id"_s, u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s);
+        specials.insert(u"Name"_s, u"Specials"_s);
+        specials.insert(u"IndexNumber"_s, 0);
+        specials.insert(u"ChildCount"_s, 0);
+        m_server->catalog().add(specials);
+        edit(catalogid::show, [](QJsonObject &item) {
+            item.insert(u"BackdropImageTags"_s, QJsonArray{u"night"_s});
+        });
+
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailSeasons"_s));
+        QQuickItem *shelf = view.find(u"detailSeasons"_s);
+        QCOMPARE(shelf->property("title").toString(), u"3 seasons"_s);
+        QStringList order;
+        for (const QVariant &card : shelf->property("model").toList())
+            order.append(card.value<SeasonCardContent>().title);
+        QCOMPARE(order, (QStringList{u"Season 1"_s, u"Season 2"_s, u"Specials"_s}));
+
+        // The show opens on the season of its next episode, with the rows of that season.
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e2));
+        // The show plays its next episode.
+        QTRY_VERIFY(view.find(u"detailPrimary"_s)->isVisible());
+        QVERIFY2(view.find(u"detailPrimary"_s)->property("title").toString().endsWith(u"S1 E2"_s),
+                 qPrintable(view.find(u"detailPrimary"_s)->property("title").toString()));
+        QVERIFY(!view.find(u"detailFromStart"_s)->isVisible());
+        QVERIFY(!view.find(u"detailWatched"_s)->isVisible());
+        QVERIFY(!view.find(u"detailGoToShow"_s)->isVisible());
+        QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"phonedetail"_s, u"show-season-1"_s);
+
+        view.click(view.find(u"seasonCard-"_s + catalogid::season2));
+        QTRY_COMPARE(model->selectedSeasonItem()->id, catalogid::season2);
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s2e1));
+        QVERIFY(!view.find(u"episodeRow-"_s + catalogid::s1e2));
+        auto *scroll = qobject_cast<QQuickItem *>(view.find(u"detailScroll"_s));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        view.screenshot(u"phonedetail"_s, u"show-season-2"_s);
+
+        view.click(view.find(u"seasonCard-8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s));
+        QTRY_COMPARE(visibleText(view.find(u"episodesMessageText"_s)), u"No episodes"_s);
+        QVERIFY(!view.find(u"episodesRetry"_s)->isVisible());
+        view.screenshot(u"phonedetail"_s, u"show-specials-empty"_s);
+
+        // A row opens the episode's page; its play button plays it.
+        view.click(view.find(u"seasonCard-"_s + catalogid::season1));
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e3));
+        // The keyboard reaches a row below the fold and scrolls it into view.
+        QQuickItem *row = view.find(u"episodeRow-"_s + catalogid::s1e3);
+        QVERIFY(tabTo(view, row));
+        auto *scrolled = view.find(u"detailScroll"_s);
+        const QRectF shown = row->mapRectToItem(scrolled, QRectF(0, 0, row->width(), row->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scrolled->height(),
+                 qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
+        view.screenshot(u"phonedetail"_s, u"show-row-focused"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::s1e3));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void retriesAFirstLoadThatCouldNotReachTheServer()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
+        m_server->forceResponse(path, 503);
+        ViewHarness view(QSize(1000, 700));
+        QQuickItem *root = open(view, catalogid::heat);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::heat);
+        QTRY_COMPARE(model->state(), DetailModel::State::unreachable);
+        QQuickItem *panel = view.find(u"detailUnreachable"_s);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!view.find(u"detailActivity"_s)->isVisible());
+        QVERIFY(!view.find(u"detailScroll"_s));
+        QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), QString());
+        view.screenshot(u"phonedetail"_s, u"unreachable"_s);
+
+        m_server->clearOverrides(path);
+        QQuickItem *retry = panel->findChild<QQuickItem *>(u"noticeButton"_s);
+        QVERIFY(retry);
+        QVERIFY(tabTo(view, retry));
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailScroll"_s));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Heat"_s);
+        view.screenshot(u"phonedetail"_s, u"unreachable-retried"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(PhoneDetailTest)
+#include "tst_phonedetail.moc"
