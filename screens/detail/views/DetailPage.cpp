@@ -354,6 +354,28 @@ void DetailPage::playEpisode(const QString &episodeID)
         play(*episode);
 }
 
+QString DetailPage::takeEpisodeRequest()
+{
+    if (!m_model || !m_model->focusRequest())
+        return {};
+    const DetailFocusRequest request = *m_model->focusRequest();
+    m_model->clearFocusRequest();
+    return request.kind() == DetailFocusRequest::Kind::episode ? request.id() : QString();
+}
+
+int DetailPage::rowIndex(const QString &episodeID) const
+{
+    const auto season = selectedSeason();
+    if (!season)
+        return -1;
+    const SeasonPageContent content = m_model->page(*season);
+    for (qsizetype i = 0; i < content.rows().size(); ++i) {
+        if (content.rows().at(i).id == episodeID)
+            return int(i);
+    }
+    return -1;
+}
+
 void DetailPage::retry()
 {
     if (m_model)

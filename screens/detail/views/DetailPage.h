@@ -110,6 +110,11 @@ public:
     Q_INVOKABLE void openPerson(int index);
     Q_INVOKABLE void openEpisode(const QString &episodeID);
     Q_INVOKABLE void playEpisode(const QString &episodeID);
+    /// The episode a focus request of the model asks to bring into view, taking the request; empty for none or a
+    /// season request, which asks nothing of this page.
+    Q_INVOKABLE QString takeEpisodeRequest();
+    /// The row of that episode among the selected season's rows; -1 while it is not there.
+    Q_INVOKABLE int rowIndex(const QString &episodeID) const;
     Q_INVOKABLE void retry();
     Q_INVOKABLE void retrySeason();
 

@@ -53,6 +53,12 @@ revealOffset(double contentY, double viewHeight, double contentHeight, double to
     return std::clamp(target, 0.0, std::max(0.0, contentHeight - viewHeight));
 }
 
+double centredRevealOffset(double viewHeight, double contentHeight, double top, double height, double barHeight)
+{
+    const double margin = (viewHeight - barHeight - height) / 2;
+    return std::clamp(top - barHeight - margin, 0.0, std::max(0.0, contentHeight - viewHeight));
+}
+
 double DetailPageRules::bleed(const ui::ZaveloTheme &theme, double inset)
 {
     return clampedBleed(inset, theme.detailBleedMax);
@@ -82,6 +88,12 @@ double DetailPageRules::revealOffset(double contentY,
                                      double barHeight)
 {
     return zavelo::revealOffset(contentY, viewHeight, contentHeight, top, height, barHeight);
+}
+
+double
+DetailPageRules::centredOffset(double viewHeight, double contentHeight, double top, double height, double barHeight)
+{
+    return centredRevealOffset(viewHeight, contentHeight, top, height, barHeight);
 }
 
 bool DetailPageRules::behindBar(double blockBottom, double barHeight)

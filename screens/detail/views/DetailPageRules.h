@@ -34,6 +34,9 @@ qint64 seasonPlaceholderRows(std::optional<qint64> childCount, qint64 cap, qint6
 double
 revealOffset(double contentY, double viewHeight, double contentHeight, double top, double height, double barHeight);
 
+/// The page offset that centres a row from `top` to `top + height` in the view below the bar, kept within the page.
+double centredRevealOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
+
 /// The rules above for the page's QML.
 class DetailPageRules : public QObject
 {
@@ -56,6 +59,8 @@ public:
     readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
     Q_INVOKABLE static double
     revealOffset(double contentY, double viewHeight, double contentHeight, double top, double height, double barHeight);
+    Q_INVOKABLE static double
+    centredOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
     Q_INVOKABLE static bool behindBar(double blockBottom, double barHeight);
     Q_INVOKABLE static bool inRow(double rowWidth, double available, bool accessibilitySize);
     /// `childCount` is a number or undefined.

@@ -6,12 +6,18 @@ import Zavelo.Screens.Home
 import Zavelo.Screens.Detail
 
 // The selected season's episodes: the rows, skeleton rows while they load, or what stands in their place when
-// the season has none or could not be read. A row opens the episode's page; its play button plays it.
+// the season has none or could not be read. A row opens the episode's page; its play button plays it. An episode
+// the model asks to show is centred on the page once its row is there, unless the user takes hold of the page
+// first.
 Item {
     id: root
 
     required property DetailPage page
     required property ArtworkStore store
+    required property Flickable scroller
+    required property real barHeight
+    /// The episode waiting for its row to be centred.
+    property string revealing
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
@@ -20,6 +26,39 @@ Item {
     implicitHeight: root.state === DetailPage.EpisodesState.rows ? rows.height
                   : root.state === DetailPage.EpisodesState.loading ? placeholders.implicitHeight
                   : Math.max(message.implicitHeight, root.layout.seasonStateHeight(root.theme))
+
+    function arm(id: string) {
+        if (id !== "") {
+            root.revealing = id
+            Qt.callLater(root.reveal)
+        }
+    }
+
+    function reveal() {
+        const row = root.revealing === "" ? null : rows.itemAtIndex(root.page.rowIndex(root.revealing))
+        if (row === null)
+            return
+        const top = row.mapToItem(root.scroller.contentItem, 0, 0).y
+        // The page lays its sections out after the rows: wait until it reaches past the row.
+        if (root.scroller.contentHeight < top + row.height)
+            return
+        root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, top,
+                                                               row.height, root.barHeight)
+        root.revealing = ""
+    }
+
+    Component.onCompleted: root.arm(root.page.takeEpisodeRequest())
+
+    Connections {
+        target: root.page.model
+        function onFocusRequestChanged() { root.arm(root.page.takeEpisodeRequest()) }
+    }
+
+    Connections {
+        target: root.scroller
+        function onMovementStarted() { root.revealing = "" }
+        function onContentHeightChanged() { Qt.callLater(root.reveal) }
+    }
 
     ListView {
         id: rows
@@ -30,6 +69,7 @@ Item {
         interactive: false
         spacing: root.theme.itemGap
         model: root.state === DetailPage.EpisodesState.rows ? root.page.episodeRows : []
+        onContentHeightChanged: Qt.callLater(root.reveal)
 
         delegate: EpisodeRow {
             id: row

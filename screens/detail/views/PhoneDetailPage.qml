@@ -64,6 +64,8 @@ Flickable {
                     width: parent.width
                     page: root.page
                     store: root.store
+                    scroller: root
+                    barHeight: root.barHeight
                 }
             }
 

@@ -10,6 +10,8 @@ Column {
 
     required property DetailPage page
     required property ArtworkStore store
+    required property Flickable scroller
+    required property real barHeight
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
@@ -25,5 +27,7 @@ Column {
         width: root.width
         page: root.page
         store: root.store
+        scroller: root.scroller
+        barHeight: root.barHeight
     }
 }

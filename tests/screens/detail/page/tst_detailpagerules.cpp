@@ -150,6 +150,26 @@ private Q_SLOTS:
         QFETCH(double, offset);
         QCOMPARE(revealOffset(contentY, 500, 2000, top, height, 50), offset);
     }
+
+    void centredReveal_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("offset");
+        // A view 500 tall under a bar of 50 over a page 2000 tall: rows centre in the 450 below the bar.
+        QTest::newRow("row in the middle of the page") << 1000.0 << 100.0 << 775.0;
+        QTest::newRow("row taller than the view is centred as well") << 1000.0 << 600.0 << 1025.0;
+        QTest::newRow("row near the start stops at the start") << 100.0 << 100.0 << 0.0;
+        QTest::newRow("row near the end stops at the end") << 1950.0 << 50.0 << 1500.0;
+    }
+
+    void centredReveal()
+    {
+        QFETCH(double, top);
+        QFETCH(double, height);
+        QFETCH(double, offset);
+        QCOMPARE(centredRevealOffset(500, 2000, top, height, 50), offset);
+    }
 };
 
 QTEST_GUILESS_MAIN(DetailPageRulesTest)

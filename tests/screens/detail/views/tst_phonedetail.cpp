@@ -154,6 +154,12 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // A show's page reads neighbouring seasons ahead; their answers land before the models go, so that no read
+        // stays suspended on a reply the network manager drops.
+        for (qsizetype seen = -1; seen != m_server->requests().size();) {
+            seen = m_server->requests().size();
+            QTest::qWait(150);
+        }
         m_browse.reset();
         m_reachability.reset();
         m_client.reset();
@@ -296,6 +302,148 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Heat"_s);
         view.screenshot(u"phonedetail"_s, u"unreachable-retried"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void showsAFailedReloadAboveTheActions()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::sicario;
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::sicario);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailReloadFailed"_s));
+        QVERIFY(!view.find(u"detailReloadFailed"_s)->isVisible());
+
+        m_server->forceResponse(path, 503);
+        model->reload();
+        QTRY_VERIFY(model->reloadFailed());
+        QQuickItem *row = view.find(u"detailReloadFailed"_s);
+        QVERIFY(row->isVisible());
+        // The title stays on screen under the row.
+        QCOMPARE(model->state(), DetailModel::State::loaded);
+        QVERIFY(view.find(u"detailPrimary"_s)->isVisible());
+        view.screenshot(u"phonedetail"_s, u"reload-failed"_s);
+
+        m_server->clearOverrides(path);
+        view.click(row->findChild<QQuickItem *>(u"retryButton"_s));
+        QTRY_VERIFY(!model->reloadFailed());
+        QTRY_VERIFY(!row->isVisible());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFailedWatchedChangeOffersItsRetry()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/PlayedItems/"_s + catalogid::sicario;
+        m_server->forceResponse(path, 500);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::sicario);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailWatched"_s) && view.find(u"detailWatched"_s)->isVisible());
+        QQuickItem *toggle = view.find(u"detailWatched"_s);
+        QCOMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
+
+        view.click(toggle);
+        QTRY_VERIFY(m_browse->notice().has_value());
+        QVERIFY(model->message().has_value());
+        QCOMPARE(*m_browse->notice(), *model->message());
+        QVERIFY(m_browse->hasNoticeRetry());
+        // The server's state comes back on the button.
+        QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
+        view.screenshot(u"phonedetail"_s, u"watched-failed"_s);
+
+        m_server->clearOverrides(path);
+        m_browse->retryNotice();
+        QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Unwatched"_s);
+        QTRY_VERIFY(
+            m_server->catalog().item(catalogid::sicario)->value(u"UserData"_s).toObject().value(u"Played"_s).toBool());
+        view.screenshot(u"phonedetail"_s, u"watched-retried"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void retriesAFailedSeason()
+    {
+        const QString path = u"/Shows/"_s + catalogid::show + u"/Episodes"_s;
+        m_server->forceResponse(path, 500);
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_COMPARE(visibleText(view.find(u"episodesMessageText"_s)), u"Couldn't load episodes"_s);
+        QQuickItem *retry = view.find(u"episodesRetry"_s);
+        QCOMPARE(retry->isVisible(), !model->reloadFailed());
+        auto *scroll = view.find(u"detailScroll"_s);
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        view.screenshot(u"phonedetail"_s, u"season-failed"_s);
+
+        m_server->clearOverrides(path);
+        if (model->reloadFailed()) {
+            // The whole title failed with its season: the row's retry reads everything again.
+            model->reload();
+        } else {
+            QVERIFY(tabTo(view, retry));
+            view.keyClick(Qt::Key_Return);
+        }
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e2));
+        QVERIFY(!view.find(u"episodesMessage"_s)->isVisible());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anEpisodeOpenedThroughItsShowIsCentred()
+    {
+        const auto episode = m_browse->detailModel(catalogid::s1e3);
+        Q_UNUSED(episode);
+        Item last;
+        last.id = catalogid::s1e3;
+        last.kind = ItemKind::episode;
+        last.seriesID = catalogid::show;
+        last.seasonNumber = 1;
+        m_browse->openThroughShow(last);
+        QCOMPARE(m_browse->currentPath().last(), Route::detail(catalogid::show));
+
+        ViewHarness view(QSize(1000, 640));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QQuickItem *root =
+            view.load(pageQml,
+                      {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e3));
+        QQuickItem *row = view.find(u"episodeRow-"_s + catalogid::s1e3);
+        auto *scroll = view.find(u"detailScroll"_s);
+        QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+        const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
+                 qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
+        // Centred: as much room above the row as below it, unless the page ends first.
+        const double above = shown.top();
+        const double below = scroll->height() - shown.bottom();
+        const bool atEnd = qFuzzyCompare(scroll->property("contentY").toReal() + scroll->height(),
+                                         scroll->property("contentHeight").toReal());
+        QVERIFY2(atEnd || qAbs(above - below) < 2, qPrintable(u"%1 %2"_s.arg(above).arg(below)));
+        QVERIFY(!model->focusRequest().has_value());
+        view.screenshot(u"phonedetail"_s, u"episode-through-show"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void leavingThePageStopsItsLoad()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
+        m_server->setDelay(path, std::chrono::milliseconds(400));
+        DetailModel *model = nullptr;
+        {
+            ViewHarness view(QSize(800, 600));
+            QVERIFY(open(view, catalogid::heat));
+            model = m_browse->detailModel(catalogid::heat);
+            QVERIFY(view.find(u"detailActivity"_s)->isVisible());
+            view.screenshot(u"phonedetail"_s, u"loading"_s);
+        }
+        // The answer arrives after the page went and changes nothing.
+        QTest::qWait(800);
+        QCOMPARE(model->state(), DetailModel::State::loading);
+        QVERIFY(!model->item().has_value());
     }
 };
 
