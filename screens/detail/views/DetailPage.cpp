@@ -29,6 +29,7 @@ QVariantList variantList(const QList<T> &values)
 
 DetailPage::DetailPage(QObject *parent)
     : QObject(parent)
+    , m_seasonPages(new SeasonPagesModel(this))
 {
 }
 
@@ -83,6 +84,7 @@ void DetailPage::setModel(DetailModel *model)
                                   &DetailModel::shownSeasonChanged})
             connect(m_model, signal, this, &DetailPage::episodesChanged);
     }
+    m_seasonPages->setModel(m_model);
     Q_EMIT modelChanged();
     Q_EMIT titleChanged();
     Q_EMIT actionsChanged();
@@ -241,7 +243,27 @@ std::optional<Item> DetailPage::selectedSeason() const
 DetailPage::EpisodesState DetailPage::episodesState() const
 {
     const auto season = selectedSeason();
-    switch (season ? m_model->page(*season).kind() : SeasonPageContent::Kind::loading) {
+    return episodesStateOf(season ? m_model->page(*season).kind() : SeasonPageContent::Kind::loading);
+}
+
+SeasonPagesModel *DetailPage::seasonPages() const
+{
+    return m_seasonPages;
+}
+
+bool DetailPage::showsPager() const
+{
+    return m_model && m_model->seasons().size() >= 2 && m_model->selectedSeasonItem();
+}
+
+QString DetailPage::selectedSeasonID() const
+{
+    return m_model && m_model->selectedSeasonItem() ? m_model->selectedSeasonItem()->id : QString();
+}
+
+DetailPage::EpisodesState DetailPage::episodesStateOf(SeasonPageContent::Kind kind)
+{
+    switch (kind) {
     case SeasonPageContent::Kind::rows:
         return EpisodesState::rows;
     case SeasonPageContent::Kind::loading:

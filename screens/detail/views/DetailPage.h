@@ -4,6 +4,7 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
+#include "screens/detail/views/SeasonPagesModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,10 @@ class DetailPage : public QObject, public QQmlParserStatus
 
     Q_PROPERTY(EpisodesState episodesState READ episodesState NOTIFY episodesChanged)
     Q_PROPERTY(QVariantList episodeRows READ episodeRowValues NOTIFY episodesChanged)
+    /// One page per season, for the pager of a show with two seasons or more.
+    Q_PROPERTY(zavelo::SeasonPagesModel *seasonPages READ seasonPages CONSTANT)
+    Q_PROPERTY(bool showsPager READ showsPager NOTIFY seasonsChanged)
+    Q_PROPERTY(QString selectedSeasonID READ selectedSeasonID NOTIFY seasonsChanged)
     /// The selected season's episode count, undefined when the server gave none.
     Q_PROPERTY(QVariant seasonChildCount READ seasonChildCount NOTIFY episodesChanged)
 
@@ -96,6 +101,11 @@ public:
     QVariantList seasonCardValues() const;
     QVariantList castValues() const;
 
+    static EpisodesState episodesStateOf(SeasonPageContent::Kind kind);
+    SeasonPagesModel *seasonPages() const;
+    /// A show with two seasons or more and a selected one pages through its seasons.
+    bool showsPager() const;
+    QString selectedSeasonID() const;
     /// `loading` while no season is selected.
     EpisodesState episodesState() const;
     QVariantList episodeRowValues() const;
@@ -137,6 +147,7 @@ private:
     QPointer<BrowseModel> m_browse;
     QPointer<DetailModel> m_model;
     bool m_complete = false;
+    SeasonPagesModel *m_seasonPages;
     std::optional<Task<>> m_load;
 };
 

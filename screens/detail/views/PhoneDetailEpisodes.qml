@@ -2,14 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
-import Zavelo.Screens.Home
 import Zavelo.Screens.Detail
 
-// The selected season's episodes: the rows, skeleton rows while they load, or what stands in their place when
-// the season has none or could not be read. A row opens the episode's page; its play button plays it. An episode
-// the model asks to show is centred on the page once its row is there, unless the user takes hold of the page
-// first.
-Item {
+// The episodes of a show's selected season: a pager with one page per season once the show has two seasons or
+// more, else the one season's episodes. An episode the model asks to show is centred once its row is there,
+// unless the user takes hold of the page first.
+Column {
     id: root
 
     required property DetailPage page
@@ -19,32 +17,9 @@ Item {
     /// The episode waiting for its row to be centred.
     property string revealing
 
-    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
-    readonly property int state: root.page.episodesState
-
-    implicitHeight: root.state === DetailPage.EpisodesState.rows ? rows.height
-                  : root.state === DetailPage.EpisodesState.loading ? placeholders.implicitHeight
-                  : Math.max(message.implicitHeight, root.layout.seasonStateHeight(root.theme))
-
     function arm(id: string) {
-        if (id !== "") {
+        if (id !== "")
             root.revealing = id
-            Qt.callLater(root.reveal)
-        }
-    }
-
-    function reveal() {
-        const row = root.revealing === "" ? null : rows.itemAtIndex(root.page.rowIndex(root.revealing))
-        if (row === null)
-            return
-        const top = row.mapToItem(root.scroller.contentItem, 0, 0).y
-        // The page lays its sections out after the rows: wait until it reaches past the row.
-        if (root.scroller.contentHeight < top + row.height)
-            return
-        root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, top,
-                                                               row.height, root.barHeight)
-        root.revealing = ""
     }
 
     Component.onCompleted: root.arm(root.page.takeEpisodeRequest())
@@ -57,100 +32,35 @@ Item {
     Connections {
         target: root.scroller
         function onMovementStarted() { root.revealing = "" }
-        function onContentHeightChanged() { Qt.callLater(root.reveal) }
     }
 
-    ListView {
-        id: rows
-        objectName: "episodeRows"
+    // Kept while the pager shows, without rows: its skeleton rows read their parent's width while they are taken
+    // away, which Qt reports as a failed binding.
+    SeasonPageContentView {
         width: root.width
-        height: rows.contentHeight
-        visible: root.state === DetailPage.EpisodesState.rows
-        interactive: false
-        spacing: root.theme.itemGap
-        model: root.state === DetailPage.EpisodesState.rows ? root.page.episodeRows : []
-        onContentHeightChanged: Qt.callLater(root.reveal)
-
-        delegate: EpisodeRow {
-            id: row
-
-            required property episodeRowContent modelData
-
-            objectName: "episodeRow-" + row.modelData.rowId
-            width: rows.width
-            title: row.modelData.title
-            metadata: row.modelData.metadata
-            summary: row.modelData.summary
-            progress: row.modelData.progress
-            badge: row.modelData.badge
-            resuming: row.modelData.resuming
-            playable: true
-            selectable: true
-            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows
-            picture: ArtworkImage {
-                id: still
-                store: root.store
-                item: row.modelData.item
-                kinds: ["primary", "thumb"]
-                pictureWidth: root.layout.usesWideRowThumbnails(root.theme) ? 640 : 480
-            }
-            hasPicture: still.hasPicture
-            pictureSize: still.pictureSize
-            onSelect: root.page.openEpisode(row.modelData.rowId)
-            onPlay: root.page.playEpisode(row.modelData.rowId)
-        }
+        visible: !root.page.showsPager
+        page: root.page
+        store: root.store
+        scroller: root.scroller
+        barHeight: root.barHeight
+        pageState: root.page.showsPager ? DetailPage.EpisodesState.empty : root.page.episodesState
+        rows: root.page.showsPager ? [] : root.page.episodeRows
+        childCount: root.page.seasonChildCount
+        revealing: root.page.showsPager ? "" : root.revealing
+        onRevealed: root.revealing = ""
     }
 
-    Column {
-        id: placeholders
-        objectName: "episodePlaceholders"
-        width: root.width
-        visible: root.state === DetailPage.EpisodesState.loading
-        spacing: root.theme.itemGap
-        Accessible.role: Accessible.StaticText
-        Accessible.name: DetailPageTexts.loading
+    Repeater {
+        model: root.page.showsPager ? 1 : 0
 
-        readonly property int wanted: DetailPageRules.placeholderRows(root.theme, root.page.seasonChildCount)
-
-        // Every row up to the cap stays made and only the wanted ones show: the skeleton row reads its parent's
-        // width while a Repeater takes it away, which Qt reports as a failed binding.
-        Repeater {
-            model: root.theme.seasonPlaceholderCap
-
-            EpisodePlaceholderRow {
-                id: skeleton
-                required property int index
-                width: placeholders.width
-                visible: skeleton.index < placeholders.wanted
-            }
-        }
-    }
-
-    Column {
-        id: message
-        objectName: "episodesMessage"
-        anchors.centerIn: parent
-        width: root.width
-        visible: root.state === DetailPage.EpisodesState.empty || root.state === DetailPage.EpisodesState.failed
-        spacing: root.theme.actionGap
-
-        ZaveloLabel {
-            objectName: "episodesMessageText"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: root.state === DetailPage.EpisodesState.failed ? DetailPageTexts.episodesFailed
-                                                                : DetailPageTexts.noEpisodes
-            font: FontRole.FontRole.headline
-            color: ColorRole.ColorRole.contentSecondary
-        }
-
-        ActionButton {
-            objectName: "episodesRetry"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.state === DetailPage.EpisodesState.failed && !root.page.model.reloadFailed
-            title: StatePanelTexts.tryAgain
-            emphasis: Emphasis.Emphasis.secondary
-            onActivated: root.page.retrySeason()
+        SeasonPagerView {
+            width: root.width
+            page: root.page
+            store: root.store
+            scroller: root.scroller
+            barHeight: root.barHeight
+            revealing: root.revealing
+            onRevealed: root.revealing = ""
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/detail/views/SeasonPagerRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zavelo
 {
@@ -67,6 +68,17 @@ PagerSettle pagerSettle(const PagerMove &move,
     if (move.byGesture && selected != settle.landing)
         settle.select = settle.landing;
     return settle;
+}
+
+int wheelPageStep(double angleX, double angleY, double pixelX, double pixelY)
+{
+    const bool pixels = pixelX != 0 || pixelY != 0;
+    const double x = pixels ? pixelX : angleX;
+    const double y = pixels ? pixelY : angleY;
+    if (std::abs(x) <= std::abs(y))
+        return 0;
+    // Turning the wheel towards the left (a positive delta) shows what lies to the left.
+    return x > 0 ? -1 : 1;
 }
 
 } // namespace zavelo

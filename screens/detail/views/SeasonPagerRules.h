@@ -73,4 +73,8 @@ PagerSettle pagerSettle(const PagerMove &move,
                         double maxY,
                         const std::optional<QString> &selected);
 
+/// The page step of a wheel turn over the pager: -1 to the previous page, 1 to the next, 0 when the turn is
+/// mostly vertical (it scrolls the page instead). Pixel deltas of a trackpad count over the wheel's angle.
+int wheelPageStep(double angleX, double angleY, double pixelX, double pixelY);
+
 } // namespace zavelo

@@ -159,6 +159,27 @@ private Q_SLOTS:
         const PageHeights heights{{u"b"_s, 800}, {u"c"_s, 300}};
         QCOMPARE(pagerSettle(move, position, heights, contentY, 2000, selected), settle);
     }
+
+    void wheelSteps_data()
+    {
+        QTest::addColumn<QPointF>("angle");
+        QTest::addColumn<QPointF>("pixels");
+        QTest::addColumn<int>("step");
+        QTest::newRow("wheel turned left shows the previous page") << QPointF(120, 0) << QPointF() << -1;
+        QTest::newRow("wheel turned right shows the next page") << QPointF(-120, 0) << QPointF() << 1;
+        QTest::newRow("vertical turn is the page's") << QPointF(0, -120) << QPointF() << 0;
+        QTest::newRow("mostly vertical turn is the page's") << QPointF(40, -120) << QPointF() << 0;
+        QTest::newRow("trackpad pixels count over the angle") << QPointF(0, -120) << QPointF(-30, 2) << 1;
+        QTest::newRow("no movement") << QPointF() << QPointF() << 0;
+    }
+
+    void wheelSteps()
+    {
+        QFETCH(QPointF, angle);
+        QFETCH(QPointF, pixels);
+        QFETCH(int, step);
+        QCOMPARE(wheelPageStep(angle.x(), angle.y(), pixels.x(), pixels.y()), step);
+    }
 };
 
 QTEST_GUILESS_MAIN(SeasonPagerRulesTest)

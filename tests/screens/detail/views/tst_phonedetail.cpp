@@ -5,6 +5,7 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
+#include "screens/detail/views/SeasonPager.h"
 #include "screens/phone/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
@@ -17,7 +18,9 @@
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QQmlExtensionPlugin>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
@@ -74,6 +77,33 @@ QByteArray pictureFor(const QUrl &url)
 Task<std::optional<QByteArray>> answerPicture(QUrl url)
 {
     co_return pictureFor(url);
+}
+
+/// The first item below `item` in the visual tree with this objectName.
+QQuickItem *below(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = below(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// An item of the pager's page of a season.
+QQuickItem *inPage(ViewHarness &view, const QString &seasonID, const QString &name)
+{
+    QQuickItem *page = view.find(u"seasonPage-"_s + seasonID);
+    return page ? below(page, name) : nullptr;
+}
+
+/// The pager rests on the season's page: the page is in view and takes input.
+bool restsOn(ViewHarness &view, const QString &seasonID)
+{
+    QQuickItem *page = view.find(u"seasonPage-"_s + seasonID);
+    QQuickItem *list = view.find(u"seasonPager"_s);
+    return page && list && page->isEnabled() && qAbs(list->property("contentX").toReal() - page->x()) < 0.5;
 }
 
 QString visibleText(QQuickItem *item)
@@ -235,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(order, (QStringList{u"Season 1"_s, u"Season 2"_s, u"Specials"_s}));
 
         // The show opens on the season of its next episode, with the rows of that season.
-        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e2));
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
         // The show plays its next episode.
         QTRY_VERIFY(view.find(u"detailPrimary"_s)->isVisible());
         QVERIFY2(view.find(u"detailPrimary"_s)->property("title").toString().endsWith(u"S1 E2"_s),
@@ -246,28 +277,92 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
         view.screenshot(u"phonedetail"_s, u"show-season-1"_s);
 
+        QQuickItem *pagerView = view.find(u"seasonPagerView"_s);
+        auto *pager = pagerView->findChild<SeasonPager *>();
+        QVERIFY(pager);
+        QSignalSpy slides(pager, &SeasonPager::slideTo);
+        QSignalSpy fades(pager, &SeasonPager::fadeOut);
+
+        // The next card slides the pager over.
         view.click(view.find(u"seasonCard-"_s + catalogid::season2));
         QTRY_COMPARE(model->selectedSeasonItem()->id, catalogid::season2);
-        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s2e1));
-        QVERIFY(!view.find(u"episodeRow-"_s + catalogid::s1e2));
-        auto *scroll = qobject_cast<QQuickItem *>(view.find(u"detailScroll"_s));
+        QCOMPARE(slides.size(), 1);
+        QCOMPARE(fades.size(), 0);
+        QTRY_VERIFY(restsOn(view, catalogid::season2));
+        QTRY_VERIFY(!pager->busy());
+        QVERIFY(inPage(view, catalogid::season2, u"episodeRow-"_s + catalogid::s2e1));
+        QVERIFY(!view.find(u"seasonPage-"_s + catalogid::season1)->isEnabled());
+        QCOMPARE(model->swipedSeasonID(), std::nullopt);
+        auto *scroll = view.find(u"detailScroll"_s);
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
         view.screenshot(u"phonedetail"_s, u"show-season-2"_s);
 
-        view.click(view.find(u"seasonCard-8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s));
-        QTRY_COMPARE(visibleText(view.find(u"episodesMessageText"_s)), u"No episodes"_s);
-        QVERIFY(!view.find(u"episodesRetry"_s)->isVisible());
+        // A card two away fades through.
+        const QString specialsID = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s;
+        view.click(view.find(u"seasonCard-"_s + catalogid::season1));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QTRY_VERIFY(!pager->busy());
+        fades.clear();
+        slides.clear();
+        view.click(view.find(u"seasonCard-"_s + specialsID));
+        QCOMPARE(fades.size(), 1);
+        QCOMPARE(slides.size(), 0);
+        QTRY_VERIFY(pagerView->opacity() < 1);
+        QTRY_VERIFY(restsOn(view, specialsID));
+        QTRY_COMPARE(pagerView->opacity(), 1.0);
+        QTRY_VERIFY(!pager->busy());
+        QTRY_COMPARE(visibleText(inPage(view, specialsID, u"episodesMessageText"_s)), u"No episodes"_s);
+        QVERIFY(!inPage(view, specialsID, u"episodesRetry"_s)->isVisible());
         view.screenshot(u"phonedetail"_s, u"show-specials-empty"_s);
 
-        // A row opens the episode's page; its play button plays it.
-        view.click(view.find(u"seasonCard-"_s + catalogid::season1));
-        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e3));
-        // The keyboard reaches a row below the fold and scrolls it into view.
-        QQuickItem *row = view.find(u"episodeRow-"_s + catalogid::s1e3);
+        // A drag to the previous page settles there and selects it as swiped.
+        QQuickItem *list = view.find(u"seasonPager"_s);
+        const QPoint from = list->mapToScene(QPointF(list->width() * 0.2, 40)).toPoint();
+        QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(&view.window(), from + QPoint(step * int(list->width() * 0.05), 0), 16);
+        QTest::mouseRelease(&view.window(),
+                            Qt::LeftButton,
+                            Qt::NoModifier,
+                            from + QPoint(int(list->width() * 0.6), 0),
+                            16);
+        QTRY_COMPARE(model->selectedSeasonItem()->id, catalogid::season2);
+        QCOMPARE(model->swipedSeasonID(), std::optional(catalogid::season2));
+        QTRY_VERIFY(restsOn(view, catalogid::season2));
+        QTRY_VERIFY(!pager->busy());
+        view.screenshot(u"phonedetail"_s, u"show-dragged"_s);
+
+        // A vertical wheel turn over the pager scrolls the page, not the pager.
+        const QPointF at = list->mapToScene(QPointF(list->width() / 2, 40));
+        const auto turn = [&view, &at](QPoint angle) {
+            QWheelEvent wheel(at,
+                              view.window().mapToGlobal(at.toPoint()),
+                              QPoint(),
+                              angle,
+                              Qt::NoButton,
+                              Qt::NoModifier,
+                              Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&view.window(), &wheel);
+        };
+        const qreal pageY = scroll->property("contentY").toReal();
+        turn(QPoint(0, 120));
+        QTRY_VERIFY(scroll->property("contentY").toReal() < pageY);
+        QVERIFY(restsOn(view, catalogid::season2));
+        QVERIFY(!pager->busy());
+        // A sideways one steps to the page beside and selects it as swiped.
+        turn(QPoint(120, 0));
+        QTRY_VERIFY(!pager->busy());
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QCOMPARE(model->selectedSeasonItem()->id, catalogid::season1);
+        QCOMPARE(model->swipedSeasonID(), std::optional(catalogid::season1));
+
+        // A row opens the episode's page; the keyboard reaches a row below the fold and scrolls it into view.
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3));
+        QQuickItem *row = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3);
         QVERIFY(tabTo(view, row));
-        auto *scrolled = view.find(u"detailScroll"_s);
-        const QRectF shown = row->mapRectToItem(scrolled, QRectF(0, 0, row->width(), row->height()));
-        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scrolled->height(),
+        const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
                  qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
         view.screenshot(u"phonedetail"_s, u"show-row-focused"_s);
         view.keyClick(Qt::Key_Return);
@@ -372,8 +467,9 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         DetailModel *model = m_browse->detailModel(catalogid::show);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
-        QTRY_COMPARE(visibleText(view.find(u"episodesMessageText"_s)), u"Couldn't load episodes"_s);
-        QQuickItem *retry = view.find(u"episodesRetry"_s);
+        QTRY_COMPARE(visibleText(inPage(view, catalogid::season1, u"episodesMessageText"_s)),
+                     u"Couldn't load episodes"_s);
+        QQuickItem *retry = inPage(view, catalogid::season1, u"episodesRetry"_s);
         QCOMPARE(retry->isVisible(), !model->reloadFailed());
         auto *scroll = view.find(u"detailScroll"_s);
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
@@ -387,8 +483,8 @@ private Q_SLOTS:
             QVERIFY(tabTo(view, retry));
             view.keyClick(Qt::Key_Return);
         }
-        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e2));
-        QVERIFY(!view.find(u"episodesMessage"_s)->isVisible());
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2));
+        QVERIFY(!inPage(view, catalogid::season1, u"episodesMessage"_s)->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
