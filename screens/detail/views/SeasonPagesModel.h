@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace zavelo
 {
@@ -13,9 +14,11 @@ class DetailModel;
 
 /// One page per season of a show in display order, each with what its episode area shows. The same seasons in
 /// the same order change pages in place, so the pager keeps its place while a season loads.
-class SeasonPagesModel final : public QAbstractListModel
+class SeasonPagesModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the title page")
 
 public:
     enum Role {
