@@ -2,9 +2,11 @@
 
 #include "screens/browse/PreferredArtwork.h"
 #include "screens/browse/Route.h"
+#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/views/DetailPageRules.h"
 #include "screens/detail/views/DetailPageTexts.h"
+#include "screens/downloads/model/DownloadsModel.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -48,8 +50,15 @@ void DetailPage::setBrowse(BrowseModel *browse)
 {
     if (m_browse == browse)
         return;
+    if (m_browse)
+        disconnect(m_browse, nullptr, this, nullptr);
     m_browse = browse;
+    if (DownloadsModel *model = downloads()) {
+        connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::downloadChanged);
+        connect(model, &DownloadsModel::unsupportedAlertChanged, this, &DetailPage::downloadChanged);
+    }
     Q_EMIT browseChanged();
+    Q_EMIT downloadChanged();
 }
 
 DetailModel *DetailPage::model() const
@@ -73,6 +82,8 @@ void DetailPage::setModel(DetailModel *model)
                                   &DetailModel::playTargetSourceChanged,
                                   &DetailModel::playTargetSourceEpisodeIDChanged})
             connect(m_model, signal, this, &DetailPage::actionsChanged);
+        connect(m_model, &DetailModel::actionsChanged, this, &DetailPage::downloadChanged);
+        connect(m_model, &DetailModel::itemChanged, this, &DetailPage::downloadChanged);
         connect(m_model, &DetailModel::seasonsChanged, this, &DetailPage::seasonsChanged);
         connect(m_model, &DetailModel::selectedSeasonItemChanged, this, &DetailPage::seasonsChanged);
         connect(m_model, &DetailModel::peopleChanged, this, &DetailPage::castChanged);
@@ -208,6 +219,87 @@ QString DetailPage::watchedTitle() const
 bool DetailPage::showsGoToShow() const
 {
     return hasItem() && m_model->item()->kind == ItemKind::episode && m_model->item()->seriesID.has_value();
+}
+
+DownloadsModel *DetailPage::downloads() const
+{
+    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->downloads()) : nullptr;
+}
+
+bool DetailPage::showsDownload() const
+{
+    return downloads() && m_model && m_model->downloadOffer().kind() != DownloadOffer::Kind::none;
+}
+
+ui::DownloadButtonState DetailPage::downloadState() const
+{
+    DownloadsModel *model = downloads();
+    return model && m_model ? model->state(m_model->itemID()) : ui::DownloadButtonState();
+}
+
+ConfirmationWording DetailPage::downloadWording() const
+{
+    DownloadsModel *model = downloads();
+    const auto record = model && m_model ? model->record(m_model->itemID()) : std::nullopt;
+    return titleDownloadWording(record ? std::optional(record->state.kind) : std::nullopt);
+}
+
+QString DetailPage::unsupportedMessage() const
+{
+    DownloadsModel *model = downloads();
+    const auto alert = model ? model->unsupportedAlert() : std::nullopt;
+    if (!alert || !m_model || alert->item.id != m_model->itemID())
+        return {};
+    return unsupportedDownloadMessage(alert->reason);
+}
+
+QString DetailPage::unsupportedTitle()
+{
+    return unsupportedDownloadTitle();
+}
+
+void DetailPage::download()
+{
+    DownloadsModel *model = downloads();
+    if (!model || !hasItem())
+        return;
+    switch (model->state(m_model->item()->id).kind) {
+    case ui::DownloadKind::progress:
+    case ui::DownloadKind::waitingForWiFi:
+    case ui::DownloadKind::downloaded:
+        Q_EMIT confirmDownloadRequested();
+        return;
+    case ui::DownloadKind::idle:
+    case ui::DownloadKind::failed:
+        std::ignore = runDownload(m_model, m_browse);
+        return;
+    }
+}
+
+Task<> DetailPage::runDownload(QPointer<DetailModel> model, QPointer<BrowseModel> browse)
+{
+    auto *downloads = browse ? qobject_cast<DownloadsModel *>(browse->downloads()) : nullptr;
+    if (!model || !downloads || !model->item())
+        co_return;
+    const auto failure = co_await downloads->requestDownload(*model->item(), model->downloadOffer());
+    if (!failure || !browse)
+        co_return;
+    browse->showNotice(errorMessage(*failure), *failure, [model, browse] {
+        std::ignore = runDownload(model, browse);
+    });
+}
+
+void DetailPage::removeDownload()
+{
+    DownloadsModel *model = downloads();
+    if (model && m_model && model->service())
+        std::ignore = model->service()->remove(m_model->itemID());
+}
+
+void DetailPage::dismissUnsupported()
+{
+    if (DownloadsModel *model = downloads())
+        model->dismissUnsupportedAlert();
 }
 
 QString DetailPage::seasonsTitle() const

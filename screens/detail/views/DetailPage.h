@@ -4,7 +4,9 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
+#include "screens/detail/views/DownloadDialogTexts.h"
 #include "screens/detail/views/SeasonPagesModel.h"
+#include "ui/components/DownloadButtonState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +17,8 @@
 
 namespace zavelo
 {
+
+class DownloadsModel;
 
 /// What the compact title page shows of its detail model, and what its controls do through the browse model.
 /// It starts the model's load once the page is built and cancels that load when the page goes; retries and the
@@ -45,6 +49,14 @@ class DetailPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool played READ played NOTIFY actionsChanged)
     Q_PROPERTY(QString watchedTitle READ watchedTitle NOTIFY actionsChanged)
     Q_PROPERTY(bool showsGoToShow READ showsGoToShow NOTIFY titleChanged)
+
+    /// The download button shows only with a downloads model and a title it offers something for.
+    Q_PROPERTY(bool showsDownload READ showsDownload NOTIFY downloadChanged)
+    Q_PROPERTY(zavelo::ui::DownloadButtonState downloadState READ downloadState NOTIFY downloadChanged)
+    Q_PROPERTY(zavelo::ConfirmationWording downloadWording READ downloadWording NOTIFY downloadChanged)
+    /// The message of the alert that this title cannot be downloaded; empty while there is none for it.
+    Q_PROPERTY(QString unsupportedMessage READ unsupportedMessage NOTIFY downloadChanged)
+    Q_PROPERTY(QString unsupportedTitle READ unsupportedTitle CONSTANT)
 
     Q_PROPERTY(QString seasonsTitle READ seasonsTitle NOTIFY seasonsChanged)
     Q_PROPERTY(QVariantList seasonCards READ seasonCardValues NOTIFY seasonsChanged)
@@ -97,6 +109,12 @@ public:
     QString watchedTitle() const;
     bool showsGoToShow() const;
 
+    bool showsDownload() const;
+    ui::DownloadButtonState downloadState() const;
+    ConfirmationWording downloadWording() const;
+    QString unsupportedMessage() const;
+    static QString unsupportedTitle();
+
     QString seasonsTitle() const;
     QVariantList seasonCardValues() const;
     QVariantList castValues() const;
@@ -116,6 +134,12 @@ public:
     /// Asks the server; a failure shows the model's message as a notice whose retry toggles again.
     Q_INVOKABLE void toggleWatched();
     Q_INVOKABLE void goToShow();
+    /// A download under way, waiting or done asks to confirm its cancel or removal; otherwise the title's
+    /// download is requested, and a failure shows as a notice whose retry runs this again.
+    Q_INVOKABLE void download();
+    /// The confirmed cancel or removal of the title's download.
+    Q_INVOKABLE void removeDownload();
+    Q_INVOKABLE void dismissUnsupported();
     Q_INVOKABLE void selectSeason(const QString &seasonID);
     Q_INVOKABLE void openPerson(int index);
     Q_INVOKABLE void openEpisode(const QString &episodeID);
@@ -136,9 +160,13 @@ Q_SIGNALS:
     void seasonsChanged();
     void castChanged();
     void episodesChanged();
+    void downloadChanged();
+    void confirmDownloadRequested();
 
 private:
     static Task<> runWatchedAction(QPointer<DetailModel> model, QPointer<BrowseModel> browse);
+    static Task<> runDownload(QPointer<DetailModel> model, QPointer<BrowseModel> browse);
+    DownloadsModel *downloads() const;
     void startLoad();
     void play(const Item &item);
     std::optional<Item> episodeWithID(const QString &id) const;

@@ -76,4 +76,14 @@ QString DetailPageTexts::unplayableTitle()
     return QStringLiteral("This copy can't play on this device.");
 }
 
+QString DetailPageTexts::waitingForNetwork()
+{
+    return QStringLiteral("Waiting for network");
+}
+
+QString DetailPageTexts::ok()
+{
+    return QStringLiteral("OK");
+}
+
 } // namespace zavelo

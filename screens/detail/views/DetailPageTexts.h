@@ -33,6 +33,8 @@ class DetailPageTexts : public QObject
     Q_PROPERTY(QString episodesFailed READ episodesFailed CONSTANT)
     Q_PROPERTY(QString loading READ loading CONSTANT)
     Q_PROPERTY(QString unplayableTitle READ unplayableTitle CONSTANT)
+    Q_PROPERTY(QString waitingForNetwork READ waitingForNetwork CONSTANT)
+    Q_PROPERTY(QString ok READ ok CONSTANT)
 
 public:
     using QObject::QObject;
@@ -44,6 +46,8 @@ public:
     static QString episodesFailed();
     static QString loading();
     static QString unplayableTitle();
+    static QString waitingForNetwork();
+    static QString ok();
 };
 
 } // namespace zavelo

@@ -50,6 +50,30 @@ Rectangle {
         }
     }
 
+    Connections {
+        target: detail
+        function onConfirmDownloadRequested() { downloadDialog.open() }
+    }
+
+    DetailDialog {
+        id: downloadDialog
+        objectName: "downloadDialog"
+        heading: detail.downloadWording.title
+        destructiveTitle: detail.downloadWording.destructive
+        cancelTitle: detail.downloadWording.cancel
+        onConfirmed: detail.removeDownload()
+    }
+
+    // Shown while the downloads model holds the alert for this title; closing it clears the alert.
+    DetailDialog {
+        objectName: "unsupportedDialog"
+        heading: detail.unsupportedTitle
+        message: detail.unsupportedMessage
+        cancelTitle: DetailPageTexts.ok
+        visible: detail.unsupportedMessage !== ""
+        onClosed: detail.dismissUnsupported()
+    }
+
     UnreachablePanel {
         objectName: "detailUnreachable"
         anchors.centerIn: parent

@@ -60,7 +60,7 @@ Column {
         Grid {
             id: secondary
             objectName: "detailSecondary"
-            columns: root.accessible ? 1 : 3
+            columns: root.accessible ? 1 : 4
             readonly property int iconLayout: root.accessible ? IconButtonLayout.IconButtonLayout.row
                                                               : IconButtonLayout.IconButtonLayout.column
 
@@ -81,6 +81,15 @@ Column {
                 symbol: root.page.played ? ZaveloSymbol.ZaveloSymbol.unwatched : ZaveloSymbol.ZaveloSymbol.watched
                 layout: secondary.iconLayout
                 onActivated: root.page.toggleWatched()
+            }
+
+            DownloadButton {
+                objectName: "detailDownload"
+                visible: root.page.showsDownload
+                downloadState: root.page.downloadState
+                waitingCaption: DetailPageTexts.waitingForNetwork
+                Accessible.name: root.page.downloadWording.title
+                onActivated: root.page.download()
             }
 
             ZaveloIconButton {

@@ -3,6 +3,7 @@
 
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/DetailPageTexts.h"
+#include "screens/detail/views/DownloadDialogTexts.h"
 
 #include <QTest>
 
@@ -158,6 +159,43 @@ private Q_SLOTS:
         QCOMPARE(row.progress, progress);
         QCOMPARE(row.resuming, progress.has_value());
         QCOMPARE(row.badgeValue().isValid(), badge);
+    }
+
+    void downloadDialogWording_data()
+    {
+        using Kind = DownloadState::Kind;
+        QTest::addColumn<std::optional<Kind>>("state");
+        QTest::addColumn<ConfirmationWording>("wording");
+        const ConfirmationWording cancel{u"Cancel Download?"_s, u"Cancel Download"_s, u"Keep Downloading"_s};
+        QTest::newRow("no record, or no downloads model") << std::optional<Kind>() << cancel;
+        QTest::newRow("queued") << std::optional(Kind::queued) << cancel;
+        QTest::newRow("downloading") << std::optional(Kind::downloading) << cancel;
+        QTest::newRow("waiting for wi-fi") << std::optional(Kind::waitingForWiFi) << cancel;
+        QTest::newRow("failed") << std::optional(Kind::failed) << cancel;
+        QTest::newRow("downloaded is removed")
+            << std::optional(Kind::downloaded)
+            << ConfirmationWording{u"Remove Download?"_s, u"Remove Download"_s, u"Cancel"_s};
+    }
+
+    void downloadDialogWording()
+    {
+        QFETCH(std::optional<DownloadState::Kind>, state);
+        QFETCH(ConfirmationWording, wording);
+        QCOMPARE(titleDownloadWording(state), wording);
+    }
+
+    void seasonDialogAndAlertWording()
+    {
+        QCOMPARE(
+            seasonDownloadWording(false),
+            (ConfirmationWording{u"Cancel Season Download?"_s, u"Cancel Season Download"_s, u"Keep Downloading"_s}));
+        QCOMPARE(seasonDownloadWording(true),
+                 (ConfirmationWording{u"Remove Season Download?"_s, u"Remove Season Download"_s, u"Cancel"_s}));
+        QCOMPARE(unsupportedDownloadTitle(), u"This Title Can't Be Downloaded"_s);
+        QCOMPARE(unsupportedDownloadMessage(UnsupportedDownload::Reason::cannotPlay),
+                 u"This copy can't play on this device, so a download wouldn't play either."_s);
+        QVERIFY(unsupportedDownloadMessage(UnsupportedDownload::Reason::streamOnly)
+                    .startsWith(u"Downloads save the original file, and this one only plays as a stream"_s));
     }
 };
 

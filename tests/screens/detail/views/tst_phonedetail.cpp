@@ -6,8 +6,11 @@
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/SeasonPager.h"
+#include "screens/downloads/model/DownloadsModel.h"
 #include "screens/phone/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/ViewHarness.h"
 
@@ -521,6 +524,44 @@ private Q_SLOTS:
         QVERIFY2(atEnd || qAbs(above - below) < 2, qPrintable(u"%1 %2"_s.arg(above).arg(below)));
         QVERIFY(!model->focusRequest().has_value());
         view.screenshot(u"phonedetail"_s, u"episode-through-show"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theDownloadButtonAsksBeforeRemovingADownload()
+    {
+        test::FakeDownloadService service;
+        service.setRecords({test::recordOf(test::movieItem(catalogid::arrival, u"Arrival"_s))});
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::arrival);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
+        QQuickItem *button = view.find(u"detailDownload"_s);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::downloaded);
+
+        QVERIFY(tabTo(view, button));
+        view.keyClick(Qt::Key_Return);
+        auto *dialog = root->findChild<QObject *>(u"downloadDialog"_s);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("heading").toString(), u"Remove Download?"_s);
+        QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Download"_s);
+        QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
+        view.screenshot(u"phonedetail"_s, u"remove-download"_s);
+
+        // The cancel button only closes; the destructive one removes the title's download.
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(service.removedIDs.isEmpty());
+        QVERIFY(tabTo(view, button));
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(service.removedIDs.size(), 1);
+        QCOMPARE(service.removedIDs.first(), QList<QString>{catalogid::arrival});
+        m_browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
