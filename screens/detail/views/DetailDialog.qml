@@ -53,17 +53,12 @@ Dialog {
         }
     }
 
-    contentItem: Item {
-        implicitHeight: root.message === "" ? 0 : message.implicitHeight
-
-        ZaveloLabel {
-            id: message
-            objectName: "dialogMessage"
-            width: parent.width
-            visible: root.message !== ""
-            text: root.message
-            color: ColorRole.ColorRole.contentSecondary
-        }
+    contentHeight: root.message === "" ? 0 : root.contentItem.implicitHeight
+    contentItem: ZaveloLabel {
+        objectName: "dialogMessage"
+        visible: root.message !== ""
+        text: root.message
+        color: ColorRole.ColorRole.contentSecondary
     }
 
     footer: Row {

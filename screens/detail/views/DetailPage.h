@@ -58,6 +58,9 @@ class DetailPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString unsupportedMessage READ unsupportedMessage NOTIFY downloadChanged)
     Q_PROPERTY(QString unsupportedTitle READ unsupportedTitle CONSTANT)
 
+    /// Written by the season pager: it is moving between pages.
+    Q_PROPERTY(bool pagerBusy MEMBER m_pagerBusy NOTIFY pagerBusyChanged)
+
     Q_PROPERTY(QString seasonsTitle READ seasonsTitle NOTIFY seasonsChanged)
     Q_PROPERTY(QVariantList seasonCards READ seasonCardValues NOTIFY seasonsChanged)
     Q_PROPERTY(QVariantList cast READ castValues NOTIFY castChanged)
@@ -161,6 +164,7 @@ Q_SIGNALS:
     void castChanged();
     void episodesChanged();
     void downloadChanged();
+    void pagerBusyChanged();
     void confirmDownloadRequested();
 
 private:
@@ -175,6 +179,7 @@ private:
     QPointer<BrowseModel> m_browse;
     QPointer<DetailModel> m_model;
     bool m_complete = false;
+    bool m_pagerBusy = false;
     SeasonPagesModel *m_seasonPages;
     std::optional<Task<>> m_load;
 };

@@ -81,6 +81,11 @@ QString DetailPageTexts::waitingForNetwork()
     return QStringLiteral("Waiting for network");
 }
 
+QString DetailPageTexts::waitingForWiFi()
+{
+    return QStringLiteral("Waiting for Wi-Fi");
+}
+
 QString DetailPageTexts::ok()
 {
     return QStringLiteral("OK");

@@ -35,6 +35,7 @@ class DetailPageTexts : public QObject
     Q_PROPERTY(QString unplayableTitle READ unplayableTitle CONSTANT)
     Q_PROPERTY(QString waitingForNetwork READ waitingForNetwork CONSTANT)
     Q_PROPERTY(QString ok READ ok CONSTANT)
+    Q_PROPERTY(QString waitingForWiFi READ waitingForWiFi CONSTANT)
 
 public:
     using QObject::QObject;
@@ -48,6 +49,7 @@ public:
     static QString unplayableTitle();
     static QString waitingForNetwork();
     static QString ok();
+    static QString waitingForWiFi();
 };
 
 } // namespace zavelo

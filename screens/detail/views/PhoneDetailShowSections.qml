@@ -4,7 +4,7 @@ import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Detail
 
-// A show's seasons shelf above the episodes of the selected season.
+// A show's seasons shelf, the season's download control and the episodes of the selected season.
 Column {
     id: root
 
@@ -21,6 +21,40 @@ Column {
         width: root.width
         page: root.page
         store: root.store
+    }
+
+    SeasonDownload {
+        id: seasonDownload
+        page: root.page
+    }
+
+    Connections {
+        target: seasonDownload
+        function onConfirmRequested() { seasonDialog.open() }
+    }
+
+    // While the season loads it stands disabled in its place; empty or failed, it keeps its place unseen.
+    DownloadButton {
+        objectName: "seasonDownload"
+        visible: seasonDownload.shown
+        opacity: seasonDownload.placeholder && !seasonDownload.placeholderVisible ? 0 : 1
+        enabled: !seasonDownload.placeholder && !seasonDownload.switching && !root.page.pagerBusy
+        downloadState: seasonDownload.buttonState
+        label: seasonDownload.label
+        detail: seasonDownload.detail
+        detailHidden: seasonDownload.placeholder
+        waitingCaption: DetailPageTexts.waitingForWiFi
+        Accessible.name: seasonDownload.label
+        onActivated: seasonDownload.activate(root.page.pagerBusy)
+    }
+
+    DetailDialog {
+        id: seasonDialog
+        objectName: "seasonDownloadDialog"
+        heading: seasonDownload.wording.title
+        destructiveTitle: seasonDownload.wording.destructive
+        cancelTitle: seasonDownload.wording.cancel
+        onConfirmed: seasonDownload.confirm()
     }
 
     PhoneDetailEpisodes {

@@ -43,6 +43,14 @@ Item {
         onLift: (by, animate) => lift.go(root.scroller.contentY + by, animate)
     }
 
+    Binding {
+        target: root.page
+        property: "pagerBusy"
+        value: pager.busy
+    }
+
+    Component.onDestruction: root.page.pagerBusy = false
+
     // How far the page is scrolled past the pager's top, kept for the start of a move.
     Connections {
         target: root.scroller

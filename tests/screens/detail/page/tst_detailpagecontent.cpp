@@ -4,6 +4,7 @@
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
+#include "screens/detail/views/SeasonDownload.h"
 
 #include <QTest>
 
@@ -196,6 +197,29 @@ private Q_SLOTS:
                  u"This copy can't play on this device, so a download wouldn't play either."_s);
         QVERIFY(unsupportedDownloadMessage(UnsupportedDownload::Reason::streamOnly)
                     .startsWith(u"Downloads save the original file, and this one only plays as a stream"_s));
+    }
+
+    void seasonButtonStates_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<ui::DownloadButtonState>("state");
+        QTest::newRow("nothing downloaded")
+            << int(SeasonDownloadStatus::notDownloaded) << ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+        QTest::newRow("downloading shows the season's progress")
+            << int(SeasonDownloadStatus::downloading) << ui::DownloadButtonState::progress(0.25);
+        QTest::newRow("waiting") << int(SeasonDownloadStatus::waiting)
+                                 << ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
+        QTest::newRow("failed") << int(SeasonDownloadStatus::failed)
+                                << ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+        QTest::newRow("downloaded") << int(SeasonDownloadStatus::downloaded)
+                                    << ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
+    }
+
+    void seasonButtonStates()
+    {
+        QFETCH(int, status);
+        QFETCH(ui::DownloadButtonState, state);
+        QCOMPARE(seasonButtonState(SeasonDownloadStatus(status), 0.25), state);
     }
 };
 

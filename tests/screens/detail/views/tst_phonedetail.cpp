@@ -565,6 +565,57 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theSeasonDownloadControlActsOnTheSeasonOnShow()
+    {
+        // Season 1 on the server, all of it downloaded here.
+        test::FakeDownloadService service;
+        QList<DownloadRecord> records;
+        for (const QString &id : {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}) {
+            Item episode = test::movieItem(id);
+            episode.kind = ItemKind::episode;
+            records.append(test::recordOf(episode));
+        }
+        service.setRecords(records);
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"seasonDownload"_s) && view.find(u"seasonDownload"_s)->isEnabled());
+        QQuickItem *button = view.find(u"seasonDownload"_s);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::downloaded);
+        view.screenshot(u"phonedetail"_s, u"season-downloaded"_s);
+
+        view.click(button);
+        auto *dialog = button->parentItem()->findChild<QObject *>(u"seasonDownloadDialog"_s);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("heading").toString(), u"Remove Season Download?"_s);
+        QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Season Download"_s);
+        QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
+        view.screenshot(u"phonedetail"_s, u"remove-season-download"_s);
+        view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!service.removedIDs.isEmpty());
+        QCOMPARE(service.removedIDs.first(), (QList<QString>{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}));
+
+        // Season 2 has nothing downloaded: the control starts its episodes.
+        view.click(view.find(u"seasonCard-"_s + catalogid::season2));
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind, ui::DownloadKind::idle);
+        QTRY_VERIFY(button->isEnabled());
+        view.click(button);
+        QTRY_COMPARE(service.batchItems.size(), 1);
+        QStringList started;
+        for (const Item &episode : service.batchItems.first())
+            started.append(episode.id);
+        QCOMPARE(started, (QStringList{catalogid::s2e1, catalogid::s2e2}));
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void leavingThePageStopsItsLoad()
     {
         const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
