@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Detail
+
+// The "Cast & Crew" shelf of a title page, nothing at all without people; choosing a card reports its position.
+Shelf {
+    id: root
+
+    required property ArtworkStore store
+    required property var people
+
+    signal open(int index)
+
+    objectName: "castShelf"
+    visible: root.people.length > 0
+    title: DetailPageTexts.castTitle
+    model: root.people
+
+    delegate: Activated {
+        id: card
+
+        required property castCardContent modelData
+        required property int index
+
+        objectName: "castCard-" + card.index
+        Accessible.name: card.modelData.name
+        onActivated: root.open(card.index)
+
+        contentItem: CastCard {
+            store: root.store
+            content: card.modelData
+        }
+    }
+}

@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Zavelo.Ui
+import Zavelo.Screens.Detail
+
+// A confirmation of the title page: its title always shown, an optional message, one destructive button that
+// reports `confirmed` (none when `destructiveTitle` is empty) and a cancel button that only closes.
+Dialog {
+    id: root
+
+    property string heading
+    property string message
+    property string destructiveTitle
+    property string cancelTitle
+
+    signal confirmed
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    modal: true
+    anchors.centerIn: T.Overlay.overlay
+    width: Math.min(440, parent ? parent.width - 2 * root.theme.screenHorizontal : 440)
+    padding: root.theme.actionGap
+    topPadding: root.message === "" ? 0 : root.theme.actionGap
+    bottomPadding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: cancelButton.forceActiveFocus()
+
+    background: Rectangle {
+        radius: root.theme.panelRadius
+        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        border.color: root.theme.outline
+        border.width: root.theme.outlineWidth
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+
+    header: Item {
+        implicitHeight: heading.implicitHeight + root.theme.actionGap
+
+        ZaveloLabel {
+            id: heading
+            objectName: "dialogTitle"
+            x: root.theme.actionGap
+            y: root.theme.actionGap
+            width: parent.width - 2 * root.theme.actionGap
+            text: root.heading
+            font: FontRole.FontRole.headline
+        }
+    }
+
+    contentHeight: root.message === "" ? 0 : root.contentItem.implicitHeight
+    contentItem: ZaveloLabel {
+        objectName: "dialogMessage"
+        visible: root.message !== ""
+        text: root.message
+        color: ColorRole.ColorRole.contentSecondary
+    }
+
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        padding: root.theme.actionGap
+    topPadding: root.message === "" ? 0 : root.theme.actionGap
+    bottomPadding: 0
+        spacing: root.theme.actionGap
+
+        ZaveloButton {
+            id: cancelButton
+            objectName: "dialogCancel"
+            title: root.cancelTitle
+            emphasis: Emphasis.Emphasis.secondary
+            onActivated: root.close()
+        }
+
+        ZaveloButton {
+            objectName: "dialogDestructive"
+            visible: root.destructiveTitle !== ""
+            title: root.destructiveTitle
+            destructive: true
+            emphasis: Emphasis.Emphasis.secondary
+            onActivated: {
+                root.confirmed()
+                root.close()
+            }
+        }
+    }
+}

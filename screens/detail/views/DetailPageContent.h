@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/Item.h"
+#include "core/Person.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace zavelo
+{
+
+/// One card of the seasons shelf.
+struct SeasonCardContent {
+    Q_GADGET
+    QML_VALUE_TYPE(seasonCardContent)
+    Q_PROPERTY(QString cardId MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QVariant caption READ captionValue)
+    Q_PROPERTY(bool watched MEMBER watched)
+    Q_PROPERTY(bool selected MEMBER selected)
+    Q_PROPERTY(QVariant item READ itemValue)
+
+public:
+    QString id;
+    QString title;
+    std::optional<QString> caption;
+    bool watched = false;
+    bool selected = false;
+    Item season;
+
+    QVariant captionValue() const;
+    QVariant itemValue() const;
+    friend bool operator==(const SeasonCardContent &, const SeasonCardContent &) = default;
+};
+
+/// One card of the cast shelf; its picture comes from `item`, the person as the artwork store knows pictures.
+struct CastCardContent {
+    Q_GADGET
+    QML_VALUE_TYPE(castCardContent)
+    Q_PROPERTY(QString cardId MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QVariant role READ roleValue)
+    Q_PROPERTY(QVariant item READ itemValue)
+
+public:
+    QString id;
+    QString name;
+    std::optional<QString> role;
+    Item picture;
+
+    QVariant roleValue() const;
+    QVariant itemValue() const;
+    friend bool operator==(const CastCardContent &, const CastCardContent &) = default;
+};
+
+/// One episode row.
+struct EpisodeRowContent {
+    Q_GADGET
+    QML_VALUE_TYPE(episodeRowContent)
+    Q_PROPERTY(QString rowId MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString metadata MEMBER metadata)
+    Q_PROPERTY(QVariant summary READ summaryValue)
+    Q_PROPERTY(QVariant progress READ progressValue)
+    Q_PROPERTY(QVariant badge READ badgeValue)
+    Q_PROPERTY(bool resuming MEMBER resuming)
+    Q_PROPERTY(QVariant item READ itemValue)
+
+public:
+    QString id;
+    QString title;
+    QString metadata;
+    std::optional<QString> summary;
+    std::optional<double> progress;
+    bool played = false;
+    bool resuming = false;
+    Item episode;
+
+    QVariant summaryValue() const;
+    QVariant progressValue() const;
+    QVariant badgeValue() const;
+    QVariant itemValue() const;
+    friend bool operator==(const EpisodeRowContent &, const EpisodeRowContent &) = default;
+};
+
+/// The seasons in display order (specials last), the one with `selectedID` marked.
+QList<SeasonCardContent> seasonCards(const QList<Item> &seasons, const QString &selectedID);
+QList<CastCardContent> castCards(const QList<Person> &people);
+EpisodeRowContent episodeRow(const Item &episode, const QLocale &locale, const QTimeZone &zone);
+
+} // namespace zavelo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Artwork.h"
+#include "core/Item.h"
+#include "ui/layout/ZaveloLayout.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QList>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace zavelo
+{
+
+/// How far the picture may reach past a margin: the inset itself within 0…`maximum`, else none at all (a
+/// window inset beyond the limit is not a bleed, so it is not cut down to the limit either).
+double clampedBleed(double inset, double maximum);
+/// The pictures a title page's masthead draws, in preference order: an episode falls back on its own still.
+QList<ArtworkKind> mastheadArtworkKinds(ItemKind kind);
+bool hasMastheadPicture(const Item &item);
+/// The title block lies under the bar once its bottom edge has passed above the bar's height.
+bool titleBehindBar(double blockBottom, double barHeight);
+/// The action buttons go in one row unless they need more room than there is, or the text is at an accessibility
+/// size.
+bool actionsInRow(double rowWidth, double available, bool accessibilitySize);
+/// How many skeleton rows a loading season shows: its episode count when it is known and positive, else the
+/// theme's usual count, never more than the cap.
+qint64 seasonPlaceholderRows(std::optional<qint64> childCount, qint64 cap, qint64 stateRows);
+
+/// The page offset that shows a control from `top` to `top + height` whole below the bar, moving as little as it
+/// can: a control taller than the view shows its top. Kept within the page.
+double
+revealOffset(double contentY, double viewHeight, double contentHeight, double top, double height, double barHeight);
+
+/// The page offset that centres a row from `top` to `top + height` in the view below the bar, kept within the page.
+double centredRevealOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
+
+/// The rules above for the page's QML.
+class DetailPageRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static double bleed(const zavelo::ui::ZaveloTheme &theme, double inset);
+    /// The masthead picture's height for a page `width` wide under a bar `barHeight` tall.
+    Q_INVOKABLE static double pictureHeight(const zavelo::ui::ZaveloTheme &theme,
+                                            const zavelo::ui::ZaveloLayout &layout,
+                                            bool reservesOverview,
+                                            double width,
+                                            double barHeight);
+    /// The readable width limit of the title block and summary: the theme's on a wide phone-family window.
+    Q_INVOKABLE static double
+    readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
+    Q_INVOKABLE static double
+    revealOffset(double contentY, double viewHeight, double contentHeight, double top, double height, double barHeight);
+    Q_INVOKABLE static double
+    centredOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
+    Q_INVOKABLE static bool behindBar(double blockBottom, double barHeight);
+    Q_INVOKABLE static bool inRow(double rowWidth, double available, bool accessibilitySize);
+    /// `childCount` is a number or undefined.
+    Q_INVOKABLE static int placeholderRows(const zavelo::ui::ZaveloTheme &theme, const QVariant &childCount);
+};
+
+} // namespace zavelo

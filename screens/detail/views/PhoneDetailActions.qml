@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Detail
+
+// The notice of a title that cannot play, then the play button beside the secondary buttons, or above them
+// when the row does not fit (or the text is at an accessibility size).
+Column {
+    id: root
+
+    required property DetailPage page
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property bool accessible: root.ZaveloEnvironment.accessibilityTextSize
+    readonly property bool inRow: DetailPageRules.inRow(primary.implicitWidth + root.theme.actionGap
+                                                        + secondary.implicitWidth, root.width, root.accessible)
+
+    spacing: root.theme.actionGap
+
+    Column {
+        objectName: "detailUnplayable"
+        width: root.width
+        visible: root.page.unplayableReason !== ""
+        spacing: root.theme.lineGap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: DetailPageTexts.unplayableTitle + ", " + root.page.unplayableReason
+
+        ZaveloLabel {
+            width: parent.width
+            text: DetailPageTexts.unplayableTitle
+            font: FontRole.FontRole.title
+        }
+
+        ZaveloLabel {
+            width: parent.width
+            text: root.page.unplayableReason
+            font: FontRole.FontRole.caption
+            color: ColorRole.ColorRole.contentSecondary
+        }
+    }
+
+    Grid {
+        objectName: "detailActionRow"
+        columns: root.inRow ? 2 : 1
+        spacing: root.theme.actionGap
+
+        ZaveloButton {
+            id: primary
+            objectName: "detailPrimary"
+            visible: root.page.hasPrimary
+            width: root.accessible ? root.width : Math.max(primary.implicitWidth, root.theme.primaryActionMinWidth)
+            title: root.page.primaryTitle
+            symbol: ZaveloSymbol.ZaveloSymbol.play
+            emphasis: Emphasis.Emphasis.primary
+            holdsAccent: true
+            minWidth: root.theme.primaryActionMinWidth
+            onActivated: root.page.playPrimary()
+        }
+
+        Grid {
+            id: secondary
+            objectName: "detailSecondary"
+            columns: root.accessible ? 1 : 4
+            readonly property int iconLayout: root.accessible ? IconButtonLayout.IconButtonLayout.row
+                                                              : IconButtonLayout.IconButtonLayout.column
+
+            ZaveloIconButton {
+                objectName: "detailFromStart"
+                visible: root.page.hasFromStart
+                enabled: root.page.canPlayFromStart
+                title: DetailPageTexts.fromStart
+                symbol: ZaveloSymbol.ZaveloSymbol.fromStartCircle
+                layout: secondary.iconLayout
+                onActivated: root.page.playFromStart()
+            }
+
+            ZaveloIconButton {
+                objectName: "detailWatched"
+                visible: root.page.showsWatchedToggle
+                title: root.page.watchedTitle
+                symbol: root.page.played ? ZaveloSymbol.ZaveloSymbol.unwatched : ZaveloSymbol.ZaveloSymbol.watched
+                layout: secondary.iconLayout
+                onActivated: root.page.toggleWatched()
+            }
+
+            DownloadButton {
+                objectName: "detailDownload"
+                visible: root.page.showsDownload
+                downloadState: root.page.downloadState
+                waitingCaption: DetailPageTexts.waitingForNetwork
+                Accessible.name: root.page.downloadWording.title
+                onActivated: root.page.download()
+            }
+
+            ZaveloIconButton {
+                objectName: "detailGoToShow"
+                visible: root.page.showsGoToShow
+                title: DetailPageTexts.goToShow
+                symbol: ZaveloSymbol.ZaveloSymbol.tvShows
+                layout: secondary.iconLayout
+                onActivated: root.page.goToShow()
+            }
+        }
+    }
+}

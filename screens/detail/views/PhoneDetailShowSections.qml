@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Detail
+
+// A show's seasons shelf, the season's download control and the episodes of the selected season.
+Column {
+    id: root
+
+    required property DetailPage page
+    required property ArtworkStore store
+    required property Flickable scroller
+    required property real barHeight
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    spacing: root.theme.actionGap
+
+    PhoneDetailSeasons {
+        width: root.width
+        page: root.page
+        store: root.store
+    }
+
+    SeasonDownload {
+        id: seasonDownload
+        page: root.page
+    }
+
+    Connections {
+        target: seasonDownload
+        function onConfirmRequested() { seasonDialog.open() }
+    }
+
+    // While the season loads it stands disabled in its place; empty or failed, it keeps its place unseen.
+    DownloadButton {
+        objectName: "seasonDownload"
+        visible: seasonDownload.shown
+        opacity: seasonDownload.placeholder && !seasonDownload.placeholderVisible ? 0 : 1
+        enabled: !seasonDownload.placeholder && !seasonDownload.switching && !root.page.pagerBusy
+        downloadState: seasonDownload.buttonState
+        label: seasonDownload.label
+        detail: seasonDownload.detail
+        detailHidden: seasonDownload.placeholder
+        waitingCaption: DetailPageTexts.waitingForWiFi
+        Accessible.name: seasonDownload.label
+        onActivated: seasonDownload.activate(root.page.pagerBusy)
+    }
+
+    DetailDialog {
+        id: seasonDialog
+        objectName: "seasonDownloadDialog"
+        heading: seasonDownload.wording.title
+        destructiveTitle: seasonDownload.wording.destructive
+        cancelTitle: seasonDownload.wording.cancel
+        onConfirmed: seasonDownload.confirm()
+    }
+
+    PhoneDetailEpisodes {
+        width: root.width
+        page: root.page
+        store: root.store
+        scroller: root.scroller
+        barHeight: root.barHeight
+    }
+}

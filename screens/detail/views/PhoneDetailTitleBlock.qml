@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+import Zavelo.Screens.Detail
+
+// The title itself: an episode's series name, the title's logo or name, and its facts line.
+Column {
+    id: root
+
+    required property DetailPage page
+    required property ArtworkStore store
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    spacing: Math.min(root.theme.titleMetadataGap, root.theme.scaledGapMax)
+
+    Column {
+        width: root.width
+        spacing: root.theme.cardGap
+
+        ZaveloLabel {
+            objectName: "detailSeriesLine"
+            width: parent.width
+            visible: root.page.seriesLine !== ""
+            text: root.page.seriesLine
+            font: FontRole.FontRole.headline
+            color: ColorRole.ColorRole.contentSecondary
+        }
+
+        ItemTitle {
+            objectName: "detailTitle"
+            width: parent.width
+            store: root.store
+            item: root.page.item
+            title: root.page.name
+        }
+    }
+
+    MetadataLine {
+        objectName: "detailFacts"
+        width: root.width
+        text: root.page.model.factsLine
+    }
+}

@@ -1,0 +1,172 @@
+#include "screens/detail/views/SeasonDownload.h"
+
+#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/downloads/model/DownloadsModel.h"
+
+namespace zavelo
+{
+
+ui::DownloadButtonState seasonButtonState(SeasonDownloadStatus status, double progress)
+{
+    switch (status) {
+    case SeasonDownloadStatus::notDownloaded:
+        return ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+    case SeasonDownloadStatus::downloading:
+        return ui::DownloadButtonState::progress(progress);
+    case SeasonDownloadStatus::waiting:
+        return ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
+    case SeasonDownloadStatus::failed:
+        return ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+    case SeasonDownloadStatus::downloaded:
+        return ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
+    }
+    return {};
+}
+
+SeasonDownload::SeasonDownload(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DetailPage *SeasonDownload::page() const
+{
+    return m_page;
+}
+
+void SeasonDownload::setPage(DetailPage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    if (m_page) {
+        connect(m_page, &DetailPage::episodesChanged, this, &SeasonDownload::changed);
+        connect(m_page, &DetailPage::downloadChanged, this, &SeasonDownload::changed);
+        if (DetailModel *model = m_page->model())
+            connect(model, &DetailModel::isSwitchingSeasonChanged, this, &SeasonDownload::changed);
+        if (DownloadsModel *model = downloads())
+            connect(model, &DownloadsModel::seasonStartsChanged, this, &SeasonDownload::changed);
+    }
+    Q_EMIT pageChanged();
+    Q_EMIT changed();
+}
+
+DownloadsModel *SeasonDownload::downloads() const
+{
+    BrowseModel *browse = m_page ? m_page->browse() : nullptr;
+    return browse ? qobject_cast<DownloadsModel *>(browse->downloads()) : nullptr;
+}
+
+SeasonDownloadSummary SeasonDownload::summary() const
+{
+    DownloadsModel *model = downloads();
+    return model && m_page && m_page->model() ? model->seasonDownloadState(m_page->model()->episodes())
+                                              : SeasonDownloadSummary();
+}
+
+bool SeasonDownload::shown() const
+{
+    if (!downloads() || !m_page || !m_page->model())
+        return false;
+    return m_page->model()->seasons().size() >= 2 || !m_page->model()->episodes().isEmpty();
+}
+
+bool SeasonDownload::placeholder() const
+{
+    return !m_page || m_page->episodesState() != DetailPage::EpisodesState::rows;
+}
+
+bool SeasonDownload::placeholderVisible() const
+{
+    return m_page && m_page->episodesState() == DetailPage::EpisodesState::loading;
+}
+
+ui::DownloadButtonState SeasonDownload::buttonState() const
+{
+    if (placeholder())
+        return {};
+    const SeasonDownloadSummary season = summary();
+    return seasonButtonState(season.status(), season.progress());
+}
+
+QString SeasonDownload::label() const
+{
+    return placeholder() ? QStringLiteral("Download Season") : summary().label();
+}
+
+QString SeasonDownload::detail() const
+{
+    return placeholder() ? QStringLiteral("Loading") : summary().caption();
+}
+
+bool SeasonDownload::switching() const
+{
+    return m_page && m_page->model() && m_page->model()->isSwitchingSeason();
+}
+
+ConfirmationWording SeasonDownload::wording() const
+{
+    return seasonDownloadWording(m_removing);
+}
+
+void SeasonDownload::activate(bool pagerBusy)
+{
+    DownloadsModel *model = downloads();
+    if (pagerBusy || switching() || placeholder() || !model)
+        return;
+    const SeasonDownloadSummary season = summary();
+    switch (season.status()) {
+    case SeasonDownloadStatus::downloading:
+    case SeasonDownloadStatus::waiting:
+    case SeasonDownloadStatus::downloaded:
+        m_confirming = season.episodes;
+        m_removing = season.status() == SeasonDownloadStatus::downloaded;
+        Q_EMIT wordingChanged();
+        Q_EMIT confirmRequested();
+        return;
+    case SeasonDownloadStatus::notDownloaded:
+    case SeasonDownloadStatus::failed:
+        std::ignore = runStart(model, m_page->browse(), season.episodes);
+        return;
+    }
+}
+
+void SeasonDownload::confirm()
+{
+    DownloadsModel *model = downloads();
+    if (!model)
+        return;
+    if (m_removing)
+        std::ignore = model->removeEpisodeDownloads(m_confirming);
+    else
+        std::ignore = model->cancelEpisodeDownloads(m_confirming);
+}
+
+Task<> SeasonDownload::runStart(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes)
+{
+    if (!downloads)
+        co_return;
+    const auto failure =
+        co_await downloads->startDownloads(downloads->seasonDownloadState(episodes).episodesToDownload());
+    if (!failure || !browse)
+        co_return;
+    const QList<Item> missing = failure->items;
+    browse->showNotice(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
+        std::ignore = runMissing(downloads, browse, missing);
+    });
+}
+
+Task<>
+SeasonDownload::runMissing(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes)
+{
+    if (!downloads)
+        co_return;
+    const auto failure = co_await downloads->downloadMissingEpisodes(episodes);
+    if (!failure || !browse)
+        co_return;
+    const QList<Item> missing = failure->items;
+    browse->showNotice(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
+        std::ignore = runMissing(downloads, browse, missing);
+    });
+}
+
+} // namespace zavelo

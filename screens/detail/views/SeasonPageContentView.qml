@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+import Zavelo.Screens.Detail
+
+// One season's episode area: the rows, skeleton rows while they load, or what stands in their place when the
+// season has none or could not be read. A row opens the episode's page; its play button plays it. The episode in
+// `revealing` is centred on the page once its row is there.
+Item {
+    id: root
+
+    required property DetailPage page
+    required property ArtworkStore store
+    required property Flickable scroller
+    required property real barHeight
+    /// A DetailPage.EpisodesState.
+    required property int pageState
+    /// episodeRowContent values.
+    required property var rows
+    /// The season's episode count, or undefined.
+    required property var childCount
+    /// The episode waiting for its row to be centred.
+    property string revealing
+
+    signal revealed
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
+    readonly property int state: root.pageState
+
+    implicitHeight: root.state === DetailPage.EpisodesState.rows ? rows.height
+                  : root.state === DetailPage.EpisodesState.loading ? placeholders.implicitHeight
+                  : Math.max(message.implicitHeight, root.layout.seasonStateHeight(root.theme))
+
+    function reveal() {
+        const row = root.revealing === "" ? null : rows.itemAtIndex(root.page.rowIndex(root.revealing))
+        if (row === null)
+            return
+        const top = row.mapToItem(root.scroller.contentItem, 0, 0).y
+        // The page lays its sections out after the rows: wait until it reaches past the row.
+        if (root.scroller.contentHeight < top + row.height)
+            return
+        root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, top,
+                                                               row.height, root.barHeight)
+        root.revealed()
+    }
+
+    onRevealingChanged: Qt.callLater(root.reveal)
+
+    Connections {
+        target: root.scroller
+        function onContentHeightChanged() { Qt.callLater(root.reveal) }
+    }
+
+    ListView {
+        id: rows
+        objectName: "episodeRows"
+        width: root.width
+        height: rows.contentHeight
+        visible: root.state === DetailPage.EpisodesState.rows
+        interactive: false
+        spacing: root.theme.itemGap
+        model: root.state === DetailPage.EpisodesState.rows ? root.rows : []
+        onContentHeightChanged: Qt.callLater(root.reveal)
+
+        delegate: EpisodeRow {
+            id: row
+
+            required property episodeRowContent modelData
+
+            objectName: "episodeRow-" + row.modelData.rowId
+            width: rows.width
+            title: row.modelData.title
+            metadata: row.modelData.metadata
+            summary: row.modelData.summary
+            progress: row.modelData.progress
+            badge: row.modelData.badge
+            resuming: row.modelData.resuming
+            playable: true
+            selectable: true
+            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows
+            picture: ArtworkImage {
+                id: still
+                store: root.store
+                item: row.modelData.item
+                kinds: ["primary", "thumb"]
+                pictureWidth: root.layout.usesWideRowThumbnails(root.theme) ? 640 : 480
+            }
+            hasPicture: still.hasPicture
+            pictureSize: still.pictureSize
+            onSelect: root.page.openEpisode(row.modelData.rowId)
+            onPlay: root.page.playEpisode(row.modelData.rowId)
+        }
+    }
+
+    Column {
+        id: placeholders
+        objectName: "episodePlaceholders"
+        width: root.width
+        visible: root.state === DetailPage.EpisodesState.loading
+        spacing: root.theme.itemGap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: DetailPageTexts.loading
+
+        readonly property int wanted: DetailPageRules.placeholderRows(root.theme, root.childCount)
+
+        // Every row up to the cap stays made and only the wanted ones show: the skeleton row reads its parent's
+        // width while a Repeater takes it away, which Qt reports as a failed binding.
+        Repeater {
+            model: root.theme.seasonPlaceholderCap
+
+            EpisodePlaceholderRow {
+                id: skeleton
+                required property int index
+                width: placeholders.width
+                visible: skeleton.index < placeholders.wanted
+            }
+        }
+    }
+
+    Column {
+        id: message
+        objectName: "episodesMessage"
+        anchors.centerIn: parent
+        width: root.width
+        visible: root.state === DetailPage.EpisodesState.empty || root.state === DetailPage.EpisodesState.failed
+        spacing: root.theme.actionGap
+
+        ZaveloLabel {
+            objectName: "episodesMessageText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.state === DetailPage.EpisodesState.failed ? DetailPageTexts.episodesFailed
+                                                                : DetailPageTexts.noEpisodes
+            font: FontRole.FontRole.headline
+            color: ColorRole.ColorRole.contentSecondary
+        }
+
+        ActionButton {
+            objectName: "episodesRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.state === DetailPage.EpisodesState.failed && !root.page.model.reloadFailed
+            title: StatePanelTexts.tryAgain
+            emphasis: Emphasis.Emphasis.secondary
+            onActivated: root.page.retrySeason()
+        }
+    }
+}

@@ -1,0 +1,193 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Detail
+
+// A horizontal pager with one page per season inside the title page. It reaches past the page's margins, holds
+// its height still while it moves, and comes to rest on one page: a swipe, a flick or a sideways wheel selects
+// the season it lands on; a season picked elsewhere slides in when it is next to the shown one and fades in
+// otherwise. Only the page it rests on takes input and is seen by assistive technology. Vertical wheel turns go
+// to the page.
+Item {
+    id: root
+
+    required property DetailPage page
+    required property ArtworkStore store
+    required property Flickable scroller
+    required property real barHeight
+    required property string revealing
+
+    signal revealed
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property real inset: root.theme.screenHorizontal
+    property int fadeToken: 0
+
+    objectName: "seasonPagerView"
+    implicitHeight: Math.max(0, pager.height)
+    opacity: 1
+
+    SeasonPager {
+        id: pager
+        page: root.page
+        reduceMotion: Motion.reduceMotion
+        contentY: root.scroller.contentY
+        maxY: Math.max(0, root.scroller.contentHeight - root.scroller.height)
+
+        onSlideTo: index => slide.go(index)
+        onJumpTo: index => list.positionViewAtIndex(index, ListView.Beginning)
+        onFadeOut: token => fade.run(0, token)
+        onFadeIn: token => fade.run(1, token)
+        onUnfade: fade.run(1, -1)
+        onLift: (by, animate) => lift.go(root.scroller.contentY + by, animate)
+    }
+
+    Binding {
+        target: root.page
+        property: "pagerBusy"
+        value: pager.busy
+    }
+
+    Component.onDestruction: root.page.pagerBusy = false
+
+    // How far the page is scrolled past the pager's top, kept for the start of a move.
+    Connections {
+        target: root.scroller
+        function onContentYChanged() {
+            pager.scrolledPast = Math.max(0, root.scroller.contentY + root.barHeight
+                                          - root.mapToItem(root.scroller.contentItem, 0, 0).y)
+        }
+    }
+
+    onWidthChanged: pager.paneWidthChanged()
+
+    ListView {
+        id: list
+        objectName: "seasonPager"
+        x: -root.inset
+        width: root.width + 2 * root.inset
+        height: root.height
+        clip: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.DragOverBounds
+        flickableDirection: Flickable.HorizontalFlick
+        cacheBuffer: list.width
+        model: root.page.seasonPages
+
+        Component.onCompleted: list.positionViewAtIndex(pager.indexOf(root.page.selectedSeasonID), ListView.Beginning)
+        onMovementStarted: pager.dragged()
+        onFlickStarted: pager.flicked()
+        onMovementEnded: slide.go(Math.round(list.contentX / Math.max(1, list.width)))
+
+        delegate: Item {
+            id: seasonPage
+
+            required property string seasonId
+            required property int pageState
+            required property var rows
+            required property var childCount
+
+            readonly property bool exposed: seasonPage.seasonId === root.page.selectedSeasonID && !pager.busy
+
+            objectName: "seasonPage-" + seasonPage.seasonId
+            width: list.width
+            height: list.height
+            enabled: seasonPage.exposed
+            Accessible.ignored: !seasonPage.exposed
+
+            SeasonPageContentView {
+                id: content
+                x: root.inset
+                y: pager.busy ? pager.topInset(seasonPage.seasonId) : 0
+                width: list.width - 2 * root.inset
+                page: root.page
+                store: root.store
+                scroller: root.scroller
+                barHeight: root.barHeight
+                pageState: seasonPage.pageState
+                rows: seasonPage.rows
+                childCount: seasonPage.childCount
+                revealing: seasonPage.exposed ? root.revealing : ""
+                onRevealed: root.revealed()
+                onImplicitHeightChanged: pager.measured(seasonPage.seasonId, content.implicitHeight)
+                Component.onCompleted: pager.measured(seasonPage.seasonId, content.implicitHeight)
+            }
+        }
+    }
+
+    // A sideways wheel or trackpad turn steps one page, as a swipe does; a vertical one scrolls the page.
+    WheelHandler {
+        target: null
+        parent: list
+        orientation: Qt.Horizontal
+        onWheel: event => {
+            const index = pager.wheelTarget(Math.round(list.contentX / Math.max(1, list.width)), list.count,
+                                            event.angleDelta, event.pixelDelta)
+            if (index >= 0)
+                slide.go(index)
+        }
+    }
+
+    // Brings the list to a page, then lets the pager settle there.
+    NumberAnimation {
+        id: slide
+        property int index: 0
+        target: list
+        property: "contentX"
+        duration: Motion.reduceMotion ? 0 : root.theme.seasonPushDuration * 1000
+        easing.type: Easing.OutCubic
+        onFinished: {
+            pager.showing(slide.index)
+            pager.idle()
+        }
+
+        function go(index: int) {
+            slide.index = Math.max(0, Math.min(index, list.count - 1))
+            slide.stop()
+            slide.to = slide.index * list.width
+            slide.start()
+        }
+    }
+
+    NumberAnimation {
+        id: fade
+        property int token: -1
+        target: root
+        property: "opacity"
+        duration: root.theme.reducedMotionFade * 1000
+        easing.type: Easing.InOutQuad
+        onFinished: {
+            if (fade.token >= 0 && fade.to === 0)
+                pager.fadedOut(fade.token)
+            else if (fade.token >= 0)
+                pager.fadedIn(fade.token)
+        }
+
+        function run(to: real, token: int) {
+            fade.stop()
+            fade.token = token
+            fade.to = to
+            fade.start()
+        }
+    }
+
+    NumberAnimation {
+        id: lift
+        target: root.scroller
+        property: "contentY"
+        duration: root.theme.seasonPushDuration * 1000
+        easing.type: Easing.InOutQuad
+
+        function go(to: real, animate: bool) {
+            lift.stop()
+            if (animate && !Motion.reduceMotion) {
+                lift.to = to
+                lift.start()
+            } else {
+                root.scroller.contentY = to
+            }
+        }
+    }
+}

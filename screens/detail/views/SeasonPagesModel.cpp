@@ -1,0 +1,99 @@
+#include "screens/detail/views/SeasonPagesModel.h"
+
+#include "screens/detail/DetailModel.h"
+#include "screens/detail/SeasonOrder.h"
+#include "screens/detail/views/DetailPage.h"
+#include "screens/detail/views/DetailPageContent.h"
+
+#include <QLocale>
+#include <QTimeZone>
+
+namespace zavelo
+{
+
+SeasonPagesModel::SeasonPagesModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void SeasonPagesModel::setModel(DetailModel *model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model) {
+        for (const auto signal : {&DetailModel::seasonsChanged,
+                                  &DetailModel::episodesChanged,
+                                  &DetailModel::rowCacheChanged,
+                                  &DetailModel::failedSeasonIDChanged,
+                                  &DetailModel::shownSeasonChanged,
+                                  &DetailModel::selectedSeasonItemChanged})
+            connect(m_model, signal, this, &SeasonPagesModel::refresh);
+    }
+    refresh();
+}
+
+QList<QString> SeasonPagesModel::seasonIDs() const
+{
+    QList<QString> ids;
+    for (const Item &season : m_seasons)
+        ids.append(season.id);
+    return ids;
+}
+
+void SeasonPagesModel::refresh()
+{
+    const QList<Item> seasons = m_model ? seasonsInDisplayOrder(m_model->seasons()) : QList<Item>();
+    QList<QString> ids;
+    for (const Item &season : seasons)
+        ids.append(season.id);
+    if (ids != seasonIDs()) {
+        beginResetModel();
+        m_seasons = seasons;
+        endResetModel();
+        return;
+    }
+    m_seasons = seasons;
+    if (!m_seasons.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_seasons.size()) - 1));
+}
+
+int SeasonPagesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_seasons.size());
+}
+
+QVariant SeasonPagesModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !m_model)
+        return {};
+    const Item &season = m_seasons.at(index.row());
+    const SeasonPageContent content = m_model->page(season);
+    switch (role) {
+    case SeasonIdRole:
+        return season.id;
+    case PageStateRole:
+        return QVariant::fromValue(DetailPage::episodesStateOf(content.kind()));
+    case RowsRole: {
+        QVariantList rows;
+        const QLocale locale;
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        for (const Item &episode : content.rows())
+            rows.append(QVariant::fromValue(episodeRow(episode, locale, zone)));
+        return rows;
+    }
+    case ChildCountRole:
+        return season.childCount ? QVariant::fromValue(*season.childCount) : QVariant();
+    }
+    return {};
+}
+
+QHash<int, QByteArray> SeasonPagesModel::roleNames() const
+{
+    return {{SeasonIdRole, "seasonId"},
+            {PageStateRole, "pageState"},
+            {RowsRole, "rows"},
+            {ChildCountRole, "childCount"}};
+}
+
+} // namespace zavelo

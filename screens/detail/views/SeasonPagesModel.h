@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Item.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace zavelo
+{
+
+class DetailModel;
+
+/// One page per season of a show in display order, each with what its episode area shows. The same seasons in
+/// the same order change pages in place, so the pager keeps its place while a season loads.
+class SeasonPagesModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the title page")
+
+public:
+    enum Role {
+        SeasonIdRole = Qt::UserRole + 1,
+        /// A DetailPage::EpisodesState.
+        PageStateRole,
+        /// EpisodeRowContent values.
+        RowsRole,
+        /// The season's episode count, undefined when unknown.
+        ChildCountRole,
+    };
+
+    explicit SeasonPagesModel(QObject *parent = nullptr);
+
+    void setModel(DetailModel *model);
+    /// The season ids in display order.
+    QList<QString> seasonIDs() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    void refresh();
+
+    QPointer<DetailModel> m_model;
+    QList<Item> m_seasons;
+};
+
+} // namespace zavelo

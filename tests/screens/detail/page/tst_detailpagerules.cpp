@@ -1,0 +1,176 @@
+// The title page's layout decisions: the picture's bleed and which pictures count as a backdrop, when the title
+// is under the bar, the action row's arrangement, the loading rows and how far the page scrolls to show a control.
+
+#include "screens/detail/views/DetailPageRules.h"
+
+#include <QTest>
+#include <limits>
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+Item itemWith(ItemKind kind, QList<ArtworkKind> kinds)
+{
+    Item item;
+    item.id = u"title"_s;
+    item.kind = kind;
+    for (const ArtworkKind artwork : kinds)
+        item.artwork.append(ArtworkRef{item.id, artwork, u"tag"_s});
+    return item;
+}
+
+} // namespace
+
+class DetailPageRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bleedIsTheInsetOnlyWithinTheLimit_data()
+    {
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<double>("bleed");
+        QTest::newRow("no inset") << 0.0 << 0.0;
+        QTest::newRow("inset within the limit") << 44.0 << 44.0;
+        QTest::newRow("inset at the limit is kept") << 120.0 << 120.0;
+        QTest::newRow("inset past the limit gives none, not the limit") << 121.0 << 0.0;
+        QTest::newRow("negative inset gives none") << -4.0 << 0.0;
+        QTest::newRow("not a number gives none") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+    }
+
+    void bleedIsTheInsetOnlyWithinTheLimit()
+    {
+        QFETCH(double, inset);
+        QFETCH(double, bleed);
+        QCOMPARE(clampedBleed(inset, 120), bleed);
+    }
+
+    void mastheadPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<ArtworkKind>>("artwork");
+        QTest::addColumn<bool>("hasPicture");
+        QTest::newRow("movie with a backdrop")
+            << int(ItemKind::movie) << QList{ArtworkKind::primary, ArtworkKind::backdrop} << true;
+        QTest::newRow("movie with only a thumb") << int(ItemKind::movie) << QList{ArtworkKind::thumb} << true;
+        QTest::newRow("movie with only a poster") << int(ItemKind::movie) << QList{ArtworkKind::primary} << false;
+        QTest::newRow("episode with only its still") << int(ItemKind::episode) << QList{ArtworkKind::primary} << true;
+        QTest::newRow("show with only a logo") << int(ItemKind::show) << QList{ArtworkKind::logo} << false;
+    }
+
+    void mastheadPicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<ArtworkKind>, artwork);
+        QFETCH(bool, hasPicture);
+        QCOMPARE(hasMastheadPicture(itemWith(ItemKind(kind), artwork)), hasPicture);
+    }
+
+    void titleUnderTheBar_data()
+    {
+        QTest::addColumn<double>("blockBottom");
+        QTest::addColumn<bool>("behind");
+        QTest::newRow("below the bar") << 300.0 << false;
+        QTest::newRow("bottom edge on the bar's edge") << 52.0 << false;
+        QTest::newRow("bottom edge passed above the bar") << 51.5 << true;
+        QTest::newRow("scrolled far away") << -400.0 << true;
+    }
+
+    void titleUnderTheBar()
+    {
+        QFETCH(double, blockBottom);
+        QFETCH(bool, behind);
+        QCOMPARE(titleBehindBar(blockBottom, 52), behind);
+    }
+
+    void actionArrangement_data()
+    {
+        QTest::addColumn<double>("rowWidth");
+        QTest::addColumn<double>("available");
+        QTest::addColumn<bool>("accessibilitySize");
+        QTest::addColumn<bool>("inRow");
+        QTest::newRow("fits") << 400.0 << 600.0 << false << true;
+        QTest::newRow("fits exactly") << 600.0 << 600.0 << false << true;
+        QTest::newRow("too wide falls back to a column") << 601.0 << 600.0 << false << false;
+        QTest::newRow("accessibility size is always a column") << 400.0 << 600.0 << true << false;
+    }
+
+    void actionArrangement()
+    {
+        QFETCH(double, rowWidth);
+        QFETCH(double, available);
+        QFETCH(bool, accessibilitySize);
+        QFETCH(bool, inRow);
+        QCOMPARE(actionsInRow(rowWidth, available, accessibilitySize), inRow);
+    }
+
+    void loadingRows_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("childCount");
+        QTest::addColumn<qint64>("rows");
+        QTest::newRow("known count below the cap") << std::optional<qint64>(3) << qint64(3);
+        QTest::newRow("known count above the cap") << std::optional<qint64>(40) << qint64(6);
+        QTest::newRow("count zero takes the usual rows") << std::optional<qint64>(0) << qint64(2);
+        QTest::newRow("unknown count takes the usual rows") << std::optional<qint64>() << qint64(2);
+    }
+
+    void loadingRows()
+    {
+        QFETCH(std::optional<qint64>, childCount);
+        QFETCH(qint64, rows);
+        QCOMPARE(seasonPlaceholderRows(childCount, 6, 2), rows);
+        // The usual count never passes the cap either.
+        QCOMPARE(seasonPlaceholderRows(std::nullopt, 1, 3), 1);
+    }
+
+    void revealScrollsAsLittleAsNeeded_data()
+    {
+        QTest::addColumn<double>("contentY");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("offset");
+        // A view 500 tall under a bar of 50 over a page 2000 tall.
+        QTest::newRow("already in view stays") << 100.0 << 300.0 << 100.0 << 100.0;
+        QTest::newRow("below brings its bottom to the bottom edge") << 0.0 << 800.0 << 100.0 << 400.0;
+        QTest::newRow("above brings its top under the bar") << 600.0 << 400.0 << 100.0 << 350.0;
+        QTest::newRow("under the bar counts as above") << 600.0 << 620.0 << 40.0 << 570.0;
+        QTest::newRow("taller than the view shows its top") << 0.0 << 900.0 << 800.0 << 850.0;
+        QTest::newRow("never past the page's end") << 0.0 << 1950.0 << 50.0 << 1500.0;
+        QTest::newRow("never above the page's start") << 200.0 << 20.0 << 40.0 << 0.0;
+    }
+
+    void revealScrollsAsLittleAsNeeded()
+    {
+        QFETCH(double, contentY);
+        QFETCH(double, top);
+        QFETCH(double, height);
+        QFETCH(double, offset);
+        QCOMPARE(revealOffset(contentY, 500, 2000, top, height, 50), offset);
+    }
+
+    void centredReveal_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("offset");
+        // A view 500 tall under a bar of 50 over a page 2000 tall: rows centre in the 450 below the bar.
+        QTest::newRow("row in the middle of the page") << 1000.0 << 100.0 << 775.0;
+        QTest::newRow("row taller than the view is centred as well") << 1000.0 << 600.0 << 1025.0;
+        QTest::newRow("row near the start stops at the start") << 100.0 << 100.0 << 0.0;
+        QTest::newRow("row near the end stops at the end") << 1950.0 << 50.0 << 1500.0;
+    }
+
+    void centredReveal()
+    {
+        QFETCH(double, top);
+        QFETCH(double, height);
+        QFETCH(double, offset);
+        QCOMPARE(centredRevealOffset(500, 2000, top, height, 50), offset);
+    }
+};
+
+QTEST_GUILESS_MAIN(DetailPageRulesTest)
+#include "tst_detailpagerules.moc"

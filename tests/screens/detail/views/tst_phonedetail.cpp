@@ -1,0 +1,639 @@
+// The title page in a real window over the browse and detail models reading the fake server: a movie to resume,
+// a show and its seasons, and a first load that cannot reach the server.
+
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/detail/views/DetailPageContent.h"
+#include "screens/detail/views/SeasonPager.h"
+#include "screens/downloads/model/DownloadsModel.h"
+#include "screens/phone/ServerReachability.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QQmlExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Detail
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    required property DetailModel model
+
+    PhoneDetail {
+        objectName: "phoneDetail"
+        anchors.fill: parent
+        browse: root.browse
+        model: root.model
+    }
+}
+)";
+
+/// A picture per address in the item's own colour, the kind written on it, in the kind's proportions.
+QByteArray pictureFor(const QUrl &url)
+{
+    const QStringList parts = url.path().split(u'/');
+    const QString itemID = parts.value(2);
+    const QString kind = parts.value(4);
+    const QSize size = kind == u"Primary" ? QSize(300, 450) : QSize(1280, 720);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor colour = QColor::fromHsv(int(qHash(itemID) % 360), 140, 190);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(1, colour.darker(320));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Task<std::optional<QByteArray>> answerPicture(QUrl url)
+{
+    co_return pictureFor(url);
+}
+
+/// The first item below `item` in the visual tree with this objectName.
+QQuickItem *below(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = below(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// An item of the pager's page of a season.
+QQuickItem *inPage(ViewHarness &view, const QString &seasonID, const QString &name)
+{
+    QQuickItem *page = view.find(u"seasonPage-"_s + seasonID);
+    return page ? below(page, name) : nullptr;
+}
+
+/// The pager rests on the season's page: the page is in view and takes input.
+bool restsOn(ViewHarness &view, const QString &seasonID)
+{
+    QQuickItem *page = view.find(u"seasonPage-"_s + seasonID);
+    QQuickItem *list = view.find(u"seasonPager"_s);
+    return page && list && page->isEnabled() && qAbs(list->property("contentX").toReal() - page->x()) < 0.5;
+}
+
+QString visibleText(QQuickItem *item)
+{
+    return item && item->isVisible() ? item->property("text").toString() : QString();
+}
+
+} // namespace
+
+class PhoneDetailTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    TestUser m_user;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<BrowseModel> m_browse;
+    QList<std::pair<QString, PlaybackStartMode>> m_played;
+
+    void edit(const QString &id, const std::function<void(QJsonObject &)> &change)
+    {
+        QJsonObject item = *m_server->catalog().item(id);
+        change(item);
+        m_server->catalog().add(item);
+    }
+
+    /// The title's page as the phone root opens it: the route on the stack, then the page over its model.
+    QQuickItem *open(ViewHarness &view, const QString &id)
+    {
+        m_browse->push(Route::detail(id));
+        DetailModel *model = m_browse->detailModel(id);
+        return view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+    }
+
+    /// Tabs until `item` holds the keyboard focus; false when it never does.
+    static bool tabTo(ViewHarness &view, QQuickItem *item)
+    {
+        for (int i = 0; i < 30 && !item->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        return item->hasActiveFocus();
+    }
+
+    QStringList warnings(ViewHarness &view) const
+    {
+        return view.warnings();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        m_user = signInTestUser(*m_server);
+        m_client = makeTestClient(m_server->url(), m_user.token, *m_network);
+        m_reachability = std::make_unique<ServerReachability>();
+        BrowseModelSetup setup;
+        setup.library = m_client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = []() -> Task<HomeSettings> {
+            co_return HomeSettings{false, false};
+        };
+        setup.loadArtwork = answerPicture;
+        setup.reachability = m_reachability.get();
+        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        m_played.clear();
+        m_browse->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+            m_played.append({item.id, mode});
+            co_return std::nullopt;
+        });
+    }
+
+    void cleanup()
+    {
+        // A show's page reads neighbouring seasons ahead; their answers land before the models go, so that no read
+        // stays suspended on a reply the network manager drops.
+        for (qsizetype seen = -1; seen != m_server->requests().size();) {
+            seen = m_server->requests().size();
+            QTest::qWait(150);
+        }
+        m_browse.reset();
+        m_reachability.reset();
+        m_client.reset();
+        m_server.reset();
+        m_network.reset();
+    }
+
+    void resumesAMovieFromTheKeyboard()
+    {
+        // Half an hour into Arrival.
+        edit(catalogid::arrival, [](QJsonObject &item) {
+            QJsonObject data = item.value(u"UserData"_s).toObject();
+            data.insert(u"Played"_s, false);
+            data.insert(u"PlaybackPositionTicks"_s, 18'000'000'000LL);
+            item.insert(u"UserData"_s, data);
+        });
+        ViewHarness view(QSize(1200, 860));
+        QQuickItem *root = open(view, catalogid::arrival);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::arrival);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailPrimary"_s) && view.find(u"detailPrimary"_s)->isVisible());
+
+        QQuickItem *primary = view.find(u"detailPrimary"_s);
+        QVERIFY2(primary->property("title").toString().startsWith(u"Resume"_s),
+                 qPrintable(primary->property("title").toString()));
+        QQuickItem *fromStart = view.find(u"detailFromStart"_s);
+        QVERIFY(fromStart->isVisible());
+        QCOMPARE(fromStart->property("title").toString(), u"From Start"_s);
+        QCOMPARE(view.find(u"detailWatched"_s)->property("title").toString(), u"Mark as Watched"_s);
+        QVERIFY(!view.find(u"detailGoToShow"_s)->isVisible());
+        QVERIFY(!view.find(u"detailSeasons"_s));
+        QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Arrival"_s);
+        QVERIFY(!view.find(u"detailFacts"_s)->property("text").toString().isEmpty());
+        QVERIFY(view.find(u"detailOverview"_s)->isVisible());
+        QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), u"Arrival"_s);
+        QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"phonedetail"_s, u"movie-resume"_s);
+
+        QVERIFY(tabTo(view, primary));
+        view.screenshot(u"phonedetail"_s, u"movie-primary-focused"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_played.size(), 1);
+        QCOMPARE(m_played.first().first, catalogid::arrival);
+        QCOMPARE(m_played.first().second, PlaybackStartMode::resume);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void showsSeasonsAndTheirEpisodes()
+    {
+        // Specials without episodes, listed by the server before the numbered seasons.
+        QJsonObject specials = *m_server->catalog().item(catalogid::season2);
+        specials.insert(u"Id"_s, u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s);
+        specials.insert(u"Name"_s, u"Specials"_s);
+        specials.insert(u"IndexNumber"_s, 0);
+        specials.insert(u"ChildCount"_s, 0);
+        m_server->catalog().add(specials);
+        edit(catalogid::show, [](QJsonObject &item) {
+            item.insert(u"BackdropImageTags"_s, QJsonArray{u"night"_s});
+        });
+
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailSeasons"_s));
+        QQuickItem *shelf = view.find(u"detailSeasons"_s);
+        QCOMPARE(shelf->property("title").toString(), u"3 seasons"_s);
+        QStringList order;
+        for (const QVariant &card : shelf->property("model").toList())
+            order.append(card.value<SeasonCardContent>().title);
+        QCOMPARE(order, (QStringList{u"Season 1"_s, u"Season 2"_s, u"Specials"_s}));
+
+        // The show opens on the season of its next episode, with the rows of that season.
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        // The show plays its next episode.
+        QTRY_VERIFY(view.find(u"detailPrimary"_s)->isVisible());
+        QVERIFY2(view.find(u"detailPrimary"_s)->property("title").toString().endsWith(u"S1 E2"_s),
+                 qPrintable(view.find(u"detailPrimary"_s)->property("title").toString()));
+        QVERIFY(!view.find(u"detailFromStart"_s)->isVisible());
+        QVERIFY(!view.find(u"detailWatched"_s)->isVisible());
+        QVERIFY(!view.find(u"detailGoToShow"_s)->isVisible());
+        QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"phonedetail"_s, u"show-season-1"_s);
+
+        QQuickItem *pagerView = view.find(u"seasonPagerView"_s);
+        auto *pager = pagerView->findChild<SeasonPager *>();
+        QVERIFY(pager);
+        QSignalSpy slides(pager, &SeasonPager::slideTo);
+        QSignalSpy fades(pager, &SeasonPager::fadeOut);
+
+        // The next card slides the pager over.
+        view.click(view.find(u"seasonCard-"_s + catalogid::season2));
+        QTRY_COMPARE(model->selectedSeasonItem()->id, catalogid::season2);
+        QCOMPARE(slides.size(), 1);
+        QCOMPARE(fades.size(), 0);
+        QTRY_VERIFY(restsOn(view, catalogid::season2));
+        QTRY_VERIFY(!pager->busy());
+        QVERIFY(inPage(view, catalogid::season2, u"episodeRow-"_s + catalogid::s2e1));
+        QVERIFY(!view.find(u"seasonPage-"_s + catalogid::season1)->isEnabled());
+        QCOMPARE(model->swipedSeasonID(), std::nullopt);
+        auto *scroll = view.find(u"detailScroll"_s);
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        view.screenshot(u"phonedetail"_s, u"show-season-2"_s);
+
+        // A card two away fades through.
+        const QString specialsID = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s;
+        view.click(view.find(u"seasonCard-"_s + catalogid::season1));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QTRY_VERIFY(!pager->busy());
+        fades.clear();
+        slides.clear();
+        view.click(view.find(u"seasonCard-"_s + specialsID));
+        QCOMPARE(fades.size(), 1);
+        QCOMPARE(slides.size(), 0);
+        QTRY_VERIFY(pagerView->opacity() < 1);
+        QTRY_VERIFY(restsOn(view, specialsID));
+        QTRY_COMPARE(pagerView->opacity(), 1.0);
+        QTRY_VERIFY(!pager->busy());
+        QTRY_COMPARE(visibleText(inPage(view, specialsID, u"episodesMessageText"_s)), u"No episodes"_s);
+        QVERIFY(!inPage(view, specialsID, u"episodesRetry"_s)->isVisible());
+        view.screenshot(u"phonedetail"_s, u"show-specials-empty"_s);
+
+        // A drag to the previous page settles there and selects it as swiped.
+        QQuickItem *list = view.find(u"seasonPager"_s);
+        const QPoint from = list->mapToScene(QPointF(list->width() * 0.2, 40)).toPoint();
+        QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(&view.window(), from + QPoint(step * int(list->width() * 0.05), 0), 16);
+        QTest::mouseRelease(&view.window(),
+                            Qt::LeftButton,
+                            Qt::NoModifier,
+                            from + QPoint(int(list->width() * 0.6), 0),
+                            16);
+        QTRY_COMPARE(model->selectedSeasonItem()->id, catalogid::season2);
+        QCOMPARE(model->swipedSeasonID(), std::optional(catalogid::season2));
+        QTRY_VERIFY(restsOn(view, catalogid::season2));
+        QTRY_VERIFY(!pager->busy());
+        view.screenshot(u"phonedetail"_s, u"show-dragged"_s);
+
+        // A vertical wheel turn over the pager scrolls the page, not the pager.
+        const QPointF at = list->mapToScene(QPointF(list->width() / 2, 40));
+        const auto turn = [&view, &at](QPoint angle) {
+            QWheelEvent wheel(at,
+                              view.window().mapToGlobal(at.toPoint()),
+                              QPoint(),
+                              angle,
+                              Qt::NoButton,
+                              Qt::NoModifier,
+                              Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&view.window(), &wheel);
+        };
+        const qreal pageY = scroll->property("contentY").toReal();
+        turn(QPoint(0, 120));
+        QTRY_VERIFY(scroll->property("contentY").toReal() < pageY);
+        QVERIFY(restsOn(view, catalogid::season2));
+        QVERIFY(!pager->busy());
+        // A sideways one steps to the page beside and selects it as swiped.
+        turn(QPoint(120, 0));
+        QTRY_VERIFY(!pager->busy());
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QCOMPARE(model->selectedSeasonItem()->id, catalogid::season1);
+        QCOMPARE(model->swipedSeasonID(), std::optional(catalogid::season1));
+
+        // A row opens the episode's page; the keyboard reaches a row below the fold and scrolls it into view.
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3));
+        QQuickItem *row = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3);
+        QVERIFY(tabTo(view, row));
+        const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
+                 qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
+        view.screenshot(u"phonedetail"_s, u"show-row-focused"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::s1e3));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void retriesAFirstLoadThatCouldNotReachTheServer()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
+        m_server->forceResponse(path, 503);
+        ViewHarness view(QSize(1000, 700));
+        QQuickItem *root = open(view, catalogid::heat);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::heat);
+        QTRY_COMPARE(model->state(), DetailModel::State::unreachable);
+        QQuickItem *panel = view.find(u"detailUnreachable"_s);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!view.find(u"detailActivity"_s)->isVisible());
+        QVERIFY(!view.find(u"detailScroll"_s));
+        QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), QString());
+        view.screenshot(u"phonedetail"_s, u"unreachable"_s);
+
+        m_server->clearOverrides(path);
+        QQuickItem *retry = panel->findChild<QQuickItem *>(u"noticeButton"_s);
+        QVERIFY(retry);
+        QVERIFY(tabTo(view, retry));
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailScroll"_s));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Heat"_s);
+        view.screenshot(u"phonedetail"_s, u"unreachable-retried"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void showsAFailedReloadAboveTheActions()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::sicario;
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::sicario);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailReloadFailed"_s));
+        QVERIFY(!view.find(u"detailReloadFailed"_s)->isVisible());
+
+        m_server->forceResponse(path, 503);
+        model->reload();
+        QTRY_VERIFY(model->reloadFailed());
+        QQuickItem *row = view.find(u"detailReloadFailed"_s);
+        QVERIFY(row->isVisible());
+        // The title stays on screen under the row.
+        QCOMPARE(model->state(), DetailModel::State::loaded);
+        QVERIFY(view.find(u"detailPrimary"_s)->isVisible());
+        view.screenshot(u"phonedetail"_s, u"reload-failed"_s);
+
+        m_server->clearOverrides(path);
+        view.click(row->findChild<QQuickItem *>(u"retryButton"_s));
+        QTRY_VERIFY(!model->reloadFailed());
+        QTRY_VERIFY(!row->isVisible());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFailedWatchedChangeOffersItsRetry()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/PlayedItems/"_s + catalogid::sicario;
+        m_server->forceResponse(path, 500);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::sicario);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"detailWatched"_s) && view.find(u"detailWatched"_s)->isVisible());
+        QQuickItem *toggle = view.find(u"detailWatched"_s);
+        QCOMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
+
+        view.click(toggle);
+        QTRY_VERIFY(m_browse->notice().has_value());
+        QVERIFY(model->message().has_value());
+        QCOMPARE(*m_browse->notice(), *model->message());
+        QVERIFY(m_browse->hasNoticeRetry());
+        // The server's state comes back on the button.
+        QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
+        view.screenshot(u"phonedetail"_s, u"watched-failed"_s);
+
+        m_server->clearOverrides(path);
+        m_browse->retryNotice();
+        QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Unwatched"_s);
+        QTRY_VERIFY(
+            m_server->catalog().item(catalogid::sicario)->value(u"UserData"_s).toObject().value(u"Played"_s).toBool());
+        view.screenshot(u"phonedetail"_s, u"watched-retried"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void retriesAFailedSeason()
+    {
+        const QString path = u"/Shows/"_s + catalogid::show + u"/Episodes"_s;
+        m_server->forceResponse(path, 500);
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_COMPARE(visibleText(inPage(view, catalogid::season1, u"episodesMessageText"_s)),
+                     u"Couldn't load episodes"_s);
+        QQuickItem *retry = inPage(view, catalogid::season1, u"episodesRetry"_s);
+        QCOMPARE(retry->isVisible(), !model->reloadFailed());
+        auto *scroll = view.find(u"detailScroll"_s);
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        view.screenshot(u"phonedetail"_s, u"season-failed"_s);
+
+        m_server->clearOverrides(path);
+        if (model->reloadFailed()) {
+            // The whole title failed with its season: the row's retry reads everything again.
+            model->reload();
+        } else {
+            QVERIFY(tabTo(view, retry));
+            view.keyClick(Qt::Key_Return);
+        }
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2));
+        QVERIFY(!inPage(view, catalogid::season1, u"episodesMessage"_s)->isVisible());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anEpisodeOpenedThroughItsShowIsCentred()
+    {
+        const auto episode = m_browse->detailModel(catalogid::s1e3);
+        Q_UNUSED(episode);
+        Item last;
+        last.id = catalogid::s1e3;
+        last.kind = ItemKind::episode;
+        last.seriesID = catalogid::show;
+        last.seasonNumber = 1;
+        m_browse->openThroughShow(last);
+        QCOMPARE(m_browse->currentPath().last(), Route::detail(catalogid::show));
+
+        ViewHarness view(QSize(1000, 640));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QQuickItem *root =
+            view.load(pageQml,
+                      {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e3));
+        QQuickItem *row = view.find(u"episodeRow-"_s + catalogid::s1e3);
+        auto *scroll = view.find(u"detailScroll"_s);
+        QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+        const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
+                 qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
+        // Centred: as much room above the row as below it, unless the page ends first.
+        const double above = shown.top();
+        const double below = scroll->height() - shown.bottom();
+        const bool atEnd = qFuzzyCompare(scroll->property("contentY").toReal() + scroll->height(),
+                                         scroll->property("contentHeight").toReal());
+        QVERIFY2(atEnd || qAbs(above - below) < 2, qPrintable(u"%1 %2"_s.arg(above).arg(below)));
+        QVERIFY(!model->focusRequest().has_value());
+        view.screenshot(u"phonedetail"_s, u"episode-through-show"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theDownloadButtonAsksBeforeRemovingADownload()
+    {
+        test::FakeDownloadService service;
+        service.setRecords({test::recordOf(test::movieItem(catalogid::arrival, u"Arrival"_s))});
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::arrival);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
+        QQuickItem *button = view.find(u"detailDownload"_s);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::downloaded);
+
+        QVERIFY(tabTo(view, button));
+        view.keyClick(Qt::Key_Return);
+        auto *dialog = root->findChild<QObject *>(u"downloadDialog"_s);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("heading").toString(), u"Remove Download?"_s);
+        QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Download"_s);
+        QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
+        view.screenshot(u"phonedetail"_s, u"remove-download"_s);
+
+        // The cancel button only closes; the destructive one removes the title's download.
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(service.removedIDs.isEmpty());
+        QVERIFY(tabTo(view, button));
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(service.removedIDs.size(), 1);
+        QCOMPARE(service.removedIDs.first(), QList<QString>{catalogid::arrival});
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theSeasonDownloadControlActsOnTheSeasonOnShow()
+    {
+        // Season 1 on the server, all of it downloaded here.
+        test::FakeDownloadService service;
+        QList<DownloadRecord> records;
+        for (const QString &id : {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}) {
+            Item episode = test::movieItem(id);
+            episode.kind = ItemKind::episode;
+            records.append(test::recordOf(episode));
+        }
+        service.setRecords(records);
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.find(u"seasonDownload"_s) && view.find(u"seasonDownload"_s)->isEnabled());
+        QQuickItem *button = view.find(u"seasonDownload"_s);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::downloaded);
+        view.screenshot(u"phonedetail"_s, u"season-downloaded"_s);
+
+        view.click(button);
+        auto *dialog = button->parentItem()->findChild<QObject *>(u"seasonDownloadDialog"_s);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("heading").toString(), u"Remove Season Download?"_s);
+        QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Season Download"_s);
+        QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
+        view.screenshot(u"phonedetail"_s, u"remove-season-download"_s);
+        view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!service.removedIDs.isEmpty());
+        QCOMPARE(service.removedIDs.first(), (QList<QString>{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}));
+
+        // Season 2 has nothing downloaded: the control starts its episodes.
+        view.click(view.find(u"seasonCard-"_s + catalogid::season2));
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind, ui::DownloadKind::idle);
+        QTRY_VERIFY(button->isEnabled());
+        view.click(button);
+        QTRY_COMPARE(service.batchItems.size(), 1);
+        QStringList started;
+        for (const Item &episode : service.batchItems.first())
+            started.append(episode.id);
+        QCOMPARE(started, (QStringList{catalogid::s2e1, catalogid::s2e2}));
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void leavingThePageStopsItsLoad()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
+        m_server->setDelay(path, std::chrono::milliseconds(400));
+        DetailModel *model = nullptr;
+        {
+            ViewHarness view(QSize(800, 600));
+            QVERIFY(open(view, catalogid::heat));
+            model = m_browse->detailModel(catalogid::heat);
+            QVERIFY(view.find(u"detailActivity"_s)->isVisible());
+            view.screenshot(u"phonedetail"_s, u"loading"_s);
+        }
+        // The answer arrives after the page went and changes nothing.
+        QTest::qWait(800);
+        QCOMPARE(model->state(), DetailModel::State::loading);
+        QVERIFY(!model->item().has_value());
+    }
+};
+
+QTEST_MAIN(PhoneDetailTest)
+#include "tst_phonedetail.moc"
