@@ -4,6 +4,7 @@
 #include "screens/signin/SignInModel.h"
 #include "ui/theme/ZaveloTheme.h"
 
+#include <QCoreApplication>
 #include <QQmlExtensionPlugin>
 
 // The window's root view imports the sign-in screens and the signed-in window, which shows the browse model's
@@ -14,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
 
 namespace zavelo
 {
@@ -48,6 +50,10 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
         m_signInScreen = std::make_unique<SignInScreenController>(signIn, m_model->accountFactory(), m_model->clock());
     if (m_signInScreen)
         connect(m_signInScreen.get(), &SignInScreenController::linkRequested, &m_browser, &InAppBrowser::handleOpenURL);
+    // Requests still on their way when the program ends finish now, so no task waits on them past the event loop.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        m_model->abortRequests();
+    });
     connect(&m_sidebarHidden, &SidebarHidden::hiddenChanged, this, [this] {
         m_sidebar.setHidden(m_sidebarHidden.hidden());
     });

@@ -244,6 +244,9 @@ public:
     void recordDownloadPosition(const std::optional<Item> &item, const PlaybackSession *session);
 
     // Sign-out and teardown.
+    /// Ends every request still waiting for an answer, as the process ends: what waits on them finishes now,
+    /// while everything it reads still exists.
+    void abortRequests();
     Task<> signOut();
     Task<> endSession();
     Task<> handleUnauthorized();

@@ -257,7 +257,9 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     browse.libraryOrder = std::make_shared<DefaultsLibraryOrderStore>(m_defaults,
                                                                       DefaultsLibraryOrderStore::standardSidebarKey,
                                                                       DefaultsLibraryOrderStore::standardHomeKey);
-    browse.liveTV = m_setup.screens.liveTV(std::move(live));
+    // Without a live TV model the browse model offers no live TV place and no band on Home.
+    if (m_setup.screens.liveTV)
+        browse.liveTV = m_setup.screens.liveTV(std::move(live));
     browse.homeSettings = [settings = QPointer<AbstractSettingsModel>(m_settings.get())] {
         return loadedHomeSettings(settings);
     };

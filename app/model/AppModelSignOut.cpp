@@ -3,6 +3,8 @@
 #include "screens/browse/AbstractBrowseModel.h"
 #include "server/JellyfinClient.h"
 
+#include <QNetworkReply>
+
 namespace zavelo
 {
 
@@ -122,6 +124,17 @@ Task<> AppModel::runEndSession(QPointer<AppModel> model)
         // that call has returned.
         model->m_library.release()->deleteLater();
         Q_EMIT model->libraryChanged();
+    }
+}
+
+void AppModel::abortRequests()
+{
+    if (!m_setup.network)
+        return;
+    // Aborting finishes a reply at once, and a finished reply leaves the manager's children only later.
+    for (auto *reply : m_setup.network->findChildren<QNetworkReply *>()) {
+        if (reply->isRunning())
+            reply->abort();
     }
 }
 

@@ -49,6 +49,12 @@ Task<> BrowseModel::quickPlay(Item item)
     return runQuickPlay(this, std::move(item));
 }
 
+void BrowseModel::play(const Item &item, PlaybackStartMode mode)
+{
+    if (m_play)
+        std::ignore = m_play(item, mode);
+}
+
 void BrowseModel::startQuickPlay(const QVariant &item)
 {
     if (item.canConvert<Item>())

@@ -239,6 +239,8 @@ public:
     BrowseGrid *gridModel(const Library &library);
     BrowseGrid *childGridModel(const Route &route, std::optional<Destination> destination = std::nullopt);
     DetailModel *detailModel(const QString &itemID);
+    /// The same for a page: the model stays the browse model's.
+    Q_INVOKABLE zavelo::DetailModel *detailModelFor(const QString &itemID);
     /// Null without a person factory.
     BrowsePerson *personModel(const QString &personID, const QString &name, const std::optional<QString> &imageTag);
     bool push(const Route &route, std::optional<Destination> destination = std::nullopt);
@@ -267,6 +269,8 @@ public:
     Task<> playOrOpen(Item item);
     Task<> playIfPlayable(Item item);
     Task<> quickPlay(Item item);
+    /// Plays the title as it is, from its resume point or from the beginning; nothing before the play hook is set.
+    void play(const Item &item, PlaybackStartMode mode);
     /// `quickPlay` for an item QML holds, started without waiting.
     Q_INVOKABLE void startQuickPlay(const QVariant &item);
     Task<> setWatched(Item item, bool watched);

@@ -1,5 +1,6 @@
 #include "screens/browse/BrowseModel.h"
 
+#include <QQmlEngine>
 #include <algorithm>
 
 namespace zavelo
@@ -93,6 +94,13 @@ BrowseGrid *BrowseModel::childGridModel(const Route &route, std::optional<Destin
         return nullptr;
     m_childGrids.insert(key, grid);
     return grid.get();
+}
+
+DetailModel *BrowseModel::detailModelFor(const QString &itemID)
+{
+    auto *detail = detailModel(itemID);
+    QQmlEngine::setObjectOwnership(detail, QQmlEngine::CppOwnership);
+    return detail;
 }
 
 DetailModel *BrowseModel::detailModel(const QString &itemID)

@@ -27,9 +27,11 @@ Item {
         stack: root.destination.kind
         library: root.destination.library
         current: root.StackView.status === StackView.Active
+        name: homePage.item ? homePage.item.ScreenTitle.title : ""
     }
 
     Loader {
+        id: homePage
         objectName: "homePage"
         anchors.fill: parent
         active: root.page === PhonePage.PhonePage.home

@@ -198,7 +198,7 @@ bool DetailPage::hasFromStart() const
 
 bool DetailPage::canPlayFromStart() const
 {
-    return false;
+    return hasFromStart() && m_browse;
 }
 
 bool DetailPage::showsWatchedToggle() const
@@ -390,9 +390,8 @@ QVariant DetailPage::seasonChildCount() const
 
 void DetailPage::play(const Item &item)
 {
-    // The browse model's quick play of a title that is not a show is its play closure in resume mode.
     if (m_browse)
-        std::ignore = m_browse->quickPlay(item);
+        m_browse->play(item, PlaybackStartMode::resume);
 }
 
 void DetailPage::playPrimary()
@@ -403,6 +402,8 @@ void DetailPage::playPrimary()
 
 void DetailPage::playFromStart()
 {
+    if (canPlayFromStart())
+        m_browse->play(m_model->fromBeginning()->item(), PlaybackStartMode::beginning);
 }
 
 void DetailPage::toggleWatched()

@@ -44,7 +44,7 @@ class DetailPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY actionsChanged)
     Q_PROPERTY(QString unplayableReason READ unplayableReason NOTIFY actionsChanged)
     Q_PROPERTY(bool hasFromStart READ hasFromStart NOTIFY actionsChanged)
-    Q_PROPERTY(bool canPlayFromStart READ canPlayFromStart CONSTANT)
+    Q_PROPERTY(bool canPlayFromStart READ canPlayFromStart NOTIFY actionsChanged)
     Q_PROPERTY(bool showsWatchedToggle READ showsWatchedToggle NOTIFY actionsChanged)
     Q_PROPERTY(bool played READ played NOTIFY actionsChanged)
     Q_PROPERTY(QString watchedTitle READ watchedTitle NOTIFY actionsChanged)

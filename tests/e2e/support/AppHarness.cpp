@@ -1,0 +1,327 @@
+#include "tests/e2e/support/AppHarness.h"
+
+#include "app/stores/AccountDefaults.h"
+#include "app/stores/CredentialStore.h"
+#include "app/stores/SecretServiceKeychain.h"
+#include "tests/support/AwaitTask.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QUuid>
+
+namespace zavelo
+{
+
+namespace
+{
+
+constexpr auto windowWait = std::chrono::seconds(60);
+constexpr auto exitWait = std::chrono::seconds(30);
+/// A frame of text and pictures has far more colours than a backdrop with a menu bar.
+constexpr qsizetype contentColours = 64;
+
+/// The markers of a sanitizer's report; any of them fails a run, whatever the exit code.
+const QStringList sanitizerMarkers{
+    QStringLiteral("ERROR: AddressSanitizer"),
+    QStringLiteral("ERROR: LeakSanitizer"),
+    QStringLiteral("runtime error:"),
+};
+
+Task<bool> writeKeyring(std::optional<QString> token)
+{
+    CredentialStore store(std::make_shared<SecretServiceKeychain>());
+    co_await store.load();
+    if (token) {
+        store.saveToken(*token);
+        store.saveDeviceID(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    } else {
+        store.deleteToken();
+    }
+    co_await store.settled();
+    co_return true;
+}
+
+Task<std::optional<QString>> readKeyring()
+{
+    CredentialStore store(std::make_shared<SecretServiceKeychain>());
+    co_await store.load();
+    co_return store.readToken();
+}
+
+bool settle(const Task<bool> &task)
+{
+    const auto done = awaitTask(task, 20'000);
+    return done && *done;
+}
+
+} // namespace
+
+AppHarness::AppHarness()
+{
+    const QDir root(m_folder.path());
+    for (const auto *name : {"home", "config", "data", "cache", "state", "runtime"})
+        root.mkpath(QString::fromLatin1(name));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZAVELO_PRELOAD));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProgram(QStringLiteral(ZAVELO_EXECUTABLE));
+    QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+        m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+    });
+}
+
+AppHarness::~AppHarness()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString AppHarness::configPath() const
+{
+    return QDir(m_folder.path()).filePath(QStringLiteral("config/zavelo/dev.brellum.zavelo.json"));
+}
+
+void AppHarness::seedServer(const QUrl &url, const QString &userName, const QString &serverName)
+{
+    AccountDefaults account(std::make_shared<UserDefaults>(configPath()));
+    account.setServerURL(url);
+    account.setUserName(userName);
+    account.setServerName(serverName);
+}
+
+bool AppHarness::seedToken(const QString &token)
+{
+    return settle(writeKeyring(token));
+}
+
+bool AppHarness::clearToken()
+{
+    return settle(writeKeyring(std::nullopt));
+}
+
+std::optional<QString> AppHarness::storedToken() const
+{
+    const auto token = awaitTask(readKeyring(), 20'000);
+    return token ? *token : std::nullopt;
+}
+
+bool AppHarness::start()
+{
+    m_process.start();
+    if (!m_process.waitForStarted())
+        return false;
+    const auto pid = QString::number(m_process.processId());
+    // Qt also makes windows that never show; the program's own is the visible one.
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            const auto found =
+                xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+                    .split(u'\n', Qt::SkipEmptyParts);
+            if (!found.isEmpty())
+                m_window = found.constLast();
+            return !m_window.isEmpty() || m_process.state() == QProcess::NotRunning;
+        },
+        std::chrono::milliseconds(windowWait).count());
+    if (m_window.isEmpty())
+        return false;
+    // No window manager runs on the test display: keys go where the input focus is, so it is put there.
+    xdotool({QStringLiteral("windowfocus"), m_window});
+    return true;
+}
+
+QString AppHarness::windowTitle() const
+{
+    return xdotool({QStringLiteral("getwindowname"), m_window}).trimmed();
+}
+
+bool AppHarness::waitForTitle(const QString &title, std::chrono::milliseconds timeout) const
+{
+    return QTest::qWaitFor(
+        [&] {
+            return windowTitle() == title;
+        },
+        timeout.count());
+}
+
+void AppHarness::key(const QString &name) const
+{
+    xdotool({QStringLiteral("windowfocus"), m_window});
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), name});
+    // Enough for the program to take the key before the next step looks.
+    QTest::qWait(200);
+}
+
+bool AppHarness::keyUntilSeen(const QString &name) const
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const auto before = windowFrame();
+        key(name);
+        if (QTest::qWaitFor(
+                [&] {
+                    return windowFrame() != before;
+                },
+                1000))
+            return true;
+    }
+    return false;
+}
+
+void AppHarness::type(const QString &text) const
+{
+    xdotool({QStringLiteral("windowfocus"), m_window});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    QTest::qWait(200);
+}
+
+void AppHarness::click(int x, int y) const
+{
+    xdotool({QStringLiteral("mousemove"),
+             QStringLiteral("--window"),
+             m_window,
+             QString::number(x),
+             QString::number(y),
+             QStringLiteral("click"),
+             QStringLiteral("1")});
+    QTest::qWait(200);
+}
+
+QRect AppHarness::windowGeometry() const
+{
+    // "X=0", "Y=0", "WIDTH=800" and "HEIGHT=600" among the shell-style lines.
+    QRect geometry;
+    const auto lines = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window}).split(u'\n');
+    for (const auto &line : lines) {
+        const auto value = line.section(u'=', 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            geometry.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            geometry.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            geometry.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            geometry.setHeight(value);
+    }
+    return geometry;
+}
+
+QString AppHarness::screenshot(const QString &test, const QString &step) const
+{
+    auto *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QDir folder(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots"));
+    folder.mkpath(QStringLiteral("."));
+    const auto path = folder.filePath(test + u'-' + step + QStringLiteral(".png"));
+    return screen->grabWindow(0).save(path) ? path : QString();
+}
+
+QImage AppHarness::windowFrame() const
+{
+    auto *screen = QGuiApplication::primaryScreen();
+    const auto geometry = windowGeometry();
+    if (!screen || geometry.isEmpty())
+        return {};
+    return screen->grabWindow(0, geometry.x(), geometry.y(), geometry.width(), geometry.height()).toImage();
+}
+
+bool AppHarness::showsContent() const
+{
+    const auto frame = windowFrame();
+    QSet<QRgb> colours;
+    for (int y = 0; y < frame.height(); y += 4) {
+        for (int x = 0; x < frame.width(); x += 4)
+            colours.insert(frame.pixel(x, y));
+    }
+    return colours.size() > contentColours;
+}
+
+bool AppHarness::waitForStill(std::chrono::milliseconds timeout) const
+{
+    QImage previous;
+    return QTest::qWaitFor(
+        [&] {
+            QTest::qWait(500);
+            auto frame = windowFrame();
+            const bool still = !frame.isNull() && frame == previous && showsContent();
+            previous = std::move(frame);
+            return still;
+        },
+        timeout.count());
+}
+
+qint64 AppHarness::residentKilobytes() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (m_process.state() != QProcess::Running || !status.open(QIODevice::ReadOnly))
+        return 0;
+    // "VmRSS:\t  123456 kB"
+    for (const auto &line : QString::fromLatin1(status.readAll()).split(u'\n')) {
+        if (line.startsWith(QLatin1String("VmRSS:")))
+            return line.mid(6).trimmed().section(u' ', 0, 0).toLongLong();
+    }
+    return 0;
+}
+
+bool AppHarness::hasLoaded(const QString &library) const
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
+    if (m_process.state() != QProcess::Running || !maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const auto &line : QString::fromLatin1(maps.readAll()).split(u'\n')) {
+        if (line.section(u'/', -1).startsWith(library))
+            return true;
+    }
+    return false;
+}
+
+int AppHarness::quit()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return -1;
+    key(QStringLiteral("ctrl+q"));
+    // The event loop runs meanwhile: a fake server in this process answers what the program still asks.
+    if (!QTest::qWaitFor(
+            [this] {
+                return m_process.state() == QProcess::NotRunning;
+            },
+            int(std::chrono::milliseconds(exitWait).count())))
+        return -1;
+    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+    for (const auto &marker : sanitizerMarkers) {
+        if (m_errors.contains(marker))
+            return -1;
+    }
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+QString AppHarness::errors()
+{
+    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+    return m_errors;
+}
+
+QString AppHarness::xdotool(const QStringList &arguments) const
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10'000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+} // namespace zavelo

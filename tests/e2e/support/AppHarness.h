@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <chrono>
+
+namespace zavelo
+{
+
+// Runs the real `zavelo` program as a person would meet it: in folders of its own (a fresh home and XDG folders),
+// on the test's display and D-Bus session, driven with xdotool keys and clicks, its window title read back, and the
+// screen saved as <build>/screenshots/<test>-<step>.png. What the program remembers can be seeded before it starts:
+// a saved server in its preferences file and a token in the session's keyring, written by the program's own stores.
+//
+//     AppHarness app;
+//     app.seedServer(server.url(), "anna", "Fake Jellyfin");
+//     app.seedToken(server.issueToken("anna"));
+//     QVERIFY(app.start());
+//     QVERIFY(app.waitForTitle("Home"));
+//     QCOMPARE(app.quit(), AppHarness::cleanExit);
+class AppHarness
+{
+public:
+    static constexpr int cleanExit = 0;
+
+    AppHarness();
+    ~AppHarness();
+
+    void seedServer(const QUrl &url, const QString &userName, const QString &serverName);
+    /// Stores the token and a device identifier in the keyring, as a signed-in earlier run left them.
+    bool seedToken(const QString &token);
+    /// Removes what an earlier scenario left in the keyring, which outlives the program's folders.
+    bool clearToken();
+    /// The token the keyring holds now; none when it holds none or could not be read.
+    std::optional<QString> storedToken() const;
+
+    /// Starts the program and waits for its window; false when it did not show one.
+    bool start();
+    QString windowTitle() const;
+    bool waitForTitle(const QString &title, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+    /// An X key name as xdotool takes it: "Tab", "Return", "ctrl+q".
+    void key(const QString &name) const;
+    void type(const QString &text) const;
+    /// Presses the key until the window shows the difference, as a person presses again when nothing moved; false
+    /// when nothing changed after a few presses. For the first key of a screen that may not take keys yet.
+    bool keyUntilSeen(const QString &name) const;
+    /// Clicks at a point of the window, in window coordinates.
+    void click(int x, int y) const;
+    /// The window's place on the screen and its size.
+    QRect windowGeometry() const;
+    /// Saves the whole screen; the path, or empty when it could not be saved.
+    QString screenshot(const QString &test, const QString &step) const;
+    /// Whether the window shows more than a plain backdrop: pictures and text give a frame many colours.
+    bool showsContent() const;
+    /// Waits until the window shows content and has stopped moving: a screen that still animates (the splash
+    /// handing over, a step sliding in) does not take keys yet.
+    bool waitForStill(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+
+    /// The program's resident memory in kilobytes; 0 when it does not run.
+    qint64 residentKilobytes() const;
+    /// Whether a library whose file name starts so is mapped into the program.
+    bool hasLoaded(const QString &library) const;
+
+    /// Asks the program to quit through its Quit command and waits for it; the exit code, or -1 when it crashed,
+    /// did not end, or left a sanitizer report.
+    int quit();
+    /// What the program wrote to its error output so far.
+    QString errors();
+
+private:
+    QString xdotool(const QStringList &arguments) const;
+    QImage windowFrame() const;
+    QString configPath() const;
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QString m_window;
+    QString m_errors;
+};
+
+} // namespace zavelo

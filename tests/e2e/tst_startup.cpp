@@ -1,0 +1,109 @@
+// Starting the program as a person does: with nothing remembered, with a remembered server and account, and with
+// that server down until the person asks again.
+
+#include "tests/e2e/support/AppHarness.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+using namespace zavelo;
+
+namespace
+{
+
+const QString userName = QStringLiteral("anna");
+
+/// Whether a request whose path ends so reached the server.
+bool askedFor(const FakeJellyfinServer &server, const QString &ending)
+{
+    const auto requests = server.requests();
+    return std::any_of(requests.begin(), requests.end(), [&](const RecordedRequest &request) {
+        return request.path.endsWith(ending, Qt::CaseInsensitive);
+    });
+}
+
+/// A port on which nothing listens now.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingSavedSignsOut();
+    void savedAccountRestores();
+    void unreachableServerOffersRetry();
+};
+
+void StartupTest::nothingSavedSignsOut()
+{
+    AppHarness app;
+    QVERIFY(app.clearToken());
+    QVERIFY(app.start());
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("splash"));
+    QVERIFY2(app.waitForTitle(QStringLiteral("Zavelo")), qPrintable(app.windowTitle()));
+    // The splash hands over to the welcome.
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("signed-out"));
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+void StartupTest::savedAccountRestores()
+{
+    FakeJellyfinServer server;
+    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
+    QVERIFY(server.listen());
+    AppHarness app;
+    app.seedServer(server.url(), userName, QStringLiteral("Fake Jellyfin"));
+    QVERIFY(app.seedToken(server.issueToken(userName)));
+    QVERIFY(app.start());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return askedFor(server, QStringLiteral("/Views"));
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
+    QTRY_VERIFY_WITH_TIMEOUT(app.showsContent(), 20'000);
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("restored"));
+    // The in-app browser's engine loads with the first web link, never at start.
+    QVERIFY(!app.hasLoaded(QStringLiteral("libQt6WebEngineCore")));
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+void StartupTest::unreachableServerOffersRetry()
+{
+    const auto port = freePort();
+    FakeJellyfinServer server;
+    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
+    AppHarness app;
+    app.seedServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), userName, QStringLiteral("Fake Jellyfin"));
+    QVERIFY(app.seedToken(server.issueToken(userName)));
+    QVERIFY(app.start());
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("offline"));
+
+    QVERIFY(server.listen(port));
+    QVERIFY(app.keyUntilSeen(QStringLiteral("Tab")));
+    app.key(QStringLiteral("Return"));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return askedFor(server, QStringLiteral("/Views"));
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("retried"));
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
