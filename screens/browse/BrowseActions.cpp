@@ -49,6 +49,12 @@ Task<> BrowseModel::quickPlay(Item item)
     return runQuickPlay(this, std::move(item));
 }
 
+void BrowseModel::startQuickPlay(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        std::ignore = quickPlay(item.value<Item>());
+}
+
 Task<> BrowseModel::runQuickPlay(QPointer<BrowseModel> model, Item item)
 {
     // Any later quick play makes this one's show lookup stale.

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ struct BrowseParts {
 class BrowseModel final : public AbstractBrowseModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the application model")
     Q_PROPERTY(zavelo::DestinationForm destination READ destinationForm NOTIFY destinationChanged)
     Q_PROPERTY(QVariantList destinations READ destinationValues NOTIFY destinationsChanged)
     Q_PROPERTY(QVariantList currentPath READ currentPathValues NOTIFY currentPathChanged)
@@ -241,8 +244,12 @@ public:
     void openPerson(const Person &person, std::optional<Destination> destination = std::nullopt);
     void popIfTop(const Route &route, std::optional<Destination> destination = std::nullopt);
     void goToShow(const Item &item);
-    void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
+    Q_INVOKABLE void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
     void openGenreOf(const Genre &genre, const QString &libraryID);
+    /// `open` in the current destination for an item QML holds.
+    Q_INVOKABLE void openValue(const QVariant &item);
+    /// `openInFolders` in the current destination for an item QML holds.
+    Q_INVOKABLE void openValueInFolders(const QVariant &item);
     /// New watch progress of one title, spread to every model that may show it.
     void applyUserData(const UserData &userData, const QString &itemID, bool local, qint64 sequence);
 
@@ -250,6 +257,8 @@ public:
     Task<> playOrOpen(Item item);
     Task<> playIfPlayable(Item item);
     Task<> quickPlay(Item item);
+    /// `quickPlay` for an item QML holds, started without waiting.
+    Q_INVOKABLE void startQuickPlay(const QVariant &item);
     Task<> setWatched(Item item, bool watched);
     Task<> startDownload(Item item);
     bool hasDownloads() const;
