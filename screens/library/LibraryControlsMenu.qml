@@ -28,6 +28,8 @@ Activated {
         active: root.content.active
     }
 
+    // The options read the model through `root?.`: when the page replaces its heading as the grid's state changes,
+    // a change of the model can still reach the options of the heading on its way out.
     Menu {
         id: menu
         objectName: "libraryControlsMenu"
@@ -42,7 +44,7 @@ Activated {
                 shown: root.content.showsSort
                 text: modelData
                 value: index
-                current: root.model.sort
+                current: root?.model.sort ?? -1
                 onChosen: value => root.model.pickSort(value)
             }
         }
@@ -62,7 +64,7 @@ Activated {
                 shown: root.content.showsSort
                 text: modelData
                 value: index
-                current: root.model.order
+                current: root?.model.order ?? -1
                 onChosen: value => root.model.pickOrder(value)
             }
         }
@@ -82,7 +84,7 @@ Activated {
                 shown: root.content.showsFilter
                 text: modelData
                 value: index
-                current: root.model.filter
+                current: root?.model.filter ?? -1
                 onChosen: value => root.model.pickFilter(value)
             }
         }
@@ -103,7 +105,7 @@ Activated {
                 text: modelData
                 icon.source: ZaveloSymbols.symbolSource(LibraryControlsRules.layoutSymbols[index])
                 value: index
-                current: root.model.foldersLayout
+                current: root?.model.foldersLayout ?? -1
                 onChosen: value => root.model.pickFoldersLayout(value)
             }
         }

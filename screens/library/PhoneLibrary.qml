@@ -20,6 +20,8 @@ Rectangle {
     readonly property int shown: root.grid.visibleState
     readonly property bool controlsShown: root.grid.showsSortMenu && root.shown !== GridStates.State.unreachable
     readonly property int list: LibraryCells.list(root.grid.isLibrarySource, root.grid.view)
+    // The grid's cells keep their gap on the trailing side, past the page's margin.
+    readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
 
     color: root.theme.roleColor(ColorRole.ColorRole.canvas)
@@ -49,7 +51,7 @@ Rectangle {
         id: heading
 
         LibraryHeading {
-            width: GridView.view.width - root.theme.itemGap
+            width: GridView.view.width - root.trailingGap
             grid: root.grid
         }
     }
@@ -58,10 +60,23 @@ Rectangle {
         objectName: "gridState"
         anchors.fill: parent
         anchors.leftMargin: root.theme.screenHorizontal
-        anchors.rightMargin: root.theme.screenHorizontal - root.theme.itemGap
+        anchors.rightMargin: root.theme.screenHorizontal - root.trailingGap
         active: root.shown === GridStates.State.grid
-        sourceComponent: root.list === LibraryList.LibraryList.genres ? genreContent
+        sourceComponent: root.grid.showsFolderList ? folderList
+                       : root.list === LibraryList.LibraryList.genres ? genreContent
                        : root.list === LibraryList.LibraryList.collections ? collectionContent : slotContent
+    }
+
+    Component {
+        id: folderList
+
+        FolderList {
+            browse: root.browse
+            grid: root.grid
+            actions: itemActions.actions
+            header: heading
+            footer: Item { height: root.bottomInset }
+        }
     }
 
     Component {
@@ -120,9 +135,14 @@ Rectangle {
                     grid: root.grid
                 }
 
+                FolderListLoading {
+                    visible: root.shown === GridStates.State.loading && root.grid.showsFolderList
+                    width: parent.width
+                }
+
                 Item {
                     objectName: "loadingState"
-                    visible: root.shown === GridStates.State.loading
+                    visible: root.shown === GridStates.State.loading && !root.grid.showsFolderList
                     width: parent.width
                     height: root.theme.loadingMinHeight
 

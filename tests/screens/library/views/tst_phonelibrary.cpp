@@ -84,6 +84,20 @@ QQuickItem *cellNamed(ViewHarness &view, const QString &name)
     return nullptr;
 }
 
+/// The loaded row of the item with this name in a folder listing.
+QQuickItem *rowNamed(ViewHarness &view, const QString &name)
+{
+    QQuickItem *list = view.find(u"folderList"_s);
+    if (!list)
+        return nullptr;
+    for (QQuickItem *loader : itemsNamed(list, u"loadedRow"_s)) {
+        auto *row = loader->property("item").value<QQuickItem *>();
+        if (row && itemOf(row).name == name)
+            return row;
+    }
+    return nullptr;
+}
+
 void rightClick(QQuickItem *item)
 {
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -257,6 +271,52 @@ private Q_SLOTS:
         // The newest film comes first once the list is read again.
         QTRY_VERIFY(grid->item(0) && grid->item(0)->id == catalogid::sicario);
         view.screenshot(u"phonelibrary"_s, u"date-added"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void folderRowsPlayAndOpen()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(u"pill-Folders"_s));
+        QTRY_COMPARE(grid->view(), LibraryView::folders);
+        QTRY_VERIFY(rowNamed(view, u"Arrival"_s) && rowNamed(view, u"Heat"_s));
+        view.screenshot(u"phonelibrary"_s, u"folder-list-wide"_s);
+
+        QQuickItem *arrival = rowNamed(view, u"Arrival"_s);
+        QQuickItem *play = itemsNamed(arrival, u"rowPlay"_s).value(0);
+        QVERIFY(play);
+        view.click(play);
+        QTRY_COMPARE(m_fixture->played, QStringList{catalogid::arrival});
+        QVERIFY(path().isEmpty());
+
+        view.click(rowNamed(view, u"Heat"_s));
+        QCOMPARE(path(), QList<Route>{Route::detail(catalogid::heat)});
+
+        // The posters layout shows the same listing as a poster grid.
+        grid->pickFoldersLayout(int(FoldersLayout::posters));
+        QTRY_VERIFY(cellNamed(view, u"Heat"_s));
+        view.screenshot(u"phonelibrary"_s, u"folder-posters"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aShowRowOpensItsFolderInANarrowWindow()
+    {
+        ViewHarness view(QSize(520, 800));
+        auto *grid = qobject_cast<LibraryGridModel *>(m_fixture->browse->gridModel(BrowseFixture::shows()));
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        grid->pickView(int(LibraryView::folders));
+        QQuickItem *show = nullptr;
+        QTRY_VERIFY((show = rowNamed(view, u"Night Watch"_s)));
+        // A show plays from its own page, not from the row.
+        QVERIFY(itemsNamed(show, u"rowPlay"_s).isEmpty());
+        view.screenshot(u"phonelibrary"_s, u"folder-list-narrow"_s);
+        view.click(show);
+        QCOMPARE(path().size(), 1);
+        QCOMPARE(path().first().kind, Route::Kind::folder);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
