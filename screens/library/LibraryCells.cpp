@@ -1,5 +1,7 @@
 #include "screens/library/LibraryCells.h"
 
+#include "core/Person.h"
+
 namespace zavelo
 {
 
@@ -10,6 +12,16 @@ LibraryList libraryList(bool librarySource, LibraryView view)
     if (librarySource && view == LibraryView::collections)
         return LibraryList::collections;
     return LibraryList::slots;
+}
+
+Item personPictureItem(const QString &personID, const QString &name, const std::optional<QString> &imageTag)
+{
+    Item item;
+    item.id = personID;
+    item.kind = ItemKind::folder;
+    item.name = name;
+    item.artwork = Person{personID, name, {}, std::nullopt, imageTag}.artwork();
+    return item;
 }
 
 int folderRowPictureWidth(bool wideThumbnails)
@@ -45,6 +57,13 @@ int LibraryCells::rowPictureWidth(const ui::ZaveloLayout &layout, const ui::Zave
 int LibraryCells::personPlaceholders(int columns) const
 {
     return personPlaceholderCount(columns);
+}
+
+QVariant LibraryCells::personPicture(const QString &personID, const QString &name, const QVariant &imageTag) const
+{
+    const std::optional<QString> tag =
+        imageTag.isValid() && !imageTag.isNull() ? std::optional(imageTag.toString()) : std::nullopt;
+    return QVariant::fromValue(personPictureItem(personID, name, tag));
 }
 
 bool LibraryCells::offersShowAll(bool offersFilter, int filter) const

@@ -26,6 +26,10 @@ using LibraryListNamespace::LibraryList;
 /// grid lists its slots.
 LibraryList libraryList(bool librarySource, LibraryView view);
 
+/// The stand-in item whose picture is a person's picture: the person's id and name, kind folder, and the person's
+/// primary picture when the server has one. It keys the picture; it is never shown or opened.
+Item personPictureItem(const QString &personID, const QString &name, const std::optional<QString> &imageTag);
+
 /// Width in pixels at which a folder row loads its picture.
 int folderRowPictureWidth(bool wideThumbnails);
 /// Placeholder posters of a person's page while it loads: two rows.
@@ -48,6 +52,8 @@ public:
     Q_INVOKABLE zavelo::FolderRowContent rowContent(const QVariant &item) const;
     Q_INVOKABLE int rowPictureWidth(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE int personPlaceholders(int columns) const;
+    /// `imageTag` is a string or undefined.
+    Q_INVOKABLE QVariant personPicture(const QString &personID, const QString &name, const QVariant &imageTag) const;
     /// An empty grid under the unwatched filter offers to show everything. `filter` is a LibraryFilter number.
     Q_INVOKABLE bool offersShowAll(bool offersFilter, int filter) const;
 };

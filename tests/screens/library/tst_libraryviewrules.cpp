@@ -244,6 +244,17 @@ private Q_SLOTS:
         QCOMPARE(personEmptyText(u"Amy Adams"_s), u"Nothing with Amy Adams in your libraries."_s);
     }
 
+    void aPersonPictureIsKeyedByThePersonAndAsksNothingWithoutATag()
+    {
+        const Item tagged = personPictureItem(u"p"_s, u"Amy Adams"_s, u"tag"_s);
+        QCOMPARE(tagged.id, u"p"_s);
+        QCOMPARE(tagged.kind, ItemKind::folder);
+        QCOMPARE(tagged.artwork, QList<ArtworkRef>({{u"p"_s, ArtworkKind::primary, u"tag"_s}}));
+        QVERIFY(personPictureItem(u"p"_s, u"Amy Adams"_s, std::nullopt).artwork.isEmpty());
+        LibraryCells cells;
+        QVERIFY(cells.personPicture(u"p"_s, u"Amy Adams"_s, QVariant()).value<Item>().artwork.isEmpty());
+    }
+
     void showAllIsOfferedOnlyUnderTheUnwatchedFilter()
     {
         LibraryCells cells;
