@@ -1,7 +1,9 @@
 // The decisions of the library and person pages: the sort and filter menu, folder posters and rows, and which
 // list a grid lays out.
 
+#include "core/Library.h"
 #include "screens/library/FolderRowContent.h"
+#include "screens/library/GenreMosaic.h"
 #include "screens/library/LibraryCells.h"
 #include "screens/library/LibraryControls.h"
 #include "screens/library/LibraryPageTexts.h"
@@ -253,6 +255,42 @@ private Q_SLOTS:
         QVERIFY(personPictureItem(u"p"_s, u"Amy Adams"_s, std::nullopt).artwork.isEmpty());
         LibraryCells cells;
         QVERIFY(cells.personPicture(u"p"_s, u"Amy Adams"_s, QVariant()).value<Item>().artwork.isEmpty());
+    }
+
+    void genreTilePictures_data()
+    {
+        QTest::addColumn<QList<bool>>("present");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QList<qsizetype>>("shown");
+
+        QTest::newRow("one picture in memory shows at once") << QList<bool>{true} << false << QList<qsizetype>{0};
+        QTest::newRow("one picture still loading") << QList<bool>{false} << false << QList<qsizetype>{};
+        QTest::newRow("four in memory make the mosaic")
+            << QList<bool>{true, true, true, true} << false << QList<qsizetype>{0, 1, 2, 3};
+        QTest::newRow("three of four wait for the loads")
+            << QList<bool>{true, false, true, true} << false << QList<qsizetype>{};
+        QTest::newRow("settled with a gap falls back to the first present")
+            << QList<bool>{false, true, false, true} << true << QList<qsizetype>{1};
+        QTest::newRow("settled with nothing shows nothing")
+            << QList<bool>{false, false, false, false} << true << QList<qsizetype>{};
+        QTest::newRow("no references") << QList<bool>{} << true << QList<qsizetype>{};
+    }
+
+    void genreTilePictures()
+    {
+        QFETCH(QList<bool>, present);
+        QFETCH(bool, settled);
+        QTEST(zavelo::genreTilePictures(present, settled), "shown");
+    }
+
+    void aGenreWithThreePicturesShowsAtMostOne()
+    {
+        Genre genre{u"g"_s, u"Drama"_s, {}};
+        for (const QString &id : {u"a"_s, u"b"_s, u"c"_s})
+            genre.artwork.append({id, ArtworkKind::primary, u"t"_s});
+        // The tile never holds two or three pictures: three references make a single one.
+        QCOMPARE(genre.mosaicArtwork().size(), 1);
+        QCOMPARE(zavelo::genreTilePictures({true}, true), QList<qsizetype>{0});
     }
 
     void showAllIsOfferedOnlyUnderTheUnwatchedFilter()

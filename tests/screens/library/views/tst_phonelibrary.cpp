@@ -3,6 +3,7 @@
 // page's states.
 
 #include "app/stores/DefaultsLibraryStores.h"
+#include "screens/browse/ArtworkStore.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/screens/library/views/support/BrowseFixture.h"
 #include "tests/support/ViewHarness.h"
@@ -94,6 +95,18 @@ QQuickItem *rowNamed(ViewHarness &view, const QString &name)
         auto *row = loader->property("item").value<QQuickItem *>();
         if (row && itemOf(row).name == name)
             return row;
+    }
+    return nullptr;
+}
+
+QQuickItem *tileNamed(ViewHarness &view, const QString &name)
+{
+    QQuickItem *content = view.find(u"libraryContent"_s);
+    if (!content)
+        return nullptr;
+    for (QQuickItem *tile : itemsNamed(content, u"genreTile"_s)) {
+        if (tile->property("name").toString() == name)
+            return tile;
     }
     return nullptr;
 }
@@ -317,6 +330,42 @@ private Q_SLOTS:
         view.click(show);
         QCOMPARE(path().size(), 1);
         QCOMPARE(path().first().kind, Route::Kind::folder);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void genreTilesPinTheirPicturesWhileShown()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(u"pill-Categories"_s));
+        QTRY_VERIFY(tileNamed(view, u"Drama"_s));
+        QObject *mosaic = tileNamed(view, u"Drama"_s)->findChild<QObject *>(u"genreMosaic"_s);
+        QVERIFY(mosaic);
+        QTRY_VERIFY(!mosaic->property("references").toList().isEmpty());
+        QTRY_VERIFY(mosaic->property("settled").toBool());
+        QList<ArtworkRef> refs;
+        for (const QVariant &ref : mosaic->property("references").toList())
+            refs.append(ref.value<ArtworkRef>());
+        ArtworkStore *store = m_fixture->browse->artwork();
+        for (const auto &ref : refs) {
+            QVERIFY(store->slot(ref)->uses() >= 1);
+            QVERIFY(store->slot(ref)->image().has_value());
+        }
+        QCOMPARE(mosaic->property("shown").toList().size(), refs.size());
+        view.screenshot(u"phonelibrary"_s, u"categories"_s);
+
+        view.click(tileNamed(view, u"Drama"_s));
+        QCOMPARE(path().last().kind, Route::Kind::genre);
+        QCOMPARE(path().last().id, catalogid::dramaGenre);
+
+        // Leaving, the tiles give back exactly the pins they took (the collections view shows none of these films'
+        // pictures).
+        view.click(view.find(u"pill-Collections"_s));
+        QTRY_VERIFY(!tileNamed(view, u"Drama"_s));
+        for (const auto &ref : refs)
+            QTRY_COMPARE(store->slot(ref)->uses(), 0);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
