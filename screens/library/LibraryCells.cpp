@@ -49,6 +49,11 @@ FolderRowContent LibraryCells::rowContent(const QVariant &item) const
     return item.canConvert<Item>() ? folderRowContent(item.value<Item>()) : FolderRowContent{};
 }
 
+double LibraryCells::readableWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme) const
+{
+    return layout.readableMaxWidth(theme);
+}
+
 int LibraryCells::rowPictureWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme) const
 {
     return folderRowPictureWidth(layout.usesWideRowThumbnails(theme));

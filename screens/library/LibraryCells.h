@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE zavelo::LibraryList list(bool librarySource, int view) const;
     Q_INVOKABLE bool isFolder(const QVariant &item) const;
     Q_INVOKABLE zavelo::FolderRowContent rowContent(const QVariant &item) const;
+    /// The widest a page's panel or heading row grows: the readable width on a wide window, else no bound.
+    Q_INVOKABLE double readableWidth(const zavelo::ui::ZaveloLayout &layout,
+                                     const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE int rowPictureWidth(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE int personPlaceholders(int columns) const;
     /// `imageTag` is a string or undefined.

@@ -19,7 +19,7 @@ Item {
     Row {
         id: row
         y: root.theme.macRootTitleTop
-        width: root.width
+        width: Math.min(root.width, LibraryCells.readableWidth(root.ZaveloEnvironment.layout, root.theme))
         spacing: root.theme.itemGap
 
         PersonHeadshotView {

@@ -155,7 +155,7 @@ Rectangle {
                 LibraryEmptyPanel {
                     objectName: "emptyPanel"
                     visible: root.shown === GridStates.State.empty
-                    width: parent.width
+                    width: Math.min(parent.width, LibraryCells.readableWidth(root.ZaveloEnvironment.layout, root.theme))
                     grid: root.grid
                 }
 

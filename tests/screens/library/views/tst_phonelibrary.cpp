@@ -224,8 +224,16 @@ private Q_SLOTS:
         QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(cellNamed(view, u"Heat"_s));
 
+        // The keyboard reaches a poster past the controls and the pills, and Return opens it.
+        QQuickItem *arrival = cellNamed(view, u"Arrival"_s);
+        for (int i = 0; i < 20 && !arrival->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(arrival->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(path(), QList<Route>{Route::detail(catalogid::arrival)});
+
         view.click(cellNamed(view, u"Heat"_s));
-        QCOMPARE(path(), QList<Route>{Route::detail(catalogid::heat)});
+        QCOMPARE(path().last(), Route::detail(catalogid::heat));
 
         // The collections view lists the library's collections; one opens its own grid.
         view.click(view.find(u"pill-Collections"_s));
