@@ -260,8 +260,12 @@ public:
     void openPerson(const Person &person, std::optional<Destination> destination = std::nullopt);
     void popIfTop(const Route &route, std::optional<Destination> destination = std::nullopt);
     void goToShow(const Item &item);
-    void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
+    Q_INVOKABLE void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
     void openGenreOf(const Genre &genre, const QString &libraryID);
+    /// `open` in the current destination for an item QML holds.
+    Q_INVOKABLE void openValue(const QVariant &item);
+    /// `openInFolders` in the current destination for an item QML holds.
+    Q_INVOKABLE void openValueInFolders(const QVariant &item);
     /// New watch progress of one title, spread to every model that may show it.
     void applyUserData(const UserData &userData, const QString &itemID, bool local, qint64 sequence);
 

@@ -337,4 +337,16 @@ void BrowseModel::openGenreOf(const Genre &genre, const QString &libraryID)
     openGenre(genre.id, genre.name, libraryID);
 }
 
+void BrowseModel::openValue(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        open(item.value<Item>());
+}
+
+void BrowseModel::openValueInFolders(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        openInFolders(item.value<Item>());
+}
+
 } // namespace zavelo

@@ -199,6 +199,11 @@ LibraryFilter LibraryGridModel::filter() const
     return m_filter;
 }
 
+QString LibraryGridModel::libraryID() const
+{
+    return m_library.id;
+}
+
 LibraryView LibraryGridModel::view() const
 {
     return m_view;

@@ -42,6 +42,7 @@ namespace zavelo
 class LibraryGridModel final : public BrowseGrid
 {
     Q_OBJECT
+    Q_PROPERTY(QString libraryID READ libraryID CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QVariant overview READ overviewValue NOTIFY overviewChanged)
     Q_PROPERTY(bool holdsFolders READ holdsFolders NOTIFY holdsFoldersChanged)
@@ -275,6 +276,7 @@ private:
     void setCollectionsFailed(bool failed);
     void setGenresFailed(bool failed);
 
+    QString libraryID() const;
     QVariant overviewValue() const;
     int sortValue() const;
     int orderValue() const;

@@ -1,0 +1,314 @@
+// A library of 10,000 films on the library page, from the fake server through the real client, grid model and
+// views.
+//
+//     zavelo-bench-librarygrid [items = 10000]
+//
+// The fake server on the loopback interface holds `items` generated films; their posters are 200 x 300 JPEGs
+// made once per colour of a small palette and handed to the artwork store by its loader. The page is loaded in a
+// 1280 x 800 window, and the program reports: the time from the grid's start to the first frame that shows a
+// poster, frame-time percentiles while the grid is flung to its end and back, the delegates alive afterwards and
+// the page requests the server saw, the process's resident size and the bytes of the grid's slots, and the time
+// of one refresh of the grid. Run from a Release build under a display (Xvfb will do; its software rendering
+// sets the frame times).
+//
+// A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
+
+#include "app/stores/DefaultsLibraryStores.h"
+#include "app/stores/UserDefaults.h"
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/library/LibraryGridModel.h"
+#include "screens/phone/ServerReachability.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/TestClient.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+
+namespace
+{
+
+const char *const pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Library
+
+Window {
+    id: root
+    required property BrowseModel browse
+    required property LibraryGridModel grid
+    width: 1280
+    height: 800
+    color: "black"
+
+    MeasuredLayout {
+        anchors.fill: parent
+
+        PhoneLibrary {
+            anchors.fill: parent
+            browse: root.browse
+            grid: root.grid
+        }
+    }
+}
+)";
+
+QList<QByteArray> palette()
+{
+    QList<QByteArray> pictures;
+    for (int hue = 0; hue < 360; hue += 30) {
+        QImage image(200, 300, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(hue, 120, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        pictures.append(bytes);
+    }
+    return pictures;
+}
+
+void addFilms(FakeJellyfinServer &server, int count)
+{
+    const QJsonObject model = *server.catalog().item(catalogid::arrival);
+    for (int n = 1; n <= count; ++n) {
+        const QString number = QString::number(n).rightJustified(5, u'0');
+        const QString id = QStringLiteral("7b7b7b7b7b7b7b7b7b7b7b7b7b7") + number;
+        QJsonObject film = model;
+        film.insert(QStringLiteral("Id"), id);
+        film.insert(QStringLiteral("Name"), QStringLiteral("Film ") + number);
+        film.insert(QStringLiteral("SortName"), QStringLiteral("film ") + number);
+        film.insert(QStringLiteral("ImageTags"), QJsonObject{{QStringLiteral("Primary"), number}});
+        film.insert(QStringLiteral("UserData"),
+                    QJsonObject{{QStringLiteral("Played"), false}, {QStringLiteral("ItemId"), id}});
+        server.catalog().add(film);
+    }
+}
+
+qint64 residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
+}
+
+void runUntil(const std::function<bool()> &done, int timeoutMs = 60'000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+bool showsPoster(QQuickItem *root)
+{
+    const auto images = itemsNamed(root, QStringLiteral("posterImage"));
+    return std::any_of(images.begin(), images.end(), [](QQuickItem *image) {
+        return image->isVisible() && image->property("hasPicture").toBool();
+    });
+}
+
+qsizetype pageRequests(const FakeJellyfinServer &server)
+{
+    const auto requests = server.requests();
+    return std::count_if(requests.begin(), requests.end(), [](const RecordedRequest &request) {
+        return request.path.endsWith(QStringLiteral("/Items"))
+            && request.queryItem(QStringLiteral("ParentId")) == catalogid::moviesLibrary
+            && request.queryItem(QStringLiteral("StartIndex"));
+    });
+}
+
+/// Moves the grid towards `target` by `step` points a frame, timing every frame.
+void fling(QQuickWindow &window, QQuickItem *grid, double target, double step, std::vector<double> &frames)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    bool arrived = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, grid, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        frames.push_back(double(now - last) / 1e6);
+        last = now;
+        const double y = grid->property("contentY").toDouble();
+        const double next = target > y ? std::min(target, y + step) : std::max(target, y - step);
+        grid->setProperty("contentY", next);
+        arrived = qFuzzyCompare(next + 1, target + 1);
+        window.update();
+    });
+    window.update();
+    runUntil([&] {
+        return arrived;
+    });
+    QObject::disconnect(connection);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Frames are swapped, and timed, on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10'000;
+
+    QNetworkAccessManager network;
+    FakeJellyfinServer server;
+    if (!server.listen())
+        return 1;
+    addFilms(server, count);
+    const TestUser user = signInTestUser(server);
+    std::shared_ptr<JellyfinClient> client = makeTestClient(server.url(), user.token, network);
+    QTemporaryDir folder;
+    auto defaults = std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("defaults.json")));
+    ServerReachability reachability;
+
+    const QList<QByteArray> pictures = palette();
+    BrowseModelSetup setup;
+    setup.library = client;
+    setup.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(defaults);
+    setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+    setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+    setup.homeSettings = []() -> Task<HomeSettings> {
+        co_return HomeSettings{false, false};
+    };
+    setup.loadArtwork = [&pictures](QUrl url) -> Task<std::optional<QByteArray>> {
+        co_return pictures[int(qHash(url.path()) % quint64(pictures.size()))];
+    };
+    setup.reachability = &reachability;
+    BrowseParts parts;
+    parts.grids = [](GridSpec spec,
+                     std::shared_ptr<MediaLibrary> library,
+                     std::shared_ptr<LibraryPreferenceStore> preferences) -> std::unique_ptr<BrowseGrid> {
+        return std::make_unique<LibraryGridModel>(std::move(spec),
+                                                  std::move(library),
+                                                  std::make_shared<StoredGridPreferences>(std::move(preferences)));
+    };
+    auto browse = std::make_unique<BrowseModel>(std::move(setup), std::move(parts));
+    auto *grid = qobject_cast<LibraryGridModel *>(
+        browse->gridModel({catalogid::moviesLibrary, QStringLiteral("Movies"), LibraryKind::movies()}));
+
+    const qint64 residentBefore = residentKilobytes();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(pageQml, QUrl());
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{QStringLiteral("browse"), QVariant::fromValue(browse.get())},
+                                               {QStringLiteral("grid"), QVariant::fromValue(grid)}}));
+    auto *window = qobject_cast<QQuickWindow *>(made.get());
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    window->show();
+    bool posterFrame = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (!posterFrame && showsPoster(window->contentItem()))
+            posterFrame = true;
+    });
+    runUntil([&] {
+        return posterFrame;
+    });
+    const qint64 firstPosters = sinceStart.elapsed();
+
+    QQuickItem *content = itemsNamed(window->contentItem(), QStringLiteral("libraryContent")).value(0);
+    if (!content)
+        return 1;
+    std::vector<double> down;
+    std::vector<double> up;
+    const double end = content->property("contentHeight").toDouble() - content->height();
+    fling(*window, content, end, 400, down);
+    fling(*window, content, content->property("originY").toDouble(), 400, up);
+    runUntil(
+        [] {
+            return false;
+        },
+        2'000);
+    const qsizetype alive = itemsNamed(content, QStringLiteral("loadedSlot")).size()
+        + itemsNamed(content, QStringLiteral("placeholderSlot")).size();
+    const qsizetype loaded = grid->loadedItems().size();
+    const qint64 slotBytes = qint64(grid->slots().size() * sizeof(Slot)) + qint64(loaded) * qint64(sizeof(Item));
+
+    QElapsedTimer refreshTimer;
+    refreshTimer.start();
+    bool refreshed = false;
+    auto refresh = [](LibraryGridModel *grid, bool *done) -> Task<> {
+        co_await grid->refresh(std::nullopt);
+        *done = true;
+    }(grid, &refreshed);
+    runUntil([&] {
+        return refreshed;
+    });
+    const qint64 refreshMs = refreshTimer.elapsed();
+
+    std::printf("items                      %d\n", count);
+    std::printf("start to first posters     %lld ms\n", firstPosters);
+    std::printf("fling down frames          %zu: p50 %.1f ms, p95 %.1f ms, max %.1f ms\n",
+                down.size(),
+                percentile(down, 0.5),
+                percentile(down, 0.95),
+                percentile(down, 1.0));
+    std::printf("fling up frames            %zu: p50 %.1f ms, p95 %.1f ms, max %.1f ms\n",
+                up.size(),
+                percentile(up, 0.5),
+                percentile(up, 0.95),
+                percentile(up, 1.0));
+    std::printf("delegates alive            %lld\n", qlonglong(alive));
+    std::printf("page requests              %lld (items read %lld)\n",
+                qlonglong(pageRequests(server)),
+                qlonglong(loaded));
+    std::printf("resident growth            %lld kB\n", residentKilobytes() - residentBefore);
+    std::printf("slots and their items      %lld kB\n", slotBytes / 1024);
+    std::printf("one refresh                %lld ms\n", refreshMs);
+    made.reset();
+    browse.reset();
+    return 0;
+}

@@ -1,0 +1,103 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+import Zavelo.Screens.Library
+
+// The body of a library page: the grid's slots as posters (placeholders until their page is read), its
+// collections, or its genres as tiles. It is the page's scroller, with the page's heading as its header, so only
+// the cells near the screen exist and only their pages are read. Each cell keeps the gap on its trailing side,
+// so give the view one gap more than the columns' width. A view lays out one list for its whole life: make
+// another when the list changes.
+GridView {
+    id: root
+
+    required property BrowseModel browse
+    required property LibraryGridModel grid
+    required property ItemContextActions actions
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    required property int list
+    readonly property bool accessible: root.ZaveloEnvironment.accessibilityTextSize
+    readonly property int columns: root.list === LibraryList.LibraryList.genres
+                                   ? root.ZaveloEnvironment.layout.categoryColumns(root.theme, root.accessible)
+                                   : root.ZaveloEnvironment.layout.posterColumns(root.theme, root.accessible)
+    readonly property real gap: root.theme.itemGap
+    readonly property real cardWidth: Math.max(10, root.width / root.columns - root.gap)
+
+    objectName: "libraryContent"
+    cellWidth: root.width / root.columns
+    cellHeight: (root.list === LibraryList.LibraryList.genres ? genreProbe.implicitHeight : posterProbe.implicitHeight)
+                + root.gap
+    boundsBehavior: Flickable.StopAtBounds
+    activeFocusOnTab: false
+    keyNavigationEnabled: false
+    model: root.list === LibraryList.LibraryList.genres ? root.grid.genreList
+         : root.list === LibraryList.LibraryList.collections ? root.grid.collectionList : root.grid.slotList
+    delegate: root.list === LibraryList.LibraryList.genres ? genreCell
+            : root.list === LibraryList.LibraryList.collections ? collectionCell : slotCell
+
+    ScrollBar.vertical: ScrollBar {
+        objectName: "libraryScrollBar"
+    }
+
+    // A cell's height: a poster of this width, with a subtitle line where any cell may have one, or a genre card.
+    PosterCard {
+        id: posterProbe
+        visible: false
+        width: root.cardWidth
+        fillsWidth: true
+        reservesSubtitle: root.list === LibraryList.LibraryList.collections || root.grid.holdsFolders
+                          || root.grid.listsFolders
+    }
+
+    CategoryCard {
+        id: genreProbe
+        visible: false
+        width: root.cardWidth
+    }
+
+    Component {
+        id: slotCell
+
+        SlotCell {
+            width: root.cardWidth
+            browse: root.browse
+            grid: root.grid
+            actions: root.actions
+            onFocused: index => root.currentIndex = index
+        }
+    }
+
+    Component {
+        id: collectionCell
+
+        ItemCell {
+            id: collection
+            required property int index
+            objectName: "collectionCell"
+            width: root.cardWidth
+            browse: root.browse
+            actions: root.actions
+            reservesNote: true
+            onActiveFocusChanged: if (activeFocus) root.currentIndex = collection.index
+        }
+    }
+
+    Component {
+        id: genreCell
+
+        GenreTile {
+            id: genre
+            required property int index
+            objectName: "genreTile"
+            required property string genreID
+            width: root.cardWidth
+            store: root.browse.artwork
+            onActivated: root.browse.openGenre(genre.genreID, genre.name, root.grid.libraryID)
+            onActiveFocusChanged: if (activeFocus) root.currentIndex = genre.index
+        }
+    }
+}

@@ -1,0 +1,113 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Screens.Library
+
+// The control through which a grid is sorted, ordered, filtered and, for folder listings, laid out: the controls
+// glyph opening a menu of exclusive groups, each present by the grid's source and view. Every choice goes to the
+// model, which keeps the choices; the menu holds none.
+Activated {
+    id: root
+
+    required property LibraryGridModel model
+
+    readonly property libraryControlsContent content: LibraryControlsRules.content(
+        root.model.showsSortMenu, root.model.offersFilter, root.model.listsFolders, root.model.sort,
+        root.model.order, root.model.filter, root.model.foldersLayout)
+
+    // Opens the menu under the control, as a click does.
+    function open() { menu.popup(root, 0, root.height) }
+
+    cornerRadius: root.width / 2
+    Accessible.name: root.content.label
+    Accessible.description: root.content.value
+    onActivated: root.open()
+
+    contentItem: ControlsIcon {
+        active: root.content.active
+    }
+
+    // The options read the model through `root?.`: when the page replaces its heading as the grid's state changes,
+    // a change of the model can still reach the options of the heading on its way out.
+    Menu {
+        id: menu
+        objectName: "libraryControlsMenu"
+
+        Repeater {
+            model: LibraryControlsRules.sortTitles
+
+            ChoiceMenuItem {
+                required property int index
+                required property string modelData
+                objectName: "sortChoice"
+                shown: root.content.showsSort
+                text: modelData
+                value: index
+                current: root?.model.sort ?? -1
+                onChosen: value => root.model.pickSort(value)
+            }
+        }
+
+        MenuSeparator {
+            visible: root.content.showsSort
+            height: visible ? implicitHeight : 0
+        }
+
+        Repeater {
+            model: LibraryControlsRules.orderTitles
+
+            ChoiceMenuItem {
+                required property int index
+                required property string modelData
+                objectName: "orderChoice"
+                shown: root.content.showsSort
+                text: modelData
+                value: index
+                current: root?.model.order ?? -1
+                onChosen: value => root.model.pickOrder(value)
+            }
+        }
+
+        MenuSeparator {
+            visible: root.content.showsSort && (root.content.showsFilter || root.content.showsLayout)
+            height: visible ? implicitHeight : 0
+        }
+
+        Repeater {
+            model: LibraryControlsRules.filterTitles
+
+            ChoiceMenuItem {
+                required property int index
+                required property string modelData
+                objectName: "filterChoice"
+                shown: root.content.showsFilter
+                text: modelData
+                value: index
+                current: root?.model.filter ?? -1
+                onChosen: value => root.model.pickFilter(value)
+            }
+        }
+
+        MenuSeparator {
+            visible: root.content.showsFilter && root.content.showsLayout
+            height: visible ? implicitHeight : 0
+        }
+
+        Repeater {
+            model: LibraryControlsRules.layoutTitles
+
+            ChoiceMenuItem {
+                required property int index
+                required property string modelData
+                objectName: "layoutChoice"
+                shown: root.content.showsLayout
+                text: modelData
+                icon.source: ZaveloSymbols.symbolSource(LibraryControlsRules.layoutSymbols[index])
+                value: index
+                current: root?.model.foldersLayout ?? -1
+                onChosen: value => root.model.pickFoldersLayout(value)
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+import Zavelo.Screens.Library
+
+// An empty grid: "Nothing here.", and under the unwatched filter a way back to everything.
+PhonePanel {
+    id: root
+
+    required property LibraryGridModel grid
+
+    ZaveloLabel {
+        objectName: "emptyText"
+        width: parent.width
+        text: LibraryPageTexts.nothingHere
+        font: FontRole.FontRole.title
+    }
+
+    ActionButton {
+        objectName: "showAllButton"
+        visible: LibraryCells.offersShowAll(root.grid.offersFilter, root.grid.filter)
+        title: LibraryPageTexts.showAll
+        emphasis: Emphasis.Emphasis.secondary
+        fillsWidth: true
+        onActivated: root.grid.pickFilter(0)
+    }
+}

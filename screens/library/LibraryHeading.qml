@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Library
+
+// The top of a library page, scrolling with it: the large title with the sort and filter control, the view pills
+// of a library, the overview, and the notice of a list that failed while something is still shown.
+Column {
+    id: root
+
+    required property LibraryGridModel grid
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property bool reachable: root.grid.visibleState !== GridStates.State.unreachable
+
+    spacing: root.theme.actionGap
+    bottomPadding: root.theme.actionGap
+
+    Item {
+        width: root.width
+        implicitHeight: root.theme.macRootTitleTop + title.implicitHeight + root.theme.cardGap - root.theme.actionGap
+
+        Text {
+            id: title
+            objectName: "libraryTitle"
+            y: root.theme.macRootTitleTop
+            width: parent.width - (controls.visible ? controls.width + root.theme.itemGap : 0)
+            text: root.grid.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: root.theme.font(FontRole.FontRole.display, root.ZaveloEnvironment.textSize)
+            color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+            Accessible.role: Accessible.Heading
+            Accessible.name: root.grid.title
+        }
+
+        LibraryControlsMenu {
+            id: controls
+            objectName: "libraryControls"
+            anchors.right: parent.right
+            anchors.verticalCenter: title.verticalCenter
+            visible: root.grid.showsSortMenu && root.reachable
+            model: root.grid
+        }
+    }
+
+    ChoicePills {
+        objectName: "viewPills"
+        width: root.width
+        visible: root.grid.isLibrarySource
+        choices: LibraryPageTexts.viewTitles(root.grid.availableViews)
+        selected: LibraryPageTexts.viewTitle(root.grid.view)
+        onSelect: choice => root.grid.pickView(LibraryPageTexts.viewNamed(choice))
+    }
+
+    ZaveloLabel {
+        objectName: "libraryOverview"
+        width: root.width
+        visible: text !== ""
+        text: root.grid.overview ?? ""
+        font: FontRole.FontRole.body
+        color: ColorRole.ColorRole.contentSecondary
+    }
+
+    UnreachablePanel {
+        objectName: "failurePanel"
+        width: root.width
+        visible: root.grid.hasLoadFailure && root.reachable
+        fillsWidth: true
+        onRetry: root.grid.tryAgain()
+    }
+}

@@ -1,0 +1,309 @@
+// The decisions of the library and person pages: the sort and filter menu, folder posters and rows, and which
+// list a grid lays out.
+
+#include "core/Library.h"
+#include "screens/library/FolderRowContent.h"
+#include "screens/library/GenreMosaic.h"
+#include "screens/library/LibraryCells.h"
+#include "screens/library/LibraryControls.h"
+#include "screens/library/LibraryPageTexts.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(zavelo::GridSource::Kind)
+Q_DECLARE_METATYPE(zavelo::LibraryView)
+Q_DECLARE_METATYPE(zavelo::LibrarySort)
+Q_DECLARE_METATYPE(zavelo::LibrarySortOrder)
+Q_DECLARE_METATYPE(zavelo::LibraryFilter)
+Q_DECLARE_METATYPE(zavelo::FoldersLayout)
+Q_DECLARE_METATYPE(zavelo::Item)
+
+namespace
+{
+
+Item item(ItemKind kind)
+{
+    Item item;
+    item.id = u"i"_s;
+    item.name = u"Name"_s;
+    item.kind = kind;
+    return item;
+}
+
+} // namespace
+
+class LibraryViewRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controlsMenu_data()
+    {
+        QTest::addColumn<GridSource::Kind>("source");
+        QTest::addColumn<LibraryView>("view");
+        QTest::addColumn<LibrarySort>("sort");
+        QTest::addColumn<LibrarySortOrder>("order");
+        QTest::addColumn<LibraryFilter>("filter");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+
+        const auto library = GridSource::Kind::library;
+        QTest::newRow("library browse, defaults")
+            << library << LibraryView::browse << LibrarySort::title << LibrarySortOrder::ascending << LibraryFilter::all
+            << u"sort filter"_s << false << u"Sort and Filter"_s << u"Title, Ascending, All"_s;
+        QTest::newRow("library browse, date added unwatched")
+            << library << LibraryView::browse << LibrarySort::dateAdded << LibrarySortOrder::descending
+            << LibraryFilter::unwatched << u"sort filter"_s << true << u"Sort and Filter"_s
+            << u"Date Added, Descending, Unwatched"_s;
+        QTest::newRow("descending title alone is a change")
+            << library << LibraryView::browse << LibrarySort::title << LibrarySortOrder::descending
+            << LibraryFilter::all << u"sort filter"_s << true << u"Sort and Filter"_s << u"Title, Descending, All"_s;
+        QTest::newRow("unwatched alone is a change")
+            << library << LibraryView::browse << LibrarySort::title << LibrarySortOrder::ascending
+            << LibraryFilter::unwatched << u"sort filter"_s << true << u"Sort and Filter"_s
+            << u"Title, Ascending, Unwatched"_s;
+        QTest::newRow("collections view has no groups")
+            << library << LibraryView::collections << LibrarySort::title << LibrarySortOrder::ascending
+            << LibraryFilter::all << u""_s << false << u"Sort and Layout"_s << u"Title, Ascending"_s;
+        QTest::newRow("categories view has no groups")
+            << library << LibraryView::categories << LibrarySort::title << LibrarySortOrder::ascending
+            << LibraryFilter::all << u""_s << false << u"Sort and Layout"_s << u"Title, Ascending"_s;
+        QTest::newRow("folders view sorts and lays out")
+            << library << LibraryView::folders << LibrarySort::title << LibrarySortOrder::ascending
+            << LibraryFilter::all << u"sort layout"_s << false << u"Sort and Layout"_s << u"Title, Ascending, List"_s;
+        QTest::newRow("a folder ignores a saved unwatched filter")
+            << GridSource::Kind::folder << LibraryView::browse << LibrarySort::title << LibrarySortOrder::ascending
+            << LibraryFilter::unwatched << u"sort layout"_s << false << u"Sort and Layout"_s
+            << u"Title, Ascending, List"_s;
+        QTest::newRow("a collection sorts and filters")
+            << GridSource::Kind::collection << LibraryView::folders << LibrarySort::releaseDate
+            << LibrarySortOrder::descending << LibraryFilter::all << u"sort filter"_s << true << u"Sort and Filter"_s
+            << u"Release Date, Descending, All"_s;
+        QTest::newRow("a genre sorts and filters")
+            << GridSource::Kind::genre << LibraryView::browse << LibrarySort::title << LibrarySortOrder::ascending
+            << LibraryFilter::all << u"sort filter"_s << false << u"Sort and Filter"_s << u"Title, Ascending, All"_s;
+    }
+
+    void controlsMenu()
+    {
+        QFETCH(GridSource::Kind, source);
+        QFETCH(LibraryView, view);
+        QFETCH(LibrarySort, sort);
+        QFETCH(LibrarySortOrder, order);
+        QFETCH(LibraryFilter, filter);
+
+        const auto content = libraryControlsContent(gridFlags(source, view, FoldersLayout::list),
+                                                    {sort, order, filter, FoldersLayout::list});
+        QStringList groups;
+        if (content.showsSort)
+            groups.append(u"sort"_s);
+        if (content.showsFilter)
+            groups.append(u"filter"_s);
+        if (content.showsLayout)
+            groups.append(u"layout"_s);
+        QTEST(groups.join(u' '), "groups");
+        QTEST(content.active, "active");
+        QTEST(content.label, "label");
+        QTEST(content.value, "value");
+    }
+
+    void thePostersLayoutNamesItselfButNeverMakesTheIconActive()
+    {
+        const auto content = libraryControlsContent(
+            gridFlags(GridSource::Kind::folder, LibraryView::browse, FoldersLayout::posters),
+            {LibrarySort::title, LibrarySortOrder::ascending, LibraryFilter::all, FoldersLayout::posters});
+        QVERIFY(!content.active);
+        QCOMPARE(content.value, u"Title, Ascending, Posters"_s);
+        // The option lists follow the choices' declaration order, so a position is a value.
+        QCOMPARE(LibraryControlsRules::sortTitles(), QStringList({u"Title"_s, u"Date Added"_s, u"Release Date"_s}));
+        QCOMPARE(LibraryControlsRules::orderTitles(), QStringList({u"Ascending"_s, u"Descending"_s}));
+        QCOMPARE(LibraryControlsRules::filterTitles(), QStringList({u"All"_s, u"Unwatched"_s}));
+        QCOMPARE(LibraryControlsRules::layoutTitles(), QStringList({u"List"_s, u"Posters"_s}));
+    }
+
+    void folderSubtitles_data()
+    {
+        QTest::addColumn<QVariant>("childCount");
+        QTest::addColumn<QVariant>("subtitle");
+
+        QTest::newRow("one") << QVariant(1) << QVariant(u"1 item"_s);
+        QTest::newRow("none counted") << QVariant(0) << QVariant(u"0 items"_s);
+        QTest::newRow("many") << QVariant(12) << QVariant(u"12 items"_s);
+        QTest::newRow("no count") << QVariant() << QVariant();
+    }
+
+    void folderSubtitles()
+    {
+        QFETCH(QVariant, childCount);
+        Item folder = item(ItemKind::folder);
+        if (childCount.isValid())
+            folder.childCount = childCount.toLongLong();
+        const auto subtitle = folderPosterSubtitle(folder);
+        QTEST(subtitle ? QVariant(*subtitle) : QVariant(), "subtitle");
+    }
+
+    void rowContent_data()
+    {
+        QTest::addColumn<Item>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QVariant>("symbol");
+        QTest::addColumn<bool>("playable");
+        QTest::addColumn<bool>("resuming");
+        QTest::addColumn<bool>("showsPicture");
+
+        const QVariant none;
+        const QVariant videos(int(ui::ZaveloSymbol::videos));
+        const QVariant folderSymbol(int(ui::ZaveloSymbol::folder));
+
+        Item show = item(ItemKind::show);
+        show.userData.played = true;
+        show.userData.unplayedCount = 3;
+        show.artwork = {{u"i"_s, ArtworkKind::primary, u"t"_s}};
+        show.year = 2019;
+        QTest::newRow("played with unplayed children is watched")
+            << show << u"2019–"_s << u"watched"_s << none << false << false << true;
+
+        Item season = item(ItemKind::season);
+        season.userData.unplayedCount = 0;
+        season.childCount = 1;
+        season.artwork = {{u"i"_s, ArtworkKind::thumb, u"t"_s}};
+        QTest::newRow("an unplayed count of 0 has no badge")
+            << season << u"1 item"_s << u""_s << none << false << false << true;
+
+        Item counted = item(ItemKind::show);
+        counted.userData.unplayedCount = 4;
+        counted.artwork = {{u"i"_s, ArtworkKind::backdrop, u"t"_s}};
+        QTest::newRow("unplayed children are counted") << counted << u""_s << u"4"_s << none << false << false << true;
+
+        Item logoOnly = item(ItemKind::movie);
+        logoOnly.artwork = {{u"i"_s, ArtworkKind::logo, u"t"_s}};
+        logoOnly.userData.position = Duration::seconds(90);
+        logoOnly.runtime = Duration::seconds(900);
+        QTest::newRow("a logo alone shows the videos symbol; a position resumes")
+            << logoOnly << u"15m"_s << u""_s << videos << true << true << true;
+
+        Item folder = item(ItemKind::folder);
+        folder.artwork = {{u"i"_s, ArtworkKind::primary, u"t"_s}};
+        QTest::newRow("a folder without a count has an empty caption and no picture")
+            << folder << u""_s << u""_s << folderSymbol << false << false << false;
+
+        QTest::newRow("an episode plays")
+            << item(ItemKind::episode) << u""_s << u""_s << videos << true << false << true;
+        QTest::newRow("a video plays") << item(ItemKind::video) << u""_s << u""_s << videos << true << false << true;
+    }
+
+    void rowContent()
+    {
+        QFETCH(Item, item);
+        const auto content = folderRowContent(item);
+        QCOMPARE(content.title, item.name);
+        QTEST(content.caption, "caption");
+        QString badge;
+        if (content.badge)
+            badge = content.badge->watched ? u"watched"_s : QString::number(content.badge->count);
+        QTEST(badge, "badge");
+        QTEST(content.placeholderSymbolValue(), "symbol");
+        QTEST(content.playable, "playable");
+        QTEST(content.resuming, "resuming");
+        QTEST(content.showsPicture, "showsPicture");
+    }
+
+    void aRowShowsPlayedProgressOnlyWithARuntime()
+    {
+        Item movie = item(ItemKind::movie);
+        movie.userData.position = Duration::seconds(300);
+        QVERIFY(!folderRowContent(movie).progress);
+        movie.runtime = Duration::seconds(1200);
+        QCOMPARE(folderRowContent(movie).progress, 0.25);
+    }
+
+    void listsByViewAndSource()
+    {
+        QCOMPARE(libraryList(true, LibraryView::categories), LibraryList::genres);
+        QCOMPARE(libraryList(true, LibraryView::collections), LibraryList::collections);
+        QCOMPARE(libraryList(true, LibraryView::browse), LibraryList::slots);
+        QCOMPARE(libraryList(true, LibraryView::folders), LibraryList::slots);
+        // A child grid lists its slots whatever view its library was left in.
+        QCOMPARE(libraryList(false, LibraryView::categories), LibraryList::slots);
+    }
+
+    void viewPillsNameTheirViews()
+    {
+        for (const auto view :
+             {LibraryView::browse, LibraryView::collections, LibraryView::categories, LibraryView::folders})
+            QCOMPARE(libraryViewNamed(libraryViewTitle(view)), view);
+        QCOMPARE(libraryViewNamed(u"browse"_s), std::nullopt);
+        LibraryPageTexts texts;
+        QCOMPARE(texts.viewTitles({int(LibraryView::browse), int(LibraryView::folders)}),
+                 QStringList({u"Browse"_s, u"Folders"_s}));
+        QCOMPARE(texts.viewNamed(u"Elsewhere"_s), -1);
+        QCOMPARE(personEmptyText(u"Amy Adams"_s), u"Nothing with Amy Adams in your libraries."_s);
+    }
+
+    void aPersonPictureIsKeyedByThePersonAndAsksNothingWithoutATag()
+    {
+        const Item tagged = personPictureItem(u"p"_s, u"Amy Adams"_s, u"tag"_s);
+        QCOMPARE(tagged.id, u"p"_s);
+        QCOMPARE(tagged.kind, ItemKind::folder);
+        QCOMPARE(tagged.artwork, QList<ArtworkRef>({{u"p"_s, ArtworkKind::primary, u"tag"_s}}));
+        QVERIFY(personPictureItem(u"p"_s, u"Amy Adams"_s, std::nullopt).artwork.isEmpty());
+        LibraryCells cells;
+        QVERIFY(cells.personPicture(u"p"_s, u"Amy Adams"_s, QVariant()).value<Item>().artwork.isEmpty());
+    }
+
+    void genreTilePictures_data()
+    {
+        QTest::addColumn<QList<bool>>("present");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QList<qsizetype>>("shown");
+
+        QTest::newRow("one picture in memory shows at once") << QList<bool>{true} << false << QList<qsizetype>{0};
+        QTest::newRow("one picture still loading") << QList<bool>{false} << false << QList<qsizetype>{};
+        QTest::newRow("four in memory make the mosaic")
+            << QList<bool>{true, true, true, true} << false << QList<qsizetype>{0, 1, 2, 3};
+        QTest::newRow("three of four wait for the loads")
+            << QList<bool>{true, false, true, true} << false << QList<qsizetype>{};
+        QTest::newRow("settled with a gap falls back to the first present")
+            << QList<bool>{false, true, false, true} << true << QList<qsizetype>{1};
+        QTest::newRow("settled with nothing shows nothing")
+            << QList<bool>{false, false, false, false} << true << QList<qsizetype>{};
+        QTest::newRow("no references") << QList<bool>{} << true << QList<qsizetype>{};
+    }
+
+    void genreTilePictures()
+    {
+        QFETCH(QList<bool>, present);
+        QFETCH(bool, settled);
+        QTEST(zavelo::genreTilePictures(present, settled), "shown");
+    }
+
+    void aGenreWithThreePicturesShowsAtMostOne()
+    {
+        Genre genre{u"g"_s, u"Drama"_s, {}};
+        for (const QString &id : {u"a"_s, u"b"_s, u"c"_s})
+            genre.artwork.append({id, ArtworkKind::primary, u"t"_s});
+        // The tile never holds two or three pictures: three references make a single one.
+        QCOMPARE(genre.mosaicArtwork().size(), 1);
+        QCOMPARE(zavelo::genreTilePictures({true}, true), QList<qsizetype>{0});
+    }
+
+    void showAllIsOfferedOnlyUnderTheUnwatchedFilter()
+    {
+        LibraryCells cells;
+        QVERIFY(cells.offersShowAll(true, int(LibraryFilter::unwatched)));
+        QVERIFY(!cells.offersShowAll(true, int(LibraryFilter::all)));
+        QVERIFY(!cells.offersShowAll(false, int(LibraryFilter::unwatched)));
+        QCOMPARE(personPlaceholderCount(4), 8);
+        QCOMPARE(folderRowPictureWidth(true), 640);
+        QCOMPARE(folderRowPictureWidth(false), 480);
+    }
+};
+
+QTEST_GUILESS_MAIN(LibraryViewRulesTest)
+#include "tst_libraryviewrules.moc"

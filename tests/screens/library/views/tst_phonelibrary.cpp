@@ -1,0 +1,434 @@
+// The library page in a real window over the browse model and real library grids reading the fake server: a
+// library of 133 films read page by page, the collections view, the sort and filter menu, the item menu and the
+// page's states.
+
+#include "app/stores/DefaultsLibraryStores.h"
+#include "screens/browse/ArtworkStore.h"
+#include "screens/library/LibraryGridModel.h"
+#include "tests/screens/library/views/support/BrowseFixture.h"
+#include "tests/support/ViewHarness.h"
+#include "ui/symbols/ZaveloSymbol.h"
+
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Library
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    required property LibraryGridModel grid
+
+    PhoneLibrary {
+        objectName: "phoneLibrary"
+        anchors.fill: parent
+        browse: root.browse
+        grid: root.grid
+    }
+}
+)";
+
+/// The visible items below `root` with that objectName, through the item tree (a view's delegates have no
+/// object parent).
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+/// The item a grid cell stands for.
+Item itemOf(QQuickItem *cell)
+{
+    return cell->property("item").value<Item>();
+}
+
+/// The loaded cell of the item with this name. The page makes its grid again when it comes back from another
+/// state, so the grid is looked up each time.
+QQuickItem *cellNamed(ViewHarness &view, const QString &name)
+{
+    QQuickItem *content = view.find(u"libraryContent"_s);
+    if (!content)
+        return nullptr;
+    for (QQuickItem *loader : itemsNamed(content, u"loadedSlot"_s)) {
+        auto *cell = loader->property("item").value<QQuickItem *>();
+        if (cell && itemOf(cell).name == name)
+            return cell;
+    }
+    for (QQuickItem *cell : itemsNamed(content, u"collectionCell"_s)) {
+        if (itemOf(cell).name == name)
+            return cell;
+    }
+    return nullptr;
+}
+
+/// The loaded row of the item with this name in a folder listing.
+QQuickItem *rowNamed(ViewHarness &view, const QString &name)
+{
+    QQuickItem *list = view.find(u"folderList"_s);
+    if (!list)
+        return nullptr;
+    for (QQuickItem *loader : itemsNamed(list, u"loadedRow"_s)) {
+        auto *row = loader->property("item").value<QQuickItem *>();
+        if (row && itemOf(row).name == name)
+            return row;
+    }
+    return nullptr;
+}
+
+QQuickItem *tileNamed(ViewHarness &view, const QString &name)
+{
+    QQuickItem *content = view.find(u"libraryContent"_s);
+    if (!content)
+        return nullptr;
+    for (QQuickItem *tile : itemsNamed(content, u"genreTile"_s)) {
+        if (tile->property("name").toString() == name)
+            return tile;
+    }
+    return nullptr;
+}
+
+void rightClick(QQuickItem *item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::RightButton, {}, centre);
+}
+
+/// The visible menu entry with this text, in the window's overlay.
+QQuickItem *menuEntry(ViewHarness &view, const QString &name, const QString &text)
+{
+    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), name)) {
+        if (entry->property("text").toString() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PhoneLibraryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BrowseFixture> m_fixture;
+
+    LibraryGridModel *libraryGrid()
+    {
+        return qobject_cast<LibraryGridModel *>(m_fixture->browse->gridModel(BrowseFixture::movies()));
+    }
+
+    QQuickItem *open(ViewHarness &view, LibraryGridModel *grid)
+    {
+        return view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}, {u"grid"_s, QVariant::fromValue(grid)}});
+    }
+
+    static void scrollToEnd(QQuickItem *content)
+    {
+        QMetaObject::invokeMethod(content, "positionViewAtEnd");
+    }
+
+    /// A grid of the Villeneuve collection, made as the browse model makes it.
+    std::unique_ptr<LibraryGridModel> collectionGrid()
+    {
+        return std::make_unique<LibraryGridModel>(
+            GridSpec{BrowseFixture::movies(),
+                     GridSource::collection(catalogid::villeneuveCollection),
+                     u"Denis Villeneuve"_s,
+                     u"Two films of one director."_s},
+            m_fixture->client,
+            std::make_shared<StoredGridPreferences>(
+                std::make_shared<DefaultsLibraryPreferenceStore>(m_fixture->defaults)));
+    }
+
+    QList<Route> path() const
+    {
+        return m_fixture->browse->currentPath();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<BrowseFixture>();
+    }
+
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void placeholdersTurnIntoPostersAsPagesArrive()
+    {
+        m_fixture->addMovies(130);
+        ViewHarness view(QSize(1100, 800));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QCOMPARE(qint64(grid->slots().size()), 133);
+        QQuickItem *content = view.find(u"libraryContent"_s);
+        QVERIFY(content);
+        QTRY_VERIFY(!itemsNamed(content, u"loadedSlot"_s).isEmpty());
+        QCOMPARE(view.find(u"libraryTitle"_s)->property("text").toString(), u"Movies"_s);
+        view.screenshot(u"phonelibrary"_s, u"posters"_s);
+
+        // Only the cells near the screen exist, and only the first page was read.
+        const qsizetype alive = itemsNamed(content, u"loadedSlot"_s).size();
+        QVERIFY2(alive < 60, qPrintable(QString::number(alive)));
+        QCOMPARE(m_fixture->pageStarts(catalogid::moviesLibrary), QList<qint64>{0});
+
+        // The end of the list: its cells are placeholders until their page arrives.
+        m_fixture->delayLists(std::chrono::milliseconds(1500));
+        scrollToEnd(content);
+        QTRY_VERIFY(!itemsNamed(content, u"placeholderSlot"_s).isEmpty());
+        view.screenshot(u"phonelibrary"_s, u"placeholders"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(itemsNamed(content, u"placeholderSlot"_s).isEmpty(), 10000);
+        QVERIFY(grid->item(132).has_value());
+        // The pages of the cells that came on screen, each once.
+        const QList<qint64> starts = m_fixture->pageStarts(catalogid::moviesLibrary);
+        QCOMPARE(starts.count(0), 1);
+        QCOMPARE(starts.count(120), 1);
+        QVERIFY(starts.size() <= 3);
+        view.screenshot(u"phonelibrary"_s, u"end"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void postersOpenTheirPages()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cellNamed(view, u"Heat"_s));
+
+        // The keyboard reaches a poster past the controls and the pills, and Return opens it.
+        QQuickItem *arrival = cellNamed(view, u"Arrival"_s);
+        for (int i = 0; i < 20 && !arrival->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(arrival->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(path(), QList<Route>{Route::detail(catalogid::arrival)});
+
+        view.click(cellNamed(view, u"Heat"_s));
+        QCOMPARE(path().last(), Route::detail(catalogid::heat));
+
+        // The collections view lists the library's collections; one opens its own grid.
+        view.click(view.find(u"pill-Collections"_s));
+        QTRY_COMPARE(grid->view(), LibraryView::collections);
+        QTRY_VERIFY(cellNamed(view, u"Villeneuve Collection"_s));
+        view.screenshot(u"phonelibrary"_s, u"collections"_s);
+        view.click(cellNamed(view, u"Villeneuve Collection"_s));
+        QCOMPARE(path().last(), Route::collection(catalogid::villeneuveCollection));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theItemMenuMarksAPosterWatched()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cellNamed(view, u"Sicario"_s));
+
+        rightClick(cellNamed(view, u"Sicario"_s));
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY((entry = menuEntry(view, u"menuEntry"_s, u"Mark as Watched"_s)));
+        view.screenshot(u"phonelibrary"_s, u"item-menu"_s);
+        view.click(entry);
+        QTRY_COMPARE(m_fixture->requestsTo("POST", u"/PlayedItems/"_s + catalogid::sicario), 1);
+        QTRY_VERIFY(grid->item(2) && grid->item(2)->userData.played);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void dateAddedFlipsTheOrderAndTheIcon()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QQuickItem *controls = view.find(u"libraryControls"_s);
+        QVERIFY(controls && controls->isVisible());
+        QCOMPARE(view.find(u"controlsSymbol"_s)->property("symbol").toInt(), int(ui::ZaveloSymbol::sortFilter));
+
+        // The keyboard reaches the control and opens its menu.
+        for (int i = 0; i < 20 && !controls->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(controls->hasActiveFocus());
+        view.keyClick(Qt::Key_Space);
+        QQuickItem *dateAdded = nullptr;
+        QTRY_VERIFY((dateAdded = menuEntry(view, u"sortChoice"_s, u"Date Added"_s)));
+        QVERIFY(menuEntry(view, u"sortChoice"_s, u"Title"_s)->property("checked").toBool());
+        QVERIFY(menuEntry(view, u"filterChoice"_s, u"All"_s)->property("checked").toBool());
+        QVERIFY(!menuEntry(view, u"layoutChoice"_s, u"List"_s));
+        view.screenshot(u"phonelibrary"_s, u"controls-menu"_s);
+
+        view.click(dateAdded);
+        QTRY_COMPARE(grid->order(), LibrarySortOrder::descending);
+        QCOMPARE(grid->sort(), LibrarySort::dateAdded);
+        QTRY_COMPARE(view.find(u"controlsSymbol"_s)->property("symbol").toInt(),
+                     int(ui::ZaveloSymbol::sortFilterActive));
+        // The newest film comes first once the list is read again.
+        QTRY_VERIFY(grid->item(0) && grid->item(0)->id == catalogid::sicario);
+        view.screenshot(u"phonelibrary"_s, u"date-added"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void folderRowsPlayAndOpen()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(u"pill-Folders"_s));
+        QTRY_COMPARE(grid->view(), LibraryView::folders);
+        QTRY_VERIFY(rowNamed(view, u"Arrival"_s) && rowNamed(view, u"Heat"_s));
+        view.screenshot(u"phonelibrary"_s, u"folder-list-wide"_s);
+
+        QQuickItem *arrival = rowNamed(view, u"Arrival"_s);
+        QQuickItem *play = itemsNamed(arrival, u"rowPlay"_s).value(0);
+        QVERIFY(play);
+        view.click(play);
+        QTRY_COMPARE(m_fixture->played, QStringList{catalogid::arrival});
+        QVERIFY(path().isEmpty());
+
+        view.click(rowNamed(view, u"Heat"_s));
+        QCOMPARE(path(), QList<Route>{Route::detail(catalogid::heat)});
+
+        // The posters layout shows the same listing as a poster grid.
+        grid->pickFoldersLayout(int(FoldersLayout::posters));
+        QTRY_VERIFY(cellNamed(view, u"Heat"_s));
+        view.screenshot(u"phonelibrary"_s, u"folder-posters"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aShowRowOpensItsFolderInANarrowWindow()
+    {
+        ViewHarness view(QSize(520, 800));
+        auto *grid = qobject_cast<LibraryGridModel *>(m_fixture->browse->gridModel(BrowseFixture::shows()));
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        grid->pickView(int(LibraryView::folders));
+        QQuickItem *show = nullptr;
+        QTRY_VERIFY((show = rowNamed(view, u"Night Watch"_s)));
+        // A show plays from its own page, not from the row.
+        QVERIFY(itemsNamed(show, u"rowPlay"_s).isEmpty());
+        view.screenshot(u"phonelibrary"_s, u"folder-list-narrow"_s);
+        view.click(show);
+        QCOMPARE(path().size(), 1);
+        QCOMPARE(path().first().kind, Route::Kind::folder);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void genreTilesPinTheirPicturesWhileShown()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(u"pill-Categories"_s));
+        QTRY_VERIFY(tileNamed(view, u"Drama"_s));
+        QObject *mosaic = tileNamed(view, u"Drama"_s)->findChild<QObject *>(u"genreMosaic"_s);
+        QVERIFY(mosaic);
+        QTRY_VERIFY(!mosaic->property("references").toList().isEmpty());
+        QTRY_VERIFY(mosaic->property("settled").toBool());
+        QList<ArtworkRef> refs;
+        for (const QVariant &ref : mosaic->property("references").toList())
+            refs.append(ref.value<ArtworkRef>());
+        ArtworkStore *store = m_fixture->browse->artwork();
+        for (const auto &ref : refs) {
+            QVERIFY(store->slot(ref)->uses() >= 1);
+            QVERIFY(store->slot(ref)->image().has_value());
+        }
+        QCOMPARE(mosaic->property("shown").toList().size(), refs.size());
+        view.screenshot(u"phonelibrary"_s, u"categories"_s);
+
+        view.click(tileNamed(view, u"Drama"_s));
+        QCOMPARE(path().last().kind, Route::Kind::genre);
+        QCOMPARE(path().last().id, catalogid::dramaGenre);
+
+        // Leaving, the tiles give back exactly the pins they took (the collections view shows none of these films'
+        // pictures).
+        view.click(view.find(u"pill-Collections"_s));
+        QTRY_VERIFY(!tileNamed(view, u"Drama"_s));
+        for (const auto &ref : refs)
+            QTRY_COMPARE(store->slot(ref)->uses(), 0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anUnreachableFirstReadOffersTryAgain()
+    {
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        m_fixture->server.forceResponse(items, 503);
+        ViewHarness view(QSize(900, 700));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::unreachable);
+        QTRY_VERIFY(view.find(u"unreachablePanel"_s) && view.find(u"unreachablePanel"_s)->isVisible());
+        QVERIFY(!view.find(u"libraryControls"_s)->isVisible());
+        view.screenshot(u"phonelibrary"_s, u"unreachable"_s);
+
+        m_fixture->server.clearOverrides(items);
+        QQuickItem *retry = nullptr;
+        for (QQuickItem *button : itemsNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s))
+            retry = button;
+        QVERIFY(retry);
+        view.click(retry);
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anEmptyFilteredGridOffersShowAll()
+    {
+        for (const QString &id : {catalogid::arrival, catalogid::sicario}) {
+            m_fixture->edit(id, [](QJsonObject &item) {
+                QJsonObject data = item.value(u"UserData"_s).toObject();
+                data.insert(u"Played"_s, true);
+                item.insert(u"UserData"_s, data);
+            });
+        }
+        auto grid = collectionGrid();
+        ViewHarness view(QSize(700, 800));
+        QVERIFY2(open(view, grid.get()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        // A collection has no view pills, and shows its overview.
+        QVERIFY(!view.find(u"viewPills"_s)->isVisible());
+        QCOMPARE(view.find(u"libraryOverview"_s)->property("text").toString(), u"Two films of one director."_s);
+        view.screenshot(u"phonelibrary"_s, u"collection-narrow"_s);
+
+        grid->pickFilter(int(LibraryFilter::unwatched));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::empty);
+        QQuickItem *showAll = nullptr;
+        QTRY_VERIFY((showAll = view.find(u"showAllButton"_s)) && showAll->isVisible());
+        QVERIFY(view.find(u"emptyText"_s)->isVisible());
+        view.screenshot(u"phonelibrary"_s, u"empty-unwatched"_s);
+        view.click(showAll);
+        QTRY_COMPARE(grid->filter(), LibraryFilter::all);
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(PhoneLibraryTest)
+#include "tst_phonelibrary.moc"

@@ -1,0 +1,223 @@
+// A person's page in a real window over a person model reading the fake server: the titles and their posters,
+// the placeholders while they load, a reload that fails after titles were shown, and the empty and unreachable
+// panels.
+
+#include "screens/library/PersonModel.h"
+#include "tests/screens/library/views/support/BrowseFixture.h"
+#include "tests/support/ViewHarness.h"
+#include "ui/behaviours/ScreenTitle.h"
+
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Library
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    required property PersonModel model
+
+    PhonePerson {
+        objectName: "phonePerson"
+        anchors.fill: parent
+        browse: root.browse
+        model: root.model
+    }
+}
+)";
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+/// The first item with that objectName, visible or not, through the item tree (a view's header and delegates have
+/// no object parent).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *titleNamed(ViewHarness &view, const QString &name)
+{
+    for (QQuickItem *cell : itemsNamed(view.window().contentItem(), u"personTitle"_s)) {
+        if (cell->property("item").value<Item>().name == name)
+            return cell;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PhonePersonTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BrowseFixture> m_fixture;
+    QList<Library> m_libraries;
+
+    std::unique_ptr<PersonModel> person(const QString &id, const QString &name)
+    {
+        return std::make_unique<PersonModel>(Person{id, name, {}, std::nullopt, std::nullopt},
+                                             m_fixture->client,
+                                             [this] {
+                                                 return m_libraries;
+                                             });
+    }
+
+    QQuickItem *open(ViewHarness &view, PersonModel *model)
+    {
+        return view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+    }
+
+    static QQuickItem *retryButton(ViewHarness &view, const QString &panel, const QString &button)
+    {
+        QQuickItem *holder = findItem(view.window().contentItem(), panel);
+        return holder ? itemsNamed(holder, button).value(0) : nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<BrowseFixture>();
+        m_libraries = {BrowseFixture::movies(), BrowseFixture::shows()};
+    }
+
+    void cleanup()
+    {
+        m_fixture.reset();
+    }
+
+    void titlesOpenTheirPages()
+    {
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, model.get());
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(model->state(), PersonModel::State::loaded);
+        QTRY_VERIFY(titleNamed(view, u"Arrival"_s));
+        QVERIFY2(findItem(view.window().contentItem(), u"personName"_s), qPrintable(view.warnings().join(u'\n')));
+        QCOMPARE(findItem(view.window().contentItem(), u"personName"_s)->property("text").toString(), u"Amy Adams"_s);
+        QVERIFY(!findItem(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
+        // The name is the window's title.
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phonePerson"_s))->title(), u"Amy Adams"_s);
+        // Without a picture tag the headshot shows initials and asks for no picture.
+        QCOMPARE(m_fixture->requestsTo("GET", u"/Items/%1/Images/Primary"_s.arg(catalogid::adams)), 0);
+        view.screenshot(u"phoneperson"_s, u"loaded"_s);
+
+        view.click(titleNamed(view, u"Arrival"_s));
+        QCOMPARE(m_fixture->browse->currentPath(), QList<Route>{Route::detail(catalogid::arrival)});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void loadingShowsTwoRowsOfPlaceholders()
+    {
+        m_fixture->delayLists(std::chrono::milliseconds(1500));
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1000, 760));
+        QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *grid = nullptr;
+        QTRY_VERIFY((grid = findItem(view.window().contentItem(), u"personPlaceholders"_s)));
+        const int columns = grid->property("columns").toInt();
+        QVERIFY(columns >= 4);
+        QTRY_COMPARE(itemsNamed(grid, u"personPlaceholder"_s).size(), 2 * columns);
+        view.screenshot(u"phoneperson"_s, u"loading"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(titleNamed(view, u"Arrival"_s), 10000);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFailedReloadKeepsTheTitlesUnderTryAgain()
+    {
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, model.get());
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(titleNamed(view, u"Arrival"_s));
+
+        // The page comes on screen again while the server fails.
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        m_fixture->server.forceResponse(items, 503);
+        root->setVisible(false);
+        root->setVisible(true);
+        QTRY_VERIFY(model->incomplete());
+        QQuickItem *retry = nullptr;
+        QTRY_VERIFY((retry = retryButton(view, u"incompleteRow"_s, u"retryButton"_s)));
+        QVERIFY(titleNamed(view, u"Arrival"_s));
+        view.screenshot(u"phoneperson"_s, u"incomplete"_s);
+
+        m_fixture->server.clearOverrides(items);
+        view.click(retry);
+        QTRY_VERIFY(!model->incomplete());
+        QTRY_VERIFY(!findItem(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void noTitlesAndNoServerHaveTheirPanels()
+    {
+        m_libraries = {BrowseFixture::shows()};
+        auto empty = person(catalogid::adams, u"Amy Adams"_s);
+        {
+            ViewHarness view(QSize(560, 760));
+            QVERIFY2(open(view, empty.get()), qPrintable(view.warnings().join(u'\n')));
+            QTRY_COMPARE(empty->state(), PersonModel::State::empty);
+            QTRY_VERIFY(view.find(u"personEmptyText"_s) && view.find(u"personEmptyText"_s)->isVisible());
+            QCOMPARE(view.find(u"personEmptyText"_s)->property("text").toString(),
+                     u"Nothing with Amy Adams in your libraries."_s);
+            view.screenshot(u"phoneperson"_s, u"empty-narrow"_s);
+            QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+        }
+
+        m_libraries = {BrowseFixture::movies()};
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        m_fixture->server.forceResponse(items, 503);
+        auto unreachable = person(catalogid::blunt, u"Emily Blunt"_s);
+        ViewHarness view(QSize(1000, 760));
+        QVERIFY2(open(view, unreachable.get()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(unreachable->state(), PersonModel::State::unreachable);
+        QQuickItem *retry = nullptr;
+        QTRY_VERIFY((retry = retryButton(view, u"personUnreachablePanel"_s, u"noticeButton"_s)));
+        view.screenshot(u"phoneperson"_s, u"unreachable"_s);
+        m_fixture->server.clearOverrides(items);
+        view.click(retry);
+        QTRY_COMPARE(unreachable->state(), PersonModel::State::loaded);
+        QTRY_VERIFY(titleNamed(view, u"Sicario"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(PhonePersonTest)
+#include "tst_phoneperson.moc"
