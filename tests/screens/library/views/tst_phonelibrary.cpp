@@ -5,7 +5,7 @@
 #include "app/stores/DefaultsLibraryStores.h"
 #include "screens/browse/ArtworkStore.h"
 #include "screens/library/LibraryGridModel.h"
-#include "tests/screens/library/views/support/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/symbols/ZaveloSymbol.h"
 

@@ -3,7 +3,7 @@
 // panels.
 
 #include "screens/library/PersonModel.h"
-#include "tests/screens/library/views/support/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
 

@@ -1,4 +1,4 @@
-#include "tests/screens/library/views/support/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 
 #include "app/stores/DefaultsLibraryStores.h"
 #include "core/contracts/MemoryStores.h"
