@@ -52,13 +52,7 @@ FocusScope {
         objectName: "playerVideo"
         anchors.fill: parent
         player: root.box.pictureInPicture.mainHoldsPlayer ? root.box.player : null
-    }
-
-    Connections {
-        target: root.window
-        function onFrameSwapped() {
-            root.box.pictureInPicture.mainFrameSwapped()
-        }
+        onReleased: root.box.pictureInPicture.mainReleased()
     }
 
     Connections {
