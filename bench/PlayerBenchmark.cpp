@@ -1,5 +1,5 @@
-// The player against the mpv program on the same 1080p H.264 file, made with ffmpeg: the time from Play to the
-// first frame on screen, and the resident memory and processor time while the file plays.
+// The player against the mpv program on the same 1080p H.264 file with AAC sound, made with ffmpeg: the time from
+// Play to the first frame on screen, and the resident memory and processor time while the file plays.
 //
 //     zavelo-bench-player [samples = 5]
 //
@@ -10,7 +10,9 @@
 // renderer unless told; its render API, which ours uses, takes one). Both count a frame as shown when mpv says it
 // showed the first frame after loading (its verbose log line), which for ours comes once the render item has drawn it.
 // Memory and processor time are read from /proc over ten seconds of playback, after two seconds to settle; ours
-// are the whole benchmark process, which holds nothing else. Sound goes nowhere in both (`ao=null`).
+// are the whole benchmark process, which holds nothing else. Sound goes nowhere in both (`ao=null`). The frames
+// each dropped meanwhile are printed too: under software OpenGL mpv's own window drops many, which lowers its
+// processor time.
 //
 // A plain program rather than a Google Benchmark: mpv's samples are processes of their own.
 
@@ -29,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <mpv/client.h>
 #include <optional>
 #include <unistd.h>
@@ -50,12 +54,17 @@ const QByteArray firstFrameLine("first video frame after restart shown");
 /// Set when the player's log says that the first frame showed.
 bool ourFrameShown = false;
 
-void catchFirstFrame(QtMsgType, const QMessageLogContext &, const QString &message)
+/// mpv's verbose lines come through the player's log, which is dropped but for the player's own failures.
+void catchFirstFrame(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1StringView(firstFrameLine)))
         ourFrameShown = true;
+    else if (qstrcmp(context.category, "dev.brellum.zavelo.player") != 0 || message.contains(u"could not"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+/// Thirty seconds of a moving test picture with a stereo tone, as a film would have sound: without an audio track
+/// the player would end the file if it loaded before the render item took the player.
 bool makeMedia(const QString &path)
 {
     QProcess ffmpeg;
@@ -67,12 +76,20 @@ bool makeMedia(const QString &path)
                   QStringLiteral("lavfi"),
                   QStringLiteral("-i"),
                   QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=30"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("sine=frequency=440:duration=30"),
+                  QStringLiteral("-ac"),
+                  QStringLiteral("2"),
                   QStringLiteral("-c:v"),
                   QStringLiteral("libx264"),
                   QStringLiteral("-preset"),
                   QStringLiteral("veryfast"),
                   QStringLiteral("-pix_fmt"),
                   QStringLiteral("yuv420p"),
+                  QStringLiteral("-c:a"),
+                  QStringLiteral("aac"),
                   path});
     return ffmpeg.waitForFinished(300'000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
@@ -104,23 +121,29 @@ struct Usage {
     }
 };
 
-/// Processor use over the measured span, as a share of one core, and the resident memory at its end.
+/// Processor use over the measured span, as a share of one core, the resident memory at its end, and the frames
+/// the player dropped meanwhile.
 struct Load {
     double cpuShare = 0;
     qint64 residentKilobytes = 0;
+    qint64 droppedFrames = 0;
 };
 
-std::optional<Load> measure(const QString &pid)
+/// `droppedFrames` reads the player's count of dropped frames so far.
+std::optional<Load> measure(const QString &pid, const std::function<qint64()> &droppedFrames)
 {
     QTest::qWait(settleMilliseconds);
     const auto before = Usage::of(pid);
+    const qint64 droppedBefore = droppedFrames();
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(measureMilliseconds);
     const auto after = Usage::of(pid);
     if (!before || !after)
         return std::nullopt;
-    return Load{(after->cpuSeconds - before->cpuSeconds) / (double(wall.elapsed()) / 1000), after->residentKilobytes};
+    return Load{(after->cpuSeconds - before->cpuSeconds) / (double(wall.elapsed()) / 1000),
+                after->residentKilobytes,
+                droppedFrames() - droppedBefore};
 }
 
 /// Our player in the shown window: the render item takes the player, the engine loads the file and plays it.
@@ -141,6 +164,13 @@ public:
         m_video.setProperty("player", QVariant::fromValue(m_player.get()));
         m_engine->play();
     }
+    qint64 droppedFrames() const
+    {
+        qint64 count = 0;
+        mpv_get_property(m_player->sharedHandle().get(), "frame-drop-count", MPV_FORMAT_INT64, &count);
+        return count;
+    }
+
     ~OurPlayer()
     {
         m_engine->retire();
@@ -170,6 +200,7 @@ public:
                          QStringLiteral("--gpu-sw"),
                          QStringLiteral("--ao=null"),
                          QStringLiteral("--msg-level=cplayer=v"),
+                         QStringLiteral("--term-status-msg=dropped ${frame-drop-count}\\n"),
                          QStringLiteral("--geometry=%1x%2").arg(windowSize.width()).arg(windowSize.height()),
                          file});
     }
@@ -199,9 +230,24 @@ public:
         return QString::number(m_process.processId());
     }
 
+    /// The count of dropped frames of the status line mpv printed last.
+    qint64 droppedFrames()
+    {
+        m_output += m_process.readAll();
+        const qsizetype at = m_output.lastIndexOf("dropped ");
+        if (at < 0)
+            return 0;
+        // The status line ends in a carriage return and the terminal's erase sequence.
+        qint64 count = 0;
+        for (qsizetype index = at + 8; index < m_output.size() && std::isdigit(uchar(m_output.at(index))); ++index)
+            count = count * 10 + (m_output.at(index) - '0');
+        return count;
+    }
+
 private:
     QProcess m_process;
     QElapsedTimer m_clock;
+    QByteArray m_output;
 };
 
 template<class T>
@@ -287,24 +333,33 @@ int main(int argc, char **argv)
     std::optional<Load> ourLoad;
     {
         OurPlayer player(*video, file);
-        ourLoad = measure(QString::number(QCoreApplication::applicationPid()));
+        ourLoad = measure(QString::number(QCoreApplication::applicationPid()), [&player] {
+            return player.droppedFrames();
+        });
     }
     std::optional<Load> theirLoad;
     {
         MpvProgram mpv(file);
         if (mpv.firstFrame())
-            theirLoad = measure(mpv.pid());
+            theirLoad = measure(mpv.pid(), [&mpv] {
+                return mpv.droppedFrames();
+            });
     }
     if (!ourLoad || !theirLoad) {
         std::fprintf(stderr, "The processes' use could not be read.\n");
         return 1;
     }
-    std::printf("playing: %.0f%% of a core and %lld kB resident, against mpv's %.0f%% and %lld kB (%.2f× and %.2f×)\n",
-                ourLoad->cpuShare * 100,
-                ourLoad->residentKilobytes,
-                theirLoad->cpuShare * 100,
-                theirLoad->residentKilobytes,
-                ourLoad->cpuShare / theirLoad->cpuShare,
-                double(ourLoad->residentKilobytes) / double(theirLoad->residentKilobytes));
+    std::printf(
+        "playing: %.0f%% of a core and %lld kB resident, %lld frames dropped in %d s, against mpv's %.0f%%, "
+        "%lld kB and %lld frames (%.2f× and %.2f×)\n",
+        ourLoad->cpuShare * 100,
+        ourLoad->residentKilobytes,
+        ourLoad->droppedFrames,
+        measureMilliseconds / 1000,
+        theirLoad->cpuShare * 100,
+        theirLoad->residentKilobytes,
+        theirLoad->droppedFrames,
+        ourLoad->cpuShare / theirLoad->cpuShare,
+        double(ourLoad->residentKilobytes) / double(theirLoad->residentKilobytes));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "tests/playback/support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -150,7 +151,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(driver.flow().phase(), PictureInPicture::Phase::active, 10000);
         auto *small = pictureInPictureWindow();
         QVERIFY(small);
-        QTRY_VERIFY_WITH_TIMEOUT(colours(small->grabWindow()) > 8, 10000);
+        // The bars, between the picture's side borders and above the small window's buttons.
+        QTRY_VERIFY_WITH_TIMEOUT(colours(small->grabWindow().copy(small->width() / 4, 20, small->width() / 2, 100)) > 8,
+                                 10000);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        QDir().mkpath(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots"));
+        small->grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/playerpicture-%1.png").arg(tag));
         if (!hiddenBeforeItsFrame)
             view.hide();
         const double hiddenAt = player->property(QStringLiteral("time-pos")).toDouble();
@@ -170,6 +176,7 @@ private Q_SLOTS:
         const double backAt = player->property(QStringLiteral("time-pos")).toDouble();
         QTRY_VERIFY_WITH_TIMEOUT(player->property(QStringLiteral("time-pos")).toDouble() > backAt + 0.3, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(colours(view.grabWindow().copy(0, 0, 480, 120)) > 8, 10000);
+        view.grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/playerpicture-%1-back.png").arg(tag));
         engine.retire();
     }
 
