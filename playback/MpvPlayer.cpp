@@ -233,9 +233,12 @@ qint64 MpvPlayer::outputChannels() const
 
 void MpvPlayer::attachRenderer()
 {
-    // Also when a renderer takes over from another: mpv switches the picture off when a render context goes.
-    if (m_output == Output::video)
+    // Also when a renderer takes over from another: mpv switches the picture off when a render context goes, and
+    // asking again for the track it still names would change nothing.
+    if (m_output == Output::video) {
+        setProperty(QStringLiteral("vid"), QStringLiteral("no"));
         setProperty(QStringLiteral("vid"), QStringLiteral("auto"));
+    }
 }
 
 quint64 MpvPlayer::nextRequest()

@@ -14,7 +14,11 @@ namespace zavelo
 
 struct MpvRenderItem::RepaintRelay {
     std::mutex mutex;
-    QQuickItem *item = nullptr;
+    MpvRenderItem *item = nullptr;
+    /// The item's renderer holds a render context.
+    bool holdsContext = false;
+    /// The item has lost its player and waits for its context to go.
+    bool releasePending = false;
 };
 
 namespace
@@ -24,6 +28,12 @@ void *procAddress(void *, const char *name)
 {
     auto *context = QOpenGLContext::currentContext();
     return context ? reinterpret_cast<void *>(context->getProcAddress(QByteArray(name))) : nullptr;
+}
+
+/// A hidden window may still count as exposed until the window system's answer comes.
+bool drawsNothing(const QQuickWindow &window)
+{
+    return !window.isVisible() || !window.isExposed() || window.windowStates().testFlag(Qt::WindowMinimized);
 }
 
 void frameReady(void *relay)
@@ -66,7 +76,12 @@ public:
         if (mpv_render_context_create(&m_context, handle.get(), parameters) < 0) {
             qCWarning(playerLog) << "mpv could not render through OpenGL";
             m_context = nullptr;
+            tellItem(&MpvRenderItem::failed);
             return;
+        }
+        {
+            const std::lock_guard lock(m_relay->mutex);
+            m_relay->holdsContext = true;
         }
         m_handle = handle;
         mpv_render_context_set_update_callback(m_context, frameReady, m_relay.get());
@@ -100,9 +115,33 @@ private:
     /// The render context goes before the handle: mpv must not be destroyed while it has one.
     void release()
     {
-        if (m_context)
+        if (m_context) {
             mpv_render_context_free(std::exchange(m_context, nullptr));
+            const std::lock_guard lock(m_relay->mutex);
+            m_relay->holdsContext = false;
+            if (std::exchange(m_relay->releasePending, false))
+                tellItemLocked(&MpvRenderItem::released);
+        }
         m_handle.reset();
+    }
+
+    void tellItem(void (MpvRenderItem::*signal)())
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        tellItemLocked(signal);
+    }
+
+    /// Queued to the item's thread; dropped when the item is gone by then.
+    void tellItemLocked(void (MpvRenderItem::*signal)())
+    {
+        if (auto *item = m_relay->item) {
+            QMetaObject::invokeMethod(
+                item,
+                [item, signal] {
+                    Q_EMIT(item->*signal)();
+                },
+                Qt::QueuedConnection);
+        }
     }
 
     std::shared_ptr<MpvRenderItem::RepaintRelay> m_relay;
@@ -134,9 +173,64 @@ void MpvRenderItem::setPlayer(MpvPlayer *player)
 {
     if (m_player == player)
         return;
+    const bool lettingGo = m_player && !player;
     m_player = player;
+    if (lettingGo) {
+        letGo();
+    } else {
+        const std::lock_guard lock(m_relay->mutex);
+        m_relay->releasePending = false;
+    }
     update();
     Q_EMIT playerChanged();
+}
+
+void MpvRenderItem::letGo()
+{
+    bool holds = false;
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        holds = m_relay->holdsContext;
+        m_relay->releasePending = holds;
+    }
+    if (!holds) {
+        // Told later, as a context freed on the render thread is: whoever took the player away is not re-entered.
+        QMetaObject::invokeMethod(this, &MpvRenderItem::released, Qt::QueuedConnection);
+        return;
+    }
+    auto *shown = window();
+    if (!shown)
+        return;
+    // The window may stop drawing before the frame that would free the context.
+    connect(shown,
+            &QQuickWindow::sceneGraphAboutToStop,
+            this,
+            &MpvRenderItem::windowStopped,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (drawsNothing(*shown))
+        releaseWithoutFrame();
+}
+
+void MpvRenderItem::windowStopped()
+{
+    bool pending = false;
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        pending = m_relay->releasePending;
+    }
+    if (pending && window() && drawsNothing(*window()))
+        releaseWithoutFrame();
+}
+
+void MpvRenderItem::releaseWithoutFrame()
+{
+    // Dropping the scene graph destroys the renderer on the render thread with the window's context current,
+    // which frees the render context; the graph is built again when the window shows.
+    auto *shown = window();
+    const bool persistent = shown->isPersistentSceneGraph();
+    shown->setPersistentSceneGraph(false);
+    shown->releaseResources();
+    shown->setPersistentSceneGraph(persistent);
 }
 
 QQuickFramebufferObject::Renderer *MpvRenderItem::createRenderer() const

@@ -38,6 +38,7 @@ FocusScope {
         focus: true
         sourceComponent: PlayerView {
             box: host.box
+            artwork: host.artwork
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.h"
 #include "app/root/RootDecisions.h"
+#include "screens/browse/BrowseModel.h"
 #include "screens/player/LivePlayerScreen.h"
 #include "screens/player/PipLog.h"
 #include "screens/player/PlayerScreen.h"
@@ -64,8 +65,10 @@ void PlayerScreenHost::setApp(AppModel *app)
             if (m_kind == int(Root::Layer::live))
                 build();
         });
+        connect(app, &AppModel::libraryChanged, this, &PlayerScreenHost::artworkChanged);
     }
     Q_EMIT appChanged();
+    Q_EMIT artworkChanged();
     build();
 }
 
@@ -83,6 +86,12 @@ PlayerBox *PlayerScreenHost::box() const
     if (m_liveScreen)
         return m_liveScreen->box();
     return m_screen ? m_screen->box() : nullptr;
+}
+
+ArtworkStore *PlayerScreenHost::artwork() const
+{
+    auto *browse = m_app ? qobject_cast<BrowseModel *>(m_app->library()) : nullptr;
+    return browse ? browse->artwork() : nullptr;
 }
 
 void PlayerScreenHost::classBegin()

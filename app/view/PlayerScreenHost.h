@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/AppModel.h"
+#include "screens/browse/ArtworkStore.h"
 #include "screens/player/PlayerBox.h"
 
 #include <QObject>
@@ -29,6 +30,8 @@ class PlayerScreenHost : public QObject, public QQmlParserStatus
     /// A Root.Layer value.
     Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY kindChanged REQUIRED)
     Q_PROPERTY(zavelo::PlayerBox *box READ box NOTIFY boxChanged)
+    /// The signed-in window's pictures, which the next-episode card draws from; null without a browse model.
+    Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork NOTIFY artworkChanged)
 
 public:
     explicit PlayerScreenHost(QObject *parent = nullptr);
@@ -42,6 +45,7 @@ public:
     }
     void setKind(int kind);
     PlayerBox *box() const;
+    ArtworkStore *artwork() const;
 
     void classBegin() override;
     void componentComplete() override;
@@ -50,6 +54,7 @@ Q_SIGNALS:
     void appChanged();
     void kindChanged();
     void boxChanged();
+    void artworkChanged();
 
 private:
     void build();

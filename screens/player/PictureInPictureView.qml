@@ -25,6 +25,8 @@ Window {
     color: "black"
     visible: root.pictureInPicture.windowOpen
     onFrameSwapped: root.pictureInPicture.windowFrameSwapped()
+    // Connected, so that a window without graphics reports a failed start instead of ending the program.
+    onSceneGraphError: root.pictureInPicture.windowFailed()
     // The window manager's close is the window's own close.
     onClosing: close => {
         close.accepted = false
@@ -35,6 +37,8 @@ Window {
         objectName: "pictureInPictureVideo"
         anchors.fill: parent
         player: root.pictureInPicture.windowHoldsPlayer ? root.box.player : null
+        onReleased: root.pictureInPicture.windowReleased()
+        onFailed: root.pictureInPicture.windowFailed()
     }
 
     DragHandler {

@@ -43,7 +43,6 @@ void PictureInPictureWindow::send(EventKind kind)
 void PictureInPictureWindow::setStage(Stage stage)
 {
     m_stage = stage;
-    m_framesWithout = 0;
     Q_EMIT changed();
 }
 
@@ -58,29 +57,34 @@ void PictureInPictureWindow::start()
     setStage(Stage::releasingMain);
 }
 
-bool PictureInPictureWindow::released()
+void PictureInPictureWindow::mainReleased()
 {
-    m_framesWithout += 1;
-    return m_framesWithout >= 2;
-}
-
-void PictureInPictureWindow::mainFrameSwapped()
-{
-    if (m_stage == Stage::releasingMain && released())
+    if (m_stage == Stage::releasingMain)
         setStage(Stage::window);
 }
 
 void PictureInPictureWindow::windowFrameSwapped()
 {
-    if (m_stage == Stage::window && !m_shown) {
-        m_shown = true;
-        send(EventKind::didStart);
+    if (m_stage != Stage::window || m_shown)
         return;
-    }
-    if (m_stage != Stage::releasingWindow || !released())
+    m_shown = true;
+    send(EventKind::didStart);
+}
+
+void PictureInPictureWindow::windowReleased()
+{
+    if (m_stage != Stage::releasingWindow)
         return;
     setStage(Stage::main);
     send(EventKind::didStop);
+}
+
+void PictureInPictureWindow::windowFailed()
+{
+    if (m_stage != Stage::window || m_shown)
+        return;
+    setStage(Stage::main);
+    send(EventKind::failedToStart);
 }
 
 void PictureInPictureWindow::backToApp()

@@ -11,8 +11,9 @@ namespace zavelo
 
 /// The picture-in-picture window of one player box: when it opens and closes, and which of the two windows
 /// renders the player. mpv allows one render context per player, so the main window's picture lets go of the
-/// player before the small window's takes it, and the other way round; playback goes on meanwhile. Each step is
-/// told to the driver as the platform's picture-in-picture callbacks would be.
+/// player before the small window's takes it, and the other way round; each picture says when it has let go, also
+/// from a window that draws nothing while minimised. Playback goes on meanwhile. Each step is told to the driver
+/// as the platform's picture-in-picture callbacks would be.
 class PictureInPictureWindow : public QObject
 {
     Q_OBJECT
@@ -58,11 +59,14 @@ public:
 
     /// Our button.
     Q_INVOKABLE void start();
-    /// The main window drew a frame. Once it has drawn two without the player, its render context is gone (the
-    /// first may have been under way when the player left it).
-    Q_INVOKABLE void mainFrameSwapped();
-    /// The small window drew a frame: its first with the player starts the window; two without the player end it.
+    /// The main window's picture let go of the player: the small window takes it.
+    Q_INVOKABLE void mainReleased();
+    /// The small window drew a frame: its first with the player starts the window.
     Q_INVOKABLE void windowFrameSwapped();
+    /// The small window's picture let go of the player: the window closes and the main window takes it back.
+    Q_INVOKABLE void windowReleased();
+    /// The small window could not be made or could not render the player: the main window keeps the player.
+    Q_INVOKABLE void windowFailed();
     /// "Back to the app": the main window comes up and takes the player back.
     Q_INVOKABLE void backToApp();
     /// The small window's close.
@@ -77,15 +81,12 @@ private:
     void send(PictureInPictureDriver::Flow::Event::Kind kind);
     void setStage(Stage stage);
     void stop();
-    /// Counts a frame drawn without the player; true at the second.
-    bool released();
 
     PictureInPictureDriver &m_driver;
     std::function<void()> m_suspendCountdown;
     Stage m_stage = Stage::main;
     bool m_allowed = false;
     bool m_shown = false;
-    int m_framesWithout = 0;
 };
 
 } // namespace zavelo

@@ -25,6 +25,15 @@ QVariant pose(MessagePanelContent::Mark mark)
     return {};
 }
 
+QString kindName(ArtworkKind kind)
+{
+    for (const auto &[value, name] : EnumTexts<ArtworkKind>::table) {
+        if (value == kind)
+            return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    }
+    return {};
+}
+
 void appendSection(QVariantList &menu, const QString &heading, const QList<TrackMenu::Option> &options, bool subtitles)
 {
     menu.append(QVariantMap{{QStringLiteral("title"), heading},
@@ -77,6 +86,9 @@ PlayerOverlayFields PlayerOverlayFields::of(const std::optional<OverlayContent> 
         fields.primaryHint = counting ? QVariant(playNextHint()) : QVariant();
         fields.widestPrimaryTitle = playNextTitle(true);
         fields.cardSecondaryTitle = phone ? QVariant(QStringLiteral("Close")) : QVariant();
+        fields.cardItem = QVariant::fromValue(item);
+        if (const auto &picture = overlay->offer->artwork)
+            fields.cardPictureKinds = {kindName(picture->kind)};
         return fields;
     }
     if (!overlay->panel) {

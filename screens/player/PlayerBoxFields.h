@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
@@ -35,6 +36,8 @@ struct PlayerOverlayFields {
     Q_PROPERTY(QVariant primaryHint MEMBER primaryHint)
     Q_PROPERTY(QString widestPrimaryTitle MEMBER widestPrimaryTitle)
     Q_PROPERTY(QVariant cardSecondaryTitle MEMBER cardSecondaryTitle)
+    Q_PROPERTY(QVariant cardItem MEMBER cardItem)
+    Q_PROPERTY(QStringList cardPictureKinds MEMBER cardPictureKinds)
 
 public:
     bool shown = false;
@@ -58,6 +61,10 @@ public:
     QVariant primaryHint;
     QString widestPrimaryTitle;
     QVariant cardSecondaryTitle;
+    /// The offered episode, as the artwork image takes an item, and the kind of its picture: the image shows the
+    /// offer's own picture. No kind when the episode has none, so the card keeps its placeholder.
+    QVariant cardItem;
+    QStringList cardPictureKinds;
 
     friend bool operator==(const PlayerOverlayFields &, const PlayerOverlayFields &) = default;
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Player
 
 // The full-window overlay over the picture: the dimmed picture with a message panel, the next-episode card at
@@ -10,6 +11,8 @@ Item {
     id: root
 
     required property PlayerBox box
+    /// The pictures of the signed-in window; without them the card shows its placeholder.
+    property ArtworkStore artwork: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property playerOverlay overlay: root.box.overlay
@@ -61,6 +64,16 @@ Item {
         primaryHint: root.overlay.primaryHint
         widestPrimaryTitle: root.overlay.widestPrimaryTitle
         secondaryTitle: root.overlay.cardSecondaryTitle
+        picture: ArtworkImage {
+            id: cardPicture
+            objectName: "nextEpisodeImage"
+            store: root.artwork
+            item: root.overlay.cardItem
+            kinds: root.overlay.cardPictureKinds
+            pictureWidth: root.theme.thumbnailWidth
+        }
+        hasPicture: cardPicture.hasPicture
+        pictureSize: cardPicture.pictureSize
         onAction: root.box.playNext()
         onSecondaryAction: root.box.close()
         onInteract: root.box.cardInteracted()

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Window
 import Zavelo.Ui
 import Zavelo.Playback
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Player
 
 // The player of one screen: the picture, our transport bar and the tracks and skip controls over it, the caption,
@@ -12,6 +13,8 @@ FocusScope {
     id: root
 
     required property PlayerBox box
+    /// The pictures of the signed-in window, for the next-episode card; null leaves the card's placeholder.
+    property ArtworkStore artwork: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property playerControls controls: root.box.controls
@@ -52,13 +55,7 @@ FocusScope {
         objectName: "playerVideo"
         anchors.fill: parent
         player: root.box.pictureInPicture.mainHoldsPlayer ? root.box.player : null
-    }
-
-    Connections {
-        target: root.window
-        function onFrameSwapped() {
-            root.box.pictureInPicture.mainFrameSwapped()
-        }
+        onReleased: root.box.pictureInPicture.mainReleased()
     }
 
     Connections {
@@ -124,6 +121,7 @@ FocusScope {
     PlayerOverlayView {
         anchors.fill: parent
         box: root.box
+        artwork: root.artwork
         visible: root.overlay.shown
     }
 }

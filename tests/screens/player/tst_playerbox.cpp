@@ -34,13 +34,15 @@ struct Rig {
         setup.log = [this](const QString &line) {
             log.append(line);
         };
-        setup.snapshot = [] {
-            return PictureInPictureDriver::Flow::Snapshot{};
+        setup.snapshot = [this] {
+            return snapshot;
         };
         setup.applicationState = [] {
             return PictureInPicture::ApplicationState::active;
         };
-        setup.actions.pauseForBackground = [] {};
+        setup.actions.pauseForBackground = [this] {
+            calls.append(QStringLiteral("pauseForBackground"));
+        };
         setup.actions.pauseInFront = [] {};
         setup.actions.close = [](std::optional<PlaybackTicket>) {};
         setup.actions.keepsPlayer = [](bool) {};
@@ -71,6 +73,8 @@ struct Rig {
 
     std::shared_ptr<CountdownWindow> countdownWindow = std::make_shared<CountdownWindow>();
     QList<TrackMenu::Choice> chosen;
+    /// What the driver reads of the player before every event.
+    PictureInPictureDriver::Flow::Snapshot snapshot;
 };
 
 PlayerHostState playing()
@@ -252,10 +256,10 @@ private Q_SLOTS:
         QVERIFY(rig.log.join(u'\n').contains(u"willStart"));
         QCOMPARE(rig.calls, QStringList{QStringLiteral("suspendCountdown")});
         QVERIFY(!pip.mainHoldsPlayer() && !pip.windowHoldsPlayer());
-        // The frame under way when the player left may still have used it: the second frame without it counts.
-        pip.mainFrameSwapped();
+        // The window opens only once the main picture has let go of the player.
+        pip.windowReleased();
         QVERIFY(!pip.windowOpen());
-        pip.mainFrameSwapped();
+        pip.mainReleased();
         QVERIFY(pip.windowOpen() && pip.windowHoldsPlayer());
         QVERIFY(!rig.log.join(u'\n').contains(u"didStart"));
         pip.windowFrameSwapped();
@@ -273,10 +277,75 @@ private Q_SLOTS:
         QCOMPARE(earlier, 1);
         QCOMPARE(raised.count(), 1);
         QVERIFY(pip.windowOpen() && !pip.windowHoldsPlayer() && !pip.mainHoldsPlayer());
+        pip.mainReleased();
         pip.windowFrameSwapped();
-        pip.windowFrameSwapped();
+        QVERIFY(pip.windowOpen() && !pip.mainHoldsPlayer());
+        pip.windowReleased();
         QVERIFY(pip.mainHoldsPlayer() && !pip.windowOpen());
         QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::idle);
+    }
+
+    void aWindowThatFailsToStartGivesThePlayerBack_data()
+    {
+        QTest::addColumn<bool>("minimisedMeanwhile");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("in front") << false
+                                  << QStringList{QStringLiteral("suspendCountdown"), QStringLiteral("resumeCountdown")};
+        // Away with no window, a title that plays is paused at once, without the wait a start would have had; the
+        // countdown stays suspended while the window is minimised.
+        QTest::newRow("minimised meanwhile") << true
+                                             << QStringList{QStringLiteral("suspendCountdown"),
+                                                            QStringLiteral("suspendCountdown"),
+                                                            QStringLiteral("pauseForBackground")};
+    }
+    void aWindowThatFailsToStartGivesThePlayerBack()
+    {
+        QFETCH(bool, minimisedMeanwhile);
+        QFETCH(QStringList, calls);
+        Rig rig;
+        rig.snapshot.ticket = PlaybackTicket{3};
+        rig.snapshot.playing = true;
+        rig.snapshot.possible = true;
+        auto &pip = *rig.box->pictureInPicture();
+        PlayerHostState state = playing();
+        state.allowsPictureInPicture = true;
+        rig.box->apply(state);
+        pip.start();
+        pip.mainReleased();
+        QVERIFY(pip.windowHoldsPlayer());
+        if (minimisedMeanwhile)
+            rig.box->windowShown(false);
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::starting);
+
+        pip.windowFailed();
+        QVERIFY(rig.log.join(u'\n').contains(u"failedToStart"));
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::idle);
+        QVERIFY(pip.mainHoldsPlayer() && !pip.windowOpen());
+        QCOMPARE(rig.calls, calls);
+        // A frame the failed window still drew starts nothing, and a later failure is not a second one.
+        pip.windowFrameSwapped();
+        pip.windowFailed();
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::idle);
+        QCOMPARE(rig.log.join(u'\n').count(u"failedToStart"), 1);
+        QVERIFY(!rig.log.join(u'\n').contains(u"didStart"));
+        QVERIFY(pip.available());
+    }
+
+    void aWindowThatShowedIsNotFailedByALaterError()
+    {
+        Rig rig;
+        auto &pip = *rig.box->pictureInPicture();
+        PlayerHostState state = playing();
+        state.allowsPictureInPicture = true;
+        rig.box->apply(state);
+        pip.start();
+        pip.mainReleased();
+        pip.windowFrameSwapped();
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::active);
+        pip.windowFailed();
+        QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::active);
+        QVERIFY(pip.windowHoldsPlayer());
+        QVERIFY(!rig.log.join(u'\n').contains(u"failedToStart"));
     }
 
     void anUnauthorizedStateIsReportedOnce()

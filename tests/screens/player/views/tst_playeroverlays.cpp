@@ -2,20 +2,25 @@
 // the states are made by the screens' own host-state rules and applied to a player box without a player.
 
 #include "core/async/ManualClock.h"
+#include "screens/browse/ArtworkStore.h"
 #include "screens/player/LiveHostState.h"
 #include "screens/player/OnDemandHostState.h"
 #include "screens/player/PlayerBox.h"
 #include "tests/support/ViewHarness.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQmlExtensionPlugin>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 using namespace zavelo;
 
 Q_DECLARE_METATYPE(zavelo::PlayerHostState)
+Q_DECLARE_METATYPE(QList<zavelo::ArtworkRef>)
 
 namespace
 {
@@ -37,6 +42,28 @@ PlayerHostState onDemand(std::optional<SessionReading> session,
     return OnDemandHostState::make(inputs);
 }
 
+/// Pictures at "https://pictures.test/<item id>/<kind>".
+class PictureSource final : public ArtworkSource
+{
+public:
+    Result<QUrl> artworkURL(const ArtworkRef &ref, qint64, ArtworkFormat) override
+    {
+        return QUrl(QStringLiteral("https://pictures.test/%1/%2").arg(ref.itemID).arg(int(ref.kind)));
+    }
+};
+
+/// A wide picture, coloured by kind so that a screenshot tells which one the card took.
+Task<std::optional<QByteArray>> pictureAt(QUrl url)
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(url.path().endsWith(QString::number(int(ArtworkKind::primary))) ? Qt::darkCyan : Qt::darkMagenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    co_return bytes;
+}
+
 PlayerHostState live(LiveSessionState state)
 {
     LiveReading session;
@@ -54,6 +81,8 @@ private:
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
     std::unique_ptr<PictureInPictureDriver> m_driver;
     std::unique_ptr<PlayerBox> m_box;
+    std::unique_ptr<ArtworkStore> m_artwork;
+    QStringList m_pictureRequests;
     std::unique_ptr<ViewHarness> m_view;
     QStringList m_calls;
 
@@ -107,9 +136,15 @@ private Q_SLOTS:
         };
         m_calls.clear();
         m_box = std::make_unique<PlayerBox>(*m_driver, m_clock, ZaveloPlatform::phone, std::move(actions));
+        m_pictureRequests.clear();
+        m_artwork = std::make_unique<ArtworkStore>(std::make_shared<PictureSource>(), [this](QUrl url) {
+            m_pictureRequests.append(url.path());
+            return pictureAt(url);
+        });
         m_view = std::make_unique<ViewHarness>(QSize(960, 540));
         QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/Player/PlayerView.qml")),
-                             {{QStringLiteral("box"), QVariant::fromValue(m_box.get())}}));
+                             {{QStringLiteral("box"), QVariant::fromValue(m_box.get())},
+                              {QStringLiteral("artwork"), QVariant::fromValue(m_artwork.get())}}));
     }
 
     void cleanup()
@@ -118,6 +153,7 @@ private Q_SLOTS:
         m_view.reset();
         m_box.reset();
         m_driver.reset();
+        m_artwork.reset();
     }
 
     void preparingShowsItsLineAndHoldsTheTransport()
@@ -166,6 +202,59 @@ private Q_SLOTS:
         QCOMPARE(m_calls.last(), QStringLiteral("close"));
         m_view->keyClick(Qt::Key_Escape);
         QCOMPARE(m_calls.count(QStringLiteral("close")), 2);
+    }
+
+    void theCardShowsTheOffersPicture_data()
+    {
+        QTest::addColumn<QList<ArtworkRef>>("artwork");
+        QTest::addColumn<QStringList>("requests");
+        const auto ref = [](const QString &id, ArtworkKind kind) {
+            return ArtworkRef{id, kind, QStringLiteral("t")};
+        };
+        const auto path = [](const QString &id, ArtworkKind kind) {
+            return QStringLiteral("/%1/%2").arg(id).arg(int(kind));
+        };
+        // The episode's primary picture wins over a thumb listed before it.
+        QTest::newRow("primary") << QList<ArtworkRef>{ref(QStringLiteral("series"), ArtworkKind::thumb),
+                                                      ref(QStringLiteral("episode"), ArtworkKind::primary)}
+                                 << QStringList{path(QStringLiteral("episode"), ArtworkKind::primary)};
+        QTest::newRow("thumb only") << QList<ArtworkRef>{ref(QStringLiteral("series"), ArtworkKind::backdrop),
+                                                         ref(QStringLiteral("series"), ArtworkKind::thumb)}
+                                    << QStringList{path(QStringLiteral("series"), ArtworkKind::thumb)};
+        // A backdrop is not the card's picture: the placeholder stays.
+        QTest::newRow("none") << QList<ArtworkRef>{ref(QStringLiteral("series"), ArtworkKind::backdrop)}
+                              << QStringList{};
+    }
+    void theCardShowsTheOffersPicture()
+    {
+        QFETCH(QList<ArtworkRef>, artwork);
+        QFETCH(QStringList, requests);
+        NextEpisodeOffer offer;
+        offer.item.id = QStringLiteral("episode");
+        offer.item.name = QStringLiteral("The Second Door");
+        offer.item.seriesName = QStringLiteral("Arrival");
+        offer.item.seasonNumber = 1;
+        offer.item.episodeNumber = 2;
+        offer.item.artwork = artwork;
+        offer.artwork = nextEpisodeArtwork(artwork);
+        OnDemandHostState::Inputs inputs;
+        inputs.ending = PlayerEndingModel::Ending::offer(offer);
+        inputs.countdown = Duration::seconds(8);
+        inputs.ticket = PlaybackTicket{3};
+        m_box->apply(OnDemandHostState::make(inputs));
+        QTRY_VERIFY(shows("nextEpisodeCard"));
+        auto *image = find("nextEpisodeImage");
+        QVERIFY(image);
+        QTRY_COMPARE(image->property("hasPicture").toBool(), !requests.isEmpty());
+        QCOMPARE(m_pictureRequests, requests);
+        QTest::qWait(500);
+        m_view->screenshot(QStringLiteral("playeroverlays"),
+                           QStringLiteral("card-picture-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+
+        // The picture goes with the card.
+        m_box->apply(PlayerHostState{});
+        QTRY_VERIFY(!shows("nextEpisodeCard"));
+        QVERIFY(!image->property("hasPicture").toBool());
     }
 
     void liveStates_data()

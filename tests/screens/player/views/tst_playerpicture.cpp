@@ -8,6 +8,8 @@
 #include "tests/playback/support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickView>
@@ -18,6 +20,7 @@
 Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 // Mesa's software driver leaks a little per context and is unloaded with the display: the test keeps it loaded
 // and names it.
@@ -88,7 +91,105 @@ private Q_SLOTS:
         engine.retire();
     }
 
+    void pictureInPictureTakesThePictureFromAWindowThatDrawsNothing_data()
+    {
+        QTest::addColumn<bool>("hiddenBeforeItsFrame");
+        // The main window stops drawing before the frame in which its picture would let go of the player.
+        QTest::newRow("hidden as the small window starts") << true;
+        // The small window gives the player back while the main window draws nothing; it takes it on showing.
+        QTest::newRow("hidden while the small window shows") << false;
+    }
+    void pictureInPictureTakesThePictureFromAWindowThatDrawsNothing()
+    {
+        QFETCH(bool, hiddenBeforeItsFrame);
+        const auto clock = std::make_shared<ManualClock>();
+        PictureInPictureDriver::Setup setup;
+        setup.clock = clock;
+        setup.log = [](const QString &) {};
+        setup.snapshot = [] {
+            return PictureInPictureDriver::Flow::Snapshot{};
+        };
+        setup.applicationState = [] {
+            return PictureInPicture::ApplicationState::active;
+        };
+        setup.actions.pauseForBackground = [] {};
+        setup.actions.pauseInFront = [] {};
+        setup.actions.close = [](std::optional<PlaybackTicket>) {};
+        setup.actions.keepsPlayer = [](bool) {};
+        PictureInPictureDriver driver(std::move(setup));
+        PlayerBox box(driver, clock, ZaveloPlatform::phone, {});
+
+        const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
+        player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+        // The short test title plays on through every step.
+        player->setProperty(QStringLiteral("loop-file"), QStringLiteral("inf"));
+        PlayerRequest request;
+        request.url = QUrl::fromLocalFile(m_media.matroska());
+        MpvPlayerEngine engine(request, player, clock);
+        PlayerHostState state;
+        state.player = player;
+        state.isPlaying = true;
+        state.allowsPictureInPicture = true;
+        box.apply(state);
+
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setInitialProperties({{QStringLiteral("box"), QVariant::fromValue(&box)}});
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/Player/PlayerView.qml")));
+        QVERIFY(view.status() == QQuickView::Ready);
+        view.resize(480, 270);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        engine.play();
+        QTRY_VERIFY_WITH_TIMEOUT(colours(view.grabWindow().copy(0, 0, 480, 120)) > 8, 10000);
+
+        auto &pip = *box.pictureInPicture();
+        pip.start();
+        if (hiddenBeforeItsFrame)
+            view.hide();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.flow().phase(), PictureInPicture::Phase::active, 10000);
+        auto *small = pictureInPictureWindow();
+        QVERIFY(small);
+        // The bars, between the picture's side borders and above the small window's buttons.
+        QTRY_VERIFY_WITH_TIMEOUT(colours(small->grabWindow().copy(small->width() / 4, 20, small->width() / 2, 100)) > 8,
+                                 10000);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        QDir().mkpath(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots"));
+        small->grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/playerpicture-%1.png").arg(tag));
+        if (!hiddenBeforeItsFrame)
+            view.hide();
+        const double hiddenAt = player->property(QStringLiteral("time-pos")).toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(player->property(QStringLiteral("time-pos")).toDouble() > hiddenAt + 0.3, 10000);
+
+        if (hiddenBeforeItsFrame)
+            view.show();
+        pip.backToApp();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.flow().phase(), PictureInPicture::Phase::idle, 10000);
+        QVERIFY(pip.mainHoldsPlayer());
+        QTRY_VERIFY(!small->isVisible());
+        if (!hiddenBeforeItsFrame) {
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+        }
+        // The main window draws the picture again.
+        const double backAt = player->property(QStringLiteral("time-pos")).toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(player->property(QStringLiteral("time-pos")).toDouble() > backAt + 0.3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(colours(view.grabWindow().copy(0, 0, 480, 120)) > 8, 10000);
+        view.grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/playerpicture-%1-back.png").arg(tag));
+        engine.retire();
+    }
+
 private:
+    static QQuickWindow *pictureInPictureWindow()
+    {
+        for (auto *window : QGuiApplication::topLevelWindows()) {
+            if (window->objectName() == u"pictureInPictureWindow")
+                return qobject_cast<QQuickWindow *>(window);
+        }
+        return nullptr;
+    }
+
     static qsizetype colours(const QImage &image)
     {
         QSet<QRgb> seen;

@@ -20,6 +20,7 @@
 
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

@@ -1,0 +1,365 @@
+// The player against the mpv program on the same 1080p H.264 file with AAC sound, made with ffmpeg: the time from
+// Play to the first frame on screen, and the resident memory and processor time while the file plays.
+//
+//     zavelo-bench-player [samples = 5]
+//
+// Run from a Release build under a display, with ffmpeg and mpv on the path: under xvfb-run, Mesa's software
+// OpenGL draws both players. Ours is the engine with its render item alone in a 1280×720 window that is already
+// shown when Play is pressed; mpv is `mpv --no-config --vo=gpu --gpu-sw` started for each sample, in a window of
+// the same size, so its figure includes starting the program (`--gpu-sw`, since mpv's own window refuses a software
+// renderer unless told; its render API, which ours uses, takes one). Both count a frame as shown when mpv says it
+// showed the first frame after loading (its verbose log line), which for ours comes once the render item has drawn it.
+// Memory and processor time are read from /proc over ten seconds of playback, after two seconds to settle; ours
+// are the whole benchmark process, which holds nothing else. Sound goes nowhere in both (`ao=null`). The frames
+// each dropped meanwhile are printed too: under software OpenGL mpv's own window drops many, which lowers its
+// processor time.
+//
+// A plain program rather than a Google Benchmark: mpv's samples are processes of their own.
+
+#include "core/async/SystemClock.h"
+#include "playback/MpvPlayer.h"
+#include "playback/MpvPlayerEngine.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <mpv/client.h>
+#include <optional>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
+
+using namespace zavelo;
+
+namespace
+{
+
+constexpr int timeout = 60'000;
+constexpr int settleMilliseconds = 2'000;
+constexpr int measureMilliseconds = 10'000;
+const QSize windowSize(1280, 720);
+const QByteArray firstFrameLine("first video frame after restart shown");
+
+/// Set when the player's log says that the first frame showed.
+bool ourFrameShown = false;
+
+/// mpv's verbose lines come through the player's log, which is dropped but for the player's own failures.
+void catchFirstFrame(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1StringView(firstFrameLine)))
+        ourFrameShown = true;
+    else if (qstrcmp(context.category, "dev.brellum.zavelo.player") != 0 || message.contains(u"could not"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+/// Thirty seconds of a moving test picture with a stereo tone, as a film would have sound: without an audio track
+/// the player would end the file if it loaded before the render item took the player.
+bool makeMedia(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=30"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("sine=frequency=440:duration=30"),
+                  QStringLiteral("-ac"),
+                  QStringLiteral("2"),
+                  QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"),
+                  QStringLiteral("-preset"),
+                  QStringLiteral("veryfast"),
+                  QStringLiteral("-pix_fmt"),
+                  QStringLiteral("yuv420p"),
+                  QStringLiteral("-c:a"),
+                  QStringLiteral("aac"),
+                  path});
+    return ffmpeg.waitForFinished(300'000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+/// Processor time (user and system) and resident memory of a process, from /proc.
+struct Usage {
+    double cpuSeconds = 0;
+    qint64 residentKilobytes = 0;
+
+    static std::optional<Usage> of(const QString &pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        // The command name in parentheses may hold spaces: the fields are counted after it.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            return std::nullopt;
+        Usage usage;
+        usage.cpuSeconds =
+            double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+        for (const QByteArray &entry : status.readAll().split('\n')) {
+            if (entry.startsWith("VmRSS:"))
+                usage.residentKilobytes = entry.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return usage;
+    }
+};
+
+/// Processor use over the measured span, as a share of one core, the resident memory at its end, and the frames
+/// the player dropped meanwhile.
+struct Load {
+    double cpuShare = 0;
+    qint64 residentKilobytes = 0;
+    qint64 droppedFrames = 0;
+};
+
+/// `droppedFrames` reads the player's count of dropped frames so far.
+std::optional<Load> measure(const QString &pid, const std::function<qint64()> &droppedFrames)
+{
+    QTest::qWait(settleMilliseconds);
+    const auto before = Usage::of(pid);
+    const qint64 droppedBefore = droppedFrames();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(measureMilliseconds);
+    const auto after = Usage::of(pid);
+    if (!before || !after)
+        return std::nullopt;
+    return Load{(after->cpuSeconds - before->cpuSeconds) / (double(wall.elapsed()) / 1000),
+                after->residentKilobytes,
+                droppedFrames() - droppedBefore};
+}
+
+/// Our player in the shown window: the render item takes the player, the engine loads the file and plays it.
+class OurPlayer
+{
+public:
+    OurPlayer(QQuickItem &video, const QString &file)
+        : m_video(video)
+        , m_clock(std::make_shared<SystemClock>())
+        , m_player(std::make_shared<MpvPlayer>(MpvPlayer::Output::video))
+    {
+        m_player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+        // mpv tells the first frame it showed at its verbose level only.
+        mpv_request_log_messages(m_player->sharedHandle().get(), "v");
+        PlayerRequest request;
+        request.url = QUrl::fromLocalFile(file);
+        m_engine = std::make_unique<MpvPlayerEngine>(request, m_player, m_clock);
+        m_video.setProperty("player", QVariant::fromValue(m_player.get()));
+        m_engine->play();
+    }
+    qint64 droppedFrames() const
+    {
+        qint64 count = 0;
+        mpv_get_property(m_player->sharedHandle().get(), "frame-drop-count", MPV_FORMAT_INT64, &count);
+        return count;
+    }
+
+    ~OurPlayer()
+    {
+        m_engine->retire();
+        m_video.setProperty("player", QVariant::fromValue<MpvPlayer *>(nullptr));
+        // The render item lets go of mpv on its next frame; the player goes after it.
+        QTest::qWait(200);
+    }
+
+private:
+    QQuickItem &m_video;
+    std::shared_ptr<SystemClock> m_clock;
+    std::shared_ptr<MpvPlayer> m_player;
+    std::unique_ptr<MpvPlayerEngine> m_engine;
+};
+
+/// The mpv program playing the file in a window of the same size; the first-frame time runs from its start.
+class MpvProgram
+{
+public:
+    explicit MpvProgram(const QString &file)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_clock.start();
+        m_process.start(QStringLiteral("mpv"),
+                        {QStringLiteral("--no-config"),
+                         QStringLiteral("--vo=gpu"),
+                         QStringLiteral("--gpu-sw"),
+                         QStringLiteral("--ao=null"),
+                         QStringLiteral("--msg-level=cplayer=v"),
+                         QStringLiteral("--term-status-msg=dropped ${frame-drop-count}\\n"),
+                         QStringLiteral("--geometry=%1x%2").arg(windowSize.width()).arg(windowSize.height()),
+                         file});
+    }
+    ~MpvProgram()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5'000))
+            m_process.kill();
+        m_process.waitForFinished(5'000);
+    }
+
+    /// Milliseconds from the start to the first frame shown, or none.
+    std::optional<qint64> firstFrame()
+    {
+        QByteArray output;
+        while (m_clock.elapsed() < timeout && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(10);
+            output += m_process.readAll();
+            if (output.contains(firstFrameLine))
+                return m_clock.elapsed();
+        }
+        return std::nullopt;
+    }
+
+    QString pid() const
+    {
+        return QString::number(m_process.processId());
+    }
+
+    /// The count of dropped frames of the status line mpv printed last.
+    qint64 droppedFrames()
+    {
+        m_output += m_process.readAll();
+        const qsizetype at = m_output.lastIndexOf("dropped ");
+        if (at < 0)
+            return 0;
+        // The status line ends in a carriage return and the terminal's erase sequence.
+        qint64 count = 0;
+        for (qsizetype index = at + 8; index < m_output.size() && std::isdigit(uchar(m_output.at(index))); ++index)
+            count = count * 10 + (m_output.at(index) - '0');
+        return count;
+    }
+
+private:
+    QProcess m_process;
+    QElapsedTimer m_clock;
+    QByteArray m_output;
+};
+
+template<class T>
+T median(QList<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? T() : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    MpvPlayer::setUpProcess();
+    const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("1080p.mp4"));
+    if (!folder.isValid() || !makeMedia(file)) {
+        std::fprintf(stderr, "ffmpeg could not make the 1080p file.\n");
+        return 1;
+    }
+    QFile page(folder.filePath(QStringLiteral("Player.qml")));
+    if (!page.open(QIODevice::WriteOnly))
+        return 1;
+    page.write(
+        "import QtQuick\nimport Zavelo.Playback\n"
+        "Rectangle { color: \"black\"; MpvRenderItem { objectName: \"video\"; anchors.fill: parent } }\n");
+    page.close();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(page.fileName()));
+    auto *video = view.rootObject() ? view.rootObject()->findChild<QQuickItem *>(QStringLiteral("video")) : nullptr;
+    if (!video) {
+        std::fprintf(stderr, "The player's page did not load.\n");
+        return 1;
+    }
+    view.resize(windowSize);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
+    qInstallMessageHandler(catchFirstFrame);
+
+    QList<qint64> ours;
+    QList<qint64> theirs;
+    for (int sample = 0; sample < samples; ++sample) {
+        ourFrameShown = false;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            OurPlayer player(*video, file);
+            if (!QTest::qWaitFor(
+                    [] {
+                        return ourFrameShown;
+                    },
+                    timeout)) {
+                std::fprintf(stderr, "Our player showed no frame.\n");
+                return 1;
+            }
+            ours.append(clock.elapsed());
+        }
+        MpvProgram mpv(file);
+        const auto shown = mpv.firstFrame();
+        if (!shown) {
+            std::fprintf(stderr, "mpv showed no frame.\n");
+            return 1;
+        }
+        theirs.append(*shown);
+        std::printf("sample %d: first frame after %lld ms, mpv's after %lld ms\n",
+                    sample + 1,
+                    ours.last(),
+                    theirs.last());
+    }
+    std::printf("first frame: %lld ms against mpv's %lld ms (%.2f×)\n",
+                median(ours),
+                median(theirs),
+                double(median(ours)) / double(median(theirs)));
+
+    std::optional<Load> ourLoad;
+    {
+        OurPlayer player(*video, file);
+        ourLoad = measure(QString::number(QCoreApplication::applicationPid()), [&player] {
+            return player.droppedFrames();
+        });
+    }
+    std::optional<Load> theirLoad;
+    {
+        MpvProgram mpv(file);
+        if (mpv.firstFrame())
+            theirLoad = measure(mpv.pid(), [&mpv] {
+                return mpv.droppedFrames();
+            });
+    }
+    if (!ourLoad || !theirLoad) {
+        std::fprintf(stderr, "The processes' use could not be read.\n");
+        return 1;
+    }
+    std::printf(
+        "playing: %.0f%% of a core and %lld kB resident, %lld frames dropped in %d s, against mpv's %.0f%%, "
+        "%lld kB and %lld frames (%.2f× and %.2f×)\n",
+        ourLoad->cpuShare * 100,
+        ourLoad->residentKilobytes,
+        ourLoad->droppedFrames,
+        measureMilliseconds / 1000,
+        theirLoad->cpuShare * 100,
+        theirLoad->residentKilobytes,
+        theirLoad->droppedFrames,
+        ourLoad->cpuShare / theirLoad->cpuShare,
+        double(ourLoad->residentKilobytes) / double(theirLoad->residentKilobytes));
+    return 0;
+}
