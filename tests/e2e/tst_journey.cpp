@@ -1,0 +1,107 @@
+// An evening's use, as a person goes about it: a library from the sidebar, a poster, the title's page, Play, the
+// picture with the server told, and the page again once the player closes.
+
+#include "tests/e2e/support/AppHarness.h"
+#include "tests/fakeserver/FakeCatalog.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/playback/support/TestMedia.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace zavelo;
+
+namespace
+{
+
+const QString userName = QStringLiteral("anna");
+
+qsizetype reportsTo(const FakeJellyfinServer &server, const QString &endpoint)
+{
+    const auto reports = server.playbackReports();
+    return std::count_if(reports.begin(), reports.end(), [&](const PlaybackReport &report) {
+        return report.endpoint == endpoint;
+    });
+}
+
+/// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it.
+bool clickUntilTitled(const AppHarness &app, int x, int y, const QString &title)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        app.click(x, y);
+        if (app.waitForTitle(title, std::chrono::seconds(10)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class JourneyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aPosterPlaysAndClosesBackToItsPage();
+};
+
+void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
+{
+    test::TestMedia media;
+    QVERIFY(media.make());
+    QFile film(media.matroska());
+    QVERIFY(film.open(QIODevice::ReadOnly));
+
+    FakeJellyfinServer server;
+    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
+    // The server offers the title as a stream it makes for this player; the film stands in for that stream.
+    server.forceResponse(QStringLiteral("/videos/%1/master.m3u8").arg(catalogid::arrival), 200, film.readAll(),
+                         "video/x-matroska");
+    QVERIFY(server.listen());
+    AppHarness app;
+    app.seedServer(server.url(), userName, QStringLiteral("Fake Jellyfin"));
+    QVERIFY(app.seedToken(server.issueToken(userName)));
+    QVERIFY(app.start());
+    QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("home"));
+    // The sidebar's second place is the first library.
+    QVERIFY2(clickUntilTitled(app, 74, 190, QStringLiteral("Movies")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("library"));
+
+    // The first poster is the first title by name.
+    QVERIFY2(clickUntilTitled(app, 333, 260, QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("title"));
+
+    // Arrival was left part-way; the film that stands in for it is shorter than that, so it plays from the start.
+    app.click(502, 435);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return reportsTo(server, QStringLiteral("/Sessions/Playing")) == 1;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    // The film is six seconds long: the picture is taken and the player closed while it still plays.
+    QTest::qWait(1000);
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("playing"));
+
+    QCOMPARE(reportsTo(server, QStringLiteral("/Sessions/Playing/Stopped")), 0);
+    // The window's Back closes the player, which tells the server where it stopped.
+    app.key(QStringLiteral("ctrl+bracketleft"));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return reportsTo(server, QStringLiteral("/Sessions/Playing/Stopped")) == 1;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    QVERIFY2(app.waitForTitle(QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("closed"));
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+QTEST_MAIN(JourneyTest)
+#include "tst_journey.moc"
