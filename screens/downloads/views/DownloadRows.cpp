@@ -1,0 +1,104 @@
+#include "screens/downloads/views/DownloadRows.h"
+
+#include "screens/browse/BrowseModel.h"
+#include "screens/browse/PreferredArtwork.h"
+#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/downloads/model/DownloadsModel.h"
+#include "screens/downloads/views/DownloadMenu.h"
+#include "screens/home/ItemContextActions.h"
+
+namespace zavelo
+{
+
+DownloadRowLook DownloadRows::look(const QVariant &record, bool reservesWidth)
+{
+    return downloadRowLook(record.value<DownloadRecord>(), reservesWidth);
+}
+
+QVariant DownloadRows::item(const QVariant &record)
+{
+    return QVariant::fromValue(record.value<DownloadRecord>().item);
+}
+
+QString DownloadRows::itemID(const QVariant &record)
+{
+    return record.value<DownloadRecord>().id();
+}
+
+QStringList DownloadRows::kinds(DownloadsModel *model, const QVariant &record)
+{
+    const Item item = record.value<DownloadRecord>().item;
+    const QList<ArtworkKind> kinds = model ? model->artworkKinds(item) : defaultDownloadKinds(item);
+    QStringList names;
+    for (const ArtworkKind kind : kinds)
+        names.append(artworkKindName(kind));
+    return names;
+}
+
+QString DownloadRows::pinSalt(DownloadsModel *model, const QVariant &record)
+{
+    const bool stored = model && model->storedKind(record.value<DownloadRecord>().item);
+    return stored ? QStringLiteral("-stored") : QStringLiteral("-none");
+}
+
+QVariantList DownloadRows::menu(const QVariant &record, BrowseModel *browse, bool reachable)
+{
+    QVariantList entries;
+    for (const DownloadMenuEntry &entry : DownloadMenu::entries(record.value<DownloadRecord>(), browse, reachable))
+        entries.append(QVariant::fromValue(entry));
+    return entries;
+}
+
+bool DownloadRows::perform(DownloadsModel *model, BrowseModel *browse, const QVariant &record, int action)
+{
+    const DownloadRecord held = record.value<DownloadRecord>();
+    switch (ItemMenuAction(action)) {
+    case ItemMenuAction::markWatched:
+    case ItemMenuAction::markUnwatched:
+    case ItemMenuAction::goToShow:
+        if (browse)
+            browse->itemActions()->perform(QVariant::fromValue(held.item), action);
+        return false;
+    case ItemMenuAction::download:
+        return false;
+    case ItemMenuAction::removeDownload:
+        remove(model, record);
+        return false;
+    case ItemMenuAction::cancelDownload:
+        return true;
+    case ItemMenuAction::retryDownload:
+        if (model)
+            model->retryItem(held.id());
+        return false;
+    }
+    return false;
+}
+
+void DownloadRows::remove(DownloadsModel *model, const QVariant &record)
+{
+    if (model)
+        std::ignore = model->service()->remove(record.value<DownloadRecord>().id());
+}
+
+QString DownloadRows::showName(const QVariant &show)
+{
+    return show.value<DownloadGrouping::Show>().name;
+}
+
+QString DownloadRows::showSeriesID(const QVariant &show)
+{
+    return show.value<DownloadGrouping::Show>().seriesID;
+}
+
+QVariant DownloadRows::showItem(const QVariant &show)
+{
+    return QVariant::fromValue(show.value<DownloadGrouping::Show>().item);
+}
+
+QString DownloadRows::showLine(const QVariant &show)
+{
+    const auto value = show.value<DownloadGrouping::Show>();
+    return episodeCountAndSize(value.episodeCount, value.byteSize);
+}
+
+} // namespace zavelo

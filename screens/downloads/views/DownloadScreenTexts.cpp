@@ -1,0 +1,61 @@
+#include "screens/downloads/views/DownloadScreenTexts.h"
+
+namespace zavelo
+{
+
+QString DownloadScreenTexts::cancelQuestion()
+{
+    return QStringLiteral("Cancel Download?");
+}
+
+QString DownloadScreenTexts::cancelDownload()
+{
+    return QStringLiteral("Cancel Download");
+}
+
+QString DownloadScreenTexts::keepDownloading()
+{
+    return QStringLiteral("Keep Downloading");
+}
+
+QString DownloadScreenTexts::removeQuestion()
+{
+    return QStringLiteral("Remove Download?");
+}
+
+QString DownloadScreenTexts::removeDownload()
+{
+    return QStringLiteral("Remove Download");
+}
+
+QString DownloadScreenTexts::cancel()
+{
+    return QStringLiteral("Cancel");
+}
+
+QString DownloadScreenTexts::retry()
+{
+    return QStringLiteral("Retry");
+}
+
+QString DownloadScreenTexts::ringName()
+{
+    return QStringLiteral("Cancel download");
+}
+
+QString DownloadScreenTexts::watched()
+{
+    return QStringLiteral("Watched");
+}
+
+QString DownloadScreenTexts::removeDownloads()
+{
+    return QStringLiteral("Remove Downloads");
+}
+
+QString DownloadScreenTexts::removeControlName(const QString &title)
+{
+    return QStringLiteral("Remove ") + title;
+}
+
+} // namespace zavelo
