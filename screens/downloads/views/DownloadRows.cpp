@@ -80,6 +80,61 @@ void DownloadRows::remove(DownloadsModel *model, const QVariant &record)
         std::ignore = model->service()->remove(record.value<DownloadRecord>().id());
 }
 
+bool DownloadRows::entryIsShow(const QVariant &entry)
+{
+    return entry.value<DownloadGrouping::Entry>().isShow();
+}
+
+QVariant DownloadRows::entryRecord(const QVariant &entry)
+{
+    const auto value = entry.value<DownloadGrouping::Entry>();
+    if (const auto *record = std::get_if<DownloadRecord>(&value.value))
+        return QVariant::fromValue(*record);
+    return {};
+}
+
+QVariant DownloadRows::entryShow(const QVariant &entry)
+{
+    const auto value = entry.value<DownloadGrouping::Entry>();
+    if (const auto *show = std::get_if<DownloadGrouping::Show>(&value.value))
+        return QVariant::fromValue(*show);
+    return {};
+}
+
+QVariant DownloadRows::stillItem(DownloadsModel *model, const QString &seriesID)
+{
+    const auto still = model ? model->still(seriesID, std::nullopt) : std::nullopt;
+    return still ? QVariant::fromValue(still->item) : QVariant();
+}
+
+QStringList DownloadRows::stillKinds(DownloadsModel *model, const QString &seriesID)
+{
+    const auto still = model ? model->still(seriesID, std::nullopt) : std::nullopt;
+    QStringList names;
+    if (still) {
+        for (const ArtworkKind kind : still->kinds)
+            names.append(artworkKindName(kind));
+    }
+    return names;
+}
+
+QString DownloadRows::stillSalt(DownloadsModel *model, const QString &seriesID)
+{
+    const auto still = model ? model->still(seriesID, std::nullopt) : std::nullopt;
+    const bool stored = still && model->storedKind(still->item);
+    return stored ? QStringLiteral("-stored") : QStringLiteral("-none");
+}
+
+QVariant DownloadRows::detailRoute(const QString &itemID)
+{
+    return QVariant::fromValue(Route::detail(itemID));
+}
+
+QVariant DownloadRows::showRoute(const QString &seriesID)
+{
+    return QVariant::fromValue(Route::downloadedShow(seriesID));
+}
+
 QString DownloadRows::showName(const QVariant &show)
 {
     return show.value<DownloadGrouping::Show>().name;

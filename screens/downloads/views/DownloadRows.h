@@ -40,6 +40,20 @@ public:
     /// Drops the record, ends its transfer and deletes its files.
     Q_INVOKABLE static void remove(zavelo::DownloadsModel *model, const QVariant &record);
 
+    /// A library section's entry as the wide rows hand it over: a record, or a show.
+    Q_INVOKABLE static bool entryIsShow(const QVariant &entry);
+    Q_INVOKABLE static QVariant entryRecord(const QVariant &entry);
+    Q_INVOKABLE static QVariant entryShow(const QVariant &entry);
+    /// The item whose picture stands for a show, or undefined without one.
+    Q_INVOKABLE static QVariant stillItem(zavelo::DownloadsModel *model, const QString &seriesID);
+    /// The picture kinds of a show's still, and its pin's salt as for a row.
+    Q_INVOKABLE static QStringList stillKinds(zavelo::DownloadsModel *model, const QString &seriesID);
+    Q_INVOKABLE static QString stillSalt(zavelo::DownloadsModel *model, const QString &seriesID);
+
+    /// The routes a wide cell pushes: a title's page, and a show's downloads.
+    Q_INVOKABLE static QVariant detailRoute(const QString &itemID);
+    Q_INVOKABLE static QVariant showRoute(const QString &seriesID);
+
     Q_INVOKABLE static QString showName(const QVariant &show);
     Q_INVOKABLE static QString showSeriesID(const QVariant &show);
     Q_INVOKABLE static QVariant showItem(const QVariant &show);

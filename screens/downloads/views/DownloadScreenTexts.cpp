@@ -53,6 +53,16 @@ QString DownloadScreenTexts::removeDownloads()
     return QStringLiteral("Remove Downloads");
 }
 
+QString DownloadScreenTexts::downloadsTitle()
+{
+    return QStringLiteral("Downloads");
+}
+
+QString DownloadScreenTexts::diskProblem()
+{
+    return QStringLiteral("Downloads can\u2019t be saved on this computer.");
+}
+
 QString DownloadScreenTexts::removeControlName(const QString &title)
 {
     return QStringLiteral("Remove ") + title;

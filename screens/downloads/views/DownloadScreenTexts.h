@@ -23,6 +23,8 @@ class DownloadScreenTexts : public QObject
     Q_PROPERTY(QString ringName READ ringName CONSTANT)
     Q_PROPERTY(QString watched READ watched CONSTANT)
     Q_PROPERTY(QString removeDownloads READ removeDownloads CONSTANT)
+    Q_PROPERTY(QString downloadsTitle READ downloadsTitle CONSTANT)
+    Q_PROPERTY(QString diskProblem READ diskProblem CONSTANT)
 
 public:
     using QObject::QObject;
@@ -38,6 +40,9 @@ public:
     static QString ringName();
     static QString watched();
     static QString removeDownloads();
+    static QString downloadsTitle();
+    /// The headline over the system's reason when the disk refuses downloads.
+    static QString diskProblem();
     /// The remove control's accessible name: "Remove " and what it removes.
     Q_INVOKABLE static QString removeControlName(const QString &title);
 };

@@ -77,9 +77,9 @@ QList<WideDownloadRows::Row> WideDownloadRows::rowsOf(const QList<DownloadRecord
 {
     QList<Row> rows;
     if (offlineNotice)
-        rows.append({Kind::offlineNotice});
+        rows.append({Kind::offline});
     if (diskProblem)
-        rows.append({Kind::diskNotice, *diskProblem});
+        rows.append({Kind::disk, *diskProblem});
     const auto sections = DownloadGrouping::sections(records);
     for (qsizetype index = 0; index < sections.size(); ++index) {
         const DownloadGrouping::Section &section = sections[index];
@@ -142,7 +142,7 @@ QVariant WideDownloadRows::data(const QModelIndex &index, int role) const
     const Row &row = m_rows[index.row()];
     switch (role) {
     case kindRole:
-        return QVariant::fromValue(row.kind);
+        return int(row.kind);
     case textRole:
         return row.text;
     case idsRole: {

@@ -25,7 +25,7 @@ class WideDownloadRows : public QAbstractListModel
     Q_PROPERTY(bool offlineNotice READ offlineNotice WRITE setOfflineNotice NOTIFY offlineNoticeChanged)
 
 public:
-    enum class Kind { offlineNotice, diskNotice, heading, cells, footer };
+    enum class Kind { offline, disk, heading, cells, footer };
     Q_ENUM(Kind)
     enum Role { kindRole = Qt::UserRole + 1, textRole, idsRole, entriesRole, probeRole, afterGridRole };
 

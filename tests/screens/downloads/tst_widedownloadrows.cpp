@@ -112,7 +112,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!refused.isEmpty());
         QCOMPARE(reset.size(), 2);
         QCOMPARE(m_rows->index(0).data(WideDownloadRows::kindRole).value<WideDownloadRows::Kind>(),
-                 WideDownloadRows::Kind::diskNotice);
+                 WideDownloadRows::Kind::disk);
         QCOMPARE(m_rows->index(0).data(WideDownloadRows::textRole).toString(), u"Permission denied"_s);
     }
 };

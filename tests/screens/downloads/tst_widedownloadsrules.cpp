@@ -33,10 +33,10 @@ QStringList kindsOf(const QList<WideDownloadRows::Row> &rows)
     QStringList kinds;
     for (const auto &row : rows) {
         switch (row.kind) {
-        case WideDownloadRows::Kind::offlineNotice:
+        case WideDownloadRows::Kind::offline:
             kinds.append(u"offline"_s);
             break;
-        case WideDownloadRows::Kind::diskNotice:
+        case WideDownloadRows::Kind::disk:
             kinds.append(u"disk"_s);
             break;
         case WideDownloadRows::Kind::heading:

@@ -431,6 +431,7 @@ private Q_SLOTS:
         // "Remove Download" removes at once.
         rightClick(row(view, u"fargo"_s));
         QTRY_VERIFY(menuEntry(view, u"Remove Download"_s));
+        view.screenshot(u"downloadrows"_s, u"menu-finished-film"_s);
         view.click(menuEntry(view, u"Remove Download"_s));
         QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"fargo"_s}});
         QCOMPARE(openDialog(view), nullptr);
