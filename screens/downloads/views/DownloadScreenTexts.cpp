@@ -1,5 +1,7 @@
 #include "screens/downloads/views/DownloadScreenTexts.h"
 
+#include "screens/downloads/DownloadProgress.h"
+
 namespace zavelo
 {
 
@@ -61,6 +63,16 @@ QString DownloadScreenTexts::downloadsTitle()
 QString DownloadScreenTexts::diskProblem()
 {
     return QStringLiteral("Downloads can\u2019t be saved on this computer.");
+}
+
+QString DownloadScreenTexts::fromStart()
+{
+    return QStringLiteral("From Start");
+}
+
+QString DownloadScreenTexts::waitingForNetwork()
+{
+    return DownloadProgress::waitingForNetwork.toString();
 }
 
 QString DownloadScreenTexts::removeControlName(const QString &title)

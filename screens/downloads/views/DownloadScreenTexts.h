@@ -25,6 +25,8 @@ class DownloadScreenTexts : public QObject
     Q_PROPERTY(QString removeDownloads READ removeDownloads CONSTANT)
     Q_PROPERTY(QString downloadsTitle READ downloadsTitle CONSTANT)
     Q_PROPERTY(QString diskProblem READ diskProblem CONSTANT)
+    Q_PROPERTY(QString fromStart READ fromStart CONSTANT)
+    Q_PROPERTY(QString waitingForNetwork READ waitingForNetwork CONSTANT)
 
 public:
     using QObject::QObject;
@@ -43,6 +45,8 @@ public:
     static QString downloadsTitle();
     /// The headline over the system's reason when the disk refuses downloads.
     static QString diskProblem();
+    static QString fromStart();
+    static QString waitingForNetwork();
     /// The remove control's accessible name: "Remove " and what it removes.
     Q_INVOKABLE static QString removeControlName(const QString &title);
 };
