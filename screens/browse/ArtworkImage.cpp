@@ -84,6 +84,20 @@ bool ArtworkImage::hasPicture() const
     return !m_image.isNull();
 }
 
+QString ArtworkImage::pinSalt() const
+{
+    return m_pinSalt;
+}
+
+void ArtworkImage::setPinSalt(const QString &salt)
+{
+    if (salt == m_pinSalt)
+        return;
+    m_pinSalt = salt;
+    Q_EMIT pinSaltChanged();
+    repin();
+}
+
 QSizeF ArtworkImage::pictureSize() const
 {
     return m_image.isNull() ? QSizeF(0, 0) : QSizeF(m_image.size());
@@ -122,7 +136,7 @@ void ArtworkImage::repin()
         return;
     }
     const QList<ArtworkKind> kinds = artworkKinds();
-    const QString loadID = artworkLoadID(m_item, kinds, m_pictureWidth);
+    const QString loadID = artworkLoadID(m_item, kinds, m_pictureWidth) + m_pinSalt;
     if (m_pin && m_pin->loadID == loadID)
         return;
     unpin();

@@ -33,6 +33,9 @@ class ArtworkImage : public QQuickItem
     Q_PROPERTY(QStringList kinds READ kinds WRITE setKinds NOTIFY kindsChanged REQUIRED)
     /// The width in points to load the picture at (the item's own width is its layout size).
     Q_PROPERTY(int pictureWidth READ pictureWidth WRITE setPictureWidth NOTIFY pictureWidthChanged REQUIRED)
+    /// Part of the pin's identity: a new salt pins and loads again, for a picture whose source changed under the
+    /// same reference (a copy on the device found or lost).
+    Q_PROPERTY(QString pinSalt READ pinSalt WRITE setPinSalt NOTIFY pinSaltChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY hasPictureChanged)
     /// The decoded picture's size in pixels, zero while there is none: what a view needs to keep its proportions.
     /// A `size` in QML, which has no whole-number size type.
@@ -50,6 +53,8 @@ public:
     void setKinds(const QStringList &kinds);
     int pictureWidth() const;
     void setPictureWidth(int width);
+    QString pinSalt() const;
+    void setPinSalt(const QString &salt);
     bool hasPicture() const;
     QSizeF pictureSize() const;
 
@@ -58,6 +63,7 @@ Q_SIGNALS:
     void itemChanged();
     void kindsChanged();
     void pictureWidthChanged();
+    void pinSaltChanged();
     void hasPictureChanged();
     void pictureSizeChanged();
 
@@ -86,6 +92,7 @@ private:
     QVariant m_itemValue;
     QStringList m_kinds;
     int m_pictureWidth = 0;
+    QString m_pinSalt;
     std::optional<Pin> m_pin;
     /// The picture drawn; shares the slot's data.
     QImage m_image;

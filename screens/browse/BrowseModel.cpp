@@ -5,6 +5,7 @@
 #include "screens/home/HomeVisibilityStore.h"
 #include "screens/home/IdOrdering.h"
 #include "screens/home/RecommendationPicker.h"
+#include "screens/phone/ServerReachability.h"
 
 namespace zavelo
 {
@@ -52,6 +53,8 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
         parts.now ? parts.now : currentDate,
         parts.clock ? parts.clock : std::make_shared<SystemClock>());
     m_artwork = std::make_unique<ArtworkStore>(m_library, std::move(setup.loadArtwork));
+    if (m_reachability)
+        connect(m_reachability, &ServerReachability::reachableChanged, this, &BrowseModel::serverReachableChanged);
     installHooks();
 }
 

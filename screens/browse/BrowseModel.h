@@ -80,6 +80,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
     /// The item context menu of the cards, carried out by this model.
     Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
+    /// Whether the latest request of the current session reached the server; true without a reachability model.
+    Q_PROPERTY(bool serverReachable READ isServerReachable NOTIFY serverReachableChanged)
     /// An Item whose only picture is the account's, for an artwork view of the avatar kind.
     Q_PROPERTY(QVariant avatarItem READ avatarItem NOTIFY avatarChanged)
 
@@ -295,6 +297,7 @@ public:
     const std::shared_ptr<LiveGate> &liveGate() const;
 
 Q_SIGNALS:
+    void serverReachableChanged();
     void liveTVLibraryChanged();
     void offerableLiveTVChanged();
     void liveOnHomeChanged();

@@ -1,0 +1,170 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.impl
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+// The list row of one download: a thumbnail that plays the title once it is on the device, the title with its
+// status or facts, the watched bar and mark, and the trailing control of the download's state. The thumbnail and
+// the text open the title through `open`; the row's menu and its cancel confirmation act on the download.
+FocusScope {
+    id: root
+
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    required property var record
+
+    signal open
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property downloadRowLook look: DownloadRows.look(root.record, false)
+    readonly property string itemID: DownloadRows.itemID(root.record)
+
+    implicitWidth: thumbnail.width + textButton.implicitWidth + trailing.implicitWidth + root.theme.itemGap
+    implicitHeight: Math.max(thumbnail.height, textButton.implicitHeight, trailing.implicitHeight)
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: root.look.title
+
+    EpisodeRowActions {
+        playable: root.look.showsPlay
+        onPlay: root.downloads.playDownload(root.itemID)
+    }
+
+    Item {
+        id: thumbnail
+        objectName: "rowThumbnail"
+        width: root.theme.downloadThumbnailWidth
+        height: artwork.implicitHeight
+        anchors.verticalCenter: parent.verticalCenter
+
+        Activated {
+            objectName: "thumbnailButton"
+            anchors.fill: parent
+            focusPolicy: Qt.NoFocus
+            cornerRadius: root.theme.artworkRadius
+            Accessible.ignored: true
+            onActivated: root.open()
+
+            contentItem: ArtworkView {
+                id: artwork
+                shape: ArtworkShape.ArtworkShape.thumbnail
+                tileWidth: root.theme.downloadThumbnailWidth
+                placeholderSymbol: root.look.placeholderSymbol
+                picture: ArtworkImage {
+                    id: image
+                    objectName: "rowImage"
+                    store: root.downloads.artwork
+                    item: DownloadRows.item(root.record)
+                    kinds: DownloadRows.kinds(root.downloads, root.record)
+                    pictureWidth: 480
+                    pinSalt: DownloadRows.pinSalt(root.downloads, root.record)
+                }
+                hasPicture: image.hasPicture
+                pictureSize: image.pictureSize
+            }
+        }
+
+        EpisodePlayButton {
+            objectName: "rowPlay"
+            anchors.centerIn: parent
+            visible: root.look.showsPlay
+            title: root.look.title
+            resuming: root.look.resuming
+            onActivated: root.downloads.playDownload(root.itemID)
+        }
+    }
+
+    Activated {
+        id: textButton
+        objectName: "rowText"
+        x: thumbnail.width
+        width: root.width - thumbnail.width - trailing.width - root.theme.itemGap
+        height: root.height
+        focus: true
+        cornerRadius: root.theme.artworkRadius
+        Accessible.name: root.look.statusLine === "" ? root.look.title : root.look.title + ", " + root.look.statusLine
+        onActivated: root.open()
+
+        contentItem: Item {
+            implicitWidth: texts.implicitWidth + root.theme.itemGap + mark.implicitWidth + root.theme.itemGap
+            implicitHeight: Math.max(root.theme.minTouchTarget, texts.implicitHeight)
+
+            Column {
+                id: texts
+                x: root.theme.itemGap
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - (mark.visible ? mark.width + root.theme.itemGap : 0)
+                spacing: root.theme.lineGap
+
+                ZaveloLabel {
+                    objectName: "rowTitle"
+                    width: parent.width
+                    text: root.look.title
+                    font: FontRole.FontRole.headline
+                    lineLimit: root.theme.downloadRowTitleLines
+                }
+
+                ZaveloLabel {
+                    objectName: "rowStatus"
+                    width: parent.width
+                    text: root.look.statusLine
+                    font: root.look.statusFailed ? FontRole.FontRole.caption : FontRole.FontRole.metadata
+                    color: root.look.statusFailed ? ColorRole.ColorRole.destructive : ColorRole.ColorRole.contentSecondary
+                    lineLimit: 1
+                }
+
+                ProgressBar {
+                    objectName: "rowProgress"
+                    width: parent.width
+                    visible: root.look.progress !== undefined
+                    inset: true
+                    fraction: root.look.progress === undefined ? 0 : root.look.progress
+                }
+            }
+
+            IconImage {
+                id: mark
+                objectName: "rowWatched"
+                readonly property real side: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize).pixelSize * 1.2
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.look.watched
+                width: mark.side
+                height: mark.side
+                sourceSize: Qt.size(mark.side, mark.side)
+                source: ZaveloSymbols.symbolSource(ZaveloSymbol.ZaveloSymbol.watched)
+                color: root.theme.roleColor(ColorRole.ColorRole.watched)
+                Accessible.role: Accessible.Graphic
+                Accessible.name: DownloadScreenTexts.watched
+            }
+        }
+    }
+
+    DownloadTrailing {
+        id: trailing
+        objectName: "rowTrailing"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        look: root.look
+        onRetry: root.downloads.retryItem(root.itemID)
+        onAskCancel: cancelDialog.open()
+    }
+
+    DownloadContextMenu {
+        downloads: root.downloads
+        browse: root.browse
+        record: root.record
+        onAskCancel: cancelDialog.open()
+    }
+
+    DownloadConfirmation {
+        id: cancelDialog
+        objectName: "cancelDialog"
+        heading: DownloadScreenTexts.cancelQuestion
+        destructiveTitle: DownloadScreenTexts.cancelDownload
+        cancelTitle: DownloadScreenTexts.keepDownloading
+        onConfirmed: DownloadRows.remove(root.downloads, root.record)
+    }
+}

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Downloads
+
+// A downloaded show in the downloads list: its group row, which opens the show outside edit mode and does nothing
+// in it, where the remove control asks to remove the whole show. The menu offers the same removal at all times.
+Activated {
+    id: root
+
+    required property DownloadsModel downloads
+    required property var show
+
+    signal open
+
+    readonly property bool editing: root.ZaveloEnvironment.downloadsEditing
+    readonly property string name: DownloadRows.showName(root.show)
+
+    cornerRadius: root.theme.artworkRadius
+    Accessible.name: row.Accessible.name
+    onActivated: {
+        if (DownloadsEditRules.opensEntries(root.editing))
+            root.open()
+    }
+
+    contentItem: GroupRow {
+        id: row
+        store: root.downloads.artwork
+        item: DownloadRows.showItem(root.show)
+        title: root.name
+        line: DownloadRows.showLine(root.show)
+    }
+
+    RemoveControl {
+        objectName: "removeControl"
+        z: 2
+        visible: root.editing
+        title: root.name
+        onActivated: root.downloads.askToRemoveShowOf(DownloadRows.showSeriesID(root.show))
+    }
+
+    DownloadGroupContextMenu {
+        onRemove: root.downloads.askToRemoveShowOf(DownloadRows.showSeriesID(root.show))
+    }
+}

@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+// The page of one downloaded title, built from its download record alone so that it works while the server cannot
+// be reached: the backdrop header or the plain title block, the play, "From Start" and download buttons, and the
+// overview, in one scrolling column no wider than the readable width. Every picture comes from the device. Without
+// a record the page is the bare canvas and names nothing in the title row.
+Rectangle {
+    id: root
+
+    required property DownloadsModel downloads
+    required property string itemID
+
+    /// A removal asked for on this page has finished.
+    signal removed
+
+    /// The name the window's title row shows.
+    readonly property string windowTitle: page.name
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property real readable: page.readableWidth(root.theme, root.ZaveloEnvironment.layout,
+                                                                   root.width - 2 * root.theme.screenHorizontal)
+
+    color: root.theme.canvas
+
+    DownloadedTitle {
+        id: page
+        downloads: root.downloads
+        itemID: root.itemID
+        onRemoved: root.removed()
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "downloadedPage"
+        anchors.fill: parent
+        visible: page.hasRecord
+        contentWidth: width
+        contentHeight: column.implicitHeight + root.theme.section
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+            width: scroller.width
+            spacing: root.theme.contentGap
+
+            Item {
+                id: masthead
+                objectName: "downloadedBackdrop"
+                visible: page.hasBackdrop
+                width: column.width
+                height: visible ? Math.min(column.width * 9 / 16, scroller.height * 0.6) : 0
+
+                ArtworkImage {
+                    objectName: "backdropImage"
+                    anchors.fill: parent
+                    store: root.downloads.artwork
+                    item: page.hasRecord ? page.item : ({})
+                    kinds: page.backdropKinds
+                    pictureWidth: 1280
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        GradientStop { position: 0.35; color: "transparent" }
+                        GradientStop { position: 1.0; color: root.theme.canvas }
+                    }
+                }
+
+                DownloadedTitleBlock {
+                    x: root.theme.screenHorizontal
+                    anchors.bottom: parent.bottom
+                    width: root.readable
+                    title: page
+                }
+            }
+
+            DownloadedTitleBlock {
+                objectName: "plainTitleBlock"
+                x: root.theme.screenHorizontal
+                topPadding: root.theme.section
+                visible: !page.hasBackdrop
+                width: root.readable
+                title: page
+            }
+
+            DownloadedActions {
+                x: root.theme.screenHorizontal
+                width: root.readable
+                title: page
+                onConfirm: confirmation.open()
+            }
+
+            ZaveloLabel {
+                objectName: "downloadedOverview"
+                x: root.theme.screenHorizontal
+                width: root.readable
+                visible: page.overview !== ""
+                text: page.overview
+                color: ColorRole.ColorRole.contentSecondary
+            }
+        }
+    }
+
+    DownloadConfirmation {
+        id: confirmation
+        objectName: "downloadedConfirmation"
+        heading: page.confirmTitle
+        destructiveTitle: page.confirmDestructive
+        cancelTitle: page.confirmCancel
+        onConfirmed: page.confirmRemoval()
+    }
+}

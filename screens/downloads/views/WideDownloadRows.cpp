@@ -1,0 +1,179 @@
+#include "screens/downloads/views/WideDownloadRows.h"
+
+#include "screens/downloads/model/DownloadsModel.h"
+#include "screens/downloads/views/WideDownloadsRules.h"
+
+namespace zavelo
+{
+
+QString WideDownloadRows::Row::key() const
+{
+    QString key = QString::number(int(kind));
+    if (kind == Kind::heading)
+        key += u'|' + text;
+    for (const DownloadGrouping::Entry &entry : entries)
+        key += u'|' + entry.id();
+    return key;
+}
+
+WideDownloadRows::WideDownloadRows(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+DownloadsModel *WideDownloadRows::model() const
+{
+    return m_model;
+}
+
+void WideDownloadRows::setModel(DownloadsModel *model)
+{
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model) {
+        connect(m_model, &DownloadsModel::recordItemsChanged, this, &WideDownloadRows::refresh);
+        connect(m_model, &DownloadsModel::storageProblemChanged, this, &WideDownloadRows::refresh);
+    }
+    refresh();
+    Q_EMIT modelChanged();
+}
+
+int WideDownloadRows::columns() const
+{
+    return m_columns;
+}
+
+void WideDownloadRows::setColumns(int columns)
+{
+    columns = std::max(1, columns);
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    refresh();
+    Q_EMIT columnsChanged();
+}
+
+bool WideDownloadRows::offlineNotice() const
+{
+    return m_offlineNotice;
+}
+
+void WideDownloadRows::setOfflineNotice(bool shown)
+{
+    if (shown == m_offlineNotice)
+        return;
+    m_offlineNotice = shown;
+    refresh();
+    Q_EMIT offlineNoticeChanged();
+}
+
+QList<WideDownloadRows::Row> WideDownloadRows::rowsOf(const QList<DownloadRecord> &records,
+                                                      const std::optional<QString> &diskProblem,
+                                                      bool offlineNotice,
+                                                      int columns)
+{
+    QList<Row> rows;
+    if (offlineNotice)
+        rows.append({Kind::offline});
+    if (diskProblem)
+        rows.append({Kind::disk, *diskProblem});
+    const auto sections = DownloadGrouping::sections(records);
+    for (qsizetype index = 0; index < sections.size(); ++index) {
+        const DownloadGrouping::Section &section = sections[index];
+        const bool afterGrid = WideDownloadsRules::afterGrid(index);
+        rows.append({Kind::heading, section.name, {}, std::nullopt, afterGrid});
+        const auto probe = WideDownloadsRules::probe(section.entries);
+        for (qsizetype start = 0; start < section.entries.size(); start += columns) {
+            Row line{Kind::cells, {}, section.entries.mid(start, columns), std::nullopt, afterGrid};
+            if (probe)
+                line.probe = section.entries[*probe];
+            rows.append(std::move(line));
+        }
+    }
+    qint64 total = 0;
+    for (const DownloadRecord &record : records)
+        total += record.byteSize;
+    rows.append({Kind::footer, WideDownloadsRules::footerText(total)});
+    return rows;
+}
+
+void WideDownloadRows::refresh()
+{
+    QList<Row> rows;
+    if (m_model)
+        rows = rowsOf(m_model->records(), m_model->storageProblem(), m_offlineNotice, m_columns);
+    const bool sameKeys = rows.size() == m_rows.size()
+        && std::equal(rows.begin(), rows.end(), m_rows.begin(), [](const Row &a, const Row &b) {
+                              return a.key() == b.key();
+                          });
+    if (!sameKeys) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        return;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i] == m_rows[i])
+            continue;
+        QList<int> roles;
+        if (rows[i].text != m_rows[i].text)
+            roles.append(textRole);
+        if (rows[i].entries != m_rows[i].entries)
+            roles.append(entriesRole);
+        if (rows[i].probe != m_rows[i].probe)
+            roles.append(probeRole);
+        m_rows[i] = std::move(rows[i]);
+        Q_EMIT dataChanged(index(int(i)), index(int(i)), roles);
+    }
+}
+
+int WideDownloadRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant WideDownloadRows::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row &row = m_rows[index.row()];
+    switch (role) {
+    case kindRole:
+        return int(row.kind);
+    case textRole:
+        return row.text;
+    case idsRole: {
+        QStringList ids;
+        for (const DownloadGrouping::Entry &entry : row.entries)
+            ids.append(entry.id());
+        return ids;
+    }
+    case entriesRole: {
+        QVariantList entries;
+        for (const DownloadGrouping::Entry &entry : row.entries)
+            entries.append(QVariant::fromValue(entry));
+        return entries;
+    }
+    case probeRole:
+        return row.probe ? QVariant::fromValue(*row.probe) : QVariant();
+    case afterGridRole:
+        return row.afterGrid;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> WideDownloadRows::roleNames() const
+{
+    return {{kindRole, "kind"},
+            {textRole, "text"},
+            {idsRole, "ids"},
+            {entriesRole, "entries"},
+            {probeRole, "probe"},
+            {afterGridRole, "afterGrid"}};
+}
+
+} // namespace zavelo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "screens/downloads/DownloadGrouping.h"
+#include "screens/downloads/model/DownloadsModel.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zavelo
+{
+
+/// The wide downloads page as one flat list, so that a list view makes only the rows on screen: the offline and
+/// disk notices, then per library section its heading and its grid lines of `columns` cells, then the footer.
+/// Rows are keyed by what they hold; a records change that keeps every row's entries in place updates only the
+/// `entries` of the lines whose entries changed (and the footer's size), so the cells of other lines, and the
+/// cells themselves, stay as they are.
+class WideDownloadRows : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zavelo::DownloadsModel *model READ model WRITE setModel NOTIFY modelChanged REQUIRED)
+    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
+    /// The offline notice comes first while a retry is given.
+    Q_PROPERTY(bool offlineNotice READ offlineNotice WRITE setOfflineNotice NOTIFY offlineNoticeChanged)
+
+public:
+    enum class Kind { offline, disk, heading, cells, footer };
+    Q_ENUM(Kind)
+    enum Role { kindRole = Qt::UserRole + 1, textRole, idsRole, entriesRole, probeRole, afterGridRole };
+
+    explicit WideDownloadRows(QObject *parent = nullptr);
+
+    DownloadsModel *model() const;
+    void setModel(DownloadsModel *model);
+    int columns() const;
+    void setColumns(int columns);
+    bool offlineNotice() const;
+    void setOfflineNotice(bool shown);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    /// The rows of a page, for the records, the disk's refusal and the column count given.
+    struct Row {
+        Kind kind = Kind::footer;
+        /// The heading, the footer's size line or the disk's reason.
+        QString text;
+        QList<DownloadGrouping::Entry> entries;
+        std::optional<DownloadGrouping::Entry> probe;
+        bool afterGrid = false;
+
+        /// What the row is, whatever its entries' state.
+        QString key() const;
+
+        friend bool operator==(const Row &, const Row &) = default;
+    };
+    static QList<Row> rowsOf(const QList<DownloadRecord> &records,
+                             const std::optional<QString> &diskProblem,
+                             bool offlineNotice,
+                             int columns);
+
+Q_SIGNALS:
+    void modelChanged();
+    void columnsChanged();
+    void offlineNoticeChanged();
+
+private:
+    void refresh();
+
+    QPointer<DownloadsModel> m_model;
+    int m_columns = 1;
+    bool m_offlineNotice = false;
+    QList<Row> m_rows;
+};
+
+} // namespace zavelo

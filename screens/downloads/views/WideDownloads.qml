@@ -1,0 +1,73 @@
+// Not bound: Qt 6.4's list views make their header in a context of their own, where a bound component refuses to
+// be made.
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+// The downloads page of a wide window: the "Downloads" title, the host's offline notice when it gives one, the
+// disk's refusal while downloads cannot be saved, a titled grid per library section and the space used. Only the
+// rows on screen exist; a transfer's progress redraws its own cell.
+FocusScope {
+    id: root
+
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    /// The banner that says the server cannot be reached, shown first; none while the server answers.
+    property Component offlineNotice: null
+
+    signal push(var route)
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    ListView {
+        id: list
+        objectName: "wideDownloads"
+        anchors.fill: parent
+        focus: true
+        keyNavigationEnabled: false
+        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
+        model: WideDownloadRows {
+            objectName: "wideRows"
+            model: root.downloads
+            columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
+            offlineNotice: root.offlineNotice !== null
+        }
+        header: PageTitle {
+            objectName: "pageTitle"
+            width: list.width
+            text: DownloadScreenTexts.downloadsTitle
+            margin: true
+        }
+        delegate: Item {
+            id: slot
+            required property int index
+            required property int kind
+            required property string text
+            required property var ids
+            required property var entries
+            required property var probe
+            required property bool afterGrid
+
+            width: list.width
+            height: content.implicitHeight
+
+            WideDownloadsRow {
+                id: content
+                x: root.theme.screenHorizontal
+                width: slot.width - 2 * root.theme.screenHorizontal
+                downloads: root.downloads
+                browse: root.browse
+                offlineNotice: root.offlineNotice
+                columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
+                kind: slot.kind
+                text: slot.text
+                ids: slot.ids
+                entries: slot.entries
+                probe: slot.probe
+                afterGrid: slot.afterGrid
+                onPush: route => root.push(route)
+            }
+        }
+    }
+}

@@ -1,0 +1,187 @@
+// The wide downloads page's rules: the entry that sets a grid row's height, which grids follow another, the
+// footer's size line and the season titles; and the flat rows of a page: notices first, a heading and grid lines
+// per section, the footer last.
+
+#include "screens/downloads/views/WideDownloadRows.h"
+#include "screens/downloads/views/WideDownloadsRules.h"
+#include "tests/screens/downloads/support/Records.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(QList<zavelo::DownloadGrouping::Entry>)
+Q_DECLARE_METATYPE(std::optional<qsizetype>)
+
+namespace
+{
+
+DownloadGrouping::Entry film(const QString &name)
+{
+    return {recordOf(movieItem(name, name))};
+}
+
+DownloadGrouping::Entry show(const QString &name)
+{
+    return {DownloadGrouping::Show{name, name, 1, 0, {}}};
+}
+
+QStringList kindsOf(const QList<WideDownloadRows::Row> &rows)
+{
+    QStringList kinds;
+    for (const auto &row : rows) {
+        switch (row.kind) {
+        case WideDownloadRows::Kind::offline:
+            kinds.append(u"offline"_s);
+            break;
+        case WideDownloadRows::Kind::disk:
+            kinds.append(u"disk"_s);
+            break;
+        case WideDownloadRows::Kind::heading:
+            kinds.append(u"heading "_s + row.text);
+            break;
+        case WideDownloadRows::Kind::cells:
+            kinds.append(u"cells "_s + QString::number(row.entries.size()));
+            break;
+        case WideDownloadRows::Kind::footer:
+            kinds.append(u"footer"_s);
+            break;
+        }
+    }
+    return kinds;
+}
+
+} // namespace
+
+class WideDownloadsRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void probe_data()
+    {
+        QTest::addColumn<QList<DownloadGrouping::Entry>>("entries");
+        QTest::addColumn<std::optional<qsizetype>>("probe");
+
+        QTest::newRow("empty section") << QList<DownloadGrouping::Entry>{} << std::optional<qsizetype>();
+        QTest::newRow("longest wins") << QList<DownloadGrouping::Entry>{film(u"Up"_s),
+                                                                        film(u"Arrival"_s),
+                                                                        film(u"Dune"_s)}
+                                      << std::optional<qsizetype>(1);
+        QTest::newRow("first among ties")
+            << QList<DownloadGrouping::Entry>{film(u"Dune"_s), film(u"Heat"_s), film(u"Jaws"_s)}
+            << std::optional<qsizetype>(0);
+        QTest::newRow("a show's name counts")
+            << QList<DownloadGrouping::Entry>{film(u"Heat"_s), show(u"Severance"_s)} << std::optional<qsizetype>(1);
+    }
+
+    void probe()
+    {
+        QFETCH(QList<DownloadGrouping::Entry>, entries);
+        QFETCH(std::optional<qsizetype>, probe);
+
+        QCOMPARE(WideDownloadsRules::probe(entries), probe);
+    }
+
+    void footer_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("nothing") << qint64(0) << u"0 KB used"_s;
+        QTest::newRow("below a kilobyte") << qint64(999) << u"999 bytes used"_s;
+        QTest::newRow("megabytes") << qint64(1'500'000) << u"1.5 MB used"_s;
+    }
+
+    void footer()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+
+        QCOMPARE(WideDownloadsRules::footerText(bytes), text);
+    }
+
+    void seasonTitles_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("number");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("no number") << std::optional<qint64>() << u"Episodes"_s;
+        QTest::newRow("season 0") << std::optional<qint64>(0) << u"Specials"_s;
+        QTest::newRow("season 12") << std::optional<qint64>(12) << u"Season 12"_s;
+    }
+
+    void seasonTitles()
+    {
+        QFETCH(std::optional<qint64>, number);
+        QFETCH(QString, title);
+
+        QCOMPARE(WideDownloadsRules::seasonTitle(number), title);
+    }
+
+    void pictureWidths()
+    {
+        QCOMPARE(WideDownloadsRules::pictureWidth(true), 640);
+        QCOMPARE(WideDownloadsRules::pictureWidth(false), 480);
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("disk");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QStringList>("kinds");
+
+        QTest::newRow("two sections in lines of two") << false << false << 2
+                                                      << QStringList{u"heading films"_s,
+                                                                     u"cells 2"_s,
+                                                                     u"cells 1"_s,
+                                                                     u"heading shows"_s,
+                                                                     u"cells 1"_s,
+                                                                     u"footer"_s};
+        QTest::newRow("notices come first, the offline one above") << true << true << 4
+                                                                   << QStringList{u"offline"_s,
+                                                                                  u"disk"_s,
+                                                                                  u"heading films"_s,
+                                                                                  u"cells 3"_s,
+                                                                                  u"heading shows"_s,
+                                                                                  u"cells 1"_s,
+                                                                                  u"footer"_s};
+    }
+
+    void rows()
+    {
+        QFETCH(bool, offline);
+        QFETCH(bool, disk);
+        QFETCH(int, columns);
+        QFETCH(QStringList, kinds);
+
+        const QList<DownloadRecord> records{
+            recordOf(movieItem(u"a"_s, u"Arrival"_s), DownloadState::downloaded(), 10, u"films"_s),
+            recordOf(movieItem(u"b"_s, u"Blade Runner 2049"_s), DownloadState::downloaded(), 20, u"films"_s),
+            recordOf(movieItem(u"c"_s, u"Contact"_s), DownloadState::queued(), 0, u"films"_s),
+            recordOf(episodeItem(u"e"_s, u"s"_s, 1, 1, u"Severance"_s), DownloadState::downloaded(), 30)};
+        const auto rows = WideDownloadRows::rowsOf(records,
+                                                   disk ? std::optional(u"No space left on device"_s) : std::nullopt,
+                                                   offline,
+                                                   columns);
+        QCOMPARE(kindsOf(rows), kinds);
+
+        // Every line of a section is measured by the section's longest name; only the first section's grid does
+        // not follow another.
+        for (const auto &row : rows) {
+            if (row.kind != WideDownloadRows::Kind::cells)
+                continue;
+            QVERIFY(row.probe);
+            const bool films = row.entries.first().id() != u"show-s"_s;
+            QCOMPARE(row.probe->id(), films ? u"b"_s : u"show-s"_s);
+            QCOMPARE(row.afterGrid, !films);
+        }
+        QCOMPARE(rows.last().text, u"60 bytes used"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(WideDownloadsRulesTest)
+#include "tst_widedownloadsrules.moc"

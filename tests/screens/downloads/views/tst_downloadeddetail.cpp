@@ -1,0 +1,283 @@
+// The page of one downloaded title in a real window over the real downloads model and a fake download service:
+// its look per state with and without a backdrop, playing online or from the file, "From Start" only for a title
+// left part way, a refused retry that signs out once, and a removal that takes the title's own route off the path.
+
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQmlExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DownloadsPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Downloads
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    required property string itemID
+    property int removals: 0
+
+    DownloadedDetail {
+        objectName: "downloadedDetail"
+        anchors.fill: parent
+        downloads: root.downloads
+        itemID: root.itemID
+        onRemoved: root.removals += 1
+    }
+}
+)";
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+QQuickItem *shown(ViewHarness &view, const QString &name)
+{
+    const auto found = itemsNamed(view.window().contentItem(), name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+Item partWatched(Item item, double fraction, bool played)
+{
+    item.runtime = Duration::seconds(3000);
+    item.userData.position = Duration::seconds(qint64(3000 * fraction));
+    item.userData.played = played;
+    item.overview = u"A linguist is recruited to talk with visitors whose ships have come to rest around the world."_s;
+    return item;
+}
+
+QList<DownloadRecord> records()
+{
+    Item episode = partWatched(episodeItem(u"ep"_s, u"sev"_s, 1, 1, u"Severance"_s), 0.95, true);
+    episode.name = u"Good News About Hell"_s;
+    episode.artwork.append(ArtworkRef{episode.id, ArtworkKind::primary, u"t"_s});
+    Item film = partWatched(movieItem(u"film"_s, u"Arrival"_s), 0.4, false);
+    film.artwork.append(ArtworkRef{film.id, ArtworkKind::primary, u"t"_s});
+    return {recordOf(episode, DownloadState::downloaded(), 900'000'000),
+            recordOf(film, DownloadState::downloaded(), 2'000'000'000, u"films"_s),
+            recordOf(movieItem(u"failed"_s, u"Contact"_s), DownloadState::failed(), 0, u"films"_s),
+            recordOf(movieItem(u"queued"_s, u"Dune"_s), DownloadState::queued(), 0, u"films"_s),
+            recordOf(movieItem(u"waiting"_s, u"Enemy"_s), DownloadState::waitingForWiFi(), 0, u"films"_s)};
+}
+
+} // namespace
+
+class DownloadedDetailTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_pictures;
+    std::unique_ptr<FakeDownloadService> m_service;
+    std::unique_ptr<DownloadsModel> m_model;
+    QStringList m_online;
+    QStringList m_files;
+    int m_signOuts = 0;
+
+    QQuickItem *open(ViewHarness &view, const QString &itemID)
+    {
+        return view.load(pageQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}, {u"itemID"_s, itemID}});
+    }
+
+    void storePicture(const QString &itemID, ArtworkKind kind, QColor colour)
+    {
+        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
+        QImage image(1280, 720, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 1280, 720);
+        gradient.setColorAt(0, colour);
+        gradient.setColorAt(1, colour.darker(300));
+        painter.fillRect(image.rect(), gradient);
+        painter.end();
+        QVERIFY(image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, kind) + u".img"_s), "PNG"));
+    }
+
+    static QString modeName(PlaybackStartMode mode)
+    {
+        return mode == PlaybackStartMode::resume ? u"resume"_s : u"beginning"_s;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<FakeDownloadService>();
+        m_service->pictureFolder = m_pictures.path();
+        m_service->held = records();
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_online.clear();
+        m_files.clear();
+        m_signOuts = 0;
+        m_model->setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
+            m_online.append(itemID + u' ' + modeName(mode));
+        });
+        m_model->setPlay([this](DownloadRecord record, PlaybackStartMode mode) {
+            m_files.append(record.id() + u' ' + modeName(mode));
+        });
+        m_model->setOnUnauthorized([this] {
+            ++m_signOuts;
+        });
+        m_model->setSessionGeneration([] {
+            return qint64(1);
+        });
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_service.reset();
+    }
+
+    void looksByState_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::addColumn<bool>("play");
+        QTest::addColumn<bool>("fromStart");
+        QTest::addColumn<bool>("backdrop");
+
+        QTest::newRow("played episode with its picture") << u"ep"_s << true << false << true;
+        QTest::newRow("film left part way, poster only") << u"film"_s << true << true << false;
+        QTest::newRow("failed") << u"failed"_s << false << false << false;
+        QTest::newRow("queued") << u"queued"_s << false << false << false;
+        QTest::newRow("waiting") << u"waiting"_s << false << false << false;
+    }
+
+    void looksByState()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(bool, play);
+        QFETCH(bool, fromStart);
+        QFETCH(bool, backdrop);
+
+        storePicture(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110));
+        ViewHarness view(QSize(1200, 800));
+        QVERIFY2(open(view, itemID), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(shown(view, u"downloadedName"_s));
+        QCOMPARE(shown(view, u"downloadedName"_s)->property("text").toString(), m_model->record(itemID)->item.name);
+        QCOMPARE(shown(view, u"downloadedPlay"_s) != nullptr, play);
+        QCOMPARE(shown(view, u"downloadedFromStart"_s) != nullptr, fromStart);
+        QCOMPARE(shown(view, u"downloadedBackdrop"_s) != nullptr, backdrop);
+        QCOMPARE(shown(view, u"plainTitleBlock"_s) != nullptr, !backdrop);
+        QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(),
+                 m_model->record(itemID)->item.name);
+        if (itemID == u"waiting"_s)
+            QVERIFY(view.find(u"downloadedState"_s)->property("caption").toString() == u"Waiting for network"_s);
+        if (backdrop)
+            QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        // The text and buttons keep to the readable width in a wide window.
+        QVERIFY(shown(view, u"downloadedOverview"_s) == nullptr
+                || shown(view, u"downloadedOverview"_s)->width() <= 720);
+        view.screenshot(u"downloadeddetail"_s, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void withoutRecordOnlyTheCanvas()
+    {
+        ViewHarness view(QSize(800, 600));
+        QVERIFY2(open(view, u"gone"_s), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY(!shown(view, u"downloadedPage"_s));
+        QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(), QString());
+        view.screenshot(u"downloadeddetail"_s, u"no-record"_s);
+    }
+
+    void playsOnlineUnlessOffline()
+    {
+        ViewHarness view(QSize(1200, 800));
+        QVERIFY2(open(view, u"film"_s), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(shown(view, u"downloadedPlay"_s));
+        view.click(shown(view, u"downloadedPlay"_s));
+        view.click(shown(view, u"downloadedFromStart"_s));
+        QCOMPARE(m_online, (QStringList{u"film resume"_s, u"film beginning"_s}));
+        QVERIFY(m_files.isEmpty());
+
+        m_model->setOffline(true);
+        view.click(shown(view, u"downloadedPlay"_s));
+        QCOMPARE(m_files, QStringList{u"film resume"_s});
+        QCOMPARE(m_online.size(), 2);
+    }
+
+    void refusedRetrySignsOutOnce()
+    {
+        ViewHarness view(QSize(1200, 800));
+        QVERIFY2(open(view, u"failed"_s), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(shown(view, u"downloadedState"_s));
+        view.click(shown(view, u"downloadedState"_s));
+        QTRY_COMPARE(m_service->downloads.size(), 1);
+        QVERIFY(!shown(view, u"dialogTitle"_s));
+        m_service->downloads.first().give(Result<void>(ZaveloError::unauthorized()));
+        QTRY_COMPARE(m_signOuts, 1);
+        QTest::qWait(50);
+        QCOMPARE(m_signOuts, 1);
+    }
+
+    void removalPopsOnlyItsOwnRoute_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<RouteStack>("path");
+        QTest::addColumn<RouteStack>("after");
+
+        const RouteStack own{Route::downloadedShow(u"sev"_s), Route::detail(u"queued"_s)};
+        QTest::newRow("unfinished, own route last")
+            << u"queued"_s << u"Cancel Download?"_s << own << RouteStack{Route::downloadedShow(u"sev"_s)};
+        QTest::newRow("finished, another route last")
+            << u"film"_s << u"Remove Download?"_s << RouteStack{Route::detail(u"film"_s), Route::detail(u"x"_s)}
+            << RouteStack{Route::detail(u"film"_s), Route::detail(u"x"_s)};
+    }
+
+    void removalPopsOnlyItsOwnRoute()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(QString, question);
+        QFETCH(RouteStack, path);
+        QFETCH(RouteStack, after);
+
+        m_model->setPath(path);
+        ViewHarness view(QSize(1200, 800));
+        QQuickItem *root = open(view, itemID);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(shown(view, u"downloadedState"_s));
+        view.click(shown(view, u"downloadedState"_s));
+        QTRY_VERIFY(shown(view, u"dialogTitle"_s));
+        QCOMPARE(shown(view, u"dialogTitle"_s)->property("text").toString(), question);
+        view.screenshot(u"downloadeddetail"_s, u"dialog-"_s + itemID);
+        view.click(shown(view, u"dialogDestructive"_s));
+        QTRY_COMPARE(m_service->removedIDs.size(), 1);
+        m_service->removals.first().give(true);
+        QTRY_COMPARE(root->property("removals").toInt(), 1);
+        QCOMPARE(m_model->path(), after);
+        QTRY_VERIFY(!shown(view, u"downloadedPage"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(DownloadedDetailTest)
+#include "tst_downloadeddetail.moc"

@@ -1,0 +1,568 @@
+// The download rows and the downloaded show row in a narrow list, in a real window over the real downloads model,
+// a fake download service and the browse model over the fake server: each state, the cancel confirmation, the
+// menus by right click and the Menu key, edit mode with its title-row control, and a progress notice that redraws
+// its own row alone.
+
+#include "app/shell/TitleRowSlot.h"
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQmlExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DownloadsPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray listQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.App
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    required property QtObject table
+    property var opened: []
+
+    TitleRowPage { slot: root.table; stack: TitleRowPage.Stack.downloads; current: true; name: "Downloads" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.ZaveloEnvironment.theme.canvas
+    }
+
+    DownloadsEditingModifier {
+        id: editing
+        objectName: "editing"
+        anchors.fill: parent
+        showsButton: root.downloads.hasRecords
+        empty: !root.downloads.hasRecords
+
+        ListView {
+            objectName: "downloadList"
+            anchors.fill: parent
+            anchors.leftMargin: root.ZaveloEnvironment.theme.screenHorizontal
+            anchors.rightMargin: root.ZaveloEnvironment.theme.screenHorizontal
+            anchors.topMargin: root.ZaveloEnvironment.theme.screenHorizontal
+            spacing: root.ZaveloEnvironment.theme.itemGap
+            model: DownloadListModel { model: root.downloads }
+            delegate: DownloadListEntry {
+                objectName: "listEntry"
+                width: ListView.view.width
+                downloads: root.downloads
+                browse: root.browse
+                onOpen: entryID => root.opened = root.opened.concat([entryID])
+            }
+        }
+    }
+}
+)";
+
+/// The visible items below `root` with that objectName, through the item tree.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+QQuickItem *child(QQuickItem *root, const QString &name)
+{
+    const auto found = itemsNamed(root, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+/// The first item below `root` with that objectName, shown or not.
+QQuickItem *anyChild(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *item : root->childItems()) {
+        if (item->objectName() == name)
+            return item;
+        if (QQuickItem *found = anyChild(item, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void rightClick(QQuickItem *item)
+{
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::RightButton, {}, at);
+}
+
+/// The texts of the open menu's entries, in order.
+QStringList menuTexts(ViewHarness &view)
+{
+    QStringList texts;
+    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), u"menuEntry"_s))
+        texts.append(entry->property("text").toString());
+    return texts;
+}
+
+QQuickItem *menuEntry(ViewHarness &view, const QString &text)
+{
+    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), u"menuEntry"_s)) {
+        if (entry->property("text").toString() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+QQuickItem *openDialog(ViewHarness &view)
+{
+    return child(view.window().contentItem(), u"dialogTitle"_s);
+}
+
+Item withThumb(Item item)
+{
+    item.artwork.append(ArtworkRef{item.id, ArtworkKind::thumb, u"t"_s});
+    return item;
+}
+
+Item titled(Item item, std::optional<Duration> position, std::optional<Duration> runtime, bool played)
+{
+    item.userData.position = position;
+    item.runtime = runtime;
+    item.userData.played = played;
+    return item;
+}
+
+Duration minutes(qint64 count)
+{
+    return Duration::seconds(60 * count);
+}
+
+/// One of each state, two with pictures on the device, and a show of two episodes.
+QList<DownloadRecord> everyState()
+{
+    const QString films = u"films"_s;
+    QList<DownloadRecord> records{
+        recordOf(withThumb(movieItem(u"arrival"_s, u"Arrival"_s)), DownloadState::downloading(0.35), 0, films),
+        recordOf(movieItem(u"blade"_s, u"Blade Runner"_s), DownloadState::queued(), 0, films),
+        recordOf(withThumb(movieItem(u"contact"_s, u"Contact"_s)), DownloadState::waitingForWiFi(), 0, films),
+        recordOf(withThumb(movieItem(u"dune"_s, u"Dune"_s)), DownloadState::failed(), 0, films),
+        recordOf(titled(withThumb(movieItem(u"enemy"_s, u"Enemy"_s)), minutes(95), minutes(100), true),
+                 DownloadState::downloaded(),
+                 2'400'000'000,
+                 films),
+        recordOf(titled(withThumb(movieItem(u"fargo"_s, u"Fargo"_s)), minutes(40), minutes(100), false),
+                 DownloadState::downloaded(),
+                 1'600'000'000,
+                 films),
+        recordOf(titled(episodeItem(u"sev1"_s, u"sev"_s, 1, 1, u"Severance"_s), {}, minutes(55), true),
+                 DownloadState::downloaded(),
+                 900'000'000),
+        recordOf(episodeItem(u"sev2"_s, u"sev"_s, 1, 2, u"Severance"_s), DownloadState::downloaded(), 800'000'000),
+    };
+    for (DownloadRecord &record : records)
+        record.libraryName = record.libraryID == films ? u"Films"_s : u"Shows"_s;
+    for (DownloadRecord &record : records) {
+        if (record.item.kind == ItemKind::episode)
+            record.item.seriesName = u"Severance"_s;
+    }
+    return records;
+}
+
+} // namespace
+
+class DownloadRowsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_pictures;
+    std::unique_ptr<BrowseFixture> m_browse;
+    std::unique_ptr<FakeDownloadService> m_service;
+    std::unique_ptr<DownloadsModel> m_model;
+    std::unique_ptr<TitleRowSlot> m_slot;
+
+    QQuickItem *open(ViewHarness &view, bool withBrowse = true)
+    {
+        return view.load(listQml,
+                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
+                          {u"browse"_s, QVariant::fromValue(withBrowse ? m_browse->browse.get() : nullptr)},
+                          {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
+    }
+
+    /// A picture of the item on the device, as the engine stores it.
+    void storePicture(const QString &itemID, QColor colour)
+    {
+        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
+        QImage image(480, 270, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 480, 270);
+        gradient.setColorAt(0, colour);
+        gradient.setColorAt(1, colour.darker(300));
+        painter.fillRect(image.rect(), gradient);
+        painter.end();
+        QVERIFY(
+            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+    }
+
+    QQuickItem *row(ViewHarness &view, const QString &entryID)
+    {
+        QQuickItem *list = view.find(u"downloadList"_s);
+        if (!list)
+            return nullptr;
+        for (QQuickItem *entry : itemsNamed(list, u"listEntry"_s)) {
+            if (entry->property("entryID").toString() != entryID)
+                continue;
+            if (QQuickItem *found = child(entry, entry->property("isShow").toBool() ? u"showRow"_s : u"downloadRow"_s))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QStringList opened(QQuickItem *root) const
+    {
+        return root->property("opened").toStringList();
+    }
+
+    std::optional<TitleEdit> editItem() const
+    {
+        const auto item = m_slot->item(TitleRow::Trailing::edit, TitleRow::Stack::tab(Destination::downloads()));
+        if (!item)
+            return std::nullopt;
+        return std::get<TitleEdit>(*item);
+    }
+
+    /// Changes the service's records and waits for the model to read them.
+    void change(QList<DownloadRecord> records)
+    {
+        QSignalSpy read(m_model.get(), &DownloadsModel::recordsChanged);
+        m_service->setRecords(std::move(records));
+        QTRY_VERIFY(!read.isEmpty());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_browse = std::make_unique<BrowseFixture>();
+        m_service = std::make_unique<FakeDownloadService>();
+        m_service->pictureFolder = m_pictures.path();
+        m_service->held = everyState();
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_slot = std::make_unique<TitleRowSlot>();
+    }
+
+    void cleanup()
+    {
+        m_slot.reset();
+        m_model.reset();
+        m_service.reset();
+        m_browse.reset();
+    }
+
+    void rowsShowTheirState()
+    {
+        storePicture(u"arrival"_s, QColor(40, 90, 160));
+        storePicture(u"fargo"_s, QColor(170, 120, 40));
+        storePicture(u"enemy"_s, QColor(120, 40, 60));
+        ViewHarness view(QSize(440, 1000));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+
+        QQuickItem *arrival = row(view, u"arrival"_s);
+        QVERIFY(child(arrival, u"cancelRing"_s));
+        QCOMPARE(child(arrival, u"progressRing"_s)->property("fraction").toDouble(), 0.35);
+        QVERIFY(!child(arrival, u"rowPlay"_s));
+        QCOMPARE(QAccessible::queryAccessibleInterface(child(arrival, u"cancelRing"_s))->text(QAccessible::Name),
+                 u"Cancel download"_s);
+        for (const QString &id : {u"blade"_s, u"contact"_s}) {
+            QQuickItem *waiting = row(view, id);
+            QCOMPARE(child(waiting, u"progressRing"_s)->property("fraction").toDouble(), 0.0);
+        }
+        QCOMPARE(child(row(view, u"contact"_s), u"rowStatus"_s)->property("text").toString(), u"Waiting for network"_s);
+
+        QQuickItem *dune = row(view, u"dune"_s);
+        QVERIFY(child(dune, u"retryButton"_s));
+        QVERIFY(!child(dune, u"rowPlay"_s));
+        QVERIFY(!child(dune, u"rowProgress"_s));
+
+        QQuickItem *enemy = row(view, u"enemy"_s);
+        QVERIFY(child(enemy, u"rowPlay"_s));
+        QCOMPARE(child(enemy, u"rowPlay"_s)->property("resuming").toBool(), false);
+        QVERIFY(child(enemy, u"rowWatched"_s));
+        QVERIFY(child(enemy, u"rowProgress"_s));
+        QVERIFY(!child(enemy, u"cancelRing"_s) && !child(enemy, u"retryButton"_s));
+        QCOMPARE(child(row(view, u"fargo"_s), u"rowPlay"_s)->property("resuming").toBool(), true);
+
+        QQuickItem *show = row(view, u"show-sev"_s);
+        QCOMPARE(child(show, u"groupTitle"_s)->property("text").toString(), u"Severance"_s);
+        QTRY_VERIFY(anyChild(arrival, u"rowImage"_s)->property("hasPicture").toBool());
+        QTRY_VERIFY(anyChild(row(view, u"fargo"_s), u"rowImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"downloadrows"_s, u"every-state"_s);
+
+        // The keyboard reaches the first row's text, then its trailing ring.
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(child(arrival, u"rowText"_s)->hasActiveFocus());
+        view.screenshot(u"downloadrows"_s, u"keyboard-focus"_s);
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(child(arrival, u"cancelRing"_s)->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(openDialog(view));
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog(view));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theRowsActions()
+    {
+        ViewHarness view(QSize(440, 1000));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"fargo"_s));
+
+        // The text opens the title, the thumbnail's button plays it, "Retry" restarts a failed one at once.
+        view.click(child(row(view, u"fargo"_s), u"rowText"_s));
+        QCOMPARE(opened(root), QStringList{u"fargo"_s});
+        QStringList played;
+        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+            played.append(record.id());
+        });
+        view.click(child(row(view, u"fargo"_s), u"rowPlay"_s));
+        QCOMPARE(played, QStringList{u"fargo"_s});
+        view.click(child(row(view, u"dune"_s), u"retryButton"_s));
+        QTRY_COMPARE(m_service->downloads.size(), 1);
+        QCOMPARE(openDialog(view), nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void cancelConfirmation_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removed");
+
+        QTest::newRow("keep downloading leaves the record") << u"dialogCancel"_s << false;
+        QTest::newRow("cancel download removes it") << u"dialogDestructive"_s << true;
+    }
+
+    void cancelConfirmation()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, removed);
+
+        ViewHarness view(QSize(440, 1000));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"arrival"_s));
+        view.click(child(row(view, u"arrival"_s), u"cancelRing"_s));
+        QTRY_VERIFY(openDialog(view));
+        QCOMPARE(openDialog(view)->property("text").toString(), u"Cancel Download?"_s);
+        QCOMPARE(child(view.window().contentItem(), u"dialogDestructive"_s)->property("title").toString(),
+                 u"Cancel Download"_s);
+        QCOMPARE(child(view.window().contentItem(), u"dialogCancel"_s)->property("title").toString(),
+                 u"Keep Downloading"_s);
+        view.screenshot(u"downloadrows"_s, u"cancel-dialog"_s);
+
+        view.click(child(view.window().contentItem(), button));
+        QTRY_VERIFY(!openDialog(view));
+        if (!removed) {
+            QCOMPARE(m_service->removedIDs.size(), 0);
+            QVERIFY(m_model->record(u"arrival"_s));
+            return;
+        }
+        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"arrival"_s}});
+        m_service->removals.first().give(true);
+        QTRY_VERIFY(!row(view, u"arrival"_s));
+        QVERIFY(!m_model->record(u"arrival"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void menusByState()
+    {
+        ViewHarness view(QSize(440, 1000));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+
+        rightClick(row(view, u"enemy"_s));
+        QTRY_COMPARE(menuTexts(view), (QStringList{u"Mark as Unwatched"_s, u"Remove Download"_s}));
+        view.screenshot(u"downloadrows"_s, u"menu-downloaded"_s);
+
+        // The menu follows the server while it is open.
+        m_browse->reachability.record(false, 1'000'000, m_browse->reachability.session());
+        QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Download"_s});
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(menuTexts(view).isEmpty());
+
+        // The Menu key opens the menu of the focused row.
+        child(row(view, u"dune"_s), u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Menu);
+        QTRY_COMPARE(menuTexts(view), (QStringList{u"Retry"_s, u"Remove Download"_s}));
+        view.screenshot(u"downloadrows"_s, u"menu-failed"_s);
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(menuTexts(view).isEmpty());
+
+        // "Cancel Download" asks; it removes nothing by itself.
+        rightClick(row(view, u"blade"_s));
+        QTRY_COMPARE(menuTexts(view), QStringList{u"Cancel Download"_s});
+        view.screenshot(u"downloadrows"_s, u"menu-unfinished"_s);
+        view.click(menuEntry(view, u"Cancel Download"_s));
+        QTRY_VERIFY(openDialog(view));
+        QCOMPARE(m_service->removedIDs.size(), 0);
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog(view));
+
+        // "Remove Download" removes at once.
+        rightClick(row(view, u"fargo"_s));
+        QTRY_VERIFY(menuEntry(view, u"Remove Download"_s));
+        view.screenshot(u"downloadrows"_s, u"menu-finished-film"_s);
+        view.click(menuEntry(view, u"Remove Download"_s));
+        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"fargo"_s}});
+        QCOMPARE(openDialog(view), nullptr);
+
+        rightClick(row(view, u"show-sev"_s));
+        QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Downloads"_s});
+        view.screenshot(u"downloadrows"_s, u"menu-show"_s);
+        view.click(menuEntry(view, u"Remove Downloads"_s));
+        QTRY_VERIFY(m_model->seasonDeletion().has_value());
+        QCOMPARE(m_model->seasonDeletion()->seriesID, u"sev"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void episodeMenuGoesToTheShow()
+    {
+        // An episode row as a season's page lists it, the Menu key on its focused text.
+        const QByteArray rowQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    required property var record
+
+    Rectangle { anchors.fill: parent; color: root.ZaveloEnvironment.theme.canvas }
+
+    DownloadRow {
+        objectName: "downloadRow"
+        x: 16; y: 16
+        width: parent.width - 32
+        downloads: root.downloads
+        browse: root.browse
+        record: root.record
+    }
+}
+)";
+        ViewHarness view(QSize(440, 200));
+        QVERIFY2(view.load(rowQml,
+                           {{u"downloads"_s, QVariant::fromValue(m_model.get())},
+                            {u"browse"_s, QVariant::fromValue(m_browse->browse.get())},
+                            {u"record"_s, QVariant::fromValue(*m_model->record(u"sev1"_s))}}),
+                 qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *episode = view.find(u"downloadRow"_s);
+        child(episode, u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Menu);
+        QTRY_COMPARE(menuTexts(view), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Remove Download"_s}));
+        view.screenshot(u"downloadrows"_s, u"menu-episode"_s);
+        view.click(menuEntry(view, u"Go to Show"_s));
+        QTRY_VERIFY(!m_browse->browse->currentPath().isEmpty());
+        QCOMPARE(m_browse->browse->currentPath().last(), Route::detail(u"sev"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void withoutBrowseModelOnlyRemoval()
+    {
+        ViewHarness view(QSize(440, 1000));
+        QVERIFY2(open(view, false), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"enemy"_s));
+        rightClick(row(view, u"enemy"_s));
+        QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Download"_s});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void editMode()
+    {
+        ViewHarness view(QSize(440, 1000));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+        QTRY_VERIFY(editItem());
+        QCOMPARE(editItem()->editing, false);
+        QCOMPARE(TitleItemLook::of(*editItem()).title, u"Edit"_s);
+        QVERIFY(!child(row(view, u"show-sev"_s), u"removeControl"_s));
+
+        // The title row's control and the page's state are one.
+        editItem()->toggle();
+        auto *state = view.find(u"editing"_s)->property("state").value<QObject *>();
+        QVERIFY(state->property("editing").toBool());
+        QTRY_COMPARE(editItem()->editing, true);
+        QCOMPARE(TitleItemLook::of(*editItem()).title, u"Done"_s);
+
+        // In edit mode the show row ignores clicks and its control asks to remove the whole show.
+        QQuickItem *show = row(view, u"show-sev"_s);
+        QTRY_VERIFY(child(show, u"removeControl"_s));
+        view.screenshot(u"downloadrows"_s, u"edit-mode"_s);
+        view.click(child(show, u"groupTitle"_s));
+        QVERIFY(opened(root).isEmpty());
+        view.click(child(show, u"removeControl"_s));
+        QTRY_VERIFY(m_model->seasonDeletion().has_value());
+        QVERIFY(m_model->seasonDeletion()->wholeShow);
+        QCOMPARE(QAccessible::queryAccessibleInterface(child(show, u"removeControl"_s))->text(QAccessible::Name),
+                 u"Remove Severance"_s);
+
+        QMetaObject::invokeMethod(state, "toggle");
+        QTRY_COMPARE(editItem()->editing, false);
+        QTRY_VERIFY(!child(show, u"removeControl"_s));
+        view.click(child(show, u"groupTitle"_s));
+        QCOMPARE(opened(root), QStringList{u"show-sev"_s});
+
+        // Removing the last record while editing ends editing and withdraws the control.
+        editItem()->toggle();
+        QVERIFY(state->property("editing").toBool());
+        change({});
+        QVERIFY(!state->property("editing").toBool());
+        QTRY_VERIFY(!editItem());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void progressNoticeRedrawsItsRowAlone()
+    {
+        ViewHarness view(QSize(440, 1000));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+        QHash<QString, QQuickItem *> before;
+        for (const QString &id : {u"arrival"_s, u"blade"_s, u"contact"_s, u"dune"_s, u"enemy"_s, u"show-sev"_s})
+            before.insert(id, row(view, id));
+
+        auto records = m_service->held;
+        records[0].state = DownloadState::downloading(0.8);
+        change(records);
+        QTRY_COMPARE(child(row(view, u"arrival"_s), u"progressRing"_s)->property("fraction").toDouble(), 0.8);
+        QCOMPARE(child(row(view, u"arrival"_s), u"rowStatus"_s)->property("text").toString(), u"Downloading · 80%"_s);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(row(view, it.key()), it.value());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(DownloadRowsTest)
+#include "tst_downloadrows.moc"

@@ -1,0 +1,373 @@
+// The wide downloads page in a real window over the real downloads model and a fake download service: its
+// sections, cells and footer, a transfer's ring rising notice by notice to a finished cell, edit mode whose cells
+// neither open nor play and whose remove controls ask by state, and the offline and disk notices above the first
+// section.
+
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQmlExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DownloadsPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(zavelo::DownloadState)
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    property bool offline: false
+    property var pushed: []
+
+    Rectangle { anchors.fill: parent; color: root.ZaveloEnvironment.theme.canvas }
+
+    Component {
+        id: banner
+        Rectangle {
+            objectName: "offlineBanner"
+            implicitHeight: 56
+            radius: 12
+            color: "#3a2a10"
+            Text { anchors.centerIn: parent; text: "The server cannot be reached"; color: "white" }
+        }
+    }
+
+    DownloadsEditingModifier {
+        objectName: "editing"
+        anchors.fill: parent
+        showsButton: root.downloads.hasRecords
+        empty: !root.downloads.hasRecords
+
+        WideDownloads {
+            anchors.fill: parent
+            downloads: root.downloads
+            browse: root.browse
+            offlineNotice: root.offline ? banner : null
+            onPush: route => root.pushed = root.pushed.concat([route])
+        }
+    }
+}
+)";
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+QQuickItem *child(QQuickItem *root, const QString &name)
+{
+    const auto found = itemsNamed(root, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+Item withThumb(Item item)
+{
+    item.artwork.append(ArtworkRef{item.id, ArtworkKind::thumb, u"t"_s});
+    return item;
+}
+
+Item watched(Item item, qint64 positionMinutes, bool played)
+{
+    item.runtime = Duration::seconds(6000);
+    item.userData.position = Duration::seconds(60 * positionMinutes);
+    item.userData.played = played;
+    return item;
+}
+
+QList<DownloadRecord> library()
+{
+    const QString films = u"films"_s;
+    QList<DownloadRecord> records{
+        recordOf(watched(withThumb(movieItem(u"arrival"_s, u"Arrival"_s)), 95, true),
+                 DownloadState::downloaded(),
+                 2'100'000'000,
+                 films),
+        recordOf(withThumb(movieItem(u"blade"_s, u"Blade Runner 2049"_s)), DownloadState::downloading(0.1), 0, films),
+        recordOf(withThumb(movieItem(u"contact"_s, u"Contact"_s)), DownloadState::failed(), 0, films),
+        recordOf(watched(withThumb(movieItem(u"dune"_s, u"Dune"_s)), 40, false),
+                 DownloadState::downloaded(),
+                 3'300'000'000,
+                 films),
+        recordOf(movieItem(u"enemy"_s, u"Enemy"_s), DownloadState::queued(), 0, films),
+        recordOf(withThumb(episodeItem(u"sev1"_s, u"sev"_s, 1, 1, u"Severance"_s)),
+                 DownloadState::downloaded(),
+                 900'000'000),
+        recordOf(episodeItem(u"sev2"_s, u"sev"_s, 1, 2, u"Severance"_s), DownloadState::downloaded(), 800'000'000),
+    };
+    for (DownloadRecord &record : records) {
+        record.libraryName = record.libraryID == films ? u"Films"_s : u"Shows"_s;
+        record.libraryOrder = record.libraryID == films ? 0 : 1;
+        if (record.item.kind == ItemKind::episode)
+            record.item.name = u"Good News About Hell"_s;
+    }
+    return records;
+}
+
+} // namespace
+
+class WideDownloadsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_pictures;
+    std::unique_ptr<BrowseFixture> m_browse;
+    std::unique_ptr<FakeDownloadService> m_service;
+    std::unique_ptr<DownloadsModel> m_model;
+
+    QQuickItem *open(ViewHarness &view)
+    {
+        return view.load(pageQml,
+                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
+                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())}});
+    }
+
+    void storePicture(const QString &itemID, QColor colour)
+    {
+        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
+        QImage image(640, 360, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 640, 360);
+        gradient.setColorAt(0, colour);
+        gradient.setColorAt(1, colour.darker(300));
+        painter.fillRect(image.rect(), gradient);
+        painter.end();
+        QVERIFY(
+            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+    }
+
+    /// The cell of an item, or of a show as "show-" and its series.
+    QQuickItem *cell(ViewHarness &view, const QString &entryID)
+    {
+        QQuickItem *page = view.find(u"wideDownloads"_s);
+        if (!page)
+            return nullptr;
+        for (QQuickItem *entry : itemsNamed(page, u"wideEntry"_s)) {
+            const QString id = entry->property("isShow").toBool()
+                ? u"show-"_s + entry->property("show").value<DownloadGrouping::Show>().seriesID
+                : entry->property("entry").value<DownloadGrouping::Entry>().id();
+            if (id == entryID)
+                return child(entry, entry->property("isShow").toBool() ? u"groupEntry"_s : u"itemEntry"_s);
+        }
+        return nullptr;
+    }
+
+    void change(QList<DownloadRecord> records)
+    {
+        QSignalSpy read(m_model.get(), &DownloadsModel::recordsChanged);
+        m_service->setRecords(std::move(records));
+        QTRY_VERIFY(!read.isEmpty());
+    }
+
+    QObject *editState(ViewHarness &view)
+    {
+        return view.find(u"editing"_s)->property("state").value<QObject *>();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_browse = std::make_unique<BrowseFixture>();
+        m_service = std::make_unique<FakeDownloadService>();
+        m_service->pictureFolder = m_pictures.path();
+        m_service->held = library();
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_service.reset();
+        m_browse.reset();
+    }
+
+    void sectionsCellsAndFooter()
+    {
+        storePicture(u"arrival"_s, QColor(40, 90, 160));
+        storePicture(u"dune"_s, QColor(170, 120, 40));
+        storePicture(u"sev1"_s, QColor(60, 140, 110));
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"show-sev"_s));
+
+        QStringList headings;
+        for (QQuickItem *heading : itemsNamed(view.find(u"wideDownloads"_s), u"sectionHeading"_s))
+            headings.append(heading->property("text").toString());
+        QCOMPARE(headings, (QStringList{u"Films"_s, u"Shows"_s}));
+        QCOMPARE(child(view.find(u"wideDownloads"_s), u"downloadsFooter"_s)->property("text").toString(),
+                 u"7.1 GB used"_s);
+        QCOMPARE(child(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(), u"Download failed"_s);
+        QVERIFY(child(cell(view, u"contact"_s), u"retryButton"_s));
+        QVERIFY(child(cell(view, u"arrival"_s), u"rowBadge"_s));
+        QVERIFY(child(cell(view, u"dune"_s), u"rowPlay"_s));
+        QCOMPARE(child(cell(view, u"enemy"_s), u"cellRow"_s)->property("metadata").toString(), u"Queued"_s);
+        QVERIFY(!child(cell(view, u"enemy"_s), u"rowBadge"_s));
+
+        // The cells of a line are as tall as the section's longest name needs.
+        QCOMPARE(cell(view, u"arrival"_s)->height(), cell(view, u"blade"_s)->height());
+        QTRY_VERIFY(cell(view, u"dune"_s)->findChild<QObject *>(u"cellImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"widedownloads"_s, u"sections"_s);
+
+        // A cell opens its title's page, a show's cell the show's downloads.
+        view.click(child(cell(view, u"dune"_s), u"cellRow"_s));
+        view.click(child(cell(view, u"show-sev"_s), u"cellRow"_s));
+        const QVariantList pushed = root->property("pushed").toList();
+        QCOMPARE(pushed.size(), 2);
+        QCOMPARE(pushed.at(0).value<Route>(), Route::detail(u"dune"_s));
+        QCOMPARE(pushed.at(1).value<Route>(), Route::downloadedShow(u"sev"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void ringRisesWithEachNoticeToADownloadedCell()
+    {
+        ViewHarness view(QSize(1200, 900));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"blade"_s));
+        QQuickItem *blade = cell(view, u"blade"_s);
+        QQuickItem *arrival = cell(view, u"arrival"_s);
+        auto records = library();
+        for (const double progress : {0.3, 0.6, 0.9}) {
+            records[1].state = DownloadState::downloading(progress);
+            change(records);
+            QTRY_COMPARE(child(blade, u"progressRing"_s)->property("fraction").toDouble(), progress);
+            QCOMPARE(cell(view, u"blade"_s), blade);
+            QCOMPARE(cell(view, u"arrival"_s), arrival);
+        }
+        view.screenshot(u"widedownloads"_s, u"progress"_s);
+
+        records[1].state = DownloadState::downloaded();
+        records[1].byteSize = 4'000'000'000;
+        change(records);
+        QTRY_VERIFY(child(blade, u"rowPlay"_s));
+        QVERIFY(!child(blade, u"cancelRing"_s));
+        QCOMPARE(child(blade, u"cellRow"_s)->property("metadata").toString(), m_model->statusLine(u"blade"_s));
+        QVERIFY(!child(blade, u"cellRow"_s)->property("metadata").toString().startsWith(u"Downloading"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void editModeCellsNeitherOpenNorPlay()
+    {
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"dune"_s));
+        QStringList played;
+        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+            played.append(record.id());
+        });
+        QMetaObject::invokeMethod(editState(view), "toggle");
+        QTRY_VERIFY(child(cell(view, u"dune"_s), u"removeControl"_s));
+        QVERIFY(!child(cell(view, u"dune"_s), u"rowPlay"_s));
+        view.screenshot(u"widedownloads"_s, u"edit-mode"_s);
+
+        view.click(child(cell(view, u"dune"_s), u"cellRow"_s));
+        view.click(child(cell(view, u"show-sev"_s), u"cellRow"_s));
+        QVERIFY(root->property("pushed").toList().isEmpty());
+        QVERIFY(played.isEmpty());
+        view.click(child(cell(view, u"show-sev"_s), u"removeControl"_s));
+        QTRY_VERIFY(m_model->seasonDeletion().has_value());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void removeControlAsksByState_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("keep");
+
+        QTest::newRow("finished") << u"dune"_s << u"Remove Download?"_s << u"Cancel"_s;
+        QTest::newRow("failed") << u"contact"_s << u"Remove Download?"_s << u"Cancel"_s;
+        QTest::newRow("downloading") << u"blade"_s << u"Cancel Download?"_s << u"Keep Downloading"_s;
+    }
+
+    void removeControlAsksByState()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(QString, question);
+        QFETCH(QString, keep);
+
+        ViewHarness view(QSize(1200, 900));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, itemID));
+        QMetaObject::invokeMethod(editState(view), "toggle");
+        QTRY_VERIFY(child(cell(view, itemID), u"removeControl"_s));
+        view.click(child(cell(view, itemID), u"removeControl"_s));
+        QQuickItem *overlay = view.window().contentItem();
+        QTRY_VERIFY(child(overlay, u"dialogTitle"_s));
+        QStringList titles;
+        for (QQuickItem *title : itemsNamed(overlay, u"dialogTitle"_s))
+            titles.append(title->property("text").toString());
+        QCOMPARE(titles, QStringList{question});
+        QCOMPARE(child(overlay, u"dialogCancel"_s)->property("title").toString(), keep);
+        view.screenshot(u"widedownloads"_s,
+                        u"dialog-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+
+        // Keeping it leaves the download; removing it asks the service.
+        view.click(child(overlay, u"dialogCancel"_s));
+        QTRY_VERIFY(!child(overlay, u"dialogTitle"_s));
+        QVERIFY(m_service->removedIDs.isEmpty());
+        view.click(child(cell(view, itemID), u"removeControl"_s));
+        QTRY_VERIFY(child(overlay, u"dialogDestructive"_s));
+        view.click(child(overlay, u"dialogDestructive"_s));
+        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{itemID}});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void noticesComeBeforeTheFirstSection()
+    {
+        m_service->problem = StorageError{u"Permission denied"_s};
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        root->setProperty("offline", true);
+        QTRY_VERIFY(view.find(u"offlineBanner"_s));
+        QQuickItem *disk = child(view.find(u"wideDownloads"_s), u"diskNotice"_s);
+        QVERIFY(disk);
+        QCOMPARE(child(disk, u"noticeTitle"_s)->property("text").toString(),
+                 u"Downloads can\u2019t be saved on this computer."_s);
+        QCOMPARE(child(disk, u"noticeDetail"_s)->property("text").toString(), u"Permission denied"_s);
+        const QQuickItem *heading = child(view.find(u"wideDownloads"_s), u"sectionHeading"_s);
+        QVERIFY(view.find(u"offlineBanner"_s)->mapToScene({0, 0}).y() < disk->mapToScene({0, 0}).y());
+        QVERIFY(disk->mapToScene({0, 0}).y() < heading->mapToScene({0, 0}).y());
+        QCOMPARE(child(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(), u"Download failed"_s);
+        view.screenshot(u"widedownloads"_s, u"notices"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(WideDownloadsTest)
+#include "tst_widedownloads.moc"
