@@ -1,6 +1,6 @@
 #include "screens/settings/views/LibraryRowsModel.h"
 
-#include <algorithm>
+#include <QSet>
 
 namespace zavelo
 {
@@ -19,18 +19,31 @@ void LibraryRowsModel::setRows(const QList<SettingsLibraryRow> &rows)
 {
     if (rows == m_rows)
         return;
-    const bool sameRows = std::equal(rows.begin(),
-                                     rows.end(),
-                                     m_rows.begin(),
-                                     m_rows.end(),
-                                     [](const SettingsLibraryRow &left, const SettingsLibraryRow &right) {
-                                         return left.id == right.id;
-                                     });
-    if (!sameRows) {
+    const auto idsOf = [](const QList<SettingsLibraryRow> &list) {
+        QStringList ids;
+        for (const auto &row : list)
+            ids.append(row.id);
+        return ids;
+    };
+    QStringList ids = idsOf(m_rows);
+    QStringList wanted = idsOf(rows);
+    if (ids.size() != wanted.size()
+        || QSet<QString>(ids.begin(), ids.end()) != QSet<QString>(wanted.begin(), wanted.end())
+        || QSet<QString>(wanted.begin(), wanted.end()).size() != wanted.size()) {
         beginResetModel();
         m_rows = rows;
         endResetModel();
         return;
+    }
+    // The same libraries in another order: each one moves into its place, so the rows keep their delegates.
+    for (int place = 0; place < wanted.size(); ++place) {
+        const int from = int(ids.indexOf(wanted.at(place), place));
+        if (from == place)
+            continue;
+        beginMoveRows({}, from, from, {}, place);
+        ids.move(from, place);
+        m_rows.move(from, place);
+        endMoveRows();
     }
     m_rows = rows;
     Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));

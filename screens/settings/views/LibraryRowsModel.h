@@ -8,8 +8,8 @@
 namespace zavelo
 {
 
-/// One switch list of the libraries page as a list model. A change that keeps the rows and their order updates
-/// them in place, so the switch the keyboard is on keeps its focus; any other change starts the list again.
+/// One switch list of the libraries page as a list model. A change that keeps the libraries updates and moves
+/// the rows in place, so the control the keyboard is on keeps its focus; any other change starts the list again.
 class LibraryRowsModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -17,6 +17,7 @@ ColumnLayout {
     signal toggled(string id, bool on)
     signal moveRequested(string id, string action)
     signal dragged(int from, int to)
+    signal stepped(string id, int offset)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
@@ -55,6 +56,7 @@ ColumnLayout {
                     reordering: root.reordering
                     onToggled: on => root.toggled(entry.libraryID, on)
                     onMoveRequested: action => root.moveRequested(entry.libraryID, action)
+                    onStepped: offset => root.stepped(entry.libraryID, offset)
                     onDragged: rows => root.dragged(entry.index, Math.max(0, Math.min(root.rows.rowCount() - 1,
                                                                                      entry.index + rows)))
                 }

@@ -6,7 +6,8 @@ import Zavelo.Screens.Settings
 
 // One library of a libraries list: its switch, named after the library, and while the list is reordered a drag
 // handle at the trailing edge. A screen reader offers "Move Up" and "Move Down" where the row can move; dragging
-// the handle reports the row's offset in rows with `dragged` when it is let go.
+// the handle reports the row's offset in rows with `dragged` when it is let go, and the Up and Down keys on the
+// focused handle report a step of one with `stepped`.
 Item {
     id: root
 
@@ -21,6 +22,7 @@ Item {
     signal toggled(bool on)
     signal moveRequested(string action)
     signal dragged(int rows)
+    signal stepped(int offset)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real dragOffset: handleArea.pressed ? handleArea.offset : 0
@@ -64,11 +66,26 @@ Item {
         }
 
         Item {
+            id: handle
             objectName: "dragHandle." + root.libraryID
             visible: root.reordering
             Layout.fillHeight: true
             implicitWidth: root.theme.minTouchTarget
+            activeFocusOnTab: root.reordering
             Accessible.ignored: true
+            Keys.onUpPressed: root.stepped(-1)
+            Keys.onDownPressed: root.stepped(1)
+
+            Rectangle {
+                objectName: "handleFocusRing"
+                anchors.fill: parent
+                anchors.margins: root.theme.lineGap
+                radius: root.theme.lineGap
+                color: "transparent"
+                border.color: root.theme.accentTint
+                border.width: root.theme.fieldEdgeWidth
+                visible: handle.activeFocus
+            }
 
             // Three short lines, the usual mark of something to pick up and move.
             Column {

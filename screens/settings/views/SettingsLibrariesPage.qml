@@ -101,6 +101,7 @@ Rectangle {
                 onToggled: (id, on) => libraries.setShown(id, on)
                 onMoveRequested: (id, action) => libraries.moveShown(id, action)
                 onDragged: (from, to) => libraries.dragShown(from, to)
+                onStepped: (id, offset) => libraries.stepShown(id, offset)
             }
 
             LibrarySwitchList {
@@ -114,6 +115,7 @@ Rectangle {
                 onToggled: (id, on) => libraries.setOnHome(id, on)
                 onMoveRequested: (id, action) => libraries.moveOnHome(id, action)
                 onDragged: (from, to) => libraries.dragOnHome(from, to)
+                onStepped: (id, offset) => libraries.stepOnHome(id, offset)
             }
         }
     }

@@ -203,6 +203,18 @@ void SettingsLibrariesPageState::moveOnHome(const QString &id, const QString &ac
         m_browse->moveHomeLibrary(id, offset);
 }
 
+void SettingsLibrariesPageState::stepShown(const QString &id, int offset)
+{
+    if (m_browse && (offset == -1 || offset == 1))
+        m_browse->moveSidebarLibrary(id, offset);
+}
+
+void SettingsLibrariesPageState::stepOnHome(const QString &id, int offset)
+{
+    if (m_browse && (offset == -1 || offset == 1))
+        m_browse->moveHomeLibrary(id, offset);
+}
+
 void SettingsLibrariesPageState::retry()
 {
     if (m_browse)

@@ -75,6 +75,9 @@ public:
     /// A row's accessibility action "Move Up" or "Move Down".
     Q_INVOKABLE void moveShown(const QString &id, const QString &action);
     Q_INVOKABLE void moveOnHome(const QString &id, const QString &action);
+    /// A row moved by one place from the keyboard: -1 up, +1 down.
+    Q_INVOKABLE void stepShown(const QString &id, int offset);
+    Q_INVOKABLE void stepOnHome(const QString &id, int offset);
     /// The unreachable panel's retry: a reload that reports whether the server answered.
     Q_INVOKABLE void retry();
 

@@ -52,7 +52,8 @@ public:
     const QString subtitleLanguage = QStringLiteral("Subtitle Language");
     const QString autoplay = QStringLiteral("Next-Episode Autoplay");
     const QString rememberPerSeries = QStringLiteral("Remember Choices per Series");
-    const QString rememberPerSeriesDetail = QStringLiteral("Audio and subtitles you pick in an episode are used for the rest of the series.");
+    const QString rememberPerSeriesDetail =
+        QStringLiteral("Audio and subtitles you pick in an episode are used for the rest of the series.");
     const QString segmentSkip = QStringLiteral("Skip Intro and Credits");
     const QString downloadsSection = QStringLiteral("Downloads");
     const QString appearanceSection = QStringLiteral("Appearance");

@@ -23,35 +23,41 @@ class LibraryRowsModelTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void aSwitchChangeUpdatesInPlaceAndAnyOtherChangeStartsAgain_data()
+    void theSameLibrariesChangeInPlaceAndOthersStartAgain_data()
     {
         QTest::addColumn<Rows>("before");
         QTest::addColumn<Rows>("after");
         QTest::addColumn<int>("resets");
+        QTest::addColumn<int>("moves");
         QTest::addColumn<int>("changes");
 
         QTest::newRow("a switch flips") << Rows{films, shows} << Rows{films, {u"shows"_s, u"Shows"_s, true, true}} << 0
-                                        << 1;
-        QTest::newRow("nothing changes") << Rows{films, shows} << Rows{films, shows} << 0 << 0;
-        QTest::newRow("the order changes") << Rows{films, shows} << Rows{shows, films} << 1 << 0;
-        QTest::newRow("a library comes") << Rows{films, shows} << Rows{films, shows, live} << 1 << 0;
-        QTest::newRow("the last library goes") << Rows{films} << Rows{} << 1 << 0;
+                                        << 0 << 1;
+        QTest::newRow("nothing changes") << Rows{films, shows} << Rows{films, shows} << 0 << 0 << 0;
+        QTest::newRow("two swap") << Rows{films, shows} << Rows{shows, films} << 0 << 1 << 1;
+        QTest::newRow("three reversed") << Rows{films, shows, live} << Rows{live, shows, films} << 0 << 2 << 1;
+        QTest::newRow("a library comes") << Rows{films, shows} << Rows{films, shows, live} << 1 << 0 << 0;
+        QTest::newRow("one library for another") << Rows{films, shows} << Rows{films, live} << 1 << 0 << 0;
+        QTest::newRow("the last library goes") << Rows{films} << Rows{} << 1 << 0 << 0;
     }
 
-    void aSwitchChangeUpdatesInPlaceAndAnyOtherChangeStartsAgain()
+    void theSameLibrariesChangeInPlaceAndOthersStartAgain()
     {
         QFETCH(Rows, before);
         QFETCH(Rows, after);
         QFETCH(int, resets);
+        QFETCH(int, moves);
         QFETCH(int, changes);
         LibraryRowsModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setRows(before);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
 
         model.setRows(after);
         QCOMPARE(reset.size(), resets);
+        QCOMPARE(moved.size(), moves);
         QCOMPARE(changed.size(), changes);
         QCOMPARE(model.rows(), after);
         for (int row = 0; row < after.size(); ++row) {

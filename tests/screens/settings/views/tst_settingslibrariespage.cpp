@@ -187,6 +187,16 @@ private Q_SLOTS:
         QTRY_COMPARE(sidebarOrder(*f.browse), start);
         QTRY_COMPARE(shownRowsInOrder(view), start);
 
+        // From the keyboard: Down on the focused handle moves its row, which keeps the focus.
+        QQuickItem *topHandle = itemBelow(shownRow(view, first), u"dragHandle."_s + first);
+        topHandle->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Down);
+        QTRY_COMPARE(sidebarOrder(*f.browse), (QStringList{second, first}));
+        QTRY_COMPARE(shownRowsInOrder(view), (QStringList{second, first}));
+        QCOMPARE(view.window().activeFocusItem(), topHandle);
+        view.keyClick(Qt::Key_Up);
+        QTRY_COMPARE(sidebarOrder(*f.browse), start);
+
         view.click(view.find(u"reorderButton"_s));
         QTRY_VERIFY(!isShown(view, u"dragHandle."_s + first));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
