@@ -32,40 +32,39 @@ Item {
         Accessible.description: removal.subtitle
         onActivated: removal.ask()
 
-        label: RowLayout {
+        label: ColumnLayout {
             spacing: root.theme.lineGap
 
-            ColumnLayout {
+            ZaveloLabel {
+                objectName: "removeAllTitle"
                 Layout.fillWidth: true
-                spacing: root.theme.lineGap
-
-                ZaveloLabel {
-                    objectName: "removeAllTitle"
-                    Layout.fillWidth: true
-                    text: removal.title
-                    color: removal.titleRole
-                    Accessible.ignored: true
-                }
-
-                ZaveloLabel {
-                    objectName: "removeAllSubtitle"
-                    Layout.fillWidth: true
-                    visible: removal.subtitle !== ""
-                    text: removal.subtitle
-                    font: FontRole.FontRole.caption
-                    color: ColorRole.ColorRole.contentSecondary
-                    Accessible.ignored: true
-                }
+                text: removal.title
+                color: removal.titleRole
+                Accessible.ignored: true
             }
 
-            ZaveloActivity {
-                objectName: "removeAllActivity"
-                Layout.preferredWidth: root.theme.minTouchTarget * 0.6
-                Layout.preferredHeight: root.theme.minTouchTarget * 0.6
-                visible: removal.busy
-                running: removal.busy
+            ZaveloLabel {
+                objectName: "removeAllSubtitle"
+                Layout.fillWidth: true
+                visible: removal.subtitle !== ""
+                text: removal.subtitle
+                font: FontRole.FontRole.caption
+                color: ColorRole.ColorRole.contentSecondary
+                Accessible.ignored: true
             }
         }
+    }
+
+    // Beside the row rather than in it: the row is disabled while it turns, and the indicator should not look so.
+    ZaveloActivity {
+        objectName: "removeAllActivity"
+        anchors.right: parent.right
+        anchors.rightMargin: root.theme.itemInsets.trailing
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.theme.minTouchTarget * 0.6
+        height: width
+        visible: removal.busy
+        running: removal.busy
     }
 
     Item {

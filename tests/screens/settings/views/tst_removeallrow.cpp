@@ -158,6 +158,8 @@ private Q_SLOTS:
         QCOMPARE(text(shown.view, u"removeAllTitle"_s), u"Removing Downloads…"_s);
         QVERIFY(!row->isEnabled());
         QVERIFY(isShown(shown.view, u"removeAllActivity"_s));
+        // The indicator fades in; the picture is for people to look at.
+        QTest::qWait(400);
         shown.view.screenshot(u"removeallrow"_s, u"removing"_s);
 
         f.service.removeAlls.first().give(true);
