@@ -65,7 +65,10 @@ Rectangle {
 
             Activated {
                 objectName: "webLink"
-                Layout.topMargin: root.theme.section
+                // Room around the words for the focus ring, with the words still in line with the text above.
+                Layout.topMargin: root.theme.section - root.theme.lineGap
+                Layout.leftMargin: -root.theme.lineGap
+                padding: root.theme.lineGap
                 visible: root.webAddress.toString() !== ""
                 cornerRadius: root.theme.lineGap
                 Accessible.role: Accessible.Link

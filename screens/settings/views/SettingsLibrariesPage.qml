@@ -76,7 +76,9 @@ Rectangle {
         ColumnLayout {
             id: lists
             x: root.theme.screenHorizontal
-            y: root.theme.screenVertical
+            // The message alone stands in the middle of the page.
+            y: libraries.hasShown ? root.theme.screenVertical
+                                  : Math.max(root.theme.screenVertical, (scroll.height - lists.implicitHeight) / 2)
             width: root.width - 2 * root.theme.screenHorizontal
             spacing: root.theme.section
 
