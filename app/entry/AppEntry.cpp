@@ -16,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
 
 namespace zavelo
 {

@@ -23,6 +23,9 @@ Item {
             "account": "person.crop.circle"
         })
 
+    // Without trailing controls the row has no flexible space, and the back button must still stay at the start.
+    property int flexibleSpaces: 0
+
     implicitHeight: root.theme.minTouchTarget + root.theme.cardGap
 
     RowLayout {
@@ -49,6 +52,8 @@ Item {
                 required property bool itemEnabled
 
                 objectName: position.identifier
+                Component.onCompleted: if (position.slotKind === "flexibleSpace") ++root.flexibleSpaces
+                Component.onDestruction: if (position.slotKind === "flexibleSpace") --root.flexibleSpaces
                 Layout.fillHeight: true
                 Layout.fillWidth: position.slotKind === "flexibleSpace"
                 Layout.preferredWidth: {
@@ -73,6 +78,11 @@ Item {
                     onClicked: root.toolbar.activate(position.index)
                 }
             }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            visible: root.flexibleSpaces === 0
         }
     }
 }

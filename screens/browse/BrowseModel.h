@@ -240,11 +240,17 @@ public:
     /// Null without a grid factory.
     BrowseGrid *gridModel(const Library &library);
     BrowseGrid *childGridModel(const Route &route, std::optional<Destination> destination = std::nullopt);
+    /// The same for pages: null for a library that is not shown, or for a route of no grid; the models stay the
+    /// browse model's.
+    Q_INVOKABLE QObject *gridModelFor(const QString &libraryID);
+    Q_INVOKABLE QObject *childGridModelFor(const QVariant &route, const QVariant &destination);
     DetailModel *detailModel(const QString &itemID);
     /// The same for a page: the model stays the browse model's.
     Q_INVOKABLE zavelo::DetailModel *detailModelFor(const QString &itemID);
     /// Null without a person factory.
     BrowsePerson *personModel(const QString &personID, const QString &name, const std::optional<QString> &imageTag);
+    /// The person of a pushed route, for its page; the model stays the browse model's.
+    Q_INVOKABLE QObject *personModelFor(const QVariant &route);
     bool push(const Route &route, std::optional<Destination> destination = std::nullopt);
     void open(const Item &item, std::optional<Destination> destination = std::nullopt);
     void openInFolders(const Item &item, std::optional<Destination> destination = std::nullopt);

@@ -21,6 +21,14 @@ QSet<QString> namedOnStacks(const QHash<Destination, RouteStack> &paths, Route::
     return ids;
 }
 
+/// Pages hold the models the browse model keeps; QML must never collect them.
+QObject *ownedByCpp(QObject *model)
+{
+    if (model)
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
+}
+
 } // namespace
 
 std::shared_ptr<BrowseGrid> BrowseModel::makeGrid(GridSpec spec)
@@ -44,6 +52,24 @@ BrowseGrid *BrowseModel::gridModel(const Library &library)
         return nullptr;
     m_grids.insert(library.id, grid);
     return grid.get();
+}
+
+QObject *BrowseModel::gridModelFor(const QString &libraryID)
+{
+    const auto &shown = m_home->libraries();
+    const auto library = std::find_if(shown.begin(), shown.end(), [&libraryID](const Library &candidate) {
+        return candidate.id == libraryID;
+    });
+    if (library == shown.end())
+        return nullptr;
+    return ownedByCpp(gridModel(*library));
+}
+
+QObject *BrowseModel::childGridModelFor(const QVariant &route, const QVariant &destination)
+{
+    if (!route.canConvert<Route>() || !destination.canConvert<DestinationForm>())
+        return nullptr;
+    return ownedByCpp(childGridModel(route.value<Route>(), destination.value<DestinationForm>().value));
 }
 
 BrowseGrid *BrowseModel::childGridModel(const Route &route, std::optional<Destination> destination)
@@ -99,7 +125,7 @@ BrowseGrid *BrowseModel::childGridModel(const Route &route, std::optional<Destin
 DetailModel *BrowseModel::detailModelFor(const QString &itemID)
 {
     auto *detail = detailModel(itemID);
-    QQmlEngine::setObjectOwnership(detail, QQmlEngine::CppOwnership);
+    ownedByCpp(detail);
     return detail;
 }
 
@@ -146,6 +172,14 @@ Task<> BrowseModel::runWatchedSaved(QPointer<BrowseModel> model, QString itemID)
     co_await discard(itemID);
     if (model)
         co_await model->refresh(false, true);
+}
+
+QObject *BrowseModel::personModelFor(const QVariant &route)
+{
+    if (!route.canConvert<Route>())
+        return nullptr;
+    const auto person = route.value<Route>();
+    return ownedByCpp(personModel(person.id, person.name, std::nullopt));
 }
 
 BrowsePerson *

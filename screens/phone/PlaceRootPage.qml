@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.App
 import Zavelo.Screens.Browse
+import Zavelo.Screens.Library
 import Zavelo.Screens.Phone
 
 // The page at the bottom of a place's stack, by the place's PhonePage; a place without a page of its own shows
@@ -27,7 +28,8 @@ Item {
         stack: root.destination.kind
         library: root.destination.library
         current: root.StackView.status === StackView.Active
-        name: homePage.item ? homePage.item.ScreenTitle.title : ""
+        name: homePage.item ? homePage.item.ScreenTitle.title
+            : libraryPage.item ? libraryPage.item.ScreenTitle.title : ""
     }
 
     Loader {
@@ -39,6 +41,19 @@ Item {
             browse: root.browse
             userName: root.userName
             sidebarHidden: root.sidebarHidden
+        }
+    }
+
+    Loader {
+        id: libraryPage
+        objectName: "libraryPage"
+        anchors.fill: parent
+        readonly property QtObject grid: root.page === PhonePage.PhonePage.library
+                                         ? root.browse.gridModelFor(root.destination.library) : null
+        active: libraryPage.grid !== null
+        sourceComponent: PhoneLibrary {
+            browse: root.browse
+            grid: libraryPage.grid
         }
     }
 }

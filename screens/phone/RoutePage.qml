@@ -1,10 +1,11 @@
-pragma ComponentBehavior: Bound
+// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.App
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Detail
+import Zavelo.Screens.Library
 import Zavelo.Screens.Phone
 
 // The page of one route pushed on a place's stack. Every route kind gets its page here, by `RoutePages.of`; a
@@ -24,23 +25,57 @@ Item {
     objectName: "routePage"
 
     readonly property int page: RoutePages.of(root.route)
+    // Pages without a picture at their top start below the title row, whose back button would cover their heading.
+    readonly property real belowTitleRow: root.ZaveloEnvironment.theme.minTouchTarget
+                                          + root.ZaveloEnvironment.theme.cardGap
 
     TitleRowPage {
         slot: root.titleRow
         stack: root.destination.kind
         library: root.destination.library
         current: root.StackView.status === StackView.Active
-        name: detailPage.item ? detailPage.item.windowTitle : ""
+        name: detailPage.item ? detailPage.item.windowTitle
+            : libraryPage.item ? libraryPage.item.ScreenTitle.title
+            : personPage.item ? personPage.item.ScreenTitle.title : ""
     }
 
     Loader {
         id: detailPage
         objectName: "detailPage"
         anchors.fill: parent
-        active: root.page === RoutePages.detail
+        active: root.page === RoutePages.Page.detail
         sourceComponent: PhoneDetail {
             browse: root.browse
             model: root.browse.detailModelFor(root.route.id)
+        }
+    }
+
+    Loader {
+        id: libraryPage
+        objectName: "libraryPage"
+        anchors.fill: parent
+        anchors.topMargin: root.belowTitleRow
+        // A route of a library that is no longer shown has no grid, and shows the canvas.
+        readonly property QtObject grid: root.page === RoutePages.Page.library
+                                         ? root.browse.childGridModelFor(root.route, root.destination) : null
+        active: libraryPage.grid !== null
+        sourceComponent: PhoneLibrary {
+            browse: root.browse
+            grid: libraryPage.grid
+        }
+    }
+
+    Loader {
+        id: personPage
+        objectName: "personPage"
+        anchors.fill: parent
+        anchors.topMargin: root.belowTitleRow
+        readonly property QtObject person: root.page === RoutePages.Page.person
+                                           ? root.browse.personModelFor(root.route) : null
+        active: personPage.person !== null
+        sourceComponent: PhonePerson {
+            browse: root.browse
+            model: personPage.person
         }
     }
 }

@@ -154,6 +154,19 @@ private:
         return shownItem(QStringLiteral("routeStackView"));
     }
 
+    /// The page on top of the place shown now.
+    QQuickItem *topPage()
+    {
+        return shownStack()->property("currentItem").value<QQuickItem *>();
+    }
+
+    /// Whether the top page made its page of that kind.
+    bool pageLoaded(const char *loader)
+    {
+        const auto loaders = itemsNamed(QString::fromLatin1(loader), topPage());
+        return !loaders.isEmpty() && loaders.first()->property("item").value<QQuickItem *>();
+    }
+
     /// The account sheet's stack depth: 1 at the panel. The sheet's items leave the window while it is closed.
     int sheetDepth()
     {
@@ -297,6 +310,49 @@ private Q_SLOTS:
         m_view->click(find("sidebarRow.Home"));
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
         QVERIFY(browse()->currentPath().isEmpty());
+        verifyNoWarnings();
+    }
+
+    void aLibraryPlaceAndItsRoutesShowTheirPages()
+    {
+        QVERIFY(startSignedIn());
+        const Library movies{catalogid::moviesLibrary, QStringLiteral("Movies"), LibraryKind::movies()};
+        const auto place = TitleRow::Stack::tab(Destination::libraryWith(movies.id));
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QTRY_VERIFY(shownItem(QStringLiteral("loadedSlot")));
+        QCOMPARE(model().titleRow().title(place), QStringLiteral("Movies"));
+        screenshot(QStringLiteral("library"));
+
+        // A poster opens its title on the place's own stack.
+        m_view->click(shownItem(QStringLiteral("loadedSlot")));
+        QTRY_COMPARE(shownStack()->property("depth").toInt(), 2);
+        QCOMPARE(browse()->currentPath().size(), 1);
+        QCOMPARE(browse()->currentPath().first().kind, Route::Kind::detail);
+        QTRY_VERIFY(pageLoaded("detailPage"));
+
+        // A collection is a grid of its own, of the collection's members.
+        browse()->push(Route::collection(catalogid::villeneuveCollection));
+        QTRY_COMPARE(shownStack()->property("depth").toInt(), 3);
+        screenshot(QStringLiteral("collection"));
+        QTRY_COMPARE(itemsNamed(QStringLiteral("loadedSlot"), topPage()).size(), 2);
+
+        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        QTRY_VERIFY(pageLoaded("personPage"));
+        QTRY_VERIFY(shownItem(QStringLiteral("personTitles")));
+        // With no controls of its own, the page keeps the back button at the start of the row, past the sidebar.
+        auto *back = find("dev.brellum.zavelo.back.button");
+        QVERIFY(back && back->isVisible());
+        QVERIFY(back->mapToScene(QPointF()).x() < find("sidebarRows")->width() + back->width());
+        QTRY_COMPARE(model().titleRow().title(place), QStringLiteral("Denis Villeneuve"));
+        screenshot(QStringLiteral("person"));
+
+        // Back in the grid, the page the stack kept still shows its cells.
+        browse()->goBack();
+        browse()->goBack();
+        browse()->goBack();
+        QTRY_COMPARE(shownStack()->property("depth").toInt(), 1);
+        QTRY_COMPARE(model().titleRow().title(place), QStringLiteral("Movies"));
+        QVERIFY(shownItem(QStringLiteral("loadedSlot")));
         verifyNoWarnings();
     }
 
