@@ -51,6 +51,17 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
         m_signInScreen = std::make_unique<SignInScreenController>(signIn, m_model->accountFactory(), m_model->clock());
     if (m_signInScreen)
         connect(m_signInScreen.get(), &SignInScreenController::linkRequested, &m_browser, &InAppBrowser::handleOpenURL);
+    // Each signed-in session has a browse model of its own, whose pages ask for links the same way.
+    const auto followLinks = [this] {
+        if (auto *browse = qobject_cast<BrowseModel *>(m_model->library()))
+            connect(browse,
+                    &BrowseModel::linkRequested,
+                    &m_browser,
+                    &InAppBrowser::handleOpenURL,
+                    Qt::UniqueConnection);
+    };
+    followLinks();
+    connect(m_model.get(), &AppModel::libraryChanged, this, followLinks);
     // Requests still on their way when the program ends finish now, so no task waits on them past the event loop.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
         m_model->abortRequests();

@@ -212,6 +212,8 @@ public:
     void goBack() override;
     Q_INVOKABLE void setAccountShown(bool shown);
     void openSettings() override;
+    /// A page asked for a web page, which the application shows in its browser.
+    Q_INVOKABLE void openLink(const QUrl &url);
     /// Hides the account overlay and the notice, then waits until the roots report them gone, at most 2 s on
     /// `clock`.
     Task<> dismissCovers(std::shared_ptr<Clock> clock);
@@ -312,6 +314,7 @@ Q_SIGNALS:
     void noticeIDChanged();
     void noticeRetryChanged();
     void menuUnsupportedChanged();
+    void linkRequested(const QUrl &url);
 
 private:
     /// Suspends a caller until the covers are gone; resumed once by `releaseCoverWaiters`.

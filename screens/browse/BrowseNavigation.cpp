@@ -155,6 +155,11 @@ std::optional<AccountPage> BrowseModel::takePendingAccountPage()
     return page;
 }
 
+void BrowseModel::openLink(const QUrl &url)
+{
+    Q_EMIT linkRequested(url);
+}
+
 void BrowseModel::openSettings()
 {
     if (m_playerIsShowing)

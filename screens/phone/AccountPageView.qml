@@ -6,10 +6,10 @@ import Zavelo.Screens.Browse
 import Zavelo.Screens.Settings
 import Zavelo.Screens.Phone
 
-// One page pushed on the account sheet, by its kind: the settings screen and the choice pages it opens. A page
-// the sheet builds gets the canvas and a bar with a way back and "Done"; one it does not build (the language
-// search, or a page that changes a setting while there is no settings model) is empty. Pages whose screens are
-// not built yet show the canvas under the bar.
+// One page pushed on the account sheet, by its kind: the settings screen and the pages it opens. A page the
+// sheet builds gets the canvas and a bar with a way back and "Done"; one it does not build (the language search,
+// or a page that changes a setting while there is no settings model) is empty. The app-icon page has no screen
+// in this build: it shows the canvas under the bar.
 Rectangle {
     id: root
 
@@ -25,6 +25,7 @@ Rectangle {
 
     // The page shown: one loader per kind of page that has a screen.
     readonly property QtObject page: settingsLoader.item ?? subtitlesLoader.item ?? segmentSkipLoader.item
+                                     ?? librariesLoader.item ?? languageLoader.item ?? aboutLoader.item
 
     AccountSheetBar {
         id: bar
@@ -48,6 +49,7 @@ Rectangle {
             active: root.built && root.kind === "settings"
             sourceComponent: SettingsScreen {
                 settings: root.sheetState.settings
+                browse: root.sheetState.browse
                 onOpened: (kind, argument) => root.sheetState.push(kind, argument)
             }
         }
@@ -69,6 +71,36 @@ Rectangle {
             sourceComponent: SegmentSkipPage {
                 settings: root.sheetState.settings
                 onDone: root.sheetState.pop()
+            }
+        }
+
+        Loader {
+            id: librariesLoader
+            anchors.fill: parent
+            active: root.built && root.kind === "libraries"
+            sourceComponent: SettingsLibrariesPage {
+                browse: root.sheetState.browse
+            }
+        }
+
+        Loader {
+            id: languageLoader
+            anchors.fill: parent
+            active: root.built && root.kind === "language"
+            sourceComponent: LanguagePickerScreen {
+                settings: root.sheetState.settings
+                slot: root.argument
+                onDone: root.sheetState.pop()
+            }
+        }
+
+        Loader {
+            id: aboutLoader
+            anchors.fill: parent
+            active: root.built && root.kind === "about"
+            sourceComponent: AboutPage {
+                document: root.argument
+                onLinkRequested: address => root.sheetState.browse.openLink(address)
             }
         }
     }

@@ -14,6 +14,9 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
+// The settings pages take the browse model, whose module draws with the home module.
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -65,7 +68,8 @@ Item {
 )";
 
 // Every switch and link of a loaded screen in keyboard order, with the subtitle language shown.
-const QStringList tabOrder{u"hideTodaysPicksRow"_s,
+const QStringList tabOrder{u"librariesRow"_s,
+                           u"hideTodaysPicksRow"_s,
                            u"hideUpNextRow"_s,
                            u"audioLanguageRow"_s,
                            u"subtitlesRow"_s,
@@ -159,7 +163,9 @@ private Q_SLOTS:
         host->setParentItem(view.window().contentItem());
         host->setSize(view.window().size());
         QVERIFY(!f.model.isLoaded());
-        QVERIFY(!isShown(view, u"homeSection"_s));
+        QVERIFY(isShown(view, u"librariesRow"_s));
+        QVERIFY(!isShown(view, u"hideTodaysPicksRow"_s));
+        QVERIFY(!isShown(view, u"hideUpNextRow"_s));
         QVERIFY(!isShown(view, u"playbackSection"_s));
         QVERIFY(!isShown(view, u"appearanceSection"_s));
         QVERIFY(isShown(view, u"aboutSection"_s));
@@ -169,8 +175,10 @@ private Q_SLOTS:
         QVERIFY(view.window().grabWindow().save(folder + u"/settingsscreen-before-load.png"_s));
 
         QTRY_VERIFY(isShown(view, u"playbackSection"_s));
-        QVERIFY(isShown(view, u"homeSection"_s));
-        // This build has no icon control.
+        QVERIFY(isShown(view, u"hideTodaysPicksRow"_s));
+        QVERIFY(isShown(view, u"hideUpNextRow"_s));
+        // Without a downloads model there is nothing to remove; this build has no icon control.
+        QVERIFY(!isShown(view, u"downloadsSection"_s));
         QVERIFY(!isShown(view, u"appearanceSection"_s));
         QVERIFY(isShown(view, u"subtitleLanguageRow"_s));
         QCOMPARE(rowValue(view, u"audioLanguageRow"_s), u"French"_s);
@@ -185,12 +193,16 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
-    void withoutModelOnlyAboutShows()
+    void withoutModelOnlyTheLibrariesLinkAndAboutShow()
     {
         ViewHarness view(QSize(720, 600));
         QVERIFY(view.load(hostQml, {{u"settings"_s, QVariant::fromValue<SettingsModel *>(nullptr)}}));
         QVERIFY(isShown(view, u"aboutSection"_s));
-        QVERIFY(!isShown(view, u"homeSection"_s));
+        QVERIFY(isShown(view, u"librariesRow"_s));
+        QCOMPARE(rowValue(view, u"librariesRow"_s), u"0 of 0 shown"_s);
+        QVERIFY(!isShown(view, u"hideTodaysPicksRow"_s));
+        QVERIFY(!isShown(view, u"hideUpNextRow"_s));
+        QVERIFY(!isShown(view, u"downloadsSection"_s));
         QVERIFY(!isShown(view, u"playbackSection"_s));
         QVERIFY(!isShown(view, u"appearanceSection"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

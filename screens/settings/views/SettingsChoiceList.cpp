@@ -1,4 +1,4 @@
-#include "screens/settings/SettingsChoiceList.h"
+#include "screens/settings/views/SettingsChoiceList.h"
 
 #include "screens/settings/SettingsTexts.h"
 

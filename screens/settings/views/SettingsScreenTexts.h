@@ -15,6 +15,7 @@ class SettingsScreenTexts : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString screenTitle MEMBER screenTitle CONSTANT)
     Q_PROPERTY(QString librariesSection MEMBER librariesSection CONSTANT)
+    Q_PROPERTY(QString libraries MEMBER libraries CONSTANT)
     Q_PROPERTY(QString hideTodaysPicks MEMBER hideTodaysPicks CONSTANT)
     Q_PROPERTY(QString hideTodaysPicksDetail MEMBER hideTodaysPicksDetail CONSTANT)
     Q_PROPERTY(QString hideUpNext MEMBER hideUpNext CONSTANT)
@@ -26,6 +27,7 @@ class SettingsScreenTexts : public QObject
     Q_PROPERTY(QString rememberPerSeries MEMBER rememberPerSeries CONSTANT)
     Q_PROPERTY(QString rememberPerSeriesDetail MEMBER rememberPerSeriesDetail CONSTANT)
     Q_PROPERTY(QString segmentSkip MEMBER segmentSkip CONSTANT)
+    Q_PROPERTY(QString downloadsSection MEMBER downloadsSection CONSTANT)
     Q_PROPERTY(QString appearanceSection MEMBER appearanceSection CONSTANT)
     Q_PROPERTY(QString appIcon MEMBER appIcon CONSTANT)
     Q_PROPERTY(QString aboutSection MEMBER aboutSection CONSTANT)
@@ -40,6 +42,7 @@ public:
 
     const QString screenTitle = QStringLiteral("Settings");
     const QString librariesSection = QStringLiteral("Libraries and Home");
+    const QString libraries = QStringLiteral("Libraries");
     const QString hideTodaysPicks = QStringLiteral("Hide Today's Picks");
     const QString hideTodaysPicksDetail = QStringLiteral("Also hides the More like shelves.");
     const QString hideUpNext = QStringLiteral("Hide Up Next");
@@ -49,8 +52,10 @@ public:
     const QString subtitleLanguage = QStringLiteral("Subtitle Language");
     const QString autoplay = QStringLiteral("Next-Episode Autoplay");
     const QString rememberPerSeries = QStringLiteral("Remember Choices per Series");
-    const QString rememberPerSeriesDetail = QStringLiteral("Audio and subtitles you pick in an episode are used for the rest of the series.");
+    const QString rememberPerSeriesDetail =
+        QStringLiteral("Audio and subtitles you pick in an episode are used for the rest of the series.");
     const QString segmentSkip = QStringLiteral("Skip Intro and Credits");
+    const QString downloadsSection = QStringLiteral("Downloads");
     const QString appearanceSection = QStringLiteral("Appearance");
     const QString appIcon = QStringLiteral("App Icon");
     const QString aboutSection = QStringLiteral("About");

@@ -2,16 +2,20 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zavelo.Ui
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Settings
 
-// The "Settings" page. Until the settings model has read the stored settings (and without one) only the about
-// section is there; the other sections come with the load. Rows that open a page ask for it with `opened`,
-// naming the account page and its argument ("language" with "audio" or "subtitle", "about" with "privacy" or
-// "support"); the navigation around the screen pushes it.
+// The "Settings" page. Until the settings model has read the stored settings (and without one) only the
+// "Libraries" entry and the about section are there; the other sections and rows come with the load, the
+// "Downloads" section only when the browse model has a downloads model. Rows that open a page ask for it with
+// `opened`, naming the account page and its argument ("language" with "audio" or "subtitle", "about" with
+// "privacy" or "support"); the navigation around the screen pushes it.
 Rectangle {
     id: root
 
     required property SettingsModel settings
+    /// The source of the libraries summary and of the downloads; may be absent.
+    property BrowseModel browse: null
 
     signal opened(string page, string argument)
 
@@ -26,6 +30,17 @@ Rectangle {
     SettingsScreenState {
         id: screenState
         settings: root.settings
+    }
+
+    SettingsLibrariesPageState {
+        id: libraries
+        browse: root.browse
+        usesTabBar: root.theme.platform === ZaveloPlatform.ZaveloPlatform.phone
+    }
+
+    RemoveAllRowState {
+        id: downloads
+        browse: root.browse
     }
 
     Flickable {
@@ -54,11 +69,18 @@ Rectangle {
             SettingsSection {
                 objectName: "homeSection"
                 Layout.fillWidth: true
-                visible: screenState.isLoaded
                 title: SettingsScreenTexts.librariesSection
+
+                SettingsLinkRow {
+                    objectName: "librariesRow"
+                    title: SettingsScreenTexts.libraries
+                    value: libraries.summary
+                    onActivated: root.opened("libraries", "")
+                }
 
                 SettingsSwitchRow {
                     objectName: "hideTodaysPicksRow"
+                    visible: screenState.isLoaded
                     title: SettingsScreenTexts.hideTodaysPicks
                     subtitle: SettingsScreenTexts.hideTodaysPicksDetail
                     checked: screenState.hidesTodaysPicks
@@ -67,6 +89,7 @@ Rectangle {
 
                 SettingsSwitchRow {
                     objectName: "hideUpNextRow"
+                    visible: screenState.isLoaded
                     title: SettingsScreenTexts.hideUpNext
                     checked: screenState.hidesUpNext
                     onToggled: screenState.setHidesUpNext(checked)
@@ -122,6 +145,19 @@ Rectangle {
                     title: SettingsScreenTexts.segmentSkip
                     value: screenState.segmentSkipTitle
                     onActivated: root.opened("segmentSkip", "")
+                }
+            }
+
+            SettingsSection {
+                objectName: "downloadsSection"
+                Layout.fillWidth: true
+                visible: screenState.isLoaded && downloads.available
+                title: SettingsScreenTexts.downloadsSection
+
+                RemoveAllRow {
+                    objectName: "removeAllRow"
+                    Layout.fillWidth: true
+                    browse: root.browse
                 }
             }
 

@@ -1,4 +1,4 @@
-#include "screens/settings/SettingsScreenState.h"
+#include "screens/settings/views/SettingsScreenState.h"
 
 #include "screens/settings/SettingsTexts.h"
 

@@ -1,0 +1,121 @@
+#include "screens/settings/AboutDocument.h"
+
+#include "screens/settings/AboutLinks.h"
+
+namespace zavelo
+{
+
+QString aboutTitle(AboutDocument document)
+{
+    switch (document) {
+    case AboutDocument::privacy:
+        return QStringLiteral("Privacy Policy");
+    case AboutDocument::support:
+        return QStringLiteral("Support");
+    }
+    return {};
+}
+
+QList<AboutBlock> aboutBlocks(AboutDocument document)
+{
+    switch (document) {
+    case AboutDocument::privacy:
+        return aboutPrivacyBlocks();
+    case AboutDocument::support: {
+        const QString mail = AboutLinks::supportMail();
+        return aboutSupportBlocks(mail.isEmpty() ? std::nullopt : std::optional(mail));
+    }
+    }
+    return {};
+}
+
+std::optional<QUrl> aboutWebAddress(AboutDocument document)
+{
+    switch (document) {
+    case AboutDocument::privacy:
+        return webAddress(AboutLinks::privacyPage());
+    case AboutDocument::support:
+        return webAddress(AboutLinks::supportPage());
+    }
+    return std::nullopt;
+}
+
+// U+2011 keeps "sign‑in" and its kin on one line; U+2019 is the typographic apostrophe.
+QList<AboutBlock> aboutPrivacyBlocks()
+{
+    return {
+        AboutBlock::paragraph(QStringLiteral(
+            "Zavelo is a video app for a Jellyfin server you run or use. It collects nothing about you.")),
+        AboutBlock::heading(QStringLiteral("What Zavelo talks to")),
+        AboutBlock::paragraph(QStringLiteral(
+            "Zavelo talks only to the Jellyfin server whose address you enter. It sends that server your sign\u2011in, "
+            "the name of this device and an identifier Zavelo makes for it, asks it for your libraries and pictures, "
+            "and tells it what you play and how far you watched. It talks to no other server, apart from a web page "
+            "you open yourself, such as the pages about Zavelo on the maker\u2019s web site, and, in an edition that "
+            "comes with an update plug\u2011in, the update check below.")),
+        AboutBlock::heading(QStringLiteral("Updates on this computer")),
+        AboutBlock::paragraph(QStringLiteral(
+            "This edition of Zavelo comes without an update plug\u2011in and never checks for updates itself. An "
+            "edition "
+            "that comes with one asks the maker\u2019s web site now and then whether a newer version is out and offers "
+            "to download it; it sends nothing about you or what you watch.")),
+        AboutBlock::heading(QStringLiteral("What stays on this device")),
+        AboutBlock::paragraph(QStringLiteral(
+            "Your sign\u2011in is kept in this device\u2019s keyring. Your settings, the pictures the app has already "
+            "loaded, and any downloads are stored on this device and are not sent anywhere. Downloads are files from "
+            "your own server.")),
+        AboutBlock::heading(QStringLiteral("No tracking")),
+        AboutBlock::paragraph(
+            QStringLiteral("Zavelo has no analytics, no advertising, no crash reporting and no third\u2011party code "
+                           "that sees your data. It does not track you.")),
+        AboutBlock::heading(QStringLiteral("Removing your data")),
+        AboutBlock::paragraph(QStringLiteral(
+            "Sign Out removes your sign\u2011in from this device and, when your server can be reached, ends it there. "
+            "Deleting the app removes its settings, pictures and downloads. The system can keep a keyring entry after "
+            "an app is deleted, so sign out first to remove your sign\u2011in. What your server keeps, such as watch "
+            "progress, is kept by you, on your server.")),
+        AboutBlock::heading(QStringLiteral("Questions")),
+        AboutBlock::paragraph(QStringLiteral("See Support, in Settings under About.")),
+    };
+}
+
+QList<AboutBlock> aboutSupportBlocks(const std::optional<QString> &mail)
+{
+    QList<AboutBlock> blocks{
+        AboutBlock::paragraph(QStringLiteral(
+            "Zavelo plays the video library on a Jellyfin server: movies, shows, home videos, music videos and live "
+            "TV. It does not play music and it has no accounts of its own.")),
+        AboutBlock::heading(QStringLiteral("What you need")),
+        AboutBlock::paragraph(QStringLiteral("A Jellyfin server you can reach, and an account on it. Zavelo connects "
+                                             "over https, or over plain http to a local address.")),
+        AboutBlock::heading(QStringLiteral("If you cannot sign in")),
+        AboutBlock::paragraph(QStringLiteral(
+            "Check that the server is on and that this device is on the same network. Type the address as your "
+            "browser shows it, with the port if there is one, such as 192.168.1.20:8096.")),
+        AboutBlock::paragraph(QStringLiteral(
+            "Plain http works for a local address such as 192.168.1.20, a name ending in .local, or a one\u2011word "
+            "name such as nas. Use https for any other address, Tailscale included.")),
+        AboutBlock::paragraph(QStringLiteral(
+            "If your password is not accepted, try Quick Connect: choose it on the sign\u2011in page and approve the "
+            "code from Jellyfin on another device.")),
+        AboutBlock::heading(QStringLiteral("If a title will not play")),
+        AboutBlock::paragraph(QStringLiteral("Zavelo plays the file your server has. If the video in a file is not one "
+                                             "this device can decode, the page says so.")),
+    };
+    if (mail) {
+        blocks.append(AboutBlock::heading(QStringLiteral("Contact")));
+        blocks.append(AboutBlock::paragraph(*mail));
+    }
+    return blocks;
+}
+
+std::optional<QUrl> webAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    // QUrl lowers the scheme it reports; the address itself has to say "https".
+    if (!url.isValid() || !address.startsWith(QLatin1String("https:")) || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+} // namespace zavelo

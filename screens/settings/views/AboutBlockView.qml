@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Settings
+
+// One block of an about document: a heading with a little space above it, or a paragraph that wraps to show
+// all of its text at any text size.
+Item {
+    id: root
+
+    property bool heading: false
+    property string text
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight + label.y
+
+    ZaveloLabel {
+        id: label
+        objectName: root.heading ? "aboutHeading" : "aboutParagraph"
+        y: root.heading ? root.theme.lineGap : 0
+        width: root.width
+        text: root.text
+        font: root.heading ? FontRole.FontRole.headline : FontRole.FontRole.body
+        color: root.heading ? ColorRole.ColorRole.contentPrimary : ColorRole.ColorRole.contentBody
+        Accessible.role: root.heading ? Accessible.Heading : Accessible.StaticText
+    }
+}

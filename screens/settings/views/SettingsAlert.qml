@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zavelo.Ui
+
+// An alert over the window: a title, a message and a row of buttons (the alert's children), on the panel colour.
+// It opens and closes as its owner's `visible` binding says, and Escape closes it; `initialFocus` takes the
+// keyboard focus when it opens. Its texts are shown as plain text.
+Dialog {
+    id: root
+
+    property string heading
+    property string message
+    default property alias buttons: buttonRow.data
+    property Item initialFocus: null
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    parent: T.Overlay.overlay
+    modal: true
+    anchors.centerIn: T.Overlay.overlay
+    width: Math.min(420, parent ? parent.width - 2 * root.theme.screenHorizontal : 420)
+    padding: root.theme.cardGap * 2
+    closePolicy: Popup.CloseOnEscape
+
+    onOpened: if (root.initialFocus) root.initialFocus.forceActiveFocus()
+
+    // The panel colour is translucent; the canvas under it keeps the content below from showing through.
+    background: Rectangle {
+        radius: root.theme.cardGap * 2
+        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: root.theme.roleColor(ColorRole.ColorRole.panel)
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: root.theme.cardGap * 2
+
+        ZaveloLabel {
+            objectName: "alertHeading"
+            Layout.fillWidth: true
+            text: root.heading
+            font: FontRole.FontRole.headline
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
+        }
+
+        ZaveloLabel {
+            objectName: "alertMessage"
+            Layout.fillWidth: true
+            visible: root.message.length > 0
+            text: root.message
+            color: ColorRole.ColorRole.contentSecondary
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        RowLayout {
+            id: buttonRow
+            Layout.alignment: Qt.AlignHCenter
+            spacing: root.theme.cardGap
+        }
+    }
+}

@@ -1,0 +1,148 @@
+// The two about pages in a real window: every block of the document in order, the web link only for a usable
+// address and last, activated from the keyboard, and paragraphs that stay whole in a narrow window.
+
+#include "screens/settings/AboutDocument.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QQmlExtensionPlugin>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
+// The settings pages take the browse model, whose module draws with the home module.
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(zavelo::AboutDocument)
+
+namespace
+{
+
+const QByteArray hostQml = R"(
+import QtQuick
+import Zavelo.Screens.Settings
+
+Item {
+    id: host
+    required property string document
+    property url address
+    property var opened: []
+
+    AboutPage {
+        objectName: "aboutPage"
+        anchors.fill: parent
+        document: host.document
+        webAddress: host.address
+        onLinkRequested: address => host.opened = host.opened.concat([address])
+    }
+}
+)";
+
+/// The texts of the page's blocks in the order they are laid out, headings marked with "# ".
+QStringList shownBlocks(const ViewHarness &view)
+{
+    QList<const QQuickItem *> blocks;
+    const QQuickItem *column = view.find(u"aboutBlocks"_s);
+    for (const QQuickItem *child : column->childItems()) {
+        if (child->objectName().isEmpty() && child->isVisible() && child->metaObject()->indexOfProperty("heading") >= 0)
+            blocks.append(child);
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const QQuickItem *left, const QQuickItem *right) {
+        return left->y() < right->y();
+    });
+    QStringList texts;
+    for (const QQuickItem *block : blocks)
+        texts.append((block->property("heading").toBool() ? u"# "_s : QString()) + block->property("text").toString());
+    return texts;
+}
+
+/// Every item below `item` in the visual tree with this object name.
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
+QStringList documentTexts(AboutDocument document)
+{
+    QStringList texts;
+    for (const auto &block : aboutBlocks(document))
+        texts.append((block.kind == AboutBlock::Kind::heading ? u"# "_s : QString()) + block.text);
+    return texts;
+}
+
+} // namespace
+
+class AboutPageViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thePageShowsItsDocumentAndALinkOnlyForAUsableAddress_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<AboutDocument>("blocks");
+        QTest::addColumn<QUrl>("address");
+        QTest::addColumn<QString>("state");
+
+        QTest::newRow("privacy, no address configured")
+            << u"privacy"_s << AboutDocument::privacy << QUrl() << u"privacy"_s;
+        QTest::newRow("support, no address configured")
+            << u"support"_s << AboutDocument::support << QUrl() << u"support"_s;
+        QTest::newRow("privacy with its page") << u"privacy"_s << AboutDocument::privacy
+                                               << QUrl(u"https://zavelo.example/privacy"_s) << u"privacy-with-link"_s;
+    }
+
+    void thePageShowsItsDocumentAndALinkOnlyForAUsableAddress()
+    {
+        QFETCH(QString, document);
+        QFETCH(AboutDocument, blocks);
+        QFETCH(QUrl, address);
+        QFETCH(QString, state);
+        ViewHarness view(QSize(640, 900));
+        QQuickItem *host = view.load(hostQml, {{u"document"_s, document}, {u"address"_s, address}});
+        QVERIFY2(host, qPrintable(view.warnings().join(u'\n')));
+        QCOMPARE(shownBlocks(view), documentTexts(blocks));
+
+        QQuickItem *link = view.find(u"webLink"_s);
+        QCOMPARE(link->isVisible(), !address.isEmpty());
+        if (!address.isEmpty()) {
+            const QQuickItem *column = view.find(u"aboutBlocks"_s);
+            for (const QQuickItem *child : column->childItems()) {
+                if (child != link && child->isVisible())
+                    QVERIFY(child->y() < link->y());
+            }
+            view.keyClick(Qt::Key_Tab);
+            QCOMPARE(view.window().activeFocusItem(), link);
+            view.keyClick(Qt::Key_Return);
+            QCOMPARE(host->property("opened").toList(), QVariantList{address});
+        }
+        view.screenshot(u"aboutpage"_s, state);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void paragraphsStayWholeInANarrowWindow()
+    {
+        ViewHarness view(QSize(260, 900));
+        QVERIFY(view.load(hostQml, {{u"document"_s, u"privacy"_s}}));
+        QVERIFY(view.waitForFrame());
+        const auto labels = itemsNamed(view.window().contentItem(), u"labelText"_s);
+        QVERIFY(!labels.isEmpty());
+        for (const QQuickItem *label : labels) {
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
+            QVERIFY(label->property("lineCount").toInt() >= 1);
+        }
+        view.screenshot(u"aboutpage"_s, u"privacy-narrow"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(AboutPageViewTest)
+#include "tst_aboutpage.moc"
