@@ -1,5 +1,6 @@
 #include "core/async/ManualClock.h"
 #include "screens/livetv/LiveTVModel.h"
+#include "screens/livetv/LiveTVRefresh.h"
 #include "tests/screens/livetv/support/Channels.h"
 #include "tests/screens/livetv/support/FakeLiveTV.h"
 
@@ -424,6 +425,39 @@ private Q_SLOTS:
         QVERIFY(loop.isFinished());
         QVERIFY(f.model->channels().isEmpty());
         QVERIFY(!f.model->loaded());
+    }
+
+    void thePagesTaskEndsWhenThePageGoes_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("destroyed") << true;
+    }
+
+    void thePagesTaskEndsWhenThePageGoes()
+    {
+        QFETCH(bool, destroyed);
+
+        Fixture f;
+        auto refresh = std::make_unique<LiveTVRefresh>();
+        refresh->setModel(f.model.get());
+        QVERIFY(f.server->reads.isEmpty());
+        refresh->setShown(true);
+        QCOMPARE(f.server->reads.size(), 1);
+        f.clock->advance(Duration::seconds(60));
+        QCOMPARE(f.server->reads.size(), 2);
+
+        if (destroyed)
+            refresh.reset();
+        else
+            refresh->setShown(false);
+        f.clock->advance(Duration::seconds(600));
+        QCOMPARE(f.server->reads.size(), 2);
+        if (destroyed)
+            return;
+        // Shown again, it starts over with a load.
+        refresh->setShown(true);
+        QCOMPARE(f.server->reads.size(), 3);
     }
 
     void playingSetsTheReturnTargetFirst()
