@@ -15,6 +15,7 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PersonModel.h"
+#include "screens/livetv/LiveTVModel.h"
 #include "screens/settings/SettingsModel.h"
 #include "screens/signin/SignInModel.h"
 
@@ -101,6 +102,11 @@ AppModelSetup completed(AppModelSetup setup)
     if (!setup.screens.signIn) {
         setup.screens.signIn = [](SignInModelSetup signIn) {
             return std::make_unique<SignInModel>(std::move(signIn));
+        };
+    }
+    if (!setup.screens.liveTV) {
+        setup.screens.liveTV = [](LiveTVModelSetup live) {
+            return std::make_unique<LiveTVModel>(std::move(live));
         };
     }
     if (!setup.screens.browse) {

@@ -20,7 +20,7 @@ struct ScreenModelFactory {
         settings;
     /// Absent: the application's own sign-in model.
     std::function<std::unique_ptr<AbstractSignInModel>(SignInModelSetup)> signIn;
-    /// Absent: no live TV model, so no live TV place and no band on Home.
+    /// Absent: the application's own live TV model.
     std::function<std::unique_ptr<AbstractLiveTVModel>(LiveTVModelSetup)> liveTV;
     /// Absent: the application's own browse model.
     std::function<std::unique_ptr<AbstractBrowseModel>(BrowseModelSetup)> browse;

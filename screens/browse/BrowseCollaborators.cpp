@@ -5,7 +5,6 @@ namespace zavelo
 
 BrowseGrid::~BrowseGrid() = default;
 BrowsePerson::~BrowsePerson() = default;
-BrowseLiveTV::~BrowseLiveTV() = default;
 LibraryChoiceStore::~LibraryChoiceStore() = default;
 
 StoredLibraryChoices::StoredLibraryChoices(std::shared_ptr<LibraryVisibilityStore> visibility,

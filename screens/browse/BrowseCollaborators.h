@@ -74,23 +74,6 @@ public:
 using PersonFactory = std::function<
     std::unique_ptr<BrowsePerson>(Person, std::shared_ptr<MediaLibrary>, std::function<QList<Library>()>)>;
 
-/// The live TV model's part that the browse model drives. A live TV model without it counts as absent.
-class BrowseLiveTV
-{
-public:
-    virtual ~BrowseLiveTV();
-
-    virtual void setPlay(std::function<void(Channel)> play) = 0;
-    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
-    virtual void setOnFailure(std::function<void(ZaveloError)> onFailure) = 0;
-    /// Not observed: the page only reads it.
-    virtual void setPlayerUp(bool up) = 0;
-    /// Tells the live TV page to take the focus back.
-    virtual void raiseReturnToken() = 0;
-    virtual std::shared_ptr<LiveTV> liveTV() const = 0;
-    virtual Task<> load() = 0;
-};
-
 /// The sidebar and Home choices as the browse model writes and reads them back. Answers may come later; a write
 /// may fail.
 class LibraryChoiceStore
@@ -125,5 +108,3 @@ private:
 };
 
 } // namespace zavelo
-
-Q_DECLARE_INTERFACE(zavelo::BrowseLiveTV, "zavelo.BrowseLiveTV")

@@ -136,13 +136,7 @@ void BrowseModel::setWhatsOnSource(bool offerable, bool shown, bool onHome)
         m_home->setWhatsOnSource(std::nullopt);
         return;
     }
-    const auto liveTV = m_live->liveTV();
-    m_home->setWhatsOnSource(WhatsOnSource{[liveTV] {
-                                               return liveTV->fetchChannels();
-                                           },
-                                           [liveTV](QString channelID, bool favorite) {
-                                               return liveTV->setChannelFavorite(channelID, favorite);
-                                           }});
+    m_home->setWhatsOnSource(m_live->whatsOnSource());
 }
 
 } // namespace zavelo

@@ -44,7 +44,7 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
     , m_personFactory(std::move(parts.persons))
     , m_itemActions(makeItemActions())
 {
-    m_live = qobject_cast<BrowseLiveTV *>(m_liveModel.get());
+    m_live = m_liveModel.get();
     m_home = std::make_unique<HomeModel>(
         m_library,
         m_visibilityReads,
@@ -178,7 +178,7 @@ ArtworkStore *BrowseModel::artwork() const
     return m_artwork.get();
 }
 
-BrowseLiveTV *BrowseModel::live() const
+AbstractLiveTVModel *BrowseModel::live() const
 {
     return m_live;
 }

@@ -124,8 +124,8 @@ public:
     HomeModel *homeModel() const;
     ArtworkStore *artwork() const;
     ItemContextActions *itemActions() const;
-    /// Null when no live TV model was given or it does not offer the browse model's hooks.
-    BrowseLiveTV *live() const;
+    /// Null when no live TV model was given.
+    AbstractLiveTVModel *live() const;
     AbstractDownloadsModel *downloads() const;
     AbstractSettingsModel *settings() const;
 
@@ -224,6 +224,8 @@ public:
 
     // Player hooks.
     void playLiveFromHome(const Channel &channel);
+    /// The same for a channel as the home page's band gives it.
+    Q_INVOKABLE void playLiveFromHomeValue(const QVariant &channel);
     void liveClosed(bool startedFromHome) override;
     Task<> playerClosed(bool refreshHome) override;
     Task<> runThenRefresh(std::function<Task<>()> action) override;
@@ -392,7 +394,7 @@ private:
     std::unique_ptr<HomeModel> m_home;
     std::unique_ptr<ArtworkStore> m_artwork;
     std::unique_ptr<AbstractLiveTVModel> m_liveModel;
-    BrowseLiveTV *m_live = nullptr;
+    AbstractLiveTVModel *m_live = nullptr;
     std::optional<Library> m_liveTVLibrary;
     std::optional<Library> m_offerableLiveTV;
     bool m_liveOnHome = true;

@@ -24,10 +24,16 @@ void BrowseModel::playLiveFromHome(const Channel &channel)
     playLive(channel, LiveOrigin::home);
 }
 
+void BrowseModel::playLiveFromHomeValue(const QVariant &channel)
+{
+    if (channel.canConvert<Channel>())
+        playLiveFromHome(channel.value<Channel>());
+}
+
 void BrowseModel::liveClosed(bool startedFromHome)
 {
     if (!startedFromHome && m_live)
-        m_live->raiseReturnToken();
+        m_live->requestReturn();
 }
 
 Task<> BrowseModel::playerClosed(bool refreshHome)

@@ -1,5 +1,7 @@
 #include "screens/livetv/LiveTVCopy.h"
 
+#include <QStringList>
+
 namespace zavelo
 {
 
@@ -8,15 +10,6 @@ namespace
 
 const QString middleDot = QStringLiteral(" · ");
 const QString rangeSeparator = QStringLiteral(" – ");
-
-/// The programme on air at `date`: the channel's `now` while it has not ended. Its start is not compared: the
-/// server fills `now` with what was on air when the list was read.
-std::optional<Programme> currentProgramme(const Channel &channel, const QDateTime &date)
-{
-    if (channel.now && channel.now->end > Instant::fromDateTime(date))
-        return channel.now;
-    return std::nullopt;
-}
 
 /// The characters after the last numeric one: a day-period marker such as " PM", or nothing.
 QString trailingSuffix(const QString &text)
@@ -28,6 +21,29 @@ QString trailingSuffix(const QString &text)
 }
 
 } // namespace
+
+QString LiveTVCopy::sortTitle(ChannelSort sort)
+{
+    switch (sort) {
+    case ChannelSort::guideFirst:
+        return QStringLiteral("Guide First");
+    case ChannelSort::number:
+        return QStringLiteral("Number");
+    case ChannelSort::name:
+        return QStringLiteral("Name");
+    }
+    Q_UNREACHABLE();
+}
+
+QString LiveTVCopy::favouriteAction(bool isFavorite)
+{
+    return isFavorite ? removeFavourite : addFavourite;
+}
+
+QString LiveTVCopy::minutesLeft(qint64 minutes)
+{
+    return QString::number(minutes) + QStringLiteral(" min left");
+}
 
 QString LiveTVCopy::channelLabel(const Channel &channel)
 {
@@ -52,10 +68,52 @@ QString LiveTVCopy::timeRange(const Programme &programme, const QTimeZone &zone,
     return start + rangeSeparator + end;
 }
 
+std::optional<Programme> LiveTVCopy::currentProgramme(const Channel &channel, Instant date)
+{
+    if (channel.now && channel.now->end > date)
+        return channel.now;
+    return std::nullopt;
+}
+
+ui::ChannelContent LiveTVCopy::cardContent(const Channel &channel, Instant date)
+{
+    const auto programme = currentProgramme(channel, date);
+    ui::ChannelContent content;
+    content.name = channel.name;
+    content.number = channel.number;
+    content.isFavorite = channel.isFavorite;
+    content.favouriteLabel = favourite;
+
+    QStringList detail;
+    if (programme) {
+        content.programme = programme->title;
+        content.progress = programme->progress(date);
+        content.timeLeft = minutesLeft(programme->minutesLeft(date));
+        detail.append(*content.timeLeft);
+    }
+    if (channel.next)
+        detail.append(QStringLiteral("Next: ") + channel.next->title);
+    if (!detail.isEmpty())
+        content.detail = detail.join(middleDot);
+    return content;
+}
+
+std::optional<Item> LiveTVCopy::logoItem(const Channel &channel)
+{
+    if (!channel.logo)
+        return std::nullopt;
+    Item item;
+    item.id = channel.id;
+    item.kind = ItemKind::movie;
+    item.name = channel.name;
+    item.artwork = {*channel.logo};
+    return item;
+}
+
 LiveTVCopy::PlayerTitles
 LiveTVCopy::playerTitles(const Channel &channel, const QDateTime &now, const QTimeZone &zone, const QLocale &locale)
 {
-    const auto programme = currentProgramme(channel, now);
+    const auto programme = currentProgramme(channel, Instant::fromDateTime(now));
     if (!programme)
         return {channelLabel(channel), std::nullopt};
     return {programme->title, channelLabel(channel) + middleDot + timeRange(*programme, zone, locale)};

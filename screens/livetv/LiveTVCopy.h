@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Item.h"
 #include "core/LiveTV.h"
+#include "ui/components/ChannelContent.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -15,12 +17,43 @@ namespace zavelo
 namespace LiveTVCopy
 {
 
+inline const QString title = QStringLiteral("Live TV");
+inline const QString sort = QStringLiteral("Sort");
+inline const QString favourites = QStringLiteral("Favourites");
+inline const QString favourite = QStringLiteral("Favourite");
+inline const QString allChannels = QStringLiteral("All Channels");
+inline const QString addFavourite = QStringLiteral("Add to Favourites");
+inline const QString removeFavourite = QStringLiteral("Remove from Favourites");
+inline const QString next = QStringLiteral("Next");
+inline const QString noGuide = QStringLiteral("No guide information");
+inline const QString unavailable = QStringLiteral("This channel isn't available right now.");
+inline const QString stopped = QStringLiteral("The channel stopped.");
+inline const QString reconnecting = QStringLiteral("Reconnecting…");
+
+/// "Guide First", "Number" or "Name".
+QString sortTitle(ChannelSort sort);
+/// The context-menu action that flips a channel's favourite.
+QString favouriteAction(bool isFavorite);
+/// "12 min left".
+QString minutesLeft(qint64 minutes);
+
 /// The channel's number and name joined by " · ", or its name alone without a number.
 QString channelLabel(const Channel &channel);
 /// The time of day in the locale's short form: hour and minute, with the day period where the locale uses it.
 QString formatTime(const QDateTime &date, const QTimeZone &zone, const QLocale &locale);
 /// Start and end joined by an en dash; a day period that both share is written once, after the end.
 QString timeRange(const Programme &programme, const QTimeZone &zone, const QLocale &locale);
+
+/// The programme on air at `date`: the channel's `now` while it has not ended. Its start is not compared: the
+/// server fills `now` with what was on air when the list was read.
+std::optional<Programme> currentProgramme(const Channel &channel, Instant date);
+
+/// What a channel's card and row show at `date`.
+ui::ChannelContent cardContent(const Channel &channel, Instant date);
+
+/// The item that stands for the channel's logo, so that it goes through the artwork store like any picture; none
+/// without a logo.
+std::optional<Item> logoItem(const Channel &channel);
 
 struct PlayerTitles {
     QString title;

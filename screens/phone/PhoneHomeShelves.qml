@@ -92,18 +92,39 @@ Item {
             Repeater {
                 model: root.content.pages
 
-                // The band of live channels keeps its place among the shelves but draws nothing yet.
-                delegate: PhoneHomeShelf {
+                // A shelf of items, or the band of live channels where the home model's order puts it.
+                delegate: Item {
+                    id: page
                     required property string pageID
                     required property bool band
-                    objectName: "page-" + pageID
+                    required property string title
+                    required property bool landscape
+                    objectName: "page-" + page.pageID
                     width: parent.width
-                    visible: !band
-                    store: root.browse.artwork
-                    actions: root.browse.itemActions
-                    cards: band ? [] : root.content.cards(pageID)
-                    reservesNote: root.content.hasNotes(pageID)
-                    onOpen: target => root.browse.openInShow(target)
+                    implicitHeight: page.band ? whatsOn.implicitHeight : shelf.implicitHeight
+
+                    PhoneHomeShelf {
+                        id: shelf
+                        width: page.width
+                        visible: !page.band
+                        title: page.title
+                        landscape: page.landscape
+                        store: root.browse.artwork
+                        actions: root.browse.itemActions
+                        cards: page.band ? [] : root.content.cards(page.pageID)
+                        reservesNote: root.content.hasNotes(page.pageID)
+                        onOpen: target => root.browse.openInShow(target)
+                    }
+
+                    Loader {
+                        id: whatsOn
+                        x: root.theme.screenHorizontal
+                        width: page.width - 2 * root.theme.screenHorizontal
+                        active: page.band
+                        sourceComponent: WhatsOnPhoneShelf {
+                            browse: root.browse
+                        }
+                    }
                 }
             }
         }

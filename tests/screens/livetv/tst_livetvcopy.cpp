@@ -6,6 +6,7 @@ using namespace zavelo;
 
 Q_DECLARE_METATYPE(zavelo::Channel)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace
 {
@@ -75,6 +76,99 @@ private Q_SLOTS:
         QFETCH(QTimeZone, zone);
         QFETCH(QString, range);
         QCOMPARE(LiveTVCopy::timeRange(programme(start, end), zone, locale), range);
+    }
+
+    void cardContent_data()
+    {
+        QTest::addColumn<Channel>("channel");
+        QTest::addColumn<std::optional<QString>>("programme");
+        QTest::addColumn<std::optional<double>>("progress");
+        QTest::addColumn<std::optional<QString>>("timeLeft");
+        QTest::addColumn<std::optional<QString>>("detail");
+
+        const auto endingIn = [](double seconds) {
+            return channel(QStringLiteral("7"),
+                           programme(evening.addSecs(-600), evening.addMSecs(qint64(seconds * 1000))));
+        };
+        const auto left = [](const char *text) {
+            return std::optional<QString>(QString::fromUtf8(text));
+        };
+        QTest::newRow("30 s left reads one minute")
+            << endingIn(30) << left("Evening News") << std::optional<double>(600.0 / 630) << left("1 min left")
+            << left("1 min left");
+        QTest::newRow("59.5 s left reads one minute")
+            << endingIn(59.5) << left("Evening News") << std::optional<double>(600 / 659.5) << left("1 min left")
+            << left("1 min left");
+        QTest::newRow("61 s left reads two minutes")
+            << endingIn(61) << left("Evening News") << std::optional<double>(600.0 / 661) << left("2 min left")
+            << left("2 min left");
+        QTest::newRow("3600.1 s left reads 61 minutes")
+            << endingIn(3600.1) << left("Evening News") << std::optional<double>(600 / 4200.1) << left("61 min left")
+            << left("61 min left");
+
+        Channel ended = channel(QStringLiteral("7"), programme(at(20, 0), evening.addSecs(-1)));
+        ended.next = programme(at(21, 30), at(22, 0));
+        ended.next->title = QStringLiteral("Late Film");
+        QTest::newRow("an ended programme leaves only what comes next")
+            << ended << std::optional<QString>() << std::optional<double>() << std::optional<QString>()
+            << left("Next: Late Film");
+        Channel both = endingIn(90);
+        both.next = ended.next;
+        QTest::newRow("the time left and the next programme share the detail line")
+            << both << left("Evening News") << std::optional<double>(600.0 / 690) << left("2 min left")
+            << left("2 min left \u00b7 Next: Late Film");
+        QTest::newRow("a programme without length has no progress")
+            << channel(std::nullopt, programme(at(22, 0), at(22, 0))) << left("Evening News") << std::optional<double>()
+            << left("60 min left") << left("60 min left");
+        QTest::newRow("a programme not yet begun has progress 0")
+            << channel(std::nullopt, programme(at(21, 30), at(22, 0))) << left("Evening News")
+            << std::optional<double>(0) << left("60 min left") << left("60 min left");
+        QTest::newRow("no guide at all") << channel(std::nullopt, std::nullopt) << std::optional<QString>()
+                                         << std::optional<double>() << std::optional<QString>()
+                                         << std::optional<QString>();
+    }
+
+    void cardContent()
+    {
+        QFETCH(Channel, channel);
+        QFETCH(std::optional<QString>, programme);
+        QFETCH(std::optional<double>, progress);
+        QFETCH(std::optional<QString>, timeLeft);
+        QFETCH(std::optional<QString>, detail);
+
+        const auto content = LiveTVCopy::cardContent(channel, Instant::fromDateTime(evening));
+        QCOMPARE(content.name, channel.name);
+        QCOMPARE(content.number, channel.number);
+        QCOMPARE(content.programme, programme);
+        QCOMPARE(content.progress.has_value(), progress.has_value());
+        if (progress)
+            QVERIFY(qAbs(*content.progress - *progress) < 1e-9);
+        QCOMPARE(content.timeLeft, timeLeft);
+        QCOMPARE(content.detail, detail);
+        QCOMPARE(content.favouriteLabel, QStringLiteral("Favourite"));
+    }
+
+    void logoItem()
+    {
+        Channel withLogo = channel(QStringLiteral("7"), std::nullopt);
+        QVERIFY(!LiveTVCopy::logoItem(withLogo));
+        withLogo.logo = ArtworkRef{QStringLiteral("c"), ArtworkKind::primary, QStringLiteral("tag")};
+        const auto item = LiveTVCopy::logoItem(withLogo);
+        QVERIFY(item);
+        QCOMPARE(item->id, QStringLiteral("c"));
+        QCOMPARE(item->name, QStringLiteral("News"));
+        QCOMPARE(item->kind, ItemKind::movie);
+        QCOMPARE(item->artwork, QList<ArtworkRef>{*withLogo.logo});
+        QCOMPARE(item->userData, UserData());
+    }
+
+    void choiceTexts()
+    {
+        QCOMPARE(LiveTVCopy::sortTitle(ChannelSort::guideFirst), QStringLiteral("Guide First"));
+        QCOMPARE(LiveTVCopy::sortTitle(ChannelSort::number), QStringLiteral("Number"));
+        QCOMPARE(LiveTVCopy::sortTitle(ChannelSort::name), QStringLiteral("Name"));
+        QCOMPARE(LiveTVCopy::favouriteAction(true), QStringLiteral("Remove from Favourites"));
+        QCOMPARE(LiveTVCopy::favouriteAction(false), QStringLiteral("Add to Favourites"));
     }
 
     void playerTitles_data()

@@ -122,6 +122,41 @@ FakeLiveTVModel::FakeLiveTVModel(LiveTVModelSetup setup)
 {
 }
 
+void FakeLiveTVModel::setPlay(std::function<void(Channel)>)
+{
+}
+
+void FakeLiveTVModel::setOnUnauthorized(std::function<void()>)
+{
+}
+
+void FakeLiveTVModel::setOnFailure(std::function<void(ZaveloError)>)
+{
+}
+
+void FakeLiveTVModel::setPlayerUp(bool)
+{
+}
+
+void FakeLiveTVModel::requestReturn()
+{
+}
+
+std::shared_ptr<LiveTV> FakeLiveTVModel::liveTV() const
+{
+    return setup.liveTV;
+}
+
+Task<> FakeLiveTVModel::load()
+{
+    co_return;
+}
+
+WhatsOnSource FakeLiveTVModel::whatsOnSource() const
+{
+    return {};
+}
+
 // Browse
 
 FakeBrowseModel::FakeBrowseModel(BrowseModelSetup setup)

@@ -77,6 +77,16 @@ class FakeLiveTVModel final : public AbstractLiveTVModel
 public:
     explicit FakeLiveTVModel(LiveTVModelSetup setup);
 
+    // Only the application model's part is looked at: the browse model that would drive these is a fake too.
+    void setPlay(std::function<void(Channel)>) override;
+    void setOnUnauthorized(std::function<void()>) override;
+    void setOnFailure(std::function<void(ZaveloError)>) override;
+    void setPlayerUp(bool) override;
+    void requestReturn() override;
+    std::shared_ptr<LiveTV> liveTV() const override;
+    Task<> load() override;
+    WhatsOnSource whatsOnSource() const override;
+
     LiveTVModelSetup setup;
 };
 

@@ -245,7 +245,7 @@ void FakeLiveModel::setPlayerUp(bool up)
     playerUp = up;
 }
 
-void FakeLiveModel::raiseReturnToken()
+void FakeLiveModel::requestReturn()
 {
     ++returnToken;
 }
@@ -259,6 +259,17 @@ Task<> FakeLiveModel::load()
 {
     ++loads;
     co_return;
+}
+
+WhatsOnSource FakeLiveModel::whatsOnSource() const
+{
+    const auto live = service;
+    return WhatsOnSource{[live] {
+                             return live->fetchChannels();
+                         },
+                         [live](QString channelID, bool favorite) {
+                             return live->setChannelFavorite(channelID, favorite);
+                         }};
 }
 
 // FakeGrid

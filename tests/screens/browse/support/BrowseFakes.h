@@ -99,10 +99,9 @@ public:
     Task<Result<void>> reportLiveStopped(LiveStream) override;
 };
 
-class FakeLiveModel final : public AbstractLiveTVModel, public BrowseLiveTV
+class FakeLiveModel final : public AbstractLiveTVModel
 {
     Q_OBJECT
-    Q_INTERFACES(zavelo::BrowseLiveTV)
 
 public:
     std::shared_ptr<FakeLiveService> service = std::make_shared<FakeLiveService>();
@@ -117,9 +116,10 @@ public:
     void setOnUnauthorized(std::function<void()> onUnauthorized) override;
     void setOnFailure(std::function<void(ZaveloError)> onFailure) override;
     void setPlayerUp(bool up) override;
-    void raiseReturnToken() override;
+    void requestReturn() override;
     std::shared_ptr<LiveTV> liveTV() const override;
     Task<> load() override;
+    WhatsOnSource whatsOnSource() const override;
 };
 
 /// A grid that logs its work into a shared log: "refresh <title>", "preference <title>".

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/LiveTV.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+namespace zavelo
+{
+
+/// Channels as list rows that follow a new list by channel id: a channel that stays keeps its row (moved where
+/// the new list puts it, its data changed in place), so a view keeps its delegates, focus and scroll place. A
+/// list may hold one id more than once; the copies are told apart by their order.
+class ChannelList : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the live TV model")
+
+public:
+    enum Role { channelIDRole = Qt::UserRole + 1, channelRole, favoriteRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    const QList<Channel> &channels() const;
+    /// Moves, inserts, removes and changes rows until they are `channels`; never a reset.
+    void apply(const QList<Channel> &channels);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QList<Channel> m_channels;
+};
+
+} // namespace zavelo
