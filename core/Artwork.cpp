@@ -1,5 +1,7 @@
 #include "core/Artwork.h"
 
+#include "core/Json.h"
+
 namespace zavelo
 {
 

@@ -1,5 +1,7 @@
 #include "core/DownloadRecord.h"
 
+#include "core/Json.h"
+
 namespace zavelo
 {
 

@@ -4,6 +4,7 @@
 #include "core/Item.h"
 #include "core/MediaSegment.h"
 #include "core/MediaSource.h"
+#include "core/ZaveloError.h"
 
 #include <QMap>
 #include <QUrl>

@@ -1,5 +1,7 @@
 #include "core/DownloadState.h"
 
+#include "core/Json.h"
+
 namespace zavelo
 {
 

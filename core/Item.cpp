@@ -1,5 +1,7 @@
 #include "core/Item.h"
 
+#include "core/Json.h"
+
 namespace zavelo
 {
 

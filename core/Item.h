@@ -3,7 +3,7 @@
 #include "core/Artwork.h"
 #include "core/Duration.h"
 #include "core/Instant.h"
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "core/LanguageCode.h"
 
+#include "core/Json.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "core/MediaSegment.h"
 
+#include "core/Json.h"
+
 namespace zavelo
 {
 

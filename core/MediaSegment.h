@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Duration.h"
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 #include <QList>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "core/MediaSource.h"
 
+#include "core/Json.h"
+
 #include <QSet>
 
 namespace zavelo

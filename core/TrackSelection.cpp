@@ -1,5 +1,7 @@
 #include "core/TrackSelection.h"
 
+#include "core/Json.h"
+
 #include <algorithm>
 #include <numeric>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 #include "core/LanguageCode.h"
 #include "core/MediaSource.h"
 #include "core/PlaybackSettings.h"

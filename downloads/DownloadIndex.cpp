@@ -1,5 +1,6 @@
 #include "downloads/DownloadIndex.h"
 
+#include "core/Json.h"
 #include "core/StoredFile.h"
 #include "downloads/SafeIdentifier.h"
 

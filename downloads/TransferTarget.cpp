@@ -1,6 +1,7 @@
 #include "downloads/TransferTarget.h"
 
 #include "core/DownloadRecord.h"
+#include "core/Json.h"
 #include "downloads/SafeIdentifier.h"
 
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "app/stores/DefaultsSeriesTrackStore.h"
 
+#include "core/Json.h"
+
 namespace zavelo
 {
 

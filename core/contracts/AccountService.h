@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Result.h"
 #include "core/Session.h"
+#include "core/ZaveloError.h"
 #include "core/async/Task.h"
 
 #include <QUrl>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DownloadRecord.h"
+#include "core/Result.h"
 #include "core/StorageError.h"
 #include "core/async/AsyncStream.h"
 #include "core/async/Task.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LiveTV.h"
+#include "core/Result.h"
 #include "core/async/Task.h"
 
 namespace zavelo

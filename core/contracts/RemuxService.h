@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Remux.h"
+#include "core/Result.h"
 #include "core/async/Task.h"
 
 namespace zavelo

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
+#include "core/Result.h"
 #include "server/wire/WireDocument.h"
 
 #include <QList>

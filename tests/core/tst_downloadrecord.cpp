@@ -1,5 +1,6 @@
 #include "core/DownloadRecord.h"
 #include "core/DownloadSegments.h"
+#include "core/Json.h"
 
 #include <QTest>
 #include <cmath>

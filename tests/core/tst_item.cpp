@@ -1,4 +1,5 @@
 #include "core/Item.h"
+#include "core/Json.h"
 
 #include <QTest>
 

@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "core/LanguageCode.h"
 
 #include <QSet>

@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "core/MediaSegment.h"
 
 #include <QTest>

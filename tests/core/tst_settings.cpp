@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "core/LibraryPreference.h"
 #include "core/PlaybackSettings.h"
 

@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/FileTransferDisk.h"
 #include "downloads/TransferTarget.h"

@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "downloads/DownloadIndex.h"
 
 #include <QDir>

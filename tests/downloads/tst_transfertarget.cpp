@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "downloads/DownloadPlan.h"
 #include "downloads/TransferTarget.h"
 

@@ -9,11 +9,12 @@ bool CutLiveStream::serve(LiveSessionFixture &fixture, const QByteArray &media, 
     whole = std::make_unique<FileHttpServer>(media);
     if (!breaking->listen() || !whole->listen())
         return false;
-    const qint64 threeSeconds = media.size() / 10;
+    // Long enough for the picture to start, short enough that the tests do not sit through real playback.
+    const qint64 oneSecond = media.size() / 30;
     if (how == Break::cut)
-        breaking->cutAt(threeSeconds);
+        breaking->cutAt(oneSecond);
     else
-        breaking->stallAt(threeSeconds);
+        breaking->stallAt(oneSecond);
     fixture.server.setLiveMedia({breaking->url(QStringLiteral("/live")), whole->url(QStringLiteral("/live"))});
     return true;
 }

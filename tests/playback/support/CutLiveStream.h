@@ -8,7 +8,7 @@
 namespace zavelo::test
 {
 
-/// A live channel whose first stream breaks after about three seconds of picture while every later one plays whole:
+/// A live channel whose first stream breaks after about a second of picture while every later one plays whole:
 /// the fake server hands out the breaking server's address first, then the whole one's.
 struct CutLiveStream {
     /// How the first stream breaks: its connection closes, or it stops sending and keeps the connection open.
