@@ -74,8 +74,7 @@ Dialog {
     footer: Row {
         layoutDirection: Qt.RightToLeft
         padding: root.theme.actionGap
-    topPadding: root.message === "" ? 0 : root.theme.actionGap
-    bottomPadding: 0
+        topPadding: root.message === "" ? 0 : root.theme.actionGap
         spacing: root.theme.actionGap
 
         // The row runs right to left: the destructive button sits left of cancel.
