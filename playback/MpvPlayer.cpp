@@ -99,14 +99,13 @@ MpvPlayer::MpvPlayer(Output output)
             qCWarning(playerLog) << "mpv did not take the option" << option.name;
     }
     const bool headless = output == Output::headless;
-    mpv_set_option_string(handle, "vo", headless ? "null" : "libmpv");
+    // mpv's libmpv video output fails without a render context. Until a render item attaches one, the picture goes
+    // to the null output instead: the file still loads and decodes its picture (one without sound would otherwise
+    // have nothing to play and end at once), and the picture is moved to the render context when it comes (a
+    // stand-by player, such as a live session's reconnect, is shown only later).
+    mpv_set_option_string(handle, "vo", headless ? "null" : "libmpv,null");
     if (headless)
         mpv_set_option_string(handle, "ao", "null");
-    // mpv's libmpv video output fails without a render context, and takes the file down with it. Until a render
-    // item attaches one, the player loads, decodes sound and plays without its picture; the picture is switched
-    // on when the renderer comes (a stand-by player, such as a live session's reconnect, is shown only later).
-    else
-        mpv_set_option_string(handle, "vid", "no");
     mpv_request_log_messages(handle, "warn");
     mpv_set_wakeup_callback(handle, wakeUp, this);
     if (mpv_initialize(handle) < 0)
@@ -233,12 +232,14 @@ qint64 MpvPlayer::outputChannels() const
 
 void MpvPlayer::attachRenderer()
 {
-    // Also when a renderer takes over from another: mpv switches the picture off when a render context goes, and
-    // asking again for the track it still names would change nothing.
-    if (m_output == Output::video) {
-        setProperty(QStringLiteral("vid"), QStringLiteral("no"));
-        setProperty(QStringLiteral("vid"), QStringLiteral("auto"));
-    }
+    if (m_output != Output::video)
+        return;
+    // The picture is switched off and on again, so that mpv makes a new video output on this render context: a file
+    // that started into the null output keeps it while the picture is on, and when a renderer takes over from
+    // another, mpv switched the picture off as the old context went, and asking again for the track it still names
+    // would change nothing.
+    setProperty(QStringLiteral("vid"), QStringLiteral("no"));
+    setProperty(QStringLiteral("vid"), QStringLiteral("auto"));
 }
 
 quint64 MpvPlayer::nextRequest()

@@ -29,8 +29,8 @@ class AsyncStream;
 /// asynchronously under an id of its own, and its reply is dropped when a newer file has been loaded since.
 ///
 /// A player shows one file at a time: `load` replaces it, `unload` empties the player. A player made for video
-/// plays without its picture until a render item has attached its OpenGL render context, because mpv's video output
-/// fails without one and the file would end at once; the picture comes on with the renderer.
+/// decodes its picture into mpv's null output until a render item has attached its OpenGL render context, because
+/// mpv's render output fails without one; the picture is shown once the renderer comes.
 class MpvPlayer final : public QObject
 {
     Q_OBJECT

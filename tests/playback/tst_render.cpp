@@ -50,6 +50,7 @@ class RenderTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void showsTheVideoInQtQuick_data();
     void showsTheVideoInQtQuick();
 
 private:
@@ -64,8 +65,17 @@ void RenderTest::initTestCase()
     QVERIFY(m_media.make());
 }
 
+void RenderTest::showsTheVideoInQtQuick_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("with sound") << m_media.matroska();
+    // Nothing but the picture is left to play while no renderer is there.
+    QTest::newRow("without sound") << m_media.silent();
+}
+
 void RenderTest::showsTheVideoInQtQuick()
 {
+    QFETCH(QString, file);
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(320, 240);
@@ -80,12 +90,12 @@ void RenderTest::showsTheVideoInQtQuick()
     player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
     item->setPlayer(player.get());
     PlayerRequest request;
-    request.url = QUrl::fromLocalFile(m_media.matroska());
+    request.url = QUrl::fromLocalFile(file);
     MpvPlayerEngine engine(request, player);
     const EventLog log(engine.events());
     engine.play();
-    // Until the window has drawn once there is no render context: the player plays on without its picture, as a
-    // stand-by player does until it is shown.
+    // Until the window has drawn once there is no render context: the player plays on without showing its
+    // picture, as a stand-by player does until it is shown.
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(PlayerEvent::Kind::playing), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(engine.currentPosition() > Duration::milliseconds(300), 10000);
     view.show();

@@ -31,18 +31,20 @@ Item {
         width: root.width - x
         spacing: root.theme.rowSummaryGap
 
+        // Widths come from ids, not parents: a row that goes away takes its lines out of their columns first,
+        // and a line reading its parent then would read nothing.
         Column {
-            width: parent.width
+            width: texts.width
             spacing: root.theme.lineGap
 
             PlaceholderLine {
-                width: parent.width
+                width: texts.width
                 font: FontRole.FontRole.headline
                 share: root.theme.placeholderTitleShare
             }
 
             PlaceholderLine {
-                width: parent.width
+                width: texts.width
                 font: FontRole.FontRole.rowMetadata
                 share: root.theme.placeholderMetadataShare
             }
@@ -50,16 +52,18 @@ Item {
 
         Column {
             objectName: "placeholderSummary"
-            width: parent.width
+            width: texts.width
 
             Repeater {
                 model: root.theme.rowSummaryLines
 
                 PlaceholderLine {
+                    id: summaryLine
                     required property int index
-                    width: parent.width
+                    width: texts.width
                     font: FontRole.FontRole.rowSummary
-                    share: index === root.theme.rowSummaryLines - 1 ? root.theme.placeholderMetadataShare : 1
+                    share: summaryLine.index === root.theme.rowSummaryLines - 1 ? root.theme.placeholderMetadataShare
+                                                                               : 1
                 }
             }
         }

@@ -17,6 +17,9 @@ Dialog {
 
     signal confirmed
 
+    /// The item that held the keyboard focus when the dialog opened: it gets the focus back when the dialog closes.
+    property Item opener: null
+
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
     modal: true
@@ -26,7 +29,13 @@ Dialog {
     topPadding: root.message === "" ? 0 : root.theme.actionGap
     bottomPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: root.opener = headerItem.Window.activeFocusItem
     onOpened: cancelButton.forceActiveFocus()
+    onClosed: {
+        if (root.opener !== null)
+            root.opener.forceActiveFocus(Qt.PopupFocusReason)
+        root.opener = null
+    }
 
     background: Rectangle {
         radius: root.theme.panelRadius
@@ -40,6 +49,7 @@ Dialog {
     }
 
     header: Item {
+        id: headerItem
         implicitHeight: heading.implicitHeight + root.theme.actionGap
 
         ZaveloLabel {
@@ -64,24 +74,27 @@ Dialog {
     footer: Row {
         layoutDirection: Qt.RightToLeft
         padding: root.theme.actionGap
-    topPadding: root.message === "" ? 0 : root.theme.actionGap
-    bottomPadding: 0
+        topPadding: root.message === "" ? 0 : root.theme.actionGap
         spacing: root.theme.actionGap
 
+        // The row runs right to left: the destructive button sits left of cancel.
         ZaveloButton {
             id: cancelButton
             objectName: "dialogCancel"
             title: root.cancelTitle
             emphasis: Emphasis.Emphasis.secondary
+            KeyNavigation.left: destructiveButton.visible ? destructiveButton : null
             onActivated: root.close()
         }
 
         ZaveloButton {
+            id: destructiveButton
             objectName: "dialogDestructive"
             visible: root.destructiveTitle !== ""
             title: root.destructiveTitle
             destructive: true
             emphasis: Emphasis.Emphasis.secondary
+            KeyNavigation.right: cancelButton
             onActivated: {
                 root.confirmed()
                 root.close()

@@ -1,6 +1,7 @@
 #include "screens/detail/views/DetailPageRules.h"
 
 #include "screens/browse/PreferredArtwork.h"
+#include "ui/layout/LayoutMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,11 @@ DetailPageRules::centredOffset(double viewHeight, double contentHeight, double t
 bool DetailPageRules::behindBar(double blockBottom, double barHeight)
 {
     return titleBehindBar(blockBottom, barHeight);
+}
+
+double DetailPageRules::titleGap(const ui::ZaveloTheme &theme, ui::DynamicTypeSize textSize)
+{
+    return ui::ScaledGaps::atTextSize(textSize).titleMetadataGapValue(theme);
 }
 
 bool DetailPageRules::inRow(double rowWidth, double available, bool accessibilitySize)

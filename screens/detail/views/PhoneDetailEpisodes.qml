@@ -34,20 +34,21 @@ Column {
         function onMovementStarted() { root.revealing = "" }
     }
 
-    // Kept while the pager shows, without rows: its skeleton rows read their parent's width while they are taken
-    // away, which Qt reports as a failed binding.
-    SeasonPageContentView {
-        width: root.width
-        visible: !root.page.showsPager
-        page: root.page
-        store: root.store
-        scroller: root.scroller
-        barHeight: root.barHeight
-        pageState: root.page.showsPager ? DetailPage.EpisodesState.empty : root.page.episodesState
-        rows: root.page.showsPager ? [] : root.page.episodeRows
-        childCount: root.page.seasonChildCount
-        revealing: root.page.showsPager ? "" : root.revealing
-        onRevealed: root.revealing = ""
+    Repeater {
+        model: root.page.showsPager ? 0 : 1
+
+        SeasonPageContentView {
+            width: root.width
+            page: root.page
+            store: root.store
+            scroller: root.scroller
+            barHeight: root.barHeight
+            pageState: root.page.episodesState
+            rows: root.page.episodeRows
+            childCount: root.page.seasonChildCount
+            revealing: root.revealing
+            onRevealed: root.revealing = ""
+        }
     }
 
     Repeater {

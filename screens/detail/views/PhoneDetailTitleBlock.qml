@@ -14,7 +14,7 @@ Column {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    spacing: Math.min(root.theme.titleMetadataGap, root.theme.scaledGapMax)
+    spacing: DetailPageRules.titleGap(root.theme, root.ZaveloEnvironment.textSize)
 
     Column {
         width: root.width

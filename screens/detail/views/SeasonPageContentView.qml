@@ -6,8 +6,8 @@ import Zavelo.Screens.Home
 import Zavelo.Screens.Detail
 
 // One season's episode area: the rows, skeleton rows while they load, or what stands in their place when the
-// season has none or could not be read. A row opens the episode's page; its play button plays it. The episode in
-// `revealing` is centred on the page once its row is there.
+// season has none or could not be read. A row opens the episode's page; its play button plays it; its context
+// menu holds the episode's item actions. The episode in `revealing` is centred on the page once its row is there.
 Item {
     id: root
 
@@ -45,6 +45,13 @@ Item {
         root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, top,
                                                                row.height, root.barHeight)
         root.revealed()
+    }
+
+    /// The first control the keyboard reaches on this season, if it shows one.
+    function firstControl(): Item {
+        if (root.state === DetailPage.EpisodesState.rows)
+            return rows.itemAtIndex(0)
+        return retry.visible ? retry : null
     }
 
     onRevealingChanged: Qt.callLater(root.reveal)
@@ -92,6 +99,12 @@ Item {
             pictureSize: still.pictureSize
             onSelect: root.page.openEpisode(row.modelData.rowId)
             onPlay: root.page.playEpisode(row.modelData.rowId)
+
+            ItemContextModifier {
+                actions: root.page.browse.itemActions
+                item: row.modelData.item
+                place: ItemMenu.Place.episodeList
+            }
         }
     }
 
@@ -106,16 +119,11 @@ Item {
 
         readonly property int wanted: DetailPageRules.placeholderRows(root.theme, root.childCount)
 
-        // Every row up to the cap stays made and only the wanted ones show: the skeleton row reads its parent's
-        // width while a Repeater takes it away, which Qt reports as a failed binding.
         Repeater {
-            model: root.theme.seasonPlaceholderCap
+            model: placeholders.wanted
 
             EpisodePlaceholderRow {
-                id: skeleton
-                required property int index
                 width: placeholders.width
-                visible: skeleton.index < placeholders.wanted
             }
         }
     }
@@ -139,6 +147,7 @@ Item {
         }
 
         ActionButton {
+            id: retry
             objectName: "episodesRetry"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.state === DetailPage.EpisodesState.failed && !root.page.model.reloadFailed

@@ -149,7 +149,16 @@ void SeasonPager::paneWidthChanged()
 
 int SeasonPager::wheelTarget(int index, int count, QPointF angleDelta, QPointF pixelDelta)
 {
-    const int step = wheelPageStep(angleDelta.x(), angleDelta.y(), pixelDelta.x(), pixelDelta.y());
+    return stepTarget(index, count, wheelPageStep(angleDelta.x(), angleDelta.y(), pixelDelta.x(), pixelDelta.y()));
+}
+
+int SeasonPager::keyTarget(int index, int count, bool forward)
+{
+    return stepTarget(index, count, forward ? 1 : -1);
+}
+
+int SeasonPager::stepTarget(int index, int count, int step)
+{
     if (step == 0 || m_move || m_crossfading)
         return -1;
     const int target = std::clamp(index + step, 0, std::max(count - 1, 0));

@@ -61,6 +61,9 @@ public:
     Q_INVOKABLE void paneWidthChanged();
     /// A wheel turn over the pager: the page it steps to from `index`, or -1 when the turn is not the pager's.
     Q_INVOKABLE int wheelTarget(int index, int count, QPointF angleDelta, QPointF pixelDelta);
+    /// A left or right arrow key pressed on the resting page: the page it steps to from `index`, or -1 when there
+    /// is none that way or the pager is moving.
+    Q_INVOKABLE int keyTarget(int index, int count, bool forward);
 
 Q_SIGNALS:
     void pageChanged();
@@ -80,6 +83,7 @@ Q_SIGNALS:
 
 private:
     void selectionChanged();
+    int stepTarget(int index, int count, int step);
     void beginMove(bool byGesture);
     void grow();
     void settle();

@@ -8,7 +8,8 @@ import Zavelo.Screens.Detail
 // its height still while it moves, and comes to rest on one page: a swipe, a flick or a sideways wheel selects
 // the season it lands on; a season picked elsewhere slides in when it is next to the shown one and fades in
 // otherwise. Only the page it rests on takes input and is seen by assistive technology. Vertical wheel turns go
-// to the page.
+// to the page. The left and right arrow keys step to the page beside as a swipe does, and the keyboard focus
+// follows to the new page.
 Item {
     id: root
 
@@ -23,6 +24,8 @@ Item {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real inset: root.theme.screenHorizontal
     property int fadeToken: 0
+    /// The page an arrow key stepped to, until the focus has moved there.
+    property int keyLanding: -1
 
     objectName: "seasonPagerView"
     implicitHeight: Math.max(0, pager.height)
@@ -51,6 +54,32 @@ Item {
 
     Component.onDestruction: root.page.pagerBusy = false
 
+    function stepByKey(forward: bool): bool {
+        const index = pager.keyTarget(Math.round(list.contentX / Math.max(1, list.width)), list.count, forward)
+        if (index < 0)
+            return false
+        // The page being left is disabled while the pager moves: the pager holds the focus meanwhile.
+        list.forceActiveFocus(Qt.OtherFocusReason)
+        root.keyLanding = index
+        slide.go(index)
+        return true
+    }
+
+    function landFocus() {
+        const landed = root.keyLanding >= 0 ? list.itemAtIndex(root.keyLanding) : null
+        if (landed === null || !landed.enabled)
+            return
+        root.keyLanding = -1
+        const control = landed.firstControl()
+        if (control !== null)
+            control.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    Connections {
+        target: pager
+        function onBusyChanged() { Qt.callLater(root.landFocus) }
+    }
+
     // How far the page is scrolled past the pager's top, kept for the start of a move.
     Connections {
         target: root.scroller
@@ -74,7 +103,11 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.HorizontalFlick
         cacheBuffer: list.width
+        keyNavigationEnabled: false
         model: root.page.seasonPages
+
+        Keys.onLeftPressed: event => event.accepted = root.stepByKey(false)
+        Keys.onRightPressed: event => event.accepted = root.stepByKey(true)
 
         Component.onCompleted: list.positionViewAtIndex(pager.indexOf(root.page.selectedSeasonID), ListView.Beginning)
         onMovementStarted: pager.dragged()
@@ -96,6 +129,10 @@ Item {
             height: list.height
             enabled: seasonPage.exposed
             Accessible.ignored: !seasonPage.exposed
+
+            function firstControl(): Item {
+                return content.firstControl()
+            }
 
             SeasonPageContentView {
                 id: content

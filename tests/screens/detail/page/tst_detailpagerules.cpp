@@ -1,5 +1,6 @@
 // The title page's layout decisions: the picture's bleed and which pictures count as a backdrop, when the title
-// is under the bar, the action row's arrangement, the loading rows and how far the page scrolls to show a control.
+// is under the bar, the gap under the title, the action row's arrangement, the loading rows and how far the page
+// scrolls to show a control.
 
 #include "screens/detail/views/DetailPageRules.h"
 
@@ -84,6 +85,27 @@ private Q_SLOTS:
         QFETCH(double, blockBottom);
         QFETCH(bool, behind);
         QCOMPARE(titleBehindBar(blockBottom, 52), behind);
+    }
+
+    void titleGapFollowsTheTextSize_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<ui::DynamicTypeSize>("textSize");
+        QTest::addColumn<double>("gap");
+        QTest::newRow("phone at the usual size") << false << ui::DynamicTypeSize::large << 16.0;
+        QTest::newRow("phone at a smaller size") << false << ui::DynamicTypeSize::xSmall << 16.0 * 12 / 15;
+        QTest::newRow("phone at a larger size") << false << ui::DynamicTypeSize::xxxLarge << 16.0 * 21 / 15;
+        QTest::newRow("phone at an accessibility size stops at the bound")
+            << false << ui::DynamicTypeSize::accessibility5 << 24.0;
+        QTest::newRow("tv keeps its gap") << true << ui::DynamicTypeSize::accessibility5 << 8.0;
+    }
+
+    void titleGapFollowsTheTextSize()
+    {
+        QFETCH(bool, tv);
+        QFETCH(ui::DynamicTypeSize, textSize);
+        QFETCH(double, gap);
+        QCOMPARE(DetailPageRules::titleGap(tv ? ui::ZaveloTheme::tv() : ui::ZaveloTheme::phone(), textSize), gap);
     }
 
     void actionArrangement_data()

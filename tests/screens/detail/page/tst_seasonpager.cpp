@@ -1,5 +1,5 @@
 // The season pager over a show's model: which motion a new selection gets, a fade that a drag overtakes, a swipe
-// that selects where it lands, and the height held while the pager moves.
+// or an arrow key that selects where it lands, and the height held while the pager moves.
 
 #include "screens/detail/views/SeasonPager.h"
 #include "tests/screens/detail/support/DetailHarness.h"
@@ -83,6 +83,40 @@ private Q_SLOTS:
         QCOMPARE(show.pager.restPage(), u"s2"_s);
         QVERIFY(!show.pager.busy());
         QCOMPARE(show.harness.model->swipedSeasonID(), std::optional(u"s1"_s));
+    }
+
+    void anArrowKeyStepsToTheSeasonBeside_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("target");
+        QTest::newRow("right to the next") << 0 << true << 1;
+        QTest::newRow("left to the previous") << 2 << false << 1;
+        QTest::newRow("left of the first is nowhere") << 0 << false << -1;
+        QTest::newRow("right of the last is nowhere") << 2 << true << -1;
+    }
+
+    void anArrowKeyStepsToTheSeasonBeside()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, forward);
+        QFETCH(int, target);
+        ShowPager show;
+        QCOMPARE(show.pager.keyTarget(index, 3, forward), target);
+        // A step counts as a gesture: where it lands is selected as swiped.
+        if (target >= 0) {
+            QVERIFY(show.pager.busy());
+            show.pager.showing(target);
+            show.pager.idle();
+            QCOMPARE(show.harness.model->swipedSeasonID(), std::optional(show.page.seasonPages()->seasonIDs()[target]));
+        }
+    }
+
+    void noArrowKeyStepWhileTheSelectionFades()
+    {
+        ShowPager show;
+        show.harness.model->chooseSeason(u"s3"_s, false);
+        QCOMPARE(show.pager.keyTarget(0, 3, true), -1);
     }
 
     void aFadeThatRunsItsCourseLandsOnTheSeason()

@@ -109,6 +109,18 @@ bool restsOn(ViewHarness &view, const QString &seasonID)
     return page && list && page->isEnabled() && qAbs(list->property("contentX").toReal() - page->x()) < 0.5;
 }
 
+/// The visible entries of the open item menu, by their text.
+QHash<QString, QQuickItem *> menuEntries(QQuickItem *item)
+{
+    QHash<QString, QQuickItem *> entries;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == u"menuEntry"_s && child->isVisible())
+            entries.insert(child->property("text").toString(), child);
+        entries.insert(menuEntries(child));
+    }
+    return entries;
+}
+
 QString visibleText(QQuickItem *item)
 {
     return item && item->isVisible() ? item->property("text").toString() : QString();
@@ -152,6 +164,30 @@ private:
         for (int i = 0; i < 30 && !item->hasActiveFocus(); ++i)
             view.keyClick(Qt::Key_Tab);
         return item->hasActiveFocus();
+    }
+
+    /// Walks an open dialog by keys: its cancel button holds the focus, Tab reaches every button and comes back
+    /// round to cancel without leaving the dialog.
+    static void walkDialog(ViewHarness &view, QObject *dialog, bool destructive)
+    {
+        auto *cancel = dialog->findChild<QQuickItem *>(u"dialogCancel"_s);
+        auto *confirm = dialog->findChild<QQuickItem *>(u"dialogDestructive"_s);
+        QVERIFY(cancel && confirm);
+        QTRY_VERIFY(cancel->hasActiveFocus());
+        if (destructive) {
+            view.keyClick(Qt::Key_Tab);
+            QVERIFY(confirm->hasActiveFocus());
+            view.keyClick(Qt::Key_Tab);
+            QVERIFY(cancel->hasActiveFocus());
+            // The destructive button sits left of cancel.
+            view.keyClick(Qt::Key_Left);
+            QVERIFY(confirm->hasActiveFocus());
+            view.keyClick(Qt::Key_Right);
+            QVERIFY(cancel->hasActiveFocus());
+        } else {
+            view.keyClick(Qt::Key_Tab);
+            QVERIFY(cancel->hasActiveFocus());
+        }
     }
 
     QStringList warnings(ViewHarness &view) const
@@ -565,6 +601,120 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theKeyboardReachesTheSeasonsAndTheirEpisodes()
+    {
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1));
+        auto *pager = view.find(u"seasonPagerView"_s)->findChild<SeasonPager *>();
+        QVERIFY(pager);
+
+        // A season card selects its season from the keyboard, and the season's rows are next in reach.
+        QQuickItem *card = view.find(u"seasonCard-"_s + catalogid::season2);
+        QVERIFY(tabTo(view, card));
+        view.screenshot(u"phonedetail"_s, u"keys-season-card"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(restsOn(view, catalogid::season2));
+        QTRY_VERIFY(!pager->busy());
+        QCOMPARE(model->selectedSeasonItem()->id, catalogid::season2);
+        QTRY_VERIFY(inPage(view, catalogid::season2, u"episodeRow-"_s + catalogid::s2e1));
+        QQuickItem *row = inPage(view, catalogid::season2, u"episodeRow-"_s + catalogid::s2e1);
+        QVERIFY(tabTo(view, row));
+
+        // The arrow keys step the pager from its rows as a swipe does, and the focus goes with the page.
+        view.keyClick(Qt::Key_Left);
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QTRY_VERIFY(!pager->busy());
+        QCOMPARE(model->selectedSeasonItem()->id, catalogid::season1);
+        QCOMPARE(model->swipedSeasonID(), std::optional(catalogid::season1));
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1))
+                    && first->hasActiveFocus());
+        view.screenshot(u"phonedetail"_s, u"keys-arrow-season"_s);
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(restsOn(view, catalogid::season2));
+        QTRY_VERIFY(!pager->busy());
+        QCOMPARE(model->selectedSeasonItem()->id, catalogid::season2);
+        // The page's rows may have been made again meanwhile.
+        QTRY_VERIFY((row = inPage(view, catalogid::season2, u"episodeRow-"_s + catalogid::s2e1))
+                    && row->hasActiveFocus());
+        // Past the last season there is nowhere to go.
+        view.keyClick(Qt::Key_Right);
+        QTest::qWait(100);
+        QVERIFY(restsOn(view, catalogid::season2));
+        QVERIFY(!pager->busy());
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::s2e1));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anEpisodeRowOffersTheEpisodesItemMenu()
+    {
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3)));
+
+        // The keyboard opens it; the show's own page offers no way to the show.
+        QVERIFY(tabTo(view, row));
+        view.keyClick(Qt::Key_Menu);
+        QHash<QString, QQuickItem *> entries;
+        QTRY_VERIFY((entries = menuEntries(view.window().contentItem())).contains(u"Mark as Watched"_s));
+        QVERIFY(!entries.contains(u"Go to Show"_s));
+        view.screenshot(u"phonedetail"_s, u"episode-menu"_s);
+        view.click(entries.value(u"Mark as Watched"_s));
+        QTRY_VERIFY(
+            m_server->catalog().item(catalogid::s1e3)->value(u"UserData"_s).toObject().value(u"Played"_s).toBool());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theKeyboardReachesEveryButtonOfTheDialogs()
+    {
+        test::FakeDownloadService service;
+        service.setRecords({test::recordOf(test::movieItem(catalogid::arrival, u"Arrival"_s))});
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = open(view, catalogid::arrival);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
+        QQuickItem *button = view.find(u"detailDownload"_s);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::downloaded);
+
+        // The confirmation: both buttons in reach, Escape closes it and gives the focus back.
+        QVERIFY(tabTo(view, button));
+        view.keyClick(Qt::Key_Return);
+        auto *dialog = root->findChild<QObject *>(u"downloadDialog"_s);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        walkDialog(view, dialog, true);
+        view.keyClick(Qt::Key_Tab);
+        view.screenshot(u"phonedetail"_s, u"keys-dialog-destructive"_s);
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(service.removedIDs.isEmpty());
+        QTRY_VERIFY(button->hasActiveFocus());
+
+        // The alert for a title that cannot be downloaded has its one button, which closes it.
+        downloads.setUnsupportedAlert(UnsupportedDownload{test::movieItem(catalogid::arrival, u"Arrival"_s),
+                                                          UnsupportedDownload::Reason::streamOnly});
+        auto *alert = root->findChild<QObject *>(u"unsupportedDialog"_s);
+        QTRY_VERIFY(alert->property("visible").toBool());
+        walkDialog(view, alert, false);
+        view.screenshot(u"phonedetail"_s, u"keys-alert"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!alert->property("visible").toBool());
+        QVERIFY(!downloads.unsupportedAlert());
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void theSeasonDownloadControlActsOnTheSeasonOnShow()
     {
         // Season 1 on the server, all of it downloaded here.
@@ -597,6 +747,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Season Download"_s);
         QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
         view.screenshot(u"phonedetail"_s, u"remove-season-download"_s);
+        walkDialog(view, dialog, true);
         view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(!service.removedIDs.isEmpty());
