@@ -335,7 +335,7 @@ void WindowToolbar::refreshItems()
     }
 }
 
-void WindowToolbar::activate(int row)
+void WindowToolbar::activate(int row, QObject *control)
 {
     if (row < 0 || row >= m_rows.size() || !m_rows[row].item || !m_rows[row].item->enabled)
         return;
@@ -355,7 +355,11 @@ void WindowToolbar::activate(int row)
         const auto item = m_input.slot->item(slot.trailing, m_input.stack);
         if (!item)
             return;
-        if (const auto *edit = std::get_if<TitleEdit>(&*item); edit && edit->toggle)
+        if (const auto *controls = std::get_if<TitleLibraryControls>(&*item); controls && controls->open)
+            controls->open(control);
+        else if (const auto *sort = std::get_if<TitleLiveTVSort>(&*item); sort && sort->open)
+            sort->open(control);
+        else if (const auto *edit = std::get_if<TitleEdit>(&*item); edit && edit->toggle)
             edit->toggle();
         else if (const auto *account = std::get_if<TitleAccount>(&*item); account && account->open)
             account->open();

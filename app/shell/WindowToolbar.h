@@ -74,8 +74,9 @@ public:
     {
         return m_windowTitle;
     }
-    /// Runs the action of the item at `row`: the sidebar toggle, Back, or the trailing control's own action.
-    Q_INVOKABLE void activate(int row);
+    /// Runs the action of the item at `row`: the sidebar toggle, Back, or the trailing control's own action. A
+    /// menu control hands `control`, the view that was chosen, to its page, which opens the menu under it.
+    Q_INVOKABLE void activate(int row, QObject *control = nullptr);
 
 Q_SIGNALS:
     void windowTitleChanged();
