@@ -80,6 +80,8 @@ struct TitleItemLook {
     std::optional<QString> tooltip;
     /// A visible text title; only the edit item has one.
     std::optional<QString> title;
+    /// The user name whose initial the account button shows without a picture; only the account item has one.
+    QString accountName;
 
     static TitleItemLook of(const TitleItem &item);
 

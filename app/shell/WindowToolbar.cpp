@@ -132,6 +132,8 @@ QVariant WindowToolbar::data(const QModelIndex &index, int role) const
         return row.item ? row.item->title.value_or(QString()) : QString();
     case ItemEnabledRole:
         return row.item && row.item->enabled;
+    case AccountNameRole:
+        return row.item ? row.item->accountName : QString();
     default:
         return {};
     }
@@ -148,6 +150,7 @@ QHash<int, QByteArray> WindowToolbar::roleNames() const
         {TooltipRole, "tooltip"},
         {TitleRole, "title"},
         {ItemEnabledRole, "itemEnabled"},
+        {AccountNameRole, "accountName"},
     };
 }
 
@@ -234,7 +237,8 @@ std::optional<WindowToolbar::Item> WindowToolbar::makeItem(const Slot &slot)
         if (!m_input.slot)
             return std::nullopt;
         const auto look = firstLook(slot.trailing).value_or(TitleItemLook{slot.trailing, {}, {}, {}});
-        Item item{m_nextItem++, look.label, look.tooltip, look.title, m_input.layout.trailingEnabled};
+        Item item{m_nextItem++, look.label, look.tooltip, look.title, m_input.layout.trailingEnabled,
+                  look.accountName};
         m_trailingItems[slot.trailing] = TrailingEntry{item.id, look};
         return item;
     }
@@ -296,7 +300,7 @@ void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &chang
         const auto copy = *item;
         change(*item);
         if (copy.label != item->label || copy.tooltip != item->tooltip || copy.title != item->title
-            || copy.enabled != item->enabled) {
+            || copy.enabled != item->enabled || copy.accountName != item->accountName) {
             const auto at = index(int(i));
             Q_EMIT dataChanged(at, at);
         }
@@ -328,6 +332,7 @@ void WindowToolbar::refreshItems()
                 item.label = look->label;
                 item.tooltip = look->tooltip;
                 item.title = look->title;
+                item.accountName = look->accountName;
             }
             item.enabled = m_input.layout.trailingEnabled;
         });

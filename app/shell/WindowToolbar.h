@@ -34,6 +34,7 @@ public:
         TooltipRole,
         TitleRole,
         ItemEnabledRole,
+        AccountNameRole,
     };
     Q_ENUM(Role)
 
@@ -88,6 +89,7 @@ private:
         std::optional<QString> tooltip;
         std::optional<QString> title;
         bool enabled = false;
+        QString accountName;
     };
     struct Row {
         TitleRow::Slot slot;

@@ -15,8 +15,6 @@ Item {
     property real sidebarWidth: 0
     /// The window's BrowseModel, whose artwork store holds the account's picture; null without one.
     property QtObject browse: null
-    /// The signed-in user's name, whose initial the account button shows without a picture.
-    property string accountName
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property var symbols: ({
@@ -54,6 +52,7 @@ Item {
                 required property string tooltip
                 required property string title
                 required property bool itemEnabled
+                required property string accountName
 
                 readonly property bool isAccount: position.trailingKind === "account"
 
@@ -94,7 +93,7 @@ Item {
                     visible: position.hasItem && position.isAccount
                     enabled: position.itemEnabled
                     browse: root.browse
-                    name: root.accountName
+                    name: position.accountName
                     label: position.label
                     tooltip: position.tooltip
                     onActivated: root.toolbar.activate(position.index, account)

@@ -65,7 +65,6 @@ Page {
         toolbar: root.chrome.toolbar
         sidebarWidth: rootView.sidebarWidth
         browse: rootView.signedInBrowse
-        accountName: root.app.userName
     }
 
     RootView {

@@ -172,6 +172,29 @@ private Q_SLOTS:
         QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Edit"));
     }
 
+    void theAccountControlShowsTheFirstAccountsName()
+    {
+        Fixture f;
+        const auto page = QUuid::createUuid();
+        const auto account = [](const QString &name) {
+            return TitleAccount{name, {}, {}};
+        };
+        f.slot.registerEntry(home, page, {account(QStringLiteral("ann")), account(QStringLiteral("bo"))}, {});
+        f.pass();
+        const auto row = f.rowOf(accountID);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::AccountNameRole).toString(),
+                 QStringLiteral("ann"));
+
+        // A renamed account reaches the control in place.
+        QSignalSpy changed(&f.toolbar, &QAbstractItemModel::dataChanged);
+        f.slot.registerEntry(home, page, {account(QStringLiteral("anna")), account(QStringLiteral("bo"))}, {});
+        f.pass();
+        QCOMPARE(f.rowOf(accountID), row);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::AccountNameRole).toString(),
+                 QStringLiteral("anna"));
+        QCOMPARE(changed.size(), 1);
+    }
+
     void aRemovedControlIsMadeAfreshOnItsReturn()
     {
         Fixture f;
