@@ -24,7 +24,8 @@ TitleItemLook TitleItemLook::of(const TitleItem &item)
         return {kind, label, std::nullopt, label};
     }
     case TitleRow::Trailing::account:
-        return {kind, QStringLiteral("Account"), QStringLiteral("Account"), std::nullopt};
+        return {kind, QStringLiteral("Account"), QStringLiteral("Account"), std::nullopt,
+                std::get<TitleAccount>(item).name};
     }
     return {};
 }

@@ -13,11 +13,16 @@
 namespace zavelo
 {
 
+/// Asks the page to open its menu under `control`, the title row's control that was chosen.
+using TitleMenuOpening = std::function<void(QObject *control)>;
+
 /// The sort, filter and layout menu of a library grid. The grid model is compared by identity; whether it offers
-/// a filter is captured when the page publishes the item, so that a change of it reaches the title row.
+/// a filter is captured when the page publishes the item, so that a change of it reaches the title row. The menu
+/// is the page's: its action takes no part in equality.
 struct TitleLibraryControls {
     QPointer<QObject> model;
     bool offersFilter = false;
+    TitleMenuOpening open;
 
     friend bool operator==(const TitleLibraryControls &a, const TitleLibraryControls &b)
     {
@@ -25,9 +30,10 @@ struct TitleLibraryControls {
     }
 };
 
-/// The channel sort menu of the live TV list; the model is compared by identity.
+/// The channel sort menu of the live TV list; the model is compared by identity, and the menu is the page's.
 struct TitleLiveTVSort {
     QPointer<QObject> model;
+    TitleMenuOpening open;
 
     friend bool operator==(const TitleLiveTVSort &a, const TitleLiveTVSort &b)
     {
@@ -74,6 +80,8 @@ struct TitleItemLook {
     std::optional<QString> tooltip;
     /// A visible text title; only the edit item has one.
     std::optional<QString> title;
+    /// The user name whose initial the account button shows without a picture; only the account item has one.
+    QString accountName;
 
     static TitleItemLook of(const TitleItem &item);
 

@@ -132,6 +132,8 @@ QVariant WindowToolbar::data(const QModelIndex &index, int role) const
         return row.item ? row.item->title.value_or(QString()) : QString();
     case ItemEnabledRole:
         return row.item && row.item->enabled;
+    case AccountNameRole:
+        return row.item ? row.item->accountName : QString();
     default:
         return {};
     }
@@ -148,6 +150,7 @@ QHash<int, QByteArray> WindowToolbar::roleNames() const
         {TooltipRole, "tooltip"},
         {TitleRole, "title"},
         {ItemEnabledRole, "itemEnabled"},
+        {AccountNameRole, "accountName"},
     };
 }
 
@@ -234,7 +237,8 @@ std::optional<WindowToolbar::Item> WindowToolbar::makeItem(const Slot &slot)
         if (!m_input.slot)
             return std::nullopt;
         const auto look = firstLook(slot.trailing).value_or(TitleItemLook{slot.trailing, {}, {}, {}});
-        Item item{m_nextItem++, look.label, look.tooltip, look.title, m_input.layout.trailingEnabled};
+        Item item{m_nextItem++, look.label, look.tooltip, look.title, m_input.layout.trailingEnabled,
+                  look.accountName};
         m_trailingItems[slot.trailing] = TrailingEntry{item.id, look};
         return item;
     }
@@ -296,7 +300,7 @@ void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &chang
         const auto copy = *item;
         change(*item);
         if (copy.label != item->label || copy.tooltip != item->tooltip || copy.title != item->title
-            || copy.enabled != item->enabled) {
+            || copy.enabled != item->enabled || copy.accountName != item->accountName) {
             const auto at = index(int(i));
             Q_EMIT dataChanged(at, at);
         }
@@ -328,6 +332,7 @@ void WindowToolbar::refreshItems()
                 item.label = look->label;
                 item.tooltip = look->tooltip;
                 item.title = look->title;
+                item.accountName = look->accountName;
             }
             item.enabled = m_input.layout.trailingEnabled;
         });
@@ -335,7 +340,7 @@ void WindowToolbar::refreshItems()
     }
 }
 
-void WindowToolbar::activate(int row)
+void WindowToolbar::activate(int row, QObject *control)
 {
     if (row < 0 || row >= m_rows.size() || !m_rows[row].item || !m_rows[row].item->enabled)
         return;
@@ -355,7 +360,11 @@ void WindowToolbar::activate(int row)
         const auto item = m_input.slot->item(slot.trailing, m_input.stack);
         if (!item)
             return;
-        if (const auto *edit = std::get_if<TitleEdit>(&*item); edit && edit->toggle)
+        if (const auto *controls = std::get_if<TitleLibraryControls>(&*item); controls && controls->open)
+            controls->open(control);
+        else if (const auto *sort = std::get_if<TitleLiveTVSort>(&*item); sort && sort->open)
+            sort->open(control);
+        else if (const auto *edit = std::get_if<TitleEdit>(&*item); edit && edit->toggle)
             edit->toggle();
         else if (const auto *account = std::get_if<TitleAccount>(&*item); account && account->open)
             account->open();

@@ -34,6 +34,7 @@ public:
         TooltipRole,
         TitleRole,
         ItemEnabledRole,
+        AccountNameRole,
     };
     Q_ENUM(Role)
 
@@ -74,8 +75,9 @@ public:
     {
         return m_windowTitle;
     }
-    /// Runs the action of the item at `row`: the sidebar toggle, Back, or the trailing control's own action.
-    Q_INVOKABLE void activate(int row);
+    /// Runs the action of the item at `row`: the sidebar toggle, Back, or the trailing control's own action. A
+    /// menu control hands `control`, the view that was chosen, to its page, which opens the menu under it.
+    Q_INVOKABLE void activate(int row, QObject *control = nullptr);
 
 Q_SIGNALS:
     void windowTitleChanged();
@@ -87,6 +89,7 @@ private:
         std::optional<QString> tooltip;
         std::optional<QString> title;
         bool enabled = false;
+        QString accountName;
     };
     struct Row {
         TitleRow::Slot slot;

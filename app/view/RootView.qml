@@ -22,6 +22,8 @@ Item {
     property real topInset: 0
     /// The sidebar's current width, for the toolbar row's separator.
     readonly property real sidebarWidth: browse.item ? browse.item.sidebarWidth : 0
+    /// The application's own BrowseModel while signed in, else null.
+    readonly property QtObject signedInBrowse: signedIn.browse
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000

@@ -74,17 +74,21 @@ TitleItem TitleRowItem::toItem()
         if (self)
             Q_EMIT self->triggered();
     };
+    const auto activate = [self](QObject *control) {
+        if (self)
+            Q_EMIT self->activated(qobject_cast<QQuickItem *>(control));
+    };
     switch (m_kind) {
     case Kind::libraryControls:
-        return TitleLibraryControls{m_model, m_offersFilter};
+        return TitleLibraryControls{m_model, m_offersFilter, activate};
     case Kind::liveTVSort:
-        return TitleLiveTVSort{m_model};
+        return TitleLiveTVSort{m_model, activate};
     case Kind::edit:
         return TitleEdit{m_editState, m_editing, trigger};
     case Kind::account:
         return TitleAccount{m_accountName, std::nullopt, trigger};
     }
-    return TitleLibraryControls{m_model, m_offersFilter};
+    return TitleLibraryControls{m_model, m_offersFilter, activate};
 }
 
 void TitleRowItem::componentComplete()
@@ -107,9 +111,12 @@ void TitleRowItem::tellPage()
     auto *page = TitleRowPageItem::pageOf(this);
     if (m_page && m_page != page)
         m_page->itemsChanged();
+    const bool was = inTitleRow();
     m_page = page;
     if (page)
         page->itemsChanged();
+    if (inTitleRow() != was)
+        Q_EMIT inTitleRowChanged();
 }
 
 } // namespace zavelo::view

@@ -26,6 +26,9 @@ class TitleRowItem : public QQuickItem
     Q_PROPERTY(bool editing READ editing WRITE setEditing NOTIFY changed)
     /// The signed-in user's name, for the account button.
     Q_PROPERTY(QString accountName READ accountName WRITE setAccountName NOTIFY changed)
+    /// Whether a page's registration holds the item, so that the window's title row shows its control while the
+    /// page is current; a page leaves out its own copy of that control then.
+    Q_PROPERTY(bool inTitleRow READ inTitleRow NOTIFY inTitleRowChanged)
 
 public:
     enum class Kind { libraryControls, liveTVSort, edit, account };
@@ -64,14 +67,22 @@ public:
         return m_accountName;
     }
     void setAccountName(const QString &name);
+    bool inTitleRow() const
+    {
+        return m_page != nullptr;
+    }
 
-    /// The item as the title-row table holds it; its action emits `triggered`.
+    /// The item as the title-row table holds it; its action emits `triggered`, or `activated` for a menu.
     TitleItem toItem();
 
 Q_SIGNALS:
     void changed();
     /// The edit toggle or the account button was chosen in the toolbar.
     void triggered();
+    /// The library controls or the live TV sort control was chosen in the toolbar: the page opens its menu
+    /// under `control`.
+    void activated(QQuickItem *control);
+    void inTitleRowChanged();
 
 protected:
     void componentComplete() override;

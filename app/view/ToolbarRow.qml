@@ -13,6 +13,8 @@ Item {
     required property WindowToolbar toolbar
     /// Where the sidebar's trailing edge is while it shows.
     property real sidebarWidth: 0
+    /// The window's BrowseModel, whose artwork store holds the account's picture; null without one.
+    property QtObject browse: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property var symbols: ({
@@ -50,6 +52,9 @@ Item {
                 required property string tooltip
                 required property string title
                 required property bool itemEnabled
+                required property string accountName
+
+                readonly property bool isAccount: position.trailingKind === "account"
 
                 objectName: position.identifier
                 Component.onCompleted: if (position.slotKind === "flexibleSpace") ++root.flexibleSpaces
@@ -61,21 +66,37 @@ Item {
                         return Math.max(0, root.sidebarWidth - root.theme.cardGap - root.theme.minTouchTarget)
                     if (position.slotKind === "space")
                         return root.theme.cardGap
-                    return position.hasItem ? button.implicitWidth : 0
+                    if (!position.hasItem)
+                        return 0
+                    return position.isAccount ? account.implicitWidth : button.implicitWidth
                 }
 
                 ToolbarButton {
                     id: button
-                    objectName: position.identifier + ".button"
+                    objectName: position.isAccount ? "" : position.identifier + ".button"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: position.hasItem
+                    visible: position.hasItem && !position.isAccount
                     enabled: position.itemEnabled
                     label: position.label
                     tooltip: position.tooltip
                     title: position.title
                     symbolName: root.symbols[position.slotKind === "trailing" ? position.trailingKind
                                                                                : position.slotKind] ?? ""
-                    onClicked: root.toolbar.activate(position.index)
+                    // A menu control's page opens its menu under the button.
+                    onClicked: root.toolbar.activate(position.index, button)
+                }
+
+                ToolbarAccountButton {
+                    id: account
+                    objectName: position.isAccount ? position.identifier + ".button" : ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: position.hasItem && position.isAccount
+                    enabled: position.itemEnabled
+                    browse: root.browse
+                    name: position.accountName
+                    label: position.label
+                    tooltip: position.tooltip
+                    onActivated: root.toolbar.activate(position.index, account)
                 }
             }
         }

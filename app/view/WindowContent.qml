@@ -55,6 +55,18 @@ Page {
         }
     }
 
+    // The toolbar row comes first in the keyboard's focus chain, before the sidebar and the page it is drawn over.
+    ToolbarRow {
+        id: toolbarRow
+        objectName: "toolbarRow"
+        z: 1
+        width: parent.width
+        height: implicitHeight
+        toolbar: root.chrome.toolbar
+        sidebarWidth: rootView.sidebarWidth
+        browse: rootView.signedInBrowse
+    }
+
     RootView {
         id: rootView
         objectName: "rootView"
@@ -65,14 +77,5 @@ Page {
         sidebar: root.sidebar
         signInScreen: root.signInScreen
         topInset: toolbarRow.height
-    }
-
-    ToolbarRow {
-        id: toolbarRow
-        objectName: "toolbarRow"
-        width: parent.width
-        height: implicitHeight
-        toolbar: root.chrome.toolbar
-        sidebarWidth: rootView.sidebarWidth
     }
 }

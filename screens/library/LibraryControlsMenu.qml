@@ -16,8 +16,11 @@ Activated {
         root.model.showsSortMenu, root.model.offersFilter, root.model.listsFolders, root.model.sort,
         root.model.order, root.model.filter, root.model.foldersLayout)
 
-    // Opens the menu under the control, as a click does.
-    function open() { menu.popup(root, 0, root.height) }
+    // Opens the menu under the control, as a click does, or under `under`, another control that stands for it.
+    function open(under) {
+        const anchor = under ?? root
+        menu.popup(anchor, 0, anchor.height)
+    }
 
     cornerRadius: root.width / 2
     Accessible.name: root.content.label

@@ -10,6 +10,8 @@ Column {
     id: root
 
     required property LibraryGridModel grid
+    /// False while the window's title row holds the sort and filter control.
+    property bool showsControls: true
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool reachable: root.grid.visibleState !== GridStates.State.unreachable
@@ -40,7 +42,7 @@ Column {
             objectName: "libraryControls"
             anchors.right: parent.right
             anchors.verticalCenter: title.verticalCenter
-            visible: root.grid.showsSortMenu && root.reachable
+            visible: root.showsControls && root.grid.showsSortMenu && root.reachable
             model: root.grid
         }
     }

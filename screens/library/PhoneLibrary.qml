@@ -19,6 +19,7 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int shown: root.grid.visibleState
     readonly property bool controlsShown: root.grid.showsSortMenu && root.shown !== GridStates.State.unreachable
+    readonly property bool controlsInTitleRow: titleControls.item ? titleControls.item.inTitleRow : false
     readonly property int list: LibraryCells.list(root.grid.isLibrarySource, root.grid.view)
     // The grid's cells keep their gap on the trailing side, past the page's margin.
     readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap
@@ -33,13 +34,23 @@ Rectangle {
     onVisibleChanged: root.visible ? root.grid.appear() : root.grid.leave()
 
 
+    // In the window the title row holds the sort and filter control, which opens this menu under itself; the
+    // heading then leaves its own control out.
     Loader {
+        id: titleControls
         active: root.controlsShown
         sourceComponent: TitleRowItem {
             objectName: "libraryControlsTitleItem"
             kind: TitleRowItem.Kind.libraryControls
             model: root.grid
             offersFilter: root.grid.offersFilter
+            onActivated: control => titleMenu.open(control)
+
+            LibraryControlsMenu {
+                id: titleMenu
+                visible: false
+                model: root.grid
+            }
         }
     }
 
@@ -49,6 +60,7 @@ Rectangle {
         LibraryHeading {
             width: GridView.view.width - root.trailingGap
             grid: root.grid
+            showsControls: !root.controlsInTitleRow
         }
     }
 
@@ -129,6 +141,7 @@ Rectangle {
                 LibraryHeading {
                     width: parent.width
                     grid: root.grid
+                    showsControls: !root.controlsInTitleRow
                 }
 
                 FolderListLoading {

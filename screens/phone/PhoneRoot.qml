@@ -64,33 +64,7 @@ Item {
         pictureWidth: pinnedAvatar.pictureWidth
     }
 
-    Item {
-        objectName: "pageArea"
-        anchors.left: sidebarView.right
-        anchors.right: parent.right
-        height: parent.height
-
-        // One stack per place, made with the place and kept while it is listed.
-        Repeater {
-            model: places
-
-            // `destination` and `page` come from the place's row.
-            delegate: RouteStack {
-                id: placeStack
-
-                required property bool selected
-
-                objectName: "routeStack." + placeStack.destination.kind + "." + placeStack.destination.library
-                anchors.fill: parent
-                visible: placeStack.selected
-                browse: root.browse
-                userName: root.userName
-                sidebarHidden: sidebarView.hidden
-                titleRow: root.titleRow
-            }
-        }
-    }
-
+    // Before the page area, so that the keyboard reaches the places before the page's own controls.
     SidebarView {
         id: sidebarView
         objectName: "sidebar"
@@ -115,6 +89,33 @@ Item {
             picture: rowAvatar
             hasPicture: rowAvatar.hasPicture
             onActivated: root.browse.setAccountShown(true)
+        }
+    }
+
+    Item {
+        objectName: "pageArea"
+        anchors.left: sidebarView.right
+        anchors.right: parent.right
+        height: parent.height
+
+        // One stack per place, made with the place and kept while it is listed.
+        Repeater {
+            model: places
+
+            // `destination` and `page` come from the place's row.
+            delegate: RouteStack {
+                id: placeStack
+
+                required property bool selected
+
+                objectName: "routeStack." + placeStack.destination.kind + "." + placeStack.destination.library
+                anchors.fill: parent
+                visible: placeStack.selected
+                browse: root.browse
+                userName: root.userName
+                sidebarHidden: sidebarView.hidden
+                titleRow: root.titleRow
+            }
         }
     }
 

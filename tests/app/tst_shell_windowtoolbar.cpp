@@ -172,6 +172,29 @@ private Q_SLOTS:
         QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Edit"));
     }
 
+    void theAccountControlShowsTheFirstAccountsName()
+    {
+        Fixture f;
+        const auto page = QUuid::createUuid();
+        const auto account = [](const QString &name) {
+            return TitleAccount{name, {}, {}};
+        };
+        f.slot.registerEntry(home, page, {account(QStringLiteral("ann")), account(QStringLiteral("bo"))}, {});
+        f.pass();
+        const auto row = f.rowOf(accountID);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::AccountNameRole).toString(),
+                 QStringLiteral("ann"));
+
+        // A renamed account reaches the control in place.
+        QSignalSpy changed(&f.toolbar, &QAbstractItemModel::dataChanged);
+        f.slot.registerEntry(home, page, {account(QStringLiteral("anna")), account(QStringLiteral("bo"))}, {});
+        f.pass();
+        QCOMPARE(f.rowOf(accountID), row);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::AccountNameRole).toString(),
+                 QStringLiteral("anna"));
+        QCOMPARE(changed.size(), 1);
+    }
+
     void aRemovedControlIsMadeAfreshOnItsReturn()
     {
         Fixture f;
@@ -262,6 +285,46 @@ private Q_SLOTS:
         QCOMPARE(f.toggles, 1);
         QCOMPARE(f.backs, 1);
         QCOMPARE(opened, 1);
+    }
+
+    void aMenuControlAsksItsPageToOpenTheMenuUnderIt_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::newRow("library controls") << true;
+        QTest::newRow("live TV sort") << false;
+    }
+    void aMenuControlAsksItsPageToOpenTheMenuUnderIt()
+    {
+        QFETCH(bool, library);
+        Fixture f;
+        QObject model;
+        QObject control;
+        QList<QObject *> openedUnder;
+        const TitleMenuOpening open = [&](QObject *under) {
+            openedUnder.append(under);
+        };
+        const TitleItem item = library ? TitleItem(TitleLibraryControls{&model, true, open})
+                                       : TitleItem(TitleLiveTVSort{&model, open});
+        // The first item of the kind is the one the control shows, so only its page is asked.
+        const TitleItem second = library ? TitleItem(TitleLibraryControls{&control, false, [&](QObject *) {
+            openedUnder.append(nullptr);
+        }})
+                                         : TitleItem(TitleLiveTVSort{&control, [&](QObject *) {
+                                               openedUnder.append(nullptr);
+                                           }});
+        f.slot.registerEntry(home, QUuid::createUuid(), {item, second}, {});
+        f.pass();
+        const auto identifier = QStringLiteral("dev.brellum.zavelo.trailing.")
+            + (library ? QStringLiteral("libraryControls") : QStringLiteral("liveTVSort"));
+        QVERIFY(f.rowOf(identifier) >= 0);
+        f.toolbar.activate(f.rowOf(identifier), &control);
+        QCOMPARE(openedUnder, QList<QObject *>{&control});
+
+        // Behind a sheet the control is disabled and the menu stays closed.
+        f.facts.chrome.accountShown = true;
+        f.pass();
+        f.toolbar.activate(f.rowOf(identifier), &control);
+        QCOMPARE(openedUnder.size(), 1);
     }
 };
 

@@ -1,14 +1,18 @@
 // The window's content over the real application model and the fake server: the splash until its entrance and
 // the restore are both over, the offline panel and its sign-out question, a rejected token signing the window
-// out, the greeting holding the content, and the menu commands' shortcuts.
+// out (a rejected playback report included), the greeting holding the content, the title row and the sidebar first
+// in the focus chain, and the menu commands' shortcuts.
 
 #include "app/entry/AppEntry.h"
+#include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
+#include "playback/session/PlaybackSession.h"
 #include "screens/browse/BrowseModel.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/playback/support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -258,6 +262,44 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void aRejectedProgressReportSignsTheWindowOutOnce()
+    {
+        // The fake server streams no media: the title plays from a downloaded copy, reporting to the server.
+        TestMedia media;
+        QVERIFY(media.make());
+        const auto record = m_fixture->addDownload(movie(catalogid::arrival));
+        const auto file = DownloadIndex(m_fixture->downloadsRoot()).itemFile(record.item.id, record.fileName);
+        QVERIFY(file && QFile::remove(*file) && QFile::copy(media.mp4(), *file));
+        QVERIFY(startSignedIn());
+        int signOuts = 0;
+        connect(&model(), &AppModel::phaseChanged, this, [&] {
+            if (model().phase() == Phase::signedOut)
+                ++signOuts;
+        });
+        QCOMPARE(awaitTask(model().play(catalogid::arrival, PlaybackStartMode::beginning)),
+                 std::optional(PlayOutcome::started));
+        QTRY_VERIFY(find("playerLayer") && find("playerLayer")->isVisible());
+        // Playing: the start report went out, and the progress reports follow on the model's clock.
+        const auto started = [this] {
+            for (const auto &report : m_fixture->server->playbackReports()) {
+                if (report.endpoint == QStringLiteral("/Sessions/Playing"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(started(), 15'000);
+
+        m_fixture->server->forceResponse(QStringLiteral("/Sessions/Playing/Progress"), 401);
+        m_fixture->clock->advance(PlaybackSession::progressInterval);
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        // The player goes with the session, and the window shows the sign-in screen.
+        QTRY_VERIFY(!find("playerLayer"));
+        QTRY_VERIFY(!model().playback());
+        QTest::qWait(200);
+        QCOMPARE(signOuts, 1);
+        verifyNoWarnings();
+    }
+
     void theGreetingHoldsTheContentBelow()
     {
         QVERIFY(startSignedInWithBrowsing());
@@ -276,12 +318,11 @@ private Q_SLOTS:
         model().greeting()->reset();
         QTRY_VERIFY(content->isEnabled());
         QTRY_VERIFY(!find("greetingOverlay")->isVisible());
-        bool reached = false;
-        for (int tab = 0; tab < 40 && !reached; ++tab) {
-            m_view->keyClick(Qt::Key_Tab);
-            reached = rows->hasActiveFocus();
-        }
-        QVERIFY(reached);
+        // The title row's toggle was all the keyboard could reach; once the greeting is gone, the sidebar comes
+        // right after it, before the page.
+        QVERIFY(find("dev.brellum.zavelo.sidebar.button")->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(rows->hasActiveFocus());
         verifyNoWarnings();
     }
 

@@ -1,12 +1,14 @@
 // The signed-in window over the real application and browse models and the fake server: the sidebar's places in
-// their order, reached and picked with the keyboard and the mouse, a place returning to its root when picked
-// again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar and closed
+// their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
+// the library's menu opened from the title row, the account's avatar in the title row, a place returning to its root
+// when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar and closed
 // by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be downloaded,
 // and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
 #include "app/shell/TitleRowSlot.h"
 #include "downloads/Downloader.h"
+#include "screens/library/LibraryGridModel.h"
 #include "screens/browse/BrowseModel.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/FakeCatalog.h"
@@ -148,6 +150,25 @@ private:
         return titles;
     }
 
+    /// The visible entry of an open menu with that name and text.
+    QQuickItem *menuEntry(const QString &name, const QString &text)
+    {
+        for (auto *item : itemsNamed(name)) {
+            if (item->isVisible() && item->property("text").toString() == text)
+                return item;
+        }
+        return nullptr;
+    }
+
+    static bool isInside(const QQuickItem *item, const QQuickItem *around)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item == around)
+                return true;
+        }
+        return false;
+    }
+
     /// The stack view of the place shown now.
     QQuickItem *shownStack()
     {
@@ -256,23 +277,103 @@ private Q_SLOTS:
     {
         QVERIFY(startSignedIn());
         auto *rows = find("sidebarRows");
-        // Past the Home page's cards, whose number the fake server's catalogue sets.
-        bool reached = false;
-        for (int tab = 0; tab < 40 && !reached; ++tab) {
-            m_view->keyClick(Qt::Key_Tab);
-            reached = rows->hasActiveFocus();
-        }
-        QVERIFY(reached);
+        // The title row's toggle comes first, then the sidebar, before any of the Home page's cards.
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(find("dev.brellum.zavelo.sidebar.button")->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(rows->hasActiveFocus());
         m_view->keyClick(Qt::Key_Down);
         m_view->keyClick(Qt::Key_Return);
         const auto second = browse()->libraryDestinations().first();
         QTRY_COMPARE(browse()->destination(), second);
         screenshot(QStringLiteral("keyboard-picked"));
 
-        // The account row follows the places in the focus chain.
+        // The account row follows the places in the focus chain, and the page comes after the sidebar.
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(find("sidebarAccountRow")->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(isInside(m_view->window().activeFocusItem(), shownStack()));
+
+        // Backwards, the library's menu control in the title row comes before the sidebar.
+        QQuickItem *controls = nullptr;
+        QTRY_VERIFY((controls = find("dev.brellum.zavelo.trailing.libraryControls.button")) && controls->isVisible());
+        m_view->keyClick(Qt::Key_Backtab);
+        QTRY_VERIFY(find("sidebarAccountRow")->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Backtab);
+        QTRY_VERIFY(rows->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Backtab);
+        QTRY_VERIFY(controls->hasActiveFocus());
+
+        m_view->keyClick(Qt::Key_Tab);
         m_view->keyClick(Qt::Key_Tab);
         QTRY_VERIFY(find("sidebarAccountRow")->hasActiveFocus());
         m_view->keyClick(Qt::Key_Return);
+        QTRY_VERIFY(browse()->accountShown());
+        verifyNoWarnings();
+    }
+
+    void theTitleRowOpensTheLibraryMenuUnderItsControl_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("by the keyboard") << true;
+    }
+    void theTitleRowOpensTheLibraryMenuUnderItsControl()
+    {
+        QFETCH(bool, byKeyboard);
+        QVERIFY(startSignedIn());
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QTRY_VERIFY(shownItem(QStringLiteral("loadedSlot")));
+        QQuickItem *control = nullptr;
+        QTRY_VERIFY((control = find("dev.brellum.zavelo.trailing.libraryControls.button")) && control->isVisible());
+        // The page's heading leaves its own copy of the control out while the title row holds it.
+        QVERIFY(!shown("libraryControls"));
+        QVERIFY(!shown("sortChoice"));
+
+        if (byKeyboard) {
+            control->forceActiveFocus(Qt::TabFocusReason);
+            m_view->keyClick(Qt::Key_Space);
+        } else {
+            m_view->click(control);
+        }
+        QQuickItem *dateAdded = nullptr;
+        QTRY_VERIFY((dateAdded = menuEntry(QStringLiteral("sortChoice"), QStringLiteral("Date Added"))));
+        QVERIFY(menuEntry(QStringLiteral("sortChoice"), QStringLiteral("Title"))->property("checked").toBool());
+        QVERIFY(settled(dateAdded));
+        QQuickItem *menu = dateAdded;
+        while (!menu->parentItem()->inherits("QQuickOverlay"))
+            menu = menu->parentItem();
+        // Under the control, overlapping its column even where the window's edge pushes it back.
+        const QPointF under = control->mapToScene(QPointF(0, control->height()));
+        QVERIFY2(qAbs(menu->y() - under.y()) <= 1, qPrintable(QString::number(menu->y() - under.y())));
+        QVERIFY(menu->x() <= under.x() + control->width() && menu->x() + menu->width() >= under.x());
+        if (!byKeyboard)
+            screenshot(QStringLiteral("title-row-library-menu"));
+
+        m_view->click(dateAdded);
+        auto *grid = qobject_cast<LibraryGridModel *>(browse()->gridModelFor(catalogid::moviesLibrary));
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->sort(), LibrarySort::dateAdded);
+        QTRY_VERIFY(!shown("sortChoice"));
+        verifyNoWarnings();
+    }
+
+    void theTitleRowDrawsTheAccountWhileTheSidebarIsHidden()
+    {
+        QVERIFY(startSignedIn());
+        QVERIFY(!shown("dev.brellum.zavelo.trailing.account.button"));
+        m_entry->sidebarHidden().setHidden(true);
+        QQuickItem *account = nullptr;
+        QTRY_VERIFY((account = shownItem(QStringLiteral("dev.brellum.zavelo.trailing.account.button"))));
+        // The round avatar: the account has no picture on this server, so its initial stands in.
+        auto *initial = account->findChild<QQuickItem *>(QStringLiteral("initial"));
+        QVERIFY(initial && initial->isVisible());
+        QCOMPARE(initial->property("text").toString(), QStringLiteral("A"));
+        QCOMPARE(account->property("tooltip").toString(), QStringLiteral("Account"));
+        QTRY_COMPARE(find("sidebar")->width(), 0.0);
+        screenshot(QStringLiteral("title-row-account"));
+
+        m_view->click(account);
         QTRY_VERIFY(browse()->accountShown());
         verifyNoWarnings();
     }
