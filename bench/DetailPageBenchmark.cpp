@@ -26,18 +26,12 @@
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 
 using namespace zavelo;
 

@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -27,12 +26,6 @@
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DownloadsPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 

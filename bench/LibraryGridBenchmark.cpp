@@ -30,7 +30,6 @@
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -38,11 +37,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 

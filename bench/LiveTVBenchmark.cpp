@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -29,10 +28,6 @@
 #include <functional>
 #include <tuple>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LiveTVPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
 
 using namespace zavelo;
 

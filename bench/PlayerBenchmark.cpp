@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -37,8 +36,6 @@
 #include <mpv/client.h>
 #include <optional>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
 
 using namespace zavelo;
 

@@ -9,6 +9,10 @@ target_compile_definitions(zavelo_settings INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_FOREACH
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+# Each library is shared: the test programs then hold only their own code, where a static link copied the whole
+# program into every one of them. A QML module's library registers its types when it is loaded, so a program that
+# only shows a module's views still needs the library it never calls.
+target_link_options(zavelo_settings INTERFACE LINKER:--no-as-needed)
 target_compile_options(zavelo_settings INTERFACE -Wall -Wextra -Wpedantic -Wzero-as-null-pointer-constant
                                                    -Wno-missing-field-initializers)
 # GCC 12 reports "zero as null pointer constant" at the closing brace of every coroutine, in code it generates
@@ -34,7 +38,7 @@ if(ZAVELO_SANITIZE)
 endif()
 
 # zavelo_add_library(<name> [LINKS <targets>...] [EXCLUDE <subfolders>...])
-# A static library made of every source below the calling folder, except the subfolders named (libraries of
+# A shared library made of every source below the calling folder, except the subfolders named (libraries of
 # their own).
 function(zavelo_add_library name)
     cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
@@ -43,7 +47,9 @@ function(zavelo_add_library name)
     foreach(subfolder ${ARG_EXCLUDE})
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
     endforeach()
-    add_library(${name} STATIC ${sources})
+    add_library(${name} SHARED ${sources})
+    # Every symbol is visible: no header reads a per-library export define.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     # A header added to a folder must reach moc, but the moc step only watches the headers it saw before: when
     # the set of sources changes, its stamp goes, so that it runs again.
     set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
@@ -70,7 +76,8 @@ function(zavelo_add_tests prefix)
     set(helpers ${helper_headers})
     if(helper_sources)
         set(support ${prefix}_support)
-        add_library(${support} STATIC ${helper_sources} ${helper_headers})
+        add_library(${support} SHARED ${helper_sources} ${helper_headers})
+        set_target_properties(${support} PROPERTIES DEFINE_SYMBOL "")
         target_include_directories(${support} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${support} PUBLIC ${links})
         set(links ${support})

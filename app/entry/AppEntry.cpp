@@ -5,18 +5,6 @@
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QCoreApplication>
-#include <QQmlExtensionPlugin>
-
-// The window's root view imports the sign-in screens and the signed-in window, which shows the browse model's
-// views and the settings pages; both the program and the window's tests link this library.
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SignInPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_BrowserPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
 
 namespace zavelo
 {

@@ -8,11 +8,6 @@
 #include "screens/player/PlayerScreen.h"
 #include "ui/theme/ZaveloTheme.h"
 
-#include <QQmlExtensionPlugin>
-
-// The player's views come with the layer that shows them.
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
-
 namespace zavelo::view
 {
 

@@ -5,9 +5,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <tuple>
 
-// The band's cards are views of Zavelo.Screens.LiveTV: whoever shows the home page registers that module with it.
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LiveTVPlugin)
-
 namespace zavelo
 {
 

@@ -36,9 +36,8 @@ private:
         QVERIFY(app.start());
         QVERIFY(app.waitForStill());
         QVERIFY(app.keyUntilSeen(QStringLiteral("Tab")));
-        app.key(QStringLiteral("Return"));
         // The address step slides in; its field takes the keys once it rests.
-        QVERIFY(app.waitForStill());
+        QVERIFY(app.keyAndSettle(QStringLiteral("Return")));
         app.type(server.url().authority());
         app.key(QStringLiteral("Return"));
         QTRY_VERIFY_WITH_TIMEOUT(requestsEndingIn(server, QStringLiteral("/System/Info/Public")) > 0, 20'000);

@@ -4,12 +4,9 @@
 
 #include <QDir>
 #include <QQmlComponent>
-#include <QQmlExtensionPlugin>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
 
 namespace
 {

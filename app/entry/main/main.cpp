@@ -6,12 +6,8 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 namespace
 {

@@ -5,12 +5,9 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTest>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_BrowserPlugin)
 
 using namespace zavelo;
 

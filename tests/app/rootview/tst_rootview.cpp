@@ -16,11 +16,8 @@
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

@@ -6,10 +6,7 @@
 #include "app/shell/TitleRowSlot.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 

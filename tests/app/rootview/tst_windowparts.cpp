@@ -5,10 +5,7 @@
 #include "app/shell/SidebarController.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 

@@ -182,6 +182,18 @@ bool AppHarness::keyUntilSeen(const QString &name) const
     return false;
 }
 
+bool AppHarness::keyAndSettle(const QString &name, std::chrono::milliseconds timeout) const
+{
+    const auto before = windowFrame();
+    key(name);
+    return QTest::qWaitFor(
+               [&] {
+                   return windowFrame() != before;
+               },
+               int(timeout.count()))
+           && waitForStill(timeout);
+}
+
 void AppHarness::type(const QString &text) const
 {
     xdotool({QStringLiteral("windowfocus"), m_window});

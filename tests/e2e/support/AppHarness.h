@@ -47,6 +47,9 @@ public:
     /// Presses the key until the window shows the difference, as a person presses again when nothing moved; false
     /// when nothing changed after a few presses. For the first key of a screen that may not take keys yet.
     bool keyUntilSeen(const QString &name) const;
+    /// Presses the key once, waits for the window to show the difference and then to come to rest; false when
+    /// nothing changed or it kept moving. A busy machine may show the old screen still for a while after the key.
+    bool keyAndSettle(const QString &name, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     /// Clicks at a point of the window, in window coordinates.
     void click(int x, int y) const;
     /// The window's place on the screen and its size.

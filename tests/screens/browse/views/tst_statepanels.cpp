@@ -6,11 +6,8 @@
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/mark/ZavePose.h"
 
-#include <QQmlExtensionPlugin>
 #include <QTest>
 #include <cmath>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 using namespace zavelo;
 using namespace zavelo::ui;

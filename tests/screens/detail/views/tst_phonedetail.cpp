@@ -20,14 +20,9 @@
 #include <QLinearGradient>
 #include <QNetworkAccessManager>
 #include <QPainter>
-#include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;

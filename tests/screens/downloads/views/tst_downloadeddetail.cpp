@@ -10,14 +10,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DownloadsPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

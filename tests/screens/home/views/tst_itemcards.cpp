@@ -17,11 +17,9 @@
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPointer>
-#include <QQmlExtensionPlugin>
 #include <QTest>
 #include <QUrlQuery>
 
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 void qml_register_types_Zavelo_Screens_Browse();
 
 using namespace zavelo;

@@ -9,14 +9,8 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LibraryPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

@@ -8,11 +8,7 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_LiveTVPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;

@@ -16,13 +16,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPainter>
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;

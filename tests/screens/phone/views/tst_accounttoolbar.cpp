@@ -4,10 +4,7 @@
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
 
 using namespace Qt::StringLiterals;
 

@@ -15,11 +15,8 @@
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

@@ -10,12 +10,7 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 using namespace zavelo;
 

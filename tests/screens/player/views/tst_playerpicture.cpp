@@ -11,16 +11,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickView>
 #include <QSet>
 #include <QTest>
 #include <dlfcn.h>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 // Mesa's software driver leaks a little per context and is unloaded with the display: the test keeps it loaded
 // and names it.

@@ -14,13 +14,8 @@
 #include "tests/support/ViewHarness.h"
 
 #include <QGuiApplication>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PlayerPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_PlaybackPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

@@ -4,13 +4,7 @@
 #include "screens/settings/AboutDocument.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
-// The settings pages take the browse model, whose module draws with the home module.
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;

@@ -10,13 +10,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
-#include <QQmlExtensionPlugin>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
-// The settings pages take the browse model, whose module draws with the home module.
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

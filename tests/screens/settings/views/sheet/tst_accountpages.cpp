@@ -9,16 +9,8 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
 
-#include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_PhonePlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_DetailPlugin)
-Q_IMPORT_QML_PLUGIN(Zavelo_AppPlugin)
 
 using namespace zavelo;
 using namespace zavelo::test;

@@ -4,10 +4,6 @@
 #include "server/JellyfinClient.h"
 #include "server/transport/DefaultLoader.h"
 
-#include <QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(Zavelo_Screens_SignInPlugin)
-
 namespace zavelo::test
 {
 
