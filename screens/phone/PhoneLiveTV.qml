@@ -54,7 +54,7 @@ Rectangle {
     }
 
     Component {
-        id: heading
+        id: pageHeading
 
         Item {
             implicitHeight: title.implicitHeight
@@ -84,7 +84,7 @@ Rectangle {
         sourceComponent: Column {
             Loader {
                 width: parent.width
-                sourceComponent: heading
+                sourceComponent: pageHeading
             }
 
             Item {
@@ -106,7 +106,7 @@ Rectangle {
                 || root.shown === LiveTVPageContent.LiveTVPageContent.unreachable
         sourceComponent: LiveTVEmptyState {
             model: root.model
-            heading: heading
+            heading: pageHeading
             unreachable: root.shown === LiveTVPageContent.LiveTVPageContent.unreachable
         }
     }
@@ -118,7 +118,7 @@ Rectangle {
         sourceComponent: LiveTVChannelList {
             browse: root.browse
             model: root.model
-            heading: heading
+            heading: pageHeading
         }
     }
 
@@ -129,7 +129,7 @@ Rectangle {
         sourceComponent: LiveTVChannelGrid {
             browse: root.browse
             model: root.model
-            heading: heading
+            heading: pageHeading
         }
     }
 }
