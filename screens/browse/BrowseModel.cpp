@@ -183,6 +183,11 @@ AbstractLiveTVModel *BrowseModel::live() const
     return m_live;
 }
 
+LiveTVModel *BrowseModel::liveModel() const
+{
+    return qobject_cast<LiveTVModel *>(m_live);
+}
+
 AbstractDownloadsModel *BrowseModel::downloads() const
 {
     return m_downloads;

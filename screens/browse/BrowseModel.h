@@ -17,6 +17,7 @@
 #include "screens/downloads/UnsupportedDownload.h"
 #include "screens/home/HomeModel.h"
 #include "screens/home/ItemContextActions.h"
+#include "screens/livetv/LiveTVModel.h"
 #include "screens/phone/ServerReachability.h"
 #include "screens/settings/AbstractSettingsModel.h"
 
@@ -78,6 +79,8 @@ class BrowseModel final : public AbstractBrowseModel
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(zavelo::HomeModel *homeModel READ homeModel CONSTANT)
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
+    /// The live TV page's model; null without live TV.
+    Q_PROPERTY(zavelo::LiveTVModel *liveModel READ liveModel CONSTANT)
     /// The item context menu of the cards, carried out by this model.
     Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
     /// Whether the latest request of the current session reached the server; true without a reachability model.
@@ -126,6 +129,7 @@ public:
     ItemContextActions *itemActions() const;
     /// Null when no live TV model was given.
     AbstractLiveTVModel *live() const;
+    LiveTVModel *liveModel() const;
     AbstractDownloadsModel *downloads() const;
     AbstractSettingsModel *settings() const;
 

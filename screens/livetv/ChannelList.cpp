@@ -33,6 +33,7 @@ void ChannelList::apply(const QList<Channel> &channels)
 {
     if (m_channels == channels)
         return;
+    const qsizetype countBefore = m_channels.size();
     const QList<RowKey> wanted = keysOf(channels);
     QHash<RowKey, qsizetype> wantedAt;
     for (qsizetype i = 0; i < wanted.size(); ++i)
@@ -73,6 +74,8 @@ void ChannelList::apply(const QList<Channel> &channels)
             Q_EMIT dataChanged(changed, changed);
         }
     }
+    if (m_channels.size() != countBefore)
+        Q_EMIT countChanged();
 }
 
 int ChannelList::rowCount(const QModelIndex &parent) const

@@ -16,6 +16,8 @@ class ChannelList : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by the live TV model")
+    /// The number of rows, for the pages that show a section only while it has channels.
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     enum Role { channelIDRole = Qt::UserRole + 1, channelRole, favoriteRole };
@@ -29,6 +31,9 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
 
 private:
     QList<Channel> m_channels;

@@ -29,7 +29,8 @@ Item {
         library: root.destination.library
         current: root.StackView.status === StackView.Active
         name: homePage.item ? homePage.item.ScreenTitle.title
-            : libraryPage.item ? libraryPage.item.ScreenTitle.title : ""
+            : libraryPage.item ? libraryPage.item.ScreenTitle.title
+            : liveTVPage.item ? liveTVPage.item.ScreenTitle.title : ""
     }
 
     Loader {
@@ -54,6 +55,17 @@ Item {
         sourceComponent: PhoneLibrary {
             browse: root.browse
             grid: libraryPage.grid
+        }
+    }
+
+    Loader {
+        id: liveTVPage
+        objectName: "liveTVPage"
+        anchors.fill: parent
+        active: root.page === PhonePage.PhonePage.liveTV && root.browse.liveModel !== null
+        sourceComponent: PhoneLiveTV {
+            browse: root.browse
+            model: root.browse.liveModel
         }
     }
 }

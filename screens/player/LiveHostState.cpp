@@ -1,5 +1,7 @@
 #include "screens/player/LiveHostState.h"
 
+#include "screens/livetv/LiveTVCopy.h"
+
 namespace zavelo
 {
 
@@ -37,9 +39,9 @@ std::optional<OverlayContent> overlayFor(const LiveSessionState &state)
     case Kind::failed:
         if (state.failure() == Failure::unavailable)
             return liveOverlay(OverlayContent::Kind::liveUnavailable,
-                               failurePanel(QStringLiteral("This channel isn't available right now.")));
+                               failurePanel(LiveTVCopy::unavailable));
         if (state.failure() == Failure::stopped)
-            return liveOverlay(OverlayContent::Kind::liveStopped, failurePanel(QStringLiteral("The channel stopped.")));
+            return liveOverlay(OverlayContent::Kind::liveStopped, failurePanel(LiveTVCopy::stopped));
         return std::nullopt;
     case Kind::starting:
         return liveOverlay(OverlayContent::Kind::liveStarting, std::nullopt);
@@ -98,7 +100,7 @@ PlayerHostState LiveHostState::make(const std::optional<LiveReading> &session,
     state.showsControls = kind == Kind::playing || kind == Kind::reconnecting || kind == Kind::stopped;
     state.unauthorized = kind == Kind::failed && session->state.failure() == Failure::unauthorized;
     if (kind == Kind::reconnecting)
-        state.caption = CaptionContent{QStringLiteral("Reconnecting…"), false};
+        state.caption = CaptionContent{LiveTVCopy::reconnecting, false};
     // Picture in picture only while the channel plays, even if the audio is held while reconnecting.
     state.allowsPictureInPicture = state.snapshot.possible && kind == Kind::playing;
     return state;
