@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslError>
 #include <QTimer>
 #include <coroutine>
@@ -85,6 +86,12 @@ public:
         });
         // Resuming ends this await, and with it m_receiver, inside the reply's signal: nothing here runs after.
         QObject::connect(m_reply, &QNetworkReply::finished, m_receiver.get(), [this] {
+            m_waiting.resume();
+        });
+        // A manager that goes deletes its replies without finishing them; the wait ends then too, or the tasks
+        // awaiting it would never end and never be freed.
+        QObject::connect(m_reply, &QObject::destroyed, m_receiver.get(), [this] {
+            m_ending.abort = ReplyEnding::Abort::cancelled;
             m_waiting.resume();
         });
         m_onCancel = token().onCancel([this] {
@@ -197,8 +204,10 @@ LoadResult outcome(QNetworkReply &reply, ReplyEnding ending, qint64 limit)
 
 Task<LoadResult> load(QNetworkAccessManager *manager, ServerRequest request)
 {
-    QNetworkReply *const reply = send(*manager, request);
+    const QPointer<QNetworkReply> reply = send(*manager, request);
     auto ending = co_await ReplyAwaiter(reply, request.url, largestAnswer, request.timeout * deadlineInTimeouts);
+    if (!reply)
+        co_return LoadFailure(TransportFailure::cancelled);
     const auto result = outcome(*reply, std::move(ending), largestAnswer);
     // This may run inside the reply's finished signal, where Qt does not allow deleting it.
     reply->deleteLater();

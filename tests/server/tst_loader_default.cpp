@@ -311,6 +311,20 @@ private Q_SLOTS:
         QVERIFY(task.isFinished());
         QCOMPARE(transportFailureOf(task.result()), TransportFailure::cancelled);
     }
+
+    void aManagerThatGoesEndsItsPendingLoads()
+    {
+        m_server->setDelay(QStringLiteral("/Items"), 5s);
+        QSignalSpy received(m_server.get(), &FakeJellyfinServer::requestRecorded);
+        const auto task = defaultLoader(*m_network)(requestTo(m_server->url(), QStringLiteral("/Items")));
+        QVERIFY(received.wait());
+
+        m_network.reset();
+
+        QVERIFY(task.isFinished());
+        QCOMPARE(transportFailureOf(task.result()), TransportFailure::cancelled);
+        m_network = std::make_unique<QNetworkAccessManager>();
+    }
 };
 
 QTEST_GUILESS_MAIN(DefaultLoaderTest)

@@ -95,6 +95,11 @@ QStringList sectionTitles(QQuickItem *root)
     return texts;
 }
 
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
 /// A right click inside the item, with the pointer there first: the menu opens where the pointer is.
 void rightClick(ViewHarness &view, QQuickItem *item)
 {
@@ -325,6 +330,9 @@ private Q_SLOTS:
 
         // The server holds the answer: the channel moves before it comes.
         m_server->setDelay(u"/UserFavoriteItems/"_s + liveid::moviesChannel, std::chrono::milliseconds(600));
+        // The grid places its cards after they exist; a click before that lands on whichever card lies on top.
+        QTRY_VERIFY(!sceneRect(view.find(itemPrefix + liveid::moviesChannel))
+                         .intersects(sceneRect(view.find(itemPrefix + liveid::newsChannel))));
         flipFavourite(view, view.find(itemPrefix + liveid::moviesChannel), u"Add to Favourites"_s);
         QTRY_COMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
         QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
