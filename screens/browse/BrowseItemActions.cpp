@@ -30,7 +30,7 @@ std::unique_ptr<ItemContextActions> BrowseModel::makeItemActions()
     hooks.startDownload = [self](Item item) {
         return self ? self->startDownload(std::move(item)) : nothing();
     };
-    hooks.downloadState = [self](QString itemID) -> std::optional<DownloadButtonState> {
+    hooks.downloadState = [self](QString itemID) -> std::optional<ui::DownloadButtonState> {
         if (!self || !self->m_downloads)
             return std::nullopt;
         return itemMenuDownload(self->m_downloads->records(), itemID);

@@ -5,25 +5,26 @@
 namespace zavelo
 {
 
-DownloadButtonState itemMenuDownload(const QList<DownloadRecord> &records, const QString &itemID)
+ui::DownloadButtonState itemMenuDownload(const QList<DownloadRecord> &records, const QString &itemID)
 {
     const auto held = std::find_if(records.begin(), records.end(), [&itemID](const DownloadRecord &record) {
         return record.item.id == itemID;
     });
     if (held == records.end())
-        return DownloadButtonState::idle;
+        return ui::DownloadButtonState::settled(ui::DownloadKind::idle);
     switch (held->state.kind) {
     case DownloadState::Kind::queued:
+        return ui::DownloadButtonState::progress(0);
     case DownloadState::Kind::downloading:
-        return DownloadButtonState::progress;
+        return ui::DownloadButtonState::progress(held->state.progress);
     case DownloadState::Kind::waitingForWiFi:
-        return DownloadButtonState::waitingForWiFi;
+        return ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
     case DownloadState::Kind::downloaded:
-        return DownloadButtonState::downloaded;
+        return ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
     case DownloadState::Kind::failed:
-        return DownloadButtonState::failed;
+        return ui::DownloadButtonState::settled(ui::DownloadKind::failed);
     }
-    return DownloadButtonState::idle;
+    return ui::DownloadButtonState::settled(ui::DownloadKind::idle);
 }
 
 } // namespace zavelo

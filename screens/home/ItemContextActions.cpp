@@ -21,7 +21,7 @@ bool ItemContextActions::hasMenu(const QVariant &item, int place, int platform) 
 QVariantList ItemContextActions::entries(const QVariant &item, int place, int platform) const
 {
     const Item value = item.value<Item>();
-    const std::optional<DownloadButtonState> download =
+    const std::optional<ui::DownloadButtonState> download =
         m_hooks.downloadState ? m_hooks.downloadState(value.id) : std::nullopt;
     QVariantList list;
     for (ItemMenuAction action : ItemMenu::actions(value, ItemMenu::Place(place), download, ZaveloPlatform(platform)))

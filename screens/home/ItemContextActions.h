@@ -29,7 +29,7 @@ public:
         std::function<void(Item)> goToShow;
         std::function<Task<>(Item)> startDownload;
         /// The item's download state; unset without a downloads model, which offers no download.
-        std::function<std::optional<DownloadButtonState>(QString)> downloadState;
+        std::function<std::optional<ui::DownloadButtonState>(QString)> downloadState;
     };
 
     explicit ItemContextActions(Hooks hooks, QObject *parent = nullptr);

@@ -14,7 +14,7 @@ ItemMenuAction watchedFlip(const Item &item)
 } // namespace
 
 QList<ItemMenuAction>
-actions(const Item &item, Place place, std::optional<DownloadButtonState> download, ZaveloPlatform platform)
+actions(const Item &item, Place place, std::optional<ui::DownloadButtonState> download, ZaveloPlatform platform)
 {
     switch (item.kind) {
     case ItemKind::collection:
@@ -44,7 +44,7 @@ actions(const Item &item, Place place, std::optional<DownloadButtonState> downlo
     }
     if (place != Place::episodeList && item.kind == ItemKind::episode && item.seriesID)
         list.append(ItemMenuAction::goToShow);
-    if (download == DownloadButtonState::idle || download == DownloadButtonState::failed)
+    if (download && (download->kind == ui::DownloadKind::idle || download->kind == ui::DownloadKind::failed))
         list.append(ItemMenuAction::download);
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Item.h"
 #include "screens/ZaveloPlatform.h"
+#include "ui/components/DownloadButtonState.h"
 
 #include <QList>
 #include <QObject>
@@ -21,9 +22,6 @@ enum class ItemMenuAction {
     retryDownload
 };
 
-/// What a card's download button shows: all the item menu needs to know of a title's download.
-enum class DownloadButtonState { progress, idle, waitingForWiFi, downloaded, failed };
-
 /// The context menu of item cards and rows.
 namespace ItemMenu
 {
@@ -36,7 +34,7 @@ Q_ENUM_NS(Place)
 
 /// The offered actions in menu order. `download` is absent when there is no downloads model.
 QList<ItemMenuAction>
-actions(const Item &item, Place place, std::optional<DownloadButtonState> download, ZaveloPlatform platform);
+actions(const Item &item, Place place, std::optional<ui::DownloadButtonState> download, ZaveloPlatform platform);
 
 /// Whether a card of this kind, at this place, on this platform gets a menu at all (never an empty one).
 bool hasMenu(ItemKind kind, Place place, ZaveloPlatform platform);

@@ -29,7 +29,7 @@ Item episode(bool played)
 }
 
 /// Hooks that write what they were asked into `log`; the item's download state is `download`.
-ItemContextActions::Hooks recordingHooks(QStringList *log, std::optional<DownloadButtonState> download)
+ItemContextActions::Hooks recordingHooks(QStringList *log, std::optional<ui::DownloadButtonState> download)
 {
     return {
         .setWatched =
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void entriesReadTheDownloadStateWhenAsked()
     {
         QStringList log;
-        std::optional<DownloadButtonState> download = DownloadButtonState::failed;
+        std::optional<ui::DownloadButtonState> download = ui::DownloadButtonState::settled(ui::DownloadKind::failed);
         auto hooks = recordingHooks(&log, std::nullopt);
         hooks.downloadState = [&download](const QString &) {
             return download;
@@ -109,7 +109,7 @@ private Q_SLOTS:
         const QVariant item = QVariant::fromValue(episode(false));
         QCOMPARE(titles(actions.entries(item, home, tv)),
                  (QStringList{u"Mark as Watched"_s, u"Go to Show"_s, u"Download"_s}));
-        download = DownloadButtonState::progress;
+        download = ui::DownloadButtonState::progress(0.5);
         QCOMPARE(titles(actions.entries(item, home, tv)), (QStringList{u"Mark as Watched"_s, u"Go to Show"_s}));
     }
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QFETCH(ItemMenuAction, action);
         QFETCH(QStringList, calls);
         QStringList log;
-        ItemContextActions actions(recordingHooks(&log, DownloadButtonState::idle));
+        ItemContextActions actions(recordingHooks(&log, ui::DownloadButtonState::settled(ui::DownloadKind::idle)));
         actions.perform(QVariant::fromValue(episode(false)), int(action));
         QCOMPARE(log, calls);
     }

@@ -7,7 +7,7 @@ using Action = ItemMenuAction;
 using Place = ItemMenu::Place;
 
 Q_DECLARE_METATYPE(zavelo::Item)
-Q_DECLARE_METATYPE(std::optional<zavelo::DownloadButtonState>)
+Q_DECLARE_METATYPE(std::optional<zavelo::ui::DownloadButtonState>)
 
 namespace
 {
@@ -36,30 +36,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<Item>("item");
         QTest::addColumn<Place>("place");
-        QTest::addColumn<std::optional<DownloadButtonState>>("download");
+        QTest::addColumn<std::optional<ui::DownloadButtonState>>("download");
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QList<Action>>("expected");
 
         const auto phone = ZaveloPlatform::phone;
         const auto tv = ZaveloPlatform::tv;
-        const std::optional<DownloadButtonState> none;
+        const std::optional<ui::DownloadButtonState> none;
         QTest::newRow("unplayed movie, no download yet")
-            << item(ItemKind::movie) << Place::home << std::optional(DownloadButtonState::idle) << phone
+            << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::idle)) << phone
             << QList<Action>{Action::markWatched, Action::download};
         QTest::newRow("started episode on Home whose download failed")
-            << item(ItemKind::episode, false, 600) << Place::home << std::optional(DownloadButtonState::failed) << phone
+            << item(ItemKind::episode, false, 600) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::failed)) << phone
             << QList<Action>{Action::markWatched, Action::markUnwatched, Action::goToShow, Action::download};
         QTest::newRow("the same episode in its season's list")
-            << item(ItemKind::episode, false, 600) << Place::episodeList << std::optional(DownloadButtonState::failed)
+            << item(ItemKind::episode, false, 600) << Place::episodeList << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::failed))
             << phone << QList<Action>{Action::markWatched, Action::markUnwatched, Action::download};
         QTest::newRow("played, downloaded episode")
-            << item(ItemKind::episode, true) << Place::home << std::optional(DownloadButtonState::downloaded) << phone
+            << item(ItemKind::episode, true) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::downloaded)) << phone
             << QList<Action>{Action::markUnwatched, Action::goToShow};
         QTest::newRow("queued download counts as progress")
-            << item(ItemKind::video) << Place::browse << std::optional(DownloadButtonState::progress) << phone
+            << item(ItemKind::video) << Place::browse << std::optional(ui::DownloadButtonState::progress(0.5)) << phone
             << QList<Action>{Action::markWatched};
         QTest::newRow("waiting for Wi-Fi")
-            << item(ItemKind::movie) << Place::browse << std::optional(DownloadButtonState::waitingForWiFi) << phone
+            << item(ItemKind::movie) << Place::browse << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi)) << phone
             << QList<Action>{Action::markWatched};
         QTest::newRow("no downloads model")
             << item(ItemKind::movie) << Place::home << none << phone << QList<Action>{Action::markWatched};
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("played folder on the television")
             << item(ItemKind::folder, true) << Place::browse << none << tv << QList<Action>{Action::markUnwatched};
         QTest::newRow("show never goes to itself or downloads")
-            << item(ItemKind::show) << Place::home << std::optional(DownloadButtonState::idle) << phone
+            << item(ItemKind::show) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::idle)) << phone
             << QList<Action>{Action::markWatched};
     }
 
@@ -87,7 +87,7 @@ private Q_SLOTS:
     {
         QFETCH(Item, item);
         QFETCH(Place, place);
-        QFETCH(std::optional<DownloadButtonState>, download);
+        QFETCH(std::optional<ui::DownloadButtonState>, download);
         QFETCH(ZaveloPlatform, platform);
         QFETCH(QList<Action>, expected);
         QCOMPARE(ItemMenu::actions(item, place, download, platform), expected);

@@ -401,7 +401,7 @@ private Q_SLOTS:
             .startDownload = nullptr,
             .downloadState =
                 [](QString) {
-                    return std::optional(DownloadButtonState::idle);
+                    return std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::idle));
                 },
         });
         ViewHarness view(QSize(1000, 760));

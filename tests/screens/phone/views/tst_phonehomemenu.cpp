@@ -28,21 +28,21 @@ private Q_SLOTS:
     void theMenuFollowsTheTitlesOwnDownload_data()
     {
         QTest::addColumn<std::optional<DownloadState>>("state");
-        QTest::addColumn<DownloadButtonState>("expected");
-        QTest::newRow("not downloaded") << std::optional<DownloadState>() << DownloadButtonState::idle;
-        QTest::newRow("queued") << std::optional(DownloadState::queued()) << DownloadButtonState::progress;
-        QTest::newRow("downloading") << std::optional(DownloadState::downloading(0.4)) << DownloadButtonState::progress;
+        QTest::addColumn<ui::DownloadButtonState>("expected");
+        QTest::newRow("not downloaded") << std::optional<DownloadState>() << ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+        QTest::newRow("queued") << std::optional(DownloadState::queued()) << ui::DownloadButtonState::progress(0);
+        QTest::newRow("downloading") << std::optional(DownloadState::downloading(0.4)) << ui::DownloadButtonState::progress(0.4);
         QTest::newRow("waiting for Wi-Fi")
-            << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi}) << DownloadButtonState::waitingForWiFi;
+            << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi}) << ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
         QTest::newRow("downloaded") << std::optional(DownloadState{DownloadState::Kind::downloaded})
-                                    << DownloadButtonState::downloaded;
+                                    << ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
         QTest::newRow("failed") << std::optional(DownloadState{DownloadState::Kind::failed})
-                                << DownloadButtonState::failed;
+                                << ui::DownloadButtonState::settled(ui::DownloadKind::failed);
     }
     void theMenuFollowsTheTitlesOwnDownload()
     {
         QFETCH(std::optional<DownloadState>, state);
-        QFETCH(DownloadButtonState, expected);
+        QFETCH(ui::DownloadButtonState, expected);
         // Another title's download never counts for this one.
         QList<DownloadRecord> records{held(u"other"_s, DownloadState{DownloadState::Kind::downloaded})};
         if (state)
