@@ -101,9 +101,10 @@ function(zavelo_add_tests prefix)
 endfunction()
 
 # zavelo_qml_bytecode_only(<folder>)
-# Every QML module defined in the folder or below it compiles its QML to bytecode only. The C++ form of the
-# bindings is an optimisation of the same behaviour, and under the sanitizers compiling it cost more than the rest of
-# a QML module's library; the test build leaves it out.
+# Every QML module defined in the folder or below it compiles its QML to bytecode only, in every build. Qt 6.4's
+# C++ form of the bindings does not always behave as the bytecode does (a binding comparing an enum member of a
+# value-type property failed with "Type error" in it and worked in bytecode), so the program runs the form its tests
+# run. Under the sanitizers the C++ form also cost more to compile than the rest of a QML module's library.
 function(zavelo_qml_bytecode_only folder)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target ${targets})
