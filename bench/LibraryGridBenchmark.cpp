@@ -3,13 +3,13 @@
 //
 //     zavelo-bench-librarygrid [items = 10000]
 //
-// The fake server on the loopback interface holds `items` generated films; their posters are 200 x 300 JPEGs
-// made once per colour of a small palette and handed to the artwork store by its loader. The page is loaded in a
-// 1280 x 800 window, and the program reports: the time from the grid's start to the first frame that shows a
-// poster, frame-time percentiles while the grid is flung to its end and back, the delegates alive afterwards and
-// the page requests the server saw, the process's resident size and the bytes of the grid's slots, and the time
-// of one refresh of the grid. Run from a Release build under a display (Xvfb will do; its software rendering
-// sets the frame times).
+// The fake server on the loopback interface, on a thread of its own, holds `items` generated films; their posters
+// are 200 x 300 JPEGs made once per colour of a small palette and handed to the artwork store by its loader. The
+// page is loaded in a 1280 x 800 window, and the program reports: the time from the grid's start to the first frame
+// that shows a poster, frame-time percentiles while the grid is flung to its end and back, the delegates alive
+// afterwards and the page requests the server saw, the process's resident size (the server's catalog included) and
+// the bytes of the grid's slots, and the time of one refresh of the grid. Run from a Release build under a display
+// (Xvfb will do; its software rendering sets the frame times).
 //
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
@@ -35,8 +35,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace zavelo;
@@ -111,9 +114,68 @@ bool showsPoster(QQuickItem *root)
     });
 }
 
-qsizetype pageRequests(const FakeJellyfinServer &server)
+/// The fake server on a thread of its own: serving a page of ten thousand films takes it tens of milliseconds,
+/// which a real server spends in its own process, not in the window's.
+class ServerThread
 {
-    const auto requests = server.requests();
+public:
+    explicit ServerThread(int count)
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        run([this, count] {
+            m_server = std::make_unique<FakeJellyfinServer>();
+            if (!m_server->listen())
+                return;
+            addFilms(*m_server, count);
+            m_user = signInTestUser(*m_server);
+            m_url = m_server->url();
+        });
+    }
+
+    ~ServerThread()
+    {
+        run([this] {
+            m_server.reset();
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    QUrl url() const
+    {
+        return m_url;
+    }
+
+    QString token() const
+    {
+        return m_user.token;
+    }
+
+    QList<RecordedRequest> requests()
+    {
+        QList<RecordedRequest> requests;
+        run([this, &requests] {
+            requests = m_server->requests();
+        });
+        return requests;
+    }
+
+private:
+    void run(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    TestUser m_user;
+    QUrl m_url;
+};
+
+qsizetype pageRequests(const QList<RecordedRequest> &requests)
+{
     return std::count_if(requests.begin(), requests.end(), [](const RecordedRequest &request) {
         return request.path.endsWith(QStringLiteral("/Items"))
             && request.queryItem(QStringLiteral("ParentId")) == catalogid::moviesLibrary
@@ -131,12 +193,10 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10'000;
 
     QNetworkAccessManager network;
-    FakeJellyfinServer server;
-    if (!server.listen())
+    ServerThread server(count);
+    if (!server.url().isValid())
         return 1;
-    addFilms(server, count);
-    const TestUser user = signInTestUser(server);
-    std::shared_ptr<JellyfinClient> client = makeTestClient(server.url(), user.token, network);
+    std::shared_ptr<JellyfinClient> client = makeTestClient(server.url(), server.token(), network);
     QTemporaryDir folder;
     auto defaults = std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("defaults.json")));
     ServerReachability reachability;
@@ -224,7 +284,7 @@ int main(int argc, char **argv)
     printTimes("fling up frames           ", up);
     std::printf("delegates alive            %lld\n", qlonglong(alive));
     std::printf("page requests              %lld (items read %lld)\n",
-                qlonglong(pageRequests(server)),
+                qlonglong(pageRequests(server.requests())),
                 qlonglong(loaded));
     std::printf("resident growth            %lld kB\n", residentKilobytes() - residentBefore);
     std::printf("slots and their items      %lld kB\n", slotBytes / 1024);
