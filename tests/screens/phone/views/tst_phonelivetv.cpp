@@ -378,7 +378,34 @@ private Q_SLOTS:
         } else {
             view.click(item);
         }
-        QCOMPARE(m_started, QStringList{liveid::moviesChannel + u" from live TV returning to "_s + liveid::moviesChannel});
+        QCOMPARE(m_started,
+                 QStringList{liveid::moviesChannel + u" from live TV returning to "_s + liveid::moviesChannel});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aWidthChangeKeepsTheChannelsAndFavourites()
+    {
+        ViewHarness view(narrow);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"channelRow-"_s + liveid::moviesChannel));
+        flipFavourite(view, view.find(u"channelRow-"_s + liveid::moviesChannel), u"Add to Favourites"_s);
+        QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
+        QVERIFY(waitForReads(2));
+
+        // The page swaps its list for cards and back; the model and its channels stay as they were.
+        for (const QSize size : {wide, narrow}) {
+            view.window().resize(size);
+            root->setSize(size);
+            const QString prefix = size == wide ? u"channelCard-"_s : u"channelRow-"_s;
+            QTRY_VERIFY(view.find(prefix + liveid::moviesChannel)
+                        && view.find(prefix + liveid::moviesChannel)->isVisible());
+            QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
+            QCOMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
+        }
+        view.screenshot(u"phonelivetv"_s, u"narrow-again"_s);
+        QTest::qWait(300);
+        QCOMPARE(channelReads(), 2);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
