@@ -2,6 +2,7 @@
 // be made.
 import QtQuick
 import Zavelo.Ui
+import Zavelo.App
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 
@@ -19,6 +20,8 @@ FocusScope {
     signal push(var route)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    /// Content has scrolled under the window's title row, which then blurs what lies behind it.
+    readonly property bool underTitleRow: TitleRowRules.scrolledUnder(list.contentY - list.originY, 0)
 
     ListView {
         id: list
