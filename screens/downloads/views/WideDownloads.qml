@@ -1,8 +1,6 @@
-// Not bound: Qt 6.4's list views make their header in a context of their own, where a bound component refuses to
-// be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 
@@ -21,26 +19,20 @@ FocusScope {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     /// Content has scrolled under the window's title row, which then blurs what lies behind it.
-    readonly property bool underTitleRow: TitleRowRules.scrolledUnder(list.contentY - list.originY, 0)
+    readonly property bool underTitleRow: list.underTitleRow
 
-    ListView {
+    WideDownloadsPage {
         id: list
         objectName: "wideDownloads"
         anchors.fill: parent
         focus: true
-        keyNavigationEnabled: false
-        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
+        macTitle: DownloadScreenTexts.downloadsTitle
+        topGap: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
         model: WideDownloadRows {
             objectName: "wideRows"
             model: root.downloads
             columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
             offlineNotice: root.offlineNotice !== null
-        }
-        header: PageTitle {
-            objectName: "pageTitle"
-            width: list.width
-            text: DownloadScreenTexts.downloadsTitle
-            margin: true
         }
         delegate: Item {
             id: slot
@@ -57,8 +49,8 @@ FocusScope {
 
             WideDownloadsRow {
                 id: content
-                x: root.theme.screenHorizontal
-                width: slot.width - 2 * root.theme.screenHorizontal
+                x: list.inset
+                width: slot.width - 2 * list.inset
                 downloads: root.downloads
                 browse: root.browse
                 offlineNotice: root.offlineNotice

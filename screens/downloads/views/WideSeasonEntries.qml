@@ -4,54 +4,78 @@ import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 
-// The downloaded seasons of one show as a wide grid without a heading, for the show's downloads page: a cell per
-// season that opens the season's downloads, or in edit mode asks to remove them. Every line is as tall as the
-// first season's cell. A show has few seasons, so the grid makes all its cells.
+// A downloaded show's page in a wide window: its seasons as a grid without a heading, under the show's name. A
+// cell per season opens the season's downloads, or in edit mode asks to remove them. Every line is as tall as the
+// first season's cell, and only the lines on screen exist.
 FocusScope {
     id: root
 
     required property DownloadsModel downloads
     required property string seriesID
+    /// The large page title, the show's name while the show has downloads; none when empty.
+    property string macTitle: ""
 
     signal push(var route)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
-    readonly property real cellWidth: (root.width - (root.columns - 1) * root.theme.rowColumnGap) / root.columns
+    readonly property real cellWidth: (page.width - 2 * page.inset - (root.columns - 1) * root.theme.rowColumnGap)
+                                      / root.columns
+    /// Content has scrolled under the window's title row, which then blurs what lies behind it.
+    readonly property bool underTitleRow: page.underTitleRow
 
-    implicitHeight: grid.implicitHeight
+    WideDownloadsPage {
+        id: page
+        objectName: "seasonsPage"
+        anchors.fill: parent
+        focus: true
+        macTitle: root.macTitle
+        topGap: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
+        model: WideSeasonRows {
+            id: seasons
+            objectName: "seasonRows"
+            model: root.downloads
+            seriesID: root.seriesID
+            columns: root.columns
+        }
+        delegate: FocusScope {
+            id: slot
+            required property int index
+            required property var ids
+            required property var cells
 
-    WideSeasonRows {
-        id: seasons
-        model: root.downloads
-        seriesID: root.seriesID
-    }
+            width: page.width
+            height: probe.implicitHeight + root.theme.itemGap
+            onActiveFocusChanged: if (slot.activeFocus) page.follow(slot.index)
 
-    Grid {
-        id: grid
-        objectName: "seasonGrid"
-        width: root.width
-        columns: root.columns
-        columnSpacing: root.theme.rowColumnGap
-        rowSpacing: root.theme.itemGap
+            Row {
+                objectName: "seasonLine"
+                x: page.inset
+                spacing: root.theme.rowColumnGap
 
-        Repeater {
-            model: seasons
+                Repeater {
+                    model: slot.ids
 
-            WideGroupEntry {
-                required property int index
-                required stillItem
-                required stillKinds
-                required stillSalt
+                    WideGroupEntry {
+                        id: entry
+                        required property int index
+                        readonly property var cell: slot.cells[entry.index]
 
-                objectName: "seasonEntry"
-                width: root.cellWidth
-                height: probe.implicitHeight
-                focus: index === 0
-                downloads: root.downloads
-                seriesID: root.seriesID
-                onOpen: root.push(seasons.openRoute(index))
-                onRemove: seasons.remove(index)
+                        objectName: "seasonEntry"
+                        width: root.cellWidth
+                        height: probe.implicitHeight
+                        focus: entry.index === 0
+                        downloads: root.downloads
+                        seriesID: root.seriesID
+                        title: entry.cell.title
+                        line: entry.cell.line
+                        stillItem: entry.cell.stillItem
+                        stillKinds: entry.cell.stillKinds
+                        stillSalt: entry.cell.stillSalt
+                        onOpen: root.push(seasons.openRoute(entry.cell.id))
+                        onRemove: seasons.remove(entry.cell.id)
+                    }
+                }
             }
         }
     }
@@ -64,6 +88,9 @@ FocusScope {
         enabled: false
         downloads: root.downloads
         seriesID: root.seriesID
+        stillItem: undefined
+        stillKinds: []
+        stillSalt: ""
         title: seasons.probeTitle
         line: seasons.probeLine
     }

@@ -8,6 +8,19 @@
 namespace zavelo
 {
 
+namespace
+{
+
+QStringList idsOf(const QList<DownloadGrouping::Season> &line)
+{
+    QStringList ids;
+    for (const DownloadGrouping::Season &season : line)
+        ids.append(season.id());
+    return ids;
+}
+
+} // namespace
+
 WideSeasonRows::WideSeasonRows(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -26,7 +39,7 @@ void WideSeasonRows::setModel(DownloadsModel *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model)
-        connect(m_model, &DownloadsModel::recordsChanged, this, &WideSeasonRows::refresh);
+        connect(m_model, &DownloadsModel::recordItemsChanged, this, &WideSeasonRows::refresh);
     refresh();
     Q_EMIT modelChanged();
 }
@@ -45,45 +58,50 @@ void WideSeasonRows::setSeriesID(const QString &seriesID)
     Q_EMIT seriesIDChanged();
 }
 
+int WideSeasonRows::columns() const
+{
+    return m_columns;
+}
+
+void WideSeasonRows::setColumns(int columns)
+{
+    columns = std::max(1, columns);
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    refresh();
+    Q_EMIT columnsChanged();
+}
+
+QVariantMap WideSeasonRows::probe() const
+{
+    return m_cells.isEmpty() ? QVariantMap() : m_cells.first().first().toMap();
+}
+
 QString WideSeasonRows::probeTitle() const
 {
-    return m_seasons.isEmpty() ? QString() : title(m_seasons.first());
+    return probe().value(QStringLiteral("title")).toString();
 }
 
 QString WideSeasonRows::probeLine() const
 {
-    return m_seasons.isEmpty() ? QString() : line(m_seasons.first());
+    return probe().value(QStringLiteral("line")).toString();
 }
 
 int WideSeasonRows::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_seasons.size());
+    return parent.isValid() ? 0 : int(m_lines.size());
 }
 
 QVariant WideSeasonRows::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const DownloadGrouping::Season &season = m_seasons.at(index.row());
-    if (role == titleRole)
-        return title(season);
-    if (role == lineRole)
-        return line(season);
-    const auto still = m_model ? m_model->still(m_seriesID, season) : std::nullopt;
     switch (role) {
-    case stillItemRole:
-        return still ? QVariant::fromValue(still->item) : QVariant();
-    case stillKindsRole: {
-        QStringList names;
-        if (still) {
-            for (const ArtworkKind kind : still->kinds)
-                names.append(artworkKindName(kind));
-        }
-        return names;
-    }
-    case stillSaltRole:
-        // A new pin when a stored picture is found or lost.
-        return still && m_model->storedKind(still->item) ? QStringLiteral("-stored") : QStringLiteral("-none");
+    case idsRole:
+        return idsOf(m_lines.at(index.row()));
+    case cellsRole:
+        return m_cells.at(index.row());
     default:
         return {};
     }
@@ -91,16 +109,7 @@ QVariant WideSeasonRows::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> WideSeasonRows::roleNames() const
 {
-    return {{titleRole, "title"},
-            {lineRole, "line"},
-            {stillItemRole, "stillItem"},
-            {stillKindsRole, "stillKinds"},
-            {stillSaltRole, "stillSalt"}};
-}
-
-QString WideSeasonRows::title(const DownloadGrouping::Season &season)
-{
-    return WideDownloadsRules::seasonTitle(season.number);
+    return {{idsRole, "ids"}, {cellsRole, "cells"}};
 }
 
 QString WideSeasonRows::line(const DownloadGrouping::Season &season)
@@ -108,39 +117,84 @@ QString WideSeasonRows::line(const DownloadGrouping::Season &season)
     return episodeCountAndSize(season.episodes.size(), season.byteSize());
 }
 
-QVariant WideSeasonRows::openRoute(int row) const
+QVariantMap WideSeasonRows::cell(const DownloadGrouping::Season &season) const
 {
-    if (row < 0 || row >= m_seasons.size())
-        return {};
-    return QVariant::fromValue(Route::downloadedSeason(m_seriesID, m_seasons.at(row).number));
+    const auto still = m_model ? m_model->still(m_seriesID, season) : std::nullopt;
+    QStringList kinds;
+    if (still) {
+        for (const ArtworkKind kind : still->kinds)
+            kinds.append(artworkKindName(kind));
+    }
+    // A new pin when a stored picture is found or lost.
+    const bool stored = still && m_model->storedKind(still->item);
+    return {{QStringLiteral("id"), season.id()},
+            {QStringLiteral("title"), WideDownloadsRules::seasonTitle(season.number)},
+            {QStringLiteral("line"), line(season)},
+            {QStringLiteral("stillItem"), still ? QVariant::fromValue(still->item) : QVariant()},
+            {QStringLiteral("stillKinds"), kinds},
+            {QStringLiteral("stillSalt"), stored ? QStringLiteral("-stored") : QStringLiteral("-none")}};
 }
 
-void WideSeasonRows::remove(int row) const
+std::optional<DownloadGrouping::Season> WideSeasonRows::season(const QString &seasonID) const
 {
-    if (m_model && row >= 0 && row < m_seasons.size())
-        m_model->askToRemoveSeason(m_seriesID, m_seasons.at(row).number);
+    for (const auto &line : m_lines) {
+        for (const DownloadGrouping::Season &season : line) {
+            if (season.id() == seasonID)
+                return season;
+        }
+    }
+    return std::nullopt;
+}
+
+QVariant WideSeasonRows::openRoute(const QString &seasonID) const
+{
+    const auto found = season(seasonID);
+    if (!found)
+        return {};
+    return QVariant::fromValue(Route::downloadedSeason(m_seriesID, found->number));
+}
+
+void WideSeasonRows::remove(const QString &seasonID) const
+{
+    const auto found = season(seasonID);
+    if (m_model && found)
+        m_model->askToRemoveSeason(m_seriesID, found->number);
 }
 
 void WideSeasonRows::refresh()
 {
-    auto seasons = m_model ? DownloadGrouping::seasons(m_seriesID, m_model->records()) : QList<DownloadGrouping::Season>();
-    if (seasons == m_seasons)
-        return;
-    const auto ids = [](const QList<DownloadGrouping::Season> &list) {
-        QStringList keys;
-        for (const DownloadGrouping::Season &season : list)
-            keys.append(season.id());
-        return keys;
-    };
-    if (ids(seasons) == ids(m_seasons)) {
-        m_seasons = std::move(seasons);
-        Q_EMIT dataChanged(index(0), index(int(m_seasons.size()) - 1));
-    } else {
-        beginResetModel();
-        m_seasons = std::move(seasons);
-        endResetModel();
+    const auto seasons =
+        m_model ? DownloadGrouping::seasons(m_seriesID, m_model->records()) : QList<DownloadGrouping::Season>();
+    QList<QList<DownloadGrouping::Season>> lines;
+    QList<QVariantList> cells;
+    for (qsizetype start = 0; start < seasons.size(); start += m_columns) {
+        lines.append(seasons.mid(start, m_columns));
+        QVariantList lineCells;
+        for (const DownloadGrouping::Season &season : lines.last())
+            lineCells.append(cell(season));
+        cells.append(lineCells);
     }
-    Q_EMIT seasonsChanged();
+    const QVariantMap before = probe();
+    const bool sameSeasons = lines.size() == m_lines.size()
+        && std::equal(lines.begin(), lines.end(), m_lines.begin(), [](const auto &a, const auto &b) {
+                                 return idsOf(a) == idsOf(b);
+                             });
+    if (!sameSeasons) {
+        beginResetModel();
+        m_lines = std::move(lines);
+        m_cells = std::move(cells);
+        endResetModel();
+    } else {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            m_lines[i] = std::move(lines[i]);
+            if (cells[i] == m_cells[i])
+                continue;
+            m_cells[i] = std::move(cells[i]);
+            Q_EMIT dataChanged(index(int(i)), index(int(i)), {cellsRole});
+        }
+    }
+    if (probe() != before)
+        Q_EMIT probeChanged();
 }
 
 } // namespace zavelo

@@ -10,21 +10,23 @@
 namespace zavelo
 {
 
-/// The downloaded seasons of one show as the cells of a wide grid: per season its title, its episode count and
-/// size, and the still that stands for it, in the order the show's seasons come. A records change that keeps the
-/// same seasons updates the cells in place, so that none of them is made again and the focus stays where it is.
+/// The downloaded seasons of one show as the lines of a wide grid, one row per line of `columns` cells, so that a
+/// list view makes only the lines on screen. A cell holds its season's title, its episode count and size, and the
+/// still that stands for it, in the order the show's seasons come. A records change that keeps every line's
+/// seasons updates only the lines whose cells changed, so that no cell is made again and the focus stays.
 class WideSeasonRows : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zavelo::DownloadsModel *model READ model WRITE setModel NOTIFY modelChanged REQUIRED)
     Q_PROPERTY(QString seriesID READ seriesID WRITE setSeriesID NOTIFY seriesIDChanged REQUIRED)
+    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
     /// The first season's texts: its cell sets the height of every line of the grid.
-    Q_PROPERTY(QString probeTitle READ probeTitle NOTIFY seasonsChanged)
-    Q_PROPERTY(QString probeLine READ probeLine NOTIFY seasonsChanged)
+    Q_PROPERTY(QString probeTitle READ probeTitle NOTIFY probeChanged)
+    Q_PROPERTY(QString probeLine READ probeLine NOTIFY probeChanged)
 
 public:
-    enum Role { titleRole = Qt::UserRole + 1, lineRole, stillItemRole, stillKindsRole, stillSaltRole };
+    enum Role { idsRole = Qt::UserRole + 1, cellsRole };
 
     explicit WideSeasonRows(QObject *parent = nullptr);
 
@@ -32,6 +34,8 @@ public:
     void setModel(DownloadsModel *model);
     QString seriesID() const;
     void setSeriesID(const QString &seriesID);
+    int columns() const;
+    void setColumns(int columns);
     QString probeTitle() const;
     QString probeLine() const;
 
@@ -39,27 +43,32 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    /// "Episodes" without a number, "Specials" for season 0, else "Season " and the number.
-    static QString title(const DownloadGrouping::Season &season);
     /// The number of the season's episode records and their size, whatever their state.
     static QString line(const DownloadGrouping::Season &season);
 
-    /// The downloaded season's page, for the season in this row.
-    Q_INVOKABLE QVariant openRoute(int row) const;
-    /// Asks to confirm the removal of the season in this row.
-    Q_INVOKABLE void remove(int row) const;
+    /// The downloaded season's page, for the season of that identifier; undefined for a season no longer here.
+    Q_INVOKABLE QVariant openRoute(const QString &seasonID) const;
+    /// Asks to confirm the removal of the season of that identifier.
+    Q_INVOKABLE void remove(const QString &seasonID) const;
 
 Q_SIGNALS:
     void modelChanged();
     void seriesIDChanged();
-    void seasonsChanged();
+    void columnsChanged();
+    void probeChanged();
 
 private:
     void refresh();
+    QVariantMap probe() const;
+    QVariantMap cell(const DownloadGrouping::Season &season) const;
+    std::optional<DownloadGrouping::Season> season(const QString &seasonID) const;
 
     QPointer<DownloadsModel> m_model;
     QString m_seriesID;
-    QList<DownloadGrouping::Season> m_seasons;
+    int m_columns = 1;
+    /// The seasons of each line, and what each line's cells show.
+    QList<QList<DownloadGrouping::Season>> m_lines;
+    QList<QVariantList> m_cells;
 };
 
 } // namespace zavelo

@@ -288,6 +288,8 @@ private Q_SLOTS:
         QVERIFY(!page->property("underTitleRow").toBool());
         list->setProperty("contentY", top + 1);
         QVERIFY(page->property("underTitleRow").toBool());
+        list->setProperty("contentY", top + 140);
+        view.screenshot(u"widedownloads"_s, u"scrolled"_s);
         list->setProperty("contentY", top);
         QVERIFY(!page->property("underTitleRow").toBool());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

@@ -1,8 +1,8 @@
 // The seasons grid of a downloaded show on its wide page, in a real window over the real downloads model and a
 // fake download service: a cell per season in the show's order with its title, count and size, lines as tall as
 // the first season's cell, a click or Enter that opens the season's downloads, a change that updates the cells in
-// place, edit mode whose remove control asks to remove the season, and the page telling when its content has
-// scrolled under the title row.
+// place, only the lines on screen made, edit mode whose remove control asks to remove the season, and the page
+// telling when its content has scrolled under the title row.
 
 #include "screens/browse/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
@@ -11,7 +11,12 @@
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/ViewHarness.h"
 
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zavelo;
@@ -39,20 +44,14 @@ MeasuredLayout {
         showsButton: true
         empty: false
 
-        WideDownloadsPage {
-            objectName: "page"
+        WideSeasonEntries {
+            objectName: "seasons"
             anchors.fill: parent
+            focus: true
             macTitle: "Severance"
-            topGap: ShelfRules.headingGap(root.ZaveloEnvironment.theme, root.ZaveloEnvironment.textSize)
-
-            WideSeasonEntries {
-                objectName: "seasons"
-                width: parent.width
-                focus: true
-                downloads: root.downloads
-                seriesID: "sev"
-                onPush: route => root.pushed = root.pushed.concat([route])
-            }
+            downloads: root.downloads
+            seriesID: "sev"
+            onPush: route => root.pushed = root.pushed.concat([route])
         }
     }
 }
@@ -81,6 +80,7 @@ DownloadRecord episode(const QString &id, std::optional<qint64> season, qint64 n
 {
     Item item = episodeItem(id, u"sev"_s, season, number, u"Severance"_s);
     item.name = u"An episode whose name is long enough to wrap onto a second line in a narrow cell"_s;
+    item.artwork.append(ArtworkRef{item.id, ArtworkKind::thumb, u"t"_s});
     return recordOf(item, DownloadState::downloaded(), bytes);
 }
 
@@ -102,6 +102,21 @@ class WideSeasonEntriesTest : public QObject
 private:
     std::unique_ptr<FakeDownloadService> m_service;
     std::unique_ptr<DownloadsModel> m_model;
+    QTemporaryDir m_pictures;
+
+    void storePicture(const QString &itemID, QColor colour)
+    {
+        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
+        QImage image(640, 360, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 640, 360);
+        gradient.setColorAt(0, colour);
+        gradient.setColorAt(1, colour.darker(300));
+        painter.fillRect(image.rect(), gradient);
+        painter.end();
+        QVERIFY(
+            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+    }
 
     QQuickItem *open(ViewHarness &view)
     {
@@ -128,6 +143,7 @@ private Q_SLOTS:
     void init()
     {
         m_service = std::make_unique<FakeDownloadService>();
+        m_service->pictureFolder = m_pictures.path();
         m_service->held = show();
         m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
     }
@@ -140,6 +156,9 @@ private Q_SLOTS:
 
     void showsACellPerSeasonThatOpensIt()
     {
+        // A season's still is its first episode with a stored picture, whatever the other seasons hold.
+        storePicture(u"s1e2"_s, QColor(60, 140, 110));
+        storePicture(u"s2e1"_s, QColor(150, 70, 60));
         ViewHarness view(QSize(1200, 600));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -152,6 +171,13 @@ private Q_SLOTS:
         for (QQuickItem *cell : cells)
             QCOMPARE(cell->height(), cells.first()->height());
         QVERIFY(cells.first()->height() > 0);
+        const QStringList stills{u"s1e2"_s, u"s2e1"_s, u"sp1"_s};
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            QObject *image = cells.at(i)->findChild<QObject *>(u"cellImage"_s);
+            QVERIFY(image);
+            QCOMPARE(image->property("item").value<Item>().id, stills.at(i));
+            QTRY_COMPARE(image->property("hasPicture").toBool(), i < 2);
+        }
         view.screenshot(u"wideseasonentries"_s, u"seasons"_s);
 
         view.click(child(cells.at(1), u"cellRow"_s));
@@ -167,8 +193,8 @@ private Q_SLOTS:
 
     void episodesWithoutASeasonShareOneCell()
     {
-        m_service->setRecords({episode(u"a"_s, std::nullopt, 1, 100'000'000),
-                               episode(u"b"_s, std::nullopt, 2, 200'000'000)});
+        m_service->setRecords(
+            {episode(u"a"_s, std::nullopt, 1, 100'000'000), episode(u"b"_s, std::nullopt, 2, 200'000'000)});
         ViewHarness view(QSize(1200, 600));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -184,6 +210,11 @@ private Q_SLOTS:
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view).size(), 3);
+        auto *rows =
+            qobject_cast<QAbstractItemModel *>(view.find(u"seasonsPage"_s)->property("model").value<QObject *>());
+        QVERIFY(rows);
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
         const auto before = itemsNamed(view.window().contentItem(), u"seasonEntry"_s);
 
         auto records = show();
@@ -191,6 +222,7 @@ private Q_SLOTS:
         m_service->setRecords(records);
         QTRY_COMPARE(titles(view).at(1), u"Season 2: "_s + episodeCountAndSize(2, 1'300'000'000));
         QCOMPARE(itemsNamed(view.window().contentItem(), u"seasonEntry"_s), before);
+        QCOMPARE(resets.count(), 0);
 
         // A season that goes takes its cell with it.
         records.removeIf([](const DownloadRecord &record) {
@@ -202,30 +234,50 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
-    void thePageTellsWhenContentIsUnderTheTitleRow()
+    void makesOnlyTheLinesOnScreenAndTellsWhenTheyAreUnderTheTitleRow()
     {
         QList<DownloadRecord> records;
-        for (qint64 season = 1; season <= 12; ++season)
+        for (qint64 season = 1; season <= 40; ++season)
             records.append(episode(u"e"_s + QString::number(season), season, 1, 500'000'000));
         m_service->setRecords(records);
         ViewHarness view(QSize(900, 420));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(titles(view).size(), 12);
-        QQuickItem *page = view.find(u"page"_s);
+        QTRY_VERIFY(!titles(view).isEmpty());
+        QCOMPARE(titles(view).first(), u"Season 1: "_s + episodeCountAndSize(1, 500'000'000));
+        QVERIFY2(titles(view).size() < 40, qPrintable(QString::number(titles(view).size())));
+        QQuickItem *page = view.find(u"seasonsPage"_s);
+        QQuickItem *seasons = view.find(u"seasons"_s);
         QCOMPARE(child(page, u"pageTitleText"_s)->property("text").toString(), u"Severance"_s);
-        QVERIFY(page->property("contentHeight").toReal() > page->height());
-        QVERIFY(!page->property("underTitleRow").toBool());
+        QVERIFY(!seasons->property("underTitleRow").toBool());
         view.screenshot(u"wideseasonentries"_s, u"page-top"_s);
 
         // Half a point is not yet under the row; a little more is.
-        page->setProperty("contentY", 0.5);
-        QVERIFY(!page->property("underTitleRow").toBool());
-        page->setProperty("contentY", 120);
-        QVERIFY(page->property("underTitleRow").toBool());
+        const qreal top = page->property("originY").toReal();
+        page->setProperty("contentY", top + 0.5);
+        QVERIFY(!seasons->property("underTitleRow").toBool());
+        page->setProperty("contentY", top + 120);
+        QVERIFY(seasons->property("underTitleRow").toBool());
         view.screenshot(u"wideseasonentries"_s, u"page-scrolled"_s);
-        page->setProperty("contentY", 0);
-        QVERIFY(!page->property("underTitleRow").toBool());
+
+        // The keyboard alone reaches the last season, the list following it.
+        page->setProperty("contentY", top);
+        QQuickItem *last = nullptr;
+        for (int i = 0; i < 60 && !last; ++i) {
+            view.keyClick(Qt::Key_Tab);
+            QQuickItem *focused = view.window().activeFocusItem();
+            for (QQuickItem *item = focused; item; item = item->parentItem()) {
+                if (item->objectName() == u"seasonEntry" && item->property("title").toString() == u"Season 40")
+                    last = item;
+            }
+        }
+        QVERIFY(last);
+        QVERIFY(titles(view).contains(u"Season 40: "_s + episodeCountAndSize(1, 500'000'000)));
+        QVERIFY(last->mapToItem(page, QPointF(0, last->height())).y() <= page->height() + 0.5);
+        // The list keeps its current first line; the lines after it are gone.
+        QTRY_VERIFY(!titles(view).contains(u"Season 9: "_s + episodeCountAndSize(1, 500'000'000)));
+        QMetaObject::invokeMethod(page, "positionViewAtBeginning");
+        QTRY_VERIFY(!seasons->property("underTitleRow").toBool());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
