@@ -34,7 +34,7 @@ FocusScope {
             columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
             offlineNotice: root.offlineNotice !== null
         }
-        delegate: Item {
+        delegate: FocusScope {
             id: slot
             required property int index
             required property int kind
@@ -46,6 +46,7 @@ FocusScope {
 
             width: list.width
             height: content.implicitHeight
+            onActiveFocusChanged: if (slot.activeFocus) list.follow(slot.index)
 
             WideDownloadsRow {
                 id: content

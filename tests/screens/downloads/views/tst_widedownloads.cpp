@@ -292,6 +292,18 @@ private Q_SLOTS:
         view.screenshot(u"widedownloads"_s, u"scrolled"_s);
         list->setProperty("contentY", top);
         QVERIFY(!page->property("underTitleRow").toBool());
+
+        // The keyboard alone reaches the show below the fold, the page scrolling it into view.
+        bool reached = false;
+        for (int i = 0; i < 60 && !reached; ++i) {
+            view.keyClick(Qt::Key_Tab);
+            QQuickItem *show = cell(view, u"show-sev"_s);
+            reached = show && show->hasActiveFocus();
+        }
+        QVERIFY(reached);
+        QQuickItem *show = cell(view, u"show-sev"_s);
+        QVERIFY(show->mapToItem(list, QPointF(0, show->height())).y() <= list->height() + 0.5);
+        QVERIFY(page->property("underTitleRow").toBool());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
