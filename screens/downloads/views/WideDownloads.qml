@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's list views make their header in a context of their own, where a bound component refuses to
-// be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -19,27 +18,23 @@ FocusScope {
     signal push(var route)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    /// Content has scrolled under the window's title row, which then blurs what lies behind it.
+    readonly property bool underTitleRow: list.underTitleRow
 
-    ListView {
+    WideDownloadsPage {
         id: list
         objectName: "wideDownloads"
         anchors.fill: parent
         focus: true
-        keyNavigationEnabled: false
-        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
+        macTitle: DownloadScreenTexts.downloadsTitle
+        topGap: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
         model: WideDownloadRows {
             objectName: "wideRows"
             model: root.downloads
             columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
             offlineNotice: root.offlineNotice !== null
         }
-        header: PageTitle {
-            objectName: "pageTitle"
-            width: list.width
-            text: DownloadScreenTexts.downloadsTitle
-            margin: true
-        }
-        delegate: Item {
+        delegate: FocusScope {
             id: slot
             required property int index
             required property int kind
@@ -51,11 +46,12 @@ FocusScope {
 
             width: list.width
             height: content.implicitHeight
+            onActiveFocusChanged: if (slot.activeFocus) list.follow(slot.index)
 
             WideDownloadsRow {
                 id: content
-                x: root.theme.screenHorizontal
-                width: slot.width - 2 * root.theme.screenHorizontal
+                x: list.inset
+                width: slot.width - 2 * list.inset
                 downloads: root.downloads
                 browse: root.browse
                 offlineNotice: root.offlineNotice

@@ -21,7 +21,10 @@ FocusScope {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool editing: root.ZaveloEnvironment.downloadsEditing
-    readonly property var stillItem: DownloadRows.stillItem(root.downloads, root.seriesID)
+    /// The picture that stands for the group: the show's by default; a season's cell gives the season's.
+    property var stillItem: DownloadRows.stillItem(root.downloads, root.seriesID)
+    property var stillKinds: DownloadRows.stillKinds(root.downloads, root.seriesID)
+    property string stillSalt: DownloadRows.stillSalt(root.downloads, root.seriesID)
 
     implicitWidth: row.implicitWidth + chevron.width
     implicitHeight: row.implicitHeight
@@ -42,9 +45,9 @@ FocusScope {
             objectName: "cellImage"
             store: root.downloads.artwork
             item: root.stillItem === undefined ? ({}) : root.stillItem
-            kinds: DownloadRows.stillKinds(root.downloads, root.seriesID)
+            kinds: root.stillKinds
             pictureWidth: WideDownloadsRules.pictureWidth(root.ZaveloEnvironment.layout.usesWideRowThumbnails(root.theme))
-            pinSalt: DownloadRows.stillSalt(root.downloads, root.seriesID)
+            pinSalt: root.stillSalt
         }
         hasPicture: image.hasPicture
         pictureSize: image.pictureSize

@@ -272,6 +272,41 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void reportsContentUnderTheTitleRow()
+    {
+        ViewHarness view(QSize(1200, 420));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"show-sev"_s));
+        QQuickItem *list = view.find(u"wideDownloads"_s);
+        QObject *page = list->parentItem();
+        QVERIFY(!page->property("underTitleRow").toBool());
+
+        // Half a point is not yet under the row; a little more is.
+        const qreal top = list->property("originY").toReal();
+        list->setProperty("contentY", top + 0.5);
+        QVERIFY(!page->property("underTitleRow").toBool());
+        list->setProperty("contentY", top + 1);
+        QVERIFY(page->property("underTitleRow").toBool());
+        list->setProperty("contentY", top + 140);
+        view.screenshot(u"widedownloads"_s, u"scrolled"_s);
+        list->setProperty("contentY", top);
+        QVERIFY(!page->property("underTitleRow").toBool());
+
+        // The keyboard alone reaches the show below the fold, the page scrolling it into view.
+        bool reached = false;
+        for (int i = 0; i < 60 && !reached; ++i) {
+            view.keyClick(Qt::Key_Tab);
+            QQuickItem *show = cell(view, u"show-sev"_s);
+            reached = show && show->hasActiveFocus();
+        }
+        QVERIFY(reached);
+        QQuickItem *show = cell(view, u"show-sev"_s);
+        QVERIFY(show->mapToItem(list, QPointF(0, show->height())).y() <= list->height() + 0.5);
+        QVERIFY(page->property("underTitleRow").toBool());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void editModeCellsNeitherOpenNorPlay()
     {
         ViewHarness view(QSize(1200, 900));
