@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
 
     Q_INVOKABLE static QString footerText(qint64 totalBytes);
     Q_INVOKABLE static int pictureWidth(bool usesWideRowThumbnails);
+    /// `number` is a season number or undefined.
+    Q_INVOKABLE static QString seasonTitle(const QVariant &number);
 };
 
 } // namespace zavelo
