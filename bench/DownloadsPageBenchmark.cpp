@@ -7,27 +7,28 @@
 // shows it in a 1280 x 800 window; pictures are left out (no file is on the device), so the numbers are the
 // page's own layout and drawing. The first figure is the time from creating the page to the first frame drawn with
 // a cell on it, with the process's resident memory then. Two downloads then send a notice every 100 ms each for
-// `seconds`, and every frame swap is timed. Run from a Release build under a display (Xvfb will do; its software
-// rendering sets the frame times).
+// `seconds`: every frame swap is timed, and so is the time each notice takes to be taken in. The frames come as
+// the notices ask for them, so while a notice is taken in well within 50 ms the frame times stay near the notices'
+// own spacing; the notice times say what each one costs. Run from a Release build under a display (Xvfb will do;
+// its software rendering sets the frame times).
 
+#include "bench/fixtures/DownloadNotices.h"
+#include "bench/support/FrameTiming.h"
+#include "bench/support/ResidentMemory.h"
+#include "bench/support/SceneSearch.h"
 #include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <unistd.h>
-#include <vector>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -81,35 +82,6 @@ QList<DownloadRecord> films(int count)
     return records;
 }
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
-}
-
-/// The process's resident set in megabytes.
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -136,61 +108,20 @@ int main(int argc, char **argv)
     }
     window->show();
 
-    double firstFrame = -1;
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-        if (firstFrame < 0 && findItem(window->contentItem(), QStringLiteral("itemEntry")))
-            firstFrame = double(sinceCreate.nsecsElapsed()) / 1e6;
+    const double first = firstFrame(*window, sinceCreate, [&] {
+        return findItem(window->contentItem(), QStringLiteral("itemEntry")) != nullptr;
     });
-    QElapsedTimer waited;
-    waited.start();
-    while (firstFrame < 0 && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, window.get(), nullptr);
-    if (firstFrame < 0) {
+    if (first < 0) {
         std::fprintf(stderr, "no cell ever showed\n");
         return 1;
     }
-    const double resident = residentMegabytes();
+    const double resident = double(residentKilobytes()) / 1024;
 
-    // Two titles near the top download; each sends a notice every 100 ms, a little apart.
-    std::vector<double> frames;
-    QElapsedTimer frameClock;
-    frameClock.start();
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-        frames.push_back(double(frameClock.nsecsElapsed()) / 1e6);
-        frameClock.restart();
-    });
-    double progress[2] = {0, 0};
-    QTimer first;
-    QTimer second;
-    const auto notice = [&](int which) {
-        progress[which] = std::fmod(progress[which] + 0.01, 1.0);
-        service.held[which].state = DownloadState::downloading(progress[which]);
-        service.notify();
-    };
-    QObject::connect(&first, &QTimer::timeout, &first, [&] {
-        notice(0);
-    });
-    QObject::connect(&second, &QTimer::timeout, &second, [&] {
-        notice(1);
-    });
-    first.start(100);
-    QTimer::singleShot(50, &second, [&] {
-        second.start(100);
-    });
-    QElapsedTimer running;
-    running.start();
-    while (running.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    first.stop();
-    second.stop();
+    // Two titles near the top download.
+    const NoticeTimes times = timeTwoDownloads(*window, service, 0, 1, seconds * 1000);
 
-    std::printf("films %d\nfirst frame with cells %.1f ms\nresident memory %.1f MB\n", count, firstFrame, resident);
-    std::printf("frames during notices %zu: median %.2f ms, 95th %.2f ms, 99th %.2f ms, worst %.2f ms\n",
-                frames.size(),
-                percentile(frames, 0.5),
-                percentile(frames, 0.95),
-                percentile(frames, 0.99),
-                percentile(frames, 1.0));
+    std::printf("films %d\nfirst frame with cells %.1f ms\nresident memory %.1f MiB\n", count, first, resident);
+    printTimes("frames during notices", times.frames);
+    printTimes("notices taken in", times.notices);
     return 0;
 }

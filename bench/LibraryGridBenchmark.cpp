@@ -15,6 +15,9 @@
 
 #include "app/stores/DefaultsLibraryStores.h"
 #include "app/stores/UserDefaults.h"
+#include "bench/support/FrameTiming.h"
+#include "bench/support/ResidentMemory.h"
+#include "bench/support/SceneSearch.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/library/LibraryGridModel.h"
@@ -24,7 +27,6 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -33,12 +35,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -101,45 +103,6 @@ void addFilms(FakeJellyfinServer &server, int count)
     }
 }
 
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
-}
-
-void runUntil(const std::function<bool()> &done, int timeoutMs = 60'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 bool showsPoster(QQuickItem *root)
 {
     const auto images = itemsNamed(root, QStringLiteral("posterImage"));
@@ -156,30 +119,6 @@ qsizetype pageRequests(const FakeJellyfinServer &server)
             && request.queryItem(QStringLiteral("ParentId")) == catalogid::moviesLibrary
             && request.queryItem(QStringLiteral("StartIndex"));
     });
-}
-
-/// Moves the grid towards `target` by `step` points a frame, timing every frame.
-void fling(QQuickWindow &window, QQuickItem *grid, double target, double step, std::vector<double> &frames)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool arrived = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, grid, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        frames.push_back(double(now - last) / 1e6);
-        last = now;
-        const double y = grid->property("contentY").toDouble();
-        const double next = target > y ? std::min(target, y + step) : std::max(target, y - step);
-        grid->setProperty("contentY", next);
-        arrived = qFuzzyCompare(next + 1, target + 1);
-        window.update();
-    });
-    window.update();
-    runUntil([&] {
-        return arrived;
-    });
-    QObject::disconnect(connection);
 }
 
 } // namespace
@@ -259,13 +198,9 @@ int main(int argc, char **argv)
     std::vector<double> down;
     std::vector<double> up;
     const double end = content->property("contentHeight").toDouble() - content->height();
-    fling(*window, content, end, 400, down);
-    fling(*window, content, content->property("originY").toDouble(), 400, up);
-    runUntil(
-        [] {
-            return false;
-        },
-        2'000);
+    scroll(*window, content, end, 400, down);
+    scroll(*window, content, content->property("originY").toDouble(), 400, up);
+    runFor(2'000);
     const qsizetype alive = itemsNamed(content, QStringLiteral("loadedSlot")).size()
         + itemsNamed(content, QStringLiteral("placeholderSlot")).size();
     const qsizetype loaded = grid->loadedItems().size();
@@ -285,16 +220,8 @@ int main(int argc, char **argv)
 
     std::printf("items                      %d\n", count);
     std::printf("start to first posters     %lld ms\n", firstPosters);
-    std::printf("fling down frames          %zu: p50 %.1f ms, p95 %.1f ms, max %.1f ms\n",
-                down.size(),
-                percentile(down, 0.5),
-                percentile(down, 0.95),
-                percentile(down, 1.0));
-    std::printf("fling up frames            %zu: p50 %.1f ms, p95 %.1f ms, max %.1f ms\n",
-                up.size(),
-                percentile(up, 0.5),
-                percentile(up, 0.95),
-                percentile(up, 1.0));
+    printTimes("fling down frames         ", down);
+    printTimes("fling up frames           ", up);
     std::printf("delegates alive            %lld\n", qlonglong(alive));
     std::printf("page requests              %lld (items read %lld)\n",
                 qlonglong(pageRequests(server)),

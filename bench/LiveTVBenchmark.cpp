@@ -10,6 +10,7 @@
 //
 // A plain program rather than a Google Benchmark: a scroll is one long interaction, not a repeated timed call.
 
+#include "bench/support/FrameTiming.h"
 #include "core/async/SystemClock.h"
 #include "core/contracts/ArtworkSource.h"
 #include "core/contracts/MemoryStores.h"
@@ -25,11 +26,11 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <tuple>
 #include <vector>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -138,46 +139,6 @@ public:
     }
 };
 
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(fraction * double(values.size())))];
-}
-
-void runUntil(const std::function<bool()> &done, int timeoutMs = 60'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-/// Moves the list towards `target` by `step` points a frame, timing every frame.
-void scroll(QQuickWindow &window, QQuickItem *list, double target, double step, std::vector<double> &frames)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool arrived = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, list, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        frames.push_back(double(now - last) / 1e6);
-        last = now;
-        const double y = list->property("contentY").toDouble();
-        const double next = target > y ? std::min(target, y + step) : std::max(target, y - step);
-        list->setProperty("contentY", next);
-        arrived = qFuzzyCompare(next + 1, target + 1);
-        window.update();
-    });
-    window.update();
-    runUntil([&] {
-        return arrived;
-    });
-    QObject::disconnect(connection);
-}
-
 QList<QQuickItem *> delegates(QQuickItem *list)
 {
     auto *content = list->property("contentItem").value<QQuickItem *>();
@@ -246,11 +207,7 @@ int main(int argc, char **argv)
         return !delegates(list).isEmpty();
     });
     // The list fills the window over its first frames.
-    runUntil(
-        [] {
-            return false;
-        },
-        500);
+    runFor(500);
 
     // Every programme moves on and a few channels change places in the server's list.
     const QList<QPointer<QQuickItem>> before = [&] {
@@ -269,11 +226,7 @@ int main(int argc, char **argv)
     std::ignore = model.load();
     const double applied = double(refresh.nsecsElapsed()) / 1e6;
     window->update();
-    runUntil(
-        [] {
-            return false;
-        },
-        200);
+    runFor(200);
     const qsizetype kept = std::count_if(before.begin(), before.end(), [](const QPointer<QQuickItem> &item) {
         return !item.isNull();
     });
@@ -286,10 +239,6 @@ int main(int argc, char **argv)
     const double end = list->property("contentHeight").toDouble() - list->height();
     scroll(*window, list, end, 60, frames);
     scroll(*window, list, 0, 60, frames);
-    std::printf("scroll: %zu frames, p50 %.2f ms, p90 %.2f ms, p99 %.2f ms\n",
-                frames.size(),
-                percentile(frames, 0.5),
-                percentile(frames, 0.9),
-                percentile(frames, 0.99));
+    printTimes("scroll frames", frames);
     return 0;
 }

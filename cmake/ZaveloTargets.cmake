@@ -64,6 +64,9 @@ function(zavelo_add_library name)
     target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})
 endfunction()
 
+add_library(zavelo_test_settings INTERFACE)
+target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
+
 # zavelo_add_tests(<prefix> LINKS <targets>...)
 # One QtTest executable and one ctest entry per tst_*.cpp in the calling folder. The folder's support/ sources
 # are built once, as a library every test of the folder links, rather than once per test.
@@ -72,7 +75,9 @@ function(zavelo_add_tests prefix)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     file(GLOB helper_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     file(GLOB helper_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
-    set(links Qt6::Test ${ARG_LINKS})
+    # The test build's optimisation is for the code under test. A test's own source only drives it, and
+    # optimising it cost a third of its compile time; unoptimised, the sanitizers check every access it makes.
+    set(links Qt6::Test zavelo_test_settings ${ARG_LINKS})
     set(helpers ${helper_headers})
     if(helper_sources)
         set(support ${prefix}_support)

@@ -36,7 +36,9 @@ private:
         QVERIFY(app.start());
         QVERIFY(app.waitForStill());
         QVERIFY(app.keyUntilSeen(QStringLiteral("Tab")));
-        // The address step slides in; its field takes the keys once it rests.
+        // The focus ring settles first, so that the next change the window shows is the address step sliding in;
+        // its field takes the keys once it rests.
+        QVERIFY(app.waitForStill());
         QVERIFY(app.keyAndSettle(QStringLiteral("Return")));
         app.type(server.url().authority());
         app.key(QStringLiteral("Return"));

@@ -56,9 +56,11 @@ void DetailPage::setBrowse(BrowseModel *browse)
     if (DownloadsModel *model = downloads()) {
         connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::downloadChanged);
         connect(model, &DownloadsModel::unsupportedAlertChanged, this, &DetailPage::downloadChanged);
+        connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::followDownloaded);
     }
     Q_EMIT browseChanged();
     Q_EMIT downloadChanged();
+    followDownloaded();
 }
 
 DetailModel *DetailPage::model() const
@@ -87,6 +89,7 @@ void DetailPage::setModel(DetailModel *model)
         connect(m_model, &DetailModel::seasonsChanged, this, &DetailPage::seasonsChanged);
         connect(m_model, &DetailModel::selectedSeasonItemChanged, this, &DetailPage::seasonsChanged);
         connect(m_model, &DetailModel::peopleChanged, this, &DetailPage::castChanged);
+        connect(m_model, &DetailModel::stateChanged, this, &DetailPage::followDownloaded);
         for (const auto signal : {&DetailModel::seasonsChanged,
                                   &DetailModel::selectedSeasonItemChanged,
                                   &DetailModel::episodesChanged,
@@ -102,6 +105,7 @@ void DetailPage::setModel(DetailModel *model)
     Q_EMIT seasonsChanged();
     Q_EMIT castChanged();
     Q_EMIT episodesChanged();
+    followDownloaded();
     startLoad();
 }
 
@@ -224,6 +228,36 @@ bool DetailPage::showsGoToShow() const
 DownloadsModel *DetailPage::downloads() const
 {
     return m_browse ? qobject_cast<DownloadsModel *>(m_browse->downloads()) : nullptr;
+}
+
+QString DetailPage::itemID() const
+{
+    return m_model ? m_model->itemID() : QString();
+}
+
+bool DetailPage::showsDownloaded() const
+{
+    return m_showsDownloaded;
+}
+
+void DetailPage::followDownloaded()
+{
+    DownloadsModel *model = downloads();
+    const bool unreachable = model && m_model && m_model->state() == DetailModel::State::unreachable;
+    // Once shown, the copy stays while the server stays out of reach, even when its record goes: a removal asked
+    // for on the copy ends after the record has gone, and only the copy's page can then take the title's page off
+    // the path.
+    const bool shows = unreachable && (m_showsDownloaded || model->record(m_model->itemID()).has_value());
+    if (shows == m_showsDownloaded)
+        return;
+    m_showsDownloaded = shows;
+    Q_EMIT downloadedChanged();
+}
+
+void DetailPage::downloadedRemoved()
+{
+    if (m_browse && m_model)
+        m_browse->popIfTop(Route::detail(m_model->itemID()));
 }
 
 bool DetailPage::showsDownload() const

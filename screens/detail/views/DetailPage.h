@@ -6,6 +6,7 @@
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
 #include "screens/detail/views/SeasonPagesModel.h"
+#include "screens/downloads/model/DownloadsModel.h"
 #include "ui/components/DownloadButtonState.h"
 
 #include <QObject>
@@ -17,8 +18,6 @@
 
 namespace zavelo
 {
-
-class DownloadsModel;
 
 /// What the compact title page shows of its detail model, and what its controls do through the browse model.
 /// It starts the model's load once the page is built and cancels that load when the page goes; retries and the
@@ -57,6 +56,12 @@ class DetailPage : public QObject, public QQmlParserStatus
     /// The message of the alert that this title cannot be downloaded; empty while there is none for it.
     Q_PROPERTY(QString unsupportedMessage READ unsupportedMessage NOTIFY downloadChanged)
     Q_PROPERTY(QString unsupportedTitle READ unsupportedTitle CONSTANT)
+    /// The browse model's downloads model; none when it has none.
+    Q_PROPERTY(zavelo::DownloadsModel *downloads READ downloads NOTIFY browseChanged)
+    Q_PROPERTY(QString itemID READ itemID NOTIFY modelChanged)
+    /// The server could not be reached and the title has a download record, in any state: the page shows the
+    /// downloaded copy instead of the unreachable panel, until the server is reached again.
+    Q_PROPERTY(bool showsDownloaded READ showsDownloaded NOTIFY downloadedChanged)
 
     /// Written by the season pager: it is moving between pages.
     Q_PROPERTY(bool pagerBusy MEMBER m_pagerBusy NOTIFY pagerBusyChanged)
@@ -117,6 +122,9 @@ public:
     ConfirmationWording downloadWording() const;
     QString unsupportedMessage() const;
     static QString unsupportedTitle();
+    DownloadsModel *downloads() const;
+    QString itemID() const;
+    bool showsDownloaded() const;
 
     QString seasonsTitle() const;
     QVariantList seasonCardValues() const;
@@ -154,6 +162,9 @@ public:
     Q_INVOKABLE int rowIndex(const QString &episodeID) const;
     Q_INVOKABLE void retry();
     Q_INVOKABLE void retrySeason();
+    /// The downloaded copy shown in place of the title was removed: the title's page leaves the path when it is
+    /// the last one there.
+    Q_INVOKABLE void downloadedRemoved();
 
 Q_SIGNALS:
     void browseChanged();
@@ -164,14 +175,15 @@ Q_SIGNALS:
     void castChanged();
     void episodesChanged();
     void downloadChanged();
+    void downloadedChanged();
     void pagerBusyChanged();
     void confirmDownloadRequested();
 
 private:
     static Task<> runWatchedAction(QPointer<DetailModel> model, QPointer<BrowseModel> browse);
     static Task<> runDownload(QPointer<DetailModel> model, QPointer<BrowseModel> browse);
-    DownloadsModel *downloads() const;
     void startLoad();
+    void followDownloaded();
     void play(const Item &item);
     std::optional<Item> episodeWithID(const QString &id) const;
     std::optional<Item> selectedSeason() const;
@@ -180,6 +192,7 @@ private:
     QPointer<DetailModel> m_model;
     bool m_complete = false;
     bool m_pagerBusy = false;
+    bool m_showsDownloaded = false;
     SeasonPagesModel *m_seasonPages;
     std::optional<Task<>> m_load;
 };

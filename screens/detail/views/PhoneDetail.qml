@@ -3,10 +3,12 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Detail
+import Zavelo.Screens.Downloads
 
 // The title page of a movie, show, season or episode: an activity indicator while the title loads, the title's
-// scrolling page once it has, or the unreachable panel with its retry. The page starts the title's load when it
-// is built and stops waiting for it when it goes.
+// scrolling page once it has, or, when the server cannot be reached, the downloaded copy of the title if there is
+// one, else the unreachable panel with its retry. The page starts the title's load when it is built and stops
+// waiting for it when it goes.
 Rectangle {
     id: root
 
@@ -16,8 +18,11 @@ Rectangle {
     property real barHeight: 0
     /// Whether the title has scrolled under the title row.
     property bool titleBehindBar: false
-    /// The name the window's title row shows: the title's, none before it has loaded.
-    readonly property string windowTitle: detail.name
+    /// The name the window's title row shows: the title's, none before it has loaded; the downloaded copy's while
+    /// that is shown.
+    readonly property string windowTitle: detail.showsDownloaded ? root.downloadedTitle : detail.name
+    /// The downloaded copy's title-row name, which it gives while it is shown.
+    property string downloadedTitle: ""
 
     color: root.ZaveloEnvironment.theme.canvas
 
@@ -50,6 +55,28 @@ Rectangle {
         }
     }
 
+    // The downloaded copy stands in for the title while the server cannot be reached.
+    Repeater {
+        model: detail.showsDownloaded ? 1 : 0
+
+        DownloadedDetail {
+            id: copy
+            objectName: "downloadedDetail"
+            width: root.width
+            height: root.height
+            focus: true
+            downloads: detail.downloads
+            itemID: detail.itemID
+            onRemoved: detail.downloadedRemoved()
+
+            Binding {
+                target: root
+                property: "downloadedTitle"
+                value: copy.windowTitle
+            }
+        }
+    }
+
     Connections {
         target: detail
         function onConfirmDownloadRequested() { downloadDialog.open() }
@@ -78,7 +105,7 @@ Rectangle {
         objectName: "detailUnreachable"
         anchors.centerIn: parent
         width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
-        visible: root.model.state === DetailModel.State.unreachable
+        visible: root.model.state === DetailModel.State.unreachable && !detail.showsDownloaded
         fillsWidth: true
         onRetry: detail.retry()
     }

@@ -169,14 +169,16 @@ void AppHarness::key(const QString &name) const
 
 bool AppHarness::keyUntilSeen(const QString &name) const
 {
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    // A second press of a key that was taken moves on a second time (Tab to the next control): on a busy machine
+    // the window may take seconds to show the first.
+    for (int attempt = 0; attempt < 6; ++attempt) {
         const auto before = windowFrame();
         key(name);
         if (QTest::qWaitFor(
                 [&] {
                     return windowFrame() != before;
                 },
-                1000))
+                5000))
             return true;
     }
     return false;

@@ -89,6 +89,20 @@ QQuickItem *below(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+/// The first shown item below `item` in the visual tree with this objectName.
+QQuickItem *shownBelow(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = shownBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 /// An item of the pager's page of a season.
 QQuickItem *inPage(ViewHarness &view, const QString &seasonID, const QString &name)
 {
@@ -220,7 +234,7 @@ private Q_SLOTS:
     {
         // A show's page reads neighbouring seasons ahead; their answers land before the models go, so that no read
         // stays suspended on a reply the network manager drops.
-        for (qsizetype seen = -1; seen != m_server->requests().size();) {
+        for (qsizetype seen = -1; m_server && seen != m_server->requests().size();) {
             seen = m_server->requests().size();
             QTest::qWait(150);
         }
@@ -430,6 +444,86 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
         QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Heat"_s);
         view.screenshot(u"phonedetail"_s, u"unreachable-retried"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void showsTheDownloadedCopyWhileTheServerIsStopped_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<bool>("showsCopy");
+        QTest::newRow("the title's own record") << QString(catalogid::heat) << true;
+        QTest::newRow("another title's record only") << QString(catalogid::arrival) << false;
+    }
+
+    void showsTheDownloadedCopyWhileTheServerIsStopped()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(bool, showsCopy);
+        Item film = test::movieItem(recorded, recorded == catalogid::heat ? u"Heat"_s : u"Arrival"_s);
+        film.overview = u"A thief plans one last job while a detective closes in."_s;
+        test::FakeDownloadService service;
+        service.setRecords({test::recordOf(film, DownloadState::downloaded(), 1'500'000'000, u"films"_s)});
+        DownloadsModel downloads(service, nullptr);
+        QStringList files;
+        downloads.setPlay([&files](DownloadRecord record, PlaybackStartMode mode) {
+            files.append(record.id() + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
+        });
+        m_browse->setDownloads(&downloads);
+        m_server.reset();
+
+        ViewHarness view(QSize(1000, 700));
+        QQuickItem *root = open(view, catalogid::heat);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(m_browse->detailModel(catalogid::heat)->state(), DetailModel::State::unreachable);
+        QObject *page = root->findChild<QObject *>(u"phoneDetail"_s);
+        QTRY_COMPARE(view.find(u"detailUnreachable"_s)->isVisible(), !showsCopy);
+        QVERIFY(!view.find(u"detailScroll"_s));
+        if (!showsCopy) {
+            QVERIFY(!view.find(u"downloadedDetail"_s));
+            QCOMPARE(page->property("windowTitle").toString(), QString());
+            view.screenshot(u"phonedetail"_s, u"stopped-without-copy"_s);
+        } else {
+            QQuickItem *copy = view.find(u"downloadedDetail"_s);
+            QVERIFY(copy && copy->isVisible());
+            QCOMPARE(page->property("windowTitle").toString(), u"Heat"_s);
+            QQuickItem *play = view.find(u"downloadedPlay"_s);
+            QVERIFY(play && play->isVisible());
+            view.screenshot(u"phonedetail"_s, u"stopped-downloaded"_s);
+            QVERIFY(tabTo(view, play));
+            view.keyClick(Qt::Key_Return);
+            QTRY_COMPARE(files, QStringList{u"%1 resume"_s.arg(catalogid::heat)});
+        }
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void removingTheDownloadedCopyLeavesItsPage()
+    {
+        test::FakeDownloadService service;
+        service.setRecords({test::recordOf(test::movieItem(catalogid::heat, u"Heat"_s))});
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        m_server.reset();
+        m_browse->push(Route::detail(catalogid::arrival));
+
+        ViewHarness view(QSize(1000, 700));
+        QQuickItem *root = open(view, catalogid::heat);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"downloadedDetail"_s));
+        QQuickItem *state = view.find(u"downloadedState"_s);
+        QVERIFY(state);
+        QVERIFY(tabTo(view, state));
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(shownBelow(view.window().contentItem(), u"dialogDestructive"_s));
+        view.screenshot(u"phonedetail"_s, u"stopped-remove-download"_s);
+        view.click(shownBelow(view.window().contentItem(), u"dialogDestructive"_s));
+        QTRY_COMPARE(service.removals.size(), 1);
+        service.removals.first().give(true);
+
+        // Only the title's own page leaves; the one under it stays.
+        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::arrival));
+        QCOMPARE(m_browse->currentPath().count(Route::detail(catalogid::heat)), 0);
+        m_browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

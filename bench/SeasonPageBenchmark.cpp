@@ -1,0 +1,62 @@
+// A show's title page on a season of 500 downloaded episodes: the time to the first frame with every row and the
+// resident memory then, and frame times while two of its episodes download and report progress every 100 ms.
+//
+//     zavelo-bench-season [episodes = 500] [seconds = 10]
+//
+// The title page of zavelo-bench-detail, with a downloads model over the tests' scripted download service whose
+// records are every episode of the season, downloaded; the browse model hands it to the page, so the season's
+// download control and the title's download state read them. The first figure is the time from creating the page
+// to the first frame drawn once the last episode's row exists, with the process's resident memory then. Two of
+// the episodes then send a notice every 100 ms each for `seconds`: every frame swap is timed, and so is the time
+// each notice takes to be taken in. Run from a Release build under a display (Xvfb will do; its software rendering
+// sets the frame times).
+
+#include "bench/fixtures/DownloadNotices.h"
+#include "bench/fixtures/ShowPage.h"
+#include "bench/support/FrameTiming.h"
+#include "bench/support/ResidentMemory.h"
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/Records.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+
+using namespace zavelo;
+using namespace zavelo::bench;
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const int episodes = argc > 1 ? std::max(4, atoi(argv[1])) : 500;
+    const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+
+    ShowPage page(episodes);
+    if (!page.ready())
+        return 1;
+    test::FakeDownloadService service;
+    const QList<QString> ids = page.episodeIDs();
+    for (qsizetype index = 0; index < ids.size(); ++index) {
+        service.held.append(test::recordOf(
+            test::episodeItem(ids[index], catalogid::show, 1, index + 1, QStringLiteral("Show")),
+            DownloadState::downloaded(),
+            700'000'000));
+    }
+    DownloadsModel downloads(service, nullptr);
+    page.browse().setDownloads(&downloads);
+
+    const double first = page.open();
+    if (first < 0) {
+        std::fprintf(stderr, "the season's rows never showed\n");
+        return 1;
+    }
+    const double resident = double(residentKilobytes()) / 1024;
+
+    // The season's first two episodes download.
+    const NoticeTimes times = timeTwoDownloads(*page.window(), service, 0, 1, seconds * 1000);
+
+    std::printf("episodes %d\nfirst frame with rows %.1f ms\nresident memory %.1f MiB\n", episodes, first, resident);
+    printTimes("frames during notices", times.frames);
+    printTimes("notices taken in", times.notices);
+    return 0;
+}
