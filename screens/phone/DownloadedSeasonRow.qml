@@ -12,7 +12,7 @@ SwipeActionDelegate {
     required property DownloadsModel downloads
     required property string seriesID
     required property var number
-    required property string title
+    required property string label
     required property string line
     required property var item
 
@@ -38,7 +38,7 @@ SwipeActionDelegate {
             id: row
             store: root.downloads.artwork
             item: root.item
-            title: root.title
+            title: root.label
             line: root.line
         }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
 import Zavelo.Screens.Phone
@@ -28,6 +29,8 @@ Item {
     PhoneAlert {
         id: alert
         objectName: "seasonDeletionAlert"
+        // Over the whole window rather than this item, which takes no room of its own.
+        parent: T.Overlay.overlay
         heading: deletion.title
         message: deletion.message
         visible: root.shown && deletion.presented

@@ -70,7 +70,7 @@ QVariant DownloadedSeasonList::data(const QModelIndex &index, int role) const
         return season.id();
     case numberRole:
         return season.number ? QVariant(*season.number) : QVariant();
-    case titleRole:
+    case labelRole:
         return WideDownloadsRules::seasonTitle(season.number);
     case lineRole:
         return episodeCountAndSize(season.episodes.size(), season.byteSize());
@@ -85,7 +85,7 @@ QHash<int, QByteArray> DownloadedSeasonList::roleNames() const
 {
     return {{seasonKeyRole, "seasonKey"},
             {numberRole, "number"},
-            {titleRole, "title"},
+            {labelRole, "label"},
             {lineRole, "line"},
             {itemRole, "item"}};
 }

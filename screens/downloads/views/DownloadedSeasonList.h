@@ -22,7 +22,7 @@ class DownloadedSeasonList : public QAbstractListModel
     Q_PROPERTY(QString showName READ showName NOTIFY seasonsChanged)
 
 public:
-    enum Role { seasonKeyRole = Qt::UserRole + 1, numberRole, titleRole, lineRole, itemRole };
+    enum Role { seasonKeyRole = Qt::UserRole + 1, numberRole, labelRole, lineRole, itemRole };
 
     using QAbstractListModel::QAbstractListModel;
 

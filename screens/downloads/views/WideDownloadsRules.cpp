@@ -54,10 +54,4 @@ int WideDownloads::pictureWidth(bool usesWideRowThumbnails)
     return WideDownloadsRules::pictureWidth(usesWideRowThumbnails);
 }
 
-QString WideDownloads::seasonTitle(const QVariant &number)
-{
-    return WideDownloadsRules::seasonTitle(number.isValid() && !number.isNull() ? std::optional(number.toLongLong())
-                                                                                : std::nullopt);
-}
-
 } // namespace zavelo

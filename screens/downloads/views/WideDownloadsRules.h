@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
@@ -41,8 +40,6 @@ public:
 
     Q_INVOKABLE static QString footerText(qint64 totalBytes);
     Q_INVOKABLE static int pictureWidth(bool usesWideRowThumbnails);
-    /// `number` is a season number or undefined.
-    Q_INVOKABLE static QString seasonTitle(const QVariant &number);
 };
 
 } // namespace zavelo

@@ -177,7 +177,7 @@ private Q_SLOTS:
         QStringList titles;
         QStringList lines;
         for (QQuickItem *row : rows(view, u"seasonRow"_s)) {
-            titles.append(row->property("title").toString());
+            titles.append(row->property("label").toString());
             lines.append(row->property("line").toString());
         }
         QCOMPARE(titles, (QStringList{u"Season 1"_s, u"Season 2"_s, u"Specials"_s, u"Episodes"_s}));
@@ -199,10 +199,11 @@ private Q_SLOTS:
     void seasonSwipeAsksThenRemovesTheSeasonAndAnnounces()
     {
         ViewHarness view(narrow);
-        QVERIFY2(openShow(view), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 4);
         fullSwipe(view, rows(view, u"seasonRow"_s).at(1));
-        QTRY_VERIFY(view.find(u"seasonDeletionAlert"_s) && view.find(u"seasonDeletionAlert"_s)->isVisible());
+        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s) && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
                  u"Severance, Season 2 (1 GB) will be removed from this device, including 1 not yet downloaded. "
@@ -213,8 +214,11 @@ private Q_SLOTS:
         view.click(view.find(u"seasonDeletionRemove"_s));
         QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s2e1"_s, u"s2e2"_s}}));
         QVERIFY(!m_model->seasonDeletion());
-        // The alert keeps its title while it closes.
-        QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
+        // The alert keeps its title while it closes; its content has left the window by now.
+        QVERIFY(!view.find(u"seasonDeletionAlertContent"_s));
+        QObject *alert = root->findChild<QObject *>(u"seasonDeletionAlert"_s);
+        QVERIFY(alert);
+        QCOMPARE(alert->property("heading").toString(), u"Remove downloads of 2 episodes?"_s);
         m_service->removals.first().give(true);
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 3);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -254,7 +258,7 @@ private Q_SLOTS:
         QVERIFY2(openSeason(view, 9), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"episodeList"_s));
         QVERIFY(rows(view, u"downloadsListRow"_s).isEmpty());
-        QVERIFY(!view.find(u"removeSeasonDownloads"_s));
+        QVERIFY(rows(view, u"removeSeasonDownloads"_s).isEmpty());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -171,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->seasonDeletion());
 
         fullSwipe(view, row(view, u"show-sev"_s));
-        QTRY_VERIFY(view.find(u"seasonDeletionAlert"_s) && view.find(u"seasonDeletionAlert"_s)->isVisible());
+        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s) && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
         QCOMPARE(m_service->removedIDs.size(), 1);
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
