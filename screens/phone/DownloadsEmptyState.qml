@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
@@ -8,6 +8,9 @@ import Zavelo.Screens.Phone
 // window and in the middle of a wide one.
 TitledPage {
     id: root
+
+    /// With it the offline banner heads the message.
+    property OfflineEnvironment offline: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool wide: ReadableWidth.isWide(root.ZaveloEnvironment.layout)
@@ -30,6 +33,16 @@ TitledPage {
             padding: root.theme.screenHorizontal
             topPadding: root.wide ? 0 : root.theme.lineGap
             spacing: root.theme.lineGap
+
+            // The column's padding is the banner's inset.
+            Loader {
+                width: message.width - 2 * root.theme.screenHorizontal
+                height: item ? item.implicitHeight + root.theme.actionGap - root.theme.lineGap : 0
+                active: root.offline !== null
+                sourceComponent: OfflineNotice {
+                    offline: root.offline
+                }
+            }
 
             ZaveloLabel {
                 objectName: "emptyTitle"

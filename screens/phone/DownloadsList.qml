@@ -14,6 +14,8 @@ ListView {
 
     required property DownloadsModel downloads
     required property BrowseModel browse
+    /// With it the offline banner heads the list.
+    required property OfflineEnvironment offline
 
     signal push(var route)
 
@@ -31,11 +33,24 @@ ListView {
         model: root.downloads
     }
 
-    header: PageTitle {
-        objectName: "pageTitle"
+    header: Column {
         width: root.width - root.rightMargin
-        text: DownloadScreenTexts.downloadsTitle
-        margin: true
+
+        PageTitle {
+            objectName: "pageTitle"
+            width: parent.width
+            text: DownloadScreenTexts.downloadsTitle
+            margin: true
+        }
+
+        Loader {
+            width: parent.width
+            active: root.offline !== null
+            sourceComponent: OfflineNotice {
+                offline: root.offline
+                inset: root.theme.screenHorizontal
+            }
+        }
     }
 
     section.property: "section"
