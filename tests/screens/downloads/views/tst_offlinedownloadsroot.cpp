@@ -1,8 +1,9 @@
 // The offline downloads root in a real window over the real downloads model and a fake download service: the
 // downloads page headed by the banner (message beside the buttons when there is room, stacked when not, and
-// with the empty state once every download is gone), a busy "Try Again" ignoring clicks, the account sheet's
-// "Sign Out" asked for once and only after the sheet has gone, never after "Done", and the stack on the
-// model's path with empty pages for routes that need the server and Back taking the last route off.
+// with the empty state once every download is gone), its buttons within reach of the keyboard, a busy "Try
+// Again" ignoring clicks, the account sheet's "Sign Out" asked for once and only after the sheet has gone, never
+// after "Done", and the stack on the model's path with empty pages for routes that need the server and Back
+// taking the last route off.
 
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
@@ -159,6 +160,29 @@ private Q_SLOTS:
         // Without a sign-out action the banner offers only "Try Again".
         root->setProperty("offersSignOut", false);
         QTRY_VERIFY(!shown(view, u"offlineSignOut"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theKeyboardReachesTheBannersButtons()
+    {
+        ViewHarness view(QSize(560, 760));
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(shown(view, u"offlineTryAgain"_s));
+        const auto tabTo = [&view](const QString &name) {
+            for (int presses = 0; presses < 12; ++presses) {
+                if (view.find(name)->hasActiveFocus())
+                    return true;
+                view.keyClick(Qt::Key_Tab);
+            }
+            return view.find(name)->hasActiveFocus();
+        };
+        QVERIFY(tabTo(u"offlineTryAgain"_s));
+        view.keyClick(Qt::Key_Space);
+        QTRY_COMPARE(root->property("retries").toInt(), 1);
+        QVERIFY(tabTo(u"offlineSignOut"_s));
+        view.keyClick(Qt::Key_Space);
+        QTRY_COMPARE(root->property("signOuts").toInt(), 1);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
