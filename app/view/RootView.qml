@@ -3,6 +3,7 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.App
 import Zavelo.Screens.SignIn
+import Zavelo.Screens.Downloads
 import Zavelo.Screens.Phone
 
 // The window's content below the toolbar row: the canvas, the splash until its entrance has ended and the
@@ -86,6 +87,27 @@ Item {
             SignedInRoot {
                 id: signedIn
                 app: root.app
+            }
+
+            // The downloads pages from the device alone, while the server cannot be reached, over the
+            // application's own downloads model: a stand-in has none of the pages' needs.
+            Loader {
+                anchors.fill: parent
+                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlineDownloads
+                        && root.app.downloads instanceof DownloadsModel
+                sourceComponent: OfflineDownloadsRoot {
+                    downloads: root.app.downloads
+                    retrying: root.rootModel.retrying
+                    signingOut: root.app.signingOut
+                    offersSignOut: true
+                    userName: root.app.userName
+                    serverName: root.app.serverName
+                    serverAddress: signedIn.serverAddress
+                    version: signedIn.version
+                    titleRow: signedIn.titleRow
+                    onRetryRequested: root.rootModel.retry()
+                    onSignOutRequested: root.rootModel.askSignOut()
+                }
             }
 
             // The signed-in window, over the application's own browse model.

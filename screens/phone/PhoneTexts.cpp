@@ -70,6 +70,11 @@ QString PhoneTexts::unsupportedTitle()
     return QStringLiteral("This Title Can't Be Downloaded");
 }
 
+QString PhoneTexts::offlineNotice()
+{
+    return QStringLiteral("Can’t reach your Jellyfin server. Downloads are ready to play.");
+}
+
 QString PhoneTexts::serverDetail(const QString &address)
 {
     if (address.isEmpty())

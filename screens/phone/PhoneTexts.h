@@ -27,6 +27,7 @@ class PhoneTexts : public QObject
     Q_PROPERTY(QString close READ close CONSTANT)
     Q_PROPERTY(QString ok READ ok CONSTANT)
     Q_PROPERTY(QString unsupportedTitle READ unsupportedTitle CONSTANT)
+    Q_PROPERTY(QString offlineNotice READ offlineNotice CONSTANT)
 
 public:
     using QObject::QObject;
@@ -44,6 +45,8 @@ public:
     static QString close();
     static QString ok();
     static QString unsupportedTitle();
+    /// The banner of the offline downloads pages.
+    static QString offlineNotice();
 
     /// "Jellyfin · " and the address, or "Jellyfin" alone without one.
     Q_INVOKABLE static QString serverDetail(const QString &address);

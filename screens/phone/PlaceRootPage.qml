@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.App
 import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
 import Zavelo.Screens.Library
 import Zavelo.Screens.Phone
 
@@ -30,7 +31,8 @@ Item {
         current: root.StackView.status === StackView.Active
         name: homePage.item ? homePage.item.ScreenTitle.title
             : libraryPage.item ? libraryPage.item.ScreenTitle.title
-            : liveTVPage.item ? liveTVPage.item.ScreenTitle.title : ""
+            : liveTVPage.item ? liveTVPage.item.ScreenTitle.title
+            : downloadsPage.item ? downloadsPage.item.ScreenTitle.title : ""
     }
 
     Loader {
@@ -67,5 +69,22 @@ Item {
             browse: root.browse
             model: root.browse.liveModel
         }
+    }
+
+    Loader {
+        id: downloadsPage
+        objectName: "downloadsPage"
+        anchors.fill: parent
+        active: root.page === PhonePage.PhonePage.downloads && downloadsPlace.downloads !== null
+        sourceComponent: PhoneDownloads {
+            browse: root.browse
+            downloads: downloadsPlace.downloads
+            onPush: route => downloadsPlace.push(route)
+        }
+    }
+
+    DownloadsPlace {
+        id: downloadsPlace
+        browse: root.browse
     }
 }

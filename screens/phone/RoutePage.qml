@@ -5,11 +5,12 @@ import Zavelo.Ui
 import Zavelo.App
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Detail
+import Zavelo.Screens.Downloads
 import Zavelo.Screens.Library
 import Zavelo.Screens.Phone
 
 // The page of one route pushed on a place's stack. Every route kind gets its page here, by `RoutePages.of`; a
-// kind whose page is not built yet (the downloaded pages) shows the canvas. While it is the stack's top page it
+// downloaded show or season without the application's downloads shows the canvas. While it is the stack's top page it
 // names the window and hands its controls to the title row, under its place.
 Item {
     id: root
@@ -36,7 +37,9 @@ Item {
         current: root.StackView.status === StackView.Active
         name: detailPage.item ? detailPage.item.windowTitle
             : libraryPage.item ? libraryPage.item.ScreenTitle.title
-            : personPage.item ? personPage.item.ScreenTitle.title : ""
+            : personPage.item ? personPage.item.ScreenTitle.title
+            : downloadedShowPage.item ? downloadedShowPage.item.ScreenTitle.title
+            : downloadedSeasonPage.item ? downloadedSeasonPage.item.ScreenTitle.title : ""
     }
 
     Loader {
@@ -76,6 +79,39 @@ Item {
         sourceComponent: PhonePerson {
             browse: root.browse
             model: personPage.person
+        }
+    }
+
+    DownloadsPlace {
+        id: downloadsPlace
+        browse: root.browse
+    }
+
+    Loader {
+        id: downloadedShowPage
+        objectName: "downloadedShowPage"
+        anchors.fill: parent
+        anchors.topMargin: root.belowTitleRow
+        active: root.page === RoutePages.Page.downloadedShow && downloadsPlace.downloads !== null
+        sourceComponent: DownloadedShowPage {
+            downloads: downloadsPlace.downloads
+            seriesID: root.route.id
+            onPush: route => downloadsPlace.push(route)
+        }
+    }
+
+    Loader {
+        id: downloadedSeasonPage
+        objectName: "downloadedSeasonPage"
+        anchors.fill: parent
+        anchors.topMargin: root.belowTitleRow
+        active: root.page === RoutePages.Page.downloadedSeason && downloadsPlace.downloads !== null
+        sourceComponent: DownloadedSeasonPage {
+            downloads: downloadsPlace.downloads
+            browse: root.browse
+            seriesID: root.route.id
+            season: root.route.season
+            onPush: route => downloadsPlace.push(route)
         }
     }
 }

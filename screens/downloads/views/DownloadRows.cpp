@@ -135,6 +135,13 @@ QVariant DownloadRows::showRoute(const QString &seriesID)
     return QVariant::fromValue(Route::downloadedShow(seriesID));
 }
 
+QVariant DownloadRows::seasonRoute(const QString &seriesID, const QVariant &season)
+{
+    return QVariant::fromValue(Route::downloadedSeason(
+        seriesID,
+        season.isValid() && !season.isNull() ? std::optional(season.toLongLong()) : std::nullopt));
+}
+
 QString DownloadRows::showName(const QVariant &show)
 {
     return show.value<DownloadGrouping::Show>().name;

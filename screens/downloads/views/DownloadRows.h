@@ -53,6 +53,8 @@ public:
     /// The routes a wide cell pushes: a title's page, and a show's downloads.
     Q_INVOKABLE static QVariant detailRoute(const QString &itemID);
     Q_INVOKABLE static QVariant showRoute(const QString &seriesID);
+    /// `season` is a season number or undefined.
+    Q_INVOKABLE static QVariant seasonRoute(const QString &seriesID, const QVariant &season);
 
     Q_INVOKABLE static QString showName(const QVariant &show);
     Q_INVOKABLE static QString showSeriesID(const QVariant &show);

@@ -80,4 +80,24 @@ QString DownloadScreenTexts::removeControlName(const QString &title)
     return QStringLiteral("Remove ") + title;
 }
 
+QString DownloadScreenTexts::nothingDownloaded()
+{
+    return QStringLiteral("Nothing downloaded yet.");
+}
+
+QString DownloadScreenTexts::downloadHint()
+{
+    return QStringLiteral("Download movies and episodes from their page.");
+}
+
+QString DownloadScreenTexts::remove()
+{
+    return QStringLiteral("Remove");
+}
+
+QString DownloadScreenTexts::removeSeasonDownloads()
+{
+    return QStringLiteral("Remove Season Downloads");
+}
+
 } // namespace zavelo

@@ -27,6 +27,10 @@ class DownloadScreenTexts : public QObject
     Q_PROPERTY(QString diskProblem READ diskProblem CONSTANT)
     Q_PROPERTY(QString fromStart READ fromStart CONSTANT)
     Q_PROPERTY(QString waitingForNetwork READ waitingForNetwork CONSTANT)
+    Q_PROPERTY(QString nothingDownloaded READ nothingDownloaded CONSTANT)
+    Q_PROPERTY(QString downloadHint READ downloadHint CONSTANT)
+    Q_PROPERTY(QString remove READ remove CONSTANT)
+    Q_PROPERTY(QString removeSeasonDownloads READ removeSeasonDownloads CONSTANT)
 
 public:
     using QObject::QObject;
@@ -47,6 +51,12 @@ public:
     static QString diskProblem();
     static QString fromStart();
     static QString waitingForNetwork();
+    /// The empty downloads page's heading and the line under it.
+    static QString nothingDownloaded();
+    static QString downloadHint();
+    /// A list row's swipe action.
+    static QString remove();
+    static QString removeSeasonDownloads();
     /// The remove control's accessible name: "Remove " and what it removes.
     Q_INVOKABLE static QString removeControlName(const QString &title);
 };

@@ -1,7 +1,7 @@
 // The window's content over the real application model and the fake server: the splash until its entrance and
-// the restore are both over, the offline panel and its sign-out question, a rejected token signing the window
-// out (a rejected playback report included), the greeting holding the content, the title row and the sidebar first
-// in the focus chain, and the menu commands' shortcuts.
+// the restore are both over, the offline panel and its sign-out question, the offline downloads pages with their
+// banner, a rejected token signing the window out (a rejected playback report included), the greeting holding
+// the content, the title row and the sidebar first in the focus chain, and the menu commands' shortcuts.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
@@ -36,7 +36,7 @@ private:
     /// Builds what the window lives with over the fixture, shows the window's content and lets it appear. With
     /// `ownSignIn` or `ownBrowse`, the application builds its own sign-in or browse model in place of the
     /// fixture's stand-in; the signed-in window shows only over the application's own browse model.
-    bool start(bool ownSignIn = false, bool ownBrowse = false)
+    bool start(bool ownSignIn = false, bool ownBrowse = false, bool ownDownloads = false)
     {
         const auto loaded = awaitTask(LoadedCredentials::load(m_fixture->credentials));
         if (!loaded)
@@ -46,6 +46,8 @@ private:
             setup.screens.signIn = nullptr;
         if (ownBrowse)
             setup.screens.browse = nullptr;
+        if (ownDownloads)
+            setup.screens.downloads = nullptr;
         m_entry = std::make_unique<AppEntry>(*loaded, std::move(setup), [this] {
             ++m_quits;
         });
@@ -237,6 +239,31 @@ private Q_SLOTS:
         m_view->click(find("confirmSignOutButton"));
         QTRY_COMPARE(model().phase(), Phase::signedOut);
         QVERIFY(!m_entry->root().signOutPromptShown());
+        verifyNoWarnings();
+    }
+
+    void theOfflineDownloadsPhaseShowsTheDownloadsWithTheBanner()
+    {
+        m_fixture->saveAccount();
+        m_fixture->defaults->set(QStringLiteral("serverURL"), QStringLiteral("http://127.0.0.1:1"));
+        m_fixture->storeSignedInToken();
+        QVERIFY(start(false, false, true));
+        QTRY_COMPARE(model().phase(), Phase::offline);
+        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        // Where a restore that finds downloads on the device leaves the window.
+        model().setPhase(Phase::offlineDownloads);
+        QTRY_VERIFY(find("offlineNoticeMessage") && find("offlineNoticeMessage")->isVisible());
+        QVERIFY(!find("messagePanelTitle") || !find("messagePanelTitle")->isVisible());
+        QVERIFY(find("emptyTitle") && find("emptyTitle")->isVisible());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("offline-downloads"));
+
+        // The banner's "Sign Out" asks first, as the offline panel's does.
+        m_view->click(find("offlineSignOut"));
+        QTRY_VERIFY(m_entry->root().signOutPromptShown());
+        QTRY_VERIFY(find("cancelSignOutButton") && find("cancelSignOutButton")->isVisible());
+        m_view->click(find("cancelSignOutButton"));
+        QTRY_VERIFY(!m_entry->root().signOutPromptShown());
+        QCOMPARE(model().phase(), Phase::offlineDownloads);
         verifyNoWarnings();
     }
 

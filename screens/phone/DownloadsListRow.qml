@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+// One entry of the narrow downloads list: its download or show row, with "Remove" behind a swipe towards the
+// leading edge. A title goes at once; a show only asks for its removal. In edit mode a title's row leads with
+// the remove control, which also removes it at once; a show's row keeps its own control, which asks.
+SwipeActionDelegate {
+    id: root
+
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    required property string entryID
+    required property bool isShow
+    required property var record
+    required property var show
+
+    signal push(var route)
+
+    readonly property bool deletable: !root.isShow && root.ZaveloEnvironment.downloadsEditing
+
+    function remove() {
+        if (root.isShow)
+            root.downloads.askToRemoveShowOf(DownloadRows.showSeriesID(root.show))
+        else
+            root.downloads.removeItems([DownloadRows.itemID(root.record)])
+    }
+
+    objectName: "downloadsListRow"
+    title: DownloadScreenTexts.remove
+    systemImage: "trash"
+    topPadding: root.theme.lineGap
+    bottomPadding: root.theme.lineGap
+    leftPadding: root.theme.screenHorizontal
+    rightPadding: root.theme.screenHorizontal
+    Accessible.name: root.isShow ? DownloadRows.showName(root.show) : DownloadRows.look(root.record, false).title
+    onActionTriggered: root.remove()
+
+    contentItem: Item {
+        implicitHeight: entry.implicitHeight
+
+        RemoveControl {
+            id: removeControl
+            objectName: "rowRemoveControl"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.deletable
+            title: root.Accessible.name
+            onActivated: root.remove()
+        }
+
+        DownloadListEntry {
+            id: entry
+            x: root.deletable ? removeControl.width : 0
+            width: parent.width - entry.x
+            downloads: root.downloads
+            browse: root.browse
+            entryID: root.entryID
+            isShow: root.isShow
+            record: root.record
+            show: root.show
+            onOpen: root.push(root.isShow ? DownloadRows.showRoute(DownloadRows.showSeriesID(root.show))
+                                          : DownloadRows.detailRoute(DownloadRows.itemID(root.record)))
+        }
+    }
+}

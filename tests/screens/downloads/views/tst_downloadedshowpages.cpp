@@ -1,0 +1,282 @@
+// The downloaded show and season pages in a real window over the real downloads model and a fake download
+// service: the show's seasons in order with their labels and sizes, a season opening its page, a season's swipe
+// asking first and removing the season on "Remove" with the announcement after, an episode's swipe removing it at
+// once, a season without downloads offering no removal, and the edit control in wide windows only.
+
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QSize narrow(560, 760);
+const QSize wide(1200, 820);
+
+const QByteArray showQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Downloads
+import Zavelo.Screens.Phone
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    property var pushed: []
+
+    DownloadedShowPage {
+        anchors.fill: parent
+        downloads: root.downloads
+        seriesID: "sev"
+        onPush: route => root.pushed = root.pushed.concat([route])
+    }
+}
+)";
+
+const QByteArray seasonQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+import Zavelo.Screens.Phone
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    required property var season
+    property var pushed: []
+
+    DownloadedSeasonPage {
+        anchors.fill: parent
+        downloads: root.downloads
+        browse: root.browse
+        seriesID: "sev"
+        season: root.season
+        onPush: route => root.pushed = root.pushed.concat([route])
+    }
+}
+)";
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+DownloadRecord episode(const QString &id,
+                       std::optional<qint64> season,
+                       qint64 number,
+                       qint64 bytes,
+                       DownloadState state = DownloadState::downloaded())
+{
+    Item item = episodeItem(id, u"sev"_s, season, number, u"Severance"_s);
+    item.name = u"Episode "_s + QString::number(number);
+    return recordOf(item, state, bytes);
+}
+
+QList<DownloadRecord> severance()
+{
+    return {
+        episode(u"s1e1"_s, 1, 1, 900'000'000),
+        episode(u"s1e2"_s, 1, 2, 800'000'000),
+        episode(u"s2e1"_s, 2, 1, 1'000'000'000),
+        episode(u"s2e2"_s, 2, 2, 0, DownloadState::downloading(0.5)),
+        episode(u"sp1"_s, 0, 1, 300'000'000),
+        episode(u"loose"_s, std::nullopt, 1, 100'000'000),
+    };
+}
+
+/// Drags a row from its trailing end most of the way to its leading edge, in steps as a hand would.
+void fullSwipe(ViewHarness &view, QQuickItem *row)
+{
+    QPoint at = row->mapToScene(QPointF(row->width() - 10, row->height() / 2)).toPoint();
+    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int moved = 0; moved < row->width() * 0.8; moved += 10) {
+        at.rx() -= 10;
+        QTest::mouseMove(&view.window(), at, 60);
+    }
+    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, at, 16);
+}
+
+} // namespace
+
+class DownloadedShowPagesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BrowseFixture> m_browse;
+    std::unique_ptr<FakeDownloadService> m_service;
+    std::unique_ptr<DownloadsModel> m_model;
+
+    QQuickItem *openShow(ViewHarness &view)
+    {
+        return view.load(showQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}});
+    }
+
+    QQuickItem *openSeason(ViewHarness &view, const QVariant &season)
+    {
+        return view.load(seasonQml,
+                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
+                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())},
+                          {u"season"_s, season}});
+    }
+
+    QList<QQuickItem *> rows(ViewHarness &view, const QString &name)
+    {
+        return itemsNamed(view.window().contentItem(), name);
+    }
+
+    QQuickItem *episodeRow(ViewHarness &view, const QString &itemID)
+    {
+        for (QQuickItem *row : rows(view, u"downloadsListRow"_s)) {
+            if (row->property("entryID").toString() == itemID)
+                return row;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_browse = std::make_unique<BrowseFixture>();
+        m_service = std::make_unique<FakeDownloadService>();
+        m_service->held = severance();
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_service.reset();
+        m_browse.reset();
+    }
+
+    void showPageListsItsSeasonsAndOpensThem()
+    {
+        ViewHarness view(narrow);
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 4);
+        QStringList titles;
+        QStringList lines;
+        for (QQuickItem *row : rows(view, u"seasonRow"_s)) {
+            titles.append(row->property("label").toString());
+            lines.append(row->property("line").toString());
+        }
+        QCOMPARE(titles, (QStringList{u"Season 1"_s, u"Season 2"_s, u"Specials"_s, u"Episodes"_s}));
+        QCOMPARE(lines,
+                 (QStringList{u"2 episodes · 1.7 GB"_s,
+                              u"2 episodes · 1 GB"_s,
+                              u"1 episode · 300 MB"_s,
+                              u"1 episode · 100 MB"_s}));
+        QVERIFY(rows(view, u"editTitleItem"_s).isEmpty());
+        view.screenshot(u"downloadedshowpages"_s, u"show-narrow"_s);
+
+        view.click(itemsNamed(rows(view, u"seasonRow"_s).at(1), u"seasonButton"_s).first());
+        const QVariantList pushed = root->property("pushed").toList();
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(pushed.first().value<Route>(), Route::downloadedSeason(u"sev"_s, 2));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void seasonSwipeAsksThenRemovesTheSeasonAndAnnounces()
+    {
+        ViewHarness view(narrow);
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 4);
+        fullSwipe(view, rows(view, u"seasonRow"_s).at(1));
+        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s) && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
+        QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
+        QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
+                 u"Severance, Season 2 (1 GB) will be removed from this device, including 1 not yet downloaded. "
+                 "Your Jellyfin library won't change."_s);
+        QVERIFY(m_service->removedIDs.isEmpty());
+        view.screenshot(u"downloadedshowpages"_s, u"season-alert"_s);
+
+        view.click(view.find(u"seasonDeletionRemove"_s));
+        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s2e1"_s, u"s2e2"_s}}));
+        QVERIFY(!m_model->seasonDeletion());
+        // The alert keeps its title while it closes; its content has left the window by now.
+        QVERIFY(!view.find(u"seasonDeletionAlertContent"_s));
+        QObject *alert = root->findChild<QObject *>(u"seasonDeletionAlert"_s);
+        QVERIFY(alert);
+        QCOMPARE(alert->property("heading").toString(), u"Remove downloads of 2 episodes?"_s);
+        m_service->removals.first().give(true);
+        QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 3);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void episodeSwipeRemovesItAtOnce()
+    {
+        ViewHarness view(narrow);
+        QVERIFY2(openSeason(view, 1), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(episodeRow(view, u"s1e2"_s));
+        QVERIFY(view.find(u"removeSeasonDownloads"_s));
+        view.screenshot(u"downloadedshowpages"_s, u"season-narrow"_s);
+        fullSwipe(view, episodeRow(view, u"s1e2"_s));
+        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s1e2"_s}}));
+        QVERIFY(!m_model->seasonDeletion());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void removeSeasonDownloadsAsksForTheSeason()
+    {
+        ViewHarness view(narrow);
+        QVERIFY2(openSeason(view, QVariant()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"removeSeasonDownloads"_s));
+        view.click(view.find(u"removeSeasonDownloads"_s));
+        QTRY_VERIFY(m_model->seasonDeletion());
+        QCOMPARE(m_model->seasonDeletion()->season, std::nullopt);
+        QCOMPARE(m_model->seasonDeletion()->seasonLabel, u"Episodes"_s);
+        QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove the download of 1 episode?"_s);
+        view.click(view.find(u"seasonDeletionCancel"_s));
+        QTRY_VERIFY(!m_model->seasonDeletion());
+        QVERIFY(m_service->removedIDs.isEmpty());
+    }
+
+    void aSeasonWithoutDownloadsOffersNoRemoval()
+    {
+        ViewHarness view(narrow);
+        QVERIFY2(openSeason(view, 9), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"episodeList"_s));
+        QVERIFY(rows(view, u"downloadsListRow"_s).isEmpty());
+        QVERIFY(rows(view, u"removeSeasonDownloads"_s).isEmpty());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void wideWindowsOfferEditing()
+    {
+        ViewHarness view(wide);
+        QVERIFY2(openSeason(view, 2), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(episodeRow(view, u"s2e2"_s));
+        QCOMPARE(rows(view, u"editTitleItem"_s).size(), 1);
+        QObject *state = view.find(u"editing"_s)->property("state").value<QObject *>();
+        QMetaObject::invokeMethod(state, "toggle");
+        QTRY_COMPARE(rows(view, u"rowRemoveControl"_s).size(), 2);
+        view.screenshot(u"downloadedshowpages"_s, u"season-wide-editing"_s);
+        view.click(itemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
+        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s2e1"_s}}));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(DownloadedShowPagesTest)
+#include "tst_downloadedshowpages.moc"

@@ -1,0 +1,262 @@
+// The Downloads place's page in a real window over the real downloads model, a fake download service and the
+// browse model against the fake server: the narrow list's library sections and used space, a swipe that removes
+// a title at once and only asks about a show (whose "Cancel" keeps it), edit mode ending as the list empties into
+// the empty state, rows opening their pages, the wide grid and the wide empty state, and the server probe each
+// time the page comes on screen.
+
+#include "screens/downloads/model/DownloadsModel.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QSize narrow(560, 760);
+const QSize wide(1200, 820);
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+import Zavelo.Screens.Phone
+
+MeasuredLayout {
+    id: root
+    required property DownloadsModel downloads
+    required property BrowseModel browse
+    property var pushed: []
+
+    PhoneDownloads {
+        objectName: "page"
+        anchors.fill: parent
+        downloads: root.downloads
+        browse: root.browse
+        onPush: route => root.pushed = root.pushed.concat([route])
+    }
+}
+)";
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+QList<DownloadRecord> library()
+{
+    const QString films = u"films"_s;
+    QList<DownloadRecord> records{
+        recordOf(movieItem(u"arrival"_s, u"Arrival"_s), DownloadState::downloaded(), 2'100'000'000, films),
+        recordOf(movieItem(u"blade"_s, u"Blade Runner 2049"_s), DownloadState::downloading(0.4), 0, films),
+        recordOf(movieItem(u"dune"_s, u"Dune"_s), DownloadState::downloaded(), 3'300'000'000, films),
+        recordOf(episodeItem(u"sev1"_s, u"sev"_s, 1, 1, u"Severance"_s), DownloadState::downloaded(), 900'000'000),
+        recordOf(episodeItem(u"sev2"_s, u"sev"_s, 1, 2, u"Severance"_s), DownloadState::downloaded(), 800'000'000),
+    };
+    for (DownloadRecord &record : records) {
+        record.libraryName = record.libraryID == films ? u"Films"_s : u"TV Shows"_s;
+        record.libraryOrder = record.libraryID == films ? 0 : 1;
+    }
+    return records;
+}
+
+/// Drags a row from its trailing end most of the way to its leading edge, in steps as a hand would.
+void fullSwipe(ViewHarness &view, QQuickItem *row)
+{
+    QPoint at = row->mapToScene(QPointF(row->width() - 10, row->height() / 2)).toPoint();
+    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int moved = 0; moved < row->width() * 0.8; moved += 10) {
+        at.rx() -= 10;
+        QTest::mouseMove(&view.window(), at, 60);
+    }
+    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, at, 16);
+}
+
+} // namespace
+
+class PhoneDownloadsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BrowseFixture> m_browse;
+    std::unique_ptr<FakeDownloadService> m_service;
+    std::unique_ptr<DownloadsModel> m_model;
+
+    QQuickItem *open(ViewHarness &view)
+    {
+        return view.load(pageQml,
+                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
+                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())}});
+    }
+
+    QQuickItem *row(ViewHarness &view, const QString &entryID)
+    {
+        for (QQuickItem *found : itemsNamed(view.window().contentItem(), u"downloadsListRow"_s)) {
+            if (found->property("entryID").toString() == entryID)
+                return found;
+        }
+        return nullptr;
+    }
+
+    QObject *editState(ViewHarness &view)
+    {
+        return view.find(u"editing"_s)->property("state").value<QObject *>();
+    }
+
+    void finishRemovals()
+    {
+        for (auto &removal : m_service->removals)
+            removal.give(true);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_browse = std::make_unique<BrowseFixture>();
+        m_service = std::make_unique<FakeDownloadService>();
+        m_service->held = library();
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_service.reset();
+        m_browse.reset();
+    }
+
+    void narrowListBySectionWithTheSpaceUsed()
+    {
+        ViewHarness view(narrow);
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+        QVERIFY(!view.find(u"wideDownloads"_s));
+        QStringList headers;
+        for (QQuickItem *header : itemsNamed(view.find(u"downloadsList"_s), u"sectionHeader"_s))
+            headers.append(header->property("text").toString());
+        QCOMPARE(headers, (QStringList{u"Films"_s, u"TV Shows"_s}));
+        QTRY_VERIFY(view.find(u"downloadsFooter"_s));
+        QCOMPARE(view.find(u"downloadsFooter"_s)->property("text").toString(), u"7.1 GB used"_s);
+        view.screenshot(u"phonedownloads"_s, u"narrow"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void swipeRemovesATitleAtOnceAndAsksAboutAShow()
+    {
+        ViewHarness view(narrow);
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"dune"_s));
+
+        fullSwipe(view, row(view, u"dune"_s));
+        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
+        finishRemovals();
+        QTRY_VERIFY(!row(view, u"dune"_s));
+        QVERIFY(!m_model->seasonDeletion());
+
+        fullSwipe(view, row(view, u"show-sev"_s));
+        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s) && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
+        QCOMPARE(m_service->removedIDs.size(), 1);
+        QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
+        QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
+                 u"Severance (1.7 GB) will be removed from this device. Your Jellyfin library won't change."_s);
+        view.screenshot(u"phonedownloads"_s, u"show-alert"_s);
+        view.click(view.find(u"seasonDeletionCancel"_s));
+        QTRY_VERIFY(!m_model->seasonDeletion());
+        QCOMPARE(m_service->removedIDs.size(), 1);
+        QVERIFY(row(view, u"show-sev"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void editModeEndsWhenTheListEmpties()
+    {
+        m_service->held = {library().at(2)};
+        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        ViewHarness view(narrow);
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"dune"_s));
+        QVERIFY(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).isEmpty());
+        QMetaObject::invokeMethod(editState(view), "toggle");
+        QTRY_COMPARE(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).size(), 1);
+        view.screenshot(u"phonedownloads"_s, u"editing"_s);
+
+        view.click(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).first());
+        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
+        finishRemovals();
+        QTRY_VERIFY(view.find(u"emptyTitle"_s));
+        QVERIFY(!editState(view)->property("editing").toBool());
+        QVERIFY(!view.find(u"downloadsList"_s));
+        QCOMPARE(view.find(u"emptyTitle"_s)->property("text").toString(), u"Nothing downloaded yet."_s);
+        QCOMPARE(view.find(u"emptyHint"_s)->property("text").toString(),
+                 u"Download movies and episodes from their page."_s);
+        QVERIFY(itemsNamed(view.window().contentItem(), u"editTitleItem"_s).isEmpty());
+        view.screenshot(u"phonedownloads"_s, u"empty-narrow"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void rowsOpenTheirPages()
+    {
+        ViewHarness view(narrow);
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+        view.click(itemsNamed(row(view, u"arrival"_s), u"rowText"_s).first());
+        view.click(itemsNamed(row(view, u"show-sev"_s), u"showRow"_s).first());
+        const QVariantList pushed = root->property("pushed").toList();
+        QCOMPARE(pushed.size(), 2);
+        QCOMPARE(pushed.at(0).value<Route>(), Route::detail(u"arrival"_s));
+        QCOMPARE(pushed.at(1).value<Route>(), Route::downloadedShow(u"sev"_s));
+    }
+
+    void wideWindowsShowTheGridAndACentredEmptyState()
+    {
+        ViewHarness view(wide);
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"wideDownloads"_s));
+        QVERIFY(!view.find(u"downloadsList"_s));
+        view.screenshot(u"phonedownloads"_s, u"wide"_s);
+
+        m_service->setRecords({});
+        QTRY_VERIFY(view.find(u"emptyMessage"_s));
+        QQuickItem *message = view.find(u"emptyMessage"_s);
+        const QPointF centre = message->mapToScene(QPointF(message->width() / 2, message->height() / 2));
+        QVERIFY(qAbs(centre.x() - wide.width() / 2.0) < 2);
+        QVERIFY(centre.y() > wide.height() / 3.0);
+        view.screenshot(u"phonedownloads"_s, u"empty-wide"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void probesTheServerEachTimeThePageComesOnScreen()
+    {
+        const qsizetype before = m_browse->requestsTo("GET", u"/Views"_s);
+        const auto probes = [this, before] {
+            return m_browse->requestsTo("GET", u"/Views"_s) - before;
+        };
+        ViewHarness view(narrow);
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(probes(), 1);
+        QQuickItem *page = view.find(u"page"_s);
+        page->setVisible(false);
+        page->setVisible(true);
+        QTRY_COMPARE(probes(), 2);
+    }
+};
+
+QTEST_MAIN(PhoneDownloadsTest)
+#include "tst_phonedownloads.moc"
