@@ -2,9 +2,9 @@
 // that server down until the person asks again.
 
 #include "tests/e2e/support/AppHarness.h"
+#include "tests/e2e/support/FreePort.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 using namespace zavelo;
@@ -21,14 +21,6 @@ bool askedFor(const FakeJellyfinServer &server, const QString &ending)
     return std::any_of(requests.begin(), requests.end(), [&](const RecordedRequest &request) {
         return request.path.endsWith(ending, Qt::CaseInsensitive);
     });
-}
-
-/// A port on which nothing listens now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
 }
 
 } // namespace

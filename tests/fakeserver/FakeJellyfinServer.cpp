@@ -10,6 +10,7 @@
 #include <QHttpServerResponder>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QTcpServer>
 #include <QPointer>
 #include <QSslKey>
 #include <QTcpSocket>
@@ -102,6 +103,12 @@ bool FakeJellyfinServer::listen(quint16 port)
     m_port = m_server.listen(QHostAddress::LocalHost, port);
     m_state.localAddress = url().toString();
     return m_port != 0;
+}
+
+void FakeJellyfinServer::close()
+{
+    for (QTcpServer *server : m_server.servers())
+        server->close();
 }
 
 QUrl FakeJellyfinServer::url() const

@@ -40,6 +40,8 @@ public:
 
     /// Listens on 127.0.0.1; port 0 takes any free port. False when the port cannot be had.
     bool listen(quint16 port = 0);
+    /// Stops listening, as a server that went down; listening again on its port brings it back as it was.
+    void close();
     /// Base URL a client is given: scheme, 127.0.0.1, the port and the base path.
     QUrl url() const;
     /// The self-signed certificate of the TLS mode, for a test that wants to trust it.

@@ -123,6 +123,8 @@ std::optional<QString> AppHarness::storedToken() const
 
 bool AppHarness::start()
 {
+    // A harness may start the program again after it quit, in the same folders, as a person starts it again.
+    m_window.clear();
     m_process.start();
     if (!m_process.waitForStarted())
         return false;

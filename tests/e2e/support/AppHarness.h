@@ -37,7 +37,8 @@ public:
     /// The token the keyring holds now; none when it holds none or could not be read.
     std::optional<QString> storedToken() const;
 
-    /// Starts the program and waits for its window; false when it did not show one.
+    /// Starts the program and waits for its window; false when it did not show one. After `quit` it starts the
+    /// program again with the folders and keyring the last run left.
     bool start();
     QString windowTitle() const;
     bool waitForTitle(const QString &title, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
