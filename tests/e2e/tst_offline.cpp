@@ -1,6 +1,7 @@
-// A film downloaded for the evening the server is away: downloaded from its page, the server stopped, the program
-// started again on the downloads from the device with the banner, the film played from its file, and the server
-// back through "Try Again".
+// A film downloaded for the evening the server is away: the download started from its page, the program quit while
+// the transfer was under way and started again to finish it, the server stopped, the program started on the
+// downloads from the device under the banner, the film played from its file, and the server back through "Try
+// Again".
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/FreePort.h"
@@ -21,10 +22,10 @@ namespace
 
 const QString userName = u"anna"_s;
 
-bool askedFor(const FakeJellyfinServer &server, const QString &path)
+qsizetype timesAsked(const FakeJellyfinServer &server, const QString &path)
 {
     const auto requests = server.requests();
-    return std::any_of(requests.begin(), requests.end(), [&](const RecordedRequest &request) {
+    return std::count_if(requests.begin(), requests.end(), [&](const RecordedRequest &request) {
         return request.path.compare(path, Qt::CaseInsensitive) == 0;
     });
 }
@@ -87,14 +88,32 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY(app.waitForStill());
     QVERIFY2(clickUntilTitled(app, 333, 260, u"Arrival"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
+    // The server holds the file back: the program quits while the transfer is under way.
+    server.setDelay(filePath, std::chrono::minutes(1));
     app.click(670, 435);
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     return askedFor(server, filePath);
+                     return timesAsked(server, filePath) == 1;
                  },
                  30'000),
              qPrintable(app.errors()));
-    // The film is small: it is on the device a moment later.
+    QVERIFY(app.waitForStill());
+    app.screenshot(u"e2e_offline"_s, u"downloading"_s);
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+
+    // Started again, the program goes on with the transfer, and its downloads show the film.
+    server.setDelay(filePath, std::chrono::milliseconds(0));
+    QVERIFY(app.start());
+    QVERIFY2(app.waitForTitle(u"Home"_s), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return timesAsked(server, filePath) == 2;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    QVERIFY2(clickUntilTitled(app, 74, 282, u"Downloads"_s), qPrintable(app.windowTitle()));
+    // The film is small: it is on the device a moment after it was asked for.
     QTest::qWait(3000);
     app.screenshot(u"e2e_offline"_s, u"downloaded"_s);
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
