@@ -2,6 +2,7 @@
 // picture with the server told, and the page again once the player closes.
 
 #include "tests/e2e/support/AppHarness.h"
+#include "tests/e2e/support/ServerRecords.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/playback/support/TestMedia.h"
@@ -15,25 +16,6 @@ namespace
 {
 
 const QString userName = QStringLiteral("anna");
-
-qsizetype reportsTo(const FakeJellyfinServer &server, const QString &endpoint)
-{
-    const auto reports = server.playbackReports();
-    return std::count_if(reports.begin(), reports.end(), [&](const PlaybackReport &report) {
-        return report.endpoint == endpoint;
-    });
-}
-
-/// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it.
-bool clickUntilTitled(const AppHarness &app, int x, int y, const QString &title)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        app.click(x, y);
-        if (app.waitForTitle(title, std::chrono::seconds(10)))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -55,7 +37,9 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     FakeJellyfinServer server;
     server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
     // The server offers the title as a stream it makes for this player; the film stands in for that stream.
-    server.forceResponse(QStringLiteral("/videos/%1/master.m3u8").arg(catalogid::arrival), 200, film.readAll(),
+    server.forceResponse(QStringLiteral("/videos/%1/master.m3u8").arg(catalogid::arrival),
+                         200,
+                         film.readAll(),
                          "video/x-matroska");
     QVERIFY(server.listen());
     AppHarness app;
@@ -67,12 +51,12 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
 
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("home"));
     // The sidebar's second place is the first library.
-    QVERIFY2(clickUntilTitled(app, 74, 190, QStringLiteral("Movies")), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(74, 190, QStringLiteral("Movies")), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("library"));
 
     // The first poster is the first title by name.
-    QVERIFY2(clickUntilTitled(app, 333, 260, QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(333, 260, QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("title"));
 

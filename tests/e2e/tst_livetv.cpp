@@ -2,6 +2,7 @@
 // channel list again once the player closes.
 
 #include "tests/e2e/support/AppHarness.h"
+#include "tests/e2e/support/ServerRecords.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/playback/support/TestMedia.h"
@@ -27,25 +28,6 @@ qsizetype liveStarts(const FakeJellyfinServer &server, const QString &channel)
         return request.method == "POST"
             && request.path.compare(QStringLiteral("/Items/%1/PlaybackInfo").arg(channel), Qt::CaseInsensitive) == 0;
     });
-}
-
-qsizetype reportsTo(const FakeJellyfinServer &server, const QString &endpoint)
-{
-    const auto reports = server.playbackReports();
-    return std::count_if(reports.begin(), reports.end(), [&](const PlaybackReport &report) {
-        return report.endpoint == endpoint;
-    });
-}
-
-/// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it.
-bool clickUntilTitled(const AppHarness &app, int x, int y, const QString &title)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        app.click(x, y);
-        if (app.waitForTitle(title, std::chrono::seconds(10)))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -88,7 +70,7 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackToTheList()
     QVERIFY(app.waitForStill());
 
     // Home, Movies, Shows, then Live TV.
-    QVERIFY2(clickUntilTitled(app, 74, 282, QStringLiteral("Live TV")), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(74, 282, QStringLiteral("Live TV")), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_livetv"), QStringLiteral("channels"));
 

@@ -30,17 +30,6 @@ qsizetype timesAsked(const FakeJellyfinServer &server, const QString &path)
     });
 }
 
-/// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it.
-bool clickUntilTitled(const AppHarness &app, int x, int y, const QString &title)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        app.click(x, y);
-        if (app.waitForTitle(title, std::chrono::seconds(10)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class OfflineTest : public QObject
@@ -84,9 +73,9 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY(app.waitForStill());
 
     // Movies, its first poster, then Download on the title's page.
-    QVERIFY2(clickUntilTitled(app, 74, 190, u"Movies"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(74, 190, u"Movies"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
-    QVERIFY2(clickUntilTitled(app, 333, 260, u"Arrival"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(333, 260, u"Arrival"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     // The server holds the file back: the program quits while the transfer is under way.
     server.setDelay(filePath, std::chrono::minutes(1));
@@ -112,7 +101,7 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
                  },
                  30'000),
              qPrintable(app.errors()));
-    QVERIFY2(clickUntilTitled(app, 74, 282, u"Downloads"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(74, 282, u"Downloads"_s), qPrintable(app.windowTitle()));
     // The film is small: it is on the device a moment after it was asked for.
     QTest::qWait(3000);
     app.screenshot(u"e2e_offline"_s, u"downloaded"_s);
@@ -127,7 +116,7 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
 
     // The film's cell opens its page from the device, whose From Start plays the file: the film that stands in for
     // it is shorter than where it was left.
-    QVERIFY2(clickUntilTitled(app, 396, 327, u"Arrival"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(396, 327, u"Arrival"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(u"e2e_offline"_s, u"title"_s);
     app.click(262, 541);
@@ -137,10 +126,10 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY2(app.waitForTitle(u"Arrival"_s), qPrintable(app.windowTitle()));
 
     // Back to the downloads; the server is back, and "Try Again" reaches it.
-    QVERIFY2(clickUntilTitled(app, 29, 53, u"Downloads"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(29, 53, u"Downloads"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     QVERIFY(server.listen(port));
-    QVERIFY2(clickUntilTitled(app, 1056, 148, u"Home"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(1056, 148, u"Home"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(u"e2e_offline"_s, u"online"_s);
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));

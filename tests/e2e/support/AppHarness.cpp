@@ -217,6 +217,16 @@ void AppHarness::click(int x, int y) const
     QTest::qWait(200);
 }
 
+bool AppHarness::clickUntilTitled(int x, int y, const QString &title) const
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        click(x, y);
+        if (waitForTitle(title, std::chrono::seconds(10)))
+            return true;
+    }
+    return false;
+}
+
 QRect AppHarness::windowGeometry() const
 {
     // "X=0", "Y=0", "WIDTH=800" and "HEIGHT=600" among the shell-style lines.

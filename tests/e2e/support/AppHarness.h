@@ -53,6 +53,9 @@ public:
     bool keyAndSettle(const QString &name, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     /// Clicks at a point of the window, in window coordinates.
     void click(int x, int y) const;
+    /// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it;
+    /// false when it never did.
+    bool clickUntilTitled(int x, int y, const QString &title) const;
     /// The window's place on the screen and its size.
     QRect windowGeometry() const;
     /// Saves the whole screen; the path, or empty when it could not be saved.
