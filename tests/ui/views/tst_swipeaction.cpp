@@ -1,3 +1,4 @@
+#include "tests/support/Swipe.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -30,19 +31,6 @@ Rectangle {
 }
 )";
 
-// Drags the row's content from its right end towards its leading edge, in steps as a hand would, slowly
-// enough that the release is not a flick (which opens the row however short it was).
-void drag(ViewHarness &view, QQuickItem *row, int distance)
-{
-    QPoint at = row->mapToScene(QPointF(row->width() - 10, row->height() / 2)).toPoint();
-    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, at);
-    for (int moved = 0; moved < distance; moved += 10) {
-        at.rx() -= 10;
-        QTest::mouseMove(&view.window(), at, 60);
-    }
-    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, at, 16);
-}
-
 QQuickItem *actionButton(QQuickItem *row)
 {
     return row->property("swipe").value<QObject *>()->property("rightItem").value<QQuickItem *>();
@@ -62,7 +50,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(listQml);
         QVERIFY(root);
         QQuickItem *row = view.find(QStringLiteral("row"));
-        drag(view, row, 300);
+        swipeTowardsLeading(view, row, 300);
         QTRY_COMPARE(root->property("removed").toInt(), 1);
         QObject *swipe = row->property("swipe").value<QObject *>();
         QTRY_COMPARE(swipe->property("position").toDouble(), 0.0);
@@ -77,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(root);
         QQuickItem *row = view.find(QStringLiteral("row"));
         QObject *swipe = row->property("swipe").value<QObject *>();
-        drag(view, row, 90);
+        swipeTowardsLeading(view, row, 90);
         QTRY_COMPARE(swipe->property("position").toDouble(), -1.0);
         // The row hands clicks to its action only once its opening transition has ended, which a loaded
         // machine reaches after the position.
@@ -101,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(root);
         QQuickItem *row = view.find(QStringLiteral("row"));
         view.screenshot(QStringLiteral("swipeaction"), QStringLiteral("rest"));
-        drag(view, row, 30);
+        swipeTowardsLeading(view, row, 30);
         QObject *swipe = row->property("swipe").value<QObject *>();
         QTRY_COMPARE(swipe->property("position").toDouble(), 0.0);
         QCOMPARE(root->property("removed").toInt(), 0);

@@ -7,6 +7,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Swipe.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
@@ -102,18 +103,6 @@ QList<DownloadRecord> severance()
     };
 }
 
-/// Drags a row from its trailing end most of the way to its leading edge, in steps as a hand would.
-void fullSwipe(ViewHarness &view, QQuickItem *row)
-{
-    QPoint at = row->mapToScene(QPointF(row->width() - 10, row->height() / 2)).toPoint();
-    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, at);
-    for (int moved = 0; moved < row->width() * 0.8; moved += 10) {
-        at.rx() -= 10;
-        QTest::mouseMove(&view.window(), at, 60);
-    }
-    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, at, 16);
-}
-
 } // namespace
 
 class DownloadedShowPagesTest : public QObject
@@ -202,8 +191,10 @@ private Q_SLOTS:
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 4);
-        fullSwipe(view, rows(view, u"seasonRow"_s).at(1));
-        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s) && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
+        QQuickItem *season2 = rows(view, u"seasonRow"_s).at(1);
+        swipeTowardsLeading(view, season2, season2->width() * 0.8);
+        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s)
+                    && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
                  u"Severance, Season 2 (1 GB) will be removed from this device, including 1 not yet downloaded. "
@@ -231,7 +222,8 @@ private Q_SLOTS:
         QTRY_VERIFY(episodeRow(view, u"s1e2"_s));
         QVERIFY(view.find(u"removeSeasonDownloads"_s));
         view.screenshot(u"downloadedshowpages"_s, u"season-narrow"_s);
-        fullSwipe(view, episodeRow(view, u"s1e2"_s));
+        QQuickItem *episode = episodeRow(view, u"s1e2"_s);
+        swipeTowardsLeading(view, episode, episode->width() * 0.8);
         QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s1e2"_s}}));
         QVERIFY(!m_model->seasonDeletion());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

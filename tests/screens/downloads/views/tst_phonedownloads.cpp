@@ -8,6 +8,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Swipe.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QSignalSpy>
@@ -74,18 +75,6 @@ QList<DownloadRecord> library()
         record.libraryOrder = record.libraryID == films ? 0 : 1;
     }
     return records;
-}
-
-/// Drags a row from its trailing end most of the way to its leading edge, in steps as a hand would.
-void fullSwipe(ViewHarness &view, QQuickItem *row)
-{
-    QPoint at = row->mapToScene(QPointF(row->width() - 10, row->height() / 2)).toPoint();
-    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, at);
-    for (int moved = 0; moved < row->width() * 0.8; moved += 10) {
-        at.rx() -= 10;
-        QTest::mouseMove(&view.window(), at, 60);
-    }
-    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, at, 16);
 }
 
 } // namespace
@@ -164,14 +153,17 @@ private Q_SLOTS:
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"dune"_s));
 
-        fullSwipe(view, row(view, u"dune"_s));
+        QQuickItem *dune = row(view, u"dune"_s);
+        swipeTowardsLeading(view, dune, dune->width() * 0.8);
         QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
         finishRemovals();
         QTRY_VERIFY(!row(view, u"dune"_s));
         QVERIFY(!m_model->seasonDeletion());
 
-        fullSwipe(view, row(view, u"show-sev"_s));
-        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s) && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
+        QQuickItem *show = row(view, u"show-sev"_s);
+        swipeTowardsLeading(view, show, show->width() * 0.8);
+        QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s)
+                    && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
         QCOMPARE(m_service->removedIDs.size(), 1);
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
