@@ -1,5 +1,5 @@
-// Live TV as a person reaches it: the place in the sidebar, a channel played with the server told, and the
-// channel list again once the player closes.
+// Live TV as a person reaches it: the place in the sidebar, or Home's "What's on" band, a channel played with the
+// server told, and the same page again once the player closes.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/ServerRecords.h"
@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <QJsonObject>
+#include <QPoint>
 #include <QTest>
 
 using namespace zavelo;
@@ -37,11 +38,26 @@ class LiveTVJourneyTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void aChannelPlaysAndClosesBackToTheList();
+    void aChannelPlaysAndClosesBackWhereItStarted_data();
+    void aChannelPlaysAndClosesBackWhereItStarted();
 };
 
-void LiveTVJourneyTest::aChannelPlaysAndClosesBackToTheList()
+void LiveTVJourneyTest::aChannelPlaysAndClosesBackWhereItStarted_data()
 {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QPoint>("newsChannel");
+    // The window is wide: the Live TV place shows the channels as cards in guide order, the news first. Home's
+    // "What's on" band, below the continue shelf, shows them in the same order; the window is made taller for it.
+    QTest::newRow("live-tv") << u"Live TV"_s << QPoint(500, 205);
+    QTest::newRow("home") << u"Home"_s << QPoint(396, 946);
+}
+
+void LiveTVJourneyTest::aChannelPlaysAndClosesBackWhereItStarted()
+{
+    QFETCH(QString, place);
+    QFETCH(QPoint, newsChannel);
+    const QString step = place == u"Home"_s ? u"home-"_s : QString();
+
     test::TestMedia media;
     QVERIFY(media.make());
     QFile film(media.matroska());
@@ -70,13 +86,15 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackToTheList()
     QVERIFY(app.waitForStill());
 
     // Home, Movies, Shows, then Live TV.
-    QVERIFY2(app.clickUntilTitled(74, 282, QStringLiteral("Live TV")), qPrintable(app.windowTitle()));
+    if (place == u"Live TV"_s)
+        QVERIFY2(app.clickUntilTitled(74, 282, place), qPrintable(app.windowTitle()));
+    else
+        app.resize(1280, 1080);
     QVERIFY(app.waitForStill());
-    app.screenshot(QStringLiteral("e2e_livetv"), QStringLiteral("channels"));
+    app.screenshot(u"e2e_livetv"_s, step + u"channels"_s);
 
-    // The window is wide: the channels are cards in guide order, the news first.
     QCOMPARE(liveStarts(server, liveid::newsChannel), 0);
-    app.click(500, 205);
+    app.click(newsChannel.x(), newsChannel.y());
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return liveStarts(server, liveid::newsChannel) == 1
@@ -86,9 +104,9 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackToTheList()
              qPrintable(app.errors()));
     // The film that stands in for the channel is six seconds long: the picture is taken while it plays.
     QTest::qWait(1000);
-    app.screenshot(QStringLiteral("e2e_livetv"), QStringLiteral("playing"));
+    app.screenshot(u"e2e_livetv"_s, step + u"playing"_s);
 
-    // The window's Back closes the player, which tells the server, and the list shows again.
+    // The window's Back closes the player, which tells the server, and the channels show again.
     app.key(QStringLiteral("ctrl+bracketleft"));
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -96,9 +114,9 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackToTheList()
                  },
                  30'000),
              qPrintable(app.errors()));
-    QVERIFY2(app.waitForTitle(QStringLiteral("Live TV")), qPrintable(app.windowTitle()));
+    QVERIFY2(app.waitForTitle(place), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
-    app.screenshot(QStringLiteral("e2e_livetv"), QStringLiteral("closed"));
+    app.screenshot(u"e2e_livetv"_s, step + u"closed"_s);
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 

@@ -195,7 +195,7 @@ bool AppHarness::keyAndSettle(const QString &name, std::chrono::milliseconds tim
                    return windowFrame() != before;
                },
                int(timeout.count()))
-           && waitForStill(timeout);
+        && waitForStill(timeout);
 }
 
 void AppHarness::type(const QString &text) const
@@ -225,6 +225,15 @@ bool AppHarness::clickUntilTitled(int x, int y, const QString &title) const
             return true;
     }
     return false;
+}
+
+void AppHarness::resize(int width, int height) const
+{
+    xdotool({QStringLiteral("windowsize"),
+             QStringLiteral("--sync"),
+             m_window,
+             QString::number(width),
+             QString::number(height)});
 }
 
 QRect AppHarness::windowGeometry() const

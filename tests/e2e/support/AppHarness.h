@@ -56,6 +56,8 @@ public:
     /// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it;
     /// false when it never did.
     bool clickUntilTitled(int x, int y, const QString &title) const;
+    /// Gives the window this size, as a person drags its corner.
+    void resize(int width, int height) const;
     /// The window's place on the screen and its size.
     QRect windowGeometry() const;
     /// Saves the whole screen; the path, or empty when it could not be saved.
