@@ -66,10 +66,21 @@ endfunction()
 
 add_library(zavelo_test_settings INTERFACE)
 target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
+# GCC warns when a class of one file holds a type from another file's anonymous namespace, meant for headers; in a
+# test program compiled several sources at a time every test source is such another file.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(zavelo_test_settings INTERFACE -Wno-subobject-linkage)
+endif()
+# How many test sources one compiler run takes: enough to share the parsing, few enough that two cores stay busy.
+set(ZAVELO_TEST_BATCH 8)
 
 # zavelo_add_tests(<prefix> LINKS <targets>...)
-# One QtTest executable and one ctest entry per tst_*.cpp in the calling folder. The folder's support/ sources
-# are built once, as a library every test of the folder links, rather than once per test.
+# One ctest entry <prefix>_<name> per tst_<name>.cpp in the calling folder. The folder's tests are one program,
+# <prefix>_tests, that runs the test its first argument names; it compiles its sources a few at a time, so that
+# they share the parsing of Qt's and the project's headers, which was most of each test's compile time. A test
+# with a main of its own (one that runs itself as a child process, or sets the process up before its application
+# exists) stays a program of its own, named like its ctest entry. The folder's support/ sources are built once, as a
+# library every test of the folder links.
 function(zavelo_add_tests prefix)
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -88,16 +99,30 @@ function(zavelo_add_tests prefix)
         set(links ${support})
         set(helpers "")
     endif()
+    set(registered "")
     foreach(test ${tests})
         get_filename_component(stem ${test} NAME_WE)
         string(REGEX REPLACE "^tst_" "" stem ${stem})
-        set(target ${prefix}_${stem})
-        add_executable(${target} ${test} ${helpers})
-        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-        target_link_libraries(${target} PRIVATE ${links})
-        add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+        file(STRINGS ${test} own_main REGEX "^int main\\(")
+        if(own_main)
+            set(target ${prefix}_${stem})
+            add_executable(${target} ${test} ${helpers})
+            target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+            target_link_libraries(${target} PRIVATE ${links})
+            add_test(NAME ${prefix}_${stem} COMMAND ${target})
+        else()
+            list(APPEND registered ${test})
+            add_test(NAME ${prefix}_${stem} COMMAND ${prefix}_tests ${stem})
+        endif()
+        set_tests_properties(${prefix}_${stem} PROPERTIES TIMEOUT 300)
     endforeach()
+    if(registered)
+        set(target ${prefix}_tests)
+        add_executable(${target} ${registered} ${helpers})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVELO_TEST_BATCH})
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${target} PRIVATE zavelo_test_main ${links})
+    endif()
 endfunction()
 
 # zavelo_qml_bytecode_only(<folder>)

@@ -5,14 +5,16 @@
 #include "tests/app/support/PlannerServer.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_downloadplanner
+{
 
-Q_DECLARE_METATYPE(zavelo::ZaveloError)
+using namespace zavelo;
 
 namespace
 {
@@ -43,9 +45,6 @@ enum class Fault { revokedToken, serverGone, noClient, noSource, needsRemux, seg
 enum class SideFault { none, segmentsFail, ancestorsFail, seasonsFail, seriesIDUnusable, seasonOnlyThumb };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Fault)
-Q_DECLARE_METATYPE(SideFault)
 
 class DownloadPlannerTest : public QObject
 {
@@ -368,5 +367,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadPlannerTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadPlannerTest)
+
+} // namespace tst_downloadplanner
+
 #include "tst_downloadplanner.moc"

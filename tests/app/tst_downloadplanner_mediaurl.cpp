@@ -6,12 +6,14 @@
 #include "tests/app/support/PlannerServer.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_downloadplanner_mediaurl
+{
 
-Q_DECLARE_METATYPE(zavelo::ZaveloError)
+using namespace zavelo;
 
 namespace
 {
@@ -22,8 +24,6 @@ const QString savedToken = QStringLiteral("5a7ed0000000000000000000000000aa");
 enum class Login { signedIn, signedInWithoutToken, savedOnly, none };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Login)
 
 class DownloadPlannerMediaURLTest : public QObject
 {
@@ -201,5 +201,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadPlannerMediaURLTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadPlannerMediaURLTest)
+
+} // namespace tst_downloadplanner_mediaurl
+
 #include "tst_downloadplanner_mediaurl.moc"

@@ -3,15 +3,14 @@
 
 #include "app/downloads/NetworkPathLoop.h"
 #include "app/downloads/SystemDevicePathMonitor.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_networkpathloop
+{
 
-Q_DECLARE_METATYPE(zavelo::DevicePath)
-Q_DECLARE_METATYPE(zavelo::DownloadNetwork)
-Q_DECLARE_METATYPE(QList<zavelo::DevicePath>)
-Q_DECLARE_METATYPE(QList<zavelo::DownloadNetwork>)
+using namespace zavelo;
 
 namespace
 {
@@ -230,5 +229,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NetworkPathLoopTest)
+ZAVELO_TEST_GUILESS_MAIN(NetworkPathLoopTest)
+
+} // namespace tst_networkpathloop
+
 #include "tst_networkpathloop.moc"

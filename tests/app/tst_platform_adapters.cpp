@@ -1,9 +1,13 @@
 #include "app/platform/AppVersion.h"
 #include "app/platform/OfflineReporter.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+namespace tst_platform_adapters
+{
 
 using namespace zavelo;
 
@@ -38,5 +42,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatformAdapters)
+ZAVELO_TEST_GUILESS_MAIN(TestPlatformAdapters)
+
+} // namespace tst_platform_adapters
+
 #include "tst_platform_adapters.moc"

@@ -1,7 +1,11 @@
 #include "app/platform/AppBackgroundActivity.h"
 #include "app/platform/DesktopBackgroundTasks.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_platform_backgroundactivity
+{
 
 using namespace zavelo;
 
@@ -128,5 +132,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackgroundActivity)
+ZAVELO_TEST_GUILESS_MAIN(TestBackgroundActivity)
+
+} // namespace tst_platform_backgroundactivity
+
 #include "tst_platform_backgroundactivity.moc"

@@ -4,8 +4,12 @@
 #include "app/shell/AccountPathOpening.h"
 #include "app/shell/RouteDepths.h"
 #include "app/shell/SidebarRules.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_shell_chromerules
+{
 
 using namespace zavelo;
 using SidebarRules::Adopt;
@@ -94,5 +98,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChromeRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(ChromeRulesTest)
+
+} // namespace tst_shell_chromerules
+
 #include "tst_shell_chromerules.moc"

@@ -2,11 +2,15 @@
 // the model notifies and runs them.
 
 #include "app/shell/MenuCommands.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_shell_menus
+{
 
 using namespace zavelo;
 using Command = MenuEntry::Command;
@@ -169,5 +173,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MenusTest)
+ZAVELO_TEST_GUILESS_MAIN(MenusTest)
+
+} // namespace tst_shell_menus
+
 #include "tst_shell_menus.moc"

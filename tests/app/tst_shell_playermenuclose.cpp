@@ -1,6 +1,10 @@
 #include "app/shell/PlayerMenuCloseSlot.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_shell_playermenuclose
+{
 
 using namespace zavelo;
 
@@ -73,5 +77,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerMenuCloseSlotTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerMenuCloseSlotTest)
+
+} // namespace tst_shell_playermenuclose
+
 #include "tst_shell_playermenuclose.moc"

@@ -2,9 +2,13 @@
 
 #include "app/shell/SidebarController.h"
 #include "app/shell/SidebarHidden.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_shell_sidebarcontroller
+{
 
 using namespace zavelo;
 
@@ -126,5 +130,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SidebarControllerTest)
+ZAVELO_TEST_GUILESS_MAIN(SidebarControllerTest)
+
+} // namespace tst_shell_sidebarcontroller
+
 #include "tst_shell_sidebarcontroller.moc"

@@ -1,8 +1,12 @@
 // The title row's slots for what the window shows, and the in-place edit steps from one slot list to another.
 
 #include "app/shell/TitleRowChanges.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_shell_titlerowlayout
+{
 
 using namespace zavelo;
 using namespace zavelo::TitleRow;
@@ -176,5 +180,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TitleRowLayoutTest)
+ZAVELO_TEST_GUILESS_MAIN(TitleRowLayoutTest)
+
+} // namespace tst_shell_titlerowlayout
+
 #include "tst_shell_titlerowlayout.moc"

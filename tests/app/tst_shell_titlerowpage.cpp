@@ -3,9 +3,13 @@
 
 #include "app/shell/TitleRowChrome.h"
 #include "app/shell/TitleRowPage.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_shell_titlerowpage
+{
 
 using namespace zavelo;
 using namespace zavelo::TitleRow;
@@ -93,5 +97,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TitleRowPageTest)
+ZAVELO_TEST_GUILESS_MAIN(TitleRowPageTest)
+
+} // namespace tst_shell_titlerowpage
+
 #include "tst_shell_titlerowpage.moc"

@@ -2,9 +2,13 @@
 // change of phase.
 
 #include "app/shell/TitleRowSlot.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_shell_titlerowslot
+{
 
 using namespace zavelo;
 using namespace zavelo::TitleRow;
@@ -172,5 +176,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TitleRowSlotTest)
+ZAVELO_TEST_GUILESS_MAIN(TitleRowSlotTest)
+
+} // namespace tst_shell_titlerowslot
+
 #include "tst_shell_titlerowslot.moc"

@@ -1,10 +1,12 @@
 #include "app/shell/WindowChromeState.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_shell_windowchromestate
+{
 
-Q_DECLARE_METATYPE(zavelo::WindowChromeState)
+using namespace zavelo;
 
 namespace
 {
@@ -77,5 +79,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WindowChromeStateTest)
+ZAVELO_TEST_GUILESS_MAIN(WindowChromeStateTest)
+
+} // namespace tst_shell_windowchromestate
+
 #include "tst_shell_windowchromestate.moc"

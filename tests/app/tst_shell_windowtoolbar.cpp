@@ -2,10 +2,14 @@
 // look labels a trailing control, and the window title.
 
 #include "app/shell/TitleRowHost.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_shell_windowtoolbar
+{
 
 using namespace zavelo;
 using namespace zavelo::TitleRow;
@@ -328,5 +332,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WindowToolbarTest)
+ZAVELO_TEST_GUILESS_MAIN(WindowToolbarTest)
+
+} // namespace tst_shell_windowtoolbar
+
 #include "tst_shell_windowtoolbar.moc"

@@ -1,9 +1,13 @@
 #include "app/stores/DeviceIDStorage.h"
 #include "tests/app/support/FakeKeychain.h"
+#include "tests/support/TestMain.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_stores_deviceidstorage
+{
 
 using namespace zavelo;
 
@@ -142,5 +146,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceIDStorage)
+ZAVELO_TEST_GUILESS_MAIN(TestDeviceIDStorage)
+
+} // namespace tst_stores_deviceidstorage
+
 #include "tst_stores_deviceidstorage.moc"

@@ -7,6 +7,7 @@
 #include "downloads/HttpTransferSession.h"
 #include "playback/reports/PendingReportFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <cerrno>
 #include <functional>
+
+namespace tst_stores_filesafety
+{
 
 using namespace zavelo;
 
@@ -153,8 +157,6 @@ QStringList setAside(const QString &folder, const QString &fileName)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Store)
-
 class StoresFileSafetyTest : public QObject
 {
     Q_OBJECT
@@ -261,5 +263,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StoresFileSafetyTest)
+ZAVELO_TEST_GUILESS_MAIN(StoresFileSafetyTest)
+
+} // namespace tst_stores_filesafety
+
 #include "tst_stores_filesafety.moc"

@@ -5,10 +5,14 @@
 #include "app/stores/DefaultsSeriesTrackStore.h"
 #include "app/stores/DefaultsSettingsStore.h"
 #include "tests/app/support/DefaultsValueText.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+
+namespace tst_stores_preferences
+{
 
 using namespace zavelo;
 
@@ -91,9 +95,6 @@ const LibraryPreference defaultLibrary(LibrarySort::title,
                                        FoldersLayout::list);
 
 } // namespace
-
-Q_DECLARE_METATYPE(StoredForms)
-Q_DECLARE_METATYPE(StoreAction)
 
 class TestPreferenceStores : public QObject
 {
@@ -457,5 +458,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreferenceStores)
+ZAVELO_TEST_GUILESS_MAIN(TestPreferenceStores)
+
+} // namespace tst_stores_preferences
+
 #include "tst_stores_preferences.moc"

@@ -1,5 +1,6 @@
 #include "app/stores/UserDefaults.h"
 #include "tests/app/support/DefaultsValueText.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_stores_userdefaults
+{
 
 using namespace zavelo;
 
@@ -185,5 +189,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserDefaults)
+ZAVELO_TEST_GUILESS_MAIN(TestUserDefaults)
+
+} // namespace tst_stores_userdefaults
+
 #include "tst_stores_userdefaults.moc"

@@ -1,10 +1,14 @@
 #include "core/async/Task.h"
+#include "tests/support/TestMain.h"
 
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QTest>
 #include <QTimer>
+
+namespace tst_async_qcoro
+{
 
 using namespace zavelo;
 
@@ -66,5 +70,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AsyncQCoroTest)
+ZAVELO_TEST_GUILESS_MAIN(AsyncQCoroTest)
+
+} // namespace tst_async_qcoro
+
 #include "tst_async_qcoro.moc"

@@ -1,8 +1,12 @@
 #include "core/async/Worker.h"
+#include "tests/support/TestMain.h"
 
 #include <QMutex>
 #include <QTest>
 #include <QThread>
+
+namespace tst_async_worker
+{
 
 using namespace zavelo;
 
@@ -65,5 +69,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AsyncWorkerTest)
+ZAVELO_TEST_GUILESS_MAIN(AsyncWorkerTest)
+
+} // namespace tst_async_worker
+
 #include "tst_async_worker.moc"

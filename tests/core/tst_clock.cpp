@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "core/async/SystemClock.h"
+#include "tests/support/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+namespace tst_clock
+{
 
 using namespace zavelo;
 
@@ -138,5 +142,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClockTest)
+ZAVELO_TEST_GUILESS_MAIN(ClockTest)
+
+} // namespace tst_clock
+
 #include "tst_clock.moc"

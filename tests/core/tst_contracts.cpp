@@ -9,8 +9,12 @@
 #include "core/contracts/PendingReportStore.h"
 #include "core/contracts/PlaybackReporter.h"
 #include "core/contracts/RemuxService.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_contracts
+{
 
 using namespace zavelo;
 
@@ -183,5 +187,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ContractsTest)
+ZAVELO_TEST_GUILESS_MAIN(ContractsTest)
+
+} // namespace tst_contracts
+
 #include "tst_contracts.moc"

@@ -1,14 +1,12 @@
 #include "core/DeviceIdentity.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
-using namespace Qt::StringLiterals;
-using DeviceIdentity::Decision;
-using DeviceIdentity::Lookup;
-
 namespace zavelo::DeviceIdentity
 {
+
+using namespace Qt::StringLiterals;
 
 char *toString(const Decision &decision)
 {
@@ -20,6 +18,14 @@ char *toString(const Decision &decision)
 }
 
 } // namespace zavelo::DeviceIdentity
+
+namespace tst_deviceidentity
+{
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+using DeviceIdentity::Decision;
+using DeviceIdentity::Lookup;
 
 namespace
 {
@@ -175,5 +181,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DeviceIdentityTest)
+ZAVELO_TEST_GUILESS_MAIN(DeviceIdentityTest)
+
+} // namespace tst_deviceidentity
+
 #include "tst_deviceidentity.moc"

@@ -1,13 +1,15 @@
 #include "core/DownloadRecord.h"
 #include "core/DownloadSegments.h"
 #include "core/Json.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <cmath>
 
-using namespace zavelo;
+namespace tst_downloadrecord
+{
 
-Q_DECLARE_METATYPE(zavelo::DownloadState)
+using namespace zavelo;
 
 namespace
 {
@@ -190,5 +192,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadRecordTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadRecordTest)
+
+} // namespace tst_downloadrecord
+
 #include "tst_downloadrecord.moc"

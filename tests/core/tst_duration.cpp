@@ -1,7 +1,11 @@
 #include "core/Json.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <QTimeZone>
+
+namespace tst_duration
+{
 
 using namespace zavelo;
 
@@ -70,5 +74,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DurationTest)
+ZAVELO_TEST_GUILESS_MAIN(DurationTest)
+
+} // namespace tst_duration
+
 #include "tst_duration.moc"

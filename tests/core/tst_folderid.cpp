@@ -1,6 +1,10 @@
 #include "core/FolderID.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_folderid
+{
 
 using namespace zavelo;
 
@@ -96,5 +100,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FolderIDTest)
+ZAVELO_TEST_GUILESS_MAIN(FolderIDTest)
+
+} // namespace tst_folderid
+
 #include "tst_folderid.moc"

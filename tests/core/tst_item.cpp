@@ -1,7 +1,11 @@
 #include "core/Item.h"
 #include "core/Json.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_item
+{
 
 using namespace zavelo;
 
@@ -113,5 +117,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ItemTest)
+ZAVELO_TEST_GUILESS_MAIN(ItemTest)
+
+} // namespace tst_item
+
 #include "tst_item.moc"

@@ -1,8 +1,12 @@
 #include "core/Json.h"
 #include "core/LanguageCode.h"
+#include "tests/support/TestMain.h"
 
 #include <QSet>
 #include <QTest>
+
+namespace tst_languagecode
+{
 
 using namespace zavelo;
 
@@ -118,5 +122,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LanguageCodeTest)
+ZAVELO_TEST_GUILESS_MAIN(LanguageCodeTest)
+
+} // namespace tst_languagecode
+
 #include "tst_languagecode.moc"

@@ -1,6 +1,10 @@
 #include "core/Library.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_library
+{
 
 using namespace zavelo;
 
@@ -51,5 +55,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LibraryTest)
+ZAVELO_TEST_GUILESS_MAIN(LibraryTest)
+
+} // namespace tst_library
+
 #include "tst_library.moc"

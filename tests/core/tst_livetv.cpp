@@ -1,7 +1,11 @@
 #include "core/LiveTV.h"
+#include "tests/support/TestMain.h"
 
 #include <QDebug>
 #include <QTest>
+
+namespace tst_livetv
+{
 
 using namespace zavelo;
 
@@ -164,5 +168,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveTVTest)
+ZAVELO_TEST_GUILESS_MAIN(LiveTVTest)
+
+} // namespace tst_livetv
+
 #include "tst_livetv.moc"

@@ -1,7 +1,11 @@
 #include "core/Json.h"
 #include "core/MediaSegment.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_mediasegment
+{
 
 using namespace zavelo;
 
@@ -109,5 +113,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MediaSegmentTest)
+ZAVELO_TEST_GUILESS_MAIN(MediaSegmentTest)
+
+} // namespace tst_mediasegment
+
 #include "tst_mediasegment.moc"

@@ -1,7 +1,11 @@
 #include "core/Json.h"
 #include "core/MediaSource.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_mediasource
+{
 
 using namespace zavelo;
 
@@ -302,5 +306,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MediaSourceTest)
+ZAVELO_TEST_GUILESS_MAIN(MediaSourceTest)
+
+} // namespace tst_mediasource
+
 #include "tst_mediasource.moc"

@@ -1,6 +1,10 @@
 #include "core/Person.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_person
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -144,5 +148,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PersonTest)
+ZAVELO_TEST_GUILESS_MAIN(PersonTest)
+
+} // namespace tst_person
+
 #include "tst_person.moc"

@@ -1,9 +1,8 @@
 #include "core/Playability.h"
+#include "tests/support/TestMain.h"
 
 #include <QDebug>
 #include <QTest>
-
-using namespace zavelo;
 
 namespace zavelo
 {
@@ -26,6 +25,11 @@ char *toString(const PlaybackRoute &route)
 }
 
 } // namespace zavelo
+
+namespace tst_playability
+{
+
+using namespace zavelo;
 
 namespace
 {
@@ -135,5 +139,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayabilityTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayabilityTest)
+
+} // namespace tst_playability
+
 #include "tst_playability.moc"

@@ -1,7 +1,11 @@
 #include "core/Remux.h"
+#include "tests/support/TestMain.h"
 
 #include <QDebug>
 #include <QTest>
+
+namespace tst_remux
+{
 
 using namespace zavelo;
 
@@ -87,5 +91,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RemuxTest)
+ZAVELO_TEST_GUILESS_MAIN(RemuxTest)
+
+} // namespace tst_remux
+
 #include "tst_remux.moc"

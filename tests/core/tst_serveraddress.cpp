@@ -1,6 +1,10 @@
 #include "core/ServerAddress.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_serveraddress
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -185,5 +189,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ServerAddressTest)
+ZAVELO_TEST_GUILESS_MAIN(ServerAddressTest)
+
+} // namespace tst_serveraddress
+
 #include "tst_serveraddress.moc"

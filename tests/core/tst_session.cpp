@@ -1,9 +1,13 @@
 #include "core/PendingReport.h"
 #include "core/Session.h"
 #include "core/ZaveloError.h"
+#include "tests/support/TestMain.h"
 
 #include <QDebug>
 #include <QTest>
+
+namespace tst_session
+{
 
 using namespace zavelo;
 
@@ -94,5 +98,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SessionTest)
+ZAVELO_TEST_GUILESS_MAIN(SessionTest)
+
+} // namespace tst_session
+
 #include "tst_session.moc"

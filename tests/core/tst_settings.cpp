@@ -1,8 +1,12 @@
 #include "core/Json.h"
 #include "core/LibraryPreference.h"
 #include "core/PlaybackSettings.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_settings
+{
 
 using namespace zavelo;
 
@@ -120,5 +124,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsTest)
+ZAVELO_TEST_GUILESS_MAIN(SettingsTest)
+
+} // namespace tst_settings
+
 #include "tst_settings.moc"

@@ -1,6 +1,10 @@
 #include "core/async/AsyncStream.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_stream
+{
 
 using namespace zavelo;
 
@@ -131,5 +135,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StreamTest)
+ZAVELO_TEST_GUILESS_MAIN(StreamTest)
+
+} // namespace tst_stream
+
 #include "tst_stream.moc"

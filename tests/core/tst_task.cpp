@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "core/async/Task.h"
+#include "tests/support/TestMain.h"
 
 #include <QPointer>
 #include <QTest>
+
+namespace tst_task
+{
 
 using namespace zavelo;
 
@@ -183,5 +187,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TaskTest)
+ZAVELO_TEST_GUILESS_MAIN(TaskTest)
+
+} // namespace tst_task
+
 #include "tst_task.moc"

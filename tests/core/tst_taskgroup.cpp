@@ -1,8 +1,12 @@
 #include "core/Result.h"
 #include "core/async/ManualClock.h"
 #include "core/async/TaskGroup.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_taskgroup
+{
 
 using namespace zavelo;
 
@@ -183,5 +187,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TaskGroupTest)
+ZAVELO_TEST_GUILESS_MAIN(TaskGroupTest)
+
+} // namespace tst_taskgroup
+
 #include "tst_taskgroup.moc"

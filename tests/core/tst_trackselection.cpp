@@ -1,7 +1,11 @@
 #include "core/Json.h"
 #include "core/TrackSelection.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_trackselection
+{
 
 using namespace zavelo;
 
@@ -364,5 +368,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TrackSelectionTest)
+ZAVELO_TEST_GUILESS_MAIN(TrackSelectionTest)
+
+} // namespace tst_trackselection
+
 #include "tst_trackselection.moc"

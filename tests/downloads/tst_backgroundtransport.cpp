@@ -4,6 +4,7 @@
 #include "downloads/TransferTarget.h"
 #include "tests/downloads/support/EventRecorder.h"
 #include "tests/fakeserver/MediaServer.h"
+#include "tests/support/TestMain.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+
+namespace tst_backgroundtransport
+{
 
 using namespace zavelo;
 using Kind = TransportEvent::Kind;
@@ -399,5 +403,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BackgroundTransportTest)
+ZAVELO_TEST_GUILESS_MAIN(BackgroundTransportTest)
+
+} // namespace tst_backgroundtransport
+
 #include "tst_backgroundtransport.moc"

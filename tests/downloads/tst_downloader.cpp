@@ -5,6 +5,7 @@
 #include "tests/downloads/support/FakePlanner.h"
 #include "tests/fakeserver/MediaServer.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+
+namespace tst_downloader
+{
 
 using namespace zavelo;
 
@@ -673,5 +677,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloaderTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloaderTest)
+
+} // namespace tst_downloader
+
 #include "tst_downloader.moc"

@@ -1,10 +1,14 @@
 #include "downloads/Downloader.h"
 #include "downloads/TransferTarget.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_downloaderrules
+{
 
 using namespace zavelo;
 
@@ -423,5 +427,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloaderRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloaderRulesTest)
+
+} // namespace tst_downloaderrules
+
 #include "tst_downloaderrules.moc"

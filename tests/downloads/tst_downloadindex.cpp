@@ -1,10 +1,14 @@
 #include "core/Json.h"
 #include "downloads/DownloadIndex.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_downloadindex
+{
 
 using namespace zavelo;
 
@@ -218,5 +222,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadIndexTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadIndexTest)
+
+} // namespace tst_downloadindex
+
 #include "tst_downloadindex.moc"

@@ -1,8 +1,12 @@
 #include "core/Json.h"
 #include "downloads/DownloadPlan.h"
 #include "downloads/TransferTarget.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_transfertarget
+{
 
 using namespace zavelo;
 
@@ -109,5 +113,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TransferTargetTest)
+ZAVELO_TEST_GUILESS_MAIN(TransferTargetTest)
+
+} // namespace tst_transfertarget
+
 #include "tst_transfertarget.moc"

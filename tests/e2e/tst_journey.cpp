@@ -6,9 +6,13 @@
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/playback/support/TestMedia.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QTest>
+
+namespace tst_journey
+{
 
 using namespace zavelo;
 
@@ -87,5 +91,8 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
-QTEST_MAIN(JourneyTest)
+ZAVELO_TEST_MAIN(JourneyTest)
+
+} // namespace tst_journey
+
 #include "tst_journey.moc"

@@ -6,12 +6,16 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/playback/support/TestMedia.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 
 #include <QJsonObject>
 #include <QPoint>
 #include <QTest>
+
+namespace tst_livetv
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -120,5 +124,8 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackWhereItStarted()
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
-QTEST_MAIN(LiveTVJourneyTest)
+ZAVELO_TEST_MAIN(LiveTVJourneyTest)
+
+} // namespace tst_livetv
+
 #include "tst_livetv.moc"

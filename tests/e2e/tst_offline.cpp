@@ -8,11 +8,15 @@
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/playback/support/TestMedia.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+
+namespace tst_offline
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -135,5 +139,8 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
-QTEST_MAIN(OfflineTest)
+ZAVELO_TEST_MAIN(OfflineTest)
+
+} // namespace tst_offline
+
 #include "tst_offline.moc"

@@ -3,8 +3,12 @@
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_signin
+{
 
 using namespace zavelo;
 
@@ -117,5 +121,8 @@ void SignInTest::anApprovedCodeSignsIn()
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
-QTEST_MAIN(SignInTest)
+ZAVELO_TEST_MAIN(SignInTest)
+
+} // namespace tst_signin
+
 #include "tst_signin.moc"

@@ -4,8 +4,12 @@
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/FreePort.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_startup
+{
 
 using namespace zavelo;
 
@@ -97,5 +101,8 @@ void StartupTest::unreachableServerOffersRetry()
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
-QTEST_MAIN(StartupTest)
+ZAVELO_TEST_MAIN(StartupTest)
+
+} // namespace tst_startup
+
 #include "tst_startup.moc"

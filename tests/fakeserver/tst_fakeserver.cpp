@@ -1,4 +1,5 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,9 @@
 #include <QSslConfiguration>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace tst_fakeserver
+{
 
 using namespace zavelo;
 
@@ -326,5 +330,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FakeServerTest)
+ZAVELO_TEST_GUILESS_MAIN(FakeServerTest)
+
+} // namespace tst_fakeserver
+
 #include "tst_fakeserver.moc"

@@ -1,6 +1,10 @@
 #include "playback/ActivityHold.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_activityhold
+{
 
 using namespace zavelo;
 
@@ -67,5 +71,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ActivityHoldTest)
+ZAVELO_TEST_GUILESS_MAIN(ActivityHoldTest)
+
+} // namespace tst_activityhold
+
 #include "tst_activityhold.moc"

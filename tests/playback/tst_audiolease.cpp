@@ -1,6 +1,10 @@
 #include "playback/AudioLease.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_audiolease
+{
 
 using namespace zavelo;
 
@@ -164,5 +168,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AudioLeaseTest)
+ZAVELO_TEST_GUILESS_MAIN(AudioLeaseTest)
+
+} // namespace tst_audiolease
+
 #include "tst_audiolease.moc"

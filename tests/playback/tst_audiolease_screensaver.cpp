@@ -9,9 +9,11 @@
 #include <QDBusContext>
 #include <QTest>
 
+namespace tst_audiolease_screensaver
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-Q_DECLARE_METATYPE(zavelo::PlayerEvent::Kind)
 
 namespace
 {
@@ -184,4 +186,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(ScreenSaverTest)
+
+} // namespace tst_audiolease_screensaver
+
 #include "tst_audiolease_screensaver.moc"

@@ -13,10 +13,12 @@
 #include <QThreadPool>
 #include <QtTest>
 
+namespace tst_engine
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Kind = PlayerEvent::Kind;
-Q_DECLARE_METATYPE(zavelo::PlayerEvent::Kind)
 
 namespace
 {
@@ -419,4 +421,7 @@ void EngineTest::tearDownLeavesNoMpvThreadRunning()
 }
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(EngineTest)
+
+} // namespace tst_engine
+
 #include "tst_engine.moc"

@@ -1,7 +1,11 @@
 #include "core/async/ManualClock.h"
 #include "playback/DeadlineRace.h"
+#include "tests/support/TestMain.h"
 
 #include <QtTest>
+
+namespace tst_engine_deadline
+{
 
 using namespace zavelo;
 
@@ -96,5 +100,8 @@ void DeadlineTest::cancellingTheCallerDoesNotCutTheWaitShort()
     QVERIFY(!*cancelled);
 }
 
-QTEST_GUILESS_MAIN(DeadlineTest)
+ZAVELO_TEST_GUILESS_MAIN(DeadlineTest)
+
+} // namespace tst_engine_deadline
+
 #include "tst_engine_deadline.moc"

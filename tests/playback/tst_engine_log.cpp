@@ -1,6 +1,10 @@
 #include "playback/PlayerLog.h"
+#include "tests/support/TestMain.h"
 
 #include <QtTest>
+
+namespace tst_engine_log
+{
 
 using namespace zavelo;
 
@@ -36,5 +40,8 @@ void EngineLogTest::redactsAddressesAndKeys()
     QCOMPARE(redactedForLog(message), logged);
 }
 
-QTEST_GUILESS_MAIN(EngineLogTest)
+ZAVELO_TEST_GUILESS_MAIN(EngineLogTest)
+
+} // namespace tst_engine_log
+
 #include "tst_engine_log.moc"

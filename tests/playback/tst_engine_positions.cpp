@@ -1,6 +1,10 @@
 #include "core/async/AsyncStream.h"
+#include "tests/support/TestMain.h"
 
 #include <QtTest>
+
+namespace tst_engine_positions
+{
 
 using namespace zavelo;
 
@@ -72,5 +76,8 @@ void PositionStreamTest::cancellingTheReaderEndsTheStream()
     QVERIFY(values->isEmpty());
 }
 
-QTEST_GUILESS_MAIN(PositionStreamTest)
+ZAVELO_TEST_GUILESS_MAIN(PositionStreamTest)
+
+} // namespace tst_engine_positions
+
 #include "tst_engine_positions.moc"

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_livesession_candidate
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Kind = PlayerEvent::Kind;
@@ -255,4 +258,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveSessionCandidateTest)
+
+} // namespace tst_livesession_candidate
+
 #include "tst_livesession_candidate.moc"

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_livesession_open
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Kind = LiveSessionState::Kind;
@@ -231,4 +234,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveSessionOpenTest)
+
+} // namespace tst_livesession_open
+
 #include "tst_livesession_open.moc"

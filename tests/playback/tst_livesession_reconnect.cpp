@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_livesession_reconnect
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -114,4 +117,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveSessionReconnectTest)
+
+} // namespace tst_livesession_reconnect
+
 #include "tst_livesession_reconnect.moc"

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_livesession_reopen
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Failure = LiveSessionState::Failure;
@@ -161,4 +164,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveSessionReopenTest)
+
+} // namespace tst_livesession_reopen
+
 #include "tst_livesession_reopen.moc"

@@ -1,5 +1,6 @@
 #include "playback/MprisCommands.h"
 #include "playback/MprisService.h"
+#include "tests/support/TestMain.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -8,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+namespace tst_mpris
+{
 
 using namespace zavelo;
 
@@ -267,5 +271,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MprisTest)
+ZAVELO_TEST_GUILESS_MAIN(MprisTest)
+
+} // namespace tst_mpris
+
 #include "tst_mpris.moc"

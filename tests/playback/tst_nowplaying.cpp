@@ -1,6 +1,10 @@
 #include "playback/NowPlayingMetadata.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_nowplaying
+{
 
 using namespace zavelo;
 
@@ -70,5 +74,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NowPlayingTest)
+ZAVELO_TEST_GUILESS_MAIN(NowPlayingTest)
+
+} // namespace tst_nowplaying
+
 #include "tst_nowplaying.moc"

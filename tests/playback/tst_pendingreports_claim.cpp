@@ -6,9 +6,13 @@
 #include "playback/reports/PendingOwnership.h"
 #include "tests/playback/support/PendingReportDoubles.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_pendingreports_claim
+{
 
 using namespace zavelo;
 
@@ -207,5 +211,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PendingReportsClaimTest)
+ZAVELO_TEST_GUILESS_MAIN(PendingReportsClaimTest)
+
+} // namespace tst_pendingreports_claim
+
 #include "tst_pendingreports_claim.moc"

@@ -3,6 +3,7 @@
 
 #include "playback/reports/FilePendingReportStore.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
+
+namespace tst_pendingreports_filestore
+{
 
 using namespace zavelo;
 
@@ -342,5 +346,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PendingReportsFileStoreTest)
+ZAVELO_TEST_GUILESS_MAIN(PendingReportsFileStoreTest)
+
+} // namespace tst_pendingreports_filestore
+
 #include "tst_pendingreports_filestore.moc"

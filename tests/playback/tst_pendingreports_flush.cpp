@@ -8,11 +8,15 @@
 #include "tests/playback/support/PendingReportDoubles.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_pendingreports_flush
+{
 
 using namespace zavelo;
 using PendingReports::FlushResult;
@@ -220,5 +224,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PendingReportsFlushTest)
+ZAVELO_TEST_GUILESS_MAIN(PendingReportsFlushTest)
+
+} // namespace tst_pendingreports_flush
+
 #include "tst_pendingreports_flush.moc"

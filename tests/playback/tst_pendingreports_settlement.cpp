@@ -6,9 +6,13 @@
 #include "playback/reports/PendingReports.h"
 #include "tests/playback/support/PendingReportDoubles.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_pendingreports_settlement
+{
 
 using namespace zavelo;
 
@@ -191,5 +195,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PendingReportsSettlementTest)
+ZAVELO_TEST_GUILESS_MAIN(PendingReportsSettlementTest)
+
+} // namespace tst_pendingreports_settlement
+
 #include "tst_pendingreports_settlement.moc"

@@ -14,17 +14,8 @@
 
 void qml_register_types_Zavelo_Playback();
 
-// Mesa's software driver leaks a little per context and is unloaded with the display, so its leaks cannot be told
-// apart by name: the test keeps it loaded and names it.
-extern "C" const char *__asan_default_options()
+namespace tst_render
 {
-    return "suppressions=" QT_TESTCASE_SOURCEDIR "/support/xkbcommon.asan.supp";
-}
-
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:swrast_dri.so\n";
-}
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -106,4 +97,7 @@ void RenderTest::showsTheVideoInQtQuick()
 }
 
 ZAVELO_PLAYER_TEST_MAIN(RenderTest)
+
+} // namespace tst_render
+
 #include "tst_render.moc"

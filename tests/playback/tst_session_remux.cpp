@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_session_remux
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -201,4 +204,7 @@ void SessionRemuxTest::stopWhileTheServerOpensTheStreamClosesIt()
 }
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionRemuxTest)
+
+} // namespace tst_session_remux
+
 #include "tst_session_remux.moc"

@@ -8,9 +8,11 @@
 #include <QTcpServer>
 #include <QtTest>
 
+namespace tst_session_reports
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-Q_DECLARE_METATYPE(zavelo::PlaybackState)
 
 namespace
 {
@@ -419,4 +421,7 @@ void SessionReportsTest::queueKeepsOnlyTheLastOfTrailingProgressReports()
 }
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionReportsTest)
+
+} // namespace tst_session_reports
+
 #include "tst_session_reports.moc"

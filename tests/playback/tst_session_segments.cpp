@@ -7,9 +7,11 @@
 
 #include <QtTest>
 
+namespace tst_session_segments
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-Q_DECLARE_METATYPE(zavelo::SegmentSkipMode)
 
 namespace
 {
@@ -200,4 +202,7 @@ void SessionSegmentsTest::skippingCredits()
 }
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionSegmentsTest)
+
+} // namespace tst_session_segments
+
 #include "tst_session_segments.moc"

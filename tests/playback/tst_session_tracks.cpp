@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+namespace tst_session_tracks
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -256,4 +259,7 @@ void SessionTracksTest::remuxTrackChangeReopensTheStream()
 }
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SessionTracksTest)
+
+} // namespace tst_session_tracks
+
 #include "tst_session_tracks.moc"

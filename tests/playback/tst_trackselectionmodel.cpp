@@ -1,6 +1,10 @@
 #include "playback/TrackSelectionModel.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_trackselectionmodel
+{
 
 using namespace zavelo;
 
@@ -331,5 +335,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TrackSelectionModelTest)
+ZAVELO_TEST_GUILESS_MAIN(TrackSelectionModelTest)
+
+} // namespace tst_trackselectionmodel
+
 #include "tst_trackselectionmodel.moc"

@@ -1,6 +1,29 @@
 #include "playback/TrackSelectionModel.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace zavelo
+{
+
+// Names a differing entry in a failure message.
+char *toString(const AudioOptionMap::Entry &entry)
+{
+    QStringList members;
+    for (qint64 member : entry.members)
+        members.append(QString::number(member));
+    return qstrdup(QStringLiteral("option %1: [%2] represented by %3")
+                       .arg(entry.option)
+                       .arg(members.join(u", "))
+                       .arg(entry.representative)
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace zavelo
+
+namespace tst_trackselectionmodel_audiomap
+{
 
 using namespace zavelo;
 
@@ -46,25 +69,6 @@ using Pairs = QList<AudioOptionMap::FallbackPair>;
 using Entries = QList<AudioOptionMap::Entry>;
 
 } // namespace
-
-namespace zavelo
-{
-
-// Names a differing entry in a failure message.
-char *toString(const AudioOptionMap::Entry &entry)
-{
-    QStringList members;
-    for (qint64 member : entry.members)
-        members.append(QString::number(member));
-    return qstrdup(QStringLiteral("option %1: [%2] represented by %3")
-                       .arg(entry.option)
-                       .arg(members.join(u", "))
-                       .arg(entry.representative)
-                       .toUtf8()
-                       .constData());
-}
-
-} // namespace zavelo
 
 class AudioOptionMapTest : public QObject
 {
@@ -149,5 +153,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AudioOptionMapTest)
+ZAVELO_TEST_GUILESS_MAIN(AudioOptionMapTest)
+
+} // namespace tst_trackselectionmodel_audiomap
+
 #include "tst_trackselectionmodel_audiomap.moc"

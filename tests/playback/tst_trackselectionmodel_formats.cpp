@@ -1,6 +1,10 @@
 #include "playback/TrackSelectionModelFormats.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_trackselectionmodel_formats
+{
 
 using namespace zavelo;
 
@@ -42,5 +46,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FourCharCodeTest)
+ZAVELO_TEST_GUILESS_MAIN(FourCharCodeTest)
+
+} // namespace tst_trackselectionmodel_formats
+
 #include "tst_trackselectionmodel_formats.moc"

@@ -6,6 +6,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,11 +15,10 @@
 #include <QTest>
 #include <functional>
 
-using namespace zavelo;
+namespace tst_client_items
+{
 
-Q_DECLARE_METATYPE(zavelo::ZaveloError)
-Q_DECLARE_METATYPE(zavelo::ArtworkRef)
-Q_DECLARE_METATYPE(zavelo::ArtworkFormat)
+using namespace zavelo;
 
 namespace
 {
@@ -534,5 +534,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientItemsTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientItemsTest)
+
+} // namespace tst_client_items
+
 #include "tst_client_items.moc"

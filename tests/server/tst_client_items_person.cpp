@@ -7,6 +7,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -19,11 +20,11 @@
 #include <QUrlQuery>
 #include <algorithm>
 
+namespace tst_client_items_person
+{
+
 using namespace zavelo;
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(zavelo::ZaveloError)
-Q_DECLARE_METATYPE(zavelo::LibraryKind)
 
 namespace
 {
@@ -456,5 +457,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientItemsPersonTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientItemsPersonTest)
+
+} // namespace tst_client_items_person
+
 #include "tst_client_items_person.moc"

@@ -5,11 +5,15 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTest>
+
+namespace tst_client_library
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -461,5 +465,8 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientLibraryTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientLibraryTest)
+
+} // namespace tst_client_library
+
 #include "tst_client_library.moc"

@@ -2,8 +2,12 @@
 
 #include "core/FolderID.h"
 #include "server/library/FolderTree.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_client_library_foldertree
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -152,5 +156,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FolderTreeTest)
+ZAVELO_TEST_GUILESS_MAIN(FolderTreeTest)
+
+} // namespace tst_client_library_foldertree
+
 #include "tst_client_library_foldertree.moc"

@@ -4,10 +4,14 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QTest>
+
+namespace tst_client_library_fresh
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -324,5 +328,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientFreshTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientFreshTest)
+
+} // namespace tst_client_library_fresh
+
 #include "tst_client_library_fresh.moc"

@@ -6,12 +6,16 @@
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace tst_client_live
+{
 
 using namespace zavelo;
 
@@ -433,5 +437,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientLiveTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientLiveTest)
+
+} // namespace tst_client_live
+
 #include "tst_client_live.moc"

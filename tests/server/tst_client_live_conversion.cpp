@@ -5,8 +5,12 @@
 #include "server/live/LiveTVProfile.h"
 #include "server/live/RemuxProfile.h"
 #include "server/wire/WireCoding.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_client_live_conversion
+{
 
 using namespace zavelo;
 
@@ -260,5 +264,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientLiveConversionTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientLiveConversionTest)
+
+} // namespace tst_client_live_conversion
+
 #include "tst_client_live_conversion.moc"

@@ -5,6 +5,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,9 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace tst_client_live_remux
+{
 
 using namespace zavelo;
 using namespace std::chrono_literals;
@@ -347,5 +351,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientLiveRemuxTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientLiveRemuxTest)
+
+} // namespace tst_client_live_remux
+
 #include "tst_client_live_remux.moc"

@@ -1,12 +1,14 @@
 // Whether a playback-information answer offers a real remux: the video copied, a wanted subtitle as an HLS track.
 
 #include "server/live/RemuxVerdict.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_client_live_remuxverdict
+{
 
-Q_DECLARE_METATYPE(RemuxVerdict)
+using namespace zavelo;
 
 namespace
 {
@@ -161,5 +163,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ClientLiveRemuxVerdictTest)
+ZAVELO_TEST_GUILESS_MAIN(ClientLiveRemuxVerdictTest)
+
+} // namespace tst_client_live_remuxverdict
+
 #include "tst_client_live_remuxverdict.moc"

@@ -1,6 +1,10 @@
 #include "server/HttpExchange.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_httpexchange
+{
 
 using namespace zavelo;
 
@@ -32,5 +36,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HttpExchangeTest)
+ZAVELO_TEST_GUILESS_MAIN(HttpExchangeTest)
+
+} // namespace tst_httpexchange
+
 #include "tst_httpexchange.moc"

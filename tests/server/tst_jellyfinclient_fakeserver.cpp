@@ -4,11 +4,15 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
+
+namespace tst_jellyfinclient_fakeserver
+{
 
 using namespace zavelo;
 using namespace std::chrono_literals;
@@ -168,5 +172,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(JellyfinClientFakeServerTest)
+ZAVELO_TEST_GUILESS_MAIN(JellyfinClientFakeServerTest)
+
+} // namespace tst_jellyfinclient_fakeserver
+
 #include "tst_jellyfinclient_fakeserver.moc"

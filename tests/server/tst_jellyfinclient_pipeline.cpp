@@ -3,9 +3,13 @@
 
 #include "server/JellyfinClient.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_jellyfinclient_pipeline
+{
 
 using namespace zavelo;
 
@@ -83,8 +87,6 @@ const QByteArray authResult = R"({"User":{"Name":"Ann","Id":"u1","PrimaryImageTa
                               R"("ServerId":"s"})";
 
 } // namespace
-
-Q_DECLARE_METATYPE(zavelo::ServerCheckFailure)
 
 class JellyfinClientPipelineTest : public QObject
 {
@@ -465,5 +467,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(JellyfinClientPipelineTest)
+ZAVELO_TEST_GUILESS_MAIN(JellyfinClientPipelineTest)
+
+} // namespace tst_jellyfinclient_pipeline
+
 #include "tst_jellyfinclient_pipeline.moc"

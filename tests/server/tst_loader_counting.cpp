@@ -1,5 +1,6 @@
 #include "server/transport/CountingLoader.h"
 #include "server/transport/DefaultLoader.h"
+#include "tests/support/TestMain.h"
 
 #include "core/async/ManualClock.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -7,6 +8,9 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_loader_counting
+{
 
 using namespace zavelo;
 using namespace std::chrono_literals;
@@ -220,5 +224,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CountingLoaderTest)
+ZAVELO_TEST_GUILESS_MAIN(CountingLoaderTest)
+
+} // namespace tst_loader_counting
+
 #include "tst_loader_counting.moc"

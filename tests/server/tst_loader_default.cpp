@@ -1,4 +1,5 @@
 #include "server/transport/DefaultLoader.h"
+#include "tests/support/TestMain.h"
 
 #include "core/UserAgent.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -12,6 +13,9 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+namespace tst_loader_default
+{
 
 using namespace zavelo;
 using namespace std::chrono_literals;
@@ -327,5 +331,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DefaultLoaderTest)
+ZAVELO_TEST_GUILESS_MAIN(DefaultLoaderTest)
+
+} // namespace tst_loader_default
+
 #include "tst_loader_default.moc"

@@ -1,6 +1,10 @@
 #include "server/transport/NetworkErrorMapping.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_loader_errormapping
+{
 
 using namespace zavelo;
 
@@ -78,5 +82,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LoaderErrorMappingTest)
+ZAVELO_TEST_GUILESS_MAIN(LoaderErrorMappingTest)
+
+} // namespace tst_loader_errormapping
+
 #include "tst_loader_errormapping.moc"

@@ -1,4 +1,5 @@
 #include "server/probes/LocalNetworkProbe.h"
+#include "tests/support/TestMain.h"
 
 #include "core/async/ManualClock.h"
 #include "core/async/SystemClock.h"
@@ -8,10 +9,11 @@
 #include <cerrno>
 #include <cmath>
 
+namespace tst_probe_localnetwork
+{
+
 using namespace zavelo;
 using Kind = ConnectionState::Kind;
-
-Q_DECLARE_METATYPE(ConnectionState)
 
 namespace
 {
@@ -67,8 +69,6 @@ quint16 closedPort()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Rule)
 
 class LocalNetworkProbeTest : public QObject
 {
@@ -320,5 +320,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LocalNetworkProbeTest)
+ZAVELO_TEST_GUILESS_MAIN(LocalNetworkProbeTest)
+
+} // namespace tst_probe_localnetwork
+
 #include "tst_probe_localnetwork.moc"

@@ -1,10 +1,14 @@
 #include "server/probes/NetworkPath.h"
+#include "tests/support/TestMain.h"
 
 #include "core/async/ManualClock.h"
 #include "core/async/SystemClock.h"
 
 #include <QNetworkInformation>
 #include <QTest>
+
+namespace tst_probe_networkpath
+{
 
 using namespace zavelo;
 
@@ -151,5 +155,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NetworkPathTest)
+ZAVELO_TEST_GUILESS_MAIN(NetworkPathTest)
+
+} // namespace tst_probe_networkpath
+
 #include "tst_probe_networkpath.moc"

@@ -1,6 +1,10 @@
 #include "server/probes/ServerCheckClassification.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_probe_servercheckfailure
+{
 
 using namespace zavelo;
 
@@ -69,5 +73,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ServerCheckFailureTest)
+ZAVELO_TEST_GUILESS_MAIN(ServerCheckFailureTest)
+
+} // namespace tst_probe_servercheckfailure
+
 #include "tst_probe_servercheckfailure.moc"

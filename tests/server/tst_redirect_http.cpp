@@ -1,10 +1,14 @@
 #include "server/transport/DefaultLoader.h"
+#include "tests/support/TestMain.h"
 
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QTest>
+
+namespace tst_redirect_http
+{
 
 using namespace zavelo;
 
@@ -17,8 +21,6 @@ using LoadResult = Result<ServerResponse, LoadFailure>;
 enum class Place { http, otherHttp, https, localhostName, subdomainName };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Place)
 
 /// Redirects over real HTTP between servers on the loopback interface: a plain one, a second plain one on
 /// another port, and one with TLS whose certificate this test trusts.
@@ -167,5 +169,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RedirectHttpTest)
+ZAVELO_TEST_GUILESS_MAIN(RedirectHttpTest)
+
+} // namespace tst_redirect_http
+
 #include "tst_redirect_http.moc"

@@ -1,7 +1,11 @@
 #include "server/transport/RedirectRule.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <QUrl>
+
+namespace tst_redirectrule
+{
 
 using namespace zavelo;
 
@@ -53,5 +57,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RedirectRuleTest)
+ZAVELO_TEST_GUILESS_MAIN(RedirectRuleTest)
+
+} // namespace tst_redirectrule
+
 #include "tst_redirectrule.moc"

@@ -1,6 +1,10 @@
 #include "server/RequestParts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_requestparts
+{
 
 using namespace zavelo;
 
@@ -152,5 +156,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RequestPartsTest)
+ZAVELO_TEST_GUILESS_MAIN(RequestPartsTest)
+
+} // namespace tst_requestparts
+
 #include "tst_requestparts.moc"

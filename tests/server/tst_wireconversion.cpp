@@ -2,15 +2,14 @@
 #include "server/wire/ServerDate.h"
 #include "server/wire/WireCoding.h"
 #include "server/wire/WireConversion.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_wireconversion
+{
 
-Q_DECLARE_METATYPE(zavelo::ArtworkRef)
-Q_DECLARE_METATYPE(zavelo::Container)
-Q_DECLARE_METATYPE(zavelo::VideoCodec)
-Q_DECLARE_METATYPE(zavelo::LibraryKind)
+using namespace zavelo;
 
 namespace
 {
@@ -484,5 +483,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WireConversionTest)
+ZAVELO_TEST_GUILESS_MAIN(WireConversionTest)
+
+} // namespace tst_wireconversion
+
 #include "tst_wireconversion.moc"

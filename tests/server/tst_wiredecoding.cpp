@@ -9,14 +9,19 @@
 #include "server/wire/WireCoding.h"
 #include "server/wire/WireDocument.h"
 #include "server/wire/WireObject.h"
+#include "tests/support/TestMain.h"
 
 #include <QDebug>
 #include <QTest>
 #include <limits>
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace tst_wiredecoding
+{
+
+#if defined(__SANITIZE_ADDRESS__)
 #endif
 
 using namespace zavelo;
@@ -479,5 +484,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WireDecodingTest)
+ZAVELO_TEST_GUILESS_MAIN(WireDecodingTest)
+
+} // namespace tst_wiredecoding
+
 #include "tst_wiredecoding.moc"

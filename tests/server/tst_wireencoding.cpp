@@ -2,8 +2,12 @@
 #include "server/wire/PlaybackInfoRequest.h"
 #include "server/wire/PlaybackReport.h"
 #include "server/wire/WireCoding.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_wireencoding
+{
 
 using namespace zavelo;
 
@@ -180,5 +184,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WireEncodingTest)
+ZAVELO_TEST_GUILESS_MAIN(WireEncodingTest)
+
+} // namespace tst_wireencoding
+
 #include "tst_wireencoding.moc"

@@ -1,13 +1,15 @@
 #include "server/wire/ServerDate.h"
 #include "server/wire/Ticks.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <QTimeZone>
 #include <limits>
 
-using namespace zavelo;
+namespace tst_wireunits
+{
 
-Q_DECLARE_METATYPE(zavelo::Duration)
+using namespace zavelo;
 
 namespace
 {
@@ -116,5 +118,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WireUnitsTest)
+ZAVELO_TEST_GUILESS_MAIN(WireUnitsTest)
+
+} // namespace tst_wireunits
+
 #include "tst_wireunits.moc"

@@ -1,26 +1,14 @@
 #pragma once
 
-// The test programs that make mpv players: QtTest's own main, with the process set up for mpv once, right after
-// the application object and before any test starts a thread.
+// The tests that make mpv players: the process is set up for mpv once, right after the application object and
+// before any test starts a thread.
 
 #include "playback/MpvPlayer.h"
+#include "tests/support/TestMain.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QTest>
-
-#define ZAVELO_PLAYER_TEST_MAIN_WITH(Application, TestObject)                                                          \
-    int main(int argc, char **argv)                                                                                    \
-    {                                                                                                                  \
-        Application app(argc, argv);                                                                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
-        zavelo::MpvPlayer::setUpProcess();                                                                             \
-        TestObject test;                                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&test, argc, argv);                                                                        \
-    }
-
-/// In place of QTEST_GUILESS_MAIN.
-#define ZAVELO_PLAYER_TEST_GUILESS_MAIN(TestObject) ZAVELO_PLAYER_TEST_MAIN_WITH(QCoreApplication, TestObject)
-/// In place of QTEST_MAIN, for tests that open windows.
-#define ZAVELO_PLAYER_TEST_MAIN(TestObject) ZAVELO_PLAYER_TEST_MAIN_WITH(QGuiApplication, TestObject)
+/// In place of ZAVELO_TEST_GUILESS_MAIN.
+#define ZAVELO_PLAYER_TEST_GUILESS_MAIN(TestObject)                                                                    \
+    ZAVELO_TEST_REGISTER(TestObject, zavelo::test::Application::core, &zavelo::MpvPlayer::setUpProcess)
+/// In place of ZAVELO_TEST_MAIN, for tests that open windows.
+#define ZAVELO_PLAYER_TEST_MAIN(TestObject)                                                                            \
+    ZAVELO_TEST_REGISTER(TestObject, zavelo::test::Application::gui, &zavelo::MpvPlayer::setUpProcess)

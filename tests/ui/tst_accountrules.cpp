@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/AccountRules.h"
 
 #include <QTest>
+
+namespace tst_accountrules
+{
 
 using namespace zavelo::ui;
 using namespace Qt::StringLiterals;
@@ -79,5 +83,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(AccountRulesTest)
+
+} // namespace tst_accountrules
+
 #include "tst_accountrules.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "ui/views/rules/ArtworkRules.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
+
+namespace tst_artworkrules
+{
 
 using namespace zavelo::ui;
 
@@ -163,5 +167,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ArtworkRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(ArtworkRulesTest)
+
+} // namespace tst_artworkrules
+
 #include "tst_artworkrules.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/views/rules/AvatarRules.h"
 
 #include <QTest>
+
+namespace tst_avatarrules
+{
 
 using namespace zavelo::ui;
 using namespace Qt::StringLiterals;
@@ -68,5 +72,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AvatarRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(AvatarRulesTest)
+
+} // namespace tst_avatarrules
+
 #include "tst_avatarrules.moc"

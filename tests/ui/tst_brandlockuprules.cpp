@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/LockupRules.h"
 
 #include <QTest>
+
+namespace tst_brandlockuprules
+{
 
 using namespace zavelo::ui;
 
@@ -92,5 +96,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrandLockupRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(BrandLockupRulesTest)
+
+} // namespace tst_brandlockuprules
+
 #include "tst_brandlockuprules.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/NextEpisodeRules.h"
 #include "ui/components/ZaveloButtonRules.h"
 
 #include <QTest>
+
+namespace tst_buttondescription
+{
 
 using namespace zavelo::ui;
 
@@ -51,5 +55,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ButtonDescriptionTest)
+ZAVELO_TEST_GUILESS_MAIN(ButtonDescriptionTest)
+
+} // namespace tst_buttondescription
+
 #include "tst_buttondescription.moc"

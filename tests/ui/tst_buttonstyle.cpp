@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/ButtonStyle.h"
 
 #include <QTest>
+
+namespace tst_buttonstyle
+{
 
 using namespace zavelo::ui;
 
@@ -216,5 +220,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ButtonStyleTest)
+ZAVELO_TEST_GUILESS_MAIN(ButtonStyleTest)
+
+} // namespace tst_buttonstyle
+
 #include "tst_buttonstyle.moc"

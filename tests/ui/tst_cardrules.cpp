@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/CardRules.h"
 #include "ui/components/CategoryPictures.h"
 
 #include <QTest>
+
+namespace tst_cardrules
+{
 
 using namespace zavelo::ui;
 
@@ -120,5 +124,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CardRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(CardRulesTest)
+
+} // namespace tst_cardrules
+
 #include "tst_cardrules.moc"

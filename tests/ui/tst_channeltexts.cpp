@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/ChannelContent.h"
 
 #include <QTest>
+
+namespace tst_channeltexts
+{
 
 using namespace zavelo::ui;
 
@@ -70,5 +74,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChannelTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(ChannelTextsTest)
+
+} // namespace tst_channeltexts
+
 #include "tst_channeltexts.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "ui/views/rules/CodeTileRules.h"
 #include "ui/views/rules/PopMotion.h"
 
 #include <QTest>
 #include <cmath>
+
+namespace tst_codetilerules
+{
 
 using namespace zavelo::ui;
 using namespace Qt::StringLiterals;
@@ -118,5 +122,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CodeTileRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(CodeTileRulesTest)
+
+} // namespace tst_codetilerules
+
 #include "tst_codetilerules.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/DownloadButtonState.h"
 
 #include <QTest>
 #include <limits>
+
+namespace tst_downloadrules
+{
 
 using namespace zavelo::ui;
 
@@ -163,5 +167,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadRulesTest)
+
+} // namespace tst_downloadrules
+
 #include "tst_downloadrules.moc"

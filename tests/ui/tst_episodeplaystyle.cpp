@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "ui/views/DiscMask.h"
 #include "ui/views/EpisodePlayStyle.h"
 
 #include <QTest>
+
+namespace tst_episodeplaystyle
+{
 
 using namespace zavelo::ui;
 
@@ -63,5 +67,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(EpisodePlayStyleTest)
+ZAVELO_TEST_GUILESS_MAIN(EpisodePlayStyleTest)
+
+} // namespace tst_episodeplaystyle
+
 #include "tst_episodeplaystyle.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/EpisodeRowActions.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_episoderowactions
+{
 
 using namespace zavelo::ui;
 
@@ -81,5 +85,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(EpisodeRowActionsTest)
+ZAVELO_TEST_GUILESS_MAIN(EpisodeRowActionsTest)
+
+} // namespace tst_episoderowactions
+
 #include "tst_episoderowactions.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/EpisodeRowLayout.h"
 
 #include <QTest>
+
+namespace tst_episoderowlayout
+{
 
 using namespace zavelo::ui;
 
@@ -170,5 +174,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(EpisodeRowLayoutTest)
+ZAVELO_TEST_GUILESS_MAIN(EpisodeRowLayoutTest)
+
+} // namespace tst_episoderowlayout
+
 #include "tst_episoderowlayout.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/behaviours/GestureRules.h"
 
 #include <QTest>
+
+namespace tst_gesturerules
+{
 
 using namespace zavelo::ui;
 
@@ -50,5 +54,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GestureRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(GestureRulesTest)
+
+} // namespace tst_gesturerules
+
 #include "tst_gesturerules.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/HeroGeometry.h"
 
 #include <QTest>
+
+namespace tst_herogeometry
+{
 
 using namespace zavelo::ui;
 
@@ -130,5 +134,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HeroGeometryTest)
+ZAVELO_TEST_GUILESS_MAIN(HeroGeometryTest)
+
+} // namespace tst_herogeometry
+
 #include "tst_herogeometry.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "ui/layout/FoldPaneGeometry.h"
 #include "ui/layout/LayoutMetrics.h"
 #include "ui/layout/ZaveloLayout.h"
 
 #include <QTest>
+
+namespace tst_layout
+{
 
 using namespace zavelo::ui;
 
@@ -426,5 +430,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LayoutTest)
+ZAVELO_TEST_GUILESS_MAIN(LayoutTest)
+
+} // namespace tst_layout
+
 #include "tst_layout.moc"

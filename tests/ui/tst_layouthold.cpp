@@ -1,7 +1,11 @@
 #include "core/async/ManualClock.h"
+#include "tests/support/TestMain.h"
 #include "ui/layout/LayoutHold.h"
 
 #include <QTest>
+
+namespace tst_layouthold
+{
 
 using namespace zavelo;
 using namespace zavelo::ui;
@@ -114,5 +118,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LayoutHoldTest)
+ZAVELO_TEST_GUILESS_MAIN(LayoutHoldTest)
+
+} // namespace tst_layouthold
+
 #include "tst_layouthold.moc"

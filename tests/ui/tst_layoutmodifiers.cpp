@@ -1,13 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "ui/layout/LayoutModifiers.h"
 #include "ui/layout/SeasonMetrics.h"
 
 #include <QTest>
 
-using namespace zavelo::ui;
+namespace tst_layoutmodifiers
+{
 
-Q_DECLARE_METATYPE(PaddedLength)
-Q_DECLARE_METATYPE(RingedLength)
-Q_DECLARE_METATYPE(RingInset)
+using namespace zavelo::ui;
 
 class LayoutModifiersTest : public QObject
 {
@@ -73,5 +73,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LayoutModifiersTest)
+ZAVELO_TEST_GUILESS_MAIN(LayoutModifiersTest)
+
+} // namespace tst_layoutmodifiers
+
 #include "tst_layoutmodifiers.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/FirstFit.h"
 
 #include <QTest>
+
+namespace tst_messagepanelrules
+{
 
 using namespace zavelo::ui;
 
@@ -33,5 +37,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MessagePanelRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(MessagePanelRulesTest)
+
+} // namespace tst_messagepanelrules
+
 #include "tst_messagepanelrules.moc"

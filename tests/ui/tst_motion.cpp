@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "ui/environment/Motion.h"
 
 #include <QDBusConnection>
@@ -6,6 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <utility>
+
+namespace tst_motion
+{
 
 using namespace zavelo::ui;
 
@@ -82,5 +86,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MotionTest)
+ZAVELO_TEST_GUILESS_MAIN(MotionTest)
+
+} // namespace tst_motion
+
 #include "tst_motion.moc"

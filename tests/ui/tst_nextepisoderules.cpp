@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/NextEpisodeRules.h"
 
 #include <QTest>
+
+namespace tst_nextepisoderules
+{
 
 using namespace zavelo::ui;
 
@@ -43,5 +47,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NextEpisodeRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(NextEpisodeRulesTest)
+
+} // namespace tst_nextepisoderules
+
 #include "tst_nextepisoderules.moc"

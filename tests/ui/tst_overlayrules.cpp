@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "ui/views/rules/BadgeRules.h"
 #include "ui/views/rules/LogoTileRules.h"
 #include "ui/views/rules/ProgressRules.h"
@@ -5,6 +6,9 @@
 
 #include <QTest>
 #include <limits>
+
+namespace tst_overlayrules
+{
 
 using namespace zavelo::ui;
 using namespace Qt::StringLiterals;
@@ -114,5 +118,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OverlayRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(OverlayRulesTest)
+
+} // namespace tst_overlayrules
+
 #include "tst_overlayrules.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/PanelStyle.h"
 
 #include <QTest>
+
+namespace tst_panelstyle
+{
 
 using namespace zavelo::ui;
 
@@ -44,5 +48,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PanelStyleTest)
+ZAVELO_TEST_GUILESS_MAIN(PanelStyleTest)
+
+} // namespace tst_panelstyle
+
 #include "tst_panelstyle.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/layout/ZaveloLayout.h"
 
 #include <QTest>
+
+namespace tst_pillsarrangement
+{
 
 using namespace zavelo::ui;
 
@@ -45,5 +49,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PillsArrangementTest)
+ZAVELO_TEST_GUILESS_MAIN(PillsArrangementTest)
+
+} // namespace tst_pillsarrangement
+
 #include "tst_pillsarrangement.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/RowStyle.h"
 
 #include <QTest>
+
+namespace tst_rowstyle
+{
 
 using namespace zavelo::ui;
 
@@ -122,5 +126,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RowStyleTest)
+ZAVELO_TEST_GUILESS_MAIN(RowStyleTest)
+
+} // namespace tst_rowstyle
+
 #include "tst_rowstyle.moc"

@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/containers/ScrollRules.h"
 
 #include <QTest>
+
+namespace tst_scrollrules
+{
 
 using namespace zavelo::ui;
 
@@ -40,5 +44,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ScrollRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(ScrollRulesTest)
+
+} // namespace tst_scrollrules
+
 #include "tst_scrollrules.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "ui/containers/QtSpring.h"
 #include "ui/containers/ShelfReveal.h"
 #include "ui/containers/ShelfRules.h"
@@ -5,12 +6,13 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+namespace tst_shelfrules
+{
+
 using namespace zavelo::ui;
 
 using OptionalReveal = std::optional<ShelfReveal>;
 using OptionalId = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalReveal)
-Q_DECLARE_METATYPE(OptionalId)
 
 class ShelfRulesTest : public QObject
 {
@@ -134,5 +136,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ShelfRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(ShelfRulesTest)
+
+} // namespace tst_shelfrules
+
 #include "tst_shelfrules.moc"

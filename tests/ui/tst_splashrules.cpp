@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "ui/components/SplashRules.h"
 
 #include <QTest>
+
+namespace tst_splashrules
+{
 
 using namespace zavelo::ui;
 using namespace Qt::StringLiterals;
@@ -74,5 +78,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SplashRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(SplashRulesTest)
+
+} // namespace tst_splashrules
+
 #include "tst_splashrules.moc"

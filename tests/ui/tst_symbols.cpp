@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "ui/resources/ResourceBundle.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
@@ -5,6 +6,9 @@
 #include <QMetaEnum>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_symbols
+{
 
 using namespace zavelo::ui;
 
@@ -114,5 +118,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SymbolsTest)
+ZAVELO_TEST_GUILESS_MAIN(SymbolsTest)
+
+} // namespace tst_symbols
+
 #include "tst_symbols.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QMetaProperty>
 #include <QTest>
+
+namespace tst_theme
+{
 
 using namespace zavelo::ui;
 
@@ -415,5 +419,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ThemeTest)
+ZAVELO_TEST_GUILESS_MAIN(ThemeTest)
+
+} // namespace tst_theme
+
 #include "tst_theme.moc"

@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QFontInfo>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QTest>
+
+namespace tst_themechrome
+{
 
 using namespace zavelo::ui;
 
@@ -268,5 +272,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ThemeChromeTest)
+ZAVELO_TEST_GUILESS_MAIN(ThemeChromeTest)
+
+} // namespace tst_themechrome
+
 #include "tst_themechrome.moc"

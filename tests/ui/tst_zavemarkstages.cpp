@@ -1,12 +1,14 @@
+#include "tests/support/TestMain.h"
 #include "ui/mark/ZaveMarkStages.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
 
-using namespace zavelo::ui;
+namespace tst_zavemarkstages
+{
 
-Q_DECLARE_METATYPE(ZaveMarkStages)
+using namespace zavelo::ui;
 
 class ZaveMarkStagesTest : public QObject
 {
@@ -92,5 +94,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ZaveMarkStagesTest)
+ZAVELO_TEST_GUILESS_MAIN(ZaveMarkStagesTest)
+
+} // namespace tst_zavemarkstages
+
 #include "tst_zavemarkstages.moc"

@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_browsemodel
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace zavelo::catalogid;
@@ -100,4 +103,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(BrowseModelTest)
+
+} // namespace tst_browsemodel
+
 #include "tst_browsemodel.moc"

@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+namespace tst_chrome
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -209,4 +212,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(ChromeTest)
+
+} // namespace tst_chrome
+
 #include "tst_chrome.moc"

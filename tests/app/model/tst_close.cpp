@@ -11,6 +11,9 @@
 
 #include <QTest>
 
+namespace tst_close
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -154,4 +157,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(CloseTest)
+
+} // namespace tst_close
+
 #include "tst_close.moc"

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_construction
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -154,4 +157,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(ConstructionTest)
+
+} // namespace tst_construction
+
 #include "tst_construction.moc"

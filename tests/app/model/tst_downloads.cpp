@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+namespace tst_downloads
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -210,4 +213,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(DownloadsWiringTest)
+
+} // namespace tst_downloads
+
 #include "tst_downloads.moc"

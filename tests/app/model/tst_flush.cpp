@@ -9,6 +9,9 @@
 
 #include <QTest>
 
+namespace tst_flush
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -169,4 +172,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(FlushTest)
+
+} // namespace tst_flush
+
 #include "tst_flush.moc"

@@ -8,10 +8,11 @@
 
 #include <QTest>
 
+namespace tst_live
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::LiveOrigin)
 
 namespace
 {
@@ -100,4 +101,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(LiveTest)
+
+} // namespace tst_live
+
 #include "tst_live.moc"

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_menus
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -29,8 +32,6 @@ enum class Change {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Change)
 
 class MenusTest : public QObject
 {
@@ -139,4 +140,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(MenusTest)
+
+} // namespace tst_menus
+
 #include "tst_menus.moc"

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QUrlQuery>
 
+namespace tst_nextepisode
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace std::chrono_literals;
@@ -182,4 +185,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(NextEpisodeTest)
+
+} // namespace tst_nextepisode
+
 #include "tst_nextepisode.moc"

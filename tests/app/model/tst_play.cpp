@@ -9,11 +9,12 @@
 
 #include <QTest>
 
+namespace tst_play
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(zavelo::PlayOutcome)
 
 namespace
 {
@@ -295,4 +296,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(PlayTest)
+
+} // namespace tst_play
+
 #include "tst_play.moc"

@@ -9,10 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_restore
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::AppModel::Phase)
 
 namespace
 {
@@ -339,4 +340,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(RestoreTest)
+
+} // namespace tst_restore
+
 #include "tst_restore.moc"

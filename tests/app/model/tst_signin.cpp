@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+namespace tst_signin
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -186,4 +189,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SignInTest)
+
+} // namespace tst_signin
+
 #include "tst_signin.moc"

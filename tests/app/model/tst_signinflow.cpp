@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_signinflow
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -113,4 +116,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SignInFlowTest)
+
+} // namespace tst_signinflow
+
 #include "tst_signinflow.moc"

@@ -2,8 +2,12 @@
 
 #include "app/model/SignInMenuBack.h"
 #include "app/model/SignInTabKeys.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_signinrules
+{
 
 using namespace zavelo;
 using SignInField = SignInTabKeys::SignInField;
@@ -44,5 +48,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInRulesTest)
+
+} // namespace tst_signinrules
+
 #include "tst_signinrules.moc"

@@ -9,6 +9,9 @@
 
 #include <QTest>
 
+namespace tst_signout
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace std::chrono_literals;
@@ -195,4 +198,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(SignOutTest)
+
+} // namespace tst_signout
+
 #include "tst_signout.moc"

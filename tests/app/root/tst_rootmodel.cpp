@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_rootmodel
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Phase = AppModel::Phase;
@@ -155,4 +158,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(RootModelTest)
+
+} // namespace tst_rootmodel
+
 #include "tst_rootmodel.moc"

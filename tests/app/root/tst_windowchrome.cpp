@@ -10,6 +10,9 @@
 
 #include <QTest>
 
+namespace tst_windowchrome
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Command = MenuEntry::Command;
@@ -158,4 +161,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_GUILESS_MAIN(WindowChromeTest)
+
+} // namespace tst_windowchrome
+
 #include "tst_windowchrome.moc"

@@ -19,6 +19,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_rootview
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Phase = AppModel::Phase;
@@ -424,5 +427,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_MAIN(RootViewTest)
+
+} // namespace tst_rootview
 
 #include "tst_rootview.moc"

@@ -4,9 +4,13 @@
 
 #include "app/shell/TitleRowHost.h"
 #include "app/shell/TitleRowSlot.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
+
+namespace tst_titlerow
+{
 
 using namespace zavelo;
 
@@ -250,6 +254,8 @@ Item {
     }
 };
 
-QTEST_MAIN(TitleRowTest)
+ZAVELO_TEST_MAIN(TitleRowTest)
+
+} // namespace tst_titlerow
 
 #include "tst_titlerow.moc"

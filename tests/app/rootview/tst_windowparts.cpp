@@ -3,9 +3,13 @@
 
 #include "app/shell/MenuCommands.h"
 #include "app/shell/SidebarController.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
+
+namespace tst_windowparts
+{
 
 using namespace zavelo;
 
@@ -142,6 +146,8 @@ Item {
     }
 };
 
-QTEST_MAIN(WindowPartsTest)
+ZAVELO_TEST_MAIN(WindowPartsTest)
+
+} // namespace tst_windowparts
 
 #include "tst_windowparts.moc"

@@ -2,9 +2,13 @@
 // the check command following its flag.
 
 #include "app/shell/DirectUpdates.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_directupdates
+{
 
 using namespace zavelo;
 
@@ -93,5 +97,8 @@ void DirectUpdatesTest::laterFlagChangesFollow()
     QCOMPARE(changes.count(), 2);
 }
 
-QTEST_GUILESS_MAIN(DirectUpdatesTest)
+ZAVELO_TEST_GUILESS_MAIN(DirectUpdatesTest)
+
+} // namespace tst_directupdates
+
 #include "tst_directupdates.moc"

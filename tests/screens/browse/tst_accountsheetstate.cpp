@@ -4,15 +4,18 @@
 
 #include "screens/browse/AccountSheetState.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_accountsheetstate
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 
 using Steps = std::function<void(BrowseModel &, AccountSheetState &)>;
-Q_DECLARE_METATYPE(Steps)
 
 namespace
 {
@@ -208,5 +211,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountSheetStateTest)
+ZAVELO_TEST_GUILESS_MAIN(AccountSheetStateTest)
+
+} // namespace tst_accountsheetstate
+
 #include "tst_accountsheetstate.moc"

@@ -1,9 +1,13 @@
 #include "screens/browse/ArtworkDecoding.h"
+#include "tests/support/TestMain.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTest>
+
+namespace tst_artworkdecoding
+{
 
 using namespace zavelo;
 
@@ -83,5 +87,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ArtworkDecodingTest)
+ZAVELO_TEST_GUILESS_MAIN(ArtworkDecodingTest)
+
+} // namespace tst_artworkdecoding
+
 #include "tst_artworkdecoding.moc"

@@ -1,4 +1,5 @@
 #include "screens/browse/ArtworkImage.h"
+#include "tests/support/TestMain.h"
 
 #include "core/async/AsyncStream.h"
 
@@ -14,17 +15,8 @@
 
 void qml_register_types_Zavelo_Screens_Browse();
 
-// Mesa's software driver leaks a little per context and is unloaded with the display, so its leaks cannot be told
-// apart by name: the test keeps it loaded and names it.
-extern "C" const char *__asan_default_options()
+namespace tst_artworkgrid
 {
-    return "suppressions=" QT_TESTCASE_SOURCEDIR "/xkbcommon.asan.supp";
-}
-
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:swrast_dri.so\n";
-}
 
 using namespace zavelo;
 
@@ -350,5 +342,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ArtworkGridTest)
+ZAVELO_TEST_MAIN(ArtworkGridTest)
+
+} // namespace tst_artworkgrid
+
 #include "tst_artworkgrid.moc"

@@ -1,4 +1,5 @@
 #include "screens/browse/ArtworkLoader.h"
+#include "tests/support/TestMain.h"
 
 #include "tests/support/AwaitTask.h"
 
@@ -10,9 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_artworkloader
+{
 
-Q_DECLARE_METATYPE(std::optional<QByteArray>)
+using namespace zavelo;
 
 namespace
 {
@@ -205,5 +207,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ArtworkLoaderTest)
+ZAVELO_TEST_GUILESS_MAIN(ArtworkLoaderTest)
+
+} // namespace tst_artworkloader
+
 #include "tst_artworkloader.moc"

@@ -1,5 +1,6 @@
 #include "screens/browse/ArtworkStore.h"
 #include "screens/browse/PreferredArtwork.h"
+#include "tests/support/TestMain.h"
 
 #include "core/async/AsyncStream.h"
 #include "tests/support/AwaitTask.h"
@@ -9,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace tst_artworkstore
+{
 
 using namespace zavelo;
 
@@ -382,5 +386,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ArtworkStoreTest)
+ZAVELO_TEST_GUILESS_MAIN(ArtworkStoreTest)
+
+} // namespace tst_artworkstore
+
 #include "tst_artworkstore.moc"

@@ -2,9 +2,13 @@
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/screens/detail/support/Titles.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_browseactions
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -299,5 +303,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowseActionsTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowseActionsTest)
+
+} // namespace tst_browseactions
+
 #include "tst_browseactions.moc"

@@ -1,14 +1,17 @@
 #include "screens/browse/texts/ErrorTexts.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_browselibraries
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 
 using Change = std::function<Task<>(BrowseModel &)>;
-Q_DECLARE_METATYPE(Change)
 
 namespace
 {
@@ -213,5 +216,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowseLibrariesTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowseLibrariesTest)
+
+} // namespace tst_browselibraries
+
 #include "tst_browselibraries.moc"

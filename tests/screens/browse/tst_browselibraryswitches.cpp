@@ -1,13 +1,16 @@
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_browselibraryswitches
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 
 using Change = std::function<Task<>(BrowseModel &)>;
-Q_DECLARE_METATYPE(Change)
 
 class BrowseLibrarySwitchesTest : public QObject
 {
@@ -59,5 +62,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowseLibrarySwitchesTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowseLibrarySwitchesTest)
+
+} // namespace tst_browselibraryswitches
+
 #include "tst_browselibraryswitches.moc"

@@ -1,8 +1,12 @@
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_browselivegate
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -188,5 +192,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowseLiveGateTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowseLiveGateTest)
+
+} // namespace tst_browselivegate
+
 #include "tst_browselivegate.moc"

@@ -1,14 +1,17 @@
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_browsenavigation
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 
 using Steps = std::function<void(BrowseModel &)>;
-Q_DECLARE_METATYPE(Steps)
 
 namespace
 {
@@ -306,5 +309,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowseNavigationTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowseNavigationTest)
+
+} // namespace tst_browsenavigation
+
 #include "tst_browsenavigation.moc"

@@ -1,8 +1,12 @@
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/screens/detail/support/Titles.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_browsepages
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -169,5 +173,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowsePagesTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowsePagesTest)
+
+} // namespace tst_browsepages
+
 #include "tst_browsepages.moc"

@@ -1,8 +1,12 @@
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_browserefresh
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -186,5 +190,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BrowseRefreshTest)
+ZAVELO_TEST_GUILESS_MAIN(BrowseRefreshTest)
+
+} // namespace tst_browserefresh
+
 #include "tst_browserefresh.moc"

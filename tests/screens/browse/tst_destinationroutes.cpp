@@ -3,15 +3,18 @@
 
 #include "screens/browse/DestinationRoutes.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_destinationroutes
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 
 using Steps = std::function<void(BrowseModel &, DestinationRoutes &)>;
-Q_DECLARE_METATYPE(Steps)
 
 namespace
 {
@@ -42,8 +45,6 @@ QList<Followed> followedOf(const QSignalSpy &spy)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<Followed>)
 
 class DestinationRoutesTest : public QObject
 {
@@ -127,5 +128,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DestinationRoutesTest)
+ZAVELO_TEST_GUILESS_MAIN(DestinationRoutesTest)
+
+} // namespace tst_destinationroutes
+
 #include "tst_destinationroutes.moc"

@@ -1,11 +1,12 @@
 #include "screens/browse/texts/DownloadTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_downloadtexts
+{
 
-Q_DECLARE_METATYPE(zavelo::DownloadState)
-Q_DECLARE_METATYPE(std::optional<QString>)
+using namespace zavelo;
 
 class DownloadTextsTest : public QObject
 {
@@ -127,5 +128,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadTextsTest)
+
+} // namespace tst_downloadtexts
+
 #include "tst_downloadtexts.moc"

@@ -1,11 +1,13 @@
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/OfflineCopy.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_errortexts
+{
 
-Q_DECLARE_METATYPE(zavelo::ZaveloError)
+using namespace zavelo;
 
 class ErrorTextsTest : public QObject
 {
@@ -51,5 +53,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ErrorTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(ErrorTextsTest)
+
+} // namespace tst_errortexts
+
 #include "tst_errortexts.moc"

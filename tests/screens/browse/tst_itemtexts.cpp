@@ -1,14 +1,12 @@
 #include "screens/browse/texts/ItemTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_itemtexts
+{
 
-Q_DECLARE_METATYPE(zavelo::Item)
-Q_DECLARE_METATYPE(zavelo::Duration)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<zavelo::VideoRange>)
+using namespace zavelo;
 
 namespace
 {
@@ -241,5 +239,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ItemTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(ItemTextsTest)
+
+} // namespace tst_itemtexts
+
 #include "tst_itemtexts.moc"

@@ -2,9 +2,13 @@
 #include "screens/browse/BrowseCover.h"
 #include "screens/browse/GridSource.h"
 #include "screens/browse/Route.h"
+#include "tests/support/TestMain.h"
 
 #include <QSet>
 #include <QTest>
+
+namespace tst_navigationvalues
+{
 
 using namespace zavelo;
 
@@ -78,5 +82,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NavigationValuesTest)
+ZAVELO_TEST_GUILESS_MAIN(NavigationValuesTest)
+
+} // namespace tst_navigationvalues
+
 #include "tst_navigationvalues.moc"

@@ -3,8 +3,12 @@
 
 #include "screens/browse/PinnedAvatar.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_pinnedavatar
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -70,5 +74,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PinnedAvatarTest)
+ZAVELO_TEST_GUILESS_MAIN(PinnedAvatarTest)
+
+} // namespace tst_pinnedavatar
+
 #include "tst_pinnedavatar.moc"

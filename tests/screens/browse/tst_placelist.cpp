@@ -5,10 +5,14 @@
 #include "screens/browse/PlaceList.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_placelist
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -116,5 +120,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlaceListTest)
+ZAVELO_TEST_GUILESS_MAIN(PlaceListTest)
+
+} // namespace tst_placelist
+
 #include "tst_placelist.moc"

@@ -1,14 +1,13 @@
 #include "screens/browse/texts/PlaybackTexts.h"
 #include "screens/browse/texts/TracksButtonTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_playbacktexts
+{
 
-Q_DECLARE_METATYPE(zavelo::Duration)
-Q_DECLARE_METATYPE(std::optional<zavelo::Duration>)
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(zavelo::TracksButtonMode)
+using namespace zavelo;
 
 namespace
 {
@@ -172,5 +171,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlaybackTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(PlaybackTextsTest)
+
+} // namespace tst_playbacktexts
+
 #include "tst_playbacktexts.moc"

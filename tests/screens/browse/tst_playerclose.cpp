@@ -1,8 +1,12 @@
 #include "screens/browse/PlayerClose.h"
 #include "tests/screens/browse/support/Steps.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_playerclose
+{
 
 using namespace zavelo;
 
@@ -149,5 +153,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerCloseTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerCloseTest)
+
+} // namespace tst_playerclose
+
 #include "tst_playerclose.moc"

@@ -1,8 +1,12 @@
 // The page each pushed route opens, also as QML hands the route over.
 
 #include "screens/browse/RoutePages.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_routepages
+{
 
 using namespace zavelo;
 using Page = RoutePages::Page;
@@ -35,5 +39,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RoutePagesTest)
+ZAVELO_TEST_GUILESS_MAIN(RoutePagesTest)
+
+} // namespace tst_routepages
+
 #include "tst_routepages.moc"

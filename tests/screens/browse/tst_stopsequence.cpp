@@ -1,8 +1,12 @@
 #include "screens/browse/PlayerClose.h"
 #include "tests/screens/browse/support/Steps.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_stopsequence
+{
 
 using namespace zavelo;
 
@@ -73,5 +77,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StopSequenceTest)
+ZAVELO_TEST_GUILESS_MAIN(StopSequenceTest)
+
+} // namespace tst_stopsequence
+
 #include "tst_stopsequence.moc"

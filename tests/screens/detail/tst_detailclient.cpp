@@ -5,9 +5,13 @@
 #include "tests/support/AwaitTask.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
+
+namespace tst_detailclient
+{
 
 using namespace zavelo;
 using zavelo::test::ids;
@@ -88,5 +92,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailClientTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailClientTest)
+
+} // namespace tst_detailclient
+
 #include "tst_detailclient.moc"

@@ -1,7 +1,11 @@
 #include "tests/screens/detail/support/DetailHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_detailload
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -238,5 +242,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailLoadTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailLoadTest)
+
+} // namespace tst_detailload
+
 #include "tst_detailload.moc"

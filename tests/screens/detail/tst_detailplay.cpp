@@ -1,7 +1,11 @@
 #include "tests/screens/detail/support/DetailHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_detailplay
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -266,5 +270,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailPlayTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailPlayTest)
+
+} // namespace tst_detailplay
+
 #include "tst_detailplay.moc"

@@ -1,6 +1,10 @@
 #include "screens/detail/DetailScrollCarry.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_detailscrollcarry
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -117,5 +121,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailScrollCarryTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailScrollCarryTest)
+
+} // namespace tst_detailscrollcarry
+
 #include "tst_detailscrollcarry.moc"

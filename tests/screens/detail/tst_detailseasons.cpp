@@ -1,9 +1,13 @@
 #include "screens/detail/SeasonOrder.h"
 #include "tests/screens/detail/support/DetailHarness.h"
 #include "tests/support/ItemIds.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_detailseasons
+{
 
 using namespace zavelo;
 using zavelo::test::ids;
@@ -257,5 +261,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailSeasonsTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailSeasonsTest)
+
+} // namespace tst_detailseasons
+
 #include "tst_detailseasons.moc"

@@ -1,8 +1,12 @@
 #include "screens/detail/SeasonDownloadSummary.h"
 #include "tests/screens/detail/support/Titles.h"
 #include "tests/support/ItemIds.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_seasondownloadsummary
+{
 
 using namespace zavelo;
 using zavelo::test::ids;
@@ -145,5 +149,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SeasonDownloadSummaryTest)
+ZAVELO_TEST_GUILESS_MAIN(SeasonDownloadSummaryTest)
+
+} // namespace tst_seasondownloadsummary
+
 #include "tst_seasondownloadsummary.moc"

@@ -1,8 +1,12 @@
 #include "screens/detail/SeasonOrder.h"
 #include "screens/detail/SeasonSteps.h"
 #include "tests/screens/detail/support/Titles.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_seasonrules
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -112,5 +116,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SeasonRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(SeasonRulesTest)
+
+} // namespace tst_seasonrules
+
 #include "tst_seasonrules.moc"

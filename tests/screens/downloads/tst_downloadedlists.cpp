@@ -7,10 +7,14 @@
 #include "screens/downloads/views/DownloadedSeasonList.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_downloadedlists
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -145,5 +149,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadedListsTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadedListsTest)
+
+} // namespace tst_downloadedlists
+
 #include "tst_downloadedlists.moc"

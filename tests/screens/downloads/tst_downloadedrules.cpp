@@ -3,17 +3,16 @@
 
 #include "screens/downloads/views/DownloadedRules.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_downloadedrules
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::DownloadedRules::Arrangement)
-Q_DECLARE_METATYPE(zavelo::DownloadState)
-Q_DECLARE_METATYPE(zavelo::DownloadRecord)
-Q_DECLARE_METATYPE(zavelo::Item)
 
 namespace
 {
@@ -173,5 +172,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadedRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadedRulesTest)
+
+} // namespace tst_downloadedrules
+
 #include "tst_downloadedrules.moc"

@@ -1,13 +1,14 @@
 #include "screens/downloads/DownloadGrouping.h"
 #include "screens/browse/DownloadsPath.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_downloadgrouping
+{
 
-Q_DECLARE_METATYPE(zavelo::Item)
-Q_DECLARE_METATYPE(zavelo::DownloadRecord)
+using namespace zavelo;
 
 namespace
 {
@@ -316,5 +317,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadGroupingTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadGroupingTest)
+
+} // namespace tst_downloadgrouping
+
 #include "tst_downloadgrouping.moc"

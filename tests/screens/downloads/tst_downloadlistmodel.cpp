@@ -5,16 +5,18 @@
 #include "screens/downloads/views/DownloadListModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_downloadlistmodel
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::DownloadState)
 
 namespace
 {
@@ -132,5 +134,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadListModelTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadListModelTest)
+
+} // namespace tst_downloadlistmodel
+
 #include "tst_downloadlistmodel.moc"

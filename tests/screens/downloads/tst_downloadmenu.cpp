@@ -3,16 +3,16 @@
 
 #include "screens/downloads/views/DownloadMenu.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_downloadmenu
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::DownloadRecord)
-Q_DECLARE_METATYPE(zavelo::ItemMenuAction)
-Q_DECLARE_METATYPE(QList<zavelo::ItemMenuAction>)
 
 namespace
 {
@@ -119,5 +119,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadMenuTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadMenuTest)
+
+} // namespace tst_downloadmenu
+
 #include "tst_downloadmenu.moc"

@@ -1,16 +1,16 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_downloadoffers
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::DownloadState)
-Q_DECLARE_METATYPE(zavelo::DownloadRecord)
-Q_DECLARE_METATYPE(zavelo::OfflineLaunch)
 
 namespace
 {
@@ -189,5 +189,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadOffersTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadOffersTest)
+
+} // namespace tst_downloadoffers
+
 #include "tst_downloadoffers.moc"

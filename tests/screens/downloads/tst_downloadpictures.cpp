@@ -2,6 +2,7 @@
 #include "screens/downloads/model/LocalArtworkSource.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace tst_downloadpictures
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(QList<zavelo::ArtworkKind>)
-Q_DECLARE_METATYPE(std::optional<zavelo::ArtworkKind>)
 
 namespace
 {
@@ -199,5 +200,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadPicturesTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadPicturesTest)
+
+} // namespace tst_downloadpictures
+
 #include "tst_downloadpictures.moc"

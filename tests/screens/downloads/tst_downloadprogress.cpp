@@ -1,11 +1,12 @@
 #include "screens/downloads/DownloadProgress.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_downloadprogress
+{
 
-Q_DECLARE_METATYPE(zavelo::UserData)
-Q_DECLARE_METATYPE(std::optional<zavelo::Duration>)
+using namespace zavelo;
 
 namespace
 {
@@ -189,5 +190,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadProgressTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadProgressTest)
+
+} // namespace tst_downloadprogress
+
 #include "tst_downloadprogress.moc"

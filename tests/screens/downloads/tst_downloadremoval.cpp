@@ -1,14 +1,16 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_downloadremoval
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace
 {
@@ -233,5 +235,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadRemovalTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadRemovalTest)
+
+} // namespace tst_downloadremoval
+
 #include "tst_downloadremoval.moc"

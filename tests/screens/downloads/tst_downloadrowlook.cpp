@@ -3,16 +3,16 @@
 
 #include "screens/downloads/views/DownloadRowLook.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_downloadrowlook
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::DownloadRecord)
-Q_DECLARE_METATYPE(zavelo::DownloadState)
-Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace
 {
@@ -171,5 +171,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadRowLookTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadRowLookTest)
+
+} // namespace tst_downloadrowlook
+
 #include "tst_downloadrowlook.moc"

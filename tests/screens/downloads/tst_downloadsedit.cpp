@@ -4,9 +4,13 @@
 
 #include "screens/downloads/views/DownloadsEditRules.h"
 #include "screens/downloads/views/DownloadsEditing.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_downloadsedit
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -131,5 +135,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadsEditTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadsEditTest)
+
+} // namespace tst_downloadsedit
+
 #include "tst_downloadsedit.moc"

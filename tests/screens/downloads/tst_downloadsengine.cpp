@@ -4,11 +4,15 @@
 #include "tests/downloads/support/FakePlanner.h"
 #include "tests/fakeserver/MediaServer.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_downloadsengine
+{
 
 using namespace zavelo;
 
@@ -139,5 +143,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadsEngineTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadsEngineTest)
+
+} // namespace tst_downloadsengine
+
 #include "tst_downloadsengine.moc"

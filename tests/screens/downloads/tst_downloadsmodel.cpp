@@ -2,15 +2,16 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_downloadsmodel
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::DownloadState)
-Q_DECLARE_METATYPE(zavelo::ui::DownloadButtonState)
 
 namespace
 {
@@ -258,5 +259,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadsModelTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadsModelTest)
+
+} // namespace tst_downloadsmodel
+
 #include "tst_downloadsmodel.moc"

@@ -1,14 +1,15 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
+namespace tst_downloaduserdata
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(std::optional<zavelo::Duration>)
-Q_DECLARE_METATYPE(zavelo::UserData)
 
 namespace
 {
@@ -168,5 +169,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DownloadUserDataTest)
+ZAVELO_TEST_GUILESS_MAIN(DownloadUserDataTest)
+
+} // namespace tst_downloaduserdata
+
 #include "tst_downloaduserdata.moc"

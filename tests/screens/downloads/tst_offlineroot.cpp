@@ -8,9 +8,13 @@
 #include "screens/downloads/views/OfflineRoutes.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_offlineroot
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -144,5 +148,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OfflineRootTest)
+ZAVELO_TEST_GUILESS_MAIN(OfflineRootTest)
+
+} // namespace tst_offlineroot
+
 #include "tst_offlineroot.moc"

@@ -6,15 +6,17 @@
 #include "screens/downloads/views/SeasonDeletionAlertState.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_seasondeletionalert
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace
 {
@@ -158,5 +160,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SeasonDeletionAlertTest)
+ZAVELO_TEST_GUILESS_MAIN(SeasonDeletionAlertTest)
+
+} // namespace tst_seasondeletionalert
+
 #include "tst_seasondeletionalert.moc"

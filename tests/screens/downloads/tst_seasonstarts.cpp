@@ -1,9 +1,13 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_seasonstarts
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -155,5 +159,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SeasonStartsTest)
+ZAVELO_TEST_GUILESS_MAIN(SeasonStartsTest)
+
+} // namespace tst_seasonstarts
+
 #include "tst_seasonstarts.moc"

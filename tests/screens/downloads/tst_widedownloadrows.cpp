@@ -6,10 +6,14 @@
 #include "screens/downloads/views/WideDownloadRows.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_widedownloadrows
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -117,5 +121,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WideDownloadRowsTest)
+ZAVELO_TEST_GUILESS_MAIN(WideDownloadRowsTest)
+
+} // namespace tst_widedownloadrows
+
 #include "tst_widedownloadrows.moc"

@@ -5,15 +5,16 @@
 #include "screens/downloads/views/WideDownloadRows.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_widedownloadsrules
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(QList<zavelo::DownloadGrouping::Entry>)
-Q_DECLARE_METATYPE(std::optional<qsizetype>)
 
 namespace
 {
@@ -183,5 +184,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WideDownloadsRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(WideDownloadsRulesTest)
+
+} // namespace tst_widedownloadsrules
+
 #include "tst_widedownloadsrules.moc"

@@ -2,8 +2,12 @@
 #include "screens/home/HomeContinue.h"
 #include "tests/screens/home/support/ScriptedHome.h"
 #include "tests/screens/home/support/Titles.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_continueshelves
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -98,5 +102,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ContinueShelvesTest)
+ZAVELO_TEST_GUILESS_MAIN(ContinueShelvesTest)
+
+} // namespace tst_continueshelves
+
 #include "tst_continueshelves.moc"

@@ -1,13 +1,15 @@
 #include "screens/home/FreshShelves.h"
 #include "tests/screens/home/support/ScriptedHome.h"
 #include "tests/screens/home/support/Titles.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
+namespace tst_freshshelves
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::LibraryKind)
 
 namespace
 {
@@ -128,5 +130,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FreshShelvesTest)
+ZAVELO_TEST_GUILESS_MAIN(FreshShelvesTest)
+
+} // namespace tst_freshshelves
+
 #include "tst_freshshelves.moc"

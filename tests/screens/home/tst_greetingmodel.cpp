@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
 #include "screens/home/AbstractHomeModel.h"
 #include "screens/home/GreetingModel.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_greetingmodel
+{
 
 using namespace zavelo;
 
@@ -184,5 +188,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GreetingModelTest)
+ZAVELO_TEST_GUILESS_MAIN(GreetingModelTest)
+
+} // namespace tst_greetingmodel
+
 #include "tst_greetingmodel.moc"

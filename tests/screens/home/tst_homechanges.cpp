@@ -1,8 +1,12 @@
 #include "tests/screens/home/support/HomeHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_homechanges
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -190,5 +194,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HomeChangesTest)
+ZAVELO_TEST_GUILESS_MAIN(HomeChangesTest)
+
+} // namespace tst_homechanges
+
 #include "tst_homechanges.moc"

@@ -7,9 +7,13 @@
 #include "tests/support/AwaitTask.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
+
+namespace tst_homeclient
+{
 
 using namespace zavelo;
 using zavelo::test::ids;
@@ -131,5 +135,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HomeClientTest)
+ZAVELO_TEST_GUILESS_MAIN(HomeClientTest)
+
+} // namespace tst_homeclient
+
 #include "tst_homeclient.moc"

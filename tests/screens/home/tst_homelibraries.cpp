@@ -1,8 +1,12 @@
 #include "screens/home/HomeLibraries.h"
 #include "tests/screens/home/support/ScriptedHome.h"
 #include "tests/screens/home/support/Titles.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_homelibraries
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -122,5 +126,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HomeLibrariesTest)
+ZAVELO_TEST_GUILESS_MAIN(HomeLibrariesTest)
+
+} // namespace tst_homelibraries
+
 #include "tst_homelibraries.moc"

@@ -1,14 +1,15 @@
 #include "screens/home/HomePages.h"
 #include "screens/home/IdOrdering.h"
 #include "tests/screens/home/support/Titles.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
+namespace tst_homepages
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::HomePages::PhaseInputs)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace
 {
@@ -136,5 +137,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HomePagesTest)
+ZAVELO_TEST_GUILESS_MAIN(HomePagesTest)
+
+} // namespace tst_homepages
+
 #include "tst_homepages.moc"

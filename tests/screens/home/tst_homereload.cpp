@@ -1,13 +1,15 @@
 #include "screens/home/GreetingModel.h"
 #include "tests/screens/home/support/HomeHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_homereload
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(std::optional<QList<QString>>)
 
 namespace
 {
@@ -337,5 +339,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HomeReloadTest)
+ZAVELO_TEST_GUILESS_MAIN(HomeReloadTest)
+
+} // namespace tst_homereload
+
 #include "tst_homereload.moc"

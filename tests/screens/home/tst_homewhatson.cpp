@@ -1,7 +1,11 @@
 #include "tests/screens/home/support/HomeHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_homewhatson
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -263,5 +267,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HomeWhatsOnTest)
+ZAVELO_TEST_GUILESS_MAIN(HomeWhatsOnTest)
+
+} // namespace tst_homewhatson
+
 #include "tst_homewhatson.moc"

@@ -1,11 +1,12 @@
 #include "screens/home/IdOrdering.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_idordering
+{
 
-Q_DECLARE_METATYPE(std::optional<QList<QString>>)
-Q_DECLARE_METATYPE(std::optional<QString>)
+using namespace zavelo;
 
 namespace
 {
@@ -155,5 +156,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(IdOrderingTest)
+ZAVELO_TEST_GUILESS_MAIN(IdOrderingTest)
+
+} // namespace tst_idordering
+
 #include "tst_idordering.moc"

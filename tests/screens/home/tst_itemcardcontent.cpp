@@ -1,16 +1,14 @@
 #include "screens/home/ItemCardContent.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_itemcardcontent
+{
 
 using namespace zavelo;
 using ui::BadgeContent;
 using ui::ZaveloSymbol;
-
-Q_DECLARE_METATYPE(zavelo::Item)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<zavelo::ui::BadgeContent>)
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::optional<zavelo::ui::ZaveloSymbol>)
 
 namespace
 {
@@ -203,5 +201,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ItemCardContentTest)
+ZAVELO_TEST_GUILESS_MAIN(ItemCardContentTest)
+
+} // namespace tst_itemcardcontent
+
 #include "tst_itemcardcontent.moc"

@@ -1,13 +1,15 @@
 #include "screens/home/ItemContextActions.h"
 #include "screens/home/ItemMenuEntry.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_itemcontextactions
+{
 
 using namespace zavelo;
 using ui::ZaveloSymbol;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::ItemMenuAction)
 
 namespace
 {
@@ -154,5 +156,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ItemContextActionsTest)
+ZAVELO_TEST_GUILESS_MAIN(ItemContextActionsTest)
+
+} // namespace tst_itemcontextactions
+
 #include "tst_itemcontextactions.moc"

@@ -1,13 +1,14 @@
 #include "screens/home/ItemMenu.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_itemmenu
+{
 
 using namespace zavelo;
 using Action = ItemMenuAction;
 using Place = ItemMenu::Place;
-
-Q_DECLARE_METATYPE(zavelo::Item)
-Q_DECLARE_METATYPE(std::optional<zavelo::ui::DownloadButtonState>)
 
 namespace
 {
@@ -96,5 +97,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ItemMenuTest)
+ZAVELO_TEST_GUILESS_MAIN(ItemMenuTest)
+
+} // namespace tst_itemmenu
+
 #include "tst_itemmenu.moc"

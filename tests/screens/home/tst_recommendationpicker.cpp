@@ -1,12 +1,14 @@
 #include "screens/home/RecommendationPicker.h"
 #include "tests/support/ItemIds.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
+namespace tst_recommendationpicker
+{
+
 using namespace zavelo;
 using zavelo::test::ids;
-
-Q_DECLARE_METATYPE(QList<zavelo::RecommendationTitle>)
 
 namespace
 {
@@ -190,5 +192,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RecommendationPickerTest)
+ZAVELO_TEST_GUILESS_MAIN(RecommendationPickerTest)
+
+} // namespace tst_recommendationpicker
+
 #include "tst_recommendationpicker.moc"

@@ -1,10 +1,12 @@
 #include "screens/home/WhatsOn.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_whatson
+{
 
-Q_DECLARE_METATYPE(QList<zavelo::Channel>)
+using namespace zavelo;
 
 namespace
 {
@@ -103,5 +105,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WhatsOnTest)
+ZAVELO_TEST_GUILESS_MAIN(WhatsOnTest)
+
+} // namespace tst_whatson
+
 #include "tst_whatson.moc"

@@ -1,7 +1,11 @@
 #include "tests/screens/library/support/GridFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <functional>
+
+namespace tst_gridchoices
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -403,5 +407,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GridChoicesTest)
+ZAVELO_TEST_GUILESS_MAIN(GridChoicesTest)
+
+} // namespace tst_gridchoices
+
 #include "tst_gridchoices.moc"

@@ -1,6 +1,10 @@
 #include "tests/screens/library/support/GridFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_gridpaging
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -337,5 +341,8 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(GridPagingTest)
+ZAVELO_TEST_GUILESS_MAIN(GridPagingTest)
+
+} // namespace tst_gridpaging
+
 #include "tst_gridpaging.moc"

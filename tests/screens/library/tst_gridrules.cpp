@@ -3,8 +3,12 @@
 #include "screens/library/PageRequest.h"
 #include "screens/library/PreferenceRecord.h"
 #include "screens/library/RefreshRules.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_gridrules
+{
 
 using namespace zavelo;
 
@@ -342,5 +346,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GridRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(GridRulesTest)
+
+} // namespace tst_gridrules
+
 #include "tst_gridrules.moc"

@@ -9,11 +9,15 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace tst_libraryclient
+{
 
 using namespace zavelo;
 
@@ -251,5 +255,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LibraryClientTest)
+ZAVELO_TEST_GUILESS_MAIN(LibraryClientTest)
+
+} // namespace tst_libraryclient
+
 #include "tst_libraryclient.moc"

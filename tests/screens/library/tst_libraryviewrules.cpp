@@ -7,19 +7,15 @@
 #include "screens/library/LibraryCells.h"
 #include "screens/library/LibraryControls.h"
 #include "screens/library/LibraryPageTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
+namespace tst_libraryviewrules
+{
+
 using namespace zavelo;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::GridSource::Kind)
-Q_DECLARE_METATYPE(zavelo::LibraryView)
-Q_DECLARE_METATYPE(zavelo::LibrarySort)
-Q_DECLARE_METATYPE(zavelo::LibrarySortOrder)
-Q_DECLARE_METATYPE(zavelo::LibraryFilter)
-Q_DECLARE_METATYPE(zavelo::FoldersLayout)
-Q_DECLARE_METATYPE(zavelo::Item)
 
 namespace
 {
@@ -305,5 +301,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LibraryViewRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(LibraryViewRulesTest)
+
+} // namespace tst_libraryviewrules
+
 #include "tst_libraryviewrules.moc"

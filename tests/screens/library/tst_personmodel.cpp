@@ -1,9 +1,13 @@
 #include "screens/library/PersonModel.h"
 #include "tests/screens/library/support/GridLibrary.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_personmodel
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -87,8 +91,6 @@ struct PersonFixture {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Load)
 
 class PersonModelTest : public QObject
 {
@@ -241,5 +243,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PersonModelTest)
+ZAVELO_TEST_GUILESS_MAIN(PersonModelTest)
+
+} // namespace tst_personmodel
+
 #include "tst_personmodel.moc"

@@ -1,9 +1,13 @@
 #include "screens/livetv/ChannelList.h"
 #include "tests/screens/livetv/support/Channels.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_channellist
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -87,5 +91,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChannelListTest)
+ZAVELO_TEST_GUILESS_MAIN(ChannelListTest)
+
+} // namespace tst_channellist
+
 #include "tst_channellist.moc"

@@ -1,8 +1,12 @@
 #include "screens/livetv/ChannelOrder.h"
 #include "tests/screens/livetv/support/Channels.h"
+#include "tests/support/TestMain.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace tst_channelorder
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -88,5 +92,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChannelOrderTest)
+ZAVELO_TEST_GUILESS_MAIN(ChannelOrderTest)
+
+} // namespace tst_channelorder
+
 #include "tst_channelorder.moc"

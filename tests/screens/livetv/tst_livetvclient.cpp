@@ -9,10 +9,14 @@
 #include "tests/screens/livetv/support/Channels.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_livetvclient
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -152,5 +156,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveTVClientTest)
+ZAVELO_TEST_GUILESS_MAIN(LiveTVClientTest)
+
+} // namespace tst_livetvclient
+
 #include "tst_livetvclient.moc"

@@ -1,12 +1,12 @@
 #include "screens/livetv/LiveTVCopy.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_livetvcopy
+{
 
-Q_DECLARE_METATYPE(zavelo::Channel)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<double>)
+using namespace zavelo;
 
 namespace
 {
@@ -208,5 +208,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveTVCopyTest)
+ZAVELO_TEST_GUILESS_MAIN(LiveTVCopyTest)
+
+} // namespace tst_livetvcopy
+
 #include "tst_livetvcopy.moc"

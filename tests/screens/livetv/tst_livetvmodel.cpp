@@ -3,10 +3,14 @@
 #include "screens/livetv/LiveTVRefresh.h"
 #include "tests/screens/livetv/support/Channels.h"
 #include "tests/screens/livetv/support/FakeLiveTV.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_livetvmodel
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -494,5 +498,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveTVModelTest)
+ZAVELO_TEST_GUILESS_MAIN(LiveTVModelTest)
+
+} // namespace tst_livetvmodel
+
 #include "tst_livetvmodel.moc"

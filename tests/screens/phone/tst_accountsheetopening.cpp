@@ -4,15 +4,17 @@
 
 #include "screens/browse/AccountPage.h"
 #include "screens/phone/AccountSheetOpening.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_accountsheetopening
+{
 
 using namespace zavelo;
 
 using Path = QList<AccountPage>;
 using Opened = std::optional<Path>;
-Q_DECLARE_METATYPE(std::optional<AccountPage>)
-Q_DECLARE_METATYPE(Opened)
 
 namespace
 {
@@ -71,5 +73,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountSheetOpeningTest)
+ZAVELO_TEST_GUILESS_MAIN(AccountSheetOpeningTest)
+
+} // namespace tst_accountsheetopening
+
 #include "tst_accountsheetopening.moc"

@@ -2,8 +2,12 @@
 // what the sort control says and looks like for each order.
 
 #include "screens/phone/LiveTVPage.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_livetvpage
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -108,5 +112,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LiveTVPageTest)
+ZAVELO_TEST_GUILESS_MAIN(LiveTVPageTest)
+
+} // namespace tst_livetvpage
+
 #include "tst_livetvpage.moc"

@@ -2,8 +2,12 @@
 // never in a regular width such as the desktop window's.
 
 #include "screens/phone/MoreList.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_morelist
+{
 
 using namespace zavelo;
 
@@ -51,5 +55,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MoreListTest)
+ZAVELO_TEST_GUILESS_MAIN(MoreListTest)
+
+} // namespace tst_morelist
+
 #include "tst_morelist.moc"

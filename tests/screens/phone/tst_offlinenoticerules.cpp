@@ -2,8 +2,12 @@
 // buttons stacked only when even they do not fit in a row, and the message's size by window.
 
 #include "screens/phone/OfflineNoticeRules.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_offlinenoticerules
+{
 
 using namespace zavelo;
 using ui::FontRole;
@@ -60,5 +64,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(OfflineNoticeRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(OfflineNoticeRulesTest)
+
+} // namespace tst_offlinenoticerules
+
 #include "tst_offlinenoticerules.moc"

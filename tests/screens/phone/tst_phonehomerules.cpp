@@ -2,10 +2,14 @@
 // page title turns inline.
 
 #include "screens/phone/PhoneHomeRules.h"
+#include "tests/support/TestMain.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QTest>
+
+namespace tst_phonehomerules
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -119,5 +123,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhoneHomeRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(PhoneHomeRulesTest)
+
+} // namespace tst_phonehomerules
+
 #include "tst_phonehomerules.moc"

@@ -3,8 +3,12 @@
 // TV without a live TV model keep their place with an empty page.
 
 #include "screens/phone/PhonePlaces.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_phoneplaces
+{
 
 using namespace zavelo;
 
@@ -98,5 +102,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhonePlacesTest)
+ZAVELO_TEST_GUILESS_MAIN(PhonePlacesTest)
+
+} // namespace tst_phoneplaces
+
 #include "tst_phoneplaces.moc"

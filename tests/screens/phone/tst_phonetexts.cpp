@@ -2,8 +2,12 @@
 
 #include "screens/downloads/UnsupportedDownload.h"
 #include "screens/phone/PhoneTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_phonetexts
+{
 
 using namespace zavelo;
 
@@ -46,5 +50,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhoneTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(PhoneTextsTest)
+
+} // namespace tst_phonetexts
+
 #include "tst_phonetexts.moc"

@@ -2,8 +2,12 @@
 // their message grows.
 
 #include "screens/phone/ReadableWidth.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_readablewidth
+{
 
 using namespace zavelo;
 using ui::ZaveloLayout;
@@ -48,5 +52,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ReadableWidthTest)
+ZAVELO_TEST_GUILESS_MAIN(ReadableWidthTest)
+
+} // namespace tst_readablewidth
+
 #include "tst_readablewidth.moc"

@@ -1,7 +1,11 @@
 #include "screens/phone/ServerReachability.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_serverreachability
+{
 
 using namespace zavelo;
 
@@ -14,8 +18,6 @@ struct Outcome {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<Outcome>)
 
 class ServerReachabilityTest : public QObject
 {
@@ -108,5 +110,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ServerReachabilityTest)
+ZAVELO_TEST_GUILESS_MAIN(ServerReachabilityTest)
+
+} // namespace tst_serverreachability
+
 #include "tst_serverreachability.moc"

@@ -2,9 +2,13 @@
 // goes and the rest of the new one is pushed.
 
 #include "screens/phone/StackChange.h"
+#include "tests/support/TestMain.h"
 
 #include <QString>
 #include <QTest>
+
+namespace tst_stackchange
+{
 
 using namespace zavelo;
 
@@ -68,5 +72,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StackChangeTest)
+ZAVELO_TEST_GUILESS_MAIN(StackChangeTest)
+
+} // namespace tst_stackchange
+
 #include "tst_stackchange.moc"

@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/ChangeObserver.h"
 #include "screens/player/OnDemandHostState.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_changeobserver
+{
 
 using namespace zavelo;
 
@@ -257,5 +261,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChangeObserverTest)
+ZAVELO_TEST_GUILESS_MAIN(ChangeObserverTest)
+
+} // namespace tst_changeobserver
+
 #include "tst_changeobserver.moc"

@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/FlushJoin.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_flushjoin
+{
 
 using namespace zavelo;
 
@@ -117,5 +121,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FlushJoinTest)
+ZAVELO_TEST_GUILESS_MAIN(FlushJoinTest)
+
+} // namespace tst_flushjoin
+
 #include "tst_flushjoin.moc"

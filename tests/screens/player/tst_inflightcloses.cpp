@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/InFlightCloses.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <memory>
+
+namespace tst_inflightcloses
+{
 
 using namespace zavelo;
 
@@ -154,5 +158,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(InFlightClosesTest)
+ZAVELO_TEST_GUILESS_MAIN(InFlightClosesTest)
+
+} // namespace tst_inflightcloses
+
 #include "tst_inflightcloses.moc"

@@ -1,8 +1,12 @@
 #include "screens/player/NextEpisodeLookup.h"
 #include "tests/screens/player/support/SeasonLibrary.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <limits>
+
+namespace tst_nextepisodelookup
+{
 
 using namespace zavelo;
 
@@ -260,5 +264,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NextEpisodeLookupTest)
+ZAVELO_TEST_GUILESS_MAIN(NextEpisodeLookupTest)
+
+} // namespace tst_nextepisodelookup
+
 #include "tst_nextepisodelookup.moc"

@@ -1,7 +1,11 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/NextEpisodeWait.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_nextepisodewait
+{
 
 using namespace zavelo;
 
@@ -127,5 +131,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(NextEpisodeWaitTest)
+ZAVELO_TEST_GUILESS_MAIN(NextEpisodeWaitTest)
+
+} // namespace tst_nextepisodewait
+
 #include "tst_nextepisodewait.moc"

@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/PictureInPictureDriver.h"
 #include "screens/player/PipLog.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_pictureinpicturedriver
+{
 
 using namespace zavelo;
 using namespace zavelo::PictureInPicture;
@@ -235,5 +239,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PictureInPictureDriverTest)
+ZAVELO_TEST_GUILESS_MAIN(PictureInPictureDriverTest)
+
+} // namespace tst_pictureinpicturedriver
+
 #include "tst_pictureinpicturedriver.moc"

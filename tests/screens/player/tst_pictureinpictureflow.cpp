@@ -1,8 +1,12 @@
 #include "screens/player/PictureInPictureFlow.h"
 #include "screens/player/PlaybackTickets.h"
+#include "tests/support/TestMain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+namespace tst_pictureinpictureflow
+{
 
 using namespace zavelo;
 using namespace zavelo::PictureInPicture;
@@ -70,8 +74,6 @@ Effect effect(FK kind)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Scenario)
 
 class PictureInPictureFlowTest : public QObject
 {
@@ -321,5 +323,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PictureInPictureFlowTest)
+ZAVELO_TEST_GUILESS_MAIN(PictureInPictureFlowTest)
+
+} // namespace tst_pictureinpictureflow
+
 #include "tst_pictureinpictureflow.moc"

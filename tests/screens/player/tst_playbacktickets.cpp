@@ -1,7 +1,11 @@
 #include "screens/player/PlaybackTickets.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <tuple>
+
+namespace tst_playbacktickets
+{
 
 using namespace zavelo;
 
@@ -53,5 +57,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlaybackTicketsTest)
+ZAVELO_TEST_GUILESS_MAIN(PlaybackTicketsTest)
+
+} // namespace tst_playbacktickets
+
 #include "tst_playbacktickets.moc"

@@ -3,15 +3,15 @@
 #include "screens/player/PlayerBox.h"
 #include "screens/player/PlayerKeys.h"
 #include "screens/player/PlayerPresence.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_playerbox
+{
 
-Q_DECLARE_METATYPE(std::optional<zavelo::TrackMenu::Choice>)
-Q_DECLARE_METATYPE(std::optional<zavelo::Duration>)
-Q_DECLARE_METATYPE(QList<QList<zavelo::PlayerPresence::Output>>)
+using namespace zavelo;
 
 namespace
 {
@@ -478,5 +478,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerBoxTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerBoxTest)
+
+} // namespace tst_playerbox
+
 #include "tst_playerbox.moc"

@@ -1,6 +1,10 @@
 #include "screens/player/PlayerChromeVisibility.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_playerchromevisibility
+{
 
 using namespace zavelo;
 
@@ -115,5 +119,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerChromeVisibilityTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerChromeVisibilityTest)
+
+} // namespace tst_playerchromevisibility
+
 #include "tst_playerchromevisibility.moc"

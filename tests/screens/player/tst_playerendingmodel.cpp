@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/PlayerEndingModel.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_playerendingmodel
+{
 
 using namespace zavelo;
 
@@ -326,5 +330,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerEndingModelTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerEndingModelTest)
+
+} // namespace tst_playerendingmodel
+
 #include "tst_playerendingmodel.moc"

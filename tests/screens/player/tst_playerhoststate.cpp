@@ -1,7 +1,11 @@
 #include "screens/player/LiveHostState.h"
 #include "screens/player/OnDemandHostState.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_playerhoststate
+{
 
 using namespace zavelo;
 
@@ -322,5 +326,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerHostStateTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerHostStateTest)
+
+} // namespace tst_playerhoststate
+
 #include "tst_playerhoststate.moc"

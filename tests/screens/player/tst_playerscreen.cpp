@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/LivePlayerScreen.h"
 #include "screens/player/PlayerScreen.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_playerscreen
+{
 
 using namespace zavelo;
 
@@ -105,5 +109,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayerScreenTest)
+ZAVELO_TEST_GUILESS_MAIN(PlayerScreenTest)
+
+} // namespace tst_playerscreen
+
 #include "tst_playerscreen.moc"

@@ -1,6 +1,10 @@
 #include "screens/player/SegmentAnswer.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_segmentanswer
+{
 
 using namespace zavelo;
 
@@ -52,5 +56,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SegmentAnswerTest)
+ZAVELO_TEST_GUILESS_MAIN(SegmentAnswerTest)
+
+} // namespace tst_segmentanswer
+
 #include "tst_segmentanswer.moc"

@@ -1,7 +1,11 @@
 #include "core/LanguageName.h"
 #include "screens/player/TrackMenu.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_trackmenu
+{
 
 using namespace zavelo;
 
@@ -218,5 +222,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TrackMenuTest)
+ZAVELO_TEST_GUILESS_MAIN(TrackMenuTest)
+
+} // namespace tst_trackmenu
+
 #include "tst_trackmenu.moc"

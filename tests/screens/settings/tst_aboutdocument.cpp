@@ -1,13 +1,15 @@
 #include "screens/settings/AboutDocument.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_aboutdocument
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
 
 using Blocks = QList<AboutBlock>;
-Q_DECLARE_METATYPE(std::optional<QUrl>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace
 {
@@ -140,5 +142,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AboutDocumentTest)
+ZAVELO_TEST_GUILESS_MAIN(AboutDocumentTest)
+
+} // namespace tst_aboutdocument
+
 #include "tst_aboutdocument.moc"

@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
 #include "core/contracts/PendingReportStore.h"
 #include "screens/settings/AccountFlights.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_accountflights
+{
 
 using namespace zavelo;
 
@@ -316,5 +320,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountFlightsTest)
+ZAVELO_TEST_GUILESS_MAIN(AccountFlightsTest)
+
+} // namespace tst_accountflights
+
 #include "tst_accountflights.moc"

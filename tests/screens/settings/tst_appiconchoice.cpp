@@ -1,12 +1,12 @@
 #include "screens/settings/AppIconChoice.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_appiconchoice
+{
 
-Q_DECLARE_METATYPE(zavelo::IconName)
-Q_DECLARE_METATYPE(zavelo::AppIconOption)
-Q_DECLARE_METATYPE(std::optional<zavelo::AppIconChoice>)
+using namespace zavelo;
 
 namespace
 {
@@ -104,5 +104,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AppIconChoiceTest)
+ZAVELO_TEST_GUILESS_MAIN(AppIconChoiceTest)
+
+} // namespace tst_appiconchoice
+
 #include "tst_appiconchoice.moc"

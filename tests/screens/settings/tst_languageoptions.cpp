@@ -1,8 +1,12 @@
 #include "core/LanguageName.h"
 #include "screens/settings/LanguageOptions.h"
+#include "tests/support/TestMain.h"
 
 #include <QSet>
 #include <QTest>
+
+namespace tst_languageoptions
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -67,5 +71,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LanguageOptionsTest)
+ZAVELO_TEST_GUILESS_MAIN(LanguageOptionsTest)
+
+} // namespace tst_languageoptions
+
 #include "tst_languageoptions.moc"

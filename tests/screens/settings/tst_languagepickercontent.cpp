@@ -1,13 +1,15 @@
 #include "screens/settings/LanguageOptions.h"
 #include "screens/settings/LanguagePickerContent.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_languagepickercontent
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
 namespace Content = LanguagePickerContent;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace
 {
@@ -169,5 +171,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LanguagePickerContentTest)
+ZAVELO_TEST_GUILESS_MAIN(LanguagePickerContentTest)
+
+} // namespace tst_languagepickercontent
+
 #include "tst_languagepickercontent.moc"

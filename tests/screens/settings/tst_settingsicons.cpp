@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
 #include "screens/settings/SettingsModel.h"
 #include "support/RecordingSettingsStore.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_settingsicons
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -196,5 +200,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsIconsTest)
+ZAVELO_TEST_GUILESS_MAIN(SettingsIconsTest)
+
+} // namespace tst_settingsicons
+
 #include "tst_settingsicons.moc"

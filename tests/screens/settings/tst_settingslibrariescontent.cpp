@@ -1,6 +1,10 @@
 #include "screens/settings/SettingsLibrariesContent.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_settingslibrariescontent
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -8,8 +12,6 @@ using namespace Qt::StringLiterals;
 using Phase = HomePages::Phase;
 using State = SettingsLibrariesContent::State;
 using Rows = QList<SettingsLibraryRow>;
-Q_DECLARE_METATYPE(zavelo::SettingsLibrariesState)
-Q_DECLARE_METATYPE(zavelo::SettingsLibraryRow)
 
 namespace
 {
@@ -160,5 +162,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsLibrariesContentTest)
+ZAVELO_TEST_GUILESS_MAIN(SettingsLibrariesContentTest)
+
+} // namespace tst_settingslibrariescontent
+
 #include "tst_settingslibrariescontent.moc"

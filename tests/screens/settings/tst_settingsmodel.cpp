@@ -1,13 +1,15 @@
 #include "screens/settings/SettingsModel.h"
 #include "support/RecordingSettingsStore.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_settingsmodel
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
-
-Q_DECLARE_METATYPE(zavelo::SettingsChange)
 
 namespace
 {
@@ -284,5 +286,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsModelTest)
+ZAVELO_TEST_GUILESS_MAIN(SettingsModelTest)
+
+} // namespace tst_settingsmodel
+
 #include "tst_settingsmodel.moc"

@@ -1,13 +1,14 @@
 #include "screens/settings/SettingsTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
+namespace tst_settingstexts
+{
+
 using namespace zavelo;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::SubtitleMode)
-Q_DECLARE_METATYPE(zavelo::PlaybackRow)
 
 class SettingsTextsTest : public QObject
 {
@@ -87,5 +88,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(SettingsTextsTest)
+
+} // namespace tst_settingstexts
+
 #include "tst_settingstexts.moc"

@@ -1,8 +1,12 @@
 #include "core/async/ManualClock.h"
 #include "screens/settings/SingleFlight.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_singleflight
+{
 
 using namespace zavelo;
 
@@ -95,5 +99,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SingleFlightTest)
+ZAVELO_TEST_GUILESS_MAIN(SingleFlightTest)
+
+} // namespace tst_singleflight
+
 #include "tst_singleflight.moc"

@@ -3,9 +3,13 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/support/SignInFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signincheck
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -409,5 +413,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInCheckTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInCheckTest)
+
+} // namespace tst_signincheck
+
 #include "tst_signincheck.moc"

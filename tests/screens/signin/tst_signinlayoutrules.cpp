@@ -2,8 +2,12 @@
 // padding, the step mark, and the scroll that centres a notice.
 
 #include "screens/signin/SignInLayoutRules.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_signinlayoutrules
+{
 
 using namespace zavelo;
 using zavelo::ui::ZaveloLayout;
@@ -71,5 +75,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInLayoutRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInLayoutRulesTest)
+
+} // namespace tst_signinlayoutrules
+
 #include "tst_signinlayoutrules.moc"

@@ -3,9 +3,13 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/support/SignInFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signinmodel
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -258,5 +262,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInModelTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInModelTest)
+
+} // namespace tst_signinmodel
+
 #include "tst_signinmodel.moc"

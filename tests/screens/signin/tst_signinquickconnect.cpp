@@ -1,9 +1,13 @@
 // Signing in once a server answered: the Quick Connect code and its polling, and the user name and password.
 
 #include "tests/screens/signin/support/SignInFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signinquickconnect
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -334,5 +338,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInQuickConnectTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInQuickConnectTest)
+
+} // namespace tst_signinquickconnect
+
 #include "tst_signinquickconnect.moc"

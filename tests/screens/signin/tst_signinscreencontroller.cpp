@@ -3,9 +3,13 @@
 
 #include "screens/signin/SignInScreenController.h"
 #include "tests/screens/signin/support/SignInFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signinscreencontroller
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -284,5 +288,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInScreenControllerTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInScreenControllerTest)
+
+} // namespace tst_signinscreencontroller
+
 #include "tst_signinscreencontroller.moc"

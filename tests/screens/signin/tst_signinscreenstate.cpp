@@ -6,9 +6,13 @@
 #include "screens/signin/SignInScreenState.h"
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/support/SignInFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signinscreenstate
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -142,5 +146,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInScreenStateTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInScreenStateTest)
+
+} // namespace tst_signinscreenstate
+
 #include "tst_signinscreenstate.moc"

@@ -1,8 +1,12 @@
 // The texts of the sign-in flow against the sentences they must be, character for character.
 
 #include "screens/signin/SignInTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_signintexts
+{
 
 using namespace zavelo;
 
@@ -205,5 +209,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(SignInTextsTest)
+
+} // namespace tst_signintexts
+
 #include "tst_signintexts.moc"

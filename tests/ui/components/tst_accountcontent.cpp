@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_accountcontent
+{
 
 using namespace zavelo::ui;
 
@@ -233,5 +237,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccountContentViewTest)
+ZAVELO_TEST_MAIN(AccountContentViewTest)
+
+} // namespace tst_accountcontent
+
 #include "tst_accountcontent.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_brandlockup
+{
 
 using namespace zavelo::ui;
 
@@ -143,5 +147,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BrandLockupViewTest)
+ZAVELO_TEST_MAIN(BrandLockupViewTest)
+
+} // namespace tst_brandlockup
+
 #include "tst_brandlockup.moc"

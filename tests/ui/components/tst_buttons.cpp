@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_buttons
+{
 
 using namespace zavelo::ui;
 
@@ -382,5 +386,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ButtonsViewTest)
+ZAVELO_TEST_MAIN(ButtonsViewTest)
+
+} // namespace tst_buttons
+
 #include "tst_buttons.moc"

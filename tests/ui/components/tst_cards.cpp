@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_cards
+{
 
 using namespace zavelo::ui;
 
@@ -257,5 +261,8 @@ Rectangle {
     }
 };
 
-QTEST_MAIN(CardsViewTest)
+ZAVELO_TEST_MAIN(CardsViewTest)
+
+} // namespace tst_cards
+
 #include "tst_cards.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_channel
+{
 
 namespace
 {
@@ -116,5 +120,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ChannelViewTest)
+ZAVELO_TEST_MAIN(ChannelViewTest)
+
+} // namespace tst_channel
+
 #include "tst_channel.moc"

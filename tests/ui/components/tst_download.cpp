@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_download
+{
 
 namespace
 {
@@ -121,5 +125,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DownloadViewTest)
+ZAVELO_TEST_MAIN(DownloadViewTest)
+
+} // namespace tst_download
+
 #include "tst_download.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_episoderow
+{
 
 using namespace zavelo::ui;
 
@@ -119,5 +123,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(EpisodeRowViewTest)
+ZAVELO_TEST_MAIN(EpisodeRowViewTest)
+
+} // namespace tst_episoderow
+
 #include "tst_episoderow.moc"

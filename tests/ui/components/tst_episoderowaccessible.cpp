@@ -1,11 +1,15 @@
 // What a screen reader finds on an episode row: its named actions, each running what it names, its name and
 // role, and the play button still reachable on its own, through Qt's accessibility interfaces of the real item.
 
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_episoderowaccessible
+{
 
 using namespace zavelo::ui;
 
@@ -148,5 +152,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(EpisodeRowAccessibleTest)
+ZAVELO_TEST_MAIN(EpisodeRowAccessibleTest)
+
+} // namespace tst_episoderowaccessible
+
 #include "tst_episoderowaccessible.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_hero
+{
 
 using namespace zavelo::ui;
 
@@ -120,5 +124,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(HeroViewTest)
+ZAVELO_TEST_MAIN(HeroViewTest)
+
+} // namespace tst_hero
+
 #include "tst_hero.moc"

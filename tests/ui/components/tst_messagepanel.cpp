@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_messagepanel
+{
 
 using namespace zavelo::ui;
 
@@ -230,5 +234,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MessagePanelViewTest)
+ZAVELO_TEST_MAIN(MessagePanelViewTest)
+
+} // namespace tst_messagepanel
+
 #include "tst_messagepanel.moc"

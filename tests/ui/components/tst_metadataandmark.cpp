@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/mark/ZaveMarkPainter.h"
 #include "ui/theme/ZaveloTheme.h"
@@ -5,6 +6,9 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
+
+namespace tst_metadataandmark
+{
 
 using namespace zavelo::ui;
 
@@ -129,5 +133,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MetadataAndMarkViewTest)
+ZAVELO_TEST_MAIN(MetadataAndMarkViewTest)
+
+} // namespace tst_metadataandmark
+
 #include "tst_metadataandmark.moc"

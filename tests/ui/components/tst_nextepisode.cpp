@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_nextepisode
+{
 
 using namespace zavelo::ui;
 
@@ -105,5 +109,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(NextEpisodeViewTest)
+ZAVELO_TEST_MAIN(NextEpisodeViewTest)
+
+} // namespace tst_nextepisode
+
 #include "tst_nextepisode.moc"

@@ -1,10 +1,14 @@
 // The next-episode card's primary button tells a screen reader what it does, in the phone look only.
 
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_nextepisodehint
+{
 
 using namespace zavelo::ui;
 
@@ -82,5 +86,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(NextEpisodeHintTest)
+ZAVELO_TEST_MAIN(NextEpisodeHintTest)
+
+} // namespace tst_nextepisodehint
+
 #include "tst_nextepisodehint.moc"

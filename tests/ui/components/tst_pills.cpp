@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_pills
+{
 
 using namespace zavelo::ui;
 
@@ -122,5 +126,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PillsViewTest)
+ZAVELO_TEST_MAIN(PillsViewTest)
+
+} // namespace tst_pills
+
 #include "tst_pills.moc"

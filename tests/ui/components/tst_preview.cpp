@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QTest>
+
+namespace tst_preview
+{
 
 using namespace zavelo::ui;
 
@@ -161,5 +165,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PreviewViewTest)
+ZAVELO_TEST_MAIN(PreviewViewTest)
+
+} // namespace tst_preview
+
 #include "tst_preview.moc"

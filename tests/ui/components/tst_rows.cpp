@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_rows
+{
 
 using namespace zavelo::ui;
 
@@ -250,5 +254,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RowsViewTest)
+ZAVELO_TEST_MAIN(RowsViewTest)
+
+} // namespace tst_rows
+
 #include "tst_rows.moc"

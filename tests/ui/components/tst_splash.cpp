@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QTest>
+
+namespace tst_splash
+{
 
 using namespace zavelo::ui;
 
@@ -192,5 +196,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SplashViewTest)
+ZAVELO_TEST_MAIN(SplashViewTest)
+
+} // namespace tst_splash
+
 #include "tst_splash.moc"

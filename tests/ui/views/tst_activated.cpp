@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/InteractionReader.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QTest>
+
+namespace tst_activated
+{
 
 using namespace zavelo::ui;
 
@@ -234,5 +238,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ActivatedViewTest)
+ZAVELO_TEST_MAIN(ActivatedViewTest)
+
+} // namespace tst_activated
+
 #include "tst_activated.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
@@ -5,6 +6,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_artworkview
+{
 
 using namespace zavelo::ui;
 
@@ -203,5 +207,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ArtworkViewTest)
+ZAVELO_TEST_MAIN(ArtworkViewTest)
+
+} // namespace tst_artworkview
+
 #include "tst_artworkview.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QTest>
+
+namespace tst_avatars
+{
 
 using namespace zavelo::ui;
 
@@ -113,5 +117,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AvatarsViewTest)
+ZAVELO_TEST_MAIN(AvatarsViewTest)
+
+} // namespace tst_avatars
+
 #include "tst_avatars.moc"

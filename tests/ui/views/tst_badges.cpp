@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_badges
+{
 
 using namespace zavelo::ui;
 
@@ -148,5 +152,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BadgesViewTest)
+ZAVELO_TEST_MAIN(BadgesViewTest)
+
+} // namespace tst_badges
+
 #include "tst_badges.moc"

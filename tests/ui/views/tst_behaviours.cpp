@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
 #include "ui/theme/ZaveloTheme.h"
@@ -5,6 +6,9 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_behaviours
+{
 
 using namespace zavelo::ui;
 
@@ -206,5 +210,8 @@ Rectangle {
     }
 };
 
-QTEST_MAIN(BehavioursViewTest)
+ZAVELO_TEST_MAIN(BehavioursViewTest)
+
+} // namespace tst_behaviours
+
 #include "tst_behaviours.moc"

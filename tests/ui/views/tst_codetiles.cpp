@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
 #include <algorithm>
+
+namespace tst_codetiles
+{
 
 using namespace zavelo::ui;
 
@@ -177,5 +181,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CodeTilesViewTest)
+ZAVELO_TEST_MAIN(CodeTilesViewTest)
+
+} // namespace tst_codetiles
+
 #include "tst_codetiles.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_environment
+{
 
 using namespace zavelo::ui;
 
@@ -101,5 +105,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(EnvironmentViewTest)
+ZAVELO_TEST_MAIN(EnvironmentViewTest)
+
+} // namespace tst_environment
+
 #include "tst_environment.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_episodeplaybutton
+{
 
 namespace
 {
@@ -101,5 +105,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(EpisodePlayButtonViewTest)
+ZAVELO_TEST_MAIN(EpisodePlayButtonViewTest)
+
+} // namespace tst_episodeplaybutton
+
 #include "tst_episodeplaybutton.moc"

@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/MeasuredLayout.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_foldpanes
+{
 
 using namespace zavelo;
 using namespace zavelo::ui;
@@ -131,5 +135,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FoldPanesViewTest)
+ZAVELO_TEST_MAIN(FoldPanesViewTest)
+
+} // namespace tst_foldpanes
+
 #include "tst_foldpanes.moc"

@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/InteractionReader.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_interaction
+{
 
 using namespace zavelo::ui;
 
@@ -149,5 +153,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(InteractionViewTest)
+ZAVELO_TEST_MAIN(InteractionViewTest)
+
+} // namespace tst_interaction
+
 #include "tst_interaction.moc"

@@ -1,9 +1,13 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
 #include <algorithm>
 #include <limits>
+
+namespace tst_overlays
+{
 
 using namespace zavelo::ui;
 
@@ -154,5 +158,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(OverlaysViewTest)
+ZAVELO_TEST_MAIN(OverlaysViewTest)
+
+} // namespace tst_overlays
+
 #include "tst_overlays.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
@@ -5,6 +6,9 @@
 #include <QAccessible>
 #include <QTcpServer>
 #include <QTest>
+
+namespace tst_primitives
+{
 
 using namespace zavelo::ui;
 
@@ -190,5 +194,8 @@ Row {
     }
 };
 
-QTEST_MAIN(PrimitivesViewTest)
+ZAVELO_TEST_MAIN(PrimitivesViewTest)
+
+} // namespace tst_primitives
+
 #include "tst_primitives.moc"

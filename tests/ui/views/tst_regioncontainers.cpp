@@ -1,6 +1,10 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
+
+namespace tst_regioncontainers
+{
 
 namespace
 {
@@ -128,5 +132,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RegionContainersViewTest)
+ZAVELO_TEST_MAIN(RegionContainersViewTest)
+
+} // namespace tst_regioncontainers
+
 #include "tst_regioncontainers.moc"

@@ -1,9 +1,13 @@
 #include "core/async/ManualClock.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/MeasuredLayout.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_regionwrappers
+{
 
 using namespace zavelo;
 using namespace zavelo::ui;
@@ -114,5 +118,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RegionWrappersViewTest)
+ZAVELO_TEST_MAIN(RegionWrappersViewTest)
+
+} // namespace tst_regionwrappers
+
 #include "tst_regionwrappers.moc"

@@ -1,9 +1,14 @@
+#include "tests/support/TestMain.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 #include <dlfcn.h>
+
+namespace tst_roundedclip
+{
 
 // The rounded clip draws through a textured shape, which Qt Quick's software renderer (the one the other view
 // tests use) cannot draw; the application renders with OpenGL, so the clip is checked there.
@@ -75,5 +80,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RoundedClipTest)
+ZAVELO_TEST_MAIN(RoundedClipTest)
+
+} // namespace tst_roundedclip
+
 #include "tst_roundedclip.moc"

@@ -1,7 +1,11 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 
 #include <QTest>
+
+namespace tst_shelf
+{
 
 using namespace zavelo::ui;
 
@@ -208,5 +212,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ShelfViewTest)
+ZAVELO_TEST_MAIN(ShelfViewTest)
+
+} // namespace tst_shelf
+
 #include "tst_shelf.moc"

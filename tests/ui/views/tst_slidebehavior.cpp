@@ -1,8 +1,12 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
+
+namespace tst_slidebehavior
+{
 
 using namespace zavelo::ui;
 
@@ -70,5 +74,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SlideBehaviorViewTest)
+ZAVELO_TEST_MAIN(SlideBehaviorViewTest)
+
+} // namespace tst_slidebehavior
+
 #include "tst_slidebehavior.moc"

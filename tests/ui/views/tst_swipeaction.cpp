@@ -1,8 +1,12 @@
 #include "tests/support/Swipe.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QTest>
+
+namespace tst_swipeaction
+{
 
 namespace
 {
@@ -96,5 +100,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SwipeActionViewTest)
+ZAVELO_TEST_MAIN(SwipeActionViewTest)
+
+} // namespace tst_swipeaction
+
 #include "tst_swipeaction.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/resources/ZaveloFonts.h"
 #include "ui/symbols/ZaveloSymbol.h"
@@ -6,6 +7,9 @@
 #include <QFontInfo>
 #include <QMetaEnum>
 #include <QTest>
+
+namespace tst_themesheet
+{
 
 using namespace zavelo::ui;
 
@@ -141,5 +145,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ThemeSheetViewTest)
+ZAVELO_TEST_MAIN(ThemeSheetViewTest)
+
+} // namespace tst_themesheet
+
 #include "tst_themesheet.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
 #include "ui/mark/ZaveMarkDrawing.h"
@@ -7,6 +8,9 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTest>
+
+namespace tst_zavemark
+{
 
 using namespace zavelo::ui;
 
@@ -189,5 +193,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ZaveMarkViewTest)
+ZAVELO_TEST_MAIN(ZaveMarkViewTest)
+
+} // namespace tst_zavemark
+
 #include "tst_zavemark.moc"

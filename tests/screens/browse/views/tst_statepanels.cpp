@@ -2,12 +2,16 @@
 // click and by the keyboard, and the screen's focus value moving onto the button and back.
 
 #include "screens/browse/StatePanelTexts.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/mark/ZavePose.h"
 
 #include <QTest>
 #include <cmath>
+
+namespace tst_statepanels
+{
 
 using namespace zavelo;
 using namespace zavelo::ui;
@@ -401,5 +405,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StatePanelsTest)
+ZAVELO_TEST_MAIN(StatePanelsTest)
+
+} // namespace tst_statepanels
+
 #include "tst_statepanels.moc"

@@ -5,8 +5,12 @@
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
 #include "screens/detail/views/SeasonDownload.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_detailpagecontent
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -223,5 +227,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailPageContentTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailPageContentTest)
+
+} // namespace tst_detailpagecontent
+
 #include "tst_detailpagecontent.moc"

@@ -3,9 +3,13 @@
 // scrolls to show a control.
 
 #include "screens/detail/views/DetailPageRules.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <limits>
+
+namespace tst_detailpagerules
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -194,5 +198,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DetailPageRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(DetailPageRulesTest)
+
+} // namespace tst_detailpagerules
+
 #include "tst_detailpagerules.moc"

@@ -3,10 +3,14 @@
 
 #include "screens/detail/views/SeasonPager.h"
 #include "tests/screens/detail/support/DetailHarness.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_seasonpager
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -161,5 +165,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SeasonPagerTest)
+ZAVELO_TEST_GUILESS_MAIN(SeasonPagerTest)
+
+} // namespace tst_seasonpager
+
 #include "tst_seasonpager.moc"

@@ -2,8 +2,12 @@
 // whether a new selection slides or fades, and where a move settles.
 
 #include "screens/detail/views/SeasonPagerRules.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_seasonpagerrules
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -182,5 +186,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SeasonPagerRulesTest)
+ZAVELO_TEST_GUILESS_MAIN(SeasonPagerRulesTest)
+
+} // namespace tst_seasonpagerrules
+
 #include "tst_seasonpagerrules.moc"

@@ -12,6 +12,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
@@ -23,6 +24,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+namespace tst_phonedetail
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -875,5 +879,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PhoneDetailTest)
+ZAVELO_TEST_MAIN(PhoneDetailTest)
+
+} // namespace tst_phonedetail
+
 #include "tst_phonedetail.moc"

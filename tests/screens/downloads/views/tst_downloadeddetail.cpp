@@ -5,6 +5,7 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_downloadeddetail
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -273,5 +277,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DownloadedDetailTest)
+ZAVELO_TEST_MAIN(DownloadedDetailTest)
+
+} // namespace tst_downloadeddetail
+
 #include "tst_downloadeddetail.moc"

@@ -8,9 +8,13 @@
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Swipe.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
+
+namespace tst_downloadedshowpages
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -270,5 +274,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DownloadedShowPagesTest)
+ZAVELO_TEST_MAIN(DownloadedShowPagesTest)
+
+} // namespace tst_downloadedshowpages
+
 #include "tst_downloadedshowpages.moc"

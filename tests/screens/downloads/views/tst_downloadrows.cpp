@@ -8,6 +8,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
@@ -16,6 +17,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_downloadrows
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -558,5 +562,8 @@ MeasuredLayout {
     }
 };
 
-QTEST_MAIN(DownloadRowsTest)
+ZAVELO_TEST_MAIN(DownloadRowsTest)
+
+} // namespace tst_downloadrows
+
 #include "tst_downloadrows.moc"

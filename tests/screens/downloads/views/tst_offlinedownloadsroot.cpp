@@ -8,9 +8,13 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
+
+namespace tst_offlinedownloadsroot
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -262,5 +266,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(OfflineDownloadsRootTest)
+ZAVELO_TEST_MAIN(OfflineDownloadsRootTest)
+
+} // namespace tst_offlinedownloadsroot
+
 #include "tst_offlinedownloadsroot.moc"

@@ -9,10 +9,14 @@
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Swipe.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_phonedownloads
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -250,5 +254,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PhoneDownloadsTest)
+ZAVELO_TEST_MAIN(PhoneDownloadsTest)
+
+} // namespace tst_phonedownloads
+
 #include "tst_phonedownloads.moc"

@@ -7,6 +7,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QDir>
@@ -15,11 +16,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_widedownloads
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::DownloadState)
 
 namespace
 {
@@ -398,5 +400,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(WideDownloadsTest)
+ZAVELO_TEST_MAIN(WideDownloadsTest)
+
+} // namespace tst_widedownloads
+
 #include "tst_widedownloads.moc"

@@ -9,6 +9,7 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAbstractItemModelTester>
@@ -18,6 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_wideseasonentries
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -303,5 +307,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(WideSeasonEntriesTest)
+ZAVELO_TEST_MAIN(WideSeasonEntriesTest)
+
+} // namespace tst_wideseasonentries
+
 #include "tst_wideseasonentries.moc"

@@ -7,6 +7,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/views/rules/BadgeRules.h"
 
@@ -21,6 +22,9 @@
 #include <QUrlQuery>
 
 void qml_register_types_Zavelo_Screens_Browse();
+
+namespace tst_itemcards
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -684,5 +688,8 @@ Rectangle {
     }
 };
 
-QTEST_MAIN(ItemCardsTest)
+ZAVELO_TEST_MAIN(ItemCardsTest)
+
+} // namespace tst_itemcards
+
 #include "tst_itemcards.moc"

@@ -6,11 +6,15 @@
 #include "screens/browse/ArtworkStore.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+namespace tst_phonelibrary
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -424,5 +428,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PhoneLibraryTest)
+ZAVELO_TEST_MAIN(PhoneLibraryTest)
+
+} // namespace tst_phonelibrary
+
 #include "tst_phonelibrary.moc"

@@ -4,11 +4,15 @@
 
 #include "screens/library/PersonModel.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+namespace tst_phoneperson
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -213,5 +217,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PhonePersonTest)
+ZAVELO_TEST_MAIN(PhonePersonTest)
+
+} // namespace tst_phoneperson
+
 #include "tst_phoneperson.moc"

@@ -4,11 +4,15 @@
 #include "core/LiveTV.h"
 #include "core/contracts/ArtworkSource.h"
 #include "screens/browse/ArtworkStore.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QTest>
+
+namespace tst_channelviews
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -258,5 +262,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ChannelViewsTest)
+ZAVELO_TEST_MAIN(ChannelViewsTest)
+
+} // namespace tst_channelviews
+
 #include "tst_channelviews.moc"

@@ -9,6 +9,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
@@ -17,6 +18,9 @@
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QTest>
+
+namespace tst_whatsonband
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -264,5 +268,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(WhatsOnBandTest)
+ZAVELO_TEST_MAIN(WhatsOnBandTest)
+
+} // namespace tst_whatsonband
+
 #include "tst_whatsonband.moc"

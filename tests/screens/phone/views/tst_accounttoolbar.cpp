@@ -1,10 +1,14 @@
 // The round account button: its face (picture, initial or person symbol), its name for assistive technology,
 // and the full touch square of which only the circle takes clicks.
 
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_accounttoolbar
+{
 
 using namespace Qt::StringLiterals;
 
@@ -119,5 +123,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccountToolbarTest)
+ZAVELO_TEST_MAIN(AccountToolbarTest)
+
+} // namespace tst_accounttoolbar
+
 #include "tst_accounttoolbar.moc"

@@ -9,6 +9,7 @@
 #include "screens/phone/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
@@ -17,6 +18,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_phonehome
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -513,5 +517,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PhoneHomeTest)
+ZAVELO_TEST_MAIN(PhoneHomeTest)
+
+} // namespace tst_phonehome
+
 #include "tst_phonehome.moc"

@@ -1,8 +1,12 @@
 // What the item menu of the home cards offers for a title's download, from the downloads this device holds.
 
 #include "screens/browse/ItemMenuDownload.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_phonehomemenu
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -51,5 +55,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhoneHomeMenuTest)
+ZAVELO_TEST_GUILESS_MAIN(PhoneHomeMenuTest)
+
+} // namespace tst_phonehomemenu
+
 #include "tst_phonehomemenu.moc"

@@ -11,12 +11,16 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QCursor>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTest>
+
+namespace tst_phonelivetv
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -485,5 +489,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PhoneLiveTVTest)
+ZAVELO_TEST_MAIN(PhoneLiveTVTest)
+
+} // namespace tst_phonelivetv
+
 #include "tst_phonelivetv.moc"

@@ -18,6 +18,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+namespace tst_phoneroot
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 using Phase = AppModel::Phase;
@@ -605,4 +608,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_MAIN(PhoneRootTest)
+
+} // namespace tst_phoneroot
+
 #include "tst_phoneroot.moc"

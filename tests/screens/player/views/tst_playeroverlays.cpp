@@ -6,16 +6,17 @@
 #include "screens/player/LiveHostState.h"
 #include "screens/player/OnDemandHostState.h"
 #include "screens/player/PlayerBox.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
 
-using namespace zavelo;
+namespace tst_playeroverlays
+{
 
-Q_DECLARE_METATYPE(zavelo::PlayerHostState)
-Q_DECLARE_METATYPE(QList<zavelo::ArtworkRef>)
+using namespace zavelo;
 
 namespace
 {
@@ -283,5 +284,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PlayerOverlaysTest)
+ZAVELO_TEST_MAIN(PlayerOverlaysTest)
+
+} // namespace tst_playeroverlays
+
 #include "tst_playeroverlays.moc"

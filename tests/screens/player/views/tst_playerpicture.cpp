@@ -16,12 +16,8 @@
 #include <QTest>
 #include <dlfcn.h>
 
-// Mesa's software driver leaks a little per context and is unloaded with the display: the test keeps it loaded
-// and names it.
-extern "C" const char *__lsan_default_suppressions()
+namespace tst_playerpicture
 {
-    return "leak:swrast_dri.so\n";
-}
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -198,4 +194,7 @@ private:
 };
 
 ZAVELO_PLAYER_TEST_MAIN(PlayerPictureTest)
+
+} // namespace tst_playerpicture
+
 #include "tst_playerpicture.moc"

@@ -17,6 +17,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+namespace tst_playerview
+{
+
 using namespace zavelo;
 using namespace zavelo::test;
 
@@ -450,4 +453,7 @@ private Q_SLOTS:
 };
 
 ZAVELO_PLAYER_TEST_MAIN(PlayerViewTest)
+
+} // namespace tst_playerview
+
 #include "tst_playerview.moc"

@@ -2,14 +2,16 @@
 // address and last, activated from the keyboard, and paragraphs that stay whole in a narrow window.
 
 #include "screens/settings/AboutDocument.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
 
+namespace tst_aboutpage
+{
+
 using namespace zavelo;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zavelo::AboutDocument)
 
 namespace
 {
@@ -138,5 +140,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AboutPageViewTest)
+ZAVELO_TEST_MAIN(AboutPageViewTest)
+
+} // namespace tst_aboutpage
+
 #include "tst_aboutpage.moc"

@@ -4,10 +4,14 @@
 #include "screens/settings/SettingsModel.h"
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QQmlComponent>
 #include <QTest>
+
+namespace tst_languagepicker
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -235,5 +239,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(LanguagePickerViewTest)
+ZAVELO_TEST_MAIN(LanguagePickerViewTest)
+
+} // namespace tst_languagepicker
+
 #include "tst_languagepicker.moc"

@@ -1,8 +1,12 @@
 #include "screens/settings/views/LibraryRowsModel.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_libraryrowsmodel
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -83,5 +87,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(LibraryRowsModelTest)
+ZAVELO_TEST_GUILESS_MAIN(LibraryRowsModelTest)
+
+} // namespace tst_libraryrowsmodel
+
 #include "tst_libraryrowsmodel.moc"

@@ -11,9 +11,13 @@
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QTest>
+
+namespace tst_removeallrow
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -215,5 +219,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RemoveAllRowViewTest)
+ZAVELO_TEST_MAIN(RemoveAllRowViewTest)
+
+} // namespace tst_removeallrow
+
 #include "tst_removeallrow.moc"

@@ -1,6 +1,10 @@
 #include "screens/settings/views/RemoveAllRowLook.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_removeallrowlook
+{
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -69,5 +73,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RemoveAllRowLookTest)
+ZAVELO_TEST_GUILESS_MAIN(RemoveAllRowLookTest)
+
+} // namespace tst_removeallrowlook
+
 #include "tst_removeallrowlook.moc"

@@ -13,12 +13,16 @@
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_settingshome
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -165,5 +169,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SettingsHomeViewTest)
+ZAVELO_TEST_MAIN(SettingsHomeViewTest)
+
+} // namespace tst_settingshome
+
 #include "tst_settingshome.moc"

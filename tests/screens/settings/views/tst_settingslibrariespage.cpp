@@ -4,10 +4,14 @@
 
 #include "tests/support/AwaitTask.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
 #include <QTest>
+
+namespace tst_settingslibrariespage
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -282,5 +286,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SettingsLibrariesPageViewTest)
+ZAVELO_TEST_MAIN(SettingsLibrariesPageViewTest)
+
+} // namespace tst_settingslibrariespage
+
 #include "tst_settingslibrariespage.moc"

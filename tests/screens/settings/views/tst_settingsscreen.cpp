@@ -6,11 +6,15 @@
 #include "screens/settings/SettingsTexts.h"
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QDir>
 #include <QQmlComponent>
 #include <QTest>
+
+namespace tst_settingsscreen
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -331,5 +335,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SettingsScreenViewTest)
+ZAVELO_TEST_MAIN(SettingsScreenViewTest)
+
+} // namespace tst_settingsscreen
+
 #include "tst_settingsscreen.moc"

@@ -4,9 +4,13 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+namespace tst_signinaddress
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -141,5 +145,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SignInAddressViewTest)
+ZAVELO_TEST_MAIN(SignInAddressViewTest)
+
+} // namespace tst_signinaddress
+
 #include "tst_signinaddress.moc"

@@ -4,10 +4,14 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signincode
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -94,5 +98,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SignInCodeViewTest)
+ZAVELO_TEST_MAIN(SignInCodeViewTest)
+
+} // namespace tst_signincode
+
 #include "tst_signincode.moc"

@@ -3,12 +3,16 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
+#include "tests/support/TestMain.h"
 
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_signinhelp
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -164,5 +168,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SignInHelpViewTest)
+ZAVELO_TEST_MAIN(SignInHelpViewTest)
+
+} // namespace tst_signinhelp
+
 #include "tst_signinhelp.moc"

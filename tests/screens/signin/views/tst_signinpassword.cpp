@@ -5,9 +5,13 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
+#include "tests/support/TestMain.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+namespace tst_signinpassword
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -156,5 +160,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SignInPasswordViewTest)
+ZAVELO_TEST_MAIN(SignInPasswordViewTest)
+
+} // namespace tst_signinpassword
+
 #include "tst_signinpassword.moc"

@@ -6,11 +6,15 @@
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_accountpages
+{
 
 using namespace zavelo;
 using namespace zavelo::test;
@@ -135,5 +139,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccountPagesViewTest)
+ZAVELO_TEST_MAIN(AccountPagesViewTest)
+
+} // namespace tst_accountpages
+
 #include "tst_accountpages.moc"
