@@ -17,8 +17,10 @@ target_compile_options(zavelo_settings INTERFACE -Wall -Wextra -Wpedantic -Wzero
                                                    -Wno-missing-field-initializers)
 # GCC 12 reports "zero as null pointer constant" at the closing brace of every coroutine, in code it generates
 # itself; clang keeps the check.
+# GCC also warns when a class of one file holds a type from another file's anonymous namespace, a check meant for
+# headers; with sources compiled several at a time every source is such another file.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant)
+    target_compile_options(zavelo_settings INTERFACE -Wno-zero-as-null-pointer-constant -Wno-subobject-linkage)
 endif()
 if(ZAVELO_WERROR)
     target_compile_options(zavelo_settings INTERFACE -Werror)
@@ -37,6 +39,9 @@ if(ZAVELO_SANITIZE)
     endif()
 endif()
 
+# How many sources one compiler run takes: enough to share the parsing, few enough that two cores stay busy.
+set(ZAVELO_BATCH 8)
+
 # zavelo_add_library(<name> [LINKS <targets>...] [EXCLUDE <subfolders>...])
 # A shared library made of every source below the calling folder, except the subfolders named (libraries of
 # their own).
@@ -48,8 +53,9 @@ function(zavelo_add_library name)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
     endforeach()
     add_library(${name} SHARED ${sources})
-    # Every symbol is visible: no header reads a per-library export define.
-    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    # Every symbol is visible: no header reads a per-library export define. The sources compile a few at a time,
+    # sharing the parsing of the headers they have in common, which is most of the build's time.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVELO_BATCH})
     # A header added to a folder must reach moc, but the moc step only watches the headers it saw before: when
     # the set of sources changes, its stamp goes, so that it runs again.
     set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
@@ -66,13 +72,7 @@ endfunction()
 
 add_library(zavelo_test_settings INTERFACE)
 target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
-# GCC warns when a class of one file holds a type from another file's anonymous namespace, meant for headers; in a
-# test program compiled several sources at a time every test source is such another file.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(zavelo_test_settings INTERFACE -Wno-subobject-linkage)
-endif()
-# How many test sources one compiler run takes: enough to share the parsing, few enough that two cores stay busy.
-set(ZAVELO_TEST_BATCH 8)
+
 
 # zavelo_add_tests(<prefix> LINKS <targets>...)
 # One ctest entry <prefix>_<name> per tst_<name>.cpp in the calling folder. The folder's tests are one program,
@@ -93,7 +93,7 @@ function(zavelo_add_tests prefix)
     if(helper_sources)
         set(support ${prefix}_support)
         add_library(${support} SHARED ${helper_sources} ${helper_headers})
-        set_target_properties(${support} PROPERTIES DEFINE_SYMBOL "")
+        set_target_properties(${support} PROPERTIES DEFINE_SYMBOL "" UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVELO_BATCH})
         target_include_directories(${support} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${support} PUBLIC ${links})
         set(links ${support})
@@ -119,7 +119,7 @@ function(zavelo_add_tests prefix)
     if(registered)
         set(target ${prefix}_tests)
         add_executable(${target} ${registered} ${helpers})
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVELO_TEST_BATCH})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVELO_BATCH})
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PRIVATE zavelo_test_main ${links})
     endif()
@@ -141,40 +141,5 @@ function(zavelo_qml_bytecode_only folder)
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
     foreach(subfolder ${subfolders})
         zavelo_qml_bytecode_only(${subfolder})
-    endforeach()
-endfunction()
-
-# zavelo_precompile_qml_cache(<folder>)
-# The C++ that carries each compiled QML file of a module holds little more than its data, but every one of them
-# parses the engine's private header. Every QML module defined in the folder or below it compiles that header once,
-# for its generated sources only: the module's own sources keep their includes as they are written.
-function(zavelo_precompile_qml_cache folder)
-    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target ${targets})
-        get_target_property(uri ${target} QT_QML_MODULE_URI)
-        if(NOT uri)
-            continue()
-        endif()
-        get_target_property(sources ${target} SOURCES)
-        set(written "")
-        set(compiled_qml "")
-        foreach(source ${sources})
-            if(source MATCHES "/\\.rcc/qmlcache/.*_qml\\.cpp$")
-                list(APPEND compiled_qml ${source})
-            elseif(NOT IS_ABSOLUTE ${source} OR NOT source MATCHES "^${CMAKE_BINARY_DIR}/")
-                list(APPEND written ${source})
-            endif()
-        endforeach()
-        if(NOT compiled_qml)
-            continue()
-        endif()
-        if(written)
-            set_source_files_properties(${written} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-        endif()
-        target_precompile_headers(${target} PRIVATE <QtQml/qqmlprivate.h>)
-    endforeach()
-    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-    foreach(subfolder ${subfolders})
-        zavelo_precompile_qml_cache(${subfolder})
     endforeach()
 endfunction()

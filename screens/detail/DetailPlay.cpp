@@ -1,4 +1,5 @@
 #include "core/Playability.h"
+#include "core/async/Done.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/browse/texts/PlaybackTexts.h"
@@ -12,11 +13,6 @@ namespace zavelo
 
 namespace
 {
-
-Task<> done()
-{
-    co_return;
-}
 
 bool isPlayableKind(ItemKind kind)
 {

@@ -1,4 +1,5 @@
 #include "screens/detail/DetailModel.h"
+#include "core/async/Done.h"
 #include "screens/detail/SeasonOrder.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@ namespace zavelo
 
 namespace
 {
-
-Task<> done()
-{
-    co_return;
-}
 
 qsizetype indexOfID(const QList<Item> &items, const QString &id)
 {

@@ -8,7 +8,7 @@ namespace zavelo
 namespace
 {
 
-using Kind = LiveSessionState::Kind;
+using LiveKind = LiveSessionState::Kind;
 using Failure = LiveSessionState::Failure;
 
 OverlayContent liveOverlay(OverlayContent::Kind kind, std::optional<MessagePanelContent> panel)
@@ -36,14 +36,14 @@ MessagePanelContent failurePanel(const QString &title)
 std::optional<OverlayContent> overlayFor(const LiveSessionState &state)
 {
     switch (state.kind()) {
-    case Kind::failed:
+    case LiveKind::failed:
         if (state.failure() == Failure::unavailable)
             return liveOverlay(OverlayContent::Kind::liveUnavailable,
                                failurePanel(LiveTVCopy::unavailable));
         if (state.failure() == Failure::stopped)
             return liveOverlay(OverlayContent::Kind::liveStopped, failurePanel(LiveTVCopy::stopped));
         return std::nullopt;
-    case Kind::starting:
+    case LiveKind::starting:
         return liveOverlay(OverlayContent::Kind::liveStarting, std::nullopt);
     default:
         return std::nullopt;
@@ -97,12 +97,12 @@ PlayerHostState LiveHostState::make(const std::optional<LiveReading> &session,
     state.player = session->player;
     state.overlay = overlayFor(session->state);
     state.metadata = session->metadata;
-    state.showsControls = kind == Kind::playing || kind == Kind::reconnecting || kind == Kind::stopped;
-    state.unauthorized = kind == Kind::failed && session->state.failure() == Failure::unauthorized;
-    if (kind == Kind::reconnecting)
+    state.showsControls = kind == LiveKind::playing || kind == LiveKind::reconnecting || kind == LiveKind::stopped;
+    state.unauthorized = kind == LiveKind::failed && session->state.failure() == Failure::unauthorized;
+    if (kind == LiveKind::reconnecting)
         state.caption = CaptionContent{LiveTVCopy::reconnecting, false};
     // Picture in picture only while the channel plays, even if the audio is held while reconnecting.
-    state.allowsPictureInPicture = state.snapshot.possible && kind == Kind::playing;
+    state.allowsPictureInPicture = state.snapshot.possible && kind == LiveKind::playing;
     return state;
 }
 

@@ -8,7 +8,7 @@ namespace zavelo
 namespace
 {
 
-using Kind = PlaybackState::Kind;
+using PlaybackKind = PlaybackState::Kind;
 
 OverlayContent messageOverlay(OverlayContent::Kind kind, MessagePanelContent panel)
 {
@@ -44,7 +44,7 @@ std::optional<OverlayContent> overlayFor(const OnDemandHostState::Inputs &inputs
         return std::nullopt;
     const auto &state = inputs.session->state;
     switch (state.kind()) {
-    case Kind::interrupted:
+    case PlaybackKind::interrupted:
         return messageOverlay(OverlayContent::Kind::interrupted,
                               MessagePanelContent{MessagePanelContent::Mark::none,
                                                   QStringLiteral("Playback stopped. Your place is saved."),
@@ -53,9 +53,9 @@ std::optional<OverlayContent> overlayFor(const OnDemandHostState::Inputs &inputs
                                                   PanelAction::retrySession,
                                                   closeLabel,
                                                   PanelAction::close});
-    case Kind::unplayable:
-    case Kind::refused: {
-        const QString detail = state.kind() == Kind::unplayable && state.reason()
+    case PlaybackKind::unplayable:
+    case PlaybackKind::refused: {
+        const QString detail = state.kind() == PlaybackKind::unplayable && state.reason()
             ? unplayableReasonText(*state.reason())
             : QStringLiteral("The player refused the file.");
         return messageOverlay(OverlayContent::Kind::cannotPlay,
@@ -126,8 +126,8 @@ PlayerHostState::Snapshot OnDemandHostState::snapshot(const std::optional<Sessio
     if (!session)
         return snapshot;
     snapshot.player = session->player.get();
-    snapshot.playing = session->state.kind() == Kind::playing;
-    snapshot.ended = session->state.kind() == Kind::ended || session->reachedEnd;
+    snapshot.playing = session->state.kind() == PlaybackKind::playing;
+    snapshot.ended = session->state.kind() == PlaybackKind::ended || session->reachedEnd;
     snapshot.holdsServerWork = false;
     snapshot.possible = session->audioActive && pictureInPictureSupported;
     return snapshot;
@@ -151,14 +151,14 @@ PlayerHostState OnDemandHostState::make(const Inputs &inputs)
     const auto kind = session.state.kind();
     state.player = session.player;
     state.metadata = session.metadata;
-    state.unauthorized = kind == Kind::unauthorized;
+    state.unauthorized = kind == PlaybackKind::unauthorized;
     if (session.preparingRemux && !phone)
         state.caption = CaptionContent{QStringLiteral("Preparing video…"), true};
     state.actions = PlayerActions{session.skipOffer, session.preparingRemux && phone, std::nullopt};
     state.trackMenu = trackMenuFor(session);
     state.trackKinds = session.trackKindsNeedingControl;
-    state.isPaused = kind == Kind::paused;
-    state.isPlaying = kind == Kind::playing;
+    state.isPaused = kind == PlaybackKind::paused;
+    state.isPlaying = kind == PlaybackKind::playing;
     if (session.preparingRemux)
         state.announcement = QStringLiteral("Preparing video");
     return state;

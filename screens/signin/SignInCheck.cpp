@@ -2,6 +2,7 @@
 // local-network rules.
 
 #include "core/ServerAddress.h"
+#include "core/async/Done.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/signin/SignInModel.h"
 #include "screens/signin/SignInTexts.h"
@@ -11,11 +12,6 @@ namespace zavelo
 
 namespace
 {
-
-Task<> done()
-{
-    co_return;
-}
 
 /// A higher rank wins when several candidates failed.
 int rank(ServerCheckFailure failure)

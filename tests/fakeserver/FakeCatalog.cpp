@@ -1,4 +1,5 @@
 #include "tests/fakeserver/FakeCatalog.h"
+#include "tests/fakeserver/JsonKey.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -11,11 +12,6 @@ namespace
 
 // The server id every item carries; the catalog stands for one server.
 const QString serverId = QStringLiteral("0c2ba2d5e8d54e3c8d5a8f31b6b0f4aa");
-
-QString key(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 QJsonObject userData(const QString &itemId, bool played, qint64 positionTicks, bool favorite)
 {

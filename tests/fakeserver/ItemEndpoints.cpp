@@ -3,6 +3,7 @@
 #include "tests/fakeserver/FakeRouter.h"
 #include "tests/fakeserver/FakeServerState.h"
 #include "tests/fakeserver/JellyfinDate.h"
+#include "tests/fakeserver/JsonKey.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,11 +16,6 @@ namespace
 {
 
 using Access = FakeRouter::Access;
-
-QString key(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 /// The item as the server sends it: without the catalog's own bookkeeping.
 QJsonObject dto(QJsonObject item)

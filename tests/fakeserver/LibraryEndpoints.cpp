@@ -2,6 +2,7 @@
 
 #include "tests/fakeserver/FakeRouter.h"
 #include "tests/fakeserver/FakeServerState.h"
+#include "tests/fakeserver/JsonKey.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -14,11 +15,6 @@ namespace
 {
 
 using Access = FakeRouter::Access;
-
-QString key(const char *text)
-{
-    return QString::fromLatin1(text);
-}
 
 QString textOf(const QJsonObject &item, const char *name)
 {

@@ -1,4 +1,5 @@
 #include "ui/components/ChannelContent.h"
+#include "ui/components/OptionalText.h"
 
 namespace zavelo::ui
 {
@@ -14,11 +15,6 @@ QVariant variantOf(const std::optional<T> &value)
 bool present(const QVariant &value)
 {
     return value.isValid() && !value.isNull();
-}
-
-std::optional<QString> optionalText(const QVariant &value)
-{
-    return present(value) ? std::optional(value.toString()) : std::nullopt;
 }
 } // namespace
 

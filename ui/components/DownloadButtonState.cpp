@@ -1,4 +1,5 @@
 #include "ui/components/DownloadButtonState.h"
+#include "ui/components/OptionalText.h"
 
 #include <cmath>
 
@@ -80,16 +81,6 @@ QString downloadAccessibleValue(const DownloadButtonState &state, bool labelled)
         return downloadFailedText.toString();
     return {};
 }
-
-namespace
-{
-std::optional<QString> optionalText(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-} // namespace
 
 DownloadButtonState DownloadRules::progress(double fraction) const
 {

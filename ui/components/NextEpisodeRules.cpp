@@ -1,4 +1,5 @@
 #include "ui/components/NextEpisodeRules.h"
+#include "ui/components/OptionalText.h"
 
 #include <algorithm>
 
@@ -20,16 +21,6 @@ QString nextEpisodePrimaryHint(const ZaveloTheme &theme, const std::optional<QSt
 {
     return theme.platform == ZaveloPlatform::phone ? hint.value_or(QString()) : QString();
 }
-
-namespace
-{
-
-std::optional<QString> optionalText(const QVariant &value)
-{
-    return value.isValid() && !value.isNull() ? std::optional(value.toString()) : std::nullopt;
-}
-
-} // namespace
 
 double NextEpisodeRules::cardWidth(const ZaveloTheme &theme, double actionsWidth) const
 {

@@ -1,15 +1,12 @@
 #include "tests/app/model/support/FakeScreenModels.h"
 
+#include "core/async/Done.h"
+
 namespace zavelo::test
 {
 
 namespace
 {
-
-Task<> done()
-{
-    co_return;
-}
 
 Task<> loadOnce(QPointer<FakeSettingsModel> model)
 {
