@@ -1,5 +1,6 @@
 #include "app/model/AppModel.h"
 #include "app/platform/AppBackgroundActivity.h"
+#include "core/async/Done.h"
 #include "screens/browse/AbstractBrowseModel.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@ namespace zavelo
 
 namespace
 {
-
-Task<> nothing()
-{
-    co_return;
-}
 
 Task<> stopLivePlayback(std::shared_ptr<LiveSession> session,
                         std::function<void(InFlightCloses::Token)> finish,
@@ -137,7 +133,7 @@ Task<> AppModel::afterPlayerClose(QPointer<AppModel> model)
     model->m_playerClose->clearHomeSkipped();
     if (!model->m_library)
         co_return;
-    auto refreshing = model->m_library->runThenRefresh(nothing);
+    auto refreshing = model->m_library->runThenRefresh(done);
     co_await refreshing;
 }
 
@@ -198,7 +194,7 @@ Task<> AppModel::afterLivePlayerClose(QPointer<AppModel> model, LiveOrigin origi
 Task<> AppModel::reloadHome()
 {
     if (m_phase != Phase::ready || m_playback || m_livePlayback || !m_library)
-        return nothing();
+        return done();
     return m_library->refreshIfIdle();
 }
 

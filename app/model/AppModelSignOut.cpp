@@ -1,4 +1,5 @@
 #include "app/model/AppModel.h"
+#include "core/async/Done.h"
 #include "playback/reports/PendingReports.h"
 #include "screens/browse/AbstractBrowseModel.h"
 #include "server/JellyfinClient.h"
@@ -15,11 +16,6 @@ namespace
 constexpr Duration signOutBudget = Duration::seconds(10);
 /// The part of it the stored positions may take.
 constexpr Duration positionsBudget = Duration::seconds(7);
-
-Task<> nothing()
-{
-    co_return;
-}
 
 } // namespace
 
@@ -146,7 +142,7 @@ Task<> AppModel::handleUnauthorized()
 Task<> AppModel::handleUnauthorizedFor(qint64 session)
 {
     if (session != m_sessionCount)
-        return nothing();
+        return done();
     return handleUnauthorized();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/browse/BrowseModel.h"
 
 #include "core/Playability.h"
+#include "core/async/Done.h"
 #include "screens/browse/texts/ErrorTexts.h"
 
 namespace zavelo
@@ -8,11 +9,6 @@ namespace zavelo
 
 namespace
 {
-
-Task<> nothing()
-{
-    co_return;
-}
 
 bool isPlayableKind(ItemKind kind)
 {
@@ -26,12 +22,12 @@ Task<> BrowseModel::playOrOpen(Item item)
     switch (item.kind) {
     case ItemKind::collection:
         push(Route::collection(item.id));
-        return nothing();
+        return done();
     case ItemKind::folder:
         push(Route::folder(item.id, item.name));
-        return nothing();
+        return done();
     case ItemKind::season:
-        return nothing();
+        return done();
     default:
         return quickPlay(std::move(item));
     }
@@ -40,7 +36,7 @@ Task<> BrowseModel::playOrOpen(Item item)
 Task<> BrowseModel::playIfPlayable(Item item)
 {
     if (!isPlayableKind(item.kind))
-        return nothing();
+        return done();
     return quickPlay(std::move(item));
 }
 

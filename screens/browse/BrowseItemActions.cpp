@@ -1,19 +1,10 @@
 #include "screens/browse/BrowseModel.h"
 
+#include "core/async/Done.h"
 #include "screens/browse/ItemMenuDownload.h"
 
 namespace zavelo
 {
-
-namespace
-{
-
-Task<> nothing()
-{
-    co_return;
-}
-
-} // namespace
 
 std::unique_ptr<ItemContextActions> BrowseModel::makeItemActions()
 {
@@ -21,14 +12,14 @@ std::unique_ptr<ItemContextActions> BrowseModel::makeItemActions()
     const QPointer<BrowseModel> self(this);
     ItemContextActions::Hooks hooks;
     hooks.setWatched = [self](Item item, bool watched) {
-        return self ? self->setWatched(std::move(item), watched) : nothing();
+        return self ? self->setWatched(std::move(item), watched) : done();
     };
     hooks.goToShow = [self](Item item) {
         if (self)
             self->goToShow(item);
     };
     hooks.startDownload = [self](Item item) {
-        return self ? self->startDownload(std::move(item)) : nothing();
+        return self ? self->startDownload(std::move(item)) : done();
     };
     hooks.downloadState = [self](QString itemID) -> std::optional<ui::DownloadButtonState> {
         if (!self || !self->m_downloads)

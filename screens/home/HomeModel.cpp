@@ -1,6 +1,7 @@
 #include "screens/home/HomeModel.h"
 
 #include "screens/home/IdOrdering.h"
+#include "screens/home/ShelfIDs.h"
 #include "screens/home/WhatsOn.h"
 
 namespace zavelo
@@ -8,9 +9,6 @@ namespace zavelo
 
 namespace
 {
-
-const QString resumeID = QStringLiteral("resume");
-const QString nextUpID = QStringLiteral("nextUp");
 
 bool belongsToLibrary(const QString &shelfID, const QString &libraryID)
 {

@@ -1,14 +1,9 @@
 #include "screens/home/HomePages.h"
 
+#include "screens/home/ShelfIDs.h"
+
 namespace zavelo::HomePages
 {
-
-namespace
-{
-
-const QString resumeID = QStringLiteral("resume");
-
-} // namespace
 
 Phase phase(const PhaseInputs &inputs)
 {

@@ -2,14 +2,13 @@
 
 #include "playback/live/LiveSession.h"
 #include "screens/player/LiveHostState.h"
+#include "screens/player/PictureInPictureSupport.h"
 
 namespace zavelo
 {
 
 namespace
 {
-
-constexpr bool pictureInPictureSupported = true;
 
 std::optional<LiveReading> readingOf(LiveSession *session, ChangeTracker &tracker)
 {

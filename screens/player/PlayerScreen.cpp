@@ -2,15 +2,13 @@
 
 #include "playback/session/PlaybackSession.h"
 #include "screens/player/OnDemandHostState.h"
+#include "screens/player/PictureInPictureSupport.h"
 
 namespace zavelo
 {
 
 namespace
 {
-
-/// Picture in picture is a window of our own, offered wherever the session holds the audio.
-constexpr bool pictureInPictureSupported = true;
 
 /// Starts the session's pause for the background without waiting for it.
 void pauseForBackground(PlaybackSession *session)

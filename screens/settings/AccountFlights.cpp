@@ -17,11 +17,6 @@ AccountFlights::AccountFlights(QObject *parent)
     connect(m_signingOut, &SingleFlight::isRunningChanged, this, &AccountFlights::signingOutChanged);
 }
 
-static Task<bool> refused()
-{
-    co_return false;
-}
-
 static Task<bool> restore(QPointer<SingleFlight> restoring, AccountFlights::RestoreWork work)
 {
     const std::optional<Task<>> followUp = co_await work();
@@ -37,7 +32,7 @@ static Task<bool> restore(QPointer<SingleFlight> restoring, AccountFlights::Rest
 Task<bool> AccountFlights::runRestore(RestoreWork work)
 {
     if (m_signingOut->isRunning() || m_restoring->isRunning())
-        return refused();
+        return refusedFlight();
     m_restoring->setRunning(true);
     return restore(QPointer<SingleFlight>(m_restoring), std::move(work));
 }
@@ -45,7 +40,7 @@ Task<bool> AccountFlights::runRestore(RestoreWork work)
 Task<bool> AccountFlights::runSignOut(std::function<Task<>()> work)
 {
     if (m_restoring->isRunning())
-        return refused();
+        return refusedFlight();
     return m_signingOut->run(std::move(work));
 }
 

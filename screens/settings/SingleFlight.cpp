@@ -27,7 +27,7 @@ static Task<bool> runGuarded(QPointer<SingleFlight> flight, std::function<Task<>
     co_return true;
 }
 
-static Task<bool> refused()
+Task<bool> refusedFlight()
 {
     co_return false;
 }
@@ -36,7 +36,7 @@ Task<bool> SingleFlight::run(std::function<Task<>()> action)
 {
     // Checked and set before any suspension, so two calls can never both pass.
     if (m_running)
-        return refused();
+        return refusedFlight();
     setRunning(true);
     return runGuarded(QPointer<SingleFlight>(this), std::move(action));
 }

@@ -32,4 +32,7 @@ private:
     bool m_running = false;
 };
 
+/// The answer of a flight that was refused without running: false, at once.
+Task<bool> refusedFlight();
+
 } // namespace zavelo

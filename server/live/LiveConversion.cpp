@@ -1,5 +1,6 @@
 #include "server/live/LiveConversion.h"
 
+#include "server/wire/NonEmptyText.h"
 #include "server/wire/ServerDate.h"
 
 #include <algorithm>
@@ -15,13 +16,6 @@ std::optional<Instant> readDate(const std::optional<QString> &text)
     if (!text)
         return std::nullopt;
     return parseServerDate(*text);
-}
-
-std::optional<QString> nonEmpty(const std::optional<QString> &text)
-{
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    return text;
 }
 
 // A wide picture suits a guide row best; the logo is the channel's, never the programme's.

@@ -1,5 +1,6 @@
 #include "server/wire/WireConversion.h"
 
+#include "server/wire/NonEmptyText.h"
 #include "server/wire/ServerDate.h"
 #include "server/wire/Ticks.h"
 
@@ -69,11 +70,6 @@ std::optional<qint64> leadingYear(const QString &text)
         return std::nullopt;
     const qint64 value = digits.toLongLong();
     return negative ? -value : value;
-}
-
-std::optional<QString> nonEmpty(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty() ? text : std::nullopt;
 }
 
 std::optional<Instant> serverDate(const std::optional<QString> &text)

@@ -1,5 +1,7 @@
 #include "ui/components/LockupRules.h"
 
+#include "ui/views/rules/Milliseconds.h"
+
 #include <QPointF>
 #include <cmath>
 
@@ -15,11 +17,6 @@ constexpr double leadingEmpty = 0.17;
 constexpr double trailingEmpty = 0.146;
 constexpr double wordmarkAspect = 3.118;
 constexpr double wordmarkLiftShare = 0.0875;
-
-int milliseconds(double seconds)
-{
-    return int(std::lround(seconds * 1000));
-}
 
 QEasingCurve bezier(QPointF first, QPointF second)
 {

@@ -6,13 +6,13 @@ namespace zavelo::ui
 namespace
 {
 
-QColor withOpacity(QColor colour, double opacity)
+QColor fadedBy(QColor colour, double opacity)
 {
     colour.setAlphaF(float(colour.alphaF() * opacity));
     return colour;
 }
 
-QColor clear()
+QColor transparent()
 {
     return QColor(Qt::transparent);
 }
@@ -51,7 +51,7 @@ ControlChrome ZaveloTheme::controlChrome(Emphasis emphasis, bool holdsAccent, In
     if (state.disabled && primary)
         return {control, contentDisabled, std::nullopt, 0, 1};
     if (state.disabled)
-        return {clear(), contentDisabled, withOpacity(outline, disabledOpacity), outlineWidth, 1};
+        return {transparent(), contentDisabled, fadedBy(outline, disabledOpacity), outlineWidth, 1};
     if (holdsAccent || (state.focused && focusHoldsAccent)) {
         const double scale = state.pressed ? pressedScale : isTv ? focusedControlScale : 1;
         return {accent, contentOnAccent, std::nullopt, 0, scale};
@@ -59,9 +59,9 @@ ControlChrome ZaveloTheme::controlChrome(Emphasis emphasis, bool holdsAccent, In
     if (state.selected)
         return {selection, contentPrimary, std::nullopt, 0, pressScale};
     if (!isTv && state.pressed && primary)
-        return {control, withOpacity(contentPrimary, 0.7), std::nullopt, 0, pressedScale};
+        return {control, fadedBy(contentPrimary, 0.7), std::nullopt, 0, pressedScale};
     if (!isTv && state.pressed)
-        return {clear(), contentSecondary, contentSecondary, outlineWidth, pressedScale};
+        return {transparent(), contentSecondary, contentSecondary, outlineWidth, pressedScale};
     if (primary)
         return {control, contentPrimary, std::nullopt, 0, 1};
     if (isTv) {
@@ -71,20 +71,20 @@ ControlChrome ZaveloTheme::controlChrome(Emphasis emphasis, bool holdsAccent, In
         backing.setAlphaF(0.55f);
         return {backing, contentPrimary, edge, outlineWidth, 1};
     }
-    return {clear(), contentPrimary, outline, outlineWidth, 1};
+    return {transparent(), contentPrimary, outline, outlineWidth, 1};
 }
 
 RowChrome ZaveloTheme::rowChrome(InteractionState state) const
 {
     if (state.disabled)
-        return {clear(), contentDisabled, contentDisabled, contentDisabled, 1};
+        return {transparent(), contentDisabled, contentDisabled, contentDisabled, 1};
     if (state.focused)
         return {accent,
                 contentOnAccent,
                 contentOnAccent,
                 contentOnAccent,
                 state.pressed ? pressedScale : focusedControlScale};
-    return {clear(), contentPrimary, contentSecondary, accentTint, state.pressed ? pressedScale : 1};
+    return {transparent(), contentPrimary, contentSecondary, accentTint, state.pressed ? pressedScale : 1};
 }
 
 SidebarChrome ZaveloTheme::sidebarChrome(InteractionState state) const
@@ -93,7 +93,7 @@ SidebarChrome ZaveloTheme::sidebarChrome(InteractionState state) const
         return {accent, contentOnAccent, contentOnAccent, focusedControlScale};
     if (state.selected)
         return {selection, contentPrimary, accentTint, 1};
-    return {clear(), contentSecondary, contentSecondary, 1};
+    return {transparent(), contentSecondary, contentSecondary, 1};
 }
 
 QColor ZaveloTheme::interactionFill(InteractionState state) const
@@ -102,7 +102,7 @@ QColor ZaveloTheme::interactionFill(InteractionState state) const
         return panel;
     if (state.selected)
         return surface;
-    return clear();
+    return transparent();
 }
 
 ThemeAnimation ZaveloTheme::sidebarAnimation(bool reduceMotion) const

@@ -1,5 +1,7 @@
 #include "ui/views/rules/PopMotion.h"
 
+#include "ui/views/rules/Milliseconds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -54,11 +56,6 @@ QEasingCurve backEase(double amplitude)
     QEasingCurve curve(QEasingCurve::OutBack);
     curve.setOvershoot(amplitude);
     return curve;
-}
-
-int milliseconds(double seconds)
-{
-    return int(std::lround(seconds * 1000));
 }
 
 } // namespace
