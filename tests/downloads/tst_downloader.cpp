@@ -653,6 +653,8 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         f.rebuild();
+        // The launch's own save may have met the refusal already, and told it before anyone listened.
+        const bool knownAtLaunch = f.downloader->storageProblem().has_value();
         auto notices = std::make_shared<int>(0);
         const auto counting = countNotices(f.downloader->updates(), notices);
         f.serve(movie(QStringLiteral("m1")), {media(1000)});
@@ -666,13 +668,15 @@ private Q_SLOTS:
                  qPrintable(service.storageProblem()->description));
         QVERIFY(f.downloader->records().isEmpty());
         QVERIFY(f.mediaPathsRequested().isEmpty());
-        QTRY_COMPARE(*notices, 1);
+        if (!knownAtLaunch)
+            QTRY_COMPARE(*notices, 1);
+        const int told = *notices;
 
         // Once the disk takes the folder, a clean start ends the problem, and says so.
         QVERIFY(QFile::remove(f.root()));
         QVERIFY(f.download(movie(QStringLiteral("m1"))));
         QVERIFY(!service.storageProblem());
-        QTRY_VERIFY(*notices >= 2);
+        QTRY_VERIFY(*notices > told);
         counting.cancel();
     }
 };
