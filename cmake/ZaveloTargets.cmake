@@ -73,7 +73,6 @@ endfunction()
 add_library(zavelo_test_settings INTERFACE)
 target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
 
-
 # zavelo_add_tests(<prefix> LINKS <targets>...)
 # One ctest entry <prefix>_<name> per tst_<name>.cpp in the calling folder. The folder's tests are one program,
 # <prefix>_tests, that runs the test its first argument names; it compiles its sources a few at a time, so that

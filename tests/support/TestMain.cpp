@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace zavelo::test {
-namespace {
+namespace zavelo::test
+{
+namespace
+{
 
 // Filled by the test sources' static initialisers, before main.
 std::map<std::string, Registration> &registrations()

@@ -9,12 +9,12 @@
 
 #include <memory>
 
-namespace zavelo::test {
+namespace zavelo::test
+{
 
 enum class Application { core, gui };
 
-struct Registration
-{
+struct Registration {
     using Make = std::unique_ptr<QObject> (*)();
     /// Runs once the application object exists and before the test object is made.
     using SetUp = void (*)();
@@ -30,10 +30,16 @@ bool registerTest(const Registration &registration);
 
 } // namespace zavelo::test
 
-#define ZAVELO_TEST_REGISTER(TestObject, application, setUp)                                                          \
-    namespace {                                                                                                        \
-    [[maybe_unused]] const bool registered##TestObject = zavelo::test::registerTest(                                   \
-        {__FILE__, application, [] { return std::unique_ptr<QObject>(new TestObject); }, setUp});                      \
+#define ZAVELO_TEST_REGISTER(TestObject, application, setUp)                                                           \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    [[maybe_unused]] const bool registered##TestObject =                                                               \
+        zavelo::test::registerTest({__FILE__,                                                                          \
+                                    application,                                                                       \
+                                    [] {                                                                               \
+                                        return std::unique_ptr<QObject>(new TestObject);                               \
+                                    },                                                                                 \
+                                    setUp});                                                                           \
     }
 
 /// In place of QTEST_MAIN: the test runs in a QGuiApplication.
