@@ -72,6 +72,11 @@ endfunction()
 
 add_library(zavelo_test_settings INTERFACE)
 target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
+if(ZAVELO_SANITIZE)
+    # The undefined-behaviour checks are for the code under test. In a test's own source, which only drives it,
+    # they cost a third of its compile time; AddressSanitizer still checks every access the test makes.
+    target_compile_options(zavelo_test_settings INTERFACE -fno-sanitize=undefined,float-cast-overflow)
+endif()
 
 # zavelo_add_tests(<prefix> LINKS <targets>...)
 # One ctest entry <prefix>_<name> per tst_<name>.cpp in the calling folder. The folder's tests are one program,
@@ -86,7 +91,7 @@ function(zavelo_add_tests prefix)
     file(GLOB helper_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     file(GLOB helper_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
     # The test build's optimisation is for the code under test. A test's own source only drives it, and
-    # optimising it cost a third of its compile time; unoptimised, the sanitizers check every access it makes.
+    # optimising it cost a third of its compile time; unoptimised, AddressSanitizer checks every access it makes.
     set(links Qt6::Test zavelo_test_settings ${ARG_LINKS})
     set(helpers ${helper_headers})
     if(helper_sources)
