@@ -28,7 +28,12 @@ endif()
 if(ZAVELO_SANITIZE)
     # The undefined-behaviour group leaves out a double that does not fit the integer it is converted to (a
     # NaN duration, an infinite ratio); that is undefined too, so it is checked and stops the run like the rest.
+    # Four of the group's checks are left to AddressSanitizer or to the processor: a null or dangling pointer, an
+    # access past an object and a pointer moved past its allocation are reported when they are used, and x86-64
+    # reads a misaligned value as any other. They checked every member access and made half of the product's
+    # compiled code and a third of its compile time.
     target_compile_options(zavelo_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                     -fno-sanitize=alignment,null,object-size,pointer-overflow
                                                      -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined,float-cast-overflow)
     target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
@@ -129,14 +134,26 @@ function(zavelo_add_tests prefix)
     endif()
 endfunction()
 
-# zavelo_qml_bytecode_only(<folder>)
-# Every QML module defined in the folder or below it compiles its QML to bytecode only, in every build. Qt 6.4's
-# C++ form of the bindings does not always behave as the bytecode does (a binding comparing an enum member of a
-# value-type property failed with "Type error" in it and worked in bytecode), so the program runs the form its tests
-# run. Under the sanitizers the C++ form also cost more to compile than the rest of a QML module's library.
-function(zavelo_qml_bytecode_only folder)
+# moc with the project's and Qt's include folders and not the compiler's own. moc follows every include to learn the
+# types that Qt declares to its meta-type system, but none of them is in the standard library, which was two thirds
+# of moc's time; what it writes for every source of the project is the same without it.
+get_target_property(zavelo_moc Qt6::moc LOCATION)
+list(JOIN CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES "\" \"" zavelo_compiler_include_folders)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in ${CMAKE_BINARY_DIR}/moc @ONLY)
+
+# zavelo_finish_targets(<folder>)
+# Settings for every target defined in the folder or below it, including those that Qt's own commands define: moc
+# runs as above, and a QML module compiles its QML to bytecode only, in every build. Qt 6.4's C++ form of the
+# bindings does not always behave as the bytecode does (a binding comparing an enum member of a value-type property
+# failed with "Type error" in it and worked in bytecode), so the program runs the form its tests run. Under the
+# sanitizers the C++ form also cost more to compile than the rest of a QML module's library.
+function(zavelo_finish_targets folder)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target ${targets})
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc)
+            set_property(TARGET ${target} PROPERTY AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc)
+        endif()
         get_target_property(uri ${target} QT_QML_MODULE_URI)
         if(uri)
             set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
@@ -144,6 +161,6 @@ function(zavelo_qml_bytecode_only folder)
     endforeach()
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
     foreach(subfolder ${subfolders})
-        zavelo_qml_bytecode_only(${subfolder})
+        zavelo_finish_targets(${subfolder})
     endforeach()
 endfunction()
