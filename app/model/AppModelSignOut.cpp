@@ -117,9 +117,11 @@ Task<> AppModel::runEndSession(QPointer<AppModel> model)
     model->m_client.reset();
     if (model->m_library) {
         // The browse model may be the caller of this teardown, through its rejected-request callback: it goes once
-        // that call has returned.
-        model->m_library.release()->deleteLater();
+        // that call has returned. The views over it go in the same way when they hear of the change, and they go
+        // first: a view that outlived its model would read it as null.
+        auto *library = model->m_library.release();
         Q_EMIT model->libraryChanged();
+        library->deleteLater();
     }
 }
 

@@ -115,7 +115,7 @@ Item {
                 id: browse
                 anchors.fill: parent
                 active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.browse
-                        && signedIn.browse !== null
+                        && signedIn.browsing
                 sourceComponent: BrowseRoot {
                     objectName: "browseRoot"
                     browse: signedIn.browse

@@ -33,6 +33,11 @@ BrowseModel *SignedInRoot::browse() const
     return m_browse;
 }
 
+bool SignedInRoot::browsing() const
+{
+    return m_browsing;
+}
+
 QString SignedInRoot::serverAddress() const
 {
     return m_app ? m_app->savedServerAddress() : QString();
@@ -55,10 +60,20 @@ void SignedInRoot::followLibrary()
         return;
     if (m_browse)
         disconnect(m_browse, nullptr, this, nullptr);
+    // A view that binds the model and is loaded only while there is one must be unloaded first: told in the other
+    // order, its own bindings may hear of the null model before its loader does.
+    if (!browse && m_browsing) {
+        m_browsing = false;
+        Q_EMIT browsingChanged();
+    }
     m_browse = browse;
     if (m_browse)
         connect(m_browse, &BrowseModel::destinationsChanged, this, &SignedInRoot::prune);
     Q_EMIT browseChanged();
+    if (m_browse && !m_browsing) {
+        m_browsing = true;
+        Q_EMIT browsingChanged();
+    }
 }
 
 void SignedInRoot::prune()

@@ -21,6 +21,9 @@ class SignedInRoot : public QObject
     Q_PROPERTY(zavelo::AppModel *app READ app WRITE setApp NOTIFY appChanged REQUIRED)
     /// A BrowseModel; null while the application has none of its own.
     Q_PROPERTY(QObject *browse READ browse NOTIFY browseChanged)
+    /// Whether `browse` is a model. It turns false before `browse` turns null and true after it is set, so that a
+    /// view loaded while it is true is gone before its bindings could read the model as null.
+    Q_PROPERTY(bool browsing READ browsing NOTIFY browsingChanged)
     Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY browseChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     /// The window's TitleRowSlot.
@@ -32,6 +35,7 @@ public:
     AppModel *app() const;
     void setApp(AppModel *app);
     BrowseModel *browse() const;
+    bool browsing() const;
     QString serverAddress() const;
     static QString version();
     QObject *titleRow() const;
@@ -39,6 +43,7 @@ public:
 Q_SIGNALS:
     void appChanged();
     void browseChanged();
+    void browsingChanged();
 
 private:
     void followLibrary();
@@ -46,6 +51,7 @@ private:
 
     QPointer<AppModel> m_app;
     QPointer<BrowseModel> m_browse;
+    bool m_browsing = false;
 };
 
 } // namespace zavelo::view

@@ -1,5 +1,7 @@
 #include "tests/support/TestMain.h"
 
+#include "tests/support/AllottedDisplay.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -81,6 +83,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
+    if (!useAllottedDisplay())
+        return 2;
     // QtTest reads its options from the rest, with the program's name first.
     std::vector<char *> arguments{argv[0]};
     arguments.insert(arguments.end(), argv + 2, argv + argc);

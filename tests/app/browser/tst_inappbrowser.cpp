@@ -1,6 +1,7 @@
 // Which links the in-app browser takes, and the browser window it shows over the application's.
 
 #include "app/browser/InAppBrowser.h"
+#include "tests/support/AllottedDisplay.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -97,6 +98,8 @@ void InAppBrowserTest::opensOverTheWindow()
 
 int main(int argc, char **argv)
 {
+    if (!zavelo::test::useAllottedDisplay())
+        return 2;
     // Chromium refuses to run as root with its sandbox; only this test, never the application, turns it off.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
