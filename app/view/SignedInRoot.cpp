@@ -35,7 +35,7 @@ BrowseModel *SignedInRoot::browse() const
 
 bool SignedInRoot::browsing() const
 {
-    return m_browsing;
+    return m_browse != nullptr;
 }
 
 QString SignedInRoot::serverAddress() const
@@ -60,19 +60,17 @@ void SignedInRoot::followLibrary()
         return;
     if (m_browse)
         disconnect(m_browse, nullptr, this, nullptr);
-    // A view that binds the model and is loaded only while there is one must be unloaded first: told in the other
-    // order, its own bindings may hear of the null model before its loader does.
-    if (!browse && m_browsing) {
-        m_browsing = false;
-        Q_EMIT browsingChanged();
-    }
     m_browse = browse;
     if (m_browse)
         connect(m_browse, &BrowseModel::destinationsChanged, this, &SignedInRoot::prune);
-    Q_EMIT browseChanged();
-    if (m_browse && !m_browsing) {
-        m_browsing = true;
+    // A view that is loaded only while there is a model, and binds it, hears that the model is gone before its own
+    // bindings do: told in the other order, they could read the model as null while the view is still there.
+    if (m_browse) {
+        Q_EMIT browseChanged();
         Q_EMIT browsingChanged();
+    } else {
+        Q_EMIT browsingChanged();
+        Q_EMIT browseChanged();
     }
 }
 

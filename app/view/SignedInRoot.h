@@ -21,8 +21,8 @@ class SignedInRoot : public QObject
     Q_PROPERTY(zavelo::AppModel *app READ app WRITE setApp NOTIFY appChanged REQUIRED)
     /// A BrowseModel; null while the application has none of its own.
     Q_PROPERTY(QObject *browse READ browse NOTIFY browseChanged)
-    /// Whether `browse` is a model. It turns false before `browse` turns null and true after it is set, so that a
-    /// view loaded while it is true is gone before its bindings could read the model as null.
+    /// Whether `browse` is a model. Its change is told before `browse`'s when the model goes and after it when one
+    /// comes, so that a view loaded while it is true is gone before its bindings could read the model as null.
     Q_PROPERTY(bool browsing READ browsing NOTIFY browsingChanged)
     Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY browseChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -51,7 +51,6 @@ private:
 
     QPointer<AppModel> m_app;
     QPointer<BrowseModel> m_browse;
-    bool m_browsing = false;
 };
 
 } // namespace zavelo::view

@@ -1,6 +1,5 @@
 #include "tests/support/AllottedDisplay.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,11 +14,10 @@ bool useAllottedDisplay()
     if (!allotment)
         return true;
     constexpr std::string_view idKey = "id:";
-    std::string_view text = allotment;
-    const auto end = text.find(',');
-    const auto id = text.substr(0, end);
-    const auto number = id.substr(std::min(idKey.size(), id.size()));
-    if (!id.starts_with(idKey) || number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) {
+    const std::string_view text = allotment;
+    const auto id = text.substr(0, text.find(','));
+    const auto number = id.starts_with(idKey) ? id.substr(idKey.size()) : std::string_view();
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) {
         std::fprintf(stderr, "Not a display allotment: %s\n", allotment);
         return false;
     }
