@@ -75,11 +75,12 @@ function(zavelo_add_library name)
     target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})
 endfunction()
 
+# The test build's optimisation and undefined-behaviour checks are for the code under test. A test's own source
+# only drives it: optimising it cost a third of its compile time, and the checks a third of the rest.
+# AddressSanitizer still checks every access the test makes.
 add_library(zavelo_test_settings INTERFACE)
 target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
 if(ZAVELO_SANITIZE)
-    # The undefined-behaviour checks are for the code under test. In a test's own source, which only drives it,
-    # they cost a third of its compile time; AddressSanitizer still checks every access the test makes.
     target_compile_options(zavelo_test_settings INTERFACE -fno-sanitize=undefined,float-cast-overflow)
 endif()
 
@@ -95,8 +96,6 @@ function(zavelo_add_tests prefix)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     file(GLOB helper_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     file(GLOB helper_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
-    # The test build's optimisation is for the code under test. A test's own source only drives it, and
-    # optimising it cost a third of its compile time; unoptimised, AddressSanitizer checks every access it makes.
     set(links Qt6::Test zavelo_test_settings ${ARG_LINKS})
     set(helpers ${helper_headers})
     if(helper_sources)
