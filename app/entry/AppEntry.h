@@ -6,8 +6,8 @@
 #include "app/root/WindowChrome.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/DirectUpdates.h"
-#include "app/shell/SidebarController.h"
-#include "app/shell/SidebarHidden.h"
+#include "shell/SidebarController.h"
+#include "shell/SidebarHidden.h"
 #include "screens/signin/SignInScreenController.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/model/AppModelSetup.h"
-#include "app/shell/WindowChromeState.h"
-#include "app/shell/TitleRowSlot.h"
-#include "app/shell/PlayerMenuCloseSlot.h"
+#include "shell/WindowChromeState.h"
+#include "shell/TitleRowSlot.h"
+#include "screens/player/PlayerMenuCloseSlot.h"
 #include "app/stores/AccountDefaults.h"
 #include "app/stores/DefaultsSeriesTrackStore.h"
 #include "app/stores/LoadedCredentials.h"

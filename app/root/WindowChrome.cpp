@@ -2,8 +2,8 @@
 
 #include "app/model/AppModel.h"
 #include "app/shell/DirectUpdates.h"
-#include "app/shell/SidebarHidden.h"
-#include "app/shell/TitleRowHost.h"
+#include "shell/SidebarHidden.h"
+#include "shell/TitleRowHost.h"
 
 namespace zavelo
 {

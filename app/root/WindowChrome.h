@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/model/ChromeChanges.h"
-#include "app/shell/Destination.h"
-#include "app/shell/MenuCommands.h"
-#include "app/shell/WindowToolbar.h"
+#include "shell/Destination.h"
+#include "shell/MenuCommands.h"
+#include "shell/WindowToolbar.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
+import Zavelo.Shell
 import Zavelo.App
 
 // The application's one window: titled after the page in front, never smaller than 1116 × 744, always dark.

@@ -1,6 +1,7 @@
 // Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Shell
 import Zavelo.App
 import Zavelo.Screens.SignIn
 import Zavelo.Screens.Downloads

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zavelo.Ui
+import Zavelo.Shell
 import Zavelo.App
 
 // The window's toolbar: the first row of the window's content, drawn over the top of the page. Its positions

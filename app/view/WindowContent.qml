@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
+import Zavelo.Shell
 import Zavelo.App
 
 // Everything inside the window: the menu bar, then the root view with the toolbar row drawn over its top. The

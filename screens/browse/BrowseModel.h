@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Destination.h"
+#include "shell/Destination.h"
 #include "core/Item.h"
 #include "core/Library.h"
 #include "core/async/Clock.h"
@@ -9,9 +9,9 @@
 #include "screens/browse/ArtworkStore.h"
 #include "screens/browse/BrowseCollaborators.h"
 #include "screens/browse/BrowseCover.h"
-#include "screens/browse/DestinationForm.h"
+#include "shell/DestinationForm.h"
 #include "screens/browse/GridSource.h"
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/downloads/UnsupportedDownload.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/DestinationForm.h"
+#include "shell/DestinationForm.h"
 
 #include <QObject>
 #include <QPointer>

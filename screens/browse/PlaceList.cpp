@@ -1,6 +1,6 @@
 #include "screens/browse/PlaceList.h"
 
-#include "screens/browse/DestinationForm.h"
+#include "shell/DestinationForm.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
 // Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Library

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/AccountPathOpening.h"
+#include "screens/phone/AccountPathOpening.h"
 
 #include <QList>
 #include <optional>

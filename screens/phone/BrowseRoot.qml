@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Destination.h"
+#include "shell/Destination.h"
 
 #include <QList>
 

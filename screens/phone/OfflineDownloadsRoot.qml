@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Downloads
 import Zavelo.Screens.Phone
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Destination.h"
+#include "shell/Destination.h"
 #include "core/Library.h"
 #include "screens/phone/PhonePage.h"
 

@@ -2,7 +2,7 @@
 // refuses to be made.
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

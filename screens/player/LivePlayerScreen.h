@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/PlayerMenuCloseSlot.h"
+#include "screens/player/PlayerMenuCloseSlot.h"
 #include "core/async/Clock.h"
 #include "screens/player/ChangeObserver.h"
 #include "screens/player/PictureInPictureDriver.h"

@@ -1,7 +1,7 @@
 #include "screens/detail/views/DetailPage.h"
 
 #include "screens/browse/PreferredArtwork.h"
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/views/DetailPageRules.h"

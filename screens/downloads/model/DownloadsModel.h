@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/browse/ArtworkStore.h"
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/detail/DownloadOffer.h"
 #include "screens/detail/SeasonDownloadSummary.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DownloadRecord.h"
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Downloads
 
 // The edit mode of a downloads page, wrapped around the page's content: the entries inside read it as the

@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Downloads
 
 // The scrolling frame of a wide downloads page: one list over a flat row model, so that only the rows on screen

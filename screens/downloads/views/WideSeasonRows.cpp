@@ -1,7 +1,7 @@
 #include "screens/downloads/views/WideSeasonRows.h"
 
 #include "screens/browse/PreferredArtwork.h"
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
 

@@ -2,7 +2,7 @@
 // from a browse model that replaced an earlier one.
 
 #include "app/model/ChromeChanges.h"
-#include "app/shell/MenuCommands.h"
+#include "shell/MenuCommands.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/support/PlayerTestMain.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/root/WindowChrome.h"
 #include "app/shell/DirectUpdates.h"
-#include "app/shell/SidebarHidden.h"
+#include "shell/SidebarHidden.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/PlayerTestMain.h"

@@ -1,7 +1,7 @@
-#include "app/shell/Destination.h"
+#include "shell/Destination.h"
 #include "screens/browse/BrowseCover.h"
 #include "screens/browse/GridSource.h"
-#include "screens/browse/Route.h"
+#include "shell/Route.h"
 #include "tests/support/TestMain.h"
 
 #include <QSet>

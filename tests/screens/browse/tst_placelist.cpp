@@ -1,7 +1,7 @@
 // The sidebar's places over the browse model: they follow the libraries and the downloads, mark the selected
 // place, and picking one selects it (the current one returns to its root).
 
-#include "screens/browse/DestinationForm.h"
+#include "shell/DestinationForm.h"
 #include "screens/browse/PlaceList.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"

@@ -3,7 +3,7 @@
 // menus by right click and the Menu key, edit mode with its title-row control, and a progress notice that redraws
 // its own row alone.
 
-#include "app/shell/TitleRowSlot.h"
+#include "shell/TitleRowSlot.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
@@ -31,7 +31,7 @@ namespace
 const QByteArray listQml = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 

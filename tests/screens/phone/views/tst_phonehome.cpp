@@ -2,7 +2,7 @@
 // the home model's phase, the shelves with the hero, the panels with their buttons, the refreshes the page asks
 // for, the titles its cards open and the account item it adds to the title row while the sidebar is hidden.
 
-#include "app/shell/TitleRowSlot.h"
+#include "shell/TitleRowSlot.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/phone/PhoneHomeRules.h"
@@ -31,7 +31,7 @@ namespace
 const QByteArray page = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

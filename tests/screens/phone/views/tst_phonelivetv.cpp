@@ -2,7 +2,7 @@
 // the sections and the favourites moving between them, playing a channel, the sort control in the title row and
 // its menu, and the refresh loop on a manual clock.
 
-#include "app/shell/TitleRowSlot.h"
+#include "shell/TitleRowSlot.h"
 #include "core/async/ManualClock.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
@@ -31,7 +31,7 @@ namespace
 const QByteArray page = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.App
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

@@ -6,7 +6,7 @@
 // and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
-#include "app/shell/TitleRowSlot.h"
+#include "shell/TitleRowSlot.h"
 #include "downloads/Downloader.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/browse/BrowseModel.h"

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Shell
+
+// One entry of a menu: a command with its first shortcut shown on the right, or a divider line.
+MenuItem {
+    id: root
+
+    required property int index
+    required property string title
+    required property var sequences
+    required property bool divider
+    /// The entry's roles; `menu` and `enabled` are read through it, the item's own properties of those names
+    /// being final.
+    required property var model
+    required property MenuCommands commands
+
+    readonly property string menuName: root.model.menu
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property color textColor: root.enabled ? root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+                                                    : root.theme.roleColor(ColorRole.ColorRole.contentDisabled)
+
+    objectName: "menuEntry." + root.title
+    enabled: root.model.enabled
+    text: root.title
+    height: root.divider ? 9 : implicitHeight
+    Accessible.role: root.divider ? Accessible.Separator : Accessible.MenuItem
+    Accessible.name: root.title
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth + shortcut.implicitWidth + 3 * root.theme.cardGap
+        implicitHeight: root.divider ? 1 : label.implicitHeight
+
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.divider
+            text: root.title
+            textFormat: Text.PlainText
+            color: root.textColor
+        }
+
+        Text {
+            id: shortcut
+            objectName: "shortcutText"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.divider
+            // The first shortcut is always written out; a standard key only backs it up.
+            text: typeof root.sequences[0] === "string" ? root.sequences[0] : ""
+            textFormat: Text.PlainText
+            color: root.theme.roleColor(ColorRole.ColorRole.contentSecondary)
+        }
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            visible: root.divider
+            color: root.theme.roleColor(ColorRole.ColorRole.outline)
+        }
+    }
+
+    background: Rectangle {
+        color: root.highlighted && !root.divider ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+    }
+
+    onTriggered: root.commands.trigger(root.index)
+}

@@ -1,0 +1,75 @@
+#include "shell/SidebarController.h"
+
+#include "shell/SidebarRules.h"
+
+namespace zavelo
+{
+
+SidebarController::SidebarController(SidebarRowColors colors, QObject *parent)
+    : QObject(parent)
+    , m_colors(std::move(colors))
+{
+}
+
+void SidebarController::setOnHidden(std::function<void(bool)> onHidden)
+{
+    m_onHidden = std::move(onHidden);
+}
+
+void SidebarController::attach(SidebarPanel *panel)
+{
+    if (!panel)
+        return;
+    const bool same = m_panel == panel;
+    if (!same) {
+        disconnect(m_watch);
+        m_panel = panel;
+        m_watch = connect(panel, &SidebarPanel::hiddenChanged, this, [this] {
+            if (m_panel)
+                sidebarWillChange(m_panel->hidden());
+        });
+    }
+    const auto answer = SidebarRules::adopt(!same, panel->hidden(), m_known);
+    switch (answer.kind) {
+    case SidebarRules::Adopt::Kind::apply:
+        push(answer.hidden);
+        return;
+    case SidebarRules::Adopt::Kind::report:
+        m_known = answer.hidden;
+        if (m_onHidden)
+            m_onHidden(answer.hidden);
+        return;
+    case SidebarRules::Adopt::Kind::nothing:
+        return;
+    }
+}
+
+void SidebarController::setHidden(bool hidden)
+{
+    m_known = hidden;
+    if (m_panel && m_panel->hidden() != hidden)
+        push(hidden);
+}
+
+void SidebarController::push(bool hidden)
+{
+    m_programmatic = true;
+    m_panel->setHidden(hidden);
+    m_programmatic = false;
+}
+
+void SidebarController::sidebarWillChange(bool hidden)
+{
+    if (const auto reported = SidebarRules::report(hidden, m_known, m_programmatic)) {
+        m_known = *reported;
+        if (m_onHidden)
+            m_onHidden(*reported);
+    }
+}
+
+QColor SidebarController::rowBackground(bool selected) const
+{
+    return selected ? m_colors.selectionFill : QColor(Qt::transparent);
+}
+
+} // namespace zavelo

@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.impl
+import Zavelo.Ui
+import Zavelo.Shell
+
+// The window's sidebar: a column of places on the panel colour. It reports itself to the sidebar controller when
+// it is made, shows or hides as its panel says, and dragging its trailing edge closed is the user's own way of
+// hiding it, which the controller reports back to the application. Rows come from the page that owns the
+// places; their fill, glyph and text colours are the controller's fixed ones. The owner may put a header above
+// the rows and a footer at the bottom; the rows scroll between them.
+Item {
+    id: root
+
+    required property SidebarController controller
+    /// A list model with the roles `title`, `symbol` (a symbol name) and `selected`.
+    required property var rows
+    property real expandedWidth: 240
+    property Component header: null
+    property Component footer: null
+
+    signal rowActivated(int index)
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property bool hidden: panel.hidden
+
+    clip: true
+    implicitWidth: panel.hidden ? 0 : root.expandedWidth
+    width: root.implicitWidth
+
+    Behavior on width {
+        enabled: !Motion.reduceMotion
+        NumberAnimation {
+            duration: root.theme.reducedMotionFade * 1000
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    SidebarPanel {
+        id: panel
+        objectName: "sidebarPanel"
+    }
+
+    Component.onCompleted: root.controller.attach(panel)
+
+    Rectangle {
+        objectName: "sidebarBackground"
+        width: root.expandedWidth
+        height: parent.height
+        color: root.theme.roleColor(ColorRole.ColorRole.surface)
+    }
+
+    // Below the toolbar row, which is drawn over the top of the window's content.
+    Loader {
+        id: headerLoader
+        objectName: "sidebarHeader"
+        x: root.theme.cardGap
+        y: root.theme.minTouchTarget + root.theme.cardGap
+        width: root.expandedWidth - 2 * root.theme.cardGap
+        sourceComponent: root.header
+    }
+
+    ListView {
+        id: list
+        objectName: "sidebarRows"
+        x: root.theme.cardGap
+        y: headerLoader.y + headerLoader.height
+        width: root.expandedWidth - 2 * root.theme.cardGap
+        height: footerLoader.y - y
+        clip: true
+        model: root.rows
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        spacing: 2
+        Accessible.role: Accessible.List
+        Accessible.name: "Sidebar"
+
+        delegate: SidebarRow {
+            required property int index
+            width: list.width
+            controller: root.controller
+            current: list.activeFocus && ListView.isCurrentItem
+            onActivated: root.rowActivated(index)
+        }
+
+        Keys.onReturnPressed: root.rowActivated(list.currentIndex)
+        Keys.onSpacePressed: root.rowActivated(list.currentIndex)
+    }
+
+    Loader {
+        id: footerLoader
+        objectName: "sidebarFooter"
+        width: root.expandedWidth
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: footerLoader.item ? root.theme.cardGap : 0
+        sourceComponent: root.footer
+    }
+
+    // The trailing edge: dragged far enough to the left, the sidebar closes.
+    Item {
+        objectName: "sidebarEdge"
+        x: root.expandedWidth - root.theme.cardGap
+        width: root.theme.cardGap
+        height: parent.height
+        visible: !panel.hidden
+
+        DragHandler {
+            id: edgeDrag
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (!edgeDrag.active && edgeDrag.centroid.pressPosition.x - edgeDrag.centroid.position.x > root.expandedWidth / 3)
+                    panel.hidden = true
+            }
+        }
+    }
+}

@@ -1,0 +1,339 @@
+// The window's toolbar row: which positions it holds for what the window shows, how it is edited in place, which
+// look labels a trailing control, and the window title.
+
+#include "shell/TitleRowHost.h"
+#include "tests/support/TestMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_shell_windowtoolbar
+{
+
+using namespace zavelo;
+using namespace zavelo::TitleRow;
+
+namespace
+{
+
+const Stack home = Stack::tab(Destination::home());
+
+struct Fixture {
+    TitleRowSlot slot;
+    WindowToolbar toolbar;
+    QAbstractItemModelTester tester{&toolbar, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    int toggles = 0;
+    int backs = 0;
+    TitleRowHostFacts facts;
+
+    Fixture()
+    {
+        facts.ready = true;
+        facts.chrome.signedIn = true;
+        facts.sidebarToggleEnabled = true;
+        facts.slot = &slot;
+        facts.toggleSidebar = [this] {
+            ++toggles;
+        };
+        facts.back = [this] {
+            ++backs;
+        };
+    }
+
+    void pass()
+    {
+        toolbar.update(toolbarInput(facts));
+    }
+
+    QStringList column(WindowToolbar::Role role) const
+    {
+        QStringList values;
+        for (int row = 0; row < toolbar.rowCount(); ++row)
+            values.append(toolbar.data(toolbar.index(row), role).toString());
+        return values;
+    }
+
+    int rowOf(const QString &identifier) const
+    {
+        return int(column(WindowToolbar::IdentifierRole).indexOf(identifier));
+    }
+};
+
+const QString sidebarID = QStringLiteral("dev.brellum.zavelo.sidebar");
+const QString backID = QStringLiteral("dev.brellum.zavelo.back");
+const QString editID = QStringLiteral("dev.brellum.zavelo.trailing.edit");
+const QString accountID = QStringLiteral("dev.brellum.zavelo.trailing.account");
+
+} // namespace
+
+class WindowToolbarTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void allowsNineIdentifiersInAFixedOrder()
+    {
+        const auto allowed = WindowToolbar::allowedItemIdentifiers();
+        QCOMPARE(allowed.size(), 9);
+        QCOMPARE(allowed.first(), sidebarID);
+        QCOMPARE(allowed[2], backID);
+        QCOMPARE(allowed.mid(5),
+                 (QStringList{QStringLiteral("dev.brellum.zavelo.trailing.libraryControls"),
+                              QStringLiteral("dev.brellum.zavelo.trailing.liveTVSort"),
+                              editID,
+                              accountID}));
+        for (const auto &slot : WindowToolbar::allSlots())
+            QCOMPARE(WindowToolbar::slotFor(WindowToolbar::itemIdentifier(slot)), std::optional(slot));
+        QCOMPARE(WindowToolbar::slotFor(QStringLiteral("dev.brellum.zavelo.trailing.share")), std::nullopt);
+    }
+
+    void sidebarPositionsOnlyWhileReady_data()
+    {
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<bool>("offlineDownloads");
+        QTest::addColumn<QStringList>("identifiers");
+        QTest::newRow("ready") << true << false
+                               << QStringList{sidebarID, QStringLiteral("dev.brellum.zavelo.sidebarSeparator"), backID};
+        // The chrome state still says signed in for a moment; without a toggle the row has no sidebar anyway.
+        QTest::newRow("offline downloads") << false << true << QStringList{backID};
+        QTest::newRow("signed out") << false << false << QStringList{backID};
+    }
+    void sidebarPositionsOnlyWhileReady()
+    {
+        QFETCH(bool, ready);
+        QFETCH(bool, offlineDownloads);
+        QFETCH(QStringList, identifiers);
+        Fixture f;
+        f.facts.ready = ready;
+        f.facts.offlineDownloads = offlineDownloads;
+        f.facts.chrome.selectedPathCount = 1;
+        f.pass();
+        QCOMPARE(f.column(WindowToolbar::IdentifierRole), identifiers);
+        QCOMPARE(f.toolbar.defaultItemIdentifiers(), identifiers);
+    }
+
+    void togglingTheSidebarRelabelsItsItemInPlace()
+    {
+        Fixture f;
+        f.facts.chrome.selectedPathCount = 1;
+        f.slot.registerEntry(home, QUuid::createUuid(), {TitleAccount{QStringLiteral("Ada"), {}, {}}}, {});
+        f.pass();
+        QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::LabelRole).toString(),
+                 QStringLiteral("Hide Sidebar"));
+
+        QSignalSpy removed(&f.toolbar, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&f.toolbar, &QAbstractItemModel::rowsInserted);
+        f.facts.sidebarHidden = true;
+        f.pass();
+        QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::LabelRole).toString(),
+                 QStringLiteral("Show Sidebar"));
+        QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::TooltipRole).toString(),
+                 QStringLiteral("Show Sidebar"));
+        // The separator goes (index 1) and the toggle is replaced at index 0; the rest stays as it was.
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(removed[0][1].toInt(), 1);
+        QCOMPARE(removed[1][1].toInt(), 0);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted[0][1].toInt(), 0);
+        QCOMPARE(f.column(WindowToolbar::IdentifierRole),
+                 (QStringList{sidebarID, backID, QStringLiteral("dev.brellum.zavelo.flexibleSpace"), accountID}));
+    }
+
+    void changesTouchOnlyThePositionsThatDiffer()
+    {
+        Fixture f;
+        f.pass();
+        QSignalSpy removed(&f.toolbar, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&f.toolbar, &QAbstractItemModel::rowsInserted);
+        f.facts.chrome.selectedPathCount = 2;
+        f.pass();
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(f.rowOf(backID), 2);
+        f.pass();
+        QCOMPARE(inserted.size(), 1);
+    }
+
+    void aControlIsLabelledByTheFirstItemOfItsKind()
+    {
+        Fixture f;
+        QObject first;
+        QObject second;
+        const auto page = QUuid::createUuid();
+        f.slot.registerEntry(home, page, {TitleEdit{&first, false, {}}, TitleEdit{&second, true, {}}}, {});
+        f.pass();
+        const auto row = f.rowOf(editID);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Edit"));
+
+        // The first item changes, the second does not: the label follows the first.
+        f.slot.registerEntry(home, page, {TitleEdit{&first, true, {}}, TitleEdit{&second, true, {}}}, {});
+        f.pass();
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Done"));
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::TitleRole).toString(), QStringLiteral("Done"));
+        f.slot.registerEntry(home, page, {TitleEdit{&first, false, {}}, TitleEdit{&second, true, {}}}, {});
+        f.pass();
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Edit"));
+    }
+
+    void theAccountControlShowsTheFirstAccountsName()
+    {
+        Fixture f;
+        const auto page = QUuid::createUuid();
+        const auto account = [](const QString &name) {
+            return TitleAccount{name, {}, {}};
+        };
+        f.slot.registerEntry(home, page, {account(QStringLiteral("ann")), account(QStringLiteral("bo"))}, {});
+        f.pass();
+        const auto row = f.rowOf(accountID);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::AccountNameRole).toString(),
+                 QStringLiteral("ann"));
+
+        // A renamed account reaches the control in place.
+        QSignalSpy changed(&f.toolbar, &QAbstractItemModel::dataChanged);
+        f.slot.registerEntry(home, page, {account(QStringLiteral("anna")), account(QStringLiteral("bo"))}, {});
+        f.pass();
+        QCOMPARE(f.rowOf(accountID), row);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::AccountNameRole).toString(),
+                 QStringLiteral("anna"));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void aRemovedControlIsMadeAfreshOnItsReturn()
+    {
+        Fixture f;
+        QObject state;
+        f.slot.registerEntry(home, QUuid::createUuid(), {TitleEdit{&state, false, {}}}, {});
+        f.pass();
+        QVERIFY(f.rowOf(editID) >= 0);
+        f.slot.prune([](const Stack &) {
+            return false;
+        });
+        f.pass();
+        QCOMPARE(f.rowOf(editID), -1);
+        f.slot.registerEntry(home, QUuid::createUuid(), {TitleEdit{&state, true, {}}}, {});
+        f.pass();
+        const auto row = f.rowOf(editID);
+        QVERIFY(row >= 0);
+        QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Done"));
+    }
+
+    void noTrailingItemWithoutATable()
+    {
+        Fixture f;
+        WindowToolbar::Input input = toolbarInput(f.facts);
+        input.layout.slots.append(Slot::trailingOf(Trailing::account));
+        input.slot = nullptr;
+        f.toolbar.update(input);
+        const auto row = f.rowOf(accountID);
+        QVERIFY(row >= 0);
+        QVERIFY(!f.toolbar.data(f.toolbar.index(row), WindowToolbar::HasItemRole).toBool());
+    }
+
+    void windowTitleIsThePageTitleSetOnlyOnChange()
+    {
+        Fixture f;
+        QSignalSpy changed(&f.toolbar, &WindowToolbar::windowTitleChanged);
+        f.pass();
+        QCOMPARE(f.toolbar.windowTitle(), QStringLiteral("Zavelo"));
+        QCOMPARE(changed.size(), 0);
+        f.slot.registerEntry(home, QUuid::createUuid(), {}, QStringLiteral("Films"));
+        f.pass();
+        f.pass();
+        QCOMPARE(f.toolbar.windowTitle(), QStringLiteral("Films"));
+        QCOMPARE(changed.size(), 1);
+        f.facts.ready = false;
+        f.pass();
+        QCOMPARE(f.toolbar.windowTitle(), QStringLiteral("Zavelo"));
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void activatingRunsTheItemsAction()
+    {
+        Fixture f;
+        f.facts.chrome.selectedPathCount = 1;
+        int toggled = 0;
+        int opened = 0;
+        QObject state;
+        f.slot.registerEntry(home,
+                             QUuid::createUuid(),
+                             {TitleEdit{&state,
+                                        false,
+                                        [&] {
+                                            ++toggled;
+                                        }},
+                              TitleAccount{QStringLiteral("Ada"),
+                                           {},
+                                           [&] {
+                                               ++opened;
+                                           }}},
+                             {});
+        f.pass();
+        f.toolbar.activate(f.rowOf(sidebarID));
+        f.toolbar.activate(f.rowOf(backID));
+        f.toolbar.activate(f.rowOf(editID));
+        f.toolbar.activate(f.rowOf(accountID));
+        f.toolbar.activate(-1);
+        QCOMPARE(f.toggles, 1);
+        QCOMPARE(f.backs, 1);
+        QCOMPARE(toggled, 1);
+        QCOMPARE(opened, 1);
+
+        // A sheet in front disables back and the trailing controls; a player disables the toggle.
+        f.facts.chrome.accountShown = true;
+        f.facts.sidebarToggleEnabled = false;
+        f.pass();
+        f.toolbar.activate(f.rowOf(sidebarID));
+        f.toolbar.activate(f.rowOf(backID));
+        f.toolbar.activate(f.rowOf(accountID));
+        QCOMPARE(f.toggles, 1);
+        QCOMPARE(f.backs, 1);
+        QCOMPARE(opened, 1);
+    }
+
+    void aMenuControlAsksItsPageToOpenTheMenuUnderIt_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::newRow("library controls") << true;
+        QTest::newRow("live TV sort") << false;
+    }
+    void aMenuControlAsksItsPageToOpenTheMenuUnderIt()
+    {
+        QFETCH(bool, library);
+        Fixture f;
+        QObject model;
+        QObject control;
+        QList<QObject *> openedUnder;
+        const TitleMenuOpening open = [&](QObject *under) {
+            openedUnder.append(under);
+        };
+        const TitleItem item = library ? TitleItem(TitleLibraryControls{&model, true, open})
+                                       : TitleItem(TitleLiveTVSort{&model, open});
+        // The first item of the kind is the one the control shows, so only its page is asked.
+        const TitleItem second = library ? TitleItem(TitleLibraryControls{&control, false, [&](QObject *) {
+            openedUnder.append(nullptr);
+        }})
+                                         : TitleItem(TitleLiveTVSort{&control, [&](QObject *) {
+                                               openedUnder.append(nullptr);
+                                           }});
+        f.slot.registerEntry(home, QUuid::createUuid(), {item, second}, {});
+        f.pass();
+        const auto identifier = QStringLiteral("dev.brellum.zavelo.trailing.")
+            + (library ? QStringLiteral("libraryControls") : QStringLiteral("liveTVSort"));
+        QVERIFY(f.rowOf(identifier) >= 0);
+        f.toolbar.activate(f.rowOf(identifier), &control);
+        QCOMPARE(openedUnder, QList<QObject *>{&control});
+
+        // Behind a sheet the control is disabled and the menu stays closed.
+        f.facts.chrome.accountShown = true;
+        f.pass();
+        f.toolbar.activate(f.rowOf(identifier), &control);
+        QCOMPARE(openedUnder.size(), 1);
+    }
+};
+
+ZAVELO_TEST_GUILESS_MAIN(WindowToolbarTest)
+
+} // namespace tst_shell_windowtoolbar
+
+#include "tst_shell_windowtoolbar.moc"

@@ -1,0 +1,153 @@
+// The menu bar drawn from the menu model, and the sidebar with its rows, its fixed colours and its edge that
+// the user drags closed.
+
+#include "shell/MenuCommands.h"
+#include "shell/SidebarController.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QTest>
+
+namespace tst_windowparts
+{
+
+using namespace zavelo;
+
+namespace
+{
+
+QQuickItem *child(QObject *root, const QString &name)
+{
+    return root->findChild<QQuickItem *>(name);
+}
+
+/// The menu bar's title of `text`.
+QQuickItem *menuTitle(QQuickItem *bar, const QString &text)
+{
+    const auto items = bar->findChildren<QQuickItem *>();
+    for (auto *item : items) {
+        if (QByteArrayView(item->metaObject()->className()).contains("MenuBarItem")
+            && item->property("text").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class WindowPartsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theMenuBarDrawsTheModelsEntries()
+    {
+        MenuFacts facts;
+        int reloads = 0;
+        MenuCommands::Actions actions;
+        actions.reloadHome = [&reloads] {
+            ++reloads;
+        };
+        MenuCommands commands(
+            [&facts] {
+                return facts;
+            },
+            actions);
+        ViewHarness view(QSize(600, 400));
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Shell
+Item {
+    id: root
+    required property MenuCommands commands
+    AppMenuBar { objectName: "bar"; width: parent.width; commands: root.commands }
+}
+)",
+                                     {{QStringLiteral("commands"), QVariant::fromValue(&commands)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        auto *bar = child(root, QStringLiteral("bar"));
+        QVERIFY(bar);
+        for (const auto &title : {QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Help")})
+            QVERIFY2(menuTitle(bar, title), qPrintable(title));
+
+        auto *reload = child(root, QStringLiteral("menuEntry.Reload Home"));
+        auto *updates = child(root, QStringLiteral("menuEntry.Check for Updates…"));
+        QVERIFY(reload && updates);
+        QCOMPARE(child(reload, QStringLiteral("shortcutText"))->property("text").toString(), QStringLiteral("Ctrl+R"));
+        QVERIFY(!reload->isEnabled());
+        QVERIFY(!updates->isEnabled());
+
+        // Signed in without a player: the model's new state reaches the entry.
+        facts.chrome.signedIn = true;
+        facts.canReloadHome = true;
+        commands.recompute();
+        QVERIFY(reload->isEnabled());
+        QVERIFY(child(root, QStringLiteral("menuEntry.Hide Sidebar")));
+
+        view.click(menuTitle(bar, QStringLiteral("View")));
+        QTRY_VERIFY(reload->isVisible());
+        view.screenshot(QStringLiteral("windowparts"), QStringLiteral("view-menu"));
+        view.click(reload);
+        QCOMPARE(reloads, 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theSidebarColoursItsRowsAndReportsADragClosed()
+    {
+        SidebarController controller({QColor(0x3A3A3C), QColor(0xFFB81C), QColor(0xF2F3F1)});
+        QList<bool> reported;
+        controller.setOnHidden([&reported](bool hidden) {
+            reported.append(hidden);
+        });
+        ViewHarness view(QSize(600, 400));
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Shell
+Item {
+    id: root
+    required property SidebarController controller
+    SidebarView {
+        objectName: "sidebar"
+        height: parent.height
+        controller: root.controller
+        rows: ListModel {
+            ListElement { title: "Home"; symbol: "play.square.stack"; selected: true }
+            ListElement { title: "Movies"; symbol: "folder"; selected: false }
+            ListElement { title: "Live TV"; symbol: "dot.radiowaves.left.and.right"; selected: false }
+        }
+    }
+}
+)",
+                                     {{QStringLiteral("controller"), QVariant::fromValue(&controller)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QVERIFY(controller.panel());
+        auto *home = view.find(QStringLiteral("sidebarRow.Home"));
+        auto *movies = view.find(QStringLiteral("sidebarRow.Movies"));
+        QVERIFY(home && movies);
+        QCOMPARE(home->property("color").value<QColor>(), QColor(0x3A3A3C));
+        QCOMPARE(movies->property("color").value<QColor>().alpha(), 0);
+        view.screenshot(QStringLiteral("windowparts"), QStringLiteral("sidebar-rows"));
+
+        // The application hiding it is not reported back; the user dragging its edge closed is, once.
+        controller.setHidden(true);
+        QTRY_COMPARE(view.find(QStringLiteral("sidebar"))->width(), 0.0);
+        QVERIFY(reported.isEmpty());
+        controller.setHidden(false);
+        QTRY_COMPARE(view.find(QStringLiteral("sidebar"))->width(), 240.0);
+        auto *edge = view.find(QStringLiteral("sidebarEdge"));
+        const QPoint start = edge->mapToScene(QPointF(edge->width() / 2, 100)).toPoint();
+        QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&view.window(), start - QPoint(step * 15, 0), 10);
+        QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, start - QPoint(150, 0));
+        QCOMPARE(reported, QList<bool>{true});
+        QVERIFY(controller.known());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+ZAVELO_TEST_MAIN(WindowPartsTest)
+
+} // namespace tst_windowparts
+
+#include "tst_windowparts.moc"
