@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-namespace tst_shell_chromerules
+namespace tst_chromerules
 {
 
 using namespace zavelo;
@@ -100,6 +100,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(ChromeRulesTest)
 
-} // namespace tst_shell_chromerules
+} // namespace tst_chromerules
 
-#include "tst_shell_chromerules.moc"
+#include "tst_chromerules.moc"

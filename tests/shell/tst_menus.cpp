@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace tst_shell_menus
+namespace tst_menus
 {
 
 using namespace zavelo;
@@ -175,6 +175,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(MenusTest)
 
-} // namespace tst_shell_menus
+} // namespace tst_menus
 
-#include "tst_shell_menus.moc"
+#include "tst_menus.moc"

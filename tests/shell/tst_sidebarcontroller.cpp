@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace tst_shell_sidebarcontroller
+namespace tst_sidebarcontroller
 {
 
 using namespace zavelo;
@@ -132,6 +132,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(SidebarControllerTest)
 
-} // namespace tst_shell_sidebarcontroller
+} // namespace tst_sidebarcontroller
 
-#include "tst_shell_sidebarcontroller.moc"
+#include "tst_sidebarcontroller.moc"

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-namespace tst_shell_titlerowlayout
+namespace tst_titlerowlayout
 {
 
 using namespace zavelo;
@@ -182,6 +182,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(TitleRowLayoutTest)
 
-} // namespace tst_shell_titlerowlayout
+} // namespace tst_titlerowlayout
 
-#include "tst_shell_titlerowlayout.moc"
+#include "tst_titlerowlayout.moc"

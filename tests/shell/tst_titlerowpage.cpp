@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace tst_shell_titlerowpage
+namespace tst_titlerowpage
 {
 
 using namespace zavelo;
@@ -99,6 +99,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(TitleRowPageTest)
 
-} // namespace tst_shell_titlerowpage
+} // namespace tst_titlerowpage
 
-#include "tst_shell_titlerowpage.moc"
+#include "tst_titlerowpage.moc"

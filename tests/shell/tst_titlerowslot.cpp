@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace tst_shell_titlerowslot
+namespace tst_titlerowslot
 {
 
 using namespace zavelo;
@@ -178,6 +178,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(TitleRowSlotTest)
 
-} // namespace tst_shell_titlerowslot
+} // namespace tst_titlerowslot
 
-#include "tst_shell_titlerowslot.moc"
+#include "tst_titlerowslot.moc"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-namespace tst_shell_windowchromestate
+namespace tst_windowchromestate
 {
 
 using namespace zavelo;
@@ -81,6 +81,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(WindowChromeStateTest)
 
-} // namespace tst_shell_windowchromestate
+} // namespace tst_windowchromestate
 
-#include "tst_shell_windowchromestate.moc"
+#include "tst_windowchromestate.moc"

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace tst_shell_windowtoolbar
+namespace tst_windowtoolbar
 {
 
 using namespace zavelo;
@@ -334,6 +334,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(WindowToolbarTest)
 
-} // namespace tst_shell_windowtoolbar
+} // namespace tst_windowtoolbar
 
-#include "tst_shell_windowtoolbar.moc"
+#include "tst_windowtoolbar.moc"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-namespace tst_shell_playermenuclose
+namespace tst_playermenuclose
 {
 
 using namespace zavelo;
@@ -79,6 +79,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(PlayerMenuCloseSlotTest)
 
-} // namespace tst_shell_playermenuclose
+} // namespace tst_playermenuclose
 
-#include "tst_shell_playermenuclose.moc"
+#include "tst_playermenuclose.moc"

@@ -167,8 +167,9 @@ private Q_SLOTS:
         ViewHarness view(QSize(900, 500));
         QQuickItem *root = view.load(R"(
 import QtQuick
-import Zavelo.Shell
 import Zavelo.Ui
+import Zavelo.Shell
+import Zavelo.App
 Item {
     id: window
     required property QtObject table
