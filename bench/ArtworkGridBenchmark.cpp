@@ -13,9 +13,9 @@
 //
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
-#include "screens/browse/ArtworkImage.h"
-#include "screens/browse/ArtworkLoader.h"
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/ArtworkImage.h"
+#include "artwork/ArtworkLoader.h"
+#include "artwork/PreferredArtwork.h"
 
 #include <QAbstractListModel>
 #include <QBuffer>
@@ -33,7 +33,7 @@
 #include <cstdio>
 #include <vector>
 
-void qml_register_types_Zavelo_Screens_Browse();
+void qml_register_types_Zavelo_Artwork();
 
 using namespace zavelo;
 
@@ -42,7 +42,7 @@ namespace
 
 const char *const gridQml = R"(
 import QtQuick
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 
 Window {
     id: root
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     const int count = arguments.value(1, QStringLiteral("10000")).toInt();
     const int seconds = arguments.value(2, QStringLiteral("10")).toInt();
-    qml_register_types_Zavelo_Screens_Browse();
+    qml_register_types_Zavelo_Artwork();
 
     PosterServer server;
     QNetworkAccessManager network;

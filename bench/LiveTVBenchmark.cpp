@@ -14,7 +14,7 @@
 #include "core/async/SystemClock.h"
 #include "core/contracts/ArtworkSource.h"
 #include "core/contracts/MemoryStores.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "screens/livetv/LiveTVModel.h"
 
 #include <QElapsedTimer>
@@ -38,7 +38,7 @@ namespace
 const char *const listQml = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.LiveTV
 
 Window {

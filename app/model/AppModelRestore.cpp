@@ -6,7 +6,7 @@
 #include "app/stores/DefaultsLibraryStores.h"
 #include "core/Instant.h"
 #include "downloads/Downloader.h"
-#include "screens/browse/ArtworkLoader.h"
+#include "artwork/ArtworkLoader.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "server/JellyfinClient.h"
 #include "server/probes/NetworkPath.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/AppModel.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "screens/player/PlayerBox.h"
 
 #include <QObject>

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
+import Zavelo.Artwork
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

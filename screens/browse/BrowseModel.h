@@ -6,7 +6,7 @@
 #include "core/async/Clock.h"
 #include "screens/browse/AbstractBrowseModel.h"
 #include "screens/browse/AccountPage.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "screens/browse/BrowseCollaborators.h"
 #include "screens/browse/BrowseCover.h"
 #include "shell/DestinationForm.h"

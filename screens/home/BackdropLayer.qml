@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 
 // An item's backdrop filling all the space it is given, keeping its proportions; nothing without a picture. An

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 
 // An item as a poster card, its poster from the artwork store. `note` (a string, or undefined) takes the place of

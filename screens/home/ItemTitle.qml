@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 
 // The title block of an item: its logo from the artwork store, pinned and loaded in every fit, or `title` as text

@@ -2,7 +2,7 @@
 
 #include "core/Artwork.h"
 #include "core/async/Task.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 
 #include <QList>
 #include <QObject>

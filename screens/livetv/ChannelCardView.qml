@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.LiveTV
 
 // A channel as a card at a moment: its texts from the live TV rules and its logo from the artwork store, which

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Artwork
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Zavelo.Ui
+import Zavelo.Artwork
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

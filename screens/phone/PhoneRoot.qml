@@ -3,6 +3,7 @@
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
+import Zavelo.Artwork
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Phone
 

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Window
 import Zavelo.Ui
 import Zavelo.Playback
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Player
 
 // The player of one screen: the picture, our transport bar and the tracks and skip controls over it, the caption,

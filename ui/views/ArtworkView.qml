@@ -5,7 +5,7 @@ import Zavelo.Ui
 
 // The picture of one item in the shape of a card or row, or, until the picture is there, a placeholder tile of
 // exactly the same size. The view loads nothing: the caller lends it `picture`, an item that draws the picture
-// filling its own bounds (such as the browse screens' ArtworkImage), and says through `hasPicture` when it is
+// filling its own bounds (such as Zavelo.Artwork's ArtworkImage), and says through `hasPicture` when it is
 // there. A fitted picture needs the picture's own size in `pictureSize` to keep its proportions.
 //
 //     ArtworkView {

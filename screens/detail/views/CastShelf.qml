@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Detail
 
 // The "Cast & Crew" shelf of a title page, nothing at all without people; choosing a card reports its position.

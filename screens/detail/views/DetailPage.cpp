@@ -1,6 +1,6 @@
 #include "screens/detail/views/DetailPage.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "shell/Route.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"

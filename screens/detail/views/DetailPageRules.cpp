@@ -1,6 +1,6 @@
 #include "screens/detail/views/DetailPageRules.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "ui/layout/LayoutMetrics.h"
 
 #include <algorithm>

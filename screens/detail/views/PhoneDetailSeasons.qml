@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Detail
 
 // The shelf of a show's seasons in display order; choosing a card selects its season.

@@ -1,6 +1,6 @@
 #include "screens/downloads/model/DownloadsModel.h"
 
-#include "screens/browse/ArtworkLoader.h"
+#include "artwork/ArtworkLoader.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "screens/browse/DownloadsPath.h"
 #include "screens/downloads/model/LocalArtworkSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/detail/DownloadOffer.h"

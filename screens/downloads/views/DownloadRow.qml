@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.impl
 import Zavelo.Ui
+import Zavelo.Artwork
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 

@@ -1,6 +1,6 @@
 #include "screens/downloads/views/DownloadRowLook.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "screens/downloads/DownloadProgress.h"
 
 namespace zavelo

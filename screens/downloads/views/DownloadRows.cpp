@@ -1,7 +1,7 @@
 #include "screens/downloads/views/DownloadRows.h"
 
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/downloads/views/DownloadMenu.h"

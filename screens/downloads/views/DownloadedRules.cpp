@@ -1,6 +1,6 @@
 #include "screens/downloads/views/DownloadedRules.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "ui/components/FirstFit.h"
 

@@ -1,6 +1,6 @@
 #include "screens/downloads/views/DownloadedTitle.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "screens/downloads/views/DownloadedRules.h"

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.impl
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Downloads
 
 // The row of a downloaded show or season: its poster, two lines of title, one line of facts and a chevron. It has

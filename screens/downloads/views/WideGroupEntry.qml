@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.impl
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Downloads
 
 // A downloaded show or season in a wide grid: an episode row of its name and facts over the still of one of its

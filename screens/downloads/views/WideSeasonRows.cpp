@@ -1,6 +1,6 @@
 #include "screens/downloads/views/WideSeasonRows.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 #include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/views/WideDownloadsRules.h"

@@ -2,7 +2,7 @@
 // server's items and the watched state written to the fake server.
 
 #include "core/async/AsyncStream.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "screens/home/ItemContextActions.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
@@ -21,7 +21,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
-void qml_register_types_Zavelo_Screens_Browse();
+void qml_register_types_Zavelo_Artwork();
 
 namespace tst_itemcards
 {
@@ -35,7 +35,7 @@ namespace
 const QByteArray cardsQml = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 
 Rectangle {
@@ -87,7 +87,7 @@ Rectangle {
 const QByteArray heroQml = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 
 Rectangle {
@@ -139,7 +139,7 @@ Rectangle {
 const QByteArray titlesQml = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 
 Rectangle {
@@ -337,7 +337,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qml_register_types_Zavelo_Screens_Browse();
+        qml_register_types_Zavelo_Artwork();
     }
 
     void init()
@@ -496,7 +496,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(QByteArray(R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.Home
 Rectangle {
     id: root

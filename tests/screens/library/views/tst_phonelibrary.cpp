@@ -3,7 +3,7 @@
 // page's states.
 
 #include "app/stores/DefaultsLibraryStores.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
@@ -26,6 +26,7 @@ namespace
 const QByteArray pageQml = R"(
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Artwork
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Library
 

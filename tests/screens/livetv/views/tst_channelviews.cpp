@@ -3,7 +3,7 @@
 
 #include "core/LiveTV.h"
 #include "core/contracts/ArtworkSource.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -23,7 +23,7 @@ namespace
 const QByteArray scene = R"(
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 import Zavelo.Screens.LiveTV
 
 Rectangle {

@@ -2,7 +2,7 @@
 // the states are made by the screens' own host-state rules and applied to a player box without a player.
 
 #include "core/async/ManualClock.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 #include "screens/player/LiveHostState.h"
 #include "screens/player/OnDemandHostState.h"
 #include "screens/player/PlayerBox.h"

@@ -3,7 +3,7 @@
 #include "core/Artwork.h"
 #include "core/Item.h"
 #include "core/async/Task.h"
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "screens/browse/ArtworkSlot.h"
+#include "artwork/ArtworkSlot.h"
 
 namespace zavelo
 {

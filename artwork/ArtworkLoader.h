@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 
 class QNetworkAccessManager;
 

@@ -1,6 +1,6 @@
-#include "screens/browse/ArtworkImage.h"
+#include "artwork/ArtworkImage.h"
 
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

@@ -1,4 +1,4 @@
-#include "screens/browse/ArtworkImage.h"
+#include "artwork/ArtworkImage.h"
 #include "tests/support/TestMain.h"
 
 #include "core/async/AsyncStream.h"
@@ -13,9 +13,9 @@
 #include <QTest>
 #include <dlfcn.h>
 
-void qml_register_types_Zavelo_Screens_Browse();
+void qml_register_types_Zavelo_Artwork();
 
-namespace tst_artworkgrid
+namespace tst_grid
 {
 
 using namespace zavelo;
@@ -27,7 +27,7 @@ constexpr int itemCount = 500;
 
 const char *const gridQml = R"(
 import QtQuick
-import Zavelo.Screens.Browse
+import Zavelo.Artwork
 
 Window {
     id: root
@@ -244,7 +244,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
-        qml_register_types_Zavelo_Screens_Browse();
+        qml_register_types_Zavelo_Artwork();
         m_engine = new QQmlEngine(this);
     }
 
@@ -344,6 +344,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_MAIN(ArtworkGridTest)
 
-} // namespace tst_artworkgrid
+} // namespace tst_grid
 
-#include "tst_artworkgrid.moc"
+#include "tst_grid.moc"

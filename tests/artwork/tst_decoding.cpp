@@ -1,4 +1,4 @@
-#include "screens/browse/ArtworkDecoding.h"
+#include "artwork/ArtworkDecoding.h"
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
-namespace tst_artworkdecoding
+namespace tst_decoding
 {
 
 using namespace zavelo;
@@ -89,6 +89,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(ArtworkDecodingTest)
 
-} // namespace tst_artworkdecoding
+} // namespace tst_decoding
 
-#include "tst_artworkdecoding.moc"
+#include "tst_decoding.moc"

@@ -1,4 +1,4 @@
-#include "screens/browse/ArtworkDecoding.h"
+#include "artwork/ArtworkDecoding.h"
 
 #include <QBuffer>
 #include <QImageReader>

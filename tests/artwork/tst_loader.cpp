@@ -1,4 +1,4 @@
-#include "screens/browse/ArtworkLoader.h"
+#include "artwork/ArtworkLoader.h"
 #include "tests/support/TestMain.h"
 
 #include "tests/support/AwaitTask.h"
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace tst_artworkloader
+namespace tst_loader
 {
 
 using namespace zavelo;
@@ -209,6 +209,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(ArtworkLoaderTest)
 
-} // namespace tst_artworkloader
+} // namespace tst_loader
 
-#include "tst_artworkloader.moc"
+#include "tst_loader.moc"

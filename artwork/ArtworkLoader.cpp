@@ -1,4 +1,4 @@
-#include "screens/browse/ArtworkLoader.h"
+#include "artwork/ArtworkLoader.h"
 
 #include "server/transport/RedirectRule.h"
 

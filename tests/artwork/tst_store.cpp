@@ -1,5 +1,5 @@
-#include "screens/browse/ArtworkStore.h"
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/ArtworkStore.h"
+#include "artwork/PreferredArtwork.h"
 #include "tests/support/TestMain.h"
 
 #include "core/async/AsyncStream.h"
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
-namespace tst_artworkstore
+namespace tst_store
 {
 
 using namespace zavelo;
@@ -388,6 +388,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(ArtworkStoreTest)
 
-} // namespace tst_artworkstore
+} // namespace tst_store
 
-#include "tst_artworkstore.moc"
+#include "tst_store.moc"

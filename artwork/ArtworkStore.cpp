@@ -1,7 +1,7 @@
-#include "screens/browse/ArtworkStore.h"
+#include "artwork/ArtworkStore.h"
 
 #include "core/async/Worker.h"
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "core/Item.h"
 #include "core/async/Task.h"
 #include "core/contracts/ArtworkSource.h"
-#include "screens/browse/ArtworkDecoding.h"
-#include "screens/browse/ArtworkSlot.h"
+#include "artwork/ArtworkDecoding.h"
+#include "artwork/ArtworkSlot.h"
 
 #include <QByteArray>
 #include <QHash>

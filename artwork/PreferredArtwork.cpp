@@ -1,4 +1,4 @@
-#include "screens/browse/PreferredArtwork.h"
+#include "artwork/PreferredArtwork.h"
 
 namespace zavelo
 {
