@@ -20,7 +20,7 @@
 #include "screens/browse/LiveOrigin.h"
 #include "screens/browse/PlayerClose.h"
 #include "screens/home/GreetingModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "screens/player/FlushJoin.h"
 #include "screens/player/InFlightCloses.h"
 #include "screens/player/NextEpisode.h"

@@ -2,10 +2,10 @@
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
-import Zavelo.App
 import Zavelo.Screens.SignIn
 import Zavelo.Screens.Downloads
-import Zavelo.Screens.Phone
+import Zavelo.Screens.Window
+import Zavelo.App
 
 // The window's content below the toolbar row: the canvas, the splash until its entrance has ended and the
 // restore has left the restoring phase, then the phase's content with the greeting over it, the sign-out

@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Artwork
 import Zavelo.Screens.Browse
-import Zavelo.Screens.Phone
+import Zavelo.Screens.Window
+import Zavelo.App
 
 // The title row's account control: the round account button with the signed-in account's picture, which it
 // keeps loaded from the browse model's artwork store while it shows, and the initial of the name until the

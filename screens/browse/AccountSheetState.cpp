@@ -1,7 +1,7 @@
 #include "screens/browse/AccountSheetState.h"
 
-#include "screens/phone/AccountSheetOpening.h"
-#include "screens/phone/StackChange.h"
+#include "screens/browse/AccountSheetOpening.h"
+#include "screens/browse/StackChange.h"
 #include "screens/settings/SettingsModel.h"
 
 #include <array>

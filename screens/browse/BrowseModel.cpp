@@ -5,7 +5,7 @@
 #include "screens/home/HomeVisibilityStore.h"
 #include "screens/home/IdOrdering.h"
 #include "screens/home/RecommendationPicker.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 
 namespace zavelo
 {

@@ -18,7 +18,7 @@
 #include "screens/home/HomeModel.h"
 #include "screens/home/ItemContextActions.h"
 #include "screens/livetv/LiveTVModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "screens/settings/AbstractSettingsModel.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "screens/browse/BrowseModel.h"
 
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 
 #include <QScopeGuard>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "screens/browse/DestinationRoutes.h"
 
-#include "screens/phone/StackChange.h"
+#include "screens/browse/StackChange.h"
 
 namespace zavelo
 {

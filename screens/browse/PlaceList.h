@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/browse/BrowseModel.h"
-#include "screens/phone/PhonePlaces.h"
+#include "screens/browse/PhonePlaces.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

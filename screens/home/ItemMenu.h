@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
 namespace zavelo
@@ -26,7 +25,6 @@ enum class ItemMenuAction {
 namespace ItemMenu
 {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(ItemMenu)
 
 /// Where the card that carries the menu is shown.
 enum class Place { home, episodeList, browse };

@@ -4,7 +4,6 @@
 #include "ui/symbols/ZaveloSymbol.h"
 
 #include <QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zavelo
 {
@@ -12,7 +11,6 @@ namespace zavelo
 /// One entry of an item's context menu: its action, title and symbol.
 struct ItemMenuEntry {
     Q_GADGET
-    QML_VALUE_TYPE(itemMenuEntry)
     Q_PROPERTY(int action READ actionValue)
     Q_PROPERTY(QString title MEMBER title)
     /// A ZaveloSymbol.

@@ -3,7 +3,6 @@
 #include "core/LiveTV.h"
 
 #include <QAbstractListModel>
-#include <QtQml/qqmlregistration.h>
 
 namespace zavelo
 {
@@ -14,8 +13,6 @@ namespace zavelo
 class ChannelList : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("built by the live TV model")
     /// The number of rows, for the pages that show a section only while it has channels.
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace zavelo
@@ -25,8 +24,6 @@ namespace zavelo
 class LiveTVModel : public AbstractLiveTVModel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("built by the application model")
     Q_PROPERTY(zavelo::ChannelList *channels READ channelList CONSTANT)
     Q_PROPERTY(zavelo::ChannelList *favoriteChannels READ favoriteList CONSTANT)
     Q_PROPERTY(zavelo::ChannelList *otherChannels READ otherList CONSTANT)

@@ -1,7 +1,7 @@
 // The small rules the window chrome shares with the screens: how a reporting sidebar is adopted, the route depths
 // after Back, and the account sheet's path when a page is asked for.
 
-#include "screens/phone/AccountPathOpening.h"
+#include "screens/browse/AccountPathOpening.h"
 #include "shell/RouteDepths.h"
 #include "shell/SidebarRules.h"
 #include "tests/support/TestMain.h"

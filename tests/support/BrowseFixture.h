@@ -3,7 +3,7 @@
 #include "app/stores/UserDefaults.h"
 #include "core/Item.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
 

@@ -1,6 +1,6 @@
 #include "screens/downloads/views/OfflineRoutes.h"
 
-#include "screens/phone/StackChange.h"
+#include "screens/browse/StackChange.h"
 
 namespace zavelo
 {

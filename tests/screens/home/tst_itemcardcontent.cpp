@@ -1,4 +1,4 @@
-#include "screens/home/ItemCardContent.h"
+#include "screens/home/views/ItemCardContent.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>

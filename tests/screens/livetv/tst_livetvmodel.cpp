@@ -1,6 +1,6 @@
 #include "core/async/ManualClock.h"
 #include "screens/livetv/LiveTVModel.h"
-#include "screens/livetv/LiveTVRefresh.h"
+#include "screens/livetv/views/LiveTVRefresh.h"
 #include "tests/screens/livetv/support/Channels.h"
 #include "tests/screens/livetv/support/FakeLiveTV.h"
 #include "tests/support/TestMain.h"

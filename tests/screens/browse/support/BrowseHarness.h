@@ -2,7 +2,7 @@
 
 #include "core/async/ManualClock.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "tests/screens/browse/support/BrowseFakes.h"
 
 #include <memory>

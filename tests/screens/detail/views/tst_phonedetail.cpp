@@ -7,7 +7,7 @@
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/SeasonPager.h"
 #include "screens/downloads/model/DownloadsModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"

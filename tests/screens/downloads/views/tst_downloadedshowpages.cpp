@@ -30,7 +30,6 @@ const QByteArray showQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
-import Zavelo.Screens.Phone
 
 MeasuredLayout {
     id: root
@@ -51,7 +50,6 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
-import Zavelo.Screens.Phone
 
 MeasuredLayout {
     id: root

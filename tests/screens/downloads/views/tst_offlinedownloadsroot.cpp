@@ -27,7 +27,7 @@ const QByteArray rootQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
-import Zavelo.Screens.Phone
+import Zavelo.Screens.Window
 
 Item {
     id: root

@@ -33,7 +33,6 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
-import Zavelo.Screens.Phone
 
 MeasuredLayout {
     id: root

@@ -5,7 +5,7 @@
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/livetv/LiveTVModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/TestClient.h"
@@ -32,7 +32,7 @@ const QByteArray page = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
-import Zavelo.Screens.Phone
+import Zavelo.Screens.Home
 
 // Coloured as the window colours its controls.
 MeasuredLayout {

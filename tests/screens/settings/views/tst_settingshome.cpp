@@ -6,7 +6,7 @@
 #include "app/stores/UserDefaults.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/phone/ServerReachability.h"
+#include "screens/browse/ServerReachability.h"
 #include "screens/settings/SettingsModel.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"

@@ -26,7 +26,7 @@ namespace
 const QByteArray hostQml = R"(
 import QtQuick
 import Zavelo.Screens.Browse
-import Zavelo.Screens.Phone
+import Zavelo.Screens.Window
 
 Item {
     id: host

@@ -1,0 +1,62 @@
+// Not bound: Qt 6.4's Loader and list views make their items in a context of their own, where a bound component
+// refuses to be made.
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Downloads
+
+// The downloaded seasons of one show, each opening its episodes. A season goes only after the removal alert. A
+// show with no downloads left shows an empty page until the stack lets it go.
+Rectangle {
+    id: root
+
+    required property DownloadsModel downloads
+    required property string seriesID
+
+    signal push(var route)
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property bool wide: ReadableWidth.isWide(root.ZaveloEnvironment.layout)
+
+    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    ScreenTitle.title: seasons.showName
+    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+
+    DownloadsEditingModifier {
+        anchors.fill: parent
+        showsButton: root.wide
+        empty: false
+
+        ListView {
+            id: list
+            objectName: "seasonList"
+            anchors.fill: parent
+            focus: true
+            activeFocusOnTab: true
+            rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
+            bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
+            boundsBehavior: Flickable.StopAtBounds
+            model: DownloadedSeasonList {
+                id: seasons
+                model: root.downloads
+                seriesID: root.seriesID
+            }
+            header: PageTitle {
+                objectName: "pageTitle"
+                width: list.width - list.rightMargin
+                text: seasons.showName
+                margin: true
+            }
+            delegate: DownloadedSeasonRow {
+                width: list.width - list.rightMargin
+                downloads: root.downloads
+                seriesID: root.seriesID
+                onPush: route => root.push(route)
+            }
+        }
+    }
+
+    SeasonDeletionAlert {
+        downloads: root.downloads
+        shown: root.visible
+    }
+}

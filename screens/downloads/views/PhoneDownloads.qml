@@ -1,0 +1,108 @@
+// Not bound: Qt 6.4's Loader and list views make their items in a context of their own, where a bound component
+// refuses to be made.
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Shell
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+
+// The Downloads place's page: what is on this device, by library, and the space it takes. Without downloads it
+// says how to get some; a wide window gets the downloads grid, a narrow one the list with a swipe to remove.
+// Editing ends when the last download goes. Each time the page comes on screen it probes the server, so that a
+// sign-in the server no longer accepts ends. In the offline downloads root the page heads its content with the
+// offline banner and offers the account in the title row.
+Rectangle {
+    id: root
+
+    required property DownloadsModel downloads
+    /// Null where the page lives without the server.
+    required property BrowseModel browse
+    /// Set only by the offline downloads root.
+    property OfflineEnvironment offline: null
+
+    signal push(var route)
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
+    readonly property bool empty: !root.downloads.hasRecords
+
+    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    ScreenTitle.title: DownloadScreenTexts.downloadsTitle
+    ScreenTitle.style: root.layout.isStackedFold() ? ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+                                                   : ZaveloTitleStyle.ZaveloTitleStyle.large
+
+    Component.onCompleted: if (root.visible) place.appeared()
+    onVisibleChanged: if (root.visible) place.appeared()
+
+    DownloadsPlace {
+        id: place
+        browse: root.browse
+    }
+
+    // The account entry comes only with a sign-out action.
+    Repeater {
+        model: root.offline !== null && root.offline.offersSignOut ? 1 : 0
+
+        TitleRowItem {
+            objectName: "accountTitleItem"
+            kind: TitleRowItem.Kind.account
+            accountName: root.offline.userName
+            onTriggered: root.offline.accountRequested()
+        }
+    }
+
+    // The wide view makes the banner itself, in its own first row.
+    Component {
+        id: bannerComponent
+
+        OfflineNotice {
+            offline: root.offline
+        }
+    }
+
+    DownloadsEditingModifier {
+        id: editing
+        objectName: "editing"
+        anchors.fill: parent
+        showsButton: !root.empty
+        empty: root.empty
+
+        Loader {
+            objectName: "emptyState"
+            anchors.fill: parent
+            active: root.empty
+            sourceComponent: DownloadsEmptyState {
+                offline: root.offline
+            }
+        }
+
+        Loader {
+            objectName: "wideState"
+            anchors.fill: parent
+            active: !root.empty && ReadableWidth.isWide(root.layout)
+            sourceComponent: WideDownloads {
+                downloads: root.downloads
+                browse: root.browse
+                offlineNotice: root.offline !== null ? bannerComponent : null
+                onPush: route => root.push(route)
+            }
+        }
+
+        Loader {
+            objectName: "listState"
+            anchors.fill: parent
+            active: !root.empty && !ReadableWidth.isWide(root.layout)
+            sourceComponent: DownloadsList {
+                downloads: root.downloads
+                browse: root.browse
+                offline: root.offline
+                onPush: route => root.push(route)
+            }
+        }
+    }
+
+    SeasonDeletionAlert {
+        downloads: root.downloads
+        shown: root.visible
+    }
+}

@@ -1,0 +1,51 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+
+// The panel of a home without anything to show yet: the sleepy mark, what to do about it, and one button per
+// library, which reports `openLibrary` with the library's identifier.
+PhonePanel {
+    id: root
+
+    /// `{ id, name }` per library, in sidebar order.
+    required property var libraries
+
+    signal openLibrary(string libraryID)
+
+    objectName: "emptyPanel"
+    insetsToMargin: true
+
+    PanelMark {
+        pose: ZavePose.ZavePose.sleepy
+    }
+
+    ZaveloLabel {
+        width: parent.width
+        text: PhoneHomeTexts.emptyTitle
+        font: FontRole.FontRole.title
+        color: ColorRole.ColorRole.contentPrimary
+    }
+
+    ZaveloLabel {
+        width: parent.width
+        text: PhoneHomeTexts.emptyDetail
+        font: FontRole.FontRole.caption
+        color: ColorRole.ColorRole.contentSecondary
+    }
+
+    Repeater {
+        model: root.libraries
+
+        ActionButton {
+            required property var modelData
+            objectName: "libraryButton"
+            width: parent.width
+            title: modelData.name
+            emphasis: Emphasis.Emphasis.secondary
+            fillsWidth: true
+            onActivated: root.openLibrary(modelData.id)
+        }
+    }
+}

@@ -1,0 +1,34 @@
+// Not bound: Qt 6.4's StackView makes its items in a context of their own, where a bound component refuses to be
+// made.
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Window
+
+// The account sheet's page stack, bound to the sheet's path: the account panel at the bottom and one page per
+// account page above it. It keeps no path of its own; it follows the sheet state's changes.
+StackView {
+    id: root
+
+    required property AccountSheetState sheetState
+    required property Item panel
+
+    function follow(keep, push) {
+        if (root.depth > keep + 1)
+            root.pop(root.get(keep), StackView.Immediate)
+        for (const page of push)
+            root.push(pushedPage, {kind: page.kind, argument: page.argument}, StackView.Immediate)
+    }
+
+    objectName: "accountNavigation"
+    initialItem: root.panel
+
+    Component {
+        id: pushedPage
+
+        AccountPageView {
+            sheetState: root.sheetState
+        }
+    }
+}

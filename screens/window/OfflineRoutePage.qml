@@ -1,0 +1,78 @@
+// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Shell
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Downloads
+import Zavelo.Screens.Window
+
+// The page of one route on the offline downloads stack: a downloaded show, season or title, from the device
+// alone. Routes of pages that need the server (collections, genres, folders, people) show the bare canvas. While
+// it is the stack's top page it names the window and hands its controls to the title row.
+Item {
+    id: root
+
+    required property DownloadsModel downloads
+    /// A Route.
+    required property var route
+    /// The window's TitleRowSlot.
+    required property QtObject titleRow
+
+    signal push(var route)
+
+    objectName: "offlineRoutePage"
+
+    readonly property int page: RoutePages.of(root.route)
+    // Pages without a picture at their top start below the title row, whose back button would cover their heading.
+    readonly property real belowTitleRow: root.ZaveloEnvironment.theme.minTouchTarget
+                                          + root.ZaveloEnvironment.theme.cardGap
+
+    TitleRowPage {
+        slot: root.titleRow
+        stack: TitleRowPage.Stack.offlineDownloads
+        current: root.StackView.status === StackView.Active
+        name: detailPage.item ? detailPage.item.windowTitle
+            : showPage.item ? showPage.item.ScreenTitle.title
+            : seasonPage.item ? seasonPage.item.ScreenTitle.title : ""
+    }
+
+    Loader {
+        id: detailPage
+        objectName: "offlineDetailPage"
+        anchors.fill: parent
+        active: root.page === RoutePages.Page.detail
+        sourceComponent: DownloadedDetail {
+            downloads: root.downloads
+            itemID: root.route.id
+        }
+    }
+
+    Loader {
+        id: showPage
+        objectName: "offlineShowPage"
+        anchors.fill: parent
+        anchors.topMargin: root.belowTitleRow
+        active: root.page === RoutePages.Page.downloadedShow
+        sourceComponent: DownloadedShowPage {
+            downloads: root.downloads
+            seriesID: root.route.id
+            onPush: route => root.push(route)
+        }
+    }
+
+    Loader {
+        id: seasonPage
+        objectName: "offlineSeasonPage"
+        anchors.fill: parent
+        anchors.topMargin: root.belowTitleRow
+        active: root.page === RoutePages.Page.downloadedSeason
+        sourceComponent: DownloadedSeasonPage {
+            downloads: root.downloads
+            browse: null
+            seriesID: root.route.id
+            season: root.route.season
+            onPush: route => root.push(route)
+        }
+    }
+}

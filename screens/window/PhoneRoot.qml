@@ -1,0 +1,150 @@
+// Not bound: Qt 6.4's Loader and StackView make their items in a context of their own, where a bound component
+// refuses to be made.
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Shell
+import Zavelo.Artwork
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Window
+
+// The signed-in window: the sidebar of places (Home, the libraries and Live TV in the saved order, Downloads
+// while there are downloads) beside the selected place's page stack, the account sheet, and the browse model's
+// notice and its alert about titles that cannot be downloaded. Where the user is, every stack, the sheet's
+// visibility and the notices are the browse model's; this only shows them. It refreshes the browse model when
+// it first shows and each time the application becomes active again.
+Item {
+    id: root
+
+    required property BrowseModel browse
+    required property string userName
+    required property string serverName
+    required property string serverAddress
+    required property string version
+    required property SidebarController sidebar
+    /// The window's TitleRowSlot.
+    required property QtObject titleRow
+    readonly property real sidebarWidth: sidebarView.width
+
+    signal signOutRequested
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    Component.onCompleted: root.browse.startRefresh(true, true)
+
+    PlaceList {
+        id: places
+        browse: root.browse
+    }
+
+    PinnedAvatar {
+        id: pinnedAvatar
+        browse: root.browse
+        shown: root.visible
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.theme.canvas
+    }
+
+    // The account's picture for the sidebar's row and for the account sheet: each loads while it is in the
+    // window and is lent to its view once it has one.
+    ArtworkImage {
+        id: rowAvatar
+        store: root.browse.artwork
+        item: root.browse.avatarItem
+        kinds: ["avatar"]
+        pictureWidth: pinnedAvatar.pictureWidth
+    }
+
+    ArtworkImage {
+        id: sheetAvatar
+        store: root.browse.artwork
+        item: root.browse.avatarItem
+        kinds: ["avatar"]
+        pictureWidth: pinnedAvatar.pictureWidth
+    }
+
+    // Before the page area, so that the keyboard reaches the places before the page's own controls.
+    SidebarView {
+        id: sidebarView
+        objectName: "sidebar"
+        height: parent.height
+        controller: root.sidebar
+        rows: places
+        onRowActivated: index => places.select(index)
+
+        header: Item {
+            implicitHeight: lockup.implicitHeight + root.theme.cardGap
+
+            BrandLockup {
+                id: lockup
+                objectName: "sidebarLockup"
+                placement: LockupPlacement.LockupPlacement.sidebarHeader
+                showsWordmark: true
+            }
+        }
+
+        footer: SidebarAccountRow {
+            name: root.userName
+            picture: rowAvatar
+            hasPicture: rowAvatar.hasPicture
+            onActivated: root.browse.setAccountShown(true)
+        }
+    }
+
+    Item {
+        objectName: "pageArea"
+        anchors.left: sidebarView.right
+        anchors.right: parent.right
+        height: parent.height
+
+        // One stack per place, made with the place and kept while it is listed.
+        Repeater {
+            model: places
+
+            // `destination` and `page` come from the place's row.
+            delegate: RouteStack {
+                id: placeStack
+
+                required property bool selected
+
+                objectName: "routeStack." + placeStack.destination.kind + "." + placeStack.destination.library
+                anchors.fill: parent
+                visible: placeStack.selected
+                browse: root.browse
+                userName: root.userName
+                sidebarHidden: sidebarView.hidden
+                titleRow: root.titleRow
+            }
+        }
+    }
+
+    AccountSheet {
+        browse: root.browse
+        picture: sheetAvatar
+        userName: root.userName
+        serverName: root.serverName
+        serverAddress: root.serverAddress
+        version: root.version
+        onSignOutRequested: root.signOutRequested()
+    }
+
+    NoticeDialog {
+        objectName: "rootNotice"
+        browse: root.browse
+        overSheet: false
+    }
+
+    UnsupportedDownloadDialog {
+        browse: root.browse
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.browse.startRefresh(false, true)
+        }
+    }
+}

@@ -1,0 +1,92 @@
+// Not bound: Qt 6.4's Loader and StackView make their items in a context of their own, where a bound component
+// refuses to be made.
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Shell
+import Zavelo.Screens.Browse
+import Zavelo.Screens.LiveTV
+import Zavelo.Screens.Home
+import Zavelo.Screens.Downloads
+import Zavelo.Screens.Library
+import Zavelo.Screens.Window
+
+// The page at the bottom of a place's stack, by the place's PhonePage; a place without a page of its own shows
+// the canvas. While it is the stack's top page it names itself and hands its controls to the title row, under
+// its place.
+Item {
+    id: root
+
+    required property BrowseModel browse
+    /// A DestinationForm.
+    required property var destination
+    required property int page
+    required property string userName
+    required property bool sidebarHidden
+    /// The window's TitleRowSlot.
+    required property QtObject titleRow
+
+    TitleRowPage {
+        slot: root.titleRow
+        stack: root.destination.kind
+        library: root.destination.library
+        current: root.StackView.status === StackView.Active
+        name: homePage.item ? homePage.item.ScreenTitle.title
+            : libraryPage.item ? libraryPage.item.ScreenTitle.title
+            : liveTVPage.item ? liveTVPage.item.ScreenTitle.title
+            : downloadsPage.item ? downloadsPage.item.ScreenTitle.title : ""
+    }
+
+    Loader {
+        id: homePage
+        objectName: "homePage"
+        anchors.fill: parent
+        active: root.page === PhonePage.PhonePage.home
+        sourceComponent: PhoneHome {
+            browse: root.browse
+            userName: root.userName
+            sidebarHidden: root.sidebarHidden
+        }
+    }
+
+    Loader {
+        id: libraryPage
+        objectName: "libraryPage"
+        anchors.fill: parent
+        readonly property QtObject grid: root.page === PhonePage.PhonePage.library
+                                         ? root.browse.gridModelFor(root.destination.library) : null
+        active: libraryPage.grid !== null
+        sourceComponent: PhoneLibrary {
+            browse: root.browse
+            grid: libraryPage.grid
+        }
+    }
+
+    Loader {
+        id: liveTVPage
+        objectName: "liveTVPage"
+        anchors.fill: parent
+        active: root.page === PhonePage.PhonePage.liveTV && root.browse.liveModel !== null
+        sourceComponent: PhoneLiveTV {
+            browse: root.browse
+            model: root.browse.liveModel
+        }
+    }
+
+    Loader {
+        id: downloadsPage
+        objectName: "downloadsPage"
+        anchors.fill: parent
+        active: root.page === PhonePage.PhonePage.downloads && downloadsPlace.downloads !== null
+        sourceComponent: PhoneDownloads {
+            browse: root.browse
+            downloads: downloadsPlace.downloads
+            onPush: route => downloadsPlace.push(route)
+        }
+    }
+
+    DownloadsPlace {
+        id: downloadsPlace
+        browse: root.browse
+    }
+}

@@ -1,0 +1,72 @@
+// Not bound: Qt 6.4's Loader and StackView make their items in a context of their own, where a bound component
+// refuses to be made.
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Window
+
+// The page stack of one place: its root page at the bottom and one page per route of the browse model's stack
+// for the place's destination above it. The routes live in the browse model: the stack follows them (keeping
+// the pages both share) and writes back the routes the user leaves, with the mouse's back button. The stack
+// measures its own size for the layout its pages read.
+MeasuredLayout {
+    id: root
+
+    required property BrowseModel browse
+    /// A DestinationForm.
+    required property var destination
+    /// The PhonePage at the bottom of the stack.
+    required property int page
+    required property string userName
+    required property bool sidebarHidden
+    /// The window's TitleRowSlot.
+    required property QtObject titleRow
+
+    DestinationRoutes {
+        id: routes
+        browse: root.browse
+        destination: root.destination
+        onFollowed: (keep, push) => stack.follow(keep, push)
+    }
+
+    StackView {
+        id: stack
+        objectName: "routeStackView"
+        anchors.fill: parent
+
+        function follow(keep, push) {
+            if (stack.depth > keep + 1)
+                stack.pop(stack.get(keep), StackView.Immediate)
+            for (const route of push)
+                stack.push(routePage, {route: route}, StackView.Immediate)
+        }
+
+        initialItem: PlaceRootPage {
+            browse: root.browse
+            destination: root.destination
+            page: root.page
+            userName: root.userName
+            sidebarHidden: root.sidebarHidden
+            titleRow: root.titleRow
+        }
+
+        Component.onCompleted: routes.start()
+    }
+
+    Component {
+        id: routePage
+
+        RoutePage {
+            browse: root.browse
+            destination: root.destination
+            titleRow: root.titleRow
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: routes.pop()
+    }
+}

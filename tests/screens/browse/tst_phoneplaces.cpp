@@ -1,0 +1,109 @@
+// The signed-in window's places: Home first, the library destinations in the saved sidebar order with their
+// names and symbols, Downloads last while there are downloads; a library the home model no longer lists and Live
+// TV without a live TV model keep their place with an empty page.
+
+#include "screens/browse/PhonePlaces.h"
+#include "tests/support/TestMain.h"
+
+#include <QTest>
+
+namespace tst_phoneplaces
+{
+
+using namespace zavelo;
+
+namespace
+{
+
+const Library films{QStringLiteral("films"), QStringLiteral("Films"), LibraryKind::movies()};
+const Library series{QStringLiteral("series"), QStringLiteral("Series"), LibraryKind::shows()};
+const Library clips{QStringLiteral("clips"), QStringLiteral("Clips"), LibraryKind::homeVideos()};
+const Library concerts{QStringLiteral("concerts"), QStringLiteral("Concerts"), LibraryKind::musicVideos()};
+const Library books{QStringLiteral("books"), QStringLiteral("Books"), LibraryKind::other(QStringLiteral("books"))};
+const Library live{QStringLiteral("live"), QStringLiteral("Live"), LibraryKind::liveTV()};
+
+Destination shelf(const Library &library)
+{
+    return Destination::libraryWith(library.id);
+}
+
+const PhonePlace home{Destination::home(), QStringLiteral("Home"), QStringLiteral("zave-glyph"), PhonePage::home};
+const PhonePlace downloads{Destination::downloads(),
+                           QStringLiteral("Downloads"),
+                           QStringLiteral("arrow.down.circle"),
+                           PhonePage::downloads};
+
+PhonePlace libraryPlace(const Library &library, const char *symbol)
+{
+    return {shelf(library), library.name, QString::fromLatin1(symbol), PhonePage::library};
+}
+
+} // namespace
+
+class PhonePlacesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void places_data()
+    {
+        QTest::addColumn<QList<Destination>>("listed");
+        QTest::addColumn<QList<Library>>("libraries");
+        QTest::addColumn<bool>("hasLiveModel");
+        QTest::addColumn<bool>("hasDownloads");
+        QTest::addColumn<QList<PhonePlace>>("expected");
+
+        const PhonePlace liveTV{Destination::liveTV(),
+                                QStringLiteral("Live TV"),
+                                QStringLiteral("dot.radiowaves.left.and.right"),
+                                PhonePage::liveTV};
+
+        QTest::newRow("home alone without libraries or downloads")
+            << QList<Destination>() << QList<Library>() << false << false << QList<PhonePlace>{home};
+        QTest::newRow("libraries in the listed order, each with its kind's symbol")
+            << QList<Destination>{shelf(series), shelf(films), shelf(clips), shelf(concerts), shelf(books)}
+            << QList<Library>{films, series, clips, concerts, books} << false << false
+            << QList<PhonePlace>{home,
+                                 libraryPlace(series, "play.square.stack"),
+                                 libraryPlace(films, "film"),
+                                 libraryPlace(clips, "video"),
+                                 libraryPlace(concerts, "music.note.tv"),
+                                 libraryPlace(books, "rectangle.stack")};
+        QTest::newRow("downloads come last while there are downloads")
+            << QList<Destination>{shelf(films)} << QList<Library>{films} << false << true
+            << QList<PhonePlace>{home, libraryPlace(films, "film"), downloads};
+        QTest::newRow("live tv sits where the sidebar order puts it")
+            << QList<Destination>{shelf(films), Destination::liveTV(), shelf(series)}
+            << QList<Library>{films, series, live} << true << false
+            << QList<PhonePlace>{home, libraryPlace(films, "film"), liveTV, libraryPlace(series, "play.square.stack")};
+        QTest::newRow("live tv without a live tv model keeps its label but has no page")
+            << QList<Destination>{Destination::liveTV()} << QList<Library>() << false << false
+            << QList<PhonePlace>{home, {liveTV.destination, liveTV.title, liveTV.symbol, PhonePage::none}};
+        QTest::newRow("a library the home model does not list has no label and no page")
+            << QList<Destination>{shelf(films), shelf(series)} << QList<Library>{films} << false << false
+            << QList<PhonePlace>{home, libraryPlace(films, "film"), {shelf(series), {}, {}, PhonePage::none}};
+    }
+    void places()
+    {
+        QFETCH(QList<Destination>, listed);
+        QFETCH(QList<Library>, libraries);
+        QFETCH(bool, hasLiveModel);
+        QFETCH(bool, hasDownloads);
+        QFETCH(QList<PhonePlace>, expected);
+
+        const auto places = phonePlaces(listed, libraries, hasLiveModel, hasDownloads);
+        QCOMPARE(places.size(), expected.size());
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            QCOMPARE(places[i].title, expected[i].title);
+            QCOMPARE(places[i].symbol, expected[i].symbol);
+            QCOMPARE(places[i].page, expected[i].page);
+            QVERIFY(places[i].destination == expected[i].destination);
+        }
+    }
+};
+
+ZAVELO_TEST_GUILESS_MAIN(PhonePlacesTest)
+
+} // namespace tst_phoneplaces
+
+#include "tst_phoneplaces.moc"

@@ -1,0 +1,496 @@
+// The live TV page in a real window over the real browse and live TV models reading the fake server: its states,
+// the sections and the favourites moving between them, playing a channel, the sort control in the title row and
+// its menu, and the refresh loop on a manual clock.
+
+#include "shell/TitleRowSlot.h"
+#include "core/async/ManualClock.h"
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "screens/browse/ServerReachability.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QCursor>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+namespace tst_phonelivetv
+{
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray page = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Shell
+import Zavelo.Screens.Browse
+import Zavelo.Screens.LiveTV
+
+// Coloured as the window colours its controls.
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    required property QtObject table
+    property bool shown: true
+    palette.light: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.panel)
+    palette.highlight: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.selection)
+    palette.text: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+    palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+
+    TitleRowPage { slot: root.table; stack: TitleRowPage.Stack.liveTV; current: true; name: "Live TV" }
+
+    PhoneLiveTV {
+        objectName: "phoneLiveTV"
+        anchors.fill: parent
+        visible: root.shown
+        browse: root.browse
+        model: root.browse.liveModel
+    }
+}
+)";
+
+const QSize narrow(420, 860);
+const QSize wide(1280, 860);
+
+Task<HomeSettings> homeSettings()
+{
+    co_return HomeSettings{false, true};
+}
+
+Task<std::optional<QByteArray>> noPicture(QUrl)
+{
+    co_return std::nullopt;
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            found.append(child);
+        found.append(itemsNamed(child, objectName));
+    }
+    return found;
+}
+
+/// The shown texts of the section titles, top to bottom.
+QStringList sectionTitles(QQuickItem *root)
+{
+    QList<QQuickItem *> titles;
+    for (QQuickItem *title : itemsNamed(root, u"sectionTitle"_s)) {
+        if (title->isVisible() && title->parentItem() && title->parentItem()->isVisible())
+            titles.append(title);
+    }
+    std::sort(titles.begin(), titles.end(), [root](QQuickItem *a, QQuickItem *b) {
+        return a->mapToItem(root, QPointF()).y() < b->mapToItem(root, QPointF()).y();
+    });
+    QStringList texts;
+    for (QQuickItem *title : titles)
+        texts.append(title->property("text").toString());
+    return texts;
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
+/// A right click inside the item, with the pointer there first: the menu opens where the pointer is.
+void rightClick(ViewHarness &view, QQuickItem *item)
+{
+    const QPoint at = item->mapToScene(QPointF(40, 20)).toPoint();
+    QCursor::setPos(view.window().mapToGlobal(at));
+    QTest::mouseClick(&view.window(), Qt::RightButton, Qt::NoModifier, at);
+}
+
+} // namespace
+
+class PhoneLiveTVTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<BrowseModel> m_browse;
+    std::unique_ptr<TitleRowSlot> m_slot;
+    std::shared_ptr<ManualClock> m_clock;
+    Instant m_now;
+    /// Each started channel with the model's return target at the moment it started.
+    QStringList m_started;
+
+    LiveTVModel &live() const
+    {
+        return *m_browse->liveModel();
+    }
+
+    const TitleRow::Stack liveStack = TitleRow::Stack::tab(Destination::liveTV());
+
+    QQuickItem *show(ViewHarness &view)
+    {
+        return view.load(page,
+                         {{u"browse"_s, QVariant::fromValue(m_browse.get())},
+                          {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
+    }
+
+    qsizetype channelReads() const
+    {
+        const auto requests = m_server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
+            return request.path.endsWith(u"/LiveTv/Channels"_s);
+        });
+    }
+
+    qsizetype guideReads() const
+    {
+        const auto requests = m_server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
+            return request.path.endsWith(u"/LiveTv/Programs"_s);
+        });
+    }
+
+    /// Waits until the model has read the channels `reads` times in all, the guide with them, and the refresh
+    /// loop has gone back to sleep.
+    bool waitForReads(qsizetype reads) const
+    {
+        if (!QTest::qWaitFor([&] {
+                return channelReads() == reads && guideReads() == reads;
+            }))
+            return false;
+        QTest::qWait(300);
+        return channelReads() == reads;
+    }
+
+    QStringList favouriteRequests() const
+    {
+        QStringList found;
+        for (const RecordedRequest &request : m_server->requests()) {
+            if (request.path.contains(u"/UserFavoriteItems/"))
+                found.append(QString::fromLatin1(request.method) + u' ' + request.path.section(u'/', -1));
+        }
+        return found;
+    }
+
+    /// The ids of a section's channels as the model lists them.
+    static QStringList ids(const QList<Channel> &channels)
+    {
+        QStringList found;
+        for (const Channel &channel : channels)
+            found.append(channel.id);
+        return found;
+    }
+
+    /// Picks the context menu's only entry of a row or card.
+    void flipFavourite(ViewHarness &view, QQuickItem *item, const QString &expectedLabel)
+    {
+        rightClick(view, item);
+        QObject *menu = item->findChild<QObject *>(u"contextMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem *entry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, 0)));
+        QVERIFY(entry);
+        QCOMPARE(entry->property("text").toString(), expectedLabel);
+        view.keyClick(Qt::Key_Down);
+        view.keyClick(Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
+                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
+                                            {u"Type"_s, u"CollectionFolder"_s},
+                                            {u"CollectionType"_s, u"livetv"_s},
+                                            {u"IsFolder"_s, true},
+                                            {u"ImageTags"_s, QJsonObject()}});
+        const auto user = signInTestUser(*m_server);
+        // The guide runs for twenty minutes from the server's start; the page's moment starts there too.
+        m_now = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+        m_client = makeTestClient(m_server->url(), user.token, *m_network, [this] {
+            return m_now;
+        });
+        m_reachability = std::make_unique<ServerReachability>();
+        m_slot = std::make_unique<TitleRowSlot>();
+        m_clock = std::make_shared<ManualClock>();
+
+        BrowseModelSetup setup;
+        setup.library = m_client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = homeSettings;
+        setup.loadArtwork = noPicture;
+        setup.reachability = m_reachability.get();
+        setup.liveTV = std::make_unique<LiveTVModel>(
+            LiveTVModelSetup{m_client,
+                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
+                             [this] {
+                                 return m_now;
+                             },
+                             m_clock});
+        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        m_started.clear();
+        m_browse->setPlayLive([this](Channel channel, LiveOrigin origin) {
+            m_started.append(channel.id + (origin == LiveOrigin::liveTV ? u" from live TV"_s : u" from home"_s)
+                             + u" returning to "_s + live().returnTarget().value_or(u"nothing"_s));
+        });
+    }
+
+    void cleanup()
+    {
+        m_browse.reset();
+        m_client.reset();
+        m_server.reset();
+        m_reachability.reset();
+        m_slot.reset();
+        m_network.reset();
+    }
+
+    void eachStateShowsItsContent_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("sortOffered");
+
+        for (const QSize size : {narrow, wide}) {
+            const QString form = size == narrow ? u"-narrow"_s : u"-wide"_s;
+            QTest::addRow("loading%s", qPrintable(form)) << size << u"loading"_s << u"liveTVActivity"_s << false;
+            QTest::addRow("empty%s", qPrintable(form)) << size << u"empty"_s << u"nothingHere"_s << false;
+            QTest::addRow("unreachable%s", qPrintable(form))
+                << size << u"unreachable"_s << u"unreachablePanel"_s << false;
+            QTest::addRow("channels%s", qPrintable(form))
+                << size << u"channels"_s << (size == narrow ? u"channelList"_s : u"channelGrid"_s) << true;
+        }
+    }
+
+    void eachStateShowsItsContent()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, state);
+        QFETCH(QString, shown);
+        QFETCH(bool, sortOffered);
+
+        if (state == u"loading")
+            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+        else if (state == u"empty")
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+        else if (state == u"unreachable")
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+
+        ViewHarness view(size);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(shown) && view.find(shown)->isVisible());
+        QTRY_COMPARE(m_slot->title(liveStack), std::optional(u"Live TV"_s));
+        QCOMPARE(itemsNamed(root, u"liveTVTitle"_s).size(), 1);
+        QTRY_COMPARE(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value(), sortOffered);
+        if (state == u"channels")
+            QCOMPARE(sectionTitles(root), QStringList{u"All Channels"_s});
+        view.screenshot(u"phonelivetv"_s, state + (size == narrow ? u"-narrow"_s : u"-wide"_s));
+
+        if (state == u"unreachable") {
+            // The retry reads again; the channels come once the server answers.
+            m_server->clearOverrides(u"/LiveTv/Channels"_s);
+            view.click(itemsNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s).value(0));
+            QTRY_VERIFY(live().channels().size() == 2);
+            QTRY_VERIFY(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value());
+        }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFavouriteMovesAtOnceAndBackWhenRefused_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("itemPrefix");
+        QTest::newRow("narrow rows") << narrow << u"channelRow-"_s;
+        QTest::newRow("wide cards") << wide << u"channelCard-"_s;
+    }
+
+    void aFavouriteMovesAtOnceAndBackWhenRefused()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, itemPrefix);
+
+        ViewHarness view(size);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(itemPrefix + liveid::newsChannel));
+        const QString form = size == narrow ? u"narrow"_s : u"wide"_s;
+
+        // The server holds the answer: the channel moves before it comes.
+        m_server->setDelay(u"/UserFavoriteItems/"_s + liveid::moviesChannel, std::chrono::milliseconds(600));
+        // The grid places its cards after they exist; a click before that lands on whichever card lies on top.
+        QTRY_VERIFY(!sceneRect(view.find(itemPrefix + liveid::moviesChannel))
+                         .intersects(sceneRect(view.find(itemPrefix + liveid::newsChannel))));
+        flipFavourite(view, view.find(itemPrefix + liveid::moviesChannel), u"Add to Favourites"_s);
+        QTRY_COMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
+        QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
+        QTRY_COMPARE(favouriteRequests(), QStringList{u"POST "_s + liveid::moviesChannel});
+        QTest::qWait(300);
+        view.screenshot(u"phonelivetv"_s, u"favourite-"_s + form);
+        QTRY_VERIFY(!live().favoriteChannels().isEmpty() && channelReads() >= 2);
+
+        // A refused change puts the channel back and tells the user.
+        m_server->clearOverrides(u"/UserFavoriteItems/"_s + liveid::newsChannel);
+        m_server->forceResponse(u"/UserFavoriteItems/"_s + liveid::newsChannel, 500);
+        flipFavourite(view, view.find(itemPrefix + liveid::newsChannel), u"Add to Favourites"_s);
+        QTRY_VERIFY(m_browse->property("hasNotice").toBool());
+        QCOMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
+        QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void playingSetsTheReturnTargetFirst_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("itemPrefix");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("narrow click") << narrow << u"channelRow-"_s << false;
+        QTest::newRow("narrow keyboard") << narrow << u"channelRow-"_s << true;
+        QTest::newRow("wide click") << wide << u"channelCard-"_s << false;
+        QTest::newRow("wide keyboard") << wide << u"channelCard-"_s << true;
+    }
+
+    void playingSetsTheReturnTargetFirst()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, itemPrefix);
+        QFETCH(bool, keyboard);
+
+        ViewHarness view(size);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(itemPrefix + liveid::moviesChannel));
+        QQuickItem *item = view.find(itemPrefix + liveid::moviesChannel);
+        if (keyboard) {
+            item->forceActiveFocus(Qt::TabFocusReason);
+            view.keyClick(Qt::Key_Return);
+        } else {
+            view.click(item);
+        }
+        QCOMPARE(m_started,
+                 QStringList{liveid::moviesChannel + u" from live TV returning to "_s + liveid::moviesChannel});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aWidthChangeKeepsTheChannelsAndFavourites()
+    {
+        ViewHarness view(narrow);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"channelRow-"_s + liveid::moviesChannel));
+        flipFavourite(view, view.find(u"channelRow-"_s + liveid::moviesChannel), u"Add to Favourites"_s);
+        QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
+        QVERIFY(waitForReads(2));
+
+        // The page swaps its list for cards and back; the model and its channels stay as they were.
+        for (const QSize size : {wide, narrow}) {
+            view.window().resize(size);
+            root->setSize(size);
+            const QString prefix = size == wide ? u"channelCard-"_s : u"channelRow-"_s;
+            QTRY_VERIFY(view.find(prefix + liveid::moviesChannel)
+                        && view.find(prefix + liveid::moviesChannel)->isVisible());
+            QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
+            QCOMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
+        }
+        view.screenshot(u"phonelivetv"_s, u"narrow-again"_s);
+        QTest::qWait(300);
+        QCOMPARE(channelReads(), 2);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theSortMenuFollowsTheModel()
+    {
+        ViewHarness view(wide);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value());
+        QQuickItem *titleItem = view.find(u"liveTVSortTitleItem"_s);
+        QVERIFY(titleItem);
+        auto *control = titleItem->findChild<QQuickItem *>(u"titleSortMenu"_s);
+        QVERIFY(control);
+        QCOMPARE(control->property("value").toString(), u"Guide First"_s);
+        // The heading leaves out its own control while the title row holds one.
+        QVERIFY(!view.find(u"liveTVSort"_s)->isVisible());
+
+        // The title row's control opens the menu under itself.
+        const auto item = std::get<TitleLiveTVSort>(*m_slot->item(TitleRow::Trailing::liveTVSort, liveStack));
+        item.open(view.find(u"liveTVTitle"_s));
+        QObject *menu = titleItem->findChild<QObject *>(u"liveTVSortMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(menu->property("title").toString(), u"Sort"_s);
+        QTest::qWait(300);
+        view.screenshot(u"phonelivetv"_s, u"sort-menu-open"_s);
+        // "Name", the third choice.
+        view.keyClick(Qt::Key_Down);
+        view.keyClick(Qt::Key_Down);
+        view.keyClick(Qt::Key_Down);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(live().channelSort(), ChannelSort::name);
+        QCOMPARE(control->property("value").toString(), u"Name"_s);
+        QVERIFY(itemsNamed(control, u"sortIcon"_s).value(0)->property("active").toBool());
+
+        // A sort set elsewhere reaches the control too.
+        live().startChooseSort(0);
+        QTRY_COMPARE(live().channelSort(), ChannelSort::guideFirst);
+        QCOMPARE(control->property("value").toString(), u"Guide First"_s);
+        QVERIFY(!itemsNamed(control, u"sortIcon"_s).value(0)->property("active").toBool());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theRefreshLoopFollowsTheGuideAndThePlayer()
+    {
+        // Ten seconds before the earlier programme on air ends.
+        live().startLoad();
+        QTRY_COMPARE(live().channels().size(), qsizetype(2));
+        Instant firstEnd = live().channels().first().now->end;
+        for (const Channel &channel : live().channels())
+            firstEnd = std::min(firstEnd, channel.now->end);
+        m_now = firstEnd.addingSeconds(-10);
+
+        ViewHarness view(narrow);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        // The page reads once as it appears, then sleeps until that programme ends.
+        QVERIFY(waitForReads(2));
+        m_clock->advance(Duration::seconds(9));
+        QVERIFY(waitForReads(2));
+        m_clock->advance(Duration::seconds(1));
+        QVERIFY(waitForReads(3));
+
+        // While the player covers the window the loop wakes but reads nothing; the next wake after it reads.
+        live().setPlayerUp(true);
+        m_clock->advance(Duration::seconds(10));
+        QVERIFY(waitForReads(3));
+        live().setPlayerUp(false);
+        m_clock->advance(Duration::seconds(10));
+        QVERIFY(waitForReads(4));
+
+        // A page that leaves stops its loop.
+        root->setProperty("shown", false);
+        m_clock->advance(Duration::seconds(120));
+        QVERIFY(waitForReads(4));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+ZAVELO_TEST_MAIN(PhoneLiveTVTest)
+
+} // namespace tst_phonelivetv
+
+#include "tst_phonelivetv.moc"
