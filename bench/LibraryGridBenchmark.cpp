@@ -13,8 +13,8 @@
 //
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
-#include "app/stores/DefaultsLibraryStores.h"
-#include "app/stores/UserDefaults.h"
+#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/UserDefaults.h"
 #include "bench/support/FrameTiming.h"
 #include "bench/support/ResidentMemory.h"
 #include "bench/support/SceneSearch.h"

@@ -1,5 +1,5 @@
 #include "app/model/AppModel.h"
-#include "app/platform/AppBackgroundActivity.h"
+#include "platform/AppBackgroundActivity.h"
 #include "core/async/Done.h"
 #include "screens/browse/AbstractBrowseModel.h"
 

@@ -1,5 +1,5 @@
 #include "app/model/AppModel.h"
-#include "app/platform/AppBackgroundActivity.h"
+#include "platform/AppBackgroundActivity.h"
 #include "screens/browse/AbstractBrowseModel.h"
 #include "screens/livetv/LiveTVCopy.h"
 #include "server/JellyfinClient.h"

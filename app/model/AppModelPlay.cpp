@@ -1,6 +1,6 @@
 #include "app/model/AppModel.h"
-#include "app/platform/AppBackgroundActivity.h"
-#include "app/platform/OfflineReporter.h"
+#include "platform/AppBackgroundActivity.h"
+#include "platform/OfflineReporter.h"
 #include "core/Playability.h"
 #include "core/TrackSelection.h"
 #include "screens/browse/AbstractBrowseModel.h"

@@ -1,9 +1,9 @@
 #include "app/model/AppModel.h"
 
 #include "app/model/AppModelTasks.h"
-#include "app/platform/AppVersion.h"
-#include "app/stores/DefaultsChannelSortStore.h"
-#include "app/stores/DefaultsLibraryStores.h"
+#include "platform/AppVersion.h"
+#include "platform/stores/DefaultsChannelSortStore.h"
+#include "platform/stores/DefaultsLibraryStores.h"
 #include "core/Instant.h"
 #include "downloads/Downloader.h"
 #include "artwork/ArtworkLoader.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/downloads/DevicePathMonitor.h"
+#include "platform/downloads/DevicePathMonitor.h"
 #include "app/model/ScreenModelFactory.h"
-#include "app/platform/BackgroundTasks.h"
-#include "app/stores/UserDefaults.h"
+#include "platform/BackgroundTasks.h"
+#include "platform/stores/UserDefaults.h"
 #include "core/async/Clock.h"
 #include "playback/AudioLease.h"
 #include "playback/PlayerEngine.h"

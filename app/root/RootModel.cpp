@@ -1,6 +1,6 @@
 #include "app/root/RootModel.h"
 
-#include "app/shell/AppDelegate.h"
+#include "app/root/AppDelegate.h"
 #include "screens/browse/texts/OfflineCopy.h"
 #include "screens/settings/AccountFlights.h"
 

@@ -1,7 +1,7 @@
 #include "app/root/WindowChrome.h"
 
 #include "app/model/AppModel.h"
-#include "app/shell/DirectUpdates.h"
+#include "app/root/DirectUpdates.h"
 #include "shell/SidebarHidden.h"
 #include "shell/TitleRowHost.h"
 

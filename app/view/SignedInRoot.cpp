@@ -1,6 +1,6 @@
 #include "app/view/SignedInRoot.h"
 
-#include "app/platform/AppVersion.h"
+#include "platform/AppVersion.h"
 
 namespace zavelo::view
 {

@@ -1,6 +1,6 @@
 #include "tests/support/BrowseFixture.h"
 
-#include "app/stores/DefaultsLibraryStores.h"
+#include "platform/stores/DefaultsLibraryStores.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PersonModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/stores/UserDefaults.h"
+#include "platform/stores/UserDefaults.h"
 #include "core/Item.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"

@@ -1,5 +1,5 @@
 #include "app/entry/AppEntry.h"
-#include "app/stores/SecretServiceKeychain.h"
+#include "platform/stores/SecretServiceKeychain.h"
 #include "playback/MpvPlayer.h"
 #include "ui/resources/ZaveloFonts.h"
 

@@ -2,7 +2,7 @@
 // the close activity and is registered until it ended, overlapping closes refresh once, and the watched position
 // goes into the title's download record.
 
-#include "app/platform/OfflineReporter.h"
+#include "platform/OfflineReporter.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
 #include "tests/support/PlayerTestMain.h"

@@ -3,7 +3,7 @@
 // phase keeps.
 
 #include "app/root/RootModel.h"
-#include "app/shell/AppDelegate.h"
+#include "app/root/AppDelegate.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/support/PlayerTestMain.h"
 

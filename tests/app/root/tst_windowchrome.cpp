@@ -2,7 +2,7 @@
 // the title-row table, and their commands reach the model.
 
 #include "app/root/WindowChrome.h"
-#include "app/shell/DirectUpdates.h"
+#include "app/root/DirectUpdates.h"
 #include "shell/SidebarHidden.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/LiveEndpoints.h"

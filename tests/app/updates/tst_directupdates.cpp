@@ -1,7 +1,7 @@
 // Loading the update plug-in: only the one at the application's own path, only when it offers the updater, and
 // the check command following its flag.
 
-#include "app/shell/DirectUpdates.h"
+#include "app/root/DirectUpdates.h"
 #include "tests/support/TestMain.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "tests/e2e/support/AppHarness.h"
 
-#include "app/stores/AccountDefaults.h"
-#include "app/stores/CredentialStore.h"
-#include "app/stores/SecretServiceKeychain.h"
+#include "platform/stores/AccountDefaults.h"
+#include "platform/stores/CredentialStore.h"
+#include "platform/stores/SecretServiceKeychain.h"
 #include "tests/support/AwaitTask.h"
 
 #include <QDir>

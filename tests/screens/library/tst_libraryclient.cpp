@@ -1,7 +1,7 @@
 // Library grids and a person's page over the real client and real HTTP against the fake Jellyfin server, with the
 // choices kept in the application's preference store.
 
-#include "app/stores/DefaultsLibraryStores.h"
+#include "platform/stores/DefaultsLibraryStores.h"
 #include "core/FolderID.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PersonModel.h"

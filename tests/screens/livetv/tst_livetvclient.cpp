@@ -1,7 +1,7 @@
 // The live TV model over the real client and the fake server: the list it shows, the favourite requests it sends,
 // the order it keeps in the user's defaults and a rejected session.
 
-#include "app/stores/DefaultsChannelSortStore.h"
+#include "platform/stores/DefaultsChannelSortStore.h"
 #include "core/async/ManualClock.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"

@@ -1,13 +1,13 @@
 #include "tests/app/model/support/AppModelFixture.h"
 
-#include "app/stores/SecretServiceKeychain.h"
+#include "platform/stores/SecretServiceKeychain.h"
 #include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
 #include "server/probes/PathMonitor.h"
 #include "server/probes/ProbeConnection.h"
-#include "tests/app/support/FakeKeychain.h"
+#include "tests/platform/support/FakeKeychain.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/downloads/DevicePathMonitor.h"
+#include "platform/downloads/DevicePathMonitor.h"
 #include "app/model/AppModel.h"
-#include "app/platform/DesktopBackgroundTasks.h"
-#include "app/stores/CredentialStore.h"
-#include "app/stores/Keychain.h"
-#include "app/stores/UserDefaults.h"
+#include "platform/DesktopBackgroundTasks.h"
+#include "platform/stores/CredentialStore.h"
+#include "platform/stores/Keychain.h"
+#include "platform/stores/UserDefaults.h"
 #include "core/async/ManualClock.h"
 #include "tests/app/model/support/FakeScreenModels.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"

@@ -1,7 +1,7 @@
 // A stand-in update plug-in: its flag starts true and every check is counted, so a test can see what the
 // application asks of it.
 
-#include "app/shell/ZaveloDirectUpdating.h"
+#include "app/root/ZaveloDirectUpdating.h"
 
 #include <QObject>
 

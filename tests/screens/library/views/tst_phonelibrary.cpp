@@ -2,7 +2,7 @@
 // library of 133 films read page by page, the collections view, the sort and filter menu, the item menu and the
 // page's states.
 
-#include "app/stores/DefaultsLibraryStores.h"
+#include "platform/stores/DefaultsLibraryStores.h"
 #include "artwork/ArtworkStore.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"

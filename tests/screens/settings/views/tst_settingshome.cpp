@@ -2,8 +2,8 @@
 // tells the browse model of the change, whose Home reads the stored settings again from the fake server's
 // libraries. Turning "Hide Up Next" on stores it and takes the shelf off Home; turning it off brings it back.
 
-#include "app/stores/DefaultsLibraryStores.h"
-#include "app/stores/UserDefaults.h"
+#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/UserDefaults.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"

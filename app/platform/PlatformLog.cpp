@@ -1,3 +1,0 @@
-#include "app/platform/PlatformLog.h"
-
-Q_LOGGING_CATEGORY(platformLog, "dev.brellum.zavelo.platform")

@@ -1,3 +1,0 @@
-#include "app/stores/StoresLog.h"
-
-Q_LOGGING_CATEGORY(storesLog, "dev.brellum.zavelo.stores")

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/stores/UserDefaults.h"
+#include "core/contracts/PreferenceStores.h"
+
+#include <memory>
+
+namespace zavelo
+{
+
+/// The playback, download and home settings, one user-defaults key per field. A missing or unreadable value reads
+/// as the field's default; a Boolean key holding anything but a Boolean counts as missing.
+class DefaultsSettingsStore : public SettingsStore
+{
+public:
+    explicit DefaultsSettingsStore(std::shared_ptr<UserDefaults> defaults);
+
+    PlaybackSettings playbackSettings() override;
+    void setPlaybackSettings(const PlaybackSettings &settings) override;
+    DownloadSettings downloadSettings() override;
+    void setDownloadSettings(const DownloadSettings &settings) override;
+    HomeSettings homeSettings() override;
+    void setHomeSettings(const HomeSettings &settings) override;
+
+private:
+    std::shared_ptr<UserDefaults> m_defaults;
+};
+
+} // namespace zavelo

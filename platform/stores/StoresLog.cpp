@@ -1,0 +1,3 @@
+#include "platform/stores/StoresLog.h"
+
+Q_LOGGING_CATEGORY(storesLog, "dev.brellum.zavelo.stores")
