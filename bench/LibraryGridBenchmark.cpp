@@ -14,7 +14,7 @@
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
 #include "platform/stores/DefaultsLibraryStores.h"
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "bench/support/FrameTiming.h"
 #include "bench/support/ResidentMemory.h"
 #include "bench/support/SceneSearch.h"
@@ -198,7 +198,7 @@ int main(int argc, char **argv)
         return 1;
     std::shared_ptr<JellyfinClient> client = makeTestClient(server.url(), server.token(), network);
     QTemporaryDir folder;
-    auto defaults = std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("defaults.json")));
+    auto defaults = std::make_shared<PreferenceFile>(folder.filePath(QStringLiteral("defaults.json")));
     ServerReachability reachability;
 
     const QList<QByteArray> pictures = palette();

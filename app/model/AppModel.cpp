@@ -87,7 +87,7 @@ Task<> forwardHomeChange(QPointer<AbstractBrowseModel> library)
 AppModelSetup completed(AppModelSetup setup)
 {
     if (!setup.defaults)
-        setup.defaults = std::make_shared<UserDefaults>(UserDefaults::standardSuitePath());
+        setup.defaults = std::make_shared<PreferenceFile>(PreferenceFile::standardPath());
     if (!setup.clock)
         setup.clock = std::make_shared<SystemClock>();
     if (!setup.backgroundTasks)

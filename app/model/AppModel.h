@@ -373,7 +373,7 @@ private:
 
     LoadedCredentials m_credentials;
     AppModelSetup m_setup;
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
     AccountDefaults m_account;
 
     Phase m_phase = Phase::restoring;

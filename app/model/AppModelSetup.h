@@ -3,7 +3,7 @@
 #include "platform/downloads/DevicePathMonitor.h"
 #include "app/model/ScreenModelFactory.h"
 #include "platform/BackgroundTasks.h"
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/async/Clock.h"
 #include "playback/AudioLease.h"
 #include "playback/PlayerEngine.h"
@@ -25,7 +25,7 @@ namespace zavelo
 struct AppModelSetup {
     ScreenModelFactory screens;
     /// The standard user-defaults database.
-    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<PreferenceFile> defaults;
     /// The continuous clock every timer sleeps on.
     std::shared_ptr<Clock> clock;
     /// Used by every server client and the download transport.

@@ -14,7 +14,7 @@ const QString legacyDeviceIDKey = QStringLiteral("deviceID");
 
 } // namespace
 
-AccountDefaults::AccountDefaults(std::shared_ptr<UserDefaults> defaults)
+AccountDefaults::AccountDefaults(std::shared_ptr<PreferenceFile> defaults)
     : m_defaults(std::move(defaults))
 {
 }

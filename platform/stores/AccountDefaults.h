@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 
 #include <QUrl>
 #include <memory>
@@ -14,7 +14,7 @@ namespace zavelo
 class AccountDefaults
 {
 public:
-    explicit AccountDefaults(std::shared_ptr<UserDefaults> defaults);
+    explicit AccountDefaults(std::shared_ptr<PreferenceFile> defaults);
 
     /// The signed-in server ("serverURL"); absent when none was saved or the text is no absolute URL. Saving drops
     /// any user name and password written into the URL: they would sit in a plain file.
@@ -38,7 +38,7 @@ public:
     void removeLegacyDeviceID();
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 };
 
 } // namespace zavelo

@@ -3,7 +3,7 @@
 namespace zavelo
 {
 
-DefaultsChannelSortStore::DefaultsChannelSortStore(std::shared_ptr<UserDefaults> defaults, QString key)
+DefaultsChannelSortStore::DefaultsChannelSortStore(std::shared_ptr<PreferenceFile> defaults, QString key)
     : m_defaults(std::move(defaults))
     , m_key(std::move(key))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/contracts/PreferenceStores.h"
 
 #include <memory>
@@ -15,13 +15,13 @@ class DefaultsChannelSortStore : public ChannelSortStore
 public:
     static inline const QString liveTVKey = QStringLiteral("liveTV.channelSort");
 
-    DefaultsChannelSortStore(std::shared_ptr<UserDefaults> defaults, QString key);
+    DefaultsChannelSortStore(std::shared_ptr<PreferenceFile> defaults, QString key);
 
     ChannelSort sort() override;
     void setSort(ChannelSort sort) override;
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
     QString m_key;
 };
 

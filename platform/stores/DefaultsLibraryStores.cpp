@@ -12,7 +12,7 @@ QString keyFor(const QString &libraryID, const char16_t *field)
 }
 
 template<TextEnum E>
-std::optional<E> readEnum(const UserDefaults &defaults, const QString &key)
+std::optional<E> readEnum(const PreferenceFile &defaults, const QString &key)
 {
     const auto text = defaults.string(key);
     return text ? json::fromRawValue<E>(*text) : std::nullopt;
@@ -20,7 +20,7 @@ std::optional<E> readEnum(const UserDefaults &defaults, const QString &key)
 
 } // namespace
 
-DefaultsLibraryPreferenceStore::DefaultsLibraryPreferenceStore(std::shared_ptr<UserDefaults> defaults)
+DefaultsLibraryPreferenceStore::DefaultsLibraryPreferenceStore(std::shared_ptr<PreferenceFile> defaults)
     : m_defaults(std::move(defaults))
 {
 }
@@ -45,7 +45,7 @@ void DefaultsLibraryPreferenceStore::setPreference(const LibraryPreference &pref
     m_defaults->set(keyFor(libraryID, u"filter"), json::rawValue(preference.filter));
 }
 
-DefaultsLibraryVisibilityStore::DefaultsLibraryVisibilityStore(std::shared_ptr<UserDefaults> defaults)
+DefaultsLibraryVisibilityStore::DefaultsLibraryVisibilityStore(std::shared_ptr<PreferenceFile> defaults)
     : m_defaults(std::move(defaults))
 {
 }
@@ -70,7 +70,7 @@ void DefaultsLibraryVisibilityStore::setOnHome(bool onHome, const QString &libra
     m_defaults->set(keyFor(libraryID, u"onHome"), onHome);
 }
 
-DefaultsLibraryOrderStore::DefaultsLibraryOrderStore(std::shared_ptr<UserDefaults> defaults,
+DefaultsLibraryOrderStore::DefaultsLibraryOrderStore(std::shared_ptr<PreferenceFile> defaults,
                                                      QString sidebarKey,
                                                      QString homeKey)
     : m_defaults(std::move(defaults))

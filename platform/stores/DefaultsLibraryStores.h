@@ -2,7 +2,7 @@
 
 // The per-library preferences, each under "library." + the library id as the server gives it + "." + a field.
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/contracts/PreferenceStores.h"
 
 #include <memory>
@@ -15,20 +15,20 @@ namespace zavelo
 class DefaultsLibraryPreferenceStore : public LibraryPreferenceStore
 {
 public:
-    explicit DefaultsLibraryPreferenceStore(std::shared_ptr<UserDefaults> defaults);
+    explicit DefaultsLibraryPreferenceStore(std::shared_ptr<PreferenceFile> defaults);
 
     LibraryPreference preference(const QString &libraryID) override;
     void setPreference(const LibraryPreference &preference, const QString &libraryID) override;
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 };
 
 /// Whether each library shows in the sidebar and on the home page. Only a stored Boolean counts.
 class DefaultsLibraryVisibilityStore : public LibraryVisibilityStore
 {
 public:
-    explicit DefaultsLibraryVisibilityStore(std::shared_ptr<UserDefaults> defaults);
+    explicit DefaultsLibraryVisibilityStore(std::shared_ptr<PreferenceFile> defaults);
 
     bool isVisible(const QString &libraryID, bool fallback) override;
     void setVisible(bool visible, const QString &libraryID) override;
@@ -36,7 +36,7 @@ public:
     void setOnHome(bool onHome, const QString &libraryID) override;
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 };
 
 /// The user's order of the libraries in the sidebar and on the home page, as lists of library ids under the keys
@@ -47,7 +47,7 @@ public:
     static inline const QString standardSidebarKey = QStringLiteral("libraries.sidebarOrder");
     static inline const QString standardHomeKey = QStringLiteral("libraries.homeOrder");
 
-    DefaultsLibraryOrderStore(std::shared_ptr<UserDefaults> defaults, QString sidebarKey, QString homeKey);
+    DefaultsLibraryOrderStore(std::shared_ptr<PreferenceFile> defaults, QString sidebarKey, QString homeKey);
 
     /// Absent when never saved or not a list of texts; a saved empty list stays empty.
     std::optional<QList<QString>> sidebarOrder() override;
@@ -59,7 +59,7 @@ public:
 private:
     void write(const QString &key, std::optional<QList<QString>> order);
 
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
     QString m_sidebarKey;
     QString m_homeKey;
 };

@@ -10,7 +10,7 @@ const QString askedKey = QStringLiteral("localNetworkAsked");
 
 } // namespace
 
-DefaultsLocalNetworkAskedStore::DefaultsLocalNetworkAskedStore(std::shared_ptr<UserDefaults> defaults)
+DefaultsLocalNetworkAskedStore::DefaultsLocalNetworkAskedStore(std::shared_ptr<PreferenceFile> defaults)
     : m_defaults(std::move(defaults))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/contracts/LocalNetworkAskedStore.h"
 
 #include <memory>
@@ -12,13 +12,13 @@ namespace zavelo
 class DefaultsLocalNetworkAskedStore : public LocalNetworkAskedStore
 {
 public:
-    explicit DefaultsLocalNetworkAskedStore(std::shared_ptr<UserDefaults> defaults);
+    explicit DefaultsLocalNetworkAskedStore(std::shared_ptr<PreferenceFile> defaults);
 
     bool asked() override;
     void setAsked(bool asked) override;
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 };
 
 } // namespace zavelo

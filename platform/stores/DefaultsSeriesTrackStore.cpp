@@ -15,7 +15,7 @@ QString keyFor(const QString &seriesID)
 
 } // namespace
 
-DefaultsSeriesTrackStore::DefaultsSeriesTrackStore(std::shared_ptr<UserDefaults> defaults)
+DefaultsSeriesTrackStore::DefaultsSeriesTrackStore(std::shared_ptr<PreferenceFile> defaults)
     : m_defaults(std::move(defaults))
 {
 }

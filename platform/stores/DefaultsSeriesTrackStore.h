@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/contracts/PreferenceStores.h"
 
 #include <memory>
@@ -13,14 +13,14 @@ namespace zavelo
 class DefaultsSeriesTrackStore : public SeriesTrackStore
 {
 public:
-    explicit DefaultsSeriesTrackStore(std::shared_ptr<UserDefaults> defaults);
+    explicit DefaultsSeriesTrackStore(std::shared_ptr<PreferenceFile> defaults);
 
     /// Absent when nothing is stored or what is stored does not decode (it is left in place).
     std::optional<SeriesTrackChoice> choice(const QString &seriesID) override;
     void setChoice(const std::optional<SeriesTrackChoice> &choice, const QString &seriesID) override;
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 };
 
 } // namespace zavelo

@@ -17,7 +17,7 @@ const QString upNextKey = QStringLiteral("settings.home.upNext");
 const QString cellularKey = QStringLiteral("settings.downloads.cellular");
 const QString deviceText = QStringLiteral("device");
 
-LanguageChoice readLanguage(const UserDefaults &defaults, const QString &key)
+LanguageChoice readLanguage(const PreferenceFile &defaults, const QString &key)
 {
     const auto text = defaults.string(key);
     if (!text || *text == deviceText)
@@ -32,7 +32,7 @@ QString languageText(const LanguageChoice &choice)
 }
 
 template<TextEnum E>
-E readEnum(const UserDefaults &defaults, const QString &key, E fallback)
+E readEnum(const PreferenceFile &defaults, const QString &key, E fallback)
 {
     const auto text = defaults.string(key);
     if (!text)
@@ -42,7 +42,7 @@ E readEnum(const UserDefaults &defaults, const QString &key, E fallback)
 
 } // namespace
 
-DefaultsSettingsStore::DefaultsSettingsStore(std::shared_ptr<UserDefaults> defaults)
+DefaultsSettingsStore::DefaultsSettingsStore(std::shared_ptr<PreferenceFile> defaults)
     : m_defaults(std::move(defaults))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/contracts/PreferenceStores.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace zavelo
 class DefaultsSettingsStore : public SettingsStore
 {
 public:
-    explicit DefaultsSettingsStore(std::shared_ptr<UserDefaults> defaults);
+    explicit DefaultsSettingsStore(std::shared_ptr<PreferenceFile> defaults);
 
     PlaybackSettings playbackSettings() override;
     void setPlaybackSettings(const PlaybackSettings &settings) override;
@@ -23,7 +23,7 @@ public:
     void setHomeSettings(const HomeSettings &settings) override;
 
 private:
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 };
 
 } // namespace zavelo

@@ -36,7 +36,7 @@ class TestDeviceIDStorage : public QObject
 
     QTemporaryDir m_dir;
     std::shared_ptr<FakeKeychain> m_keychain;
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
 
     /// One launch of the application: its stores load, then the provider settles the identifier.
     struct Launch {
@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         m_keychain = std::make_shared<FakeKeychain>();
         QFile::remove(m_dir.filePath(QStringLiteral("suite.json")));
-        m_defaults = std::make_shared<UserDefaults>(m_dir.filePath(QStringLiteral("suite.json")));
+        m_defaults = std::make_shared<PreferenceFile>(m_dir.filePath(QStringLiteral("suite.json")));
     }
 
     void legacyIdentifierMovesIntoTheKeyring()

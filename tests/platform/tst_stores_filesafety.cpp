@@ -2,7 +2,7 @@
 // done, damaged files set aside in the same second keep each other, and temporary files of killed writes are gone
 // after the next load.
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "downloads/DownloadIndex.h"
 #include "downloads/HttpTransferSession.h"
 #include "playback/reports/PendingReportFile.h"
@@ -75,12 +75,12 @@ Store preferences()
     };
     return {QStringLiteral("suite.json"),
             [path](const QString &folder) {
-                const UserDefaults defaults(path(folder));
+                const PreferenceFile defaults(path(folder));
             },
             [path](const QString &folder, int size) -> std::optional<StorageError> {
                 // Preferences never report a failure to their readers (the change lives on for this run, and the
                 // failure is logged); the file tells whether the write arrived.
-                UserDefaults defaults(path(folder));
+                PreferenceFile defaults(path(folder));
                 const QString value(size, u'v');
                 defaults.set(QStringLiteral("key"), value);
                 QFile file(path(folder));

@@ -4,7 +4,7 @@
 #include "platform/stores/DefaultsLocalNetworkAskedStore.h"
 #include "platform/stores/DefaultsSeriesTrackStore.h"
 #include "platform/stores/DefaultsSettingsStore.h"
-#include "tests/platform/support/DefaultsValueText.h"
+#include "tests/platform/support/PreferenceValueText.h"
 #include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
@@ -22,7 +22,7 @@ namespace
 /// Every store of the application over one preferences file, built the way the application builds them.
 struct Stores {
     explicit Stores(const QString &path)
-        : defaults(std::make_shared<UserDefaults>(path))
+        : defaults(std::make_shared<PreferenceFile>(path))
         , settings(defaults)
         , seriesTracks(defaults)
         , libraryPreferences(defaults)
@@ -36,7 +36,7 @@ struct Stores {
     {
     }
 
-    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<PreferenceFile> defaults;
     DefaultsSettingsStore settings;
     DefaultsSeriesTrackStore seriesTracks;
     DefaultsLibraryPreferenceStore libraryPreferences;
@@ -47,7 +47,7 @@ struct Stores {
     AccountDefaults account;
 };
 
-using StoredForms = QMap<QString, DefaultsValue>;
+using StoredForms = QMap<QString, PreferenceValue>;
 /// Acts on the stores; a check inside fails the test through QtTest's own macros.
 using StoreAction = std::function<void(Stores &)>;
 
@@ -418,7 +418,7 @@ private Q_SLOTS:
         QFETCH(StoredForms, stored);
         QFETCH(StoreAction, check);
         {
-            UserDefaults defaults(suitePath());
+            PreferenceFile defaults(suitePath());
             for (auto it = stored.cbegin(); it != stored.cend(); ++it)
                 defaults.set(it.key(), it.value());
         }

@@ -53,7 +53,7 @@ BrowseFixture::BrowseFixture()
         qFatal("the fake server does not listen");
     user = signInTestUser(server);
     client = makeTestClient(server.url(), user.token, network);
-    defaults = std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("defaults.json")));
+    defaults = std::make_shared<PreferenceFile>(folder.filePath(QStringLiteral("defaults.json")));
 
     BrowseModelSetup setup;
     setup.library = client;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/Item.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
@@ -43,7 +43,7 @@ public:
     TestUser user;
     std::shared_ptr<JellyfinClient> client;
     QTemporaryDir folder;
-    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<PreferenceFile> defaults;
     ServerReachability reachability;
     std::unique_ptr<BrowseModel> browse;
     QStringList played;

@@ -99,7 +99,7 @@ QString AppHarness::configPath() const
 
 void AppHarness::seedServer(const QUrl &url, const QString &userName, const QString &serverName)
 {
-    AccountDefaults account(std::make_shared<UserDefaults>(configPath()));
+    AccountDefaults account(std::make_shared<PreferenceFile>(configPath()));
     account.setServerURL(url);
     account.setUserName(userName);
     account.setServerName(serverName);

@@ -35,7 +35,7 @@ private:
     std::unique_ptr<FakeJellyfinServer> m_server;
     std::shared_ptr<JellyfinClient> m_client;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<PreferenceFile> m_defaults;
     std::shared_ptr<GridPreferenceStore> m_preferences;
     QString m_token;
     int m_unauthorized = 0;
@@ -112,7 +112,7 @@ private Q_SLOTS:
             return load(this, std::move(request));
         });
         m_folder = std::make_unique<QTemporaryDir>();
-        m_defaults = std::make_shared<UserDefaults>(m_folder->filePath(QStringLiteral("defaults.json")));
+        m_defaults = std::make_shared<PreferenceFile>(m_folder->filePath(QStringLiteral("defaults.json")));
         m_preferences =
             std::make_shared<StoredGridPreferences>(std::make_shared<DefaultsLibraryPreferenceStore>(m_defaults));
     }

@@ -44,7 +44,7 @@ private:
     {
         auto model = std::make_unique<LiveTVModel>(
             LiveTVModelSetup{m_client,
-                             std::make_shared<DefaultsChannelSortStore>(std::make_shared<UserDefaults>(defaultsPath()),
+                             std::make_shared<DefaultsChannelSortStore>(std::make_shared<PreferenceFile>(defaultsPath()),
                                                                         DefaultsChannelSortStore::liveTVKey),
                              [] {
                                  return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
@@ -132,7 +132,7 @@ private Q_SLOTS:
             const auto model = makeModel();
             QVERIFY(finishes(model->chooseSort(ChannelSort::name)));
         }
-        QCOMPARE(UserDefaults(defaultsPath()).string(u"liveTV.channelSort"_s), std::optional<QString>(u"name"_s));
+        QCOMPARE(PreferenceFile(defaultsPath()).string(u"liveTV.channelSort"_s), std::optional<QString>(u"name"_s));
         const auto model = makeModel();
         QVERIFY(finishes(model->load()));
         QCOMPARE(model->channelSort(), ChannelSort::name);

@@ -101,7 +101,7 @@ bool AppModelFixture::setUp(Keyring keyring)
     server = std::make_unique<FakeJellyfinServer>();
     if (!server->listen())
         return false;
-    defaults = std::make_shared<UserDefaults>(folder.filePath(QStringLiteral("defaults.json")));
+    defaults = std::make_shared<PreferenceFile>(folder.filePath(QStringLiteral("defaults.json")));
     if (keyring == Keyring::secretService) {
         // A service of this test alone: tests running side by side share the session's keyring.
         m_keyringService =

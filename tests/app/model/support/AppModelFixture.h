@@ -5,7 +5,7 @@
 #include "platform/DesktopBackgroundTasks.h"
 #include "platform/stores/CredentialStore.h"
 #include "platform/stores/Keychain.h"
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/async/ManualClock.h"
 #include "tests/app/model/support/FakeScreenModels.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -65,7 +65,7 @@ public:
     QTemporaryDir folder;
     std::unique_ptr<QNetworkAccessManager> network;
     std::unique_ptr<FakeJellyfinServer> server;
-    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<PreferenceFile> defaults;
     std::shared_ptr<Keychain> keychain;
     std::shared_ptr<CredentialStore> credentials;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();

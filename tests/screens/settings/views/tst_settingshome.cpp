@@ -3,7 +3,7 @@
 // libraries. Turning "Hide Up Next" on stores it and takes the shelf off Home; turning it off brings it back.
 
 #include "platform/stores/DefaultsLibraryStores.h"
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
@@ -81,7 +81,7 @@ struct Fixture {
         BrowseModelSetup setup;
         setup.library = client;
         setup.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(
-            std::make_shared<UserDefaults>(folder.filePath(u"defaults.json"_s)));
+            std::make_shared<PreferenceFile>(folder.filePath(u"defaults.json"_s)));
         setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
         setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
         setup.homeSettings = [model = QPointer(&settings)] {

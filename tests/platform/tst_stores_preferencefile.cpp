@@ -1,5 +1,5 @@
-#include "platform/stores/UserDefaults.h"
-#include "tests/platform/support/DefaultsValueText.h"
+#include "platform/stores/PreferenceFile.h"
+#include "tests/platform/support/PreferenceValueText.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace tst_stores_userdefaults
+namespace tst_stores_preferencefile
 {
 
 using namespace zavelo;
@@ -46,34 +46,34 @@ private Q_SLOTS:
 
     void everyTypeSurvivesARestart_data()
     {
-        QTest::addColumn<DefaultsValue>("value");
-        QTest::newRow("false stays a Boolean") << DefaultsValue(false);
-        QTest::newRow("true stays a Boolean") << DefaultsValue(true);
-        QTest::newRow("number") << DefaultsValue(2.5);
-        QTest::newRow("text that reads like a Boolean stays text") << DefaultsValue(QStringLiteral("false"));
-        QTest::newRow("empty text") << DefaultsValue(QString());
-        QTest::newRow("list of one text stays a list") << DefaultsValue(QStringList{QStringLiteral("a")});
-        QTest::newRow("empty list stays a list") << DefaultsValue(QStringList{});
-        QTest::newRow("data that is no text") << DefaultsValue(QByteArray("\xff\x00{", 3));
-        QTest::newRow("empty data") << DefaultsValue(QByteArray());
+        QTest::addColumn<PreferenceValue>("value");
+        QTest::newRow("false stays a Boolean") << PreferenceValue(false);
+        QTest::newRow("true stays a Boolean") << PreferenceValue(true);
+        QTest::newRow("number") << PreferenceValue(2.5);
+        QTest::newRow("text that reads like a Boolean stays text") << PreferenceValue(QStringLiteral("false"));
+        QTest::newRow("empty text") << PreferenceValue(QString());
+        QTest::newRow("list of one text stays a list") << PreferenceValue(QStringList{QStringLiteral("a")});
+        QTest::newRow("empty list stays a list") << PreferenceValue(QStringList{});
+        QTest::newRow("data that is no text") << PreferenceValue(QByteArray("\xff\x00{", 3));
+        QTest::newRow("empty data") << PreferenceValue(QByteArray());
     }
 
     void everyTypeSurvivesARestart()
     {
-        QFETCH(DefaultsValue, value);
+        QFETCH(PreferenceValue, value);
         const auto key = QStringLiteral("some.key");
         {
-            UserDefaults defaults(suitePath());
+            PreferenceFile defaults(suitePath());
             defaults.set(key, value);
             QCOMPARE(defaults.object(key), value);
         }
-        const UserDefaults reloaded(suitePath());
+        const PreferenceFile reloaded(suitePath());
         QCOMPARE(reloaded.object(key), value);
     }
 
     void typedReadersGiveOnlyTheirType()
     {
-        UserDefaults defaults(suitePath());
+        PreferenceFile defaults(suitePath());
         defaults.set(QStringLiteral("flag"), true);
         defaults.set(QStringLiteral("one"), 1.0);
         defaults.set(QStringLiteral("text"), QStringLiteral("true"));
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void fileKeepsTheJsonTypes()
     {
         {
-            UserDefaults defaults(suitePath());
+            PreferenceFile defaults(suitePath());
             defaults.set(QStringLiteral("flag"), false);
             defaults.set(QStringLiteral("list"), QStringList{QStringLiteral("a")});
             defaults.set(QStringLiteral("data"), QByteArray("hi"));
@@ -110,12 +110,12 @@ private Q_SLOTS:
     void removedKeyStaysRemoved()
     {
         {
-            UserDefaults defaults(suitePath());
+            PreferenceFile defaults(suitePath());
             defaults.set(QStringLiteral("a"), true);
             defaults.set(QStringLiteral("b"), true);
             defaults.remove(QStringLiteral("a"));
         }
-        const UserDefaults reloaded(suitePath());
+        const PreferenceFile reloaded(suitePath());
         QCOMPARE(reloaded.object(QStringLiteral("a")), std::nullopt);
         QCOMPARE(reloaded.boolean(QStringLiteral("b")), true);
     }
@@ -123,12 +123,12 @@ private Q_SLOTS:
     void nonFiniteNumberIsNotKept()
     {
         {
-            UserDefaults defaults(suitePath());
+            PreferenceFile defaults(suitePath());
             defaults.set(QStringLiteral("good"), true);
             defaults.set(QStringLiteral("bad"), std::numeric_limits<double>::quiet_NaN());
             QCOMPARE(defaults.object(QStringLiteral("bad")), std::nullopt);
         }
-        const UserDefaults reloaded(suitePath());
+        const PreferenceFile reloaded(suitePath());
         QCOMPARE(reloaded.boolean(QStringLiteral("good")), true);
         QVERIFY(asideFiles().isEmpty());
     }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, contents);
         writeFile(contents);
         {
-            UserDefaults defaults(suitePath());
+            PreferenceFile defaults(suitePath());
             QCOMPARE(defaults.object(QStringLiteral("flag")), std::nullopt);
             defaults.set(QStringLiteral("after"), true);
         }
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), contents);
 
-        const UserDefaults reloaded(suitePath());
+        const PreferenceFile reloaded(suitePath());
         QCOMPARE(reloaded.boolean(QStringLiteral("after")), true);
         QCOMPARE(reloaded.object(QStringLiteral("flag")), std::nullopt);
     }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         // A folder where the file should be cannot be read as a file: the database works in memory and leaves
         // the path untouched.
         QVERIFY(QDir().mkpath(suitePath()));
-        UserDefaults defaults(suitePath());
+        PreferenceFile defaults(suitePath());
         defaults.set(QStringLiteral("flag"), true);
         QCOMPARE(defaults.boolean(QStringLiteral("flag")), true);
         QVERIFY(QFileInfo(suitePath()).isDir());
@@ -181,16 +181,16 @@ private Q_SLOTS:
     {
         const auto path = m_dir.filePath(QStringLiteral("nested/deeper/suite.json"));
         {
-            UserDefaults defaults(path);
+            PreferenceFile defaults(path);
             QVERIFY(!QFile::exists(path));
             defaults.set(QStringLiteral("flag"), true);
         }
-        QCOMPARE(UserDefaults(path).boolean(QStringLiteral("flag")), true);
+        QCOMPARE(PreferenceFile(path).boolean(QStringLiteral("flag")), true);
     }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(TestUserDefaults)
 
-} // namespace tst_stores_userdefaults
+} // namespace tst_stores_preferencefile
 
-#include "tst_stores_userdefaults.moc"
+#include "tst_stores_preferencefile.moc"

@@ -1,4 +1,4 @@
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 
 #include "platform/stores/StoresLog.h"
 #include "core/Json.h"
@@ -19,7 +19,7 @@ namespace
 // Data has no JSON type of its own: it is stored as {"data": base64}, which no other value form uses.
 constexpr const char *dataKey = "data";
 
-Json encodeValue(const DefaultsValue &value)
+Json encodeValue(const PreferenceValue &value)
 {
     return std::visit(
         [](const auto &v) -> Json {
@@ -42,14 +42,14 @@ Json encodeValue(const DefaultsValue &value)
         value);
 }
 
-std::optional<DefaultsValue> decodeValue(const Json &value)
+std::optional<PreferenceValue> decodeValue(const Json &value)
 {
     if (value.is_boolean())
-        return DefaultsValue(value.get<bool>());
+        return PreferenceValue(value.get<bool>());
     if (value.is_number())
-        return DefaultsValue(value.get<double>());
+        return PreferenceValue(value.get<double>());
     if (value.is_string())
-        return DefaultsValue(json::read<QString>(value));
+        return PreferenceValue(json::read<QString>(value));
     if (value.is_array()) {
         QStringList list;
         for (const auto &element : value) {
@@ -57,7 +57,7 @@ std::optional<DefaultsValue> decodeValue(const Json &value)
                 return std::nullopt;
             list.append(json::read<QString>(element));
         }
-        return DefaultsValue(list);
+        return PreferenceValue(list);
     }
     if (value.is_object() && value.size() == 1 && value.contains(dataKey) && value[dataKey].is_string()) {
         const auto &text = value[dataKey].get_ref<const std::string &>();
@@ -65,17 +65,17 @@ std::optional<DefaultsValue> decodeValue(const Json &value)
                                                       QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return std::nullopt;
-        return DefaultsValue(std::move(decoded.decoded));
+        return PreferenceValue(std::move(decoded.decoded));
     }
     return std::nullopt;
 }
 
-std::optional<QMap<QString, DefaultsValue>> decodeFile(const QByteArray &bytes)
+std::optional<QMap<QString, PreferenceValue>> decodeFile(const QByteArray &bytes)
 {
     const auto parsed = json::parse(bytes);
     if (!parsed || !parsed.value().is_object())
         return std::nullopt;
-    QMap<QString, DefaultsValue> values;
+    QMap<QString, PreferenceValue> values;
     for (const auto &[key, element] : parsed.value().items()) {
         auto value = decodeValue(element);
         if (!value)
@@ -86,7 +86,7 @@ std::optional<QMap<QString, DefaultsValue>> decodeFile(const QByteArray &bytes)
 }
 
 template<class T>
-std::optional<T> typed(const std::optional<DefaultsValue> &value)
+std::optional<T> typed(const std::optional<PreferenceValue> &value)
 {
     if (!value)
         return std::nullopt;
@@ -97,19 +97,19 @@ std::optional<T> typed(const std::optional<DefaultsValue> &value)
 
 } // namespace
 
-QString UserDefaults::standardSuitePath()
+QString PreferenceFile::standardPath()
 {
     const auto config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("zavelo/dev.brellum.zavelo.json"));
 }
 
-UserDefaults::UserDefaults(QString path)
+PreferenceFile::PreferenceFile(QString path)
     : m_path(std::move(path))
 {
     load();
 }
 
-void UserDefaults::load()
+void PreferenceFile::load()
 {
     removeStaleTemporaries(m_path);
     QFile file(m_path);
@@ -137,7 +137,7 @@ void UserDefaults::load()
     }
 }
 
-void UserDefaults::save() const
+void PreferenceFile::save() const
 {
     if (!m_writable)
         return;
@@ -150,7 +150,7 @@ void UserDefaults::save() const
         qCWarning(storesLog) << "Cannot write the preferences file:" << failure->description;
 }
 
-std::optional<DefaultsValue> UserDefaults::object(const QString &key) const
+std::optional<PreferenceValue> PreferenceFile::object(const QString &key) const
 {
     const auto it = m_values.constFind(key);
     if (it == m_values.cend())
@@ -158,27 +158,27 @@ std::optional<DefaultsValue> UserDefaults::object(const QString &key) const
     return *it;
 }
 
-std::optional<bool> UserDefaults::boolean(const QString &key) const
+std::optional<bool> PreferenceFile::boolean(const QString &key) const
 {
     return typed<bool>(object(key));
 }
 
-std::optional<QString> UserDefaults::string(const QString &key) const
+std::optional<QString> PreferenceFile::string(const QString &key) const
 {
     return typed<QString>(object(key));
 }
 
-std::optional<QStringList> UserDefaults::stringList(const QString &key) const
+std::optional<QStringList> PreferenceFile::stringList(const QString &key) const
 {
     return typed<QStringList>(object(key));
 }
 
-std::optional<QByteArray> UserDefaults::data(const QString &key) const
+std::optional<QByteArray> PreferenceFile::data(const QString &key) const
 {
     return typed<QByteArray>(object(key));
 }
 
-void UserDefaults::set(const QString &key, DefaultsValue value)
+void PreferenceFile::set(const QString &key, PreferenceValue value)
 {
     if (const auto *number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
         qCWarning(storesLog) << "A number that is not finite cannot be stored under" << key;
@@ -188,7 +188,7 @@ void UserDefaults::set(const QString &key, DefaultsValue value)
     save();
 }
 
-void UserDefaults::remove(const QString &key)
+void PreferenceFile::remove(const QString &key)
 {
     if (m_values.remove(key) > 0)
         save();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/UserDefaults.h"
+#include "platform/stores/PreferenceFile.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -9,7 +9,7 @@ namespace zavelo
 {
 
 /// How QCOMPARE prints a stored value when a comparison fails.
-inline char *toString(const DefaultsValue &value)
+inline char *toString(const PreferenceValue &value)
 {
     const auto text = std::visit(
         [](const auto &v) -> QString {
@@ -29,11 +29,11 @@ inline char *toString(const DefaultsValue &value)
     return QTest::toString(text);
 }
 
-inline char *toString(const std::optional<DefaultsValue> &value)
+inline char *toString(const std::optional<PreferenceValue> &value)
 {
     return value ? toString(*value) : qstrdup("absent");
 }
 
 } // namespace zavelo
 
-Q_DECLARE_METATYPE(zavelo::DefaultsValue)
+Q_DECLARE_METATYPE(zavelo::PreferenceValue)

@@ -12,9 +12,9 @@ namespace zavelo
 
 /// One stored preference value. Each keeps its type across a restart: a Boolean reads back as a Boolean, never as
 /// the text "false"; a list of one text stays a list.
-using DefaultsValue = std::variant<bool, double, QString, QStringList, QByteArray>;
+using PreferenceValue = std::variant<bool, double, QString, QStringList, QByteArray>;
 
-/// A typed key-value database of preferences and small saved state, kept in one JSON file per suite.
+/// A typed key-value database of preferences and small saved state, kept in one JSON file.
 ///
 /// Values live in memory and every change is written through to the file at once, atomically, so a crash leaves
 /// the previous or the new file, never half of one. A file that cannot be decoded is moved aside as
@@ -23,31 +23,31 @@ using DefaultsValue = std::variant<bool, double, QString, QStringList, QByteArra
 ///
 /// Readers never fail: a missing key, or a value of another type than asked for, reads as absent. Build one
 /// instance per file and share it: two instances on one file would overwrite each other's changes. Main thread only.
-class UserDefaults
+class PreferenceFile
 {
-    Q_DISABLE_COPY_MOVE(UserDefaults)
+    Q_DISABLE_COPY_MOVE(PreferenceFile)
 
 public:
-    /// The standard suite of this application: "zavelo/dev.brellum.zavelo.json" in the user's configuration folder
+    /// The preference file of this application: "zavelo/dev.brellum.zavelo.json" in the user's configuration folder
     /// (XDG_CONFIG_HOME, usually ~/.config).
-    static QString standardSuitePath();
+    static QString standardPath();
 
-    /// Loads the suite stored at `path`; the file and its folder are created by the first change.
-    explicit UserDefaults(QString path);
+    /// Loads the preferences stored at `path`; the file and its folder are created by the first change.
+    explicit PreferenceFile(QString path);
 
     const QString &path() const
     {
         return m_path;
     }
 
-    std::optional<DefaultsValue> object(const QString &key) const;
+    std::optional<PreferenceValue> object(const QString &key) const;
     std::optional<bool> boolean(const QString &key) const;
     std::optional<QString> string(const QString &key) const;
     std::optional<QStringList> stringList(const QString &key) const;
     std::optional<QByteArray> data(const QString &key) const;
 
     /// A number that is not finite has no stored form and is not kept.
-    void set(const QString &key, DefaultsValue value);
+    void set(const QString &key, PreferenceValue value);
     void remove(const QString &key);
 
 private:
@@ -55,7 +55,7 @@ private:
     void save() const;
 
     QString m_path;
-    QMap<QString, DefaultsValue> m_values;
+    QMap<QString, PreferenceValue> m_values;
     /// False while an existing file could neither be read nor moved aside.
     bool m_writable = true;
 };
