@@ -47,30 +47,17 @@ endif()
 # How many sources one compiler run takes: enough to share the parsing, few enough that two cores stay busy.
 set(ZAVELO_BATCH 8)
 
-# zavelo_add_library(<name> [LINKS <targets>...] [EXCLUDE <subfolders>...])
-# A shared library made of every source below the calling folder, except the subfolders named (libraries of
-# their own).
+# zavelo_add_library(<name> SOURCES <files>... [LINKS <targets>...])
+# A shared library of the files listed, relative to the calling folder.
 function(zavelo_add_library name)
-    cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    foreach(subfolder ${ARG_EXCLUDE})
-        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/")
-    endforeach()
-    add_library(${name} SHARED ${sources})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "${name} lists no sources")
+    endif()
+    add_library(${name} SHARED ${ARG_SOURCES})
     # Every symbol is visible: no header reads a per-library export define. The sources compile a few at a time,
     # sharing the parsing of the headers they have in common, which is most of the build's time.
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVELO_BATCH})
-    # A header added to a folder must reach moc, but the moc step only watches the headers it saw before: when
-    # the set of sources changes, its stamp goes, so that it runs again.
-    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
-    if(EXISTS ${source_list})
-        file(READ ${source_list} previous_sources)
-        if(NOT previous_sources STREQUAL "${sources}")
-            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
-        endif()
-    endif()
-    file(WRITE ${source_list} "${sources}")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})
 endfunction()
