@@ -26,9 +26,11 @@ class ScreenTitle : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("declared on a page as attached properties")
-    QML_ATTACHED(ScreenTitle)
+    // With its namespace: the QML type information names the attached type as written here.
+    QML_ATTACHED(zavelo::ui::ScreenTitle)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(zavelo::ui::ZaveloTitleStyle style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(
+        zavelo::ui::ZaveloTitleStyleNamespace::ZaveloTitleStyle style READ style WRITE setStyle NOTIFY styleChanged)
 
 public:
     explicit ScreenTitle(QObject *page);

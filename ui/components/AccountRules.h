@@ -65,8 +65,8 @@ public:
     inline static const QString settingsFocusId = QStringLiteral("account-settings");
     inline static const QString signOutFocusId = QStringLiteral("account-sign-out");
 
-    Q_INVOKABLE zavelo::ui::AccountMetrics metrics(const zavelo::ui::ZaveloTheme &theme,
-                                                   zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE zavelo::ui::AccountMetrics
+    metrics(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
     Q_INVOKABLE QString serverDetail(const QString &detail, bool accessible) const;
     Q_INVOKABLE QString rowName(const QStringList &texts) const;
 };

@@ -108,28 +108,31 @@ public:
     using QObject::QObject;
 
     /// `symbol` is undefined for a label without one.
-    Q_INVOKABLE zavelo::ui::ButtonLabelContent
+    Q_INVOKABLE zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent
     content(bool iconOnly, const QVariant &symbol, bool busy, bool titleShowsWhileBusy) const;
-    Q_INVOKABLE bool contentCovered(zavelo::ui::ButtonLabelContent content, bool busy) const;
+    Q_INVOKABLE bool contentCovered(zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent content,
+                                    bool busy) const;
     Q_INVOKABLE zavelo::ui::InteractionState
     labelState(zavelo::ui::InteractionState control, bool selected, bool enabled) const;
     Q_INVOKABLE zavelo::ui::ControlChrome chrome(const zavelo::ui::ZaveloTheme &theme,
-                                                 zavelo::ui::Emphasis emphasis,
+                                                 zavelo::ui::EmphasisNamespace::Emphasis emphasis,
                                                  bool holdsAccent,
                                                  bool destructive,
                                                  zavelo::ui::InteractionState state) const;
     Q_INVOKABLE QColor outlineColor(const zavelo::ui::ControlChrome &chrome) const;
-    Q_INVOKABLE double iconOnlySide(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE double iconOnlySide(const zavelo::ui::ZaveloTheme &theme,
+                                    zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
     Q_INVOKABLE QString busyDescription(bool busy) const;
     Q_INVOKABLE double pressedOpacity(zavelo::ui::InteractionState state) const;
     Q_INVOKABLE QColor closeButtonBacking() const;
     Q_INVOKABLE QColor iconButtonForeground(const zavelo::ui::ZaveloTheme &theme,
                                             zavelo::ui::InteractionState state,
                                             bool enabled) const;
-    Q_INVOKABLE double actionGlyphScale(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::ZaveloSymbol symbol) const;
-    Q_INVOKABLE int iconButtonCaptionLines(zavelo::ui::DynamicTypeSize textSize) const;
-    Q_INVOKABLE zavelo::ui::ActionGlyphMetrics actionGlyphMetrics(double base,
-                                                                  zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE double actionGlyphScale(const zavelo::ui::ZaveloTheme &theme,
+                                        zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol) const;
+    Q_INVOKABLE int iconButtonCaptionLines(zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+    Q_INVOKABLE zavelo::ui::ActionGlyphMetrics
+    actionGlyphMetrics(double base, zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
 };
 
 } // namespace zavelo::ui

@@ -42,9 +42,10 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QString lineText(const QString &text) const;
-    Q_INVOKABLE zavelo::ui::FontRole
+    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole
     captionRole(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, bool fillsWidth) const;
-    Q_INVOKABLE double personWidth(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE double personWidth(const zavelo::ui::ZaveloTheme &theme,
+                                   zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
     Q_INVOKABLE int personRoleReserved(const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE int personRoleShown(const zavelo::ui::ZaveloTheme &theme, bool focused) const;
     /// `idealHeight` is undefined when the caller has none.

@@ -26,7 +26,7 @@ using DownloadKindNamespace::DownloadKind;
 struct DownloadButtonState {
     Q_GADGET
     QML_VALUE_TYPE(downloadButtonState)
-    Q_PROPERTY(zavelo::ui::DownloadKind kind MEMBER kind)
+    Q_PROPERTY(zavelo::ui::DownloadKindNamespace::DownloadKind kind MEMBER kind)
     Q_PROPERTY(double fraction MEMBER fraction)
 public:
     DownloadKind kind = DownloadKind::idle;
@@ -86,13 +86,14 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE zavelo::ui::DownloadButtonState progress(double fraction) const;
-    Q_INVOKABLE zavelo::ui::DownloadButtonState settled(zavelo::ui::DownloadKind kind) const;
+    Q_INVOKABLE zavelo::ui::DownloadButtonState settled(zavelo::ui::DownloadKindNamespace::DownloadKind kind) const;
     Q_INVOKABLE QString caption(const zavelo::ui::DownloadButtonState &state, const QString &waitingCaption) const;
     Q_INVOKABLE QString failedText() const;
     Q_INVOKABLE double ringTrim(double fraction) const;
     /// The glyph's picture; empty for a transfer.
     Q_INVOKABLE QUrl glyphSource(const zavelo::ui::DownloadButtonState &state, bool boxed) const;
-    Q_INVOKABLE zavelo::ui::ColorRole foreground(const zavelo::ui::DownloadButtonState &state, bool disabled) const;
+    Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole foreground(const zavelo::ui::DownloadButtonState &state,
+                                                                     bool disabled) const;
     Q_INVOKABLE QString accessibleLabel(const zavelo::ui::DownloadButtonState &state,
                                         const QVariant &label,
                                         const QString &waitingCaption) const;

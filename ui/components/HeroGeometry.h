@@ -62,7 +62,7 @@ public:
                                                   const zavelo::ui::ZaveloLayout &layout,
                                                   const QVariant &topChrome,
                                                   bool accessible,
-                                                  zavelo::ui::ShelfCardStyle firstShelf) const;
+                                                  zavelo::ui::LayoutChoices::ShelfCardStyle firstShelf) const;
     Q_INVOKABLE QString accessibleLabel(const QString &title, const QString &metadata) const;
 };
 

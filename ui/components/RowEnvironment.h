@@ -21,7 +21,8 @@ class RowEnvironment : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("read and written as attached properties")
-    QML_ATTACHED(RowEnvironment)
+    // With its namespace: the QML type information names the attached type as written here.
+    QML_ATTACHED(zavelo::ui::RowEnvironment)
     Q_PROPERTY(bool disabledByLift READ disabledByLift WRITE setDisabledByLift RESET resetDisabledByLift NOTIFY
                    disabledByLiftChanged)
     Q_PROPERTY(

@@ -70,7 +70,8 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE zavelo::ui::SplashPlan plan(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion) const;
-    Q_INVOKABLE zavelo::ui::SplashEntrance entrance(const zavelo::ui::SplashPlan &plan, double appearance) const;
+    Q_INVOKABLE zavelo::ui::SplashEntranceNamespace::SplashEntrance entrance(const zavelo::ui::SplashPlan &plan,
+                                                                             double appearance) const;
     Q_INVOKABLE QString accessibleName(const QString &greeting, const QString &caption, bool showsActivity) const;
 };
 

@@ -29,7 +29,8 @@ class ZaveloEnvironment : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("read and written as attached properties")
-    QML_ATTACHED(ZaveloEnvironment)
+    // With its namespace: the QML type information names the attached type as written here.
+    QML_ATTACHED(zavelo::ui::ZaveloEnvironment)
     Q_PROPERTY(zavelo::ui::ZaveloTheme theme READ theme WRITE setTheme RESET resetTheme NOTIFY themeChanged)
     Q_PROPERTY(zavelo::ui::ZaveloLayout layout READ layout WRITE setLayout RESET resetLayout NOTIFY layoutChanged)
     Q_PROPERTY(
@@ -41,8 +42,8 @@ class ZaveloEnvironment : public QObject
     Q_PROPERTY(bool interactionLocked READ interactionLocked WRITE setInteractionLocked RESET resetInteractionLocked
                    NOTIFY interactionLockedChanged)
     Q_PROPERTY(bool pressed READ pressed WRITE setPressed RESET resetPressed NOTIFY pressedChanged)
-    Q_PROPERTY(
-        zavelo::ui::DynamicTypeSize textSize READ textSize WRITE setTextSize RESET resetTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize READ textSize WRITE setTextSize RESET
+                   resetTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(bool downloadsEditing READ downloadsEditing WRITE setDownloadsEditing RESET resetDownloadsEditing NOTIFY
                    downloadsEditingChanged)

@@ -88,8 +88,9 @@ public:
     Q_INVOKABLE bool usesInlineTitle(const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE bool isStackedFold() const;
     Qt::Alignment stackedAlignment() const;
-    Q_INVOKABLE double
-    shelfHeight(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::ShelfCardStyle style, bool accessible) const;
+    Q_INVOKABLE double shelfHeight(const zavelo::ui::ZaveloTheme &theme,
+                                   zavelo::ui::LayoutChoices::ShelfCardStyle style,
+                                   bool accessible) const;
     Q_INVOKABLE int posterTitleLineLimit(const zavelo::ui::ZaveloTheme &theme, bool accessible) const;
     Q_INVOKABLE int posterNoteLineLimit(const zavelo::ui::ZaveloTheme &theme, bool accessible) const;
     std::optional<double> heroHeight(const ZaveloTheme &theme,
@@ -107,11 +108,12 @@ public:
     Q_INVOKABLE double seasonStateHeight(const zavelo::ui::ZaveloTheme &theme) const;
 
     // Text roles and small selectors.
-    Q_INVOKABLE zavelo::ui::FontRole headingRole(const zavelo::ui::ZaveloTheme &theme, bool accessible) const;
-    Q_INVOKABLE zavelo::ui::FontRole posterTitleRole(const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE zavelo::ui::FontRole secondaryTextRole(const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE zavelo::ui::PillsArrangement pillsArrangement(const zavelo::ui::ZaveloTheme &theme,
-                                                              bool accessible) const;
+    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole headingRole(const zavelo::ui::ZaveloTheme &theme,
+                                                                    bool accessible) const;
+    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole posterTitleRole(const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole secondaryTextRole(const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE zavelo::ui::LayoutChoices::PillsArrangement pillsArrangement(const zavelo::ui::ZaveloTheme &theme,
+                                                                             bool accessible) const;
     Q_INVOKABLE bool isCompact(const zavelo::ui::ZaveloTheme &theme) const;
 
     // Player overlay.

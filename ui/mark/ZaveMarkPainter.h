@@ -16,7 +16,7 @@ class ZaveMarkPainter : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zavelo::ui::ZavePose pose READ pose WRITE setPose NOTIFY poseChanged)
+    Q_PROPERTY(zavelo::ui::ZavePoseNamespace::ZavePose pose READ pose WRITE setPose NOTIFY poseChanged)
     Q_PROPERTY(double appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
 
 public:

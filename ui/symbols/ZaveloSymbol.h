@@ -100,7 +100,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QUrl source(const QString &imageName) const;
-    Q_INVOKABLE QUrl symbolSource(zavelo::ui::ZaveloSymbol symbol) const;
+    Q_INVOKABLE QUrl symbolSource(zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol) const;
 };
 
 } // namespace zavelo::ui

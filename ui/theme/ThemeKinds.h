@@ -37,7 +37,8 @@ QVariant toVariant(const Scrims &value);
 
 } // namespace zavelo::ui::ThemeKind
 
-#define ZAVELO_THEME_PROPERTY_Platform(name) Q_PROPERTY(zavelo::ui::ZaveloPlatform name MEMBER name)
+#define ZAVELO_THEME_PROPERTY_Platform(name)                                                                           \
+    Q_PROPERTY(zavelo::ui::ZaveloPlatformNamespace::ZaveloPlatform name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Colour(name) Q_PROPERTY(QColor name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Points(name) Q_PROPERTY(double name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Fraction(name) Q_PROPERTY(double name MEMBER name)
@@ -50,8 +51,9 @@ QVariant toVariant(const Scrims &value);
 #define ZAVELO_THEME_PROPERTY_Insets(name) Q_PROPERTY(zavelo::ui::ZaveloInsets name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Font(name) Q_PROPERTY(zavelo::ui::ZaveloFont name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Blur(name) Q_PROPERTY(zavelo::ui::TitleRowBlur name MEMBER name)
-#define ZAVELO_THEME_PROPERTY_TextSize(name) Q_PROPERTY(zavelo::ui::DynamicTypeSize name MEMBER name)
-#define ZAVELO_THEME_PROPERTY_Weight(name) Q_PROPERTY(zavelo::ui::ZaveloWeight name MEMBER name)
+#define ZAVELO_THEME_PROPERTY_TextSize(name)                                                                           \
+    Q_PROPERTY(zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize name MEMBER name)
+#define ZAVELO_THEME_PROPERTY_Weight(name) Q_PROPERTY(zavelo::ui::ZaveloWeightNamespace::ZaveloWeight name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_OptionalShadow(name) Q_PROPERTY(QVariant name READ name##Value)
 #define ZAVELO_THEME_PROPERTY_OptionalCount(name) Q_PROPERTY(QVariant name READ name##Value)
 #define ZAVELO_THEME_PROPERTY_Scrims(name) Q_PROPERTY(QVariantList name READ name##Value)

@@ -6,6 +6,10 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 // The small value types that the theme is made of.
+//
+// Each enum lives in a namespace of its own, which QML names after the enum, and is brought out by a `using`. What
+// moc reads (properties, invokables) spells it with that namespace, zavelo::ui::ZaveloWeightNamespace::ZaveloWeight:
+// the QML type information names a type as it is written there, and only the real name resolves to the enum.
 
 namespace zavelo::ui
 {
@@ -44,8 +48,8 @@ struct ZaveloFont {
     Q_GADGET
     QML_VALUE_TYPE(zaveloFont)
     Q_PROPERTY(double size MEMBER size)
-    Q_PROPERTY(zavelo::ui::ZaveloWeight weight MEMBER weight)
-    Q_PROPERTY(zavelo::ui::ZaveloTextStyle textStyle MEMBER textStyle)
+    Q_PROPERTY(zavelo::ui::ZaveloWeightNamespace::ZaveloWeight weight MEMBER weight)
+    Q_PROPERTY(zavelo::ui::ZaveloTextStyleNamespace::ZaveloTextStyle textStyle MEMBER textStyle)
     Q_PROPERTY(bool scales MEMBER scales)
 public:
     double size = 0;

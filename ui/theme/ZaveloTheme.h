@@ -41,14 +41,16 @@ public:
 
     /// The colour of a role: the field of the same name, except `qrTile` (a fixed cream) and `tabBarTint`
     /// (`accent`).
-    Q_INVOKABLE QColor roleColor(zavelo::ui::ColorRole role) const;
+    Q_INVOKABLE QColor roleColor(zavelo::ui::ColorRoleNamespace::ColorRole role) const;
     /// The font token of a role, resolved at the user's text size.
-    Q_INVOKABLE QFont font(zavelo::ui::FontRole role, zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE QFont font(zavelo::ui::FontRoleNamespace::FontRole role,
+                           zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
     ZaveloFont fontToken(FontRole role) const;
 
     Q_INVOKABLE zavelo::ui::CardChrome cardChrome(zavelo::ui::InteractionState state) const;
-    Q_INVOKABLE zavelo::ui::ControlChrome
-    controlChrome(zavelo::ui::Emphasis emphasis, bool holdsAccent, zavelo::ui::InteractionState state) const;
+    Q_INVOKABLE zavelo::ui::ControlChrome controlChrome(zavelo::ui::EmphasisNamespace::Emphasis emphasis,
+                                                        bool holdsAccent,
+                                                        zavelo::ui::InteractionState state) const;
     Q_INVOKABLE zavelo::ui::RowChrome rowChrome(zavelo::ui::InteractionState state) const;
     Q_INVOKABLE zavelo::ui::SidebarChrome sidebarChrome(zavelo::ui::InteractionState state) const;
     /// `panel` when focused, else `surface` when selected, else clear.

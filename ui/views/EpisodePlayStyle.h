@@ -28,7 +28,8 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QString label(const QString &title, bool resuming) const;
-    Q_INVOKABLE double glyphSide(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE double glyphSide(const zavelo::ui::ZaveloTheme &theme,
+                                 zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
 };
 
 } // namespace zavelo::ui

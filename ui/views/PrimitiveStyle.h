@@ -73,7 +73,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QColor labelColor(const zavelo::ui::ZaveloTheme &theme,
-                                  zavelo::ui::ColorRole role,
+                                  zavelo::ui::ColorRoleNamespace::ColorRole role,
                                   zavelo::ui::InteractionState state,
                                   bool enabled) const;
     Q_INVOKABLE int labelMaximumLineCount(int lineLimit) const;
@@ -84,8 +84,8 @@ public:
                                    zavelo::ui::InteractionState state,
                                    bool enabled) const;
     Q_INVOKABLE double symbolSide(const zavelo::ui::ZaveloTheme &theme,
-                                  zavelo::ui::ZaveloSymbol symbol,
-                                  zavelo::ui::DynamicTypeSize textSize) const;
+                                  zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol,
+                                  zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
     Q_INVOKABLE zavelo::ui::WordmarkMetrics wordmarkMetrics(double height) const;
 };
 

@@ -71,18 +71,22 @@ public:
     using QObject::QObject;
 
     /// The width the tile imposes, or undefined when it takes its container's width.
-    Q_INVOKABLE QVariant width(zavelo::ui::ArtworkShape shape,
+    Q_INVOKABLE QVariant width(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
                                bool fillsWidth,
                                const QVariant &width,
                                const zavelo::ui::ZaveloTheme &theme,
                                const zavelo::ui::ZaveloLayout &layout) const;
-    Q_INVOKABLE double aspectRatio(zavelo::ui::ArtworkShape shape) const;
-    Q_INVOKABLE zavelo::ui::ArtworkContent
-    content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, zavelo::ui::ArtworkShape shape) const;
+    Q_INVOKABLE double aspectRatio(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape) const;
+    Q_INVOKABLE zavelo::ui::ArtworkContentNamespace::ArtworkContent
+    content(bool hasPicture,
+            bool fitsPicture,
+            bool hasSymbol,
+            bool hasTitle,
+            zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape) const;
     /// The placeholder symbol's font at the user's text size; the symbol is drawn at its pixel size.
-    Q_INVOKABLE QFont glyphFont(zavelo::ui::ArtworkShape shape,
+    Q_INVOKABLE QFont glyphFont(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
                                 const zavelo::ui::ZaveloTheme &theme,
-                                zavelo::ui::DynamicTypeSize textSize) const;
+                                zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
     Q_INVOKABLE double titleMinimumScale(const QVariant &titleLines, const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE double opacity(zavelo::ui::InteractionState state) const;
 };

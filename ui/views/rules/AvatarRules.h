@@ -44,10 +44,11 @@ class AvatarRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::AvatarFace face(bool hasPicture, const QString &name) const;
+    Q_INVOKABLE zavelo::ui::AvatarFaceNamespace::AvatarFace face(bool hasPicture, const QString &name) const;
     Q_INVOKABLE QString initial(const QString &name) const;
     Q_INVOKABLE QString initials(const QString &name) const;
-    Q_INVOKABLE zavelo::ui::FontRole headshotFont(double size, const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole headshotFont(double size,
+                                                                     const zavelo::ui::ZaveloTheme &theme) const;
 };
 
 } // namespace zavelo::ui

@@ -41,8 +41,9 @@ public:
     Q_INVOKABLE QStringList characters(const QString &code) const;
     Q_INVOKABLE QString label(const QString &code) const;
     Q_INVOKABLE int upperRow(int count, double tileWidth, double gap, double offeredWidth) const;
-    Q_INVOKABLE zavelo::ui::ColorRole underline(int index) const;
-    Q_INVOKABLE QSizeF tileSize(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSize textSize) const;
+    Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole underline(int index) const;
+    Q_INVOKABLE QSizeF tileSize(const zavelo::ui::ZaveloTheme &theme,
+                                zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
 };
 
 } // namespace zavelo::ui

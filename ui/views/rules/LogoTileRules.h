@@ -40,10 +40,10 @@ class LogoTileRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::LogoTileForm
+    Q_INVOKABLE zavelo::ui::LogoTileFormNamespace::LogoTileForm
     form(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight) const;
-    Q_INVOKABLE zavelo::ui::ColorRole background(bool isPlaceholder, bool onSurface) const;
-    Q_INVOKABLE zavelo::ui::FontRole font(const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole background(bool isPlaceholder, bool onSurface) const;
+    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole font(const zavelo::ui::ZaveloTheme &theme) const;
 };
 
 } // namespace zavelo::ui
