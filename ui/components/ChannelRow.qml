@@ -13,7 +13,7 @@ Item {
     property bool hasLogo: false
     property size logoSize: Qt.size(0, 0)
     /// The row sits on a surface-coloured panel.
-    property bool onSurface: false
+    property bool overSurface: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property cardChrome chrome: root.theme.cardChrome(reader.state)
@@ -46,7 +46,7 @@ Item {
             logo: root.logo
             hasLogo: root.hasLogo
             logoSize: root.logoSize
-            onSurface: root.onSurface
+            overSurface: root.overSurface
 
             FavoriteMark {
                 objectName: "channelFavorite"

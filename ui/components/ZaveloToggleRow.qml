@@ -3,14 +3,14 @@ import QtQuick
 import QtQuick.Layouts
 import Zavelo.Ui
 
-// A switch drawn as a list row: `label`, then the trailing `onText` or `offText`. Activating it flips `checked`
+// A switch drawn as a list row: `label`, then the trailing `textOn` or `textOff`. Activating it flips `checked`
 // and emits `toggled`. Assistive technology reads it as a checkable button whose description is the on/off text
 // (Qt 6.4 has no free-text accessibility value); the trailing text itself is not read a second time.
 //
 //     ZaveloToggleRow {
 //         Accessible.name: qsTr("Autoplay")
 //         checked: model.autoplay
-//         onText: qsTr("On"); offText: qsTr("Off")
+//         textOn: qsTr("On"); textOff: qsTr("Off")
 //         onToggled: model.autoplay = checked
 //         label: ZaveloLabel { text: qsTr("Autoplay") }
 //     }
@@ -18,10 +18,10 @@ Activated {
     id: root
 
     property Item label
-    property string onText
-    property string offText
+    property string textOn
+    property string textOff
 
-    readonly property string value: RowStyle.toggleValue(root.checked, root.onText, root.offText)
+    readonly property string value: RowStyle.toggleValue(root.checked, root.textOn, root.textOff)
 
     cornerRadius: root.height / 2
     Accessible.checkable: true

@@ -16,7 +16,7 @@ Item {
     property size logoSize: Qt.size(0, 0)
     property bool fillsWidth: false
     property bool isPlaceholder: false
-    property bool onSurface: false
+    property bool overSurface: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool showsLogo: root.logo !== null && root.hasLogo
@@ -37,7 +37,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: tile.radius
-                color: root.theme.roleColor(LogoTileRules.background(root.isPlaceholder, root.onSurface))
+                color: root.theme.roleColor(LogoTileRules.background(root.isPlaceholder, root.overSurface))
             }
 
             Item {

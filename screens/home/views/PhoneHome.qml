@@ -30,7 +30,7 @@ Rectangle {
     PhoneHomeContent {
         id: homeContent
         home: root.browse.homeModel
-        onScreen: root.visible
+        shownOnScreen: root.visible
     }
 
     Loader {

@@ -8,7 +8,7 @@ namespace zavelo
 
 PhoneHomeContent::~PhoneHomeContent()
 {
-    if (m_onScreen)
+    if (m_shownOnScreen)
         tellWatching(false);
 }
 
@@ -23,7 +23,7 @@ void PhoneHomeContent::setHome(QObject *home)
     if (model == m_home)
         return;
     if (m_home) {
-        if (m_onScreen)
+        if (m_shownOnScreen)
             tellWatching(false);
         disconnect(m_home, nullptr, this, nullptr);
         disconnect(m_home->compactPageList(), nullptr, this, nullptr);
@@ -42,7 +42,7 @@ void PhoneHomeContent::setHome(QObject *home)
     Q_EMIT heroChanged();
     Q_EMIT pagesChanged();
     Q_EMIT librariesChanged();
-    if (m_onScreen)
+    if (m_shownOnScreen)
         tellWatching(true);
 }
 
@@ -82,18 +82,18 @@ QVariantList PhoneHomeContent::libraries() const
     return values;
 }
 
-bool PhoneHomeContent::onScreen() const
+bool PhoneHomeContent::shownOnScreen() const
 {
-    return m_onScreen;
+    return m_shownOnScreen;
 }
 
-void PhoneHomeContent::setOnScreen(bool onScreen)
+void PhoneHomeContent::setShownOnScreen(bool shownOnScreen)
 {
-    if (m_onScreen == onScreen)
+    if (m_shownOnScreen == shownOnScreen)
         return;
-    m_onScreen = onScreen;
-    Q_EMIT onScreenChanged();
-    tellWatching(onScreen);
+    m_shownOnScreen = shownOnScreen;
+    Q_EMIT shownOnScreenChanged();
+    tellWatching(shownOnScreen);
 }
 
 QVariantList PhoneHomeContent::cards(const QString &pageID) const

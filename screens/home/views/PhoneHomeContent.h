@@ -40,7 +40,7 @@ class PhoneHomeContent : public QObject
     Q_PROPERTY(QAbstractItemModel *pages READ pages NOTIFY homeChanged)
     /// `{ id, name }` of each library the user keeps visible, in sidebar order.
     Q_PROPERTY(QVariantList libraries READ libraries NOTIFY librariesChanged)
-    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
+    Q_PROPERTY(bool shownOnScreen READ shownOnScreen WRITE setShownOnScreen NOTIFY shownOnScreenChanged)
 
 public:
     using QObject::QObject;
@@ -55,8 +55,8 @@ public:
     int firstShelf() const;
     QAbstractItemModel *pages() const;
     QVariantList libraries() const;
-    bool onScreen() const;
-    void setOnScreen(bool onScreen);
+    bool shownOnScreen() const;
+    void setShownOnScreen(bool shownOnScreen);
 
     /// The cards of a shelf page: `{ cardId, item, note, target }` per item, `note` undefined for none and
     /// `target` the item the card opens (the episode a show's card stands for, else the item itself). Empty for
@@ -77,14 +77,14 @@ Q_SIGNALS:
     void heroChanged();
     void pagesChanged();
     void librariesChanged();
-    void onScreenChanged();
+    void shownOnScreenChanged();
 
 private:
     const HomeShelf *shelf(const QString &pageID) const;
     void tellWatching(bool watching);
 
     QPointer<HomeModel> m_home;
-    bool m_onScreen = false;
+    bool m_shownOnScreen = false;
 };
 
 } // namespace zavelo

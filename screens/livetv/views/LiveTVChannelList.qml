@@ -94,7 +94,7 @@ Item {
                 store: root.browse.artwork
                 channel: row.channel
                 now: root.model.now
-                onSurface: false
+                overSurface: false
             }
 
             ItemContextMenu {

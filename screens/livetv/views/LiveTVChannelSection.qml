@@ -74,7 +74,7 @@ RegionGrid {
                                 store: root.browse.artwork
                                 channel: card.channel
                                 now: root.model.now
-                                onSurface: true
+                                overSurface: true
                             }
                         }
                     }

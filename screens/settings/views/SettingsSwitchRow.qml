@@ -13,8 +13,8 @@ ZaveloToggleRow {
 
     Layout.fillWidth: true
     Accessible.name: root.title
-    onText: SettingsScreenTexts.switchOn
-    offText: SettingsScreenTexts.switchOff
+    textOn: SettingsScreenTexts.switchOn
+    textOff: SettingsScreenTexts.switchOff
 
     label: SettingsRowLabel {
         title: root.title

@@ -50,7 +50,7 @@ Rectangle {
                     objectName: "fullRow"
                     width: parent.width
                     contentItem: ChannelRow {
-                        onSurface: true
+                        overSurface: true
                         content: ChannelRules.content("Arte", "12", "Tracks", 0.4, "20 min left · Then: News", "20 min left", true, "Favourite")
                     }
                 }
@@ -58,7 +58,7 @@ Rectangle {
                     objectName: "bareRow"
                     width: parent.width
                     contentItem: ChannelRow {
-                        onSurface: true
+                        overSurface: true
                         content: ChannelRules.content("Das Erste", undefined, undefined, undefined, undefined, undefined, false, "Favourite")
                     }
                 }

@@ -42,8 +42,8 @@ Rectangle {
             objectName: "autoplay"
             width: parent.width
             Accessible.name: "Autoplay"
-            onText: "On"
-            offText: "Off"
+            textOn: "On"
+            textOff: "Off"
             onToggled: root.toggles += 1
             label: ZaveloLabel { text: "Autoplay" }
         }

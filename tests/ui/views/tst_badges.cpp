@@ -69,7 +69,7 @@ Rectangle {
                 logo: Logo {}
             }
         }
-        Card { objectName: "onSurfaceCard"; LogoTile { objectName: "onSurface"; name: "Surface"; onSurface: true } }
+        Card { objectName: "onSurfaceCard"; LogoTile { objectName: "onSurface"; name: "Surface"; overSurface: true } }
     }
 }
 )";

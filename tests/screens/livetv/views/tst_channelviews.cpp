@@ -66,7 +66,7 @@ Rectangle {
                     store: root.store
                     channel: modelData
                     now: root.now
-                    onSurface: index % 2 === 1
+                    overSurface: index % 2 === 1
                 }
             }
         }
