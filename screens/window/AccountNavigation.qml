@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's StackView makes its items in a context of their own, where a bound component refuses to be
-// made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
