@@ -4,6 +4,7 @@
 #include "app/root/RootDecisions.h"
 #include "app/root/RootModel.h"
 #include "app/root/WindowChrome.h"
+#include "screens/home/GreetingModel.h"
 
 #include <QQmlEngine>
 
@@ -18,6 +19,13 @@ struct AppModelForeign {
     QML_FOREIGN(zavelo::AppModel)
     QML_NAMED_ELEMENT(AppModel)
     QML_UNCREATABLE("built by the application's entry")
+};
+
+struct GreetingModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zavelo::GreetingModel)
+    QML_NAMED_ELEMENT(GreetingModel)
+    QML_UNCREATABLE("built by the application model")
 };
 
 struct RootModelForeign {

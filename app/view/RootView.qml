@@ -15,15 +15,14 @@ Item {
 
     required property RootModel rootModel
     required property AppModel app
-    /// The greeting model: `hasGreeting`, `greeting`, `statusText`, `showsActivity`.
-    required property QtObject greeting
+    required property GreetingModel greeting
     required property SidebarController sidebar
     /// The sign-in screen's controller; null when the sign-in model is not the application's own.
     required property SignInScreenController signInScreen
     /// How far the toolbar row reaches down over the content.
     property real topInset: 0
     /// The sidebar's current width, for the toolbar row's separator.
-    readonly property real sidebarWidth: browse.item ? browse.item.sidebarWidth : 0
+    readonly property real sidebarWidth: browse.item ? (browse.item as BrowseRoot).sidebarWidth : 0
     /// The application's own BrowseModel while signed in, else null.
     readonly property QtObject signedInBrowse: signedIn.browse
 

@@ -20,7 +20,7 @@ AccountToolbarButton {
 
     size: root.theme.macToolbarAvatarSize
     picture: accountPicture.item
-    hasPicture: accountPicture.item ? accountPicture.item.hasPicture : false
+    hasPicture: accountPicture.item ? (accountPicture.item as ArtworkImage).hasPicture : false
 
     Accessible.name: root.label
     ToolTip.visible: root.hovered && root.tooltip.length > 0

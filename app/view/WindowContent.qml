@@ -13,7 +13,7 @@ Page {
 
     required property RootModel rootModel
     required property AppModel app
-    required property QtObject greeting
+    required property GreetingModel greeting
     required property WindowChrome chrome
     required property SidebarController sidebar
     /// The sign-in screen's controller; null when the sign-in model is not the application's own.

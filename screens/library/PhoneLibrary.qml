@@ -19,7 +19,7 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int shown: root.grid.visibleState
     readonly property bool controlsShown: root.grid.showsSortMenu && root.shown !== GridStates.State.unreachable
-    readonly property bool controlsInTitleRow: titleControls.item ? titleControls.item.inTitleRow : false
+    readonly property bool controlsInTitleRow: titleControls.item ? (titleControls.item as TitleRowItem).inTitleRow : false
     readonly property int list: LibraryCells.list(root.grid.isLibrarySource, root.grid.view)
     // The grid's cells keep their gap on the trailing side, past the page's margin.
     readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap

@@ -20,7 +20,7 @@ Rectangle {
     readonly property int shown: LiveTVPageRules.content(root.model.loaded, root.model.channels.count,
                                                          root.model.unreachable, root.ZaveloEnvironment.layout)
     readonly property bool sortShown: LiveTVPageRules.showsSort(root.model.loaded, root.model.channels.count)
-    readonly property bool sortInTitleRow: titleSort.item ? titleSort.item.inTitleRow : false
+    readonly property bool sortInTitleRow: titleSort.item ? (titleSort.item as TitleRowItem).inTitleRow : false
 
     color: root.theme.roleColor(ColorRole.ColorRole.canvas)
     ScreenTitle.title: LiveTVPageRules.title
