@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Shell
+import Zavelo.Screens.SignIn
 import Zavelo.App
 
 // The application's one window: titled after the page in front, never smaller than 1116 × 744, always dark.
@@ -11,11 +12,11 @@ ApplicationWindow {
 
     required property RootModel rootModel
     required property AppModel app
-    required property QtObject greeting
+    required property GreetingModel greeting
     required property WindowChrome chrome
     required property SidebarController sidebar
     /// The sign-in screen's controller; null when the sign-in model is not the application's own.
-    required property QtObject signInScreen
+    required property SignInScreenController signInScreen
 
     readonly property zaveloTheme theme: content.theme
 

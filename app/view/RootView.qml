@@ -177,6 +177,7 @@ Item {
     }
 
     Loader {
+        id: playerLayer
         objectName: "playerLayerLoader"
         anchors.fill: parent
         active: root.rootModel.playerLayer !== Root.Layer.none
@@ -184,7 +185,7 @@ Item {
             kind: root.rootModel.playerLayer
             app: root.app
         }
-        onLoaded: item.forceActiveFocus()
+        onLoaded: (playerLayer.item as Item).forceActiveFocus()
     }
 
     // The queued downloads resume each time the window becomes active again.

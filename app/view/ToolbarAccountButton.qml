@@ -19,7 +19,7 @@ AccountToolbarButton {
     property string tooltip
 
     size: root.theme.macToolbarAvatarSize
-    picture: accountPicture.item
+    picture: accountPicture.item as Item
     hasPicture: accountPicture.item ? (accountPicture.item as ArtworkImage).hasPicture : false
 
     Accessible.name: root.label

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Shell
+import Zavelo.Screens.SignIn
 import Zavelo.App
 
 // Everything inside the window: the menu bar, then the root view with the toolbar row drawn over its top. The
@@ -17,7 +18,7 @@ Page {
     required property WindowChrome chrome
     required property SidebarController sidebar
     /// The sign-in screen's controller; null when the sign-in model is not the application's own.
-    required property QtObject signInScreen
+    required property SignInScreenController signInScreen
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 

@@ -32,7 +32,7 @@ Item {
         slot: root.titleRow
         stack: TitleRowPage.Stack.offlineDownloads
         current: root.StackView.status === StackView.Active
-        name: detailPage.item ? detailPage.item.windowTitle
+        name: detailPage.item ? (detailPage.item as DownloadedDetail).windowTitle
             : showPage.item ? showPage.item.ScreenTitle.title
             : seasonPage.item ? seasonPage.item.ScreenTitle.title : ""
     }

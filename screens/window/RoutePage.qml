@@ -35,7 +35,7 @@ Item {
         stack: root.destination.kind
         library: root.destination.library
         current: root.StackView.status === StackView.Active
-        name: detailPage.item ? detailPage.item.windowTitle
+        name: detailPage.item ? (detailPage.item as PhoneDetail).windowTitle
             : libraryPage.item ? libraryPage.item.ScreenTitle.title
             : personPage.item ? personPage.item.ScreenTitle.title
             : downloadedShowPage.item ? downloadedShowPage.item.ScreenTitle.title

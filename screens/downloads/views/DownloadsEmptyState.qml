@@ -35,8 +35,9 @@ TitledPage {
 
             // The column's padding is the banner's inset.
             Loader {
+                id: notice
                 width: message.width - 2 * root.theme.screenHorizontal
-                height: item ? item.implicitHeight + root.theme.actionGap - root.theme.lineGap : 0
+                height: notice.item ? (notice.item as Item).implicitHeight + root.theme.actionGap - root.theme.lineGap : 0
                 active: root.offline !== null
                 sourceComponent: OfflineNotice {
                     offline: root.offline
