@@ -1,5 +1,5 @@
-// Not bound: Qt 6.4's Loader and StackView make their items in a context of their own, where a bound component
-// refuses to be made.
+// Not bound: the sidebar makes its header and footer with Qt 6.4's Loader, which makes its item in a context of
+// its own, where a bound component refuses to be made.
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader and StackView make their items in a context of their own, where a bound component
-// refuses to be made.
+// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
