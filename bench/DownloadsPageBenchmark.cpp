@@ -48,7 +48,7 @@ Window {
     MeasuredLayout {
         anchors.fill: parent
 
-        DownloadsEditingModifier {
+        DownloadsEditingScope {
             anchors.fill: parent
             showsButton: root.downloads.hasRecords
             empty: !root.downloads.hasRecords

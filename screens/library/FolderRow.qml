@@ -41,7 +41,7 @@ EpisodeRow {
     onPlay: root.browse.startQuickPlay(root.item)
     onSelect: root.browse.openValueInFolders(root.item)
 
-    ItemContextModifier {
+    ItemContextMenuArea {
         actions: root.actions
         item: root.item
         place: ItemMenu.Place.browse

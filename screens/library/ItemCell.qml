@@ -57,7 +57,7 @@ Activated {
         }
     }
 
-    ItemContextModifier {
+    ItemContextMenuArea {
         actions: root.actions
         item: root.item
         place: ItemMenu.Place.browse

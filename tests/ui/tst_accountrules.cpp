@@ -43,24 +43,24 @@ private Q_SLOTS:
 
     void metrics_data()
     {
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<double>("typeScale");
         QTest::addColumn<double>("pictureScale");
         // Headline: 17 at the default size, 23 at xxxLarge, 28 at the first accessibility size, 53 at the last.
-        QTest::newRow("default size") << DynamicTypeSize::large << false << 1.0 << 1.0;
+        QTest::newRow("default size") << TextSize::large << false << 1.0 << 1.0;
         QTest::newRow("smaller text shrinks the pictures")
-            << DynamicTypeSize::xSmall << false << 14 / 17.0 << 14 / 17.0;
-        QTest::newRow("largest ordinary size") << DynamicTypeSize::xxxLarge << false << 23 / 17.0 << 23 / 17.0;
+            << TextSize::xSmall << false << 14 / 17.0 << 14 / 17.0;
+        QTest::newRow("largest ordinary size") << TextSize::xxxLarge << false << 23 / 17.0 << 23 / 17.0;
         QTest::newRow("first accessibility size stops the pictures")
-            << DynamicTypeSize::accessibility1 << true << 28 / 17.0 << 1.5;
+            << TextSize::accessibility1 << true << 28 / 17.0 << 1.5;
         QTest::newRow("largest size lets only the button grow")
-            << DynamicTypeSize::accessibility5 << true << 53 / 17.0 << 1.5;
+            << TextSize::accessibility5 << true << 53 / 17.0 << 1.5;
     }
 
     void metrics()
     {
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(bool, accessible);
         QFETCH(double, typeScale);
         QFETCH(double, pictureScale);

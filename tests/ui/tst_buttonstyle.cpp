@@ -157,18 +157,18 @@ private Q_SLOTS:
     void iconOnlySquare_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("side");
         // Headline size plus the top inset twice.
-        QTest::newRow("phone at the default size") << false << DynamicTypeSize::large << 17.0 + 2 * 16;
+        QTest::newRow("phone at the default size") << false << TextSize::large << 17.0 + 2 * 16;
         QTest::newRow("television's headline does not scale")
-            << true << DynamicTypeSize::accessibility2 << 31.0 + 2 * 16;
+            << true << TextSize::accessibility2 << 31.0 + 2 * 16;
     }
 
     void iconOnlySquare()
     {
         QFETCH(bool, tv);
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(double, side);
         QCOMPARE(iconOnlySide(preset(tv), textSize), side);
     }
@@ -176,23 +176,23 @@ private Q_SLOTS:
     void iconOnlySquareGrowsWithText()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QVERIFY(iconOnlySide(phone, DynamicTypeSize::accessibility1) > iconOnlySide(phone, DynamicTypeSize::large));
+        QVERIFY(iconOnlySide(phone, TextSize::accessibility1) > iconOnlySide(phone, TextSize::large));
     }
 
     void glyphMetrics_data()
     {
-        QTest::addColumn<DynamicTypeSize>("textSize");
-        QTest::newRow("default") << DynamicTypeSize::large;
-        QTest::newRow("small") << DynamicTypeSize::xSmall;
-        QTest::newRow("accessibility") << DynamicTypeSize::accessibility3;
+        QTest::addColumn<TextSize>("textSize");
+        QTest::newRow("default") << TextSize::large;
+        QTest::newRow("small") << TextSize::xSmall;
+        QTest::newRow("accessibility") << TextSize::accessibility3;
     }
 
     void glyphMetrics()
     {
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         const ZaveloTheme phone = ZaveloTheme::phone();
         const double factor = textStyleSize(ZaveloTextStyle::title2, textSize)
-            / textStyleSize(ZaveloTextStyle::title2, DynamicTypeSize::large);
+            / textStyleSize(ZaveloTextStyle::title2, TextSize::large);
         const ActionGlyphMetrics metrics = ActionGlyphMetrics::make(1.0, textSize);
         QCOMPARE(metrics.box(phone), phone.actionGlyphBox * factor);
         QCOMPARE(metrics.columnWidth(phone), phone.actionColumnWidth * factor);
@@ -204,8 +204,8 @@ private Q_SLOTS:
         const ZaveloTheme phone = ZaveloTheme::phone();
         QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::tvShows), phone.actionShowGlyphScale);
         QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::movies), 1.0);
-        QCOMPARE(iconButtonCaptionLines(DynamicTypeSize::xxxLarge), 2);
-        QCOMPARE(iconButtonCaptionLines(DynamicTypeSize::accessibility1), 0);
+        QCOMPARE(iconButtonCaptionLines(TextSize::xxxLarge), 2);
+        QCOMPARE(iconButtonCaptionLines(TextSize::accessibility1), 0);
         QCOMPARE(iconButtonForeground(phone, {}, true), phone.contentPrimary);
         QCOMPARE(iconButtonForeground(phone, state(u"f"), false), phone.contentDisabled);
         QCOMPARE(iconButtonForeground(phone, state(u"d"), true), phone.contentDisabled);

@@ -49,28 +49,28 @@ private Q_SLOTS:
     void personCard_data()
     {
         QTest::addColumn<ZaveloPlatform>("platform");
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("reservedRoleLines");
         QTest::addColumn<int>("roleLines");
         // Headline text is 17 points at the default size, 23 at xxxLarge and 28 at the first accessibility size.
         QTest::newRow("phone at the default size")
-            << ZaveloPlatform::phone << DynamicTypeSize::large << false << 128.0 << 1 << 1;
+            << ZaveloPlatform::phone << TextSize::large << false << 128.0 << 1 << 1;
         QTest::newRow("phone grows with the headline")
-            << ZaveloPlatform::phone << DynamicTypeSize::xxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
+            << ZaveloPlatform::phone << TextSize::xxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
         QTest::newRow("phone grows at accessibility sizes")
-            << ZaveloPlatform::phone << DynamicTypeSize::accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
+            << ZaveloPlatform::phone << TextSize::accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
         QTest::newRow("television keeps its width")
-            << ZaveloPlatform::tv << DynamicTypeSize::accessibility1 << false << 240.0 << 2 << 1;
+            << ZaveloPlatform::tv << TextSize::accessibility1 << false << 240.0 << 2 << 1;
         QTest::newRow("focused television card shows a second role line")
-            << ZaveloPlatform::tv << DynamicTypeSize::large << true << 240.0 << 2 << 2;
+            << ZaveloPlatform::tv << TextSize::large << true << 240.0 << 2 << 2;
     }
 
     void personCard()
     {
         QFETCH(ZaveloPlatform, platform);
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(bool, focused);
         QFETCH(double, width);
         QFETCH(int, reservedRoleLines);

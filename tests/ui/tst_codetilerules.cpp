@@ -76,13 +76,13 @@ private Q_SLOTS:
     void tileSizeGrowsWithTheTextSize()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(codeTileSize(phone, DynamicTypeSize::large), QSizeF(44, 60));
-        const double k = textStyleFactor(ZaveloTextStyle::largeTitle, DynamicTypeSize::accessibility2);
+        QCOMPARE(codeTileSize(phone, TextSize::large), QSizeF(44, 60));
+        const double k = textStyleFactor(ZaveloTextStyle::largeTitle, TextSize::accessibility2);
         QVERIFY(k > 1);
-        QCOMPARE(codeTileSize(phone, DynamicTypeSize::accessibility2), QSizeF(44 * k, 60 * k));
+        QCOMPARE(codeTileSize(phone, TextSize::accessibility2), QSizeF(44 * k, 60 * k));
         // The tv display font is fixed, so its tiles keep their size.
         const ZaveloTheme tv = ZaveloTheme::tv();
-        QCOMPARE(codeTileSize(tv, DynamicTypeSize::accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
+        QCOMPARE(codeTileSize(tv, TextSize::accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
     }
 
     void popInIsStaggeredUnlessMotionIsReduced()

@@ -24,19 +24,19 @@ private Q_SLOTS:
     void glyphSide_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("expected");
-        QTest::newRow("default size") << false << DynamicTypeSize::large << 17.0;
-        QTest::newRow("grows up to the cap") << false << DynamicTypeSize::xxxLarge << 23.0;
-        QTest::newRow("stops at the cap") << false << DynamicTypeSize::accessibility5 << 23.0;
-        QTest::newRow("smaller text") << false << DynamicTypeSize::xSmall << 14.0;
-        QTest::newRow("tv keeps its fixed headline") << true << DynamicTypeSize::accessibility5 << 31.0;
+        QTest::newRow("default size") << false << TextSize::large << 17.0;
+        QTest::newRow("grows up to the cap") << false << TextSize::xxxLarge << 23.0;
+        QTest::newRow("stops at the cap") << false << TextSize::accessibility5 << 23.0;
+        QTest::newRow("smaller text") << false << TextSize::xSmall << 14.0;
+        QTest::newRow("tv keeps its fixed headline") << true << TextSize::accessibility5 << 31.0;
     }
 
     void glyphSide()
     {
         QFETCH(bool, tv);
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(double, expected);
         QCOMPARE(episodePlayGlyphSide(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), expected);
     }

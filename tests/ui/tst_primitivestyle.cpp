@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(bool, reservesSpace);
         QFETCH(double, textLines);
         QFETCH(double, expectedLines);
-        const QFont font = resolveFont(ZaveloTheme::phone().body, DynamicTypeSize::large);
+        const QFont font = resolveFont(ZaveloTheme::phone().body, TextSize::large);
         const double line = QFontMetricsF(font).height();
         QCOMPARE(zavelo::ui::labelHeight(font, lineLimit, reservesSpace, textLines * line), expectedLines * line);
     }
@@ -71,8 +71,8 @@ private Q_SLOTS:
     void reservedHeightFollowsTheFont()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        const QFont small = resolveFont(phone.caption, DynamicTypeSize::large);
-        const QFont large = resolveFont(phone.caption, DynamicTypeSize::accessibility3);
+        const QFont small = resolveFont(phone.caption, TextSize::large);
+        const QFont large = resolveFont(phone.caption, TextSize::accessibility3);
         QVERIFY(zavelo::ui::labelHeight(large, 2, true, 0) > zavelo::ui::labelHeight(small, 2, true, 0));
     }
 
@@ -137,25 +137,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("tv");
         QTest::addColumn<int>("symbol");
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("expected");
-        QTest::newRow("home on phone") << false << int(ZaveloSymbol::home) << DynamicTypeSize::large << 20.0;
+        QTest::newRow("home on phone") << false << int(ZaveloSymbol::home) << TextSize::large << 20.0;
         QTest::newRow("home on phone grows with the text")
-            << false << int(ZaveloSymbol::home) << DynamicTypeSize::xxxLarge << 20.0 * 23 / 17;
-        QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::home) << DynamicTypeSize::xxxLarge << 42.0;
+            << false << int(ZaveloSymbol::home) << TextSize::xxxLarge << 20.0 * 23 / 17;
+        QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::home) << TextSize::xxxLarge << 42.0;
         QTest::newRow("symbol at the headline size")
-            << false << int(ZaveloSymbol::play) << DynamicTypeSize::large << 17.0;
+            << false << int(ZaveloSymbol::play) << TextSize::large << 17.0;
         QTest::newRow("symbol grows with the headline")
-            << false << int(ZaveloSymbol::play) << DynamicTypeSize::accessibility1 << 28.0;
+            << false << int(ZaveloSymbol::play) << TextSize::accessibility1 << 28.0;
         QTest::newRow("symbol on tv keeps the fixed headline")
-            << true << int(ZaveloSymbol::play) << DynamicTypeSize::accessibility1 << 31.0;
+            << true << int(ZaveloSymbol::play) << TextSize::accessibility1 << 31.0;
     }
 
     void symbolSide()
     {
         QFETCH(bool, tv);
         QFETCH(int, symbol);
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(double, expected);
         const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
         QCOMPARE(zavelo::ui::symbolSide(theme, ZaveloSymbol(symbol), textSize), expected);

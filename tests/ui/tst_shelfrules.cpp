@@ -119,18 +119,18 @@ private Q_SLOTS:
     void headingGap_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("gap");
 
-        QTest::newRow("phone at the default size") << false << DynamicTypeSize::large << 16.0;
-        QTest::newRow("phone never beyond the cap") << false << DynamicTypeSize::accessibility5 << 24.0;
-        QTest::newRow("tv does not grow") << true << DynamicTypeSize::accessibility5 << 24.0;
+        QTest::newRow("phone at the default size") << false << TextSize::large << 16.0;
+        QTest::newRow("phone never beyond the cap") << false << TextSize::accessibility5 << 24.0;
+        QTest::newRow("tv does not grow") << true << TextSize::accessibility5 << 24.0;
     }
 
     void headingGap()
     {
         QFETCH(bool, tv);
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(double, gap);
         QCOMPARE(ShelfRules().headingGap(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), gap);
     }

@@ -113,7 +113,7 @@ private Q_SLOTS:
 
     void bundleIsCompiledIn()
     {
-        QCOMPARE(resourceBundle().path(), QStringLiteral(":/ZaveloKit_ZaveloUI.bundle"));
+        QCOMPARE(resourceBundle().path(), QStringLiteral(":/ZaveloUi"));
         QVERIFY(resourceBundle().exists(QStringLiteral("fonts/Inter.var.ttf")));
     }
 };

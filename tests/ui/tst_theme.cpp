@@ -318,9 +318,9 @@ private Q_SLOTS:
         QTest::newRow("tv touch target 0") << true << QByteArray("minTouchTarget") << QVariant(0.0);
         QTest::newRow("tv list width 0") << true << QByteArray("wideListWidth") << QVariant(0.0);
         QTest::newRow("phone thumbnail text up to xxxLarge")
-            << false << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(DynamicTypeSize::xxxLarge);
+            << false << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::xxxLarge);
         QTest::newRow("tv thumbnail text up to large")
-            << true << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(DynamicTypeSize::large);
+            << true << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::large);
         QTest::newRow("phone hero 1.5") << false << QByteArray("heroAspect") << QVariant(1.5);
         QTest::newRow("tv hero 16/9") << true << QByteArray("heroAspect") << QVariant(16.0 / 9.0);
         QTest::newRow("phone wide hero 7/3") << false << QByteArray("wideHeroAspect") << QVariant(7.0 / 3.0);

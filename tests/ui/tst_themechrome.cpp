@@ -71,29 +71,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("tv");
         QTest::addColumn<FontRole>("role");
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("weight");
 
         QTest::newRow("phone row metadata at the default size")
-            << false << FontRole::rowMetadata << DynamicTypeSize::large << 13 << int(QFont::DemiBold);
+            << false << FontRole::rowMetadata << TextSize::large << 13 << int(QFont::DemiBold);
         QTest::newRow("phone row metadata follows the text size")
-            << false << FontRole::rowMetadata << DynamicTypeSize::accessibility3 << 33 << int(QFont::DemiBold);
+            << false << FontRole::rowMetadata << TextSize::accessibility3 << 33 << int(QFont::DemiBold);
         QTest::newRow("phone display shrinks with the text size")
-            << false << FontRole::display << DynamicTypeSize::xSmall << 31 << int(QFont::Bold);
+            << false << FontRole::display << TextSize::xSmall << 31 << int(QFont::Bold);
         QTest::newRow("phone caption at xxxLarge")
-            << false << FontRole::caption << DynamicTypeSize::xxxLarge << 18 << int(QFont::Medium);
+            << false << FontRole::caption << TextSize::xxxLarge << 18 << int(QFont::Medium);
         QTest::newRow("tv row metadata is fixed")
-            << true << FontRole::rowMetadata << DynamicTypeSize::accessibility3 << 25 << int(QFont::Medium);
+            << true << FontRole::rowMetadata << TextSize::accessibility3 << 25 << int(QFont::Medium);
         QTest::newRow("tv body is fixed")
-            << true << FontRole::body << DynamicTypeSize::xSmall << 29 << int(QFont::Normal);
+            << true << FontRole::body << TextSize::xSmall << 29 << int(QFont::Normal);
     }
 
     void fontRoles()
     {
         QFETCH(bool, tv);
         QFETCH(FontRole, role);
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(int, pixelSize);
         QFETCH(int, weight);
         const QFont font = preset(tv).font(role, textSize);

@@ -5,7 +5,7 @@
 namespace zavelo::ui
 {
 
-AccountMetrics accountMetrics(const ZaveloTheme &theme, DynamicTypeSize textSize)
+AccountMetrics accountMetrics(const ZaveloTheme &theme, TextSize textSize)
 {
     const double typeScale = textStyleFactor(ZaveloTextStyle::headline, textSize);
     const double pictureScale = std::min(typeScale, theme.accountPictureMaxScale);
@@ -40,7 +40,7 @@ QString accountRowName(const QStringList &texts)
     return spoken.join(QStringLiteral(", "));
 }
 
-AccountMetrics AccountRules::metrics(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+AccountMetrics AccountRules::metrics(const ZaveloTheme &theme, TextSize textSize) const
 {
     return accountMetrics(theme, textSize);
 }

@@ -38,7 +38,7 @@ public:
     friend bool operator==(const AccountMetrics &, const AccountMetrics &) = default;
 };
 
-AccountMetrics accountMetrics(const ZaveloTheme &theme, DynamicTypeSize textSize);
+AccountMetrics accountMetrics(const ZaveloTheme &theme, TextSize textSize);
 
 /// The server row's second line. At accessibility sizes it may break only between its " · " parts and after a
 /// colon: inside each part spaces become no-break spaces and every colon is followed by a zero-width space.
@@ -66,7 +66,7 @@ public:
     inline static const QString signOutFocusId = QStringLiteral("account-sign-out");
 
     Q_INVOKABLE zavelo::ui::AccountMetrics
-    metrics(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+    metrics(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     Q_INVOKABLE QString serverDetail(const QString &detail, bool accessible) const;
     Q_INVOKABLE QString rowName(const QStringList &texts) const;
 };

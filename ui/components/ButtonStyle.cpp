@@ -50,7 +50,7 @@ QColor outlineColor(const ControlChrome &chrome)
     return chrome.outline.value_or(QColor(Qt::transparent));
 }
 
-double iconOnlySide(const ZaveloTheme &theme, DynamicTypeSize textSize)
+double iconOnlySide(const ZaveloTheme &theme, TextSize textSize)
 {
     return resolveFont(theme.headline, textSize).pixelSize() + 2 * theme.controlInsets.top;
 }
@@ -82,12 +82,12 @@ double actionGlyphScale(const ZaveloTheme &theme, ZaveloSymbol symbol)
     return symbol == ZaveloSymbol::tvShows ? theme.actionShowGlyphScale : 1;
 }
 
-int iconButtonCaptionLines(DynamicTypeSize textSize)
+int iconButtonCaptionLines(TextSize textSize)
 {
     return isAccessibilitySize(textSize) ? 0 : 2;
 }
 
-ActionGlyphMetrics ActionGlyphMetrics::make(double base, DynamicTypeSize textSize)
+ActionGlyphMetrics ActionGlyphMetrics::make(double base, TextSize textSize)
 {
     return {base * textStyleFactor(ZaveloTextStyle::title2, textSize)};
 }
@@ -132,7 +132,7 @@ QColor ButtonStyle::outlineColor(const ControlChrome &chrome) const
     return zavelo::ui::outlineColor(chrome);
 }
 
-double ButtonStyle::iconOnlySide(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+double ButtonStyle::iconOnlySide(const ZaveloTheme &theme, TextSize textSize) const
 {
     return zavelo::ui::iconOnlySide(theme, textSize);
 }
@@ -162,12 +162,12 @@ double ButtonStyle::actionGlyphScale(const ZaveloTheme &theme, ZaveloSymbol symb
     return zavelo::ui::actionGlyphScale(theme, symbol);
 }
 
-int ButtonStyle::iconButtonCaptionLines(DynamicTypeSize textSize) const
+int ButtonStyle::iconButtonCaptionLines(TextSize textSize) const
 {
     return zavelo::ui::iconButtonCaptionLines(textSize);
 }
 
-ActionGlyphMetrics ButtonStyle::actionGlyphMetrics(double base, DynamicTypeSize textSize) const
+ActionGlyphMetrics ButtonStyle::actionGlyphMetrics(double base, TextSize textSize) const
 {
     return ActionGlyphMetrics::make(base, textSize);
 }

@@ -56,7 +56,7 @@ QColor outlineColor(const ControlChrome &chrome);
 
 /// Side of the square an icon-only label draws its glyph in: the headline size at `textSize` with the control's
 /// top inset above and below.
-double iconOnlySide(const ZaveloTheme &theme, DynamicTypeSize textSize);
+double iconOnlySide(const ZaveloTheme &theme, TextSize textSize);
 
 /// The accessibility description of a button: "In progress" while busy, else empty.
 QString busyDescription(bool busy);
@@ -76,7 +76,7 @@ QColor iconButtonForeground(const ZaveloTheme &theme, InteractionState state, bo
 double actionGlyphScale(const ZaveloTheme &theme, ZaveloSymbol symbol);
 
 /// Line budget of the column caption: two lines, no limit (0) at accessibility text sizes.
-int iconButtonCaptionLines(DynamicTypeSize textSize);
+int iconButtonCaptionLines(TextSize textSize);
 
 /// The size of the glyph box shared by the glyph-and-caption button and the download button: theme lengths
 /// multiplied by `scale`, a base that grows with the user's text size like the title2 style.
@@ -87,7 +87,7 @@ struct ActionGlyphMetrics {
 public:
     double scale = 1;
 
-    static ActionGlyphMetrics make(double base, DynamicTypeSize textSize);
+    static ActionGlyphMetrics make(double base, TextSize textSize);
 
     /// Side of the square the glyph is drawn in.
     Q_INVOKABLE double box(const zavelo::ui::ZaveloTheme &theme) const;
@@ -121,7 +121,7 @@ public:
                                                  zavelo::ui::InteractionState state) const;
     Q_INVOKABLE QColor outlineColor(const zavelo::ui::ControlChrome &chrome) const;
     Q_INVOKABLE double iconOnlySide(const zavelo::ui::ZaveloTheme &theme,
-                                    zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                    zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     Q_INVOKABLE QString busyDescription(bool busy) const;
     Q_INVOKABLE double pressedOpacity(zavelo::ui::InteractionState state) const;
     Q_INVOKABLE QColor closeButtonBacking() const;
@@ -130,9 +130,9 @@ public:
                                             bool enabled) const;
     Q_INVOKABLE double actionGlyphScale(const zavelo::ui::ZaveloTheme &theme,
                                         zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol) const;
-    Q_INVOKABLE int iconButtonCaptionLines(zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+    Q_INVOKABLE int iconButtonCaptionLines(zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     Q_INVOKABLE zavelo::ui::ActionGlyphMetrics
-    actionGlyphMetrics(double base, zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+    actionGlyphMetrics(double base, zavelo::ui::TextSizeNamespace::TextSize textSize) const;
 };
 
 } // namespace zavelo::ui

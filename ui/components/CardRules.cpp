@@ -17,7 +17,7 @@ FontRole cardCaptionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, b
     return fillsWidth && narrowPhone ? FontRole::caption : FontRole::headline;
 }
 
-double personCardWidth(const ZaveloTheme &theme, DynamicTypeSize textSize)
+double personCardWidth(const ZaveloTheme &theme, TextSize textSize)
 {
     const double scale =
         theme.platform == ZaveloPlatform::phone ? textStyleFactor(ZaveloTextStyle::headline, textSize) : 1.0;
@@ -51,7 +51,7 @@ FontRole CardRules::captionRole(const ZaveloTheme &theme, const ZaveloLayout &la
     return cardCaptionRole(theme, layout, fillsWidth);
 }
 
-double CardRules::personWidth(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+double CardRules::personWidth(const ZaveloTheme &theme, TextSize textSize) const
 {
     return personCardWidth(theme, textSize);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/layout/ZaveloLayout.h"
-#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/TextSize.h"
 
 #include <QObject>
 #include <QVariant>
@@ -21,7 +21,7 @@ QString cardLineText(const QString &text);
 FontRole cardCaptionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, bool fillsWidth);
 
 /// A person card's width: the portrait and a gap, grown by the headline's text scale on the phone platform.
-double personCardWidth(const ZaveloTheme &theme, DynamicTypeSize textSize);
+double personCardWidth(const ZaveloTheme &theme, TextSize textSize);
 /// The role lines a person card reserves: two on the television platform, one on the phone platform.
 int personRoleReservedLines(const ZaveloTheme &theme);
 /// The role lines it shows: two when focused on the television platform, else one.
@@ -45,7 +45,7 @@ public:
     Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole
     captionRole(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, bool fillsWidth) const;
     Q_INVOKABLE double personWidth(const zavelo::ui::ZaveloTheme &theme,
-                                   zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                   zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     Q_INVOKABLE int personRoleReserved(const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE int personRoleShown(const zavelo::ui::ZaveloTheme &theme, bool focused) const;
     /// `idealHeight` is undefined when the caller has none.

@@ -5,7 +5,7 @@
 namespace zavelo::ui
 {
 
-double ShelfRules::headingGap(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+double ShelfRules::headingGap(const ZaveloTheme &theme, TextSize textSize) const
 {
     return ScaledGaps::atTextSize(textSize).headingGapValue(theme);
 }

@@ -21,7 +21,7 @@ public:
     /// The space between a shelf's title and its row: the theme's heading gap, grown with the text size like
     /// title text, up to `scaledGapMax` (phone); tv gaps do not grow.
     Q_INVOKABLE double headingGap(const zavelo::ui::ZaveloTheme &theme,
-                                  zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                  zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     /// The spring that scrolls a revealed card into view.
     Q_INVOKABLE zavelo::ui::QtSpring revealSpring(const zavelo::ui::ZaveloTheme &theme) const;
 };

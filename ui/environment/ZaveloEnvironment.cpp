@@ -27,7 +27,7 @@ const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
         defaults.layoutFrozen.resolved = false;
         defaults.interactionLocked.resolved = false;
         defaults.pressed.resolved = false;
-        defaults.textSize.resolved = DynamicTypeSize::large;
+        defaults.textSize.resolved = TextSize::large;
         defaults.downloadsEditing.resolved = false;
         return defaults;
     }();
@@ -255,19 +255,19 @@ void ZaveloEnvironment::resetPressed()
     write<bool>(&Values::pressed, std::nullopt, &ZaveloEnvironment::pressedChanged);
 }
 
-DynamicTypeSize ZaveloEnvironment::textSize() const
+TextSize ZaveloEnvironment::textSize() const
 {
     return m_values.textSize.resolved;
 }
 
-void ZaveloEnvironment::setTextSize(DynamicTypeSize size)
+void ZaveloEnvironment::setTextSize(TextSize size)
 {
     write(&Values::textSize, std::optional(size), &ZaveloEnvironment::textSizeChanged);
 }
 
 void ZaveloEnvironment::resetTextSize()
 {
-    write<DynamicTypeSize>(&Values::textSize, std::nullopt, &ZaveloEnvironment::textSizeChanged);
+    write<TextSize>(&Values::textSize, std::nullopt, &ZaveloEnvironment::textSizeChanged);
 }
 
 bool ZaveloEnvironment::accessibilityTextSize() const

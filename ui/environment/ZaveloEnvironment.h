@@ -42,7 +42,7 @@ class ZaveloEnvironment : public QObject
     Q_PROPERTY(bool interactionLocked READ interactionLocked WRITE setInteractionLocked RESET resetInteractionLocked
                    NOTIFY interactionLockedChanged)
     Q_PROPERTY(bool pressed READ pressed WRITE setPressed RESET resetPressed NOTIFY pressedChanged)
-    Q_PROPERTY(zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize READ textSize WRITE setTextSize RESET
+    Q_PROPERTY(zavelo::ui::TextSizeNamespace::TextSize textSize READ textSize WRITE setTextSize RESET
                    resetTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
     Q_PROPERTY(bool downloadsEditing READ downloadsEditing WRITE setDownloadsEditing RESET resetDownloadsEditing NOTIFY
@@ -89,8 +89,8 @@ public:
     void resetPressed();
 
     /// The user's text size; the application's root writes it, tests set it on any provider.
-    DynamicTypeSize textSize() const;
-    void setTextSize(DynamicTypeSize size);
+    TextSize textSize() const;
+    void setTextSize(TextSize size);
     void resetTextSize();
     bool accessibilityTextSize() const;
 
@@ -125,7 +125,7 @@ private:
         Value<InteractionState> interaction;
         Value<bool> interactionLocked;
         Value<bool> pressed;
-        Value<DynamicTypeSize> textSize;
+        Value<TextSize> textSize;
         Value<bool> downloadsEditing;
     };
 

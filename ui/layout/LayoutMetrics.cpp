@@ -12,7 +12,7 @@ double scaledGap(const ZaveloTheme &theme, double base, double factor)
     return std::min(base * std::max(factor, 0.0), theme.scaledGapMax);
 }
 
-ScaledGaps ScaledGaps::atTextSize(DynamicTypeSize textSize)
+ScaledGaps ScaledGaps::atTextSize(TextSize textSize)
 {
     return {textStyleFactor(ZaveloTextStyle::title2, textSize),
             textStyleFactor(ZaveloTextStyle::subheadline, textSize)};

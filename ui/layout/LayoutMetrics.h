@@ -14,7 +14,7 @@ struct ScaledGaps {
     double headingScale = 1;
     double titleMetadataScale = 1;
 
-    static ScaledGaps atTextSize(DynamicTypeSize textSize);
+    static ScaledGaps atTextSize(TextSize textSize);
     double titleMetadataGapValue(const ZaveloTheme &theme) const;
     double headingGapValue(const ZaveloTheme &theme) const;
 };

@@ -25,7 +25,7 @@ QDir resourceBundle()
             candidates.append(QCoreApplication::applicationDirPath());
         const auto found = findResourceBundle(candidates);
         if (!found)
-            qFatal("ZaveloUI/resource_bundle_accessor: unable to find bundle named ZaveloKit_ZaveloUI");
+            qFatal("ZaveloUI/resource_bundle_accessor: unable to find bundle named ZaveloUi");
         return *found;
     }();
     return bundle;

@@ -5,12 +5,12 @@
 #include <optional>
 
 // The design system's resource bundle: its icons, fonts and the home glyph, compiled into the program as
-// ":/ZaveloKit_ZaveloUI.bundle". A program without it is a packaging fault.
+// ":/ZaveloUi". A program without it is a packaging fault.
 
 namespace zavelo::ui
 {
 
-inline constexpr char16_t resourceBundleName[] = u"ZaveloKit_ZaveloUI.bundle";
+inline constexpr char16_t resourceBundleName[] = u"ZaveloUi";
 
 /// The first of `candidates` that holds the bundle folder.
 std::optional<QDir> findResourceBundle(const QStringList &candidates);

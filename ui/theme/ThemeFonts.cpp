@@ -25,7 +25,7 @@ QFont::Weight fontWeight(ZaveloWeight weight)
 
 } // namespace
 
-QFont resolveFont(const ZaveloFont &token, DynamicTypeSize textSize)
+QFont resolveFont(const ZaveloFont &token, TextSize textSize)
 {
     QFont font{QString::fromUtf16(interfaceFamily)};
     const double size = token.scales ? textStyleSize(token.textStyle, textSize) : token.size;

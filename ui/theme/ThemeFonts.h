@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/TextSize.h"
 #include "ui/theme/ThemeTypes.h"
 
 #include <QFont>
@@ -13,6 +13,6 @@ inline constexpr char16_t interfaceFamily[] = u"Inter";
 
 /// The font of a token: a scaling token takes its text style's size at `textSize` (its own size is the size at
 /// the default text size); a fixed token keeps its size. Sizes are logical pixels.
-QFont resolveFont(const ZaveloFont &token, DynamicTypeSize textSize);
+QFont resolveFont(const ZaveloFont &token, TextSize textSize);
 
 } // namespace zavelo::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/TextSize.h"
 #include "ui/theme/ThemeTypes.h"
 
 #include <QVariant>
@@ -28,7 +28,7 @@ using Scrims = ZaveloScrims;
 using Insets = ZaveloInsets;
 using Font = ZaveloFont;
 using Blur = TitleRowBlur;
-using TextSize = DynamicTypeSize;
+using TextSize = ui::TextSize;
 using Weight = ZaveloWeight;
 
 QVariant toVariant(const OptionalShadow &value);
@@ -52,7 +52,7 @@ QVariant toVariant(const Scrims &value);
 #define ZAVELO_THEME_PROPERTY_Font(name) Q_PROPERTY(zavelo::ui::ZaveloFont name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Blur(name) Q_PROPERTY(zavelo::ui::TitleRowBlur name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_TextSize(name)                                                                           \
-    Q_PROPERTY(zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize name MEMBER name)
+    Q_PROPERTY(zavelo::ui::TextSizeNamespace::TextSize name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_Weight(name) Q_PROPERTY(zavelo::ui::ZaveloWeightNamespace::ZaveloWeight name MEMBER name)
 #define ZAVELO_THEME_PROPERTY_OptionalShadow(name) Q_PROPERTY(QVariant name READ name##Value)
 #define ZAVELO_THEME_PROPERTY_OptionalCount(name) Q_PROPERTY(QVariant name READ name##Value)

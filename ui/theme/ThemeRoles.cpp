@@ -95,7 +95,7 @@ ZaveloFont ZaveloTheme::fontToken(FontRole role) const
     return body;
 }
 
-QFont ZaveloTheme::font(FontRole role, DynamicTypeSize textSize) const
+QFont ZaveloTheme::font(FontRole role, TextSize textSize) const
 {
     return resolveFont(fontToken(role), textSize);
 }

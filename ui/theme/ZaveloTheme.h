@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE QColor roleColor(zavelo::ui::ColorRoleNamespace::ColorRole role) const;
     /// The font token of a role, resolved at the user's text size.
     Q_INVOKABLE QFont font(zavelo::ui::FontRoleNamespace::FontRole role,
-                           zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                           zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     ZaveloFont fontToken(FontRole role) const;
 
     Q_INVOKABLE zavelo::ui::CardChrome cardChrome(zavelo::ui::InteractionState state) const;

@@ -14,7 +14,7 @@ QString episodePlayLabel(const QString &title, bool resuming)
     return QStringLiteral("%1 %2").arg(verb, title);
 }
 
-double episodePlayGlyphSide(const ZaveloTheme &theme, DynamicTypeSize textSize)
+double episodePlayGlyphSide(const ZaveloTheme &theme, TextSize textSize)
 {
     return resolveFont(theme.headline, std::min(textSize, theme.thumbnailOverlayMaxTextSize)).pixelSize();
 }
@@ -24,7 +24,7 @@ QString EpisodePlayStyle::label(const QString &title, bool resuming) const
     return episodePlayLabel(title, resuming);
 }
 
-double EpisodePlayStyle::glyphSide(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+double EpisodePlayStyle::glyphSide(const ZaveloTheme &theme, TextSize textSize) const
 {
     return episodePlayGlyphSide(theme, textSize);
 }

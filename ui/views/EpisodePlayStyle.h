@@ -15,7 +15,7 @@ QString episodePlayLabel(const QString &title, bool resuming);
 
 /// Side of the play glyph: the size of the theme's headline font, which stops growing at the theme's
 /// `thumbnailOverlayMaxTextSize` however large the user's text size is.
-double episodePlayGlyphSide(const ZaveloTheme &theme, DynamicTypeSize textSize);
+double episodePlayGlyphSide(const ZaveloTheme &theme, TextSize textSize);
 
 /// The rules above for QML.
 class EpisodePlayStyle : public QObject
@@ -29,7 +29,7 @@ public:
 
     Q_INVOKABLE QString label(const QString &title, bool resuming) const;
     Q_INVOKABLE double glyphSide(const zavelo::ui::ZaveloTheme &theme,
-                                 zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                 zavelo::ui::TextSizeNamespace::TextSize textSize) const;
 };
 
 } // namespace zavelo::ui

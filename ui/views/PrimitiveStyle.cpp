@@ -1,6 +1,6 @@
 #include "ui/views/PrimitiveStyle.h"
 
-#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/TextSize.h"
 #include "ui/theme/ThemeFonts.h"
 
 #include <QFontMetricsF>
@@ -54,7 +54,7 @@ QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enable
     return theme.contentSecondary;
 }
 
-double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, DynamicTypeSize textSize)
+double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize)
 {
     if (symbol == ZaveloSymbol::home) {
         const double scale = theme.headline.scales ? textStyleFactor(theme.headline.textStyle, textSize) : 1;
@@ -114,7 +114,7 @@ QColor PrimitiveStyle::symbolColor(const ZaveloTheme &theme, InteractionState st
     return ui::symbolColor(theme, state, enabled);
 }
 
-double PrimitiveStyle::symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, DynamicTypeSize textSize) const
+double PrimitiveStyle::symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize) const
 {
     return ui::symbolSide(theme, symbol, textSize);
 }

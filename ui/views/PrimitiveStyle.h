@@ -39,7 +39,7 @@ QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enable
 /// Side of the square a symbol is drawn in. The home glyph is `homeGlyphSize`, grown with the user's text size
 /// like the headline style when the theme's headline token scales; every other symbol is drawn at the size of
 /// the theme's headline font.
-double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, DynamicTypeSize textSize);
+double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize);
 
 /// The brand's word set in Inter Display semibold, sized so that its inked glyphs are `height` tall: the word,
 /// its font, the frame's width, and where the baseline sits below the frame's top.
@@ -85,7 +85,7 @@ public:
                                    bool enabled) const;
     Q_INVOKABLE double symbolSide(const zavelo::ui::ZaveloTheme &theme,
                                   zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol,
-                                  zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                  zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     Q_INVOKABLE zavelo::ui::WordmarkMetrics wordmarkMetrics(double height) const;
 };
 

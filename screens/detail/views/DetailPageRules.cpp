@@ -102,7 +102,7 @@ bool DetailPageRules::behindBar(double blockBottom, double barHeight)
     return titleBehindBar(blockBottom, barHeight);
 }
 
-double DetailPageRules::titleGap(const ui::ZaveloTheme &theme, ui::DynamicTypeSize textSize)
+double DetailPageRules::titleGap(const ui::ZaveloTheme &theme, ui::TextSize textSize)
 {
     return ui::ScaledGaps::atTextSize(textSize).titleMetadataGapValue(theme);
 }

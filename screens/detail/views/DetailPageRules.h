@@ -3,7 +3,7 @@
 #include "core/Artwork.h"
 #include "core/Item.h"
 #include "ui/layout/ZaveloLayout.h"
-#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/TextSize.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QList>
@@ -65,7 +65,7 @@ public:
     Q_INVOKABLE static bool behindBar(double blockBottom, double barHeight);
     /// The gap between the title and its facts line: it grows with the text size on the phone family, within the
     /// theme's bound for such gaps.
-    Q_INVOKABLE static double titleGap(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::DynamicTypeSize textSize);
+    Q_INVOKABLE static double titleGap(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSize textSize);
     Q_INVOKABLE static bool inRow(double rowWidth, double available, bool accessibilitySize);
     /// `childCount` is a number or undefined.
     Q_INVOKABLE static int placeholderRows(const zavelo::ui::ZaveloTheme &theme, const QVariant &childCount);

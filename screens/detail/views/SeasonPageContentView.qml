@@ -101,7 +101,7 @@ Item {
             onSelect: root.page.openEpisode(row.modelData.rowId)
             onPlay: root.page.playEpisode(row.modelData.rowId)
 
-            ItemContextModifier {
+            ItemContextMenuArea {
                 actions: root.page.browse.itemActions
                 item: row.modelData.item
                 place: ItemMenu.Place.episodeList

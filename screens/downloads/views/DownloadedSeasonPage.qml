@@ -27,7 +27,7 @@ Rectangle {
     ScreenTitle.title: episodes.title
     ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
 
-    DownloadsEditingModifier {
+    DownloadsEditingScope {
         objectName: "editing"
         anchors.fill: parent
         showsButton: root.wide

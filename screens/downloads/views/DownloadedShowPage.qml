@@ -21,7 +21,7 @@ Rectangle {
     ScreenTitle.title: seasons.showName
     ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
 
-    DownloadsEditingModifier {
+    DownloadsEditingScope {
         anchors.fill: parent
         showsButton: root.wide
         empty: false

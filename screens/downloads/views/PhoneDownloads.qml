@@ -60,7 +60,7 @@ Rectangle {
         }
     }
 
-    DownloadsEditingModifier {
+    DownloadsEditingScope {
         id: editing
         objectName: "editing"
         anchors.fill: parent

@@ -49,7 +49,7 @@ Item {
                 item: card.modelData.item
             }
 
-            ItemContextModifier {
+            ItemContextMenuArea {
                 actions: root.actions
                 item: card.modelData.item
                 place: ItemMenu.Place.home
@@ -74,7 +74,7 @@ Item {
                 reservesNote: root.reservesNote
             }
 
-            ItemContextModifier {
+            ItemContextMenuArea {
                 actions: root.actions
                 item: card.modelData.item
                 place: ItemMenu.Place.home

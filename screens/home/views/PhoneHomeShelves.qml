@@ -36,7 +36,7 @@ Item {
             margin: true
         }
 
-        RegionVStack {
+        RegionColumn {
             objectName: "homeStack"
             width: parent.width
             spacing: root.theme.section
@@ -79,7 +79,7 @@ Item {
                         onOpen: root.browse.openInShow(root.content.hero)
                         onPlay: root.browse.startQuickPlay(root.content.hero)
 
-                        ItemContextModifier {
+                        ItemContextMenuArea {
                             actions: root.browse.itemActions
                             item: root.content.hero
                             place: ItemMenu.Place.home

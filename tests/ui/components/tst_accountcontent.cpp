@@ -98,21 +98,21 @@ private Q_SLOTS:
 
     void textSizes_data()
     {
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<bool>("stacked");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<double>("avatar");
         QTest::addColumn<double>("buttonWidth");
-        QTest::newRow("default size") << DynamicTypeSize::large << false << QStringLiteral("Server: 10.0.0.5 · v10.9")
+        QTest::newRow("default size") << TextSize::large << false << QStringLiteral("Server: 10.0.0.5 · v10.9")
                                       << 44.0 << 340.0;
         QTest::newRow("accessibility size stacks")
-            << DynamicTypeSize::accessibility3 << true << QStringLiteral("Server:\u200B\u00A010.0.0.5 · v10.9") << 66.0
+            << TextSize::accessibility3 << true << QStringLiteral("Server:\u200B\u00A010.0.0.5 · v10.9") << 66.0
             << 420.0 - 2 * 16;
     }
 
     void textSizes()
     {
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(bool, stacked);
         QFETCH(QString, detail);
         QFETCH(double, avatar);
@@ -149,15 +149,15 @@ private Q_SLOTS:
 
     void longServerDetail_data()
     {
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<bool>("oneLine");
-        QTest::newRow("default size keeps one line") << DynamicTypeSize::large << true;
-        QTest::newRow("accessibility size wraps") << DynamicTypeSize::accessibility1 << false;
+        QTest::newRow("default size keeps one line") << TextSize::large << true;
+        QTest::newRow("accessibility size wraps") << TextSize::accessibility1 << false;
     }
 
     void longServerDetail()
     {
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(bool, oneLine);
         ViewHarness view(QSize(360, 640));
         QQuickItem *root = view.load(accountQml,
@@ -177,16 +177,16 @@ private Q_SLOTS:
 
     void signOutCappedOnWideWindow_data()
     {
-        QTest::addColumn<DynamicTypeSize>("textSize");
+        QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("cap");
-        QTest::newRow("default size") << DynamicTypeSize::large << 340.0;
+        QTest::newRow("default size") << TextSize::large << 340.0;
         // The cap grows with the text even where the pictures have stopped growing.
-        QTest::newRow("largest size") << DynamicTypeSize::accessibility5 << 340.0 * 53 / 17;
+        QTest::newRow("largest size") << TextSize::accessibility5 << 340.0 * 53 / 17;
     }
 
     void signOutCappedOnWideWindow()
     {
-        QFETCH(DynamicTypeSize, textSize);
+        QFETCH(TextSize, textSize);
         QFETCH(double, cap);
         ViewHarness view(QSize(1200, 700));
         QQuickItem *root = view.load(accountQml);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         const QRectF button = inWindow(view.find(QStringLiteral("accountSignOut")));
         QVERIFY2(qAbs(button.width() - cap) < 1e-6, qPrintable(described(button)));
         QCOMPARE(button.center().x(), 600.0);
-        if (textSize == DynamicTypeSize::large)
+        if (textSize == TextSize::large)
             view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("wide-window"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

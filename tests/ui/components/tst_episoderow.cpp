@@ -85,7 +85,7 @@ private Q_SLOTS:
         // Beside each other at the ordinary sizes.
         QVERIFY(title->mapToScene(QPointF()).x() > thumbnail->mapToScene(QPointF()).x() + thumbnail->width());
 
-        environment->setTextSize(DynamicTypeSize::accessibility2);
+        environment->setTextSize(TextSize::accessibility2);
         QVERIFY(view.waitForFrame());
         QVERIFY(row->hasActiveFocus());
         // The same items, now stacked.

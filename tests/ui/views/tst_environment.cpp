@@ -22,7 +22,7 @@ Item {
     Item {
         id: outer
         objectName: "outer"
-        ZaveloEnvironment.textSize: DynamicTypeSize.DynamicTypeSize.accessibility2
+        ZaveloEnvironment.textSize: TextSize.TextSize.accessibility2
         ZaveloEnvironment.downloadsEditing: true
 
         Item {
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QQuickItem *deep = view.find(QStringLiteral("deep"));
         QVERIFY(deep);
 
-        QCOMPARE(deep->property("textSize").toInt(), int(DynamicTypeSize::accessibility2));
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::accessibility2));
         QCOMPARE(deep->property("frozen").toBool(), true);
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
         QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
@@ -78,7 +78,7 @@ private Q_SLOTS:
 
         QQuickItem *inner = view.find(QStringLiteral("inner"));
         inner->setParentItem(view.find(QStringLiteral("elsewhere")));
-        QCOMPARE(deep->property("textSize").toInt(), int(DynamicTypeSize::large));
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::large));
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
         QCOMPARE(deep->property("frozen").toBool(), true);
         QCOMPARE(deep->property("hasTopChrome").toBool(), true);
@@ -99,9 +99,9 @@ private Q_SLOTS:
             ++themeChanges;
         });
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::phone());
-        ZaveloEnvironment::of(view.find(QStringLiteral("inner")))->setTextSize(DynamicTypeSize::accessibility2);
+        ZaveloEnvironment::of(view.find(QStringLiteral("inner")))->setTextSize(TextSize::accessibility2);
         QCOMPARE(themeChanges, 0);
-        QCOMPARE(deep->textSize(), DynamicTypeSize::accessibility2);
+        QCOMPARE(deep->textSize(), TextSize::accessibility2);
     }
 };
 

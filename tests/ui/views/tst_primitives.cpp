@@ -187,7 +187,7 @@ Row {
         QQuickItem *home = view.find(QStringLiteral("home"));
         const double labelHeight = view.find(QStringLiteral("label"))->height();
         ZaveloEnvironment::of(view.find(QStringLiteral("home"))->parentItem())
-            ->setTextSize(DynamicTypeSize::accessibility1);
+            ->setTextSize(TextSize::accessibility1);
         QCOMPARE(home->width(), 20.0 * 28 / 17);
         QVERIFY(view.find(QStringLiteral("label"))->height() > labelHeight);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

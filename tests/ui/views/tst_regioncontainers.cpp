@@ -33,7 +33,7 @@ RegionScroll {
         }
     }
 
-    RegionVStack {
+    RegionColumn {
         objectName: "stack"
         width: parent.width
         spacing: 16

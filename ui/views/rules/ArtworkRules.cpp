@@ -107,7 +107,7 @@ ArtworkRules::content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool ha
     return artworkContent(hasPicture, fitsPicture, hasSymbol, hasTitle, shape);
 }
 
-QFont ArtworkRules::glyphFont(ArtworkShape shape, const ZaveloTheme &theme, DynamicTypeSize textSize) const
+QFont ArtworkRules::glyphFont(ArtworkShape shape, const ZaveloTheme &theme, TextSize textSize) const
 {
     return resolveFont(artworkGlyphFont(shape, theme), textSize);
 }

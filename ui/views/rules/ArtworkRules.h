@@ -86,7 +86,7 @@ public:
     /// The placeholder symbol's font at the user's text size; the symbol is drawn at its pixel size.
     Q_INVOKABLE QFont glyphFont(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
                                 const zavelo::ui::ZaveloTheme &theme,
-                                zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                zavelo::ui::TextSizeNamespace::TextSize textSize) const;
     Q_INVOKABLE double titleMinimumScale(const QVariant &titleLines, const zavelo::ui::ZaveloTheme &theme) const;
     Q_INVOKABLE double opacity(zavelo::ui::InteractionState state) const;
 };

@@ -53,7 +53,7 @@ ColorRole codeTileUnderline(int index)
     return colours[((index % 4) + 4) % 4];
 }
 
-QSizeF codeTileSize(const ZaveloTheme &theme, DynamicTypeSize textSize)
+QSizeF codeTileSize(const ZaveloTheme &theme, TextSize textSize)
 {
     const double k = theme.display.scales ? textStyleFactor(ZaveloTextStyle::largeTitle, textSize) : 1.0;
     return {theme.codeTileWidth * k, theme.codeTileHeight * k};
@@ -79,7 +79,7 @@ ColorRole CodeTileRules::underline(int index) const
     return codeTileUnderline(index);
 }
 
-QSizeF CodeTileRules::tileSize(const ZaveloTheme &theme, DynamicTypeSize textSize) const
+QSizeF CodeTileRules::tileSize(const ZaveloTheme &theme, TextSize textSize) const
 {
     return codeTileSize(theme, textSize);
 }

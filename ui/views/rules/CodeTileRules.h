@@ -26,7 +26,7 @@ int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWid
 ColorRole codeTileUnderline(int index);
 
 /// The size of one tile: the theme's tile size, grown with the user's text size when the display font follows it.
-QSizeF codeTileSize(const ZaveloTheme &theme, DynamicTypeSize textSize);
+QSizeF codeTileSize(const ZaveloTheme &theme, TextSize textSize);
 
 /// The code tile rules for QML.
 class CodeTileRules : public QObject
@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE int upperRow(int count, double tileWidth, double gap, double offeredWidth) const;
     Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole underline(int index) const;
     Q_INVOKABLE QSizeF tileSize(const zavelo::ui::ZaveloTheme &theme,
-                                zavelo::ui::DynamicTypeSizeNamespace::DynamicTypeSize textSize) const;
+                                zavelo::ui::TextSizeNamespace::TextSize textSize) const;
 };
 
 } // namespace zavelo::ui

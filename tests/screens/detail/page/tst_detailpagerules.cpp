@@ -94,20 +94,20 @@ private Q_SLOTS:
     void titleGapFollowsTheTextSize_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::addColumn<ui::DynamicTypeSize>("textSize");
+        QTest::addColumn<ui::TextSize>("textSize");
         QTest::addColumn<double>("gap");
-        QTest::newRow("phone at the usual size") << false << ui::DynamicTypeSize::large << 16.0;
-        QTest::newRow("phone at a smaller size") << false << ui::DynamicTypeSize::xSmall << 16.0 * 12 / 15;
-        QTest::newRow("phone at a larger size") << false << ui::DynamicTypeSize::xxxLarge << 16.0 * 21 / 15;
+        QTest::newRow("phone at the usual size") << false << ui::TextSize::large << 16.0;
+        QTest::newRow("phone at a smaller size") << false << ui::TextSize::xSmall << 16.0 * 12 / 15;
+        QTest::newRow("phone at a larger size") << false << ui::TextSize::xxxLarge << 16.0 * 21 / 15;
         QTest::newRow("phone at an accessibility size stops at the bound")
-            << false << ui::DynamicTypeSize::accessibility5 << 24.0;
-        QTest::newRow("tv keeps its gap") << true << ui::DynamicTypeSize::accessibility5 << 8.0;
+            << false << ui::TextSize::accessibility5 << 24.0;
+        QTest::newRow("tv keeps its gap") << true << ui::TextSize::accessibility5 << 8.0;
     }
 
     void titleGapFollowsTheTextSize()
     {
         QFETCH(bool, tv);
-        QFETCH(ui::DynamicTypeSize, textSize);
+        QFETCH(ui::TextSize, textSize);
         QFETCH(double, gap);
         QCOMPARE(DetailPageRules::titleGap(tv ? ui::ZaveloTheme::tv() : ui::ZaveloTheme::phone(), textSize), gap);
     }

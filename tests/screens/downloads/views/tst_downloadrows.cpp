@@ -49,7 +49,7 @@ MeasuredLayout {
         color: root.ZaveloEnvironment.theme.canvas
     }
 
-    DownloadsEditingModifier {
+    DownloadsEditingScope {
         id: editing
         objectName: "editing"
         anchors.fill: parent

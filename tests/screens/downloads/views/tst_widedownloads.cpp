@@ -52,7 +52,7 @@ MeasuredLayout {
         }
     }
 
-    DownloadsEditingModifier {
+    DownloadsEditingScope {
         objectName: "editing"
         anchors.fill: parent
         showsButton: root.downloads.hasRecords

@@ -42,7 +42,7 @@ MeasuredLayout {
 
     Rectangle { anchors.fill: parent; color: root.ZaveloEnvironment.theme.canvas }
 
-    DownloadsEditingModifier {
+    DownloadsEditingScope {
         objectName: "editing"
         anchors.fill: parent
         showsButton: true

@@ -71,7 +71,7 @@ Rectangle {
             objectName: "episodeCard"
             Accessible.name: "Episode"
             contentItem: ItemPoster { store: root.store; item: root.episode; episodeStyle: true }
-            ItemContextModifier { actions: root.actions; item: root.episode; place: ItemMenu.Place.home }
+            ItemContextMenuArea { actions: root.actions; item: root.episode; place: ItemMenu.Place.home }
         }
     }
 
@@ -510,7 +510,7 @@ Rectangle {
         x: 24; y: 24
         Accessible.name: "Season"
         contentItem: ItemPoster { store: root.store; item: root.season }
-        ItemContextModifier { actions: root.actions; item: root.season; place: root.place }
+        ItemContextMenuArea { actions: root.actions; item: root.season; place: root.place }
     }
 }
 )"),

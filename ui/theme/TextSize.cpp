@@ -1,4 +1,4 @@
-#include "ui/theme/DynamicTypeSize.h"
+#include "ui/theme/TextSize.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr int sizeCount = 12;
-constexpr int largeIndex = static_cast<int>(DynamicTypeSize::large);
+constexpr int largeIndex = static_cast<int>(TextSize::large);
 
 // Point sizes of each text style from xSmall to accessibility5, as the mobile platform publishes them; one
 // point is one logical pixel here.
@@ -25,17 +25,17 @@ constexpr std::array<std::array<double, sizeCount>, 7> styleSizes{{
 
 } // namespace
 
-bool isAccessibilitySize(DynamicTypeSize size)
+bool isAccessibilitySize(TextSize size)
 {
-    return size >= DynamicTypeSize::accessibility1;
+    return size >= TextSize::accessibility1;
 }
 
-double textStyleSize(ZaveloTextStyle style, DynamicTypeSize size)
+double textStyleSize(ZaveloTextStyle style, TextSize size)
 {
     return styleSizes[static_cast<std::size_t>(style)][static_cast<std::size_t>(size)];
 }
 
-double textStyleFactor(ZaveloTextStyle style, DynamicTypeSize size)
+double textStyleFactor(ZaveloTextStyle style, TextSize size)
 {
     const auto &row = styleSizes[static_cast<std::size_t>(style)];
     return row[static_cast<std::size_t>(size)] / row[largeIndex];

@@ -9,11 +9,11 @@
 namespace zavelo::ui
 {
 
-namespace DynamicTypeSizeNamespace
+namespace TextSizeNamespace
 {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(DynamicTypeSize)
-enum class DynamicTypeSize {
+QML_NAMED_ELEMENT(TextSize)
+enum class TextSize {
     xSmall,
     small,
     medium,
@@ -27,17 +27,17 @@ enum class DynamicTypeSize {
     accessibility4,
     accessibility5,
 };
-Q_ENUM_NS(DynamicTypeSize)
-} // namespace DynamicTypeSizeNamespace
-using DynamicTypeSizeNamespace::DynamicTypeSize;
+Q_ENUM_NS(TextSize)
+} // namespace TextSizeNamespace
+using TextSizeNamespace::TextSize;
 
 /// True for the five accessibility sizes.
-bool isAccessibilitySize(DynamicTypeSize size);
+bool isAccessibilitySize(TextSize size);
 
 /// The size in logical pixels of a text style at a text size.
-double textStyleSize(ZaveloTextStyle style, DynamicTypeSize size);
+double textStyleSize(ZaveloTextStyle style, TextSize size);
 
 /// How much larger a text style is at `size` than at the default size.
-double textStyleFactor(ZaveloTextStyle style, DynamicTypeSize size);
+double textStyleFactor(ZaveloTextStyle style, TextSize size);
 
 } // namespace zavelo::ui
