@@ -172,15 +172,16 @@ void AppHarness::key(const QString &name) const
 bool AppHarness::keyUntilSeen(const QString &name) const
 {
     // A second press of a key that was taken moves on a second time (Tab to the next control): on a busy machine
-    // the window may take seconds to show the first.
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    // the window may take seconds to show the first, and a Tab pressed again too soon left the focus past the
+    // control the scenario goes on with. So each press has long to show before the key is pressed again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const auto before = windowFrame();
         key(name);
         if (QTest::qWaitFor(
                 [&] {
                     return windowFrame() != before;
                 },
-                5000))
+                15000))
             return true;
     }
     return false;
