@@ -2,8 +2,11 @@
 
 #include "ui/resources/ZaveloFonts.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +65,10 @@ ViewHarness::ViewHarness(QSize size)
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_window->resize(size);
     m_window->setColor(Qt::black);
+    // The display's pointer stays wherever an earlier test on it left it; inside the new window it would hover a
+    // control, and a screenshot of a view at rest would show that control hovered. Tests that hover move it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen->geometry().bottomRight());
     m_window->show();
     m_window->requestActivate();
     if (!QTest::qWaitForWindowActive(m_window.get()))
