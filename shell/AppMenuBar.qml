@@ -32,9 +32,9 @@ MenuBar {
             background: Rectangle {
                 implicitWidth: 240
                 radius: root.theme.cardGap / 2
-                color: root.theme.roleColor(ColorRole.ColorRole.panel)
+                color: root.theme.roleColor(ColorRole.Panel)
                 border.width: 1
-                border.color: root.theme.roleColor(ColorRole.ColorRole.outline)
+                border.color: root.theme.roleColor(ColorRole.Outline)
             }
         }
     }
@@ -45,11 +45,11 @@ MenuBar {
         contentItem: Text {
             text: title.text
             textFormat: Text.PlainText
-            color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+            color: root.theme.roleColor(ColorRole.ContentPrimary)
         }
 
         background: Rectangle {
-            color: title.highlighted ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+            color: title.highlighted ? root.theme.roleColor(ColorRole.Control) : "transparent"
         }
     }
 
@@ -63,6 +63,6 @@ MenuBar {
 
     background: Rectangle {
         implicitHeight: 28
-        color: root.theme.roleColor(ColorRole.ColorRole.surface)
+        color: root.theme.roleColor(ColorRole.Surface)
     }
 }

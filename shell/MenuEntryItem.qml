@@ -19,8 +19,8 @@ MenuItem {
 
     readonly property string menuName: root.model.menu
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property color textColor: root.enabled ? root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-                                                    : root.theme.roleColor(ColorRole.ColorRole.contentDisabled)
+    readonly property color textColor: root.enabled ? root.theme.roleColor(ColorRole.ContentPrimary)
+                                                    : root.theme.roleColor(ColorRole.ContentDisabled)
 
     objectName: "menuEntry." + root.title
     enabled: root.model.enabled
@@ -51,7 +51,7 @@ MenuItem {
             // The first shortcut is always written out; a standard key only backs it up.
             text: typeof root.sequences[0] === "string" ? root.sequences[0] : ""
             textFormat: Text.PlainText
-            color: root.theme.roleColor(ColorRole.ColorRole.contentSecondary)
+            color: root.theme.roleColor(ColorRole.ContentSecondary)
         }
 
         Rectangle {
@@ -59,12 +59,12 @@ MenuItem {
             width: parent.width
             height: 1
             visible: root.divider
-            color: root.theme.roleColor(ColorRole.ColorRole.outline)
+            color: root.theme.roleColor(ColorRole.Outline)
         }
     }
 
     background: Rectangle {
-        color: root.highlighted && !root.divider ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+        color: root.highlighted && !root.divider ? root.theme.roleColor(ColorRole.Control) : "transparent"
     }
 
     onTriggered: root.commands.trigger(root.index)

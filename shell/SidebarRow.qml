@@ -49,7 +49,7 @@ Rectangle {
         text: root.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize)
+        font: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
         color: root.controller.label
     }
 

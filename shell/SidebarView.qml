@@ -47,7 +47,7 @@ Item {
         objectName: "sidebarBackground"
         width: root.expandedWidth
         height: parent.height
-        color: root.theme.roleColor(ColorRole.ColorRole.surface)
+        color: root.theme.roleColor(ColorRole.Surface)
     }
 
     // Below the toolbar row, which is drawn over the top of the window's content.

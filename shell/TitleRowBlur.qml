@@ -85,14 +85,14 @@ Item {
         Rectangle {
             width: parent.width
             height: root.row
-            color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+            color: root.theme.roleColor(ColorRole.Canvas)
         }
 
         Rectangle {
             width: parent.width
             height: root.theme.macTitleRowBlur.feather
             gradient: Gradient {
-                GradientStop { position: 0; color: root.theme.roleColor(ColorRole.ColorRole.canvas) }
+                GradientStop { position: 0; color: root.theme.roleColor(ColorRole.Canvas) }
                 GradientStop { position: 1; color: "transparent" }
             }
         }

@@ -40,8 +40,8 @@ AbstractButton {
             height: parent.implicitHeight
             sourceSize: Qt.size(width, height)
             source: root.symbolName.length > 0 ? ZaveloSymbols.source(root.symbolName) : ""
-            color: root.enabled ? root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-                                : root.theme.roleColor(ColorRole.ColorRole.contentDisabled)
+            color: root.enabled ? root.theme.roleColor(ColorRole.ContentPrimary)
+                                : root.theme.roleColor(ColorRole.ContentDisabled)
         }
 
         Text {
@@ -50,16 +50,16 @@ AbstractButton {
             visible: root.title.length > 0
             text: root.title
             textFormat: Text.PlainText
-            font: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize)
-            color: root.enabled ? root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-                                : root.theme.roleColor(ColorRole.ColorRole.contentDisabled)
+            font: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
+            color: root.enabled ? root.theme.roleColor(ColorRole.ContentPrimary)
+                                : root.theme.roleColor(ColorRole.ContentDisabled)
         }
     }
 
     background: Rectangle {
         radius: height / 2
-        color: root.down ? root.theme.roleColor(ColorRole.ColorRole.control) : "transparent"
+        color: root.down ? root.theme.roleColor(ColorRole.Control) : "transparent"
         border.width: root.visualFocus ? 2 : 0
-        border.color: root.theme.roleColor(ColorRole.ColorRole.accent)
+        border.color: root.theme.roleColor(ColorRole.Accent)
     }
 }

@@ -17,9 +17,9 @@ SidebarRowColors sidebarColors()
 {
     using ui::ColorRole;
     const auto theme = ui::ZaveloTheme::phone();
-    return {theme.roleColor(ColorRole::macSidebarSelection),
-            theme.roleColor(ColorRole::accentTint),
-            theme.roleColor(ColorRole::contentPrimary)};
+    return {theme.roleColor(ColorRole::MacSidebarSelection),
+            theme.roleColor(ColorRole::AccentTint),
+            theme.roleColor(ColorRole::ContentPrimary)};
 }
 
 } // namespace

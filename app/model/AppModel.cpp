@@ -176,7 +176,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     }
 
     SignInModelSetup signIn;
-    signIn.platform = ZaveloPlatform::phone;
+    signIn.platform = ZaveloPlatform::Phone;
     signIn.device = SignInDevice::mac;
     signIn.quickConnectPollInterval = Duration::seconds(2);
     signIn.pause = [clock](Duration duration) {

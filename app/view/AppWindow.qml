@@ -26,7 +26,7 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
 
     WindowContent {
         id: content

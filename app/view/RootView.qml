@@ -34,7 +34,7 @@ Item {
     Rectangle {
         objectName: "canvas"
         anchors.fill: parent
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
     }
 
     Item {
@@ -61,7 +61,7 @@ Item {
                 active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel
                 sourceComponent: MessagePanel {
                     objectName: "offlinePanel"
-                    mark: ZavePose.ZavePose.offline
+                    mark: ZavePose.Offline
                     title: root.app.offlineMessage
                     detail: root.rootModel.offlineDetail
                     actionTitle: RootTexts.tryAgain

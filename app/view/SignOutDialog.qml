@@ -29,12 +29,12 @@ Dialog {
     // The panel colour is translucent; the canvas under it keeps the content below from showing through.
     background: Rectangle {
         radius: root.theme.cardGap * 2
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: root.theme.roleColor(ColorRole.ColorRole.panel)
+            color: root.theme.roleColor(ColorRole.Panel)
         }
     }
 
@@ -49,7 +49,7 @@ Dialog {
             objectName: "signOutQuestion"
             Layout.fillWidth: true
             text: RootTexts.signOutQuestion
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading
         }
@@ -59,7 +59,7 @@ Dialog {
             Layout.fillWidth: true
             visible: root.rootModel.signOutMessage.length > 0
             text: root.rootModel.signOutMessage
-            color: ColorRole.ColorRole.contentSecondary
+            color: ColorRole.ContentSecondary
             horizontalAlignment: Text.AlignHCenter
         }
 
@@ -81,7 +81,7 @@ Dialog {
                 id: cancelButton
                 objectName: "cancelSignOutButton"
                 title: RootTexts.cancel
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
                 onActivated: root.close()
             }
         }

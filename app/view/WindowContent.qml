@@ -22,19 +22,19 @@ Page {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    palette.window: root.theme.roleColor(ColorRole.ColorRole.surface)
-    palette.windowText: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-    palette.base: root.theme.roleColor(ColorRole.ColorRole.panel)
-    palette.text: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-    palette.button: root.theme.roleColor(ColorRole.ColorRole.control)
-    palette.buttonText: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-    palette.highlight: root.theme.roleColor(ColorRole.ColorRole.selection)
-    palette.highlightedText: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-    palette.light: root.theme.roleColor(ColorRole.ColorRole.panel)
-    palette.mid: root.theme.roleColor(ColorRole.ColorRole.outline)
-    palette.dark: root.theme.roleColor(ColorRole.ColorRole.canvas)
-    palette.toolTipBase: root.theme.roleColor(ColorRole.ColorRole.panel)
-    palette.toolTipText: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+    palette.window: root.theme.roleColor(ColorRole.Surface)
+    palette.windowText: root.theme.roleColor(ColorRole.ContentPrimary)
+    palette.base: root.theme.roleColor(ColorRole.Panel)
+    palette.text: root.theme.roleColor(ColorRole.ContentPrimary)
+    palette.button: root.theme.roleColor(ColorRole.Control)
+    palette.buttonText: root.theme.roleColor(ColorRole.ContentPrimary)
+    palette.highlight: root.theme.roleColor(ColorRole.Selection)
+    palette.highlightedText: root.theme.roleColor(ColorRole.ContentPrimary)
+    palette.light: root.theme.roleColor(ColorRole.Panel)
+    palette.mid: root.theme.roleColor(ColorRole.Outline)
+    palette.dark: root.theme.roleColor(ColorRole.Canvas)
+    palette.toolTipBase: root.theme.roleColor(ColorRole.Panel)
+    palette.toolTipText: root.theme.roleColor(ColorRole.ContentPrimary)
 
     header: AppMenuBar {
         objectName: "menuBar"
@@ -42,7 +42,7 @@ Page {
     }
 
     background: Rectangle {
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
     }
 
     Instantiator {

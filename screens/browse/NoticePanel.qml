@@ -37,7 +37,7 @@ ZaveloSurface {
                             detail.visible ? detail.implicitWidth : 0, button.implicitWidth)
                    + root.leftPadding + root.rightPadding
     implicitHeight: column.implicitHeight + root.topPadding + root.bottomPadding
-    role: ColorRole.ColorRole.panel
+    role: ColorRole.Panel
     leftPadding: root.insets.leading
     rightPadding: root.insets.trailing
     topPadding: root.insets.top
@@ -56,7 +56,7 @@ ZaveloSurface {
             id: mark
             objectName: "noticeMark"
             visible: root.mark !== undefined
-            pose: root.mark === undefined ? ZavePose.ZavePose.play : root.mark
+            pose: root.mark === undefined ? ZavePose.Play : root.mark
         }
 
         ZaveloLabel {
@@ -64,7 +64,7 @@ ZaveloSurface {
             objectName: "noticeTitle"
             width: root.availableWidth
             text: root.title
-            font: FontRole.FontRole.title
+            font: FontRole.Title
             Accessible.role: Accessible.Heading
         }
 
@@ -74,8 +74,8 @@ ZaveloSurface {
             visible: root.hasDetail
             width: root.availableWidth
             text: root.hasDetail ? root.detail : ""
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Caption
+            color: ColorRole.ContentSecondary
         }
 
         ZaveloButton {
@@ -83,7 +83,7 @@ ZaveloSurface {
             objectName: "noticeButton"
             width: root.fillsWidth ? root.availableWidth : button.implicitWidth
             title: root.actionTitle
-            emphasis: Emphasis.Emphasis.primary
+            emphasis: Emphasis.Primary
             holdsAccent: root.theme.primaryHoldsAccent
             fillsWidth: root.fillsWidth
             onActivated: root.action()

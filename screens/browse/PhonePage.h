@@ -12,7 +12,7 @@ namespace PhonePageNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(PhonePage)
 /// The page at the bottom of a place's stack; `none` for a place whose page cannot be made.
-enum class PhonePage { home, library, liveTV, downloads, none };
+enum class PhonePage { Home, Library, LiveTV, Downloads, None };
 Q_ENUM_NS(PhonePage)
 } // namespace PhonePageNamespace
 using PhonePageNamespace::PhonePage;

@@ -28,7 +28,7 @@ Item {
         x: root.margin
         width: root.width - 2 * root.margin
         height: root.height
-        role: ColorRole.ColorRole.panel
+        role: ColorRole.Panel
         leftPadding: root.theme.panelInsets.leading
         rightPadding: root.theme.panelInsets.trailing
         topPadding: root.theme.panelInsets.top

@@ -39,16 +39,16 @@ PhonePlace libraryPlace(const Destination &destination, const QList<Library> &li
     if (destination.kind == Destination::Kind::liveTV)
         return {destination,
                 PhoneTexts::liveTV(),
-                symbolName(ui::ZaveloSymbol::liveTV),
-                hasLiveModel ? PhonePage::liveTV : PhonePage::none};
+                symbolName(ui::ZaveloSymbol::LiveTV),
+                hasLiveModel ? PhonePage::LiveTV : PhonePage::None};
     for (const auto &library : libraries) {
         if (library.id == destination.library)
             return {destination,
                     library.name,
                     symbolName(ui::librarySymbol(iconKind(library.kind))),
-                    PhonePage::library};
+                    PhonePage::Library};
     }
-    return {destination, {}, {}, PhonePage::none};
+    return {destination, {}, {}, PhonePage::None};
 }
 
 } // namespace
@@ -59,7 +59,7 @@ QList<PhonePlace> phonePlaces(const QList<Destination> &libraryDestinations,
                               bool hasDownloads)
 {
     QList<PhonePlace> places{
-        {Destination::home(), PhoneTexts::home(), symbolName(ui::ZaveloSymbol::home), PhonePage::home}};
+        {Destination::home(), PhoneTexts::home(), symbolName(ui::ZaveloSymbol::Home), PhonePage::Home}};
     for (const auto &destination : libraryDestinations) {
         // Only libraries and Live TV are listed there; a stray home or downloads entry has no place of its own.
         if (destination.kind == Destination::Kind::library || destination.kind == Destination::Kind::liveTV)
@@ -68,8 +68,8 @@ QList<PhonePlace> phonePlaces(const QList<Destination> &libraryDestinations,
     if (hasDownloads)
         places.append({Destination::downloads(),
                        PhoneTexts::downloads(),
-                       symbolName(ui::ZaveloSymbol::download),
-                       PhonePage::downloads});
+                       symbolName(ui::ZaveloSymbol::Download),
+                       PhonePage::Downloads});
     return places;
 }
 

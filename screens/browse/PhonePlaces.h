@@ -17,7 +17,7 @@ struct PhonePlace {
     QString title;
     /// A symbol image name; empty when the row has no label.
     QString symbol;
-    PhonePage page = PhonePage::none;
+    PhonePage page = PhonePage::None;
 
     friend bool operator==(const PhonePlace &, const PhonePlace &) = default;
 };

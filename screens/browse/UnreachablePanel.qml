@@ -10,7 +10,7 @@ NoticePanel {
 
     signal retry
 
-    mark: ZavePose.ZavePose.offline
+    mark: ZavePose.Offline
     title: StatePanelTexts.unreachableTitle
     detail: StatePanelTexts.unreachableDetail
     actionTitle: StatePanelTexts.tryAgain

@@ -25,8 +25,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, root.width - root.theme.actionGap - button.width)
         text: StatePanelTexts.unreachableTitle
-        font: FontRole.FontRole.headline
-        color: ColorRole.ColorRole.contentOnMedia
+        font: FontRole.Headline
+        color: ColorRole.ContentOnMedia
     }
 
     ZaveloButton {
@@ -37,7 +37,7 @@ Item {
         width: button.implicitWidth
         height: button.implicitHeight
         title: StatePanelTexts.tryAgain
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         onActivated: root.retry()
     }
 

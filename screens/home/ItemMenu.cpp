@@ -19,7 +19,7 @@ actions(const Item &item, Place place, std::optional<ui::DownloadButtonState> do
     switch (item.kind) {
     case ItemKind::collection:
     case ItemKind::folder:
-        if (platform == ZaveloPlatform::phone)
+        if (platform == ZaveloPlatform::Phone)
             return {};
         return {watchedFlip(item)};
     case ItemKind::show:
@@ -44,7 +44,7 @@ actions(const Item &item, Place place, std::optional<ui::DownloadButtonState> do
     }
     if (place != Place::episodeList && item.kind == ItemKind::episode && item.seriesID)
         list.append(ItemMenuAction::goToShow);
-    if (download && (download->kind == ui::DownloadKind::idle || download->kind == ui::DownloadKind::failed))
+    if (download && (download->kind == ui::DownloadKind::Idle || download->kind == ui::DownloadKind::Failed))
         list.append(ItemMenuAction::download);
     return list;
 }
@@ -54,7 +54,7 @@ bool hasMenu(ItemKind kind, Place place, ZaveloPlatform platform)
     switch (kind) {
     case ItemKind::collection:
     case ItemKind::folder:
-        return platform != ZaveloPlatform::phone;
+        return platform != ZaveloPlatform::Phone;
     case ItemKind::season:
         return place != Place::browse;
     case ItemKind::movie:

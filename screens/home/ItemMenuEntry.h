@@ -19,7 +19,7 @@ struct ItemMenuEntry {
 public:
     ItemMenuAction action = ItemMenuAction::markWatched;
     QString title;
-    ui::ZaveloSymbol symbol = ui::ZaveloSymbol::watched;
+    ui::ZaveloSymbol symbol = ui::ZaveloSymbol::Watched;
 
     int actionValue() const
     {

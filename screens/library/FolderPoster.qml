@@ -14,5 +14,5 @@ PosterCard {
     title: ItemCards.content(root.item, undefined, false).name
     subtitle: LibraryPageTexts.folderSubtitle(root.item)
     reservesSubtitle: true
-    placeholderSymbol: ZaveloSymbol.ZaveloSymbol.folder
+    placeholderSymbol: ZaveloSymbol.Folder
 }

@@ -41,7 +41,7 @@ FolderRowContent folderRowContent(const Item &item)
     content.title = item.name;
     content.caption = libraryCardCaption(item);
     if (item.kind == ItemKind::folder) {
-        content.placeholderSymbol = ui::ZaveloSymbol::folder;
+        content.placeholderSymbol = ui::ZaveloSymbol::Folder;
         return content;
     }
     content.showsPicture = true;
@@ -52,7 +52,7 @@ FolderRowContent folderRowContent(const Item &item)
     else if (item.userData.unplayedCount && *item.userData.unplayedCount >= 1)
         content.badge = ui::BadgeContent::counting(*item.userData.unplayedCount);
     if (!hasRowPicture(item))
-        content.placeholderSymbol = ui::ZaveloSymbol::videos;
+        content.placeholderSymbol = ui::ZaveloSymbol::Videos;
     content.resuming = item.userData.position.value_or(Duration{}) > Duration{};
     content.playable = item.kind == ItemKind::movie || item.kind == ItemKind::video || item.kind == ItemKind::episode;
     return content;

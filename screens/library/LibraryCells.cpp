@@ -8,10 +8,10 @@ namespace zavelo
 LibraryList libraryList(bool librarySource, LibraryView view)
 {
     if (librarySource && view == LibraryView::categories)
-        return LibraryList::genres;
+        return LibraryList::Genres;
     if (librarySource && view == LibraryView::collections)
-        return LibraryList::collections;
-    return LibraryList::slots;
+        return LibraryList::Collections;
+    return LibraryList::Slots;
 }
 
 Item personPictureItem(const QString &personID, const QString &name, const std::optional<QString> &imageTag)

@@ -17,7 +17,7 @@ namespace LibraryListNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(LibraryList)
 /// Which list a library grid lays out.
-enum class LibraryList { slots, collections, genres };
+enum class LibraryList { Slots, Collections, Genres };
 Q_ENUM_NS(LibraryList)
 } // namespace LibraryListNamespace
 using LibraryListNamespace::LibraryList;

@@ -21,7 +21,7 @@ GridView {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     required property int list
     readonly property bool accessible: root.ZaveloEnvironment.accessibilityTextSize
-    readonly property int columns: root.list === LibraryList.LibraryList.genres
+    readonly property int columns: root.list === LibraryList.Genres
                                    ? root.ZaveloEnvironment.layout.categoryColumns(root.theme, root.accessible)
                                    : root.ZaveloEnvironment.layout.posterColumns(root.theme, root.accessible)
     readonly property real gap: root.theme.itemGap
@@ -29,15 +29,15 @@ GridView {
 
     objectName: "libraryContent"
     cellWidth: root.width / root.columns
-    cellHeight: (root.list === LibraryList.LibraryList.genres ? genreProbe.implicitHeight : posterProbe.implicitHeight)
+    cellHeight: (root.list === LibraryList.Genres ? genreProbe.implicitHeight : posterProbe.implicitHeight)
                 + root.gap
     boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: false
     keyNavigationEnabled: false
-    model: root.list === LibraryList.LibraryList.genres ? root.grid.genreList
-         : root.list === LibraryList.LibraryList.collections ? root.grid.collectionList : root.grid.slotList
-    delegate: root.list === LibraryList.LibraryList.genres ? genreCell
-            : root.list === LibraryList.LibraryList.collections ? collectionCell : slotCell
+    model: root.list === LibraryList.Genres ? root.grid.genreList
+         : root.list === LibraryList.Collections ? root.grid.collectionList : root.grid.slotList
+    delegate: root.list === LibraryList.Genres ? genreCell
+            : root.list === LibraryList.Collections ? collectionCell : slotCell
 
     ScrollBar.vertical: ScrollBar {
         objectName: "libraryScrollBar"
@@ -49,7 +49,7 @@ GridView {
         visible: false
         width: root.cardWidth
         fillsWidth: true
-        reservesSubtitle: root.list === LibraryList.LibraryList.collections || root.grid.holdsFolders
+        reservesSubtitle: root.list === LibraryList.Collections || root.grid.holdsFolders
                           || root.grid.listsFolders
     }
 

@@ -74,7 +74,7 @@ QStringList LibraryControlsRules::layoutTitles()
 
 QVariantList LibraryControlsRules::layoutSymbols()
 {
-    return {int(ui::ZaveloSymbol::layoutList), int(ui::ZaveloSymbol::layoutPosters)};
+    return {int(ui::ZaveloSymbol::LayoutList), int(ui::ZaveloSymbol::LayoutPosters)};
 }
 
 } // namespace zavelo

@@ -15,14 +15,14 @@ PhonePanel {
         objectName: "emptyText"
         width: parent.width
         text: LibraryPageTexts.nothingHere
-        font: FontRole.FontRole.title
+        font: FontRole.Title
     }
 
     ActionButton {
         objectName: "showAllButton"
         visible: LibraryCells.offersShowAll(root.grid.offersFilter, root.grid.filter)
         title: LibraryPageTexts.showAll
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         fillsWidth: true
         onActivated: root.grid.pickFilter(0)
     }

@@ -31,8 +31,8 @@ Column {
             text: root.grid.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font: root.theme.font(FontRole.FontRole.display, root.ZaveloEnvironment.textSize)
-            color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+            font: root.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)
+            color: root.theme.roleColor(ColorRole.ContentPrimary)
             Accessible.role: Accessible.Heading
             Accessible.name: root.grid.title
         }
@@ -61,8 +61,8 @@ Column {
         width: root.width
         visible: text !== ""
         text: root.grid.overview ?? ""
-        font: FontRole.FontRole.body
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Body
+        color: ColorRole.ContentSecondary
     }
 
     UnreachablePanel {

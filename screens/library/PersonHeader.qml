@@ -39,8 +39,8 @@ Item {
             text: root.model.name
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: root.theme.font(FontRole.FontRole.display, root.ZaveloEnvironment.textSize)
-            color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+            font: root.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)
+            color: root.theme.roleColor(ColorRole.ContentPrimary)
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

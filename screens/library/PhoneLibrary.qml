@@ -25,9 +25,9 @@ Rectangle {
     readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: root.grid.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.large
+    ScreenTitle.style: ZaveloTitleStyle.Large
 
     Component.onCompleted: if (root.visible) root.grid.appear()
     Component.onDestruction: root.grid.leave()
@@ -71,8 +71,8 @@ Rectangle {
         anchors.rightMargin: root.theme.screenHorizontal - root.trailingGap
         active: root.shown === GridStates.State.grid
         sourceComponent: root.grid.showsFolderList ? folderList
-                       : root.list === LibraryList.LibraryList.genres ? genreContent
-                       : root.list === LibraryList.LibraryList.collections ? collectionContent : slotContent
+                       : root.list === LibraryList.Genres ? genreContent
+                       : root.list === LibraryList.Collections ? collectionContent : slotContent
     }
 
     Component {
@@ -91,7 +91,7 @@ Rectangle {
         id: slotContent
 
         LibraryContent {
-            list: LibraryList.LibraryList.slots
+            list: LibraryList.Slots
             browse: root.browse
             grid: root.grid
             actions: root.browse.itemActions
@@ -104,7 +104,7 @@ Rectangle {
         id: collectionContent
 
         LibraryContent {
-            list: LibraryList.LibraryList.collections
+            list: LibraryList.Collections
             browse: root.browse
             grid: root.grid
             actions: root.browse.itemActions
@@ -117,7 +117,7 @@ Rectangle {
         id: genreContent
 
         LibraryContent {
-            list: LibraryList.LibraryList.genres
+            list: LibraryList.Genres
             browse: root.browse
             grid: root.grid
             actions: root.browse.itemActions

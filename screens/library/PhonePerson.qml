@@ -18,9 +18,9 @@ Rectangle {
     readonly property int shown: root.model.state
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: root.model.name
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     Component.onCompleted: if (root.visible) root.model.appear()
     Component.onDestruction: root.model.leave()
@@ -110,7 +110,7 @@ Rectangle {
                         objectName: "personEmptyText"
                         width: parent.width
                         text: LibraryPageTexts.personEmpty(root.model.name)
-                        font: FontRole.FontRole.title
+                        font: FontRole.Title
                     }
                 }
 

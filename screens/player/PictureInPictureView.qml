@@ -55,14 +55,14 @@ Window {
         ZaveloButton {
             objectName: "pictureInPicturePlayPause"
             title: root.box.transport.paused ? PlayerTexts.play : PlayerTexts.pause
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.box.transport.togglePause()
         }
 
         ZaveloButton {
             objectName: "backToTheApp"
             title: PlayerTexts.backToTheApp
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.pictureInPicture.backToApp()
         }
     }

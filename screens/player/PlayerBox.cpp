@@ -295,7 +295,7 @@ void PlayerBox::playNext()
 
 void PlayerBox::cardInteracted()
 {
-    if (m_platform == ZaveloPlatform::phone && m_actions.stopByUser)
+    if (m_platform == ZaveloPlatform::Phone && m_actions.stopByUser)
         m_actions.stopByUser();
 }
 

@@ -18,9 +18,9 @@ QVariant pose(MessagePanelContent::Mark mark)
     case MessagePanelContent::Mark::none:
         return {};
     case MessagePanelContent::Mark::offline:
-        return QVariant::fromValue(int(ui::ZavePose::offline));
+        return QVariant::fromValue(int(ui::ZavePose::Offline));
     case MessagePanelContent::Mark::cannotPlay:
-        return QVariant::fromValue(int(ui::ZavePose::cannotPlay));
+        return QVariant::fromValue(int(ui::ZavePose::CannotPlay));
     }
     return {};
 }
@@ -65,7 +65,7 @@ PlayerOverlayFields PlayerOverlayFields::of(const std::optional<OverlayContent> 
     PlayerOverlayFields fields;
     if (!overlay)
         return fields;
-    const bool phone = platform == ZaveloPlatform::phone;
+    const bool phone = platform == ZaveloPlatform::Phone;
     fields.shown = true;
     fields.showsCloseButton = overlay->showsCloseButton && phone;
     fields.closesOnTap = overlay->closesOnTap && phone;

@@ -25,7 +25,7 @@ Row {
     ZaveloLabel {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentOnMedia
+        font: FontRole.Caption
+        color: ColorRole.ContentOnMedia
     }
 }

@@ -89,7 +89,7 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
     ending.trackTarget = [session]() -> std::unique_ptr<TrackChangeTarget> {
         return std::make_unique<SessionTrackTarget>(session());
     };
-    ending.phone = m_setup.platform == ZaveloPlatform::phone;
+    ending.phone = m_setup.platform == ZaveloPlatform::Phone;
     m_model = std::make_unique<PlayerEndingModel>(std::move(ending));
 
     const QPointer<PlayerEndingModel> model(m_model.get());

@@ -47,7 +47,7 @@ public:
         std::function<void(const QString &)> log;
         /// Where the Close command finds this screen while it is shown; may be null.
         PlayerMenuCloseSlot *menuCloseSlot = nullptr;
-        ZaveloPlatform platform = ZaveloPlatform::phone;
+        ZaveloPlatform platform = ZaveloPlatform::Phone;
         Duration chromeHold = Duration::seconds(3);
     };
 

@@ -32,7 +32,7 @@ Activated {
 
         ZaveloSymbolView {
             anchors.centerIn: parent
-            symbol: ZaveloSymbol.ZaveloSymbol.tracksMenu
+            symbol: ZaveloSymbol.TracksMenu
         }
     }
 

@@ -42,7 +42,7 @@ Rectangle {
         ZaveloButton {
             objectName: "playPauseButton"
             title: root.transport.paused ? PlayerTexts.play : PlayerTexts.pause
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             enabled: root.acts
             onActivated: root.transport.togglePause()
         }
@@ -50,8 +50,8 @@ Rectangle {
         ZaveloLabel {
             objectName: "positionText"
             text: root.transport.positionText
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentOnMedia
+            font: FontRole.Caption
+            color: ColorRole.ContentOnMedia
         }
 
         Slider {
@@ -70,14 +70,14 @@ Rectangle {
         ZaveloLabel {
             objectName: "durationText"
             text: root.transport.durationText
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentOnMedia
+            font: FontRole.Caption
+            color: ColorRole.ContentOnMedia
         }
 
         ZaveloButton {
             objectName: "muteButton"
             title: root.transport.muted ? PlayerTexts.unmute : PlayerTexts.mute
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             enabled: root.acts
             onActivated: root.transport.toggleMute()
         }
@@ -102,7 +102,7 @@ Rectangle {
         ZaveloButton {
             objectName: "pictureInPictureButton"
             title: PlayerTexts.pictureInPicture
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             visible: root.box.pictureInPicture.available
             onActivated: root.box.pictureInPicture.start()
         }
@@ -110,7 +110,7 @@ Rectangle {
         ZaveloButton {
             objectName: "fullScreenButton"
             title: root.box.fullScreen ? PlayerTexts.exitFullScreen : PlayerTexts.enterFullScreen
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.box.toggleFullScreen()
         }
 

@@ -42,7 +42,7 @@ QString SettingsLibrariesContent::shownFooterText(ZaveloPlatform platform, bool 
 {
     if (!offersVideoLibraries)
         return {};
-    if (platform == ZaveloPlatform::phone)
+    if (platform == ZaveloPlatform::Phone)
         return QStringLiteral(
             "One library always stays shown. The tab bar follows this order. Downloads appears in "
             "the tab bar while something is downloaded.");
@@ -52,7 +52,7 @@ QString SettingsLibrariesContent::shownFooterText(ZaveloPlatform platform, bool 
 
 SettingsLibrariesContent SettingsLibrariesContent::build(const SettingsLibrariesState &state, ZaveloPlatform platform)
 {
-    const bool phone = platform == ZaveloPlatform::phone;
+    const bool phone = platform == ZaveloPlatform::Phone;
     SettingsLibrariesContent content;
     content.title = QStringLiteral("Libraries");
     content.shownHeader = QStringLiteral("Shown");

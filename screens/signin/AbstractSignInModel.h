@@ -24,7 +24,7 @@ enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQu
 /// What the sign-in model is built from.
 struct SignInModelSetup {
     QString address;
-    ZaveloPlatform platform = ZaveloPlatform::phone;
+    ZaveloPlatform platform = ZaveloPlatform::Phone;
     /// Absent: `iPhone` on the phone platform, `appleTV` on the television one.
     std::optional<SignInDevice> device;
     Duration quickConnectPollInterval = Duration::seconds(2);

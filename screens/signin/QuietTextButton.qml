@@ -20,7 +20,7 @@ Activated {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             text: root.title
-            color: ColorRole.ColorRole.contentSecondary
+            color: ColorRole.ContentSecondary
         }
     }
 }

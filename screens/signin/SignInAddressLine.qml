@@ -12,7 +12,7 @@ ZaveloLabel {
     objectName: "addressLine"
     visible: root.state.hasDisplayAddress
     text: root.state.displayAddress
-    font: FontRole.FontRole.metadata
-    color: ColorRole.ColorRole.contentSecondary
+    font: FontRole.Metadata
+    color: ColorRole.ContentSecondary
     Accessible.name: root.state.displayAddressLabel
 }

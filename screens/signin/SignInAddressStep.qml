@@ -28,7 +28,7 @@ ColumnLayout {
     ZaveloLabel {
         Layout.fillWidth: true
         text: SignInTexts.connectTitle
-        font: FontRole.FontRole.display
+        font: FontRole.Display
         horizontalAlignment: root.textAlignment
         Accessible.role: Accessible.Heading
     }
@@ -36,7 +36,7 @@ ColumnLayout {
     ZaveloLabel {
         Layout.fillWidth: true
         text: SignInTexts.connectCaption
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
         horizontalAlignment: root.textAlignment
     }
 
@@ -90,7 +90,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.model.showsLocalNetworkHint
         text: root.state.localNetworkAsk
-        symbol: ZaveloSymbol.ZaveloSymbol.localNetwork
+        symbol: ZaveloSymbol.LocalNetwork
         horizontalAlignment: root.textAlignment
     }
 

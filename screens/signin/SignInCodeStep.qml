@@ -29,7 +29,7 @@ ColumnLayout {
     ZaveloLabel {
         Layout.fillWidth: true
         text: SignInTexts.signInTitle
-        font: FontRole.FontRole.display
+        font: FontRole.Display
         horizontalAlignment: root.textAlignment
         Accessible.role: Accessible.Heading
     }
@@ -45,7 +45,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.model.rejectedToken
         text: SignInTexts.signInAgainReason
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
         horizontalAlignment: root.textAlignment
     }
 
@@ -74,7 +74,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.state.codeBlock === SignInScreenState.CodeBlock.code
         text: SignInTexts.codeCaption
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
         horizontalAlignment: root.textAlignment
     }
 
@@ -95,8 +95,8 @@ ColumnLayout {
             id: waiting
             anchors.verticalCenter: parent.verticalCenter
             text: SignInTexts.waitingForApproval
-            font: FontRole.FontRole.metadata
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Metadata
+            color: ColorRole.ContentSecondary
         }
     }
 
@@ -122,7 +122,7 @@ ColumnLayout {
         objectName: "usePasswordButton"
         Layout.alignment: root.itemAlignment
         title: root.state.usePasswordTitle
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         onActivated: root.controller.usePassword()
 
         SignInFocusLink {

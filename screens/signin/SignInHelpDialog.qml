@@ -34,7 +34,7 @@ Dialog {
 
     background: Rectangle {
         radius: root.theme.panelRadius
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
         border.color: root.theme.outline
         border.width: root.theme.outlineWidth
     }
@@ -50,7 +50,7 @@ Dialog {
             objectName: "helpTitle"
             anchors.centerIn: parent
             text: SignInTexts.helpTitle
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             Accessible.role: Accessible.Heading
         }
 
@@ -64,7 +64,7 @@ Dialog {
                 id: doneButton
                 objectName: "helpDoneButton"
                 title: SignInTexts.done
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
                 onActivated: root.close()
             }
         }

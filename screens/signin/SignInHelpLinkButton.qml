@@ -26,8 +26,8 @@ Activated {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
                 textFormat: Text.PlainText
-                font.family: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize).family
-                font.pixelSize: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize).pixelSize
+                font.family: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize).family
+                font.pixelSize: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize).pixelSize
                 font.underline: true
                 color: root.theme.contentPrimary
                 Accessible.ignored: true
@@ -38,7 +38,7 @@ Activated {
                 width: label.font.pixelSize
                 height: label.font.pixelSize
                 sourceSize: Qt.size(label.font.pixelSize, label.font.pixelSize)
-                source: ZaveloSymbols.symbolSource(ZaveloSymbol.ZaveloSymbol.externalLink)
+                source: ZaveloSymbols.symbolSource(ZaveloSymbol.ExternalLink)
                 color: root.theme.contentPrimary
                 Accessible.ignored: true
             }

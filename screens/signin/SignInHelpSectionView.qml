@@ -19,7 +19,7 @@ ColumnLayout {
         objectName: "helpSectionTitle"
         Layout.fillWidth: true
         text: root.section.title
-        font: FontRole.FontRole.title
+        font: FontRole.Title
         Accessible.role: Accessible.Heading
     }
 
@@ -38,7 +38,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: block.modelData.paragraph !== undefined
                 text: block.modelData.paragraph ?? ""
-                color: ColorRole.ColorRole.contentSecondary
+                color: ColorRole.ContentSecondary
             }
 
             Repeater {
@@ -55,14 +55,14 @@ ColumnLayout {
                     ZaveloLabel {
                         Layout.alignment: Qt.AlignTop
                         text: "•"
-                        color: ColorRole.ColorRole.contentSecondary
+                        color: ColorRole.ContentSecondary
                         Accessible.ignored: true
                     }
 
                     ZaveloLabel {
                         Layout.fillWidth: true
                         text: bullet.modelData
-                        color: ColorRole.ColorRole.contentSecondary
+                        color: ColorRole.ContentSecondary
                     }
                 }
             }

@@ -47,7 +47,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: root.horizontalAlignment
-        font: root.theme.font(FontRole.FontRole.metadata, root.ZaveloEnvironment.textSize)
+        font: root.theme.font(FontRole.Metadata, root.ZaveloEnvironment.textSize)
         color: root.theme.contentSecondary
         Accessible.ignored: true
     }

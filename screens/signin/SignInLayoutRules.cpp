@@ -19,14 +19,14 @@ double topInset(const ui::ZaveloTheme &theme, bool welcome, double regionWidth, 
 
 double verticalPadding(const ui::ZaveloTheme &theme, bool welcome, const ui::ZaveloLayout &layout)
 {
-    if (welcome || theme.platform != ZaveloPlatform::phone || layout.isStackedFold())
+    if (welcome || theme.platform != ZaveloPlatform::Phone || layout.isStackedFold())
         return 0;
     return theme.screenHorizontal;
 }
 
 bool showsStepMark(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout)
 {
-    return theme.platform == ZaveloPlatform::phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
+    return theme.platform == ZaveloPlatform::Phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
 }
 
 double centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight)

@@ -12,7 +12,7 @@ SignInDevice deviceFor(const SignInModelSetup &setup)
 {
     if (setup.device)
         return *setup.device;
-    return setup.platform == ZaveloPlatform::tv ? SignInDevice::appleTV : SignInDevice::iPhone;
+    return setup.platform == ZaveloPlatform::TV ? SignInDevice::appleTV : SignInDevice::iPhone;
 }
 
 template<class T>
@@ -279,7 +279,7 @@ void SignInModel::setFoundURL(const std::optional<QUrl> &url)
 
 bool SignInModel::isLocal(const QUrl &url) const
 {
-    return m_platform == ZaveloPlatform::phone && !url.host().isEmpty()
+    return m_platform == ZaveloPlatform::Phone && !url.host().isEmpty()
         && ServerAddress::isLocalHost(url.host(QUrl::FullyEncoded).toLower());
 }
 
@@ -450,7 +450,7 @@ void SignInModel::returnToSavedServer(const QUrl &serverURL,
     setRejectedToken(reason == ReturnReason::rejectedToken);
     m_cameFromWelcome = false;
     m_retryOnActive = false;
-    setStep(m_platform == ZaveloPlatform::tv ? SignInStep::quickConnect : SignInStep::password);
+    setStep(m_platform == ZaveloPlatform::TV ? SignInStep::quickConnect : SignInStep::password);
 }
 
 Task<> SignInModel::trySavedServer(AccountFactory makeAccount)

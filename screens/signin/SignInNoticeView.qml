@@ -34,7 +34,7 @@ Item {
         width: root.glyphSide
         height: root.glyphSide
         sourceSize: Qt.size(root.glyphSide, root.glyphSide)
-        source: ZaveloSymbols.symbolSource(ZaveloSymbol.ZaveloSymbol.warning)
+        source: ZaveloSymbols.symbolSource(ZaveloSymbol.Warning)
         color: root.theme.destructive
         Accessible.ignored: true
     }
@@ -62,7 +62,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: root.textAlignment
-                font: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize)
+                font: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
                 color: root.theme.contentPrimary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: root.title
@@ -75,8 +75,8 @@ Item {
             Layout.leftMargin: root.textIndent
             visible: root.detail.length > 0
             text: root.detail
-            font: FontRole.FontRole.metadata
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Metadata
+            color: ColorRole.ContentSecondary
             horizontalAlignment: root.textAlignment
         }
 
@@ -86,7 +86,7 @@ Item {
             Layout.alignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
             visible: root.opensSettings
             title: root.settingsTitle
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.openSettings()
         }
     }

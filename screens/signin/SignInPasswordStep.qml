@@ -30,7 +30,7 @@ ColumnLayout {
     ZaveloLabel {
         Layout.fillWidth: true
         text: SignInTexts.signInTitle
-        font: FontRole.FontRole.display
+        font: FontRole.Display
         horizontalAlignment: root.textAlignment
         Accessible.role: Accessible.Heading
     }
@@ -61,7 +61,7 @@ ColumnLayout {
         Layout.alignment: root.itemAlignment
         visible: root.state.showsSavedServerRetry
         title: SignInTexts.tryAgain
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         onActivated: root.controller.tryAgainSaved()
 
         SignInFocusLink {
@@ -84,7 +84,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.model.rejectedToken
         text: SignInTexts.signInAgainReason
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
         horizontalAlignment: root.textAlignment
     }
 
@@ -179,7 +179,7 @@ ColumnLayout {
         Layout.alignment: root.itemAlignment
         visible: !root.model.quickConnectOff
         title: SignInTexts.useQuickConnect
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         onActivated: root.controller.useQuickConnect()
     }
 

@@ -28,7 +28,7 @@ MeasuredLayout {
 
     Rectangle {
         anchors.fill: parent
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
     }
 
     // Holds the keyboard focus while no control should: no field keeps it once an action started.

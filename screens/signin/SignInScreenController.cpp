@@ -86,7 +86,7 @@ void SignInScreenController::setChipPopped(bool popped)
 
 bool SignInScreenController::onTelevision() const
 {
-    return m_model && m_model->platform() == ZaveloPlatform::tv;
+    return m_model && m_model->platform() == ZaveloPlatform::TV;
 }
 
 bool SignInScreenController::columnCentred() const

@@ -17,7 +17,7 @@ Item {
 
     ZaveMark {
         anchors.fill: parent
-        pose: ZavePose.ZavePose.play
+        pose: ZavePose.Play
         appearance: 1
     }
 }

@@ -11,7 +11,7 @@ TextField {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    font: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+    font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
     color: root.theme.contentPrimary
     placeholderTextColor: root.theme.contentSecondary
     selectionColor: root.theme.fieldEdge

@@ -239,7 +239,7 @@ QString signInTitle()
 
 QString usePasswordInstead(ZaveloPlatform platform)
 {
-    return platform == ZaveloPlatform::tv ? QStringLiteral("Use a Password Instead")
+    return platform == ZaveloPlatform::TV ? QStringLiteral("Use a Password Instead")
                                           : QStringLiteral("Use a password instead");
 }
 

@@ -19,7 +19,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: root.theme.splashMarkSize
         Layout.preferredHeight: root.theme.splashMarkSize
-        pose: ZavePose.ZavePose.play
+        pose: ZavePose.Play
         appearance: 1
     }
 
@@ -32,14 +32,14 @@ ColumnLayout {
         objectName: "tagline"
         Layout.fillWidth: true
         text: root.controller.state.tagline
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
         horizontalAlignment: Text.AlignHCenter
     }
 
     ZaveloLabel {
         Layout.fillWidth: true
         text: SignInTexts.welcomeCaption
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
         horizontalAlignment: Text.AlignHCenter
     }
 

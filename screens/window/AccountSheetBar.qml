@@ -38,7 +38,7 @@ Item {
             objectName: "accountBack"
             visible: root.showsBack
             title: PhoneTexts.back
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.back()
         }
 
@@ -48,7 +48,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
-            font: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+            font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
             color: root.theme.contentPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: root.title

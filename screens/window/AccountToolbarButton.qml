@@ -30,7 +30,7 @@ Activated {
             hasPicture: root.hasPicture
             name: root.name
             size: root.size
-            initialFont: FontRole.FontRole.headline
+            initialFont: FontRole.Headline
         }
     }
 }

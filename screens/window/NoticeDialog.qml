@@ -33,7 +33,7 @@ PhoneAlert {
         id: close
         objectName: "noticeClose"
         title: PhoneTexts.close
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         onActivated: root.browse.dismissNotice()
     }
 }

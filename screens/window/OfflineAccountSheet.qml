@@ -42,7 +42,7 @@ Popup {
         radius: root.theme.cardGap * 2
         color: root.theme.canvas
         border.width: 1
-        border.color: root.theme.roleColor(ColorRole.ColorRole.outline)
+        border.color: root.theme.roleColor(ColorRole.Outline)
     }
 
     T.Overlay.modal: Rectangle {

@@ -58,7 +58,7 @@ MeasuredLayout {
 
     Rectangle {
         anchors.fill: parent
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
     }
 
     StackView {

@@ -80,7 +80,7 @@ Item {
             BrandLockup {
                 id: lockup
                 objectName: "sidebarLockup"
-                placement: LockupPlacement.LockupPlacement.sidebarHeader
+                placement: LockupPlacement.SidebarHeader
                 showsWordmark: true
             }
         }

@@ -40,7 +40,7 @@ Item {
         id: homePage
         objectName: "homePage"
         anchors.fill: parent
-        active: root.page === PhonePage.PhonePage.home
+        active: root.page === PhonePage.Home
         sourceComponent: PhoneHome {
             browse: root.browse
             userName: root.userName
@@ -52,7 +52,7 @@ Item {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
-        readonly property QtObject grid: root.page === PhonePage.PhonePage.library
+        readonly property QtObject grid: root.page === PhonePage.Library
                                          ? root.browse.gridModelFor(root.destination.library) : null
         active: libraryPage.grid !== null
         sourceComponent: PhoneLibrary {
@@ -65,7 +65,7 @@ Item {
         id: liveTVPage
         objectName: "liveTVPage"
         anchors.fill: parent
-        active: root.page === PhonePage.PhonePage.liveTV && root.browse.liveModel !== null
+        active: root.page === PhonePage.LiveTV && root.browse.liveModel !== null
         sourceComponent: PhoneLiveTV {
             browse: root.browse
             model: root.browse.liveModel
@@ -76,7 +76,7 @@ Item {
         id: downloadsPage
         objectName: "downloadsPage"
         anchors.fill: parent
-        active: root.page === PhonePage.PhonePage.downloads && downloadsPlace.downloads !== null
+        active: root.page === PhonePage.Downloads && downloadsPlace.downloads !== null
         sourceComponent: PhoneDownloads {
             browse: root.browse
             downloads: downloadsPlace.downloads

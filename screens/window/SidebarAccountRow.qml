@@ -31,7 +31,7 @@ Activated {
             hasPicture: root.hasPicture
             name: root.name
             size: root.theme.toolbarAvatarSize
-            initialFont: FontRole.FontRole.headline
+            initialFont: FontRole.Headline
         }
 
         Item {
@@ -48,7 +48,7 @@ Activated {
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 maximumLineCount: root.theme.accountNameLines
-                font: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+                font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
                 color: root.theme.contentPrimary
             }
         }

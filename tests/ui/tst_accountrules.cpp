@@ -48,14 +48,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("typeScale");
         QTest::addColumn<double>("pictureScale");
         // Headline: 17 at the default size, 23 at xxxLarge, 28 at the first accessibility size, 53 at the last.
-        QTest::newRow("default size") << TextSize::large << false << 1.0 << 1.0;
+        QTest::newRow("default size") << TextSize::Large << false << 1.0 << 1.0;
         QTest::newRow("smaller text shrinks the pictures")
-            << TextSize::xSmall << false << 14 / 17.0 << 14 / 17.0;
-        QTest::newRow("largest ordinary size") << TextSize::xxxLarge << false << 23 / 17.0 << 23 / 17.0;
+            << TextSize::XSmall << false << 14 / 17.0 << 14 / 17.0;
+        QTest::newRow("largest ordinary size") << TextSize::XxxLarge << false << 23 / 17.0 << 23 / 17.0;
         QTest::newRow("first accessibility size stops the pictures")
-            << TextSize::accessibility1 << true << 28 / 17.0 << 1.5;
+            << TextSize::Accessibility1 << true << 28 / 17.0 << 1.5;
         QTest::newRow("largest size lets only the button grow")
-            << TextSize::accessibility5 << true << 53 / 17.0 << 1.5;
+            << TextSize::Accessibility5 << true << 53 / 17.0 << 1.5;
     }
 
     void metrics()

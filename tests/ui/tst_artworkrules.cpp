@@ -40,8 +40,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("widthClass");
         QTest::addColumn<bool>("homeShelf");
         QTest::addColumn<double>("expected");
-        const int poster = int(ArtworkShape::poster);
-        const int landscape = int(ArtworkShape::landscape);
+        const int poster = int(ArtworkShape::Poster);
+        const int landscape = int(ArtworkShape::Landscape);
         QTest::newRow("phone poster") << false << poster << false << none << int(narrow) << false << 110.0;
         QTest::newRow("fills width beats explicit width")
             << false << poster << true << 300.0 << int(narrow) << false << none;
@@ -55,13 +55,13 @@ private Q_SLOTS:
         QTest::newRow("tv ignores width class") << true << poster << false << none << int(wide) << false << 248.0;
         QTest::newRow("tv home shelf landscape") << true << landscape << false << none << int(wide) << true << 424.0;
         QTest::newRow("thumbnail same everywhere")
-            << false << int(ArtworkShape::thumbnail) << false << none << int(wide) << true << 128.0;
-        QTest::newRow("row thumbnail") << false << int(ArtworkShape::rowThumbnail) << false << none << int(narrow)
+            << false << int(ArtworkShape::Thumbnail) << false << none << int(wide) << true << 128.0;
+        QTest::newRow("row thumbnail") << false << int(ArtworkShape::RowThumbnail) << false << none << int(narrow)
                                        << false << 128.0;
         QTest::newRow("backdrop takes the container width")
-            << false << int(ArtworkShape::backdrop) << false << none << int(wide) << false << none;
+            << false << int(ArtworkShape::Backdrop) << false << none << int(wide) << false << none;
         QTest::newRow("backdrop with explicit width")
-            << false << int(ArtworkShape::backdrop) << false << 500.0 << int(wide) << false << 500.0;
+            << false << int(ArtworkShape::Backdrop) << false << 500.0 << int(wide) << false << 500.0;
     }
 
     void width()
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     void widthThatIsNotANumberCountsAsAbsent()
     {
-        const QVariant imposed = ArtworkRules().width(ArtworkShape::poster,
+        const QVariant imposed = ArtworkRules().width(ArtworkShape::Poster,
                                                       false,
                                                       QVariant(std::numeric_limits<double>::quiet_NaN()),
                                                       ZaveloTheme::phone(),
@@ -106,11 +106,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
-        QTest::newRow("poster 110 is 165 tall") << int(ArtworkShape::poster) << 110.0 << 165.0;
-        QTest::newRow("landscape") << int(ArtworkShape::landscape) << 160.0 << 90.0;
-        QTest::newRow("thumbnail") << int(ArtworkShape::thumbnail) << 160.0 << 90.0;
-        QTest::newRow("row thumbnail") << int(ArtworkShape::rowThumbnail) << 160.0 << 90.0;
-        QTest::newRow("backdrop") << int(ArtworkShape::backdrop) << 160.0 << 90.0;
+        QTest::newRow("poster 110 is 165 tall") << int(ArtworkShape::Poster) << 110.0 << 165.0;
+        QTest::newRow("landscape") << int(ArtworkShape::Landscape) << 160.0 << 90.0;
+        QTest::newRow("thumbnail") << int(ArtworkShape::Thumbnail) << 160.0 << 90.0;
+        QTest::newRow("row thumbnail") << int(ArtworkShape::RowThumbnail) << 160.0 << 90.0;
+        QTest::newRow("backdrop") << int(ArtworkShape::Backdrop) << 160.0 << 90.0;
     }
 
     void heightFollowsTheShape()
@@ -129,15 +129,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("title");
         QTest::addColumn<int>("shape");
         QTest::addColumn<int>("content");
-        const int poster = int(ArtworkShape::poster);
+        const int poster = int(ArtworkShape::Poster);
         QTest::newRow("picture hides symbol and title")
-            << true << false << true << true << poster << int(ArtworkContent::picture);
-        QTest::newRow("fitted picture") << true << true << true << true << poster << int(ArtworkContent::fittedPicture);
-        QTest::newRow("symbol hides title") << false << true << true << true << poster << int(ArtworkContent::symbol);
-        QTest::newRow("title") << false << false << false << true << poster << int(ArtworkContent::title);
+            << true << false << true << true << poster << int(ArtworkContent::Picture);
+        QTest::newRow("fitted picture") << true << true << true << true << poster << int(ArtworkContent::FittedPicture);
+        QTest::newRow("symbol hides title") << false << true << true << true << poster << int(ArtworkContent::Symbol);
+        QTest::newRow("title") << false << false << false << true << poster << int(ArtworkContent::Title);
         QTest::newRow("backdrop title is not shown")
-            << false << false << false << true << int(ArtworkShape::backdrop) << int(ArtworkContent::nothing);
-        QTest::newRow("nothing") << false << false << false << false << poster << int(ArtworkContent::nothing);
+            << false << false << false << true << int(ArtworkShape::Backdrop) << int(ArtworkContent::Nothing);
+        QTest::newRow("nothing") << false << false << false << false << poster << int(ArtworkContent::Nothing);
     }
 
     void content()
@@ -154,8 +154,8 @@ private Q_SLOTS:
     void placeholderStyling()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(artworkGlyphFont(ArtworkShape::rowThumbnail, phone), phone.rowThumbnailGlyph);
-        QCOMPARE(artworkGlyphFont(ArtworkShape::landscape, phone), phone.display);
+        QCOMPARE(artworkGlyphFont(ArtworkShape::RowThumbnail, phone), phone.rowThumbnailGlyph);
+        QCOMPARE(artworkGlyphFont(ArtworkShape::Landscape, phone), phone.display);
 
         QCOMPARE(artworkTitleMinimumScale(std::nullopt, phone), 1.0);
         QCOMPARE(artworkTitleMinimumScale(2, phone), phone.seasonTitleMinScale);

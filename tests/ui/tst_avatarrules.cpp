@@ -58,17 +58,17 @@ private Q_SLOTS:
 
     void face()
     {
-        QCOMPARE(avatarFace(true, QString()), AvatarFace::picture);
-        QCOMPARE(avatarFace(false, u"ada"_s), AvatarFace::initial);
-        QCOMPARE(avatarFace(false, u" "_s), AvatarFace::initial);
-        QCOMPARE(avatarFace(false, QString()), AvatarFace::symbol);
+        QCOMPARE(avatarFace(true, QString()), AvatarFace::Picture);
+        QCOMPARE(avatarFace(false, u"ada"_s), AvatarFace::Initial);
+        QCOMPARE(avatarFace(false, u" "_s), AvatarFace::Initial);
+        QCOMPARE(avatarFace(false, QString()), AvatarFace::Symbol);
     }
 
     void headshotFont()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(headshotFontRole(phone.personHeadshotSize, phone), FontRole::display);
-        QCOMPARE(headshotFontRole(phone.headshotSize, phone), FontRole::title);
+        QCOMPARE(headshotFontRole(phone.personHeadshotSize, phone), FontRole::Display);
+        QCOMPARE(headshotFontRole(phone.headshotSize, phone), FontRole::Title);
     }
 };
 

@@ -48,31 +48,31 @@ private Q_SLOTS:
         const ZaveloTheme tv = ZaveloTheme::tv();
         const QVariant none;
         const QVariant destructiveEdge = opacity(phone.destructive, 0.6);
-        QTest::newRow("primary at rest") << false << Emphasis::primary << false << true << "" << phone.destructive
+        QTest::newRow("primary at rest") << false << Emphasis::Primary << false << true << "" << phone.destructive
                                          << none;
         QTest::newRow("secondary at rest: the outline too, softened")
-            << false << Emphasis::secondary << false << true << "" << phone.destructive << destructiveEdge;
+            << false << Emphasis::Secondary << false << true << "" << phone.destructive << destructiveEdge;
         QTest::newRow("secondary pressed")
-            << false << Emphasis::secondary << false << true << "p" << phone.destructive << destructiveEdge;
-        QTest::newRow("selected") << false << Emphasis::primary << false << true << "s" << phone.destructive << none;
+            << false << Emphasis::Secondary << false << true << "p" << phone.destructive << destructiveEdge;
+        QTest::newRow("selected") << false << Emphasis::Primary << false << true << "s" << phone.destructive << none;
         QTest::newRow("focused where focus does not hold the accent")
-            << false << Emphasis::secondary << false << true << "f" << phone.destructive << destructiveEdge;
-        QTest::newRow("television secondary at rest") << true << Emphasis::secondary << false << true << ""
+            << false << Emphasis::Secondary << false << true << "f" << phone.destructive << destructiveEdge;
+        QTest::newRow("television secondary at rest") << true << Emphasis::Secondary << false << true << ""
                                                       << tv.destructive << QVariant(opacity(tv.destructive, 0.6));
         QTest::newRow("holding the accent keeps the accent colours")
-            << false << Emphasis::primary << true << true << "" << phone.contentOnAccent << none;
+            << false << Emphasis::Primary << true << true << "" << phone.contentOnAccent << none;
         QTest::newRow("holding the accent keeps them while pressed")
-            << false << Emphasis::secondary << true << true << "p" << phone.contentOnAccent << none;
+            << false << Emphasis::Secondary << true << true << "p" << phone.contentOnAccent << none;
         QTest::newRow("disabled primary keeps the disabled colours")
-            << false << Emphasis::primary << false << true << "d" << phone.contentDisabled << none;
+            << false << Emphasis::Primary << false << true << "d" << phone.contentDisabled << none;
         QTest::newRow("disabled secondary keeps its faint outline")
-            << false << Emphasis::secondary << false << true << "d" << phone.contentDisabled
+            << false << Emphasis::Secondary << false << true << "d" << phone.contentDisabled
             << QVariant(opacity(phone.outline, disabledOpacity));
         QTest::newRow("disabled wins over focus")
-            << true << Emphasis::primary << false << true << "fd" << tv.contentDisabled << none;
+            << true << Emphasis::Primary << false << true << "fd" << tv.contentDisabled << none;
         QTest::newRow("focused where focus holds the accent keeps the focus colours")
-            << true << Emphasis::secondary << false << true << "f" << tv.contentOnAccent << none;
-        QTest::newRow("not destructive") << false << Emphasis::secondary << false << false << "" << phone.contentPrimary
+            << true << Emphasis::Secondary << false << true << "f" << tv.contentOnAccent << none;
+        QTest::newRow("not destructive") << false << Emphasis::Secondary << false << false << "" << phone.contentPrimary
                                          << QVariant(phone.outline);
     }
 
@@ -126,20 +126,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("titleShowsWhileBusy");
         QTest::addColumn<ButtonLabelContent>("content");
         QTest::addColumn<bool>("covered");
-        QTest::newRow("title") << false << false << false << false << ButtonLabelContent::titleAlone << false;
+        QTest::newRow("title") << false << false << false << false << ButtonLabelContent::TitleAlone << false;
         QTest::newRow("busy title is covered, keeping its room")
-            << false << false << true << false << ButtonLabelContent::titleAlone << true;
+            << false << false << true << false << ButtonLabelContent::TitleAlone << true;
         QTest::newRow("symbol and title")
-            << false << true << false << false << ButtonLabelContent::symbolAndTitle << false;
+            << false << true << false << false << ButtonLabelContent::SymbolAndTitle << false;
         QTest::newRow("busy symbol and title are covered")
-            << false << true << true << false << ButtonLabelContent::symbolAndTitle << true;
+            << false << true << true << false << ButtonLabelContent::SymbolAndTitle << true;
         QTest::newRow("busy title kept beside the indicator")
-            << false << true << true << true << ButtonLabelContent::activityAndTitle << false;
+            << false << true << true << true << ButtonLabelContent::ActivityAndTitle << false;
         QTest::newRow("kept title is only for busy labels")
-            << false << false << false << true << ButtonLabelContent::titleAlone << false;
-        QTest::newRow("icon only") << true << true << false << false << ButtonLabelContent::symbolAlone << false;
+            << false << false << false << true << ButtonLabelContent::TitleAlone << false;
+        QTest::newRow("icon only") << true << true << false << false << ButtonLabelContent::SymbolAlone << false;
         QTest::newRow("icon only without a symbol falls back to the title")
-            << true << false << false << false << ButtonLabelContent::titleAlone << false;
+            << true << false << false << false << ButtonLabelContent::TitleAlone << false;
     }
 
     void labelContent()
@@ -160,9 +160,9 @@ private Q_SLOTS:
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("side");
         // Headline size plus the top inset twice.
-        QTest::newRow("phone at the default size") << false << TextSize::large << 17.0 + 2 * 16;
+        QTest::newRow("phone at the default size") << false << TextSize::Large << 17.0 + 2 * 16;
         QTest::newRow("television's headline does not scale")
-            << true << TextSize::accessibility2 << 31.0 + 2 * 16;
+            << true << TextSize::Accessibility2 << 31.0 + 2 * 16;
     }
 
     void iconOnlySquare()
@@ -176,15 +176,15 @@ private Q_SLOTS:
     void iconOnlySquareGrowsWithText()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QVERIFY(iconOnlySide(phone, TextSize::accessibility1) > iconOnlySide(phone, TextSize::large));
+        QVERIFY(iconOnlySide(phone, TextSize::Accessibility1) > iconOnlySide(phone, TextSize::Large));
     }
 
     void glyphMetrics_data()
     {
         QTest::addColumn<TextSize>("textSize");
-        QTest::newRow("default") << TextSize::large;
-        QTest::newRow("small") << TextSize::xSmall;
-        QTest::newRow("accessibility") << TextSize::accessibility3;
+        QTest::newRow("default") << TextSize::Large;
+        QTest::newRow("small") << TextSize::XSmall;
+        QTest::newRow("accessibility") << TextSize::Accessibility3;
     }
 
     void glyphMetrics()
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(TextSize, textSize);
         const ZaveloTheme phone = ZaveloTheme::phone();
         const double factor = textStyleSize(ZaveloTextStyle::title2, textSize)
-            / textStyleSize(ZaveloTextStyle::title2, TextSize::large);
+            / textStyleSize(ZaveloTextStyle::title2, TextSize::Large);
         const ActionGlyphMetrics metrics = ActionGlyphMetrics::make(1.0, textSize);
         QCOMPARE(metrics.box(phone), phone.actionGlyphBox * factor);
         QCOMPARE(metrics.columnWidth(phone), phone.actionColumnWidth * factor);
@@ -202,10 +202,10 @@ private Q_SLOTS:
     void iconButtonRules()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::tvShows), phone.actionShowGlyphScale);
-        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::movies), 1.0);
-        QCOMPARE(iconButtonCaptionLines(TextSize::xxxLarge), 2);
-        QCOMPARE(iconButtonCaptionLines(TextSize::accessibility1), 0);
+        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::TvShows), phone.actionShowGlyphScale);
+        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::Movies), 1.0);
+        QCOMPARE(iconButtonCaptionLines(TextSize::XxxLarge), 2);
+        QCOMPARE(iconButtonCaptionLines(TextSize::Accessibility1), 0);
         QCOMPARE(iconButtonForeground(phone, {}, true), phone.contentPrimary);
         QCOMPARE(iconButtonForeground(phone, state(u"f"), false), phone.contentDisabled);
         QCOMPARE(iconButtonForeground(phone, state(u"d"), true), phone.contentDisabled);

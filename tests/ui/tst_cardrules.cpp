@@ -28,12 +28,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fillsWidth");
         QTest::addColumn<FontRole>("role");
         QTest::newRow("grid card in a narrow phone window is smaller")
-            << ZaveloPlatform::phone << 400.0 << true << FontRole::caption;
+            << ZaveloPlatform::Phone << 400.0 << true << FontRole::Caption;
         QTest::newRow("grid card in a wide phone window")
-            << ZaveloPlatform::phone << 1000.0 << true << FontRole::headline;
+            << ZaveloPlatform::Phone << 1000.0 << true << FontRole::Headline;
         QTest::newRow("shelf card in a narrow phone window")
-            << ZaveloPlatform::phone << 400.0 << false << FontRole::headline;
-        QTest::newRow("television grid card") << ZaveloPlatform::tv << 400.0 << true << FontRole::headline;
+            << ZaveloPlatform::Phone << 400.0 << false << FontRole::Headline;
+        QTest::newRow("television grid card") << ZaveloPlatform::TV << 400.0 << true << FontRole::Headline;
     }
 
     void captionRole()
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(bool, fillsWidth);
         QFETCH(FontRole, role);
-        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(cardCaptionRole(theme, ZaveloLayout(width, 800, std::nullopt, theme), fillsWidth), role);
     }
 
@@ -56,15 +56,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("roleLines");
         // Headline text is 17 points at the default size, 23 at xxxLarge and 28 at the first accessibility size.
         QTest::newRow("phone at the default size")
-            << ZaveloPlatform::phone << TextSize::large << false << 128.0 << 1 << 1;
+            << ZaveloPlatform::Phone << TextSize::Large << false << 128.0 << 1 << 1;
         QTest::newRow("phone grows with the headline")
-            << ZaveloPlatform::phone << TextSize::xxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
+            << ZaveloPlatform::Phone << TextSize::XxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
         QTest::newRow("phone grows at accessibility sizes")
-            << ZaveloPlatform::phone << TextSize::accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
+            << ZaveloPlatform::Phone << TextSize::Accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
         QTest::newRow("television keeps its width")
-            << ZaveloPlatform::tv << TextSize::accessibility1 << false << 240.0 << 2 << 1;
+            << ZaveloPlatform::TV << TextSize::Accessibility1 << false << 240.0 << 2 << 1;
         QTest::newRow("focused television card shows a second role line")
-            << ZaveloPlatform::tv << TextSize::large << true << 240.0 << 2 << 2;
+            << ZaveloPlatform::TV << TextSize::Large << true << 240.0 << 2 << 2;
     }
 
     void personCard()
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(int, reservedRoleLines);
         QFETCH(int, roleLines);
-        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(personCardWidth(theme, textSize), width);
         QCOMPARE(personRoleReservedLines(theme), reservedRoleLines);
         QCOMPARE(personRoleLines(theme, focused), roleLines);
@@ -87,10 +87,10 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("ideal");
         QTest::addColumn<double>("height");
         QTest::newRow("no ideal is held to the phone's bound")
-            << ZaveloPlatform::phone << std::optional<double>() << 72.0;
-        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::tv << std::optional(120.0) << 120.0;
-        QTest::newRow("too tall an ideal") << ZaveloPlatform::tv << std::optional(400.0) << 160.0;
-        QTest::newRow("too short an ideal") << ZaveloPlatform::tv << std::optional(20.0) << 80.0;
+            << ZaveloPlatform::Phone << std::optional<double>() << 72.0;
+        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::TV << std::optional(120.0) << 120.0;
+        QTest::newRow("too tall an ideal") << ZaveloPlatform::TV << std::optional(400.0) << 160.0;
+        QTest::newRow("too short an ideal") << ZaveloPlatform::TV << std::optional(20.0) << 80.0;
     }
 
     void logoHeight()
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(std::optional<double>, ideal);
         QFETCH(double, height);
-        const ZaveloTheme theme = platform == ZaveloPlatform::phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(titleLogoHeight(theme, ideal), height);
     }
 

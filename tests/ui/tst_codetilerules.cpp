@@ -66,23 +66,23 @@ private Q_SLOTS:
 
     void underlineColours()
     {
-        QCOMPARE(codeTileUnderline(0), ColorRole::markFirstDot);
-        QCOMPARE(codeTileUnderline(1), ColorRole::markSecondDot);
-        QCOMPARE(codeTileUnderline(2), ColorRole::markPlay);
-        QCOMPARE(codeTileUnderline(3), ColorRole::markSet);
+        QCOMPARE(codeTileUnderline(0), ColorRole::MarkFirstDot);
+        QCOMPARE(codeTileUnderline(1), ColorRole::MarkSecondDot);
+        QCOMPARE(codeTileUnderline(2), ColorRole::MarkPlay);
+        QCOMPARE(codeTileUnderline(3), ColorRole::MarkSet);
         QCOMPARE(codeTileUnderline(4), codeTileUnderline(0));
     }
 
     void tileSizeGrowsWithTheTextSize()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(codeTileSize(phone, TextSize::large), QSizeF(44, 60));
-        const double k = textStyleFactor(ZaveloTextStyle::largeTitle, TextSize::accessibility2);
+        QCOMPARE(codeTileSize(phone, TextSize::Large), QSizeF(44, 60));
+        const double k = textStyleFactor(ZaveloTextStyle::largeTitle, TextSize::Accessibility2);
         QVERIFY(k > 1);
-        QCOMPARE(codeTileSize(phone, TextSize::accessibility2), QSizeF(44 * k, 60 * k));
+        QCOMPARE(codeTileSize(phone, TextSize::Accessibility2), QSizeF(44 * k, 60 * k));
         // The tv display font is fixed, so its tiles keep their size.
         const ZaveloTheme tv = ZaveloTheme::tv();
-        QCOMPARE(codeTileSize(tv, TextSize::accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
+        QCOMPARE(codeTileSize(tv, TextSize::Accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
     }
 
     void popInIsStaggeredUnlessMotionIsReduced()

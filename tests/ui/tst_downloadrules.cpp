@@ -38,13 +38,13 @@ private Q_SLOTS:
         QTest::newRow("infinite") << DownloadButtonState::progress(std::numeric_limits<double>::infinity())
                                   << QStringLiteral("Downloading 100%");
         QTest::newRow("not a number") << DownloadButtonState::progress(notANumber) << QStringLiteral("Downloading 0%");
-        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::idle) << QStringLiteral("Download");
+        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::Idle) << QStringLiteral("Download");
         QTest::newRow("waiting takes the caller's words")
-            << DownloadButtonState::settled(DownloadKind::waitingForWiFi) << waiting;
-        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::downloaded)
+            << DownloadButtonState::settled(DownloadKind::WaitingForWiFi) << waiting;
+        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::Downloaded)
                                     << QStringLiteral("Downloaded");
         QTest::newRow("failed offers a retry")
-            << DownloadButtonState::settled(DownloadKind::failed) << QStringLiteral("Retry Download");
+            << DownloadButtonState::settled(DownloadKind::Failed) << QStringLiteral("Retry Download");
     }
 
     void caption()
@@ -82,17 +82,17 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<ZaveloSymbol>>("boxed");
         QTest::newRow("a transfer draws its ring")
             << DownloadButtonState::progress(0.4) << std::optional<ZaveloSymbol>() << std::optional<ZaveloSymbol>();
-        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::idle)
-                              << std::optional(ZaveloSymbol::download) << std::optional(ZaveloSymbol::download);
+        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::Idle)
+                              << std::optional(ZaveloSymbol::Download) << std::optional(ZaveloSymbol::Download);
         QTest::newRow("waiting is circled in the box")
-            << DownloadButtonState::settled(DownloadKind::waitingForWiFi) << std::optional(ZaveloSymbol::waitingForWiFi)
-            << std::optional(ZaveloSymbol::waitingCircle);
-        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::downloaded)
-                                    << std::optional(ZaveloSymbol::downloadedMark)
-                                    << std::optional(ZaveloSymbol::downloadedMark);
+            << DownloadButtonState::settled(DownloadKind::WaitingForWiFi) << std::optional(ZaveloSymbol::WaitingForWiFi)
+            << std::optional(ZaveloSymbol::WaitingCircle);
+        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::Downloaded)
+                                    << std::optional(ZaveloSymbol::DownloadedMark)
+                                    << std::optional(ZaveloSymbol::DownloadedMark);
         QTest::newRow("failed is circled in the box")
-            << DownloadButtonState::settled(DownloadKind::failed) << std::optional(ZaveloSymbol::retry)
-            << std::optional(ZaveloSymbol::retryCircle);
+            << DownloadButtonState::settled(DownloadKind::Failed) << std::optional(ZaveloSymbol::Retry)
+            << std::optional(ZaveloSymbol::RetryCircle);
     }
 
     void glyph()
@@ -106,12 +106,12 @@ private Q_SLOTS:
 
     void foreground()
     {
-        const auto downloaded = DownloadButtonState::settled(DownloadKind::downloaded);
-        QCOMPARE(downloadForeground(downloaded, false), ColorRole::accent);
-        QCOMPARE(downloadForeground(DownloadButtonState::progress(0.2), false), ColorRole::contentPrimary);
-        QCOMPARE(downloadForeground(downloaded, true), ColorRole::contentDisabled);
-        QCOMPARE(downloadForeground(DownloadButtonState::settled(DownloadKind::failed), true),
-                 ColorRole::contentDisabled);
+        const auto downloaded = DownloadButtonState::settled(DownloadKind::Downloaded);
+        QCOMPARE(downloadForeground(downloaded, false), ColorRole::Accent);
+        QCOMPARE(downloadForeground(DownloadButtonState::progress(0.2), false), ColorRole::ContentPrimary);
+        QCOMPARE(downloadForeground(downloaded, true), ColorRole::ContentDisabled);
+        QCOMPARE(downloadForeground(DownloadButtonState::settled(DownloadKind::Failed), true),
+                 ColorRole::ContentDisabled);
     }
 
     void accessibility_data()
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("detailHidden");
         QTest::addColumn<QStringList>("expected"); // label, hint, value
         const std::optional<QString> none;
-        const auto failed = DownloadButtonState::settled(DownloadKind::failed);
+        const auto failed = DownloadButtonState::settled(DownloadKind::Failed);
         QTest::newRow("compact failed says it failed")
             << failed << none << none << false
             << QStringList{QStringLiteral("Retry Download"), QString(), QStringLiteral("Download failed")};
@@ -133,15 +133,15 @@ private Q_SLOTS:
             << DownloadButtonState::progress(0.5) << std::optional(QStringLiteral("Download")) << none << false
             << QStringList{QStringLiteral("Download"), QString(), QStringLiteral("Downloading, tap to cancel")};
         QTest::newRow("the detail is the hint")
-            << DownloadButtonState::settled(DownloadKind::idle) << std::optional(QStringLiteral("Download"))
+            << DownloadButtonState::settled(DownloadKind::Idle) << std::optional(QStringLiteral("Download"))
             << std::optional(QStringLiteral("1.2 GB")) << false
             << QStringList{QStringLiteral("Download"), QStringLiteral("1.2 GB"), QString()};
         QTest::newRow("a hidden detail is not spoken")
-            << DownloadButtonState::settled(DownloadKind::idle) << std::optional(QStringLiteral("Download"))
+            << DownloadButtonState::settled(DownloadKind::Idle) << std::optional(QStringLiteral("Download"))
             << std::optional(QStringLiteral("1.2 GB")) << true
             << QStringList{QStringLiteral("Download"), QString(), QString()};
         QTest::newRow("compact waiting reads its caption")
-            << DownloadButtonState::settled(DownloadKind::waitingForWiFi) << none << none << false
+            << DownloadButtonState::settled(DownloadKind::WaitingForWiFi) << none << none << false
             << QStringList{waiting, QString(), QString()};
     }
 
@@ -161,9 +161,9 @@ private Q_SLOTS:
     {
         QCOMPARE(DownloadButtonState::progress(0.5), DownloadButtonState::progress(0.5));
         QVERIFY(DownloadButtonState::progress(0.5) != DownloadButtonState::progress(0.6));
-        QVERIFY(DownloadButtonState::progress(0) != DownloadButtonState::settled(DownloadKind::idle));
-        QCOMPARE(DownloadButtonState::settled(DownloadKind::failed),
-                 DownloadButtonState::settled(DownloadKind::failed));
+        QVERIFY(DownloadButtonState::progress(0) != DownloadButtonState::settled(DownloadKind::Idle));
+        QCOMPARE(DownloadButtonState::settled(DownloadKind::Failed),
+                 DownloadButtonState::settled(DownloadKind::Failed));
     }
 };
 

@@ -26,11 +26,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("expected");
-        QTest::newRow("default size") << false << TextSize::large << 17.0;
-        QTest::newRow("grows up to the cap") << false << TextSize::xxxLarge << 23.0;
-        QTest::newRow("stops at the cap") << false << TextSize::accessibility5 << 23.0;
-        QTest::newRow("smaller text") << false << TextSize::xSmall << 14.0;
-        QTest::newRow("tv keeps its fixed headline") << true << TextSize::accessibility5 << 31.0;
+        QTest::newRow("default size") << false << TextSize::Large << 17.0;
+        QTest::newRow("grows up to the cap") << false << TextSize::XxxLarge << 23.0;
+        QTest::newRow("stops at the cap") << false << TextSize::Accessibility5 << 23.0;
+        QTest::newRow("smaller text") << false << TextSize::XSmall << 14.0;
+        QTest::newRow("tv keeps its fixed headline") << true << TextSize::Accessibility5 << 31.0;
     }
 
     void glyphSide()

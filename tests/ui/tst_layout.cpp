@@ -346,9 +346,9 @@ private Q_SLOTS:
     void scaledGapsFollowTheTextSize()
     {
         const ZaveloTheme theme = ZaveloTheme::phone();
-        QCOMPARE(ScaledGaps::atTextSize(TextSize::large).headingGapValue(theme), 16.0);
-        QCOMPARE(ScaledGaps::atTextSize(TextSize::xxxLarge).titleMetadataGapValue(theme), 16.0 * 21 / 15);
-        QCOMPARE(ScaledGaps::atTextSize(TextSize::accessibility5).headingGapValue(theme), 24.0);
+        QCOMPARE(ScaledGaps::atTextSize(TextSize::Large).headingGapValue(theme), 16.0);
+        QCOMPARE(ScaledGaps::atTextSize(TextSize::XxxLarge).titleMetadataGapValue(theme), 16.0 * 21 / 15);
+        QCOMPARE(ScaledGaps::atTextSize(TextSize::Accessibility5).headingGapValue(theme), 24.0);
     }
 
     void titleBar_data()

@@ -79,11 +79,11 @@ private Q_SLOTS:
         QTest::addColumn<double>("numberHeight");
         QTest::addColumn<int>("form");
         // The tile leaves 38 points of height for text.
-        QTest::newRow("name fits") << 32.0 << true << 16.0 << int(LogoTileForm::wholeName);
-        QTest::newRow("name fits exactly") << 38.0 << true << 16.0 << int(LogoTileForm::wholeName);
-        QTest::newRow("long name shows the number") << 64.0 << true << 16.0 << int(LogoTileForm::number);
-        QTest::newRow("no number cuts the name") << 64.0 << false << 0.0 << int(LogoTileForm::twoLines);
-        QTest::newRow("number too tall cuts the name") << 64.0 << true << 40.0 << int(LogoTileForm::twoLines);
+        QTest::newRow("name fits") << 32.0 << true << 16.0 << int(LogoTileForm::WholeName);
+        QTest::newRow("name fits exactly") << 38.0 << true << 16.0 << int(LogoTileForm::WholeName);
+        QTest::newRow("long name shows the number") << 64.0 << true << 16.0 << int(LogoTileForm::Number);
+        QTest::newRow("no number cuts the name") << 64.0 << false << 0.0 << int(LogoTileForm::TwoLines);
+        QTest::newRow("number too tall cuts the name") << 64.0 << true << 40.0 << int(LogoTileForm::TwoLines);
     }
 
     void logoTileForm()
@@ -97,11 +97,11 @@ private Q_SLOTS:
 
     void logoTileStyling()
     {
-        QCOMPARE(logoTileBackground(true, true), ColorRole::placeholder);
-        QCOMPARE(logoTileBackground(false, true), ColorRole::tileOnSurface);
-        QCOMPARE(logoTileBackground(false, false), ColorRole::surface);
-        QCOMPARE(logoTileFont(ZaveloTheme::phone()), FontRole::caption);
-        QCOMPARE(logoTileFont(ZaveloTheme::tv()), FontRole::headline);
+        QCOMPARE(logoTileBackground(true, true), ColorRole::Placeholder);
+        QCOMPARE(logoTileBackground(false, true), ColorRole::TileOnSurface);
+        QCOMPARE(logoTileBackground(false, false), ColorRole::Surface);
+        QCOMPARE(logoTileFont(ZaveloTheme::phone()), FontRole::Caption);
+        QCOMPARE(logoTileFont(ZaveloTheme::tv()), FontRole::Headline);
     }
 
     void scrimGradients()

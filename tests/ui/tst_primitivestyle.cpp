@@ -26,13 +26,13 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("expected");
         const ZaveloTheme phone = ZaveloTheme::phone();
         QTest::newRow("role colour at rest")
-            << int(ColorRole::accentTint) << InteractionState{} << true << phone.accentTint;
+            << int(ColorRole::AccentTint) << InteractionState{} << true << phone.accentTint;
         QTest::newRow("pressed keeps the role")
-            << int(ColorRole::contentSecondary) << InteractionState::pressedState() << true << phone.contentSecondary;
+            << int(ColorRole::ContentSecondary) << InteractionState::pressedState() << true << phone.contentSecondary;
         QTest::newRow("disabled state greys any role")
-            << int(ColorRole::accentTint) << InteractionState::disabledState() << true << phone.contentDisabled;
+            << int(ColorRole::AccentTint) << InteractionState::disabledState() << true << phone.contentDisabled;
         QTest::newRow("disabled item greys any role")
-            << int(ColorRole::destructive) << InteractionState{} << false << phone.contentDisabled;
+            << int(ColorRole::Destructive) << InteractionState{} << false << phone.contentDisabled;
     }
 
     void labelColor()
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(bool, reservesSpace);
         QFETCH(double, textLines);
         QFETCH(double, expectedLines);
-        const QFont font = resolveFont(ZaveloTheme::phone().body, TextSize::large);
+        const QFont font = resolveFont(ZaveloTheme::phone().body, TextSize::Large);
         const double line = QFontMetricsF(font).height();
         QCOMPARE(zavelo::ui::labelHeight(font, lineLimit, reservesSpace, textLines * line), expectedLines * line);
     }
@@ -71,8 +71,8 @@ private Q_SLOTS:
     void reservedHeightFollowsTheFont()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        const QFont small = resolveFont(phone.caption, TextSize::large);
-        const QFont large = resolveFont(phone.caption, TextSize::accessibility3);
+        const QFont small = resolveFont(phone.caption, TextSize::Large);
+        const QFont large = resolveFont(phone.caption, TextSize::Accessibility3);
         QVERIFY(zavelo::ui::labelHeight(large, 2, true, 0) > zavelo::ui::labelHeight(small, 2, true, 0));
     }
 
@@ -139,16 +139,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("symbol");
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("expected");
-        QTest::newRow("home on phone") << false << int(ZaveloSymbol::home) << TextSize::large << 20.0;
+        QTest::newRow("home on phone") << false << int(ZaveloSymbol::Home) << TextSize::Large << 20.0;
         QTest::newRow("home on phone grows with the text")
-            << false << int(ZaveloSymbol::home) << TextSize::xxxLarge << 20.0 * 23 / 17;
-        QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::home) << TextSize::xxxLarge << 42.0;
+            << false << int(ZaveloSymbol::Home) << TextSize::XxxLarge << 20.0 * 23 / 17;
+        QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::Home) << TextSize::XxxLarge << 42.0;
         QTest::newRow("symbol at the headline size")
-            << false << int(ZaveloSymbol::play) << TextSize::large << 17.0;
+            << false << int(ZaveloSymbol::Play) << TextSize::Large << 17.0;
         QTest::newRow("symbol grows with the headline")
-            << false << int(ZaveloSymbol::play) << TextSize::accessibility1 << 28.0;
+            << false << int(ZaveloSymbol::Play) << TextSize::Accessibility1 << 28.0;
         QTest::newRow("symbol on tv keeps the fixed headline")
-            << true << int(ZaveloSymbol::play) << TextSize::accessibility1 << 31.0;
+            << true << int(ZaveloSymbol::Play) << TextSize::Accessibility1 << 31.0;
     }
 
     void symbolSide()

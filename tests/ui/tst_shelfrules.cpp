@@ -122,9 +122,9 @@ private Q_SLOTS:
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("gap");
 
-        QTest::newRow("phone at the default size") << false << TextSize::large << 16.0;
-        QTest::newRow("phone never beyond the cap") << false << TextSize::accessibility5 << 24.0;
-        QTest::newRow("tv does not grow") << true << TextSize::accessibility5 << 24.0;
+        QTest::newRow("phone at the default size") << false << TextSize::Large << 16.0;
+        QTest::newRow("phone never beyond the cap") << false << TextSize::Accessibility5 << 24.0;
+        QTest::newRow("tv does not grow") << true << TextSize::Accessibility5 << 24.0;
     }
 
     void headingGap()

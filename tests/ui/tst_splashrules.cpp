@@ -20,12 +20,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("appearance");
         QTest::addColumn<SplashEntrance>("entrance");
         QTest::addColumn<double>("duration");
-        QTest::newRow("launch splash draws in") << false << 0.0 << SplashEntrance::drawIn << 0.8;
-        QTest::newRow("half drawn still draws in") << false << 0.5 << SplashEntrance::drawIn << 0.8;
-        QTest::newRow("greeting overlay finishes at once") << false << 1.0 << SplashEntrance::finishAtOnce << 0.8;
-        QTest::newRow("past drawn finishes at once") << false << 1.5 << SplashEntrance::finishAtOnce << 0.8;
-        QTest::newRow("reduce motion fades the launch splash") << true << 0.0 << SplashEntrance::fadeIn << 0.2;
-        QTest::newRow("reduce motion fades the overlay too") << true << 1.0 << SplashEntrance::fadeIn << 0.2;
+        QTest::newRow("launch splash draws in") << false << 0.0 << SplashEntrance::DrawIn << 0.8;
+        QTest::newRow("half drawn still draws in") << false << 0.5 << SplashEntrance::DrawIn << 0.8;
+        QTest::newRow("greeting overlay finishes at once") << false << 1.0 << SplashEntrance::FinishAtOnce << 0.8;
+        QTest::newRow("past drawn finishes at once") << false << 1.5 << SplashEntrance::FinishAtOnce << 0.8;
+        QTest::newRow("reduce motion fades the launch splash") << true << 0.0 << SplashEntrance::FadeIn << 0.2;
+        QTest::newRow("reduce motion fades the overlay too") << true << 1.0 << SplashEntrance::FadeIn << 0.2;
     }
 
     void entrance()

@@ -21,10 +21,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("symbol");
-        QTest::newRow("wifi") << "wifi" << int(ZaveloSymbol::waitingForWiFi);
-        QTest::newRow("first") << "play.fill" << int(ZaveloSymbol::play);
-        QTest::newRow("home asset") << "zave-glyph" << int(ZaveloSymbol::home);
-        QTest::newRow("last") << "arrow.up.right" << int(ZaveloSymbol::externalLink);
+        QTest::newRow("wifi") << "wifi" << int(ZaveloSymbol::WaitingForWiFi);
+        QTest::newRow("first") << "play.fill" << int(ZaveloSymbol::Play);
+        QTest::newRow("home asset") << "zave-glyph" << int(ZaveloSymbol::Home);
+        QTest::newRow("last") << "arrow.up.right" << int(ZaveloSymbol::ExternalLink);
         QTest::newRow("outside the set") << "wifi.slash" << -1;
         QTest::newRow("symbol name used elsewhere") << "chevron.backward" << -1;
         QTest::newRow("empty") << "" << -1;
@@ -45,7 +45,7 @@ private Q_SLOTS:
         for (int i = 0; i < zaveloSymbolCount; ++i) {
             const auto symbol = ZaveloSymbol(i);
             QCOMPARE(symbolFromImageName(symbolImageName(symbol)), symbol);
-            QCOMPARE(isAsset(symbol), symbol == ZaveloSymbol::home);
+            QCOMPARE(isAsset(symbol), symbol == ZaveloSymbol::Home);
         }
     }
 
@@ -67,12 +67,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<LibraryIconKind>("kind");
         QTest::addColumn<ZaveloSymbol>("symbol");
-        QTest::newRow("movies") << LibraryIconKind::movies << ZaveloSymbol::movies;
-        QTest::newRow("shows") << LibraryIconKind::shows << ZaveloSymbol::tvShows;
-        QTest::newRow("home videos") << LibraryIconKind::homeVideos << ZaveloSymbol::videos;
-        QTest::newRow("music videos") << LibraryIconKind::musicVideos << ZaveloSymbol::musicVideos;
-        QTest::newRow("live TV") << LibraryIconKind::liveTV << ZaveloSymbol::liveTV;
-        QTest::newRow("other") << LibraryIconKind::other << ZaveloSymbol::fallback;
+        QTest::newRow("movies") << LibraryIconKind::movies << ZaveloSymbol::Movies;
+        QTest::newRow("shows") << LibraryIconKind::shows << ZaveloSymbol::TvShows;
+        QTest::newRow("home videos") << LibraryIconKind::homeVideos << ZaveloSymbol::Videos;
+        QTest::newRow("music videos") << LibraryIconKind::musicVideos << ZaveloSymbol::MusicVideos;
+        QTest::newRow("live TV") << LibraryIconKind::liveTV << ZaveloSymbol::LiveTV;
+        QTest::newRow("other") << LibraryIconKind::other << ZaveloSymbol::Fallback;
     }
 
     void librarySymbols()

@@ -318,9 +318,9 @@ private Q_SLOTS:
         QTest::newRow("tv touch target 0") << true << QByteArray("minTouchTarget") << QVariant(0.0);
         QTest::newRow("tv list width 0") << true << QByteArray("wideListWidth") << QVariant(0.0);
         QTest::newRow("phone thumbnail text up to xxxLarge")
-            << false << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::xxxLarge);
+            << false << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::XxxLarge);
         QTest::newRow("tv thumbnail text up to large")
-            << true << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::large);
+            << true << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::Large);
         QTest::newRow("phone hero 1.5") << false << QByteArray("heroAspect") << QVariant(1.5);
         QTest::newRow("tv hero 16/9") << true << QByteArray("heroAspect") << QVariant(16.0 / 9.0);
         QTest::newRow("phone wide hero 7/3") << false << QByteArray("wideHeroAspect") << QVariant(7.0 / 3.0);
@@ -333,8 +333,8 @@ private Q_SLOTS:
         QTest::newRow("tv canvas") << true << QByteArray("canvas") << QVariant(QColor::fromRgb(0x0D1110));
         QTest::newRow("tv panel translucent") << true << QByteArray("panel") << QVariant(rgba(0x242426, 0.92));
         QTest::newRow("phone platform") << false << QByteArray("platform")
-                                        << QVariant::fromValue(ZaveloPlatform::phone);
-        QTest::newRow("tv platform") << true << QByteArray("platform") << QVariant::fromValue(ZaveloPlatform::tv);
+                                        << QVariant::fromValue(ZaveloPlatform::Phone);
+        QTest::newRow("tv platform") << true << QByteArray("platform") << QVariant::fromValue(ZaveloPlatform::TV);
         QTest::newRow("phone primary holds accent") << false << QByteArray("primaryHoldsAccent") << QVariant(true);
         QTest::newRow("tv focus holds accent") << true << QByteArray("focusHoldsAccent") << QVariant(true);
         QTest::newRow("phone body scales")

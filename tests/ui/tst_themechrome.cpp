@@ -55,7 +55,9 @@ private Q_SLOTS:
         const QMetaEnum roles = QMetaEnum::fromType<ColorRole>();
         QCOMPARE(roles.keyCount(), 43);
         for (int i = 0; i < roles.keyCount(); ++i) {
-            const QByteArray name = roles.key(i);
+            // The theme's field is the role's name with a small first letter.
+            QByteArray name = roles.key(i);
+            name[0] = char(QChar::toLower(name[0]));
             if (name == "qrTile" || name == "tabBarTint")
                 continue;
             const QMetaProperty field =
@@ -63,8 +65,8 @@ private Q_SLOTS:
             QVERIFY2(field.isValid(), name.constData());
             QCOMPARE(theme.roleColor(ColorRole(roles.value(i))), field.readOnGadget(&theme).value<QColor>());
         }
-        QCOMPARE(theme.roleColor(ColorRole::tabBarTint), theme.roleColor(ColorRole::accent));
-        QCOMPARE(theme.roleColor(ColorRole::qrTile), QColor::fromRgb(0xF6F2EA));
+        QCOMPARE(theme.roleColor(ColorRole::TabBarTint), theme.roleColor(ColorRole::Accent));
+        QCOMPARE(theme.roleColor(ColorRole::QrTile), QColor::fromRgb(0xF6F2EA));
     }
 
     void fontRoles_data()
@@ -76,17 +78,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("weight");
 
         QTest::newRow("phone row metadata at the default size")
-            << false << FontRole::rowMetadata << TextSize::large << 13 << int(QFont::DemiBold);
+            << false << FontRole::RowMetadata << TextSize::Large << 13 << int(QFont::DemiBold);
         QTest::newRow("phone row metadata follows the text size")
-            << false << FontRole::rowMetadata << TextSize::accessibility3 << 33 << int(QFont::DemiBold);
+            << false << FontRole::RowMetadata << TextSize::Accessibility3 << 33 << int(QFont::DemiBold);
         QTest::newRow("phone display shrinks with the text size")
-            << false << FontRole::display << TextSize::xSmall << 31 << int(QFont::Bold);
+            << false << FontRole::Display << TextSize::XSmall << 31 << int(QFont::Bold);
         QTest::newRow("phone caption at xxxLarge")
-            << false << FontRole::caption << TextSize::xxxLarge << 18 << int(QFont::Medium);
+            << false << FontRole::Caption << TextSize::XxxLarge << 18 << int(QFont::Medium);
         QTest::newRow("tv row metadata is fixed")
-            << true << FontRole::rowMetadata << TextSize::accessibility3 << 25 << int(QFont::Medium);
+            << true << FontRole::RowMetadata << TextSize::Accessibility3 << 25 << int(QFont::Medium);
         QTest::newRow("tv body is fixed")
-            << true << FontRole::body << TextSize::xSmall << 29 << int(QFont::Normal);
+            << true << FontRole::Body << TextSize::XSmall << 29 << int(QFont::Normal);
     }
 
     void fontRoles()
@@ -150,8 +152,8 @@ private Q_SLOTS:
 
         const ZaveloTheme p = ZaveloTheme::phone();
         const ZaveloTheme t = ZaveloTheme::tv();
-        const auto primary = Emphasis::primary;
-        const auto secondary = Emphasis::secondary;
+        const auto primary = Emphasis::Primary;
+        const auto secondary = Emphasis::Secondary;
         QTest::newRow("disabled primary has no outline")
             << false << primary << true << "d" << ControlChrome{p.control, p.contentDisabled, std::nullopt, 0, 1};
         QTest::newRow("disabled secondary keeps 0.4 of its outline")

@@ -12,7 +12,7 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(ZaveloTitleStyle)
 /// How a page's title is shown: large above the content, or inline in the title row. (`inline` is a C++
 /// keyword, hence `inlineTitle`.)
-enum class ZaveloTitleStyle { large, inlineTitle };
+enum class ZaveloTitleStyle { Large, InlineTitle };
 Q_ENUM_NS(ZaveloTitleStyle)
 } // namespace ZaveloTitleStyleNamespace
 using ZaveloTitleStyleNamespace::ZaveloTitleStyle;
@@ -20,7 +20,7 @@ using ZaveloTitleStyleNamespace::ZaveloTitleStyle;
 /// The title a page declares for the window around it; the window shell reads it from the page in front. The
 /// title is shown as written.
 ///
-///     Page { ScreenTitle.title: library.name; ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle }
+///     Page { ScreenTitle.title: library.name; ScreenTitle.style: ZaveloTitleStyle.InlineTitle }
 class ScreenTitle : public QObject
 {
     Q_OBJECT
@@ -50,7 +50,7 @@ Q_SIGNALS:
 
 private:
     QString m_title;
-    ZaveloTitleStyle m_style = ZaveloTitleStyle::large;
+    ZaveloTitleStyle m_style = ZaveloTitleStyle::Large;
 };
 
 } // namespace zavelo::ui

@@ -47,7 +47,7 @@ SwipeDelegate {
             anchors.centerIn: parent
             IconImage {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize).pixelSize
+                width: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize).pixelSize
                 height: width
                 sourceSize: Qt.size(width, height)
                 source: ZaveloSymbols.source(root.systemImage)
@@ -56,8 +56,8 @@ SwipeDelegate {
             ZaveloLabel {
                 id: actionLabel
                 text: root.title
-                font: FontRole.FontRole.caption
-                color: ColorRole.ColorRole.contentOnMedia
+                font: FontRole.Caption
+                color: ColorRole.ContentOnMedia
             }
         }
     }

@@ -63,7 +63,7 @@ Rectangle {
             ZaveloSurface {
                 objectName: "accountSection"
                 width: body.width
-                role: ColorRole.ColorRole.surface
+                role: ColorRole.Surface
                 leftPadding: root.theme.screenHorizontal
                 rightPadding: root.theme.screenHorizontal
 
@@ -127,7 +127,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(body.width, root.metrics.signOutCap)
                     title: root.signOutTitle
-                    emphasis: Emphasis.Emphasis.secondary
+                    emphasis: Emphasis.Secondary
                     destructive: true
                     fillsWidth: true
                     busy: root.signOutBusy
@@ -138,8 +138,8 @@ Rectangle {
                     objectName: "accountFooter"
                     width: body.width
                     text: root.footer
-                    font: FontRole.FontRole.caption
-                    color: ColorRole.ColorRole.contentSecondary
+                    font: FontRole.Caption
+                    color: ColorRole.ContentSecondary
                     horizontalAlignment: Text.AlignHCenter
                 }
             }

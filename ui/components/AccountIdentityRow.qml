@@ -38,7 +38,7 @@ AccountRowLayout {
             hasPicture: root.avatar !== null
             name: root.userName
             size: root.metrics.avatarSize
-            initialFont: FontRole.FontRole.title
+            initialFont: FontRole.Title
         }
     }
 
@@ -50,7 +50,7 @@ AccountRowLayout {
             objectName: "accountUserName"
             width: parent.width
             text: root.userName
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             Accessible.ignored: true
         }
 
@@ -58,8 +58,8 @@ AccountRowLayout {
             objectName: "accountSignedIn"
             width: parent.width
             text: root.signedIn
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Caption
+            color: ColorRole.ContentSecondary
             Accessible.ignored: true
         }
     }
@@ -72,7 +72,7 @@ AccountRowLayout {
         visible: root.hasMark
         width: root.theme.headerMarkSize
         height: root.theme.headerMarkSize
-        pose: ZavePose.ZavePose.play
+        pose: ZavePose.Play
         appearance: 1
     }
 }

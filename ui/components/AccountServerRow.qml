@@ -34,7 +34,7 @@ AccountRowLayout {
             color: root.theme.placeholder
 
             IconImage {
-                readonly property font glyphFont: root.theme.font(FontRole.FontRole.headline,
+                readonly property font glyphFont: root.theme.font(FontRole.Headline,
                                                                   root.ZaveloEnvironment.textSize)
                 anchors.centerIn: parent
                 source: ZaveloSymbols.source("server.rack")
@@ -52,7 +52,7 @@ AccountRowLayout {
             objectName: "accountServerName"
             width: parent.width
             text: root.name
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             Accessible.ignored: true
         }
 
@@ -65,7 +65,7 @@ AccountRowLayout {
             textFormat: Text.PlainText
             wrapMode: root.metrics.accessible ? Text.Wrap : Text.NoWrap
             elide: Text.ElideMiddle
-            font: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize)
+            font: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
             color: root.theme.contentSecondary
             Accessible.ignored: true
         }

@@ -12,9 +12,9 @@ Activated {
     property string title
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real gearSide: root.theme.font(FontRole.FontRole.headline,
+    readonly property real gearSide: root.theme.font(FontRole.Headline,
                                                      root.ZaveloEnvironment.textSize).pixelSize
-    readonly property real chevronSide: root.theme.font(FontRole.FontRole.caption,
+    readonly property real chevronSide: root.theme.font(FontRole.Caption,
                                                          root.ZaveloEnvironment.textSize).pixelSize
     readonly property real titleWidth: root.availableWidth - root.chevronSide - root.theme.actionGap
         - (root.metrics.accessible ? 0 : root.metrics.pictureColumn + root.theme.actionGap)
@@ -47,7 +47,7 @@ Activated {
             anchors.verticalCenter: parent.verticalCenter
             width: root.titleWidth
             text: root.title
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             Accessible.ignored: true
         }
 

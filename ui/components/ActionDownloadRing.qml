@@ -10,7 +10,7 @@ Item {
     property real fraction: 0
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real glyphSide: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize).pixelSize
+    readonly property real glyphSide: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize).pixelSize
 
     implicitWidth: root.glyphSide
     implicitHeight: root.glyphSide

@@ -9,7 +9,7 @@ import Zavelo.Ui
 Item {
     id: root
 
-    property int placement: LockupPlacement.LockupPlacement.decorative
+    property int placement: LockupPlacement.Decorative
     property bool showsWordmark: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
@@ -19,8 +19,8 @@ Item {
     implicitHeight: root.geometry.markSide
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: root.placement === LockupPlacement.LockupPlacement.sidebarHeader ? "Zavelo" : ""
-    Accessible.ignored: root.placement === LockupPlacement.LockupPlacement.decorative
+    Accessible.name: root.placement === LockupPlacement.SidebarHeader ? "Zavelo" : ""
+    Accessible.ignored: root.placement === LockupPlacement.Decorative
 
     Item {
         objectName: "lockupMarkBox"
@@ -32,7 +32,7 @@ Item {
             x: -root.geometry.markShift
             width: root.geometry.markSide
             height: root.geometry.markSide
-            pose: ZavePose.ZavePose.play
+            pose: ZavePose.Play
             appearance: 1
         }
     }

@@ -11,15 +11,15 @@ namespace zavelo::ui
 ButtonLabelContent buttonLabelContent(bool iconOnly, bool hasSymbol, bool busy, bool titleShowsWhileBusy)
 {
     if (iconOnly && hasSymbol)
-        return ButtonLabelContent::symbolAlone;
+        return ButtonLabelContent::SymbolAlone;
     if (busy && titleShowsWhileBusy)
-        return ButtonLabelContent::activityAndTitle;
-    return hasSymbol ? ButtonLabelContent::symbolAndTitle : ButtonLabelContent::titleAlone;
+        return ButtonLabelContent::ActivityAndTitle;
+    return hasSymbol ? ButtonLabelContent::SymbolAndTitle : ButtonLabelContent::TitleAlone;
 }
 
 bool buttonContentCovered(ButtonLabelContent content, bool busy)
 {
-    return busy && (content == ButtonLabelContent::symbolAndTitle || content == ButtonLabelContent::titleAlone);
+    return busy && (content == ButtonLabelContent::SymbolAndTitle || content == ButtonLabelContent::TitleAlone);
 }
 
 InteractionState buttonLabelState(InteractionState control, bool selected, bool enabled)
@@ -79,7 +79,7 @@ QColor iconButtonForeground(const ZaveloTheme &theme, InteractionState state, bo
 
 double actionGlyphScale(const ZaveloTheme &theme, ZaveloSymbol symbol)
 {
-    return symbol == ZaveloSymbol::tvShows ? theme.actionShowGlyphScale : 1;
+    return symbol == ZaveloSymbol::TvShows ? theme.actionShowGlyphScale : 1;
 }
 
 int iconButtonCaptionLines(TextSize textSize)

@@ -20,7 +20,7 @@ QML_NAMED_ELEMENT(ButtonLabelContent)
 /// What a button label shows, by the first rule that applies: an icon-only label with a symbol shows the symbol
 /// alone; a busy label that keeps its title shows the activity indicator beside it; a label with a symbol shows
 /// the symbol before the title; any other label shows its title.
-enum class ButtonLabelContent { symbolAlone, activityAndTitle, symbolAndTitle, titleAlone };
+enum class ButtonLabelContent { SymbolAlone, ActivityAndTitle, SymbolAndTitle, TitleAlone };
 Q_ENUM_NS(ButtonLabelContent)
 } // namespace ButtonLabelContentNamespace
 using ButtonLabelContentNamespace::ButtonLabelContent;
@@ -36,7 +36,7 @@ namespace IconButtonLayoutNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(IconButtonLayout)
 /// How the glyph-and-caption button sets its caption: under the glyph, or beside it.
-enum class IconButtonLayout { column, row };
+enum class IconButtonLayout { Column, Row };
 Q_ENUM_NS(IconButtonLayout)
 } // namespace IconButtonLayoutNamespace
 using IconButtonLayoutNamespace::IconButtonLayout;

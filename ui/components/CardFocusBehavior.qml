@@ -11,7 +11,7 @@ Behavior {
 
     required property zaveloTheme theme
 
-    enabled: root.theme.platform === ZaveloPlatform.ZaveloPlatform.tv && !Motion.reduceMotion
+    enabled: root.theme.platform === ZaveloPlatform.TV && !Motion.reduceMotion
 
     NumberAnimation {
         duration: root.theme.focusDuration * 1000

@@ -13,25 +13,25 @@ QString cardLineText(const QString &text)
 FontRole cardCaptionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, bool fillsWidth)
 {
     const bool narrowPhone =
-        theme.platform == ZaveloPlatform::phone && layout.widthClass != ZaveloLayout::WidthClass::wide;
-    return fillsWidth && narrowPhone ? FontRole::caption : FontRole::headline;
+        theme.platform == ZaveloPlatform::Phone && layout.widthClass != ZaveloLayout::WidthClass::wide;
+    return fillsWidth && narrowPhone ? FontRole::Caption : FontRole::Headline;
 }
 
 double personCardWidth(const ZaveloTheme &theme, TextSize textSize)
 {
     const double scale =
-        theme.platform == ZaveloPlatform::phone ? textStyleFactor(ZaveloTextStyle::headline, textSize) : 1.0;
+        theme.platform == ZaveloPlatform::Phone ? textStyleFactor(ZaveloTextStyle::headline, textSize) : 1.0;
     return (theme.headshotSize + theme.itemGap) * scale;
 }
 
 int personRoleReservedLines(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::tv ? 2 : 1;
+    return theme.platform == ZaveloPlatform::TV ? 2 : 1;
 }
 
 int personRoleLines(const ZaveloTheme &theme, bool focused)
 {
-    return theme.platform == ZaveloPlatform::tv && focused ? 2 : 1;
+    return theme.platform == ZaveloPlatform::TV && focused ? 2 : 1;
 }
 
 double titleLogoHeight(const ZaveloTheme &theme, std::optional<double> idealHeight)

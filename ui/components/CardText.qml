@@ -8,7 +8,7 @@ Item {
     id: root
 
     property string text
-    property int font: FontRole.FontRole.body
+    property int font: FontRole.Body
     property color color: root.ZaveloEnvironment.theme.contentPrimary
     property int lineLimit: 1
     property bool reservesSpace: false

@@ -38,12 +38,12 @@ Item {
                 id: artwork
                 objectName: "categoryArtwork"
                 width: parent.width
-                shape: ArtworkShape.ArtworkShape.landscape
+                shape: ArtworkShape.Landscape
                 fillsWidth: true
                 fitsPicture: true
                 picture: root.choice.showsFirst ? root.pictures[0] : null
                 hasPicture: root.choice.showsFirst
-                placeholderSymbol: root.choice.showsFallback ? ZaveloSymbol.ZaveloSymbol.fallback : undefined
+                placeholderSymbol: root.choice.showsFallback ? ZaveloSymbol.Fallback : undefined
             }
 
             Grid {

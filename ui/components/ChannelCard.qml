@@ -86,7 +86,7 @@ Item {
                     objectName: "channelNumber"
                     visible: root.content.number !== undefined
                     text: ChannelRules.numberPrefix(root.content)
-                    font: FontRole.FontRole.headline
+                    font: FontRole.Headline
                     color: root.theme.contentSecondary
                 }
 
@@ -94,7 +94,7 @@ Item {
                     objectName: "channelName"
                     width: parent.width - (number.visible ? number.implicitWidth + parent.spacing : 0)
                     text: root.content.name
-                    font: FontRole.FontRole.headline
+                    font: FontRole.Headline
                     color: root.chrome.title
                     lineLimit: root.theme.channelNameLines
                 }
@@ -104,7 +104,7 @@ Item {
                 objectName: "channelProgramme"
                 width: parent.width
                 text: ChannelRules.programmeLine(root.content)
-                font: FontRole.FontRole.metadata
+                font: FontRole.Metadata
                 color: root.theme.contentSecondary
             }
         }

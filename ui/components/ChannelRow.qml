@@ -69,7 +69,7 @@ Item {
                 objectName: "channelTitle"
                 width: parent.width
                 text: ChannelRules.rowTitle(root.content)
-                font: FontRole.FontRole.headline
+                font: FontRole.Headline
                 color: root.chrome.title
                 lineLimit: 2
             }
@@ -79,7 +79,7 @@ Item {
                 width: parent.width
                 visible: root.content.programme !== undefined
                 text: root.content.programme === undefined ? "" : root.content.programme
-                font: FontRole.FontRole.body
+                font: FontRole.Body
                 color: root.theme.contentPrimary
             }
 
@@ -88,7 +88,7 @@ Item {
                 width: parent.width
                 visible: root.content.detail !== undefined
                 text: root.content.detail === undefined ? "" : root.content.detail
-                font: FontRole.FontRole.caption
+                font: FontRole.Caption
                 color: root.theme.contentSecondary
             }
 

@@ -36,7 +36,7 @@ Activated {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: root.choice
-            font: FontRole.FontRole.metadata
+            font: FontRole.Metadata
             lineLimit: 0
             Accessible.ignored: true
         }

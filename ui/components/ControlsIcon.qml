@@ -17,6 +17,6 @@ Item {
     ZaveloSymbolView {
         objectName: "controlsSymbol"
         anchors.centerIn: parent
-        symbol: root.active ? ZaveloSymbol.ZaveloSymbol.sortFilterActive : ZaveloSymbol.ZaveloSymbol.sortFilter
+        symbol: root.active ? ZaveloSymbol.SortFilterActive : ZaveloSymbol.SortFilter
     }
 }

@@ -69,7 +69,7 @@ Activated {
                 CardText {
                     objectName: "downloadLabel"
                     text: root.labelled ? root.label : ""
-                    font: FontRole.FontRole.headline
+                    font: FontRole.Headline
                     color: root.foreground
                     lineLimit: 0
                 }
@@ -79,7 +79,7 @@ Activated {
                     visible: root.detail !== undefined
                     opacity: root.detailHidden ? 0 : 1
                     text: root.detail === undefined ? "" : root.detail
-                    font: FontRole.FontRole.caption
+                    font: FontRole.Caption
                     color: root.secondary
                     lineLimit: 0
                 }
@@ -104,7 +104,7 @@ Activated {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.caption
-                font: FontRole.FontRole.caption
+                font: FontRole.Caption
                 color: root.foreground
                 lineLimit: ButtonStyle.iconButtonCaptionLines(root.ZaveloEnvironment.textSize)
             }
@@ -112,10 +112,10 @@ Activated {
             CardText {
                 objectName: "downloadFailed"
                 width: parent.width
-                visible: root.downloadState.kind === DownloadKind.DownloadKind.failed
+                visible: root.downloadState.kind === DownloadKind.Failed
                 horizontalAlignment: Text.AlignHCenter
                 text: DownloadRules.failedText()
-                font: FontRole.FontRole.caption
+                font: FontRole.Caption
                 color: root.secondary
                 lineLimit: 0
             }

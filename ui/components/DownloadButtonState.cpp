@@ -9,15 +9,15 @@ namespace zavelo::ui
 QString DownloadButtonState::caption(const QString &waitingCaption) const
 {
     switch (kind) {
-    case DownloadKind::progress:
+    case DownloadKind::Progress:
         return QStringLiteral("Downloading %1%").arg(downloadPercent(fraction));
-    case DownloadKind::idle:
+    case DownloadKind::Idle:
         return QStringLiteral("Download");
-    case DownloadKind::waitingForWiFi:
+    case DownloadKind::WaitingForWiFi:
         return waitingCaption;
-    case DownloadKind::downloaded:
+    case DownloadKind::Downloaded:
         return QStringLiteral("Downloaded");
-    case DownloadKind::failed:
+    case DownloadKind::Failed:
         return QStringLiteral("Retry Download");
     }
     return {};
@@ -40,16 +40,16 @@ double downloadRingTrim(double fraction)
 std::optional<ZaveloSymbol> downloadGlyph(const DownloadButtonState &state, bool boxed)
 {
     switch (state.kind) {
-    case DownloadKind::progress:
+    case DownloadKind::Progress:
         return std::nullopt;
-    case DownloadKind::idle:
-        return ZaveloSymbol::download;
-    case DownloadKind::waitingForWiFi:
-        return boxed ? ZaveloSymbol::waitingCircle : ZaveloSymbol::waitingForWiFi;
-    case DownloadKind::downloaded:
-        return ZaveloSymbol::downloadedMark;
-    case DownloadKind::failed:
-        return boxed ? ZaveloSymbol::retryCircle : ZaveloSymbol::retry;
+    case DownloadKind::Idle:
+        return ZaveloSymbol::Download;
+    case DownloadKind::WaitingForWiFi:
+        return boxed ? ZaveloSymbol::WaitingCircle : ZaveloSymbol::WaitingForWiFi;
+    case DownloadKind::Downloaded:
+        return ZaveloSymbol::DownloadedMark;
+    case DownloadKind::Failed:
+        return boxed ? ZaveloSymbol::RetryCircle : ZaveloSymbol::Retry;
     }
     return std::nullopt;
 }
@@ -57,8 +57,8 @@ std::optional<ZaveloSymbol> downloadGlyph(const DownloadButtonState &state, bool
 ColorRole downloadForeground(const DownloadButtonState &state, bool disabled)
 {
     if (disabled)
-        return ColorRole::contentDisabled;
-    return state.kind == DownloadKind::downloaded ? ColorRole::accent : ColorRole::contentPrimary;
+        return ColorRole::ContentDisabled;
+    return state.kind == DownloadKind::Downloaded ? ColorRole::Accent : ColorRole::ContentPrimary;
 }
 
 QString downloadAccessibleLabel(const DownloadButtonState &state,
@@ -75,9 +75,9 @@ QString downloadAccessibleHint(const std::optional<QString> &detail, bool detail
 
 QString downloadAccessibleValue(const DownloadButtonState &state, bool labelled)
 {
-    if (state.kind == DownloadKind::progress)
+    if (state.kind == DownloadKind::Progress)
         return QStringLiteral("Downloading, tap to cancel");
-    if (state.kind == DownloadKind::failed && !labelled)
+    if (state.kind == DownloadKind::Failed && !labelled)
         return downloadFailedText.toString();
     return {};
 }

@@ -18,7 +18,7 @@ namespace DownloadKindNamespace
 {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(DownloadKind)
-enum class DownloadKind { progress, idle, waitingForWiFi, downloaded, failed };
+enum class DownloadKind { Progress, Idle, WaitingForWiFi, Downloaded, Failed };
 Q_ENUM_NS(DownloadKind)
 } // namespace DownloadKindNamespace
 using DownloadKindNamespace::DownloadKind;
@@ -29,13 +29,13 @@ struct DownloadButtonState {
     Q_PROPERTY(zavelo::ui::DownloadKindNamespace::DownloadKind kind MEMBER kind)
     Q_PROPERTY(double fraction MEMBER fraction)
 public:
-    DownloadKind kind = DownloadKind::idle;
+    DownloadKind kind = DownloadKind::Idle;
     /// The share downloaded; read only for `progress`.
     double fraction = 0;
 
     static DownloadButtonState progress(double fraction)
     {
-        return {DownloadKind::progress, fraction};
+        return {DownloadKind::Progress, fraction};
     }
     static DownloadButtonState settled(DownloadKind kind)
     {
@@ -47,7 +47,7 @@ public:
 
     friend bool operator==(const DownloadButtonState &a, const DownloadButtonState &b)
     {
-        return a.kind == b.kind && (a.kind != DownloadKind::progress || a.fraction == b.fraction);
+        return a.kind == b.kind && (a.kind != DownloadKind::Progress || a.fraction == b.fraction);
     }
 };
 

@@ -11,8 +11,8 @@ Item {
     property bool boxed: false
     property color color
 
-    readonly property bool transferring: root.downloadState.kind === DownloadKind.DownloadKind.progress
-    readonly property real side: root.ZaveloEnvironment.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize).pixelSize
+    readonly property bool transferring: root.downloadState.kind === DownloadKind.Progress
+    readonly property real side: root.ZaveloEnvironment.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize).pixelSize
 
     implicitWidth: root.side
     implicitHeight: root.side

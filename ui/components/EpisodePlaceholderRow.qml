@@ -20,7 +20,7 @@ Item {
     ArtworkView {
         objectName: "placeholderTile"
         width: root.thumbnailWidth
-        shape: ArtworkShape.ArtworkShape.thumbnail
+        shape: ArtworkShape.Thumbnail
         tileWidth: root.thumbnailWidth
     }
 
@@ -39,13 +39,13 @@ Item {
 
             PlaceholderLine {
                 width: texts.width
-                font: FontRole.FontRole.headline
+                font: FontRole.Headline
                 share: root.theme.placeholderTitleShare
             }
 
             PlaceholderLine {
                 width: texts.width
-                font: FontRole.FontRole.rowMetadata
+                font: FontRole.RowMetadata
                 share: root.theme.placeholderMetadataShare
             }
         }
@@ -61,7 +61,7 @@ Item {
                     id: summaryLine
                     required property int index
                     width: texts.width
-                    font: FontRole.FontRole.rowSummary
+                    font: FontRole.RowSummary
                     share: summaryLine.index === root.theme.rowSummaryLines - 1 ? root.theme.placeholderMetadataShare
                                                                                : 1
                 }

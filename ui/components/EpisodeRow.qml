@@ -115,7 +115,7 @@ Activated {
                     anchors.fill: parent
                     transformOrigin: Item.Left
                     scale: root.chrome.scale
-                    shape: ArtworkShape.ArtworkShape.thumbnail
+                    shape: ArtworkShape.Thumbnail
                     tileWidth: root.row.thumbnailWidth
                     picture: root.picture
                     hasPicture: root.hasPicture

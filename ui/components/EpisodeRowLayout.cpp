@@ -8,7 +8,7 @@ int episodeTitleLines(const ZaveloTheme &theme,
                       bool accessible,
                       std::optional<int> titleLines)
 {
-    const bool phone = theme.platform == ZaveloPlatform::phone;
+    const bool phone = theme.platform == ZaveloPlatform::Phone;
     if (phone && accessible)
         return 3;
     if (titleLines)
@@ -23,7 +23,7 @@ EpisodeRowLayout episodeRowLayout(const ZaveloTheme &theme,
                                   bool hasSummary,
                                   bool hasPlay)
 {
-    const bool phone = theme.platform == ZaveloPlatform::phone;
+    const bool phone = theme.platform == ZaveloPlatform::Phone;
     const bool stacked = phone && accessible;
     EpisodeRowLayout row;
     row.thumbnailWidth = layout.rowThumbnailWidth(theme);

@@ -18,7 +18,7 @@ Column {
     property cardChrome chrome
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property font metadataFont: root.theme.font(FontRole.FontRole.rowMetadata, root.ZaveloEnvironment.textSize)
+    readonly property font metadataFont: root.theme.font(FontRole.RowMetadata, root.ZaveloEnvironment.textSize)
 
     spacing: root.theme.rowSummaryGap
 
@@ -30,7 +30,7 @@ Column {
             objectName: "rowTitle"
             width: parent.width
             text: root.title
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             color: root.chrome.title
             lineLimit: root.titleLines
         }
@@ -47,7 +47,7 @@ Column {
                 visible: root.metadata !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.metadata
-                font: FontRole.FontRole.rowMetadata
+                font: FontRole.RowMetadata
                 color: root.chrome.metadata
                 lineLimit: root.metadataLines
             }
@@ -73,7 +73,7 @@ Column {
         width: root.width
         visible: root.summary !== ""
         text: root.summary
-        font: FontRole.FontRole.rowSummary
+        font: FontRole.RowSummary
         color: root.theme.contentBody
         lineLimit: root.theme.rowSummaryLines
     }

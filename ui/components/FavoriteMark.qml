@@ -10,7 +10,7 @@ Item {
     property string label
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real side: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize).pixelSize
+    readonly property real side: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize).pixelSize
 
     implicitWidth: root.side + root.theme.badgeInsets.leading + root.theme.badgeInsets.trailing
     implicitHeight: root.side + root.theme.badgeInsets.top + root.theme.badgeInsets.bottom

@@ -97,7 +97,7 @@ Item {
                 objectName: "heroPlay"
                 width: root.geometry.buttonFillsWidth ? parent.width : implicitWidth
                 title: root.actionTitle
-                emphasis: Emphasis.Emphasis.primary
+                emphasis: Emphasis.Primary
                 holdsAccent: true
                 fillsWidth: root.geometry.buttonFillsWidth
                 onActivated: root.play()

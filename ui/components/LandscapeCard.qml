@@ -42,7 +42,7 @@ Item {
             id: artwork
             objectName: "landscapeArtwork"
             width: implicitWidth
-            shape: ArtworkShape.ArtworkShape.landscape
+            shape: ArtworkShape.Landscape
             title: root.title
             picture: root.picture
             hasPicture: root.hasPicture
@@ -69,7 +69,7 @@ Item {
                 objectName: "landscapeTitle"
                 width: parent.width
                 text: root.title
-                font: FontRole.FontRole.headline
+                font: FontRole.Headline
                 color: root.chrome.title
             }
 
@@ -77,7 +77,7 @@ Item {
                 objectName: "landscapeMetadata"
                 width: parent.width
                 text: root.metadata
-                font: FontRole.FontRole.metadata
+                font: FontRole.Metadata
                 color: root.chrome.metadata
             }
         }

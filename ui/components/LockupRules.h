@@ -19,7 +19,7 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(LockupPlacement)
 /// Where a lockup stands: heading the sidebar, where a screen reader reads "Zavelo" once for it, or as
 /// decoration, which a screen reader skips.
-enum class LockupPlacement { sidebarHeader, decorative };
+enum class LockupPlacement { SidebarHeader, Decorative };
 Q_ENUM_NS(LockupPlacement)
 } // namespace LockupPlacementNamespace
 using LockupPlacementNamespace::LockupPlacement;

@@ -9,7 +9,7 @@ import Zavelo.Ui
 // height, which depends on its width alone, so it never feeds back into itself.
 //
 //     MessagePanel {
-//         mark: ZavePose.ZavePose.offline
+//         mark: ZavePose.Offline
 //         title: qsTr("You're offline")
 //         actionTitle: qsTr("Try Again")
 //         onActionActivated: model.retry()

@@ -22,7 +22,7 @@ ZaveloSurface {
 
     readonly property zaveloInsets insets: root.theme.panelInsets
 
-    role: ColorRole.ColorRole.panel
+    role: ColorRole.Panel
     leftPadding: root.insets.leading
     rightPadding: root.insets.trailing
     topPadding: root.insets.top
@@ -34,14 +34,14 @@ ZaveloSurface {
         PanelMark {
             objectName: "messagePanelMark"
             visible: root.mark !== undefined
-            pose: root.mark === undefined ? ZavePose.ZavePose.play : root.mark
+            pose: root.mark === undefined ? ZavePose.Play : root.mark
         }
 
         ZaveloLabel {
             objectName: "messagePanelTitle"
             width: root.availableWidth
             text: root.title
-            font: FontRole.FontRole.title
+            font: FontRole.Title
             Accessible.role: Accessible.Heading
         }
 
@@ -50,8 +50,8 @@ ZaveloSurface {
             visible: root.detail !== ""
             width: root.availableWidth
             text: root.detail
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Caption
+            color: ColorRole.ContentSecondary
         }
 
         MessagePanelButtons {

@@ -38,7 +38,7 @@ Item {
         width: primary.implicitWidth
         height: primary.implicitHeight
         title: root.actionTitle
-        emphasis: Emphasis.Emphasis.primary
+        emphasis: Emphasis.Primary
         holdsAccent: true
         busy: root.actionBusy
         onActivated: root.actionActivated()
@@ -53,7 +53,7 @@ Item {
         width: secondary.implicitWidth
         height: secondary.implicitHeight
         title: root.secondaryTitle
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         destructive: root.secondaryDestructive
         busy: root.secondaryBusy
         onActivated: root.secondaryActivated()

@@ -15,6 +15,6 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     // Qt 6.4 cannot ask the font for tabular figures, so digits keep Inter's proportional widths.
-    font: root.theme.font(FontRole.FontRole.metadata, root.ZaveloEnvironment.textSize)
+    font: root.theme.font(FontRole.Metadata, root.ZaveloEnvironment.textSize)
     color: PanelStyle.metadataLineColor(root.theme, root.overMedia)
 }

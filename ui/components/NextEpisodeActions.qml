@@ -39,7 +39,7 @@ Item {
         width: root.stacked ? root.width : root.primaryWidth
         title: root.primaryTitle
         hint: root.primaryHint
-        emphasis: Emphasis.Emphasis.primary
+        emphasis: Emphasis.Primary
         holdsAccent: true
         onActivated: root.action()
         onActiveFocusChanged: if (activeFocus) root.focusMove()
@@ -53,7 +53,7 @@ Item {
         width: root.stacked ? root.width : implicitWidth
         visible: root.hasSecondary
         title: root.hasSecondary ? root.secondaryTitle : ""
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
         onActivated: root.secondaryAction()
         onActiveFocusChanged: if (activeFocus) root.focusMove()
     }

@@ -67,7 +67,7 @@ FocusScope {
     MouseArea {
         objectName: "nextEpisodeTap"
         anchors.fill: parent
-        enabled: root.theme.platform === ZaveloPlatform.ZaveloPlatform.phone
+        enabled: root.theme.platform === ZaveloPlatform.Phone
         onClicked: root.interact()
     }
 
@@ -85,7 +85,7 @@ FocusScope {
             visible: !root.accessible
             anchors.verticalCenter: parent.verticalCenter
             width: root.theme.thumbnailWidth
-            shape: ArtworkShape.ArtworkShape.thumbnail
+            shape: ArtworkShape.Thumbnail
             tileWidth: root.theme.thumbnailWidth
             picture: root.picture
             hasPicture: root.hasPicture

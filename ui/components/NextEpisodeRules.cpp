@@ -19,7 +19,7 @@ QString nextEpisodeLabel(const std::optional<QString> &showTitle, const QString 
 
 QString nextEpisodePrimaryHint(const ZaveloTheme &theme, const std::optional<QString> &hint)
 {
-    return theme.platform == ZaveloPlatform::phone ? hint.value_or(QString()) : QString();
+    return theme.platform == ZaveloPlatform::Phone ? hint.value_or(QString()) : QString();
 }
 
 double NextEpisodeRules::cardWidth(const ZaveloTheme &theme, double actionsWidth) const

@@ -23,7 +23,7 @@ Column {
         objectName: "nextEpisodeCaption"
         width: root.width
         text: root.caption
-        font: FontRole.FontRole.caption
+        font: FontRole.Caption
         color: root.theme.contentSecondary
         lineLimit: 0
     }
@@ -34,7 +34,7 @@ Column {
         width: root.width
         visible: root.showTitle !== undefined
         text: root.showTitle === undefined ? "" : root.showTitle
-        font: FontRole.FontRole.headline
+        font: FontRole.Headline
         color: root.theme.contentPrimary
         lineLimit: 2
     }

@@ -8,7 +8,7 @@ import Zavelo.Ui
 Item {
     id: root
 
-    property int pose: ZavePose.ZavePose.play
+    property int pose: ZavePose.Play
 
     readonly property panelMarkGeometry geometry: PanelStyle.panelMarkGeometry(root.ZaveloEnvironment.theme,
                                                                                root.LayoutMirroring.enabled)

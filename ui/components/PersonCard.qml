@@ -68,7 +68,7 @@ Item {
                 objectName: "personName"
                 width: parent.width
                 text: root.name
-                font: FontRole.FontRole.headline
+                font: FontRole.Headline
                 color: root.chrome.title
                 lineLimit: 2
                 reservesSpace: true
@@ -78,11 +78,11 @@ Item {
                 objectName: "personRole"
                 width: parent.width
                 text: root.roleText
-                font: FontRole.FontRole.caption
+                font: FontRole.Caption
                 color: root.theme.contentSecondary
                 lineLimit: CardRules.personRoleShown(root.theme, reader.state.focused)
                 // The role's full reserved height stays whatever lines show, so focus never moves neighbours.
-                implicitHeight: PrimitiveStyle.labelHeight(root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize),
+                implicitHeight: PrimitiveStyle.labelHeight(root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize),
                                                            CardRules.personRoleReserved(root.theme), true, 0)
             }
         }

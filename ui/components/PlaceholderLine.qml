@@ -7,7 +7,7 @@ import Zavelo.Ui
 Item {
     id: root
 
-    property int font: FontRole.FontRole.body
+    property int font: FontRole.Body
     property real share: 1
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme

@@ -34,7 +34,7 @@ Column {
         // The subtitle line keeps the poster's width, or the card's in a grid.
         width: root.fillsWidth ? root.width : Math.min(root.width, root.layout.posterCardWidth(root.theme))
         text: CardRules.lineText(root.subtitle === undefined ? "" : root.subtitle)
-        font: FontRole.FontRole.caption
+        font: FontRole.Caption
         color: root.theme.contentSecondary
         lineLimit: root.layout.posterNoteLineLimit(root.theme, root.ZaveloEnvironment.accessibilityTextSize)
         reservesSpace: root.reserves

@@ -52,7 +52,7 @@ Item {
             id: artwork
             objectName: "posterArtwork"
             width: parent.width
-            shape: ArtworkShape.ArtworkShape.poster
+            shape: ArtworkShape.Poster
             fillsWidth: true
             picture: root.picture
             hasPicture: root.hasPicture

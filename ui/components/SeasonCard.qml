@@ -59,7 +59,7 @@ Item {
 
             ArtworkView {
                 objectName: "seasonArtwork"
-                shape: ArtworkShape.ArtworkShape.poster
+                shape: ArtworkShape.Poster
                 fillsWidth: true
                 title: root.title
                 titleLines: root.theme.seasonTitleLines
@@ -90,7 +90,7 @@ Item {
                 objectName: "seasonTitle"
                 width: parent.width
                 text: root.title
-                role: FontRole.FontRole.headline
+                role: FontRole.Headline
                 color: root.selected ? root.theme.accentTint : root.theme.contentPrimary
             }
 
@@ -99,7 +99,7 @@ Item {
                 width: parent.width
                 visible: root.episodeCaption !== undefined
                 text: root.episodeCaption === undefined ? "" : root.episodeCaption
-                role: FontRole.FontRole.caption
+                role: FontRole.Caption
                 color: root.theme.contentSecondary
             }
         }

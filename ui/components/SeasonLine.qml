@@ -6,7 +6,7 @@ import Zavelo.Ui
 Text {
     id: root
 
-    property int role: FontRole.FontRole.headline
+    property int role: FontRole.Headline
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property font roleFont: root.theme.font(root.role, root.ZaveloEnvironment.textSize)

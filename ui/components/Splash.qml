@@ -24,9 +24,9 @@ Item {
     function enter() {
         const entrance = SplashRules.entrance(root.plan, root.appearance)
         root.shown = true
-        if (entrance === SplashEntrance.SplashEntrance.drawIn)
+        if (entrance === SplashEntrance.DrawIn)
             return drawIn.start()
-        if (entrance === SplashEntrance.SplashEntrance.fadeIn)
+        if (entrance === SplashEntrance.FadeIn)
             root.appearance = 1
         root.finished()
     }

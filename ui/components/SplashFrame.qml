@@ -44,7 +44,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.theme.splashMarkSize
             height: root.theme.splashMarkSize
-            pose: ZavePose.ZavePose.play
+            pose: ZavePose.Play
             appearance: root.appearance
         }
 

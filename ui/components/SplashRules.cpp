@@ -32,8 +32,8 @@ SplashPlan splashPlan(const ZaveloTheme &theme, bool reduceMotion)
 SplashEntrance splashEntrance(const SplashPlan &plan, double appearance)
 {
     if (plan.finishesAtOnce)
-        return SplashEntrance::fadeIn;
-    return appearance >= 1 ? SplashEntrance::finishAtOnce : SplashEntrance::drawIn;
+        return SplashEntrance::FadeIn;
+    return appearance >= 1 ? SplashEntrance::FinishAtOnce : SplashEntrance::DrawIn;
 }
 
 QString splashAccessibleName(const QString &greeting, const QString &caption, bool showsActivity)

@@ -20,11 +20,11 @@ QML_NAMED_ELEMENT(SplashEntrance)
 /// What the splash does when it comes on screen.
 enum class SplashEntrance {
     /// Show the mark drawn, fade the whole splash in, and report finished without waiting for the fade.
-    fadeIn,
+    FadeIn,
     /// The mark is already drawn: report finished straight away.
-    finishAtOnce,
+    FinishAtOnce,
     /// Draw the mark in, then report finished.
-    drawIn,
+    DrawIn,
 };
 Q_ENUM_NS(SplashEntrance)
 } // namespace SplashEntranceNamespace

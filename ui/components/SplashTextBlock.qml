@@ -25,7 +25,7 @@ Column {
         width: Math.min(implicitWidth, root.availableWidth)
         visible: root.greeting !== ""
         text: root.greeting
-        font: FontRole.FontRole.title
+        font: FontRole.Title
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
     }
@@ -36,8 +36,8 @@ Column {
         width: Math.min(implicitWidth, root.availableWidth)
         visible: root.caption !== ""
         text: root.caption
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Caption
+        color: ColorRole.ContentSecondary
         horizontalAlignment: Text.AlignHCenter
         Accessible.ignored: true
     }

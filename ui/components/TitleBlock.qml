@@ -31,7 +31,7 @@ Item {
         width: root.width
         visible: !root.showsLogo
         text: root.title
-        font: FontRole.FontRole.display
+        font: FontRole.Display
         color: root.theme.contentOnMedia
         lineLimit: root.lineLimit
     }

@@ -20,7 +20,7 @@ FocusScope {
     property string title
     // A ZaveloSymbol shown before the title, or undefined for none.
     property var symbol
-    property int emphasis: Emphasis.Emphasis.primary
+    property int emphasis: Emphasis.Primary
     property bool holdsAccent: false
     property bool selected: false
     property bool fillsWidth: false

@@ -14,7 +14,7 @@ Item {
     property string title
     // A ZaveloSymbol, or undefined for none.
     property var symbol
-    property int emphasis: Emphasis.Emphasis.primary
+    property int emphasis: Emphasis.Primary
     property bool holdsAccent: false
     property bool selected: false
     property bool fillsWidth: false
@@ -32,7 +32,7 @@ Item {
                                                        root.titleShowsWhileBusy)
     readonly property zaveloInsets insets: root.theme.controlInsets
     readonly property real iconSide: ButtonStyle.iconOnlySide(root.theme, root.ZaveloEnvironment.textSize)
-    readonly property font titleFont: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+    readonly property font titleFont: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
     readonly property real glyphSide: root.symbol === undefined ? 0
         : PrimitiveStyle.symbolSide(root.theme, root.symbol, root.ZaveloEnvironment.textSize)
 
@@ -82,7 +82,7 @@ Item {
                     Layout.preferredWidth: root.titleFont.pixelSize
                     Layout.preferredHeight: root.titleFont.pixelSize
                     Layout.minimumWidth: root.titleFont.pixelSize
-                    visible: root.content === ButtonLabelContent.ButtonLabelContent.activityAndTitle
+                    visible: root.content === ButtonLabelContent.ActivityAndTitle
                     tint: root.chrome.foreground
                     // The button itself tells a screen reader it is in progress.
                     Accessible.ignored: true
@@ -94,8 +94,8 @@ Item {
                     Layout.preferredHeight: root.glyphSide
                     Layout.minimumWidth: root.glyphSide
                     sourceSize: Qt.size(root.glyphSide, root.glyphSide)
-                    visible: root.content === ButtonLabelContent.ButtonLabelContent.symbolAlone
-                             || root.content === ButtonLabelContent.ButtonLabelContent.symbolAndTitle
+                    visible: root.content === ButtonLabelContent.SymbolAlone
+                             || root.content === ButtonLabelContent.SymbolAndTitle
                     source: root.symbol === undefined ? "" : ZaveloSymbols.symbolSource(root.symbol)
                     color: root.chrome.foreground
                     fillMode: Image.PreserveAspectFit
@@ -108,7 +108,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: Math.ceil(implicitWidth)
                     Layout.maximumWidth: Math.ceil(implicitWidth)
-                    visible: root.content !== ButtonLabelContent.ButtonLabelContent.symbolAlone
+                    visible: root.content !== ButtonLabelContent.SymbolAlone
                     text: root.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -8,7 +8,7 @@ import Zavelo.Ui
 Activated {
     id: root
 
-    readonly property real glyphSide: root.theme.font(FontRole.FontRole.headline,
+    readonly property real glyphSide: root.theme.font(FontRole.Headline,
                                                       root.ZaveloEnvironment.textSize).pixelSize
 
     implicitWidth: root.theme.minTouchTarget

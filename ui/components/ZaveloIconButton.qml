@@ -10,15 +10,15 @@ Activated {
     id: root
 
     property string title
-    property int symbol: ZaveloSymbol.ZaveloSymbol.fallback
-    property int layout: IconButtonLayout.IconButtonLayout.column
+    property int symbol: ZaveloSymbol.Fallback
+    property int layout: IconButtonLayout.Column
 
     readonly property actionGlyphMetrics metrics: ButtonStyle.actionGlyphMetrics(1.0, root.ZaveloEnvironment.textSize)
-    readonly property bool isRow: root.layout === IconButtonLayout.IconButtonLayout.row
+    readonly property bool isRow: root.layout === IconButtonLayout.Row
     readonly property color foreground: ButtonStyle.iconButtonForeground(root.theme, reader.state, root.enabled)
     // The row's caption wraps freely; the column's has a line budget.
     readonly property int captionLines: root.isRow ? 0 : ButtonStyle.iconButtonCaptionLines(root.ZaveloEnvironment.textSize)
-    readonly property real glyphSide: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize).pixelSize
+    readonly property real glyphSide: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize).pixelSize
 
     Accessible.name: root.title
 
@@ -66,7 +66,7 @@ Activated {
             maximumLineCount: PrimitiveStyle.labelMaximumLineCount(root.captionLines)
             elide: Text.ElideRight
             horizontalAlignment: root.isRow ? Text.AlignLeft : Text.AlignHCenter
-            font: root.theme.font(root.isRow ? FontRole.FontRole.headline : FontRole.FontRole.caption,
+            font: root.theme.font(root.isRow ? FontRole.Headline : FontRole.Caption,
                                   root.ZaveloEnvironment.textSize)
             color: root.foreground
             Accessible.ignored: true

@@ -13,7 +13,7 @@ RowLayout {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     // The chevron is a picture, so of the caption font only its size applies.
-    readonly property real chevronSide: root.theme.font(FontRole.FontRole.caption,
+    readonly property real chevronSide: root.theme.font(FontRole.Caption,
                                                         root.ZaveloEnvironment.textSize).pixelSize
 
     spacing: root.theme.lineGap

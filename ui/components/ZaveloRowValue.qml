@@ -10,7 +10,7 @@ Text {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
     textFormat: Text.PlainText
-    font: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize)
+    font: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
     color: RowStyle.rowValueColor(root.theme, reader.state, root.enabled, root.RowEnvironment.disabledByLift)
     Behavior on color { ChromeAnimation { theme: root.theme } }
 

@@ -44,7 +44,7 @@ Item {
             text: root.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize)
+            font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)
             color: root.theme.contentPrimary
             Accessible.role: Accessible.Heading
         }

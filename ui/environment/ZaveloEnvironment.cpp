@@ -27,7 +27,7 @@ const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
         defaults.layoutFrozen.resolved = false;
         defaults.interactionLocked.resolved = false;
         defaults.pressed.resolved = false;
-        defaults.textSize.resolved = TextSize::large;
+        defaults.textSize.resolved = TextSize::Large;
         defaults.downloadsEditing.resolved = false;
         return defaults;
     }();

@@ -8,24 +8,24 @@ namespace zavelo::ui
 FontRole ZaveloLayout::headingRole(const ZaveloTheme &theme, bool accessible) const
 {
     if (accessible)
-        return FontRole::body;
-    return isPhoneWide(theme) ? FontRole::headline : FontRole::title;
+        return FontRole::Body;
+    return isPhoneWide(theme) ? FontRole::Headline : FontRole::Title;
 }
 
 FontRole ZaveloLayout::posterTitleRole(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) ? FontRole::headline : FontRole::caption;
+    return isPhoneWide(theme) ? FontRole::Headline : FontRole::Caption;
 }
 
 FontRole ZaveloLayout::secondaryTextRole(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) ? FontRole::body : FontRole::caption;
+    return isPhoneWide(theme) ? FontRole::Body : FontRole::Caption;
 }
 
 PillsArrangement ZaveloLayout::pillsArrangement(const ZaveloTheme &theme, bool accessible) const
 {
     if (accessible)
-        return theme.platform == ZaveloPlatform::phone ? PillsArrangement::stacked : PillsArrangement::sharedRow;
+        return theme.platform == ZaveloPlatform::Phone ? PillsArrangement::stacked : PillsArrangement::sharedRow;
     return isPhoneWide(theme) ? PillsArrangement::ownWidthRow : PillsArrangement::sharedRow;
 }
 
@@ -69,7 +69,7 @@ std::optional<double> ZaveloLayout::overlayTextWidth(const ZaveloTheme &theme,
 
 bool phoneAnd(const ZaveloTheme &theme, bool flag)
 {
-    return theme.platform == ZaveloPlatform::phone && flag;
+    return theme.platform == ZaveloPlatform::Phone && flag;
 }
 
 bool bothFlags(bool first, bool second)

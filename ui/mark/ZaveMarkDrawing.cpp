@@ -23,7 +23,7 @@ struct Dots {
 
 Dots dotsOf(ZavePose pose)
 {
-    if (pose == ZavePose::offline)
+    if (pose == ZavePose::Offline)
         return {{14, 46}, {86, 48}};
     return {{35, 17}, {66, 19}};
 }
@@ -106,17 +106,17 @@ void drawStatic(QPainter &painter, const ZaveloTheme &theme)
 void drawFace(QPainter &painter, ZavePose pose, double face, const ZaveloTheme &theme)
 {
     switch (pose) {
-    case ZavePose::play:
+    case ZavePose::Play:
         drawPlay(painter, face, theme);
         return;
-    case ZavePose::offline:
+    case ZavePose::Offline:
         drawStatic(painter, theme);
         return;
-    case ZavePose::sleepy:
+    case ZavePose::Sleepy:
         drawText(painter, QStringLiteral("z"), 11, {42, 68}, theme.markQuiet);
         drawText(painter, QStringLiteral("Z"), 18, {56, 62}, theme.markQuiet);
         return;
-    case ZavePose::cannotPlay: {
+    case ZavePose::CannotPlay: {
         QPainterPath cross;
         cross.moveTo(44, 54);
         cross.lineTo(56, 64);
@@ -167,7 +167,7 @@ void drawZaveMark(QPainter &painter, QSizeF size, ZavePose pose, const ZaveMarkS
         const QPointF dot = first ? dots.first : dots.second;
         const QPointF end = antennaRoot + reach * (dot - antennaRoot);
         antennae.moveTo(antennaRoot);
-        if (pose == ZavePose::offline)
+        if (pose == ZavePose::Offline)
             antennae.quadTo(antennaControl(first), end);
         else
             antennae.lineTo(end);

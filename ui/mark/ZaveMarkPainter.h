@@ -35,7 +35,7 @@ Q_SIGNALS:
 
 private:
     ZaveloEnvironment *m_environment = nullptr;
-    ZavePose m_pose = ZavePose::play;
+    ZavePose m_pose = ZavePose::Play;
     double m_appearance = 1;
 };
 

@@ -128,26 +128,26 @@ std::optional<ZaveloSymbol> symbolFromImageName(const QString &name)
 
 bool isAsset(ZaveloSymbol symbol)
 {
-    return symbol == ZaveloSymbol::home;
+    return symbol == ZaveloSymbol::Home;
 }
 
 ZaveloSymbol librarySymbol(LibraryIconKind kind)
 {
     switch (kind) {
     case LibraryIconKind::movies:
-        return ZaveloSymbol::movies;
+        return ZaveloSymbol::Movies;
     case LibraryIconKind::shows:
-        return ZaveloSymbol::tvShows;
+        return ZaveloSymbol::TvShows;
     case LibraryIconKind::homeVideos:
-        return ZaveloSymbol::videos;
+        return ZaveloSymbol::Videos;
     case LibraryIconKind::musicVideos:
-        return ZaveloSymbol::musicVideos;
+        return ZaveloSymbol::MusicVideos;
     case LibraryIconKind::liveTV:
-        return ZaveloSymbol::liveTV;
+        return ZaveloSymbol::LiveTV;
     case LibraryIconKind::other:
-        return ZaveloSymbol::fallback;
+        return ZaveloSymbol::Fallback;
     }
-    return ZaveloSymbol::fallback;
+    return ZaveloSymbol::Fallback;
 }
 
 QUrl symbolSource(const QString &imageName)

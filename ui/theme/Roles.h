@@ -13,49 +13,49 @@ namespace ColorRoleNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ColorRole)
 enum class ColorRole {
-    canvas,
-    surface,
-    panel,
-    selection,
-    field,
-    fieldEdge,
-    accentTint,
-    control,
-    outline,
-    contentPrimary,
-    contentSecondary,
-    contentBody,
-    contentDisabled,
-    contentOnMedia,
-    contentOnMediaSecondary,
-    accent,
-    contentOnAccent,
-    destructive,
-    progressTrack,
-    progressFill,
-    badgeFill,
-    playButtonFill,
-    playButtonRing,
-    watched,
-    placeholder,
-    tileOnSurface,
-    restDim,
-    pressDim,
-    markSet,
-    markScreen,
-    qrTile,
-    markPlay,
-    markFirstDot,
-    markSecondDot,
-    markShadow,
-    markQuiet,
-    foundChip,
-    foundChipFill,
-    playerBacking,
-    swipeAction,
-    swipeDelete,
-    macSidebarSelection,
-    tabBarTint,
+    Canvas,
+    Surface,
+    Panel,
+    Selection,
+    Field,
+    FieldEdge,
+    AccentTint,
+    Control,
+    Outline,
+    ContentPrimary,
+    ContentSecondary,
+    ContentBody,
+    ContentDisabled,
+    ContentOnMedia,
+    ContentOnMediaSecondary,
+    Accent,
+    ContentOnAccent,
+    Destructive,
+    ProgressTrack,
+    ProgressFill,
+    BadgeFill,
+    PlayButtonFill,
+    PlayButtonRing,
+    Watched,
+    Placeholder,
+    TileOnSurface,
+    RestDim,
+    PressDim,
+    MarkSet,
+    MarkScreen,
+    QrTile,
+    MarkPlay,
+    MarkFirstDot,
+    MarkSecondDot,
+    MarkShadow,
+    MarkQuiet,
+    FoundChip,
+    FoundChipFill,
+    PlayerBacking,
+    SwipeAction,
+    SwipeDelete,
+    MacSidebarSelection,
+    TabBarTint,
 };
 Q_ENUM_NS(ColorRole)
 } // namespace ColorRoleNamespace
@@ -66,7 +66,7 @@ namespace FontRoleNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(FontRole)
 /// In the order of the theme's first eight font tokens.
-enum class FontRole { display, title, headline, body, metadata, rowMetadata, rowSummary, caption };
+enum class FontRole { Display, Title, Headline, Body, Metadata, RowMetadata, RowSummary, Caption };
 Q_ENUM_NS(FontRole)
 } // namespace FontRoleNamespace
 using FontRoleNamespace::FontRole;
@@ -76,7 +76,7 @@ namespace EmphasisNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Emphasis)
 /// The emphasis of a button.
-enum class Emphasis { primary, secondary };
+enum class Emphasis { Primary, Secondary };
 Q_ENUM_NS(Emphasis)
 } // namespace EmphasisNamespace
 using EmphasisNamespace::Emphasis;

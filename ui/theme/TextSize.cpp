@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr int sizeCount = 12;
-constexpr int largeIndex = static_cast<int>(TextSize::large);
+constexpr int largeIndex = static_cast<int>(TextSize::Large);
 
 // Point sizes of each text style from xSmall to accessibility5, as the mobile platform publishes them; one
 // point is one logical pixel here.
@@ -27,7 +27,7 @@ constexpr std::array<std::array<double, sizeCount>, 7> styleSizes{{
 
 bool isAccessibilitySize(TextSize size)
 {
-    return size >= TextSize::accessibility1;
+    return size >= TextSize::Accessibility1;
 }
 
 double textStyleSize(ZaveloTextStyle style, TextSize size)

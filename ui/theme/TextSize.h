@@ -14,18 +14,18 @@ namespace TextSizeNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(TextSize)
 enum class TextSize {
-    xSmall,
-    small,
-    medium,
-    large,
-    xLarge,
-    xxLarge,
-    xxxLarge,
-    accessibility1,
-    accessibility2,
-    accessibility3,
-    accessibility4,
-    accessibility5,
+    XSmall,
+    Small,
+    Medium,
+    Large,
+    XLarge,
+    XxLarge,
+    XxxLarge,
+    Accessibility1,
+    Accessibility2,
+    Accessibility3,
+    Accessibility4,
+    Accessibility5,
 };
 Q_ENUM_NS(TextSize)
 } // namespace TextSizeNamespace

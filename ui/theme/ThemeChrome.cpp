@@ -31,7 +31,7 @@ QVariant ControlChrome::outlineValue() const
 
 CardChrome ZaveloTheme::cardChrome(InteractionState state) const
 {
-    const bool isTv = platform == ZaveloPlatform::tv;
+    const bool isTv = platform == ZaveloPlatform::TV;
     if (state.disabled)
         return {1, std::nullopt, 0, contentDisabled, contentDisabled, disabledOpacity};
     if (isTv && state.focused)
@@ -45,8 +45,8 @@ CardChrome ZaveloTheme::cardChrome(InteractionState state) const
 
 ControlChrome ZaveloTheme::controlChrome(Emphasis emphasis, bool holdsAccent, InteractionState state) const
 {
-    const bool isTv = platform == ZaveloPlatform::tv;
-    const bool primary = emphasis == Emphasis::primary;
+    const bool isTv = platform == ZaveloPlatform::TV;
+    const bool primary = emphasis == Emphasis::Primary;
     const double pressScale = state.pressed ? pressedScale : 1;
     if (state.disabled && primary)
         return {control, contentDisabled, std::nullopt, 0, 1};

@@ -19,54 +19,54 @@ QColor qrTileColour()
 QColor ZaveloTheme::roleColor(ColorRole role) const
 {
     switch (role) {
-#define ZAVELO_ROLE(name)                                                                                              \
-    case ColorRole::name:                                                                                              \
+#define ZAVELO_ROLE(role, name)                                                                                        \
+    case ColorRole::role:                                                                                              \
         return name;
-        ZAVELO_ROLE(canvas)
-        ZAVELO_ROLE(surface)
-        ZAVELO_ROLE(panel)
-        ZAVELO_ROLE(selection)
-        ZAVELO_ROLE(field)
-        ZAVELO_ROLE(fieldEdge)
-        ZAVELO_ROLE(accentTint)
-        ZAVELO_ROLE(control)
-        ZAVELO_ROLE(outline)
-        ZAVELO_ROLE(contentPrimary)
-        ZAVELO_ROLE(contentSecondary)
-        ZAVELO_ROLE(contentBody)
-        ZAVELO_ROLE(contentDisabled)
-        ZAVELO_ROLE(contentOnMedia)
-        ZAVELO_ROLE(contentOnMediaSecondary)
-        ZAVELO_ROLE(accent)
-        ZAVELO_ROLE(contentOnAccent)
-        ZAVELO_ROLE(destructive)
-        ZAVELO_ROLE(progressTrack)
-        ZAVELO_ROLE(progressFill)
-        ZAVELO_ROLE(badgeFill)
-        ZAVELO_ROLE(playButtonFill)
-        ZAVELO_ROLE(playButtonRing)
-        ZAVELO_ROLE(watched)
-        ZAVELO_ROLE(placeholder)
-        ZAVELO_ROLE(tileOnSurface)
-        ZAVELO_ROLE(restDim)
-        ZAVELO_ROLE(pressDim)
-        ZAVELO_ROLE(markSet)
-        ZAVELO_ROLE(markScreen)
-        ZAVELO_ROLE(markPlay)
-        ZAVELO_ROLE(markFirstDot)
-        ZAVELO_ROLE(markSecondDot)
-        ZAVELO_ROLE(markShadow)
-        ZAVELO_ROLE(markQuiet)
-        ZAVELO_ROLE(foundChip)
-        ZAVELO_ROLE(foundChipFill)
-        ZAVELO_ROLE(playerBacking)
-        ZAVELO_ROLE(swipeAction)
-        ZAVELO_ROLE(swipeDelete)
-        ZAVELO_ROLE(macSidebarSelection)
+        ZAVELO_ROLE(Canvas, canvas)
+        ZAVELO_ROLE(Surface, surface)
+        ZAVELO_ROLE(Panel, panel)
+        ZAVELO_ROLE(Selection, selection)
+        ZAVELO_ROLE(Field, field)
+        ZAVELO_ROLE(FieldEdge, fieldEdge)
+        ZAVELO_ROLE(AccentTint, accentTint)
+        ZAVELO_ROLE(Control, control)
+        ZAVELO_ROLE(Outline, outline)
+        ZAVELO_ROLE(ContentPrimary, contentPrimary)
+        ZAVELO_ROLE(ContentSecondary, contentSecondary)
+        ZAVELO_ROLE(ContentBody, contentBody)
+        ZAVELO_ROLE(ContentDisabled, contentDisabled)
+        ZAVELO_ROLE(ContentOnMedia, contentOnMedia)
+        ZAVELO_ROLE(ContentOnMediaSecondary, contentOnMediaSecondary)
+        ZAVELO_ROLE(Accent, accent)
+        ZAVELO_ROLE(ContentOnAccent, contentOnAccent)
+        ZAVELO_ROLE(Destructive, destructive)
+        ZAVELO_ROLE(ProgressTrack, progressTrack)
+        ZAVELO_ROLE(ProgressFill, progressFill)
+        ZAVELO_ROLE(BadgeFill, badgeFill)
+        ZAVELO_ROLE(PlayButtonFill, playButtonFill)
+        ZAVELO_ROLE(PlayButtonRing, playButtonRing)
+        ZAVELO_ROLE(Watched, watched)
+        ZAVELO_ROLE(Placeholder, placeholder)
+        ZAVELO_ROLE(TileOnSurface, tileOnSurface)
+        ZAVELO_ROLE(RestDim, restDim)
+        ZAVELO_ROLE(PressDim, pressDim)
+        ZAVELO_ROLE(MarkSet, markSet)
+        ZAVELO_ROLE(MarkScreen, markScreen)
+        ZAVELO_ROLE(MarkPlay, markPlay)
+        ZAVELO_ROLE(MarkFirstDot, markFirstDot)
+        ZAVELO_ROLE(MarkSecondDot, markSecondDot)
+        ZAVELO_ROLE(MarkShadow, markShadow)
+        ZAVELO_ROLE(MarkQuiet, markQuiet)
+        ZAVELO_ROLE(FoundChip, foundChip)
+        ZAVELO_ROLE(FoundChipFill, foundChipFill)
+        ZAVELO_ROLE(PlayerBacking, playerBacking)
+        ZAVELO_ROLE(SwipeAction, swipeAction)
+        ZAVELO_ROLE(SwipeDelete, swipeDelete)
+        ZAVELO_ROLE(MacSidebarSelection, macSidebarSelection)
 #undef ZAVELO_ROLE
-    case ColorRole::qrTile:
+    case ColorRole::QrTile:
         return qrTileColour();
-    case ColorRole::tabBarTint:
+    case ColorRole::TabBarTint:
         return accent;
     }
     return {};
@@ -75,21 +75,21 @@ QColor ZaveloTheme::roleColor(ColorRole role) const
 ZaveloFont ZaveloTheme::fontToken(FontRole role) const
 {
     switch (role) {
-    case FontRole::display:
+    case FontRole::Display:
         return display;
-    case FontRole::title:
+    case FontRole::Title:
         return title;
-    case FontRole::headline:
+    case FontRole::Headline:
         return headline;
-    case FontRole::body:
+    case FontRole::Body:
         return body;
-    case FontRole::metadata:
+    case FontRole::Metadata:
         return metadata;
-    case FontRole::rowMetadata:
+    case FontRole::RowMetadata:
         return rowMetadata;
-    case FontRole::rowSummary:
+    case FontRole::RowSummary:
         return rowSummary;
-    case FontRole::caption:
+    case FontRole::Caption:
         return caption;
     }
     return body;

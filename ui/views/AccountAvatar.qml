@@ -57,7 +57,7 @@ Item {
 
         LentItem {
             anchors.fill: parent
-            visible: root.face === AvatarFace.AvatarFace.picture
+            visible: root.face === AvatarFace.Picture
             item: root.picture
         }
     }

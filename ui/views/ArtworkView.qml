@@ -9,7 +9,7 @@ import Zavelo.Ui
 // there. A fitted picture needs the picture's own size in `pictureSize` to keep its proportions.
 //
 //     ArtworkView {
-//         shape: ArtworkShape.ArtworkShape.poster
+//         shape: ArtworkShape.Poster
 //         title: card.name
 //         picture: ArtworkImage { id: art; store: card.store; item: card.item; kinds: ["primary"]; pictureWidth: 220 }
 //         hasPicture: art.hasPicture
@@ -65,9 +65,9 @@ Item {
                 anchors.fill: parent
                 picture: root.picture
                 pictureSize: root.pictureSize
-                visible: root.content === ArtworkContent.ArtworkContent.picture || root.content === ArtworkContent.ArtworkContent.fittedPicture
-                fitted: root.content === ArtworkContent.ArtworkContent.fittedPicture
-                filledBackdrop: root.content === ArtworkContent.ArtworkContent.fittedPicture
+                visible: root.content === ArtworkContent.Picture || root.content === ArtworkContent.FittedPicture
+                fitted: root.content === ArtworkContent.FittedPicture
+                filledBackdrop: root.content === ArtworkContent.FittedPicture
             }
 
             Column {
@@ -75,7 +75,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 spacing: root.theme.lineGap
-                visible: root.content === ArtworkContent.ArtworkContent.symbol
+                visible: root.content === ArtworkContent.Symbol
 
                 IconImage {
                     readonly property font glyphFont: ArtworkRules.glyphFont(root.shape, root.theme,
@@ -96,7 +96,7 @@ Item {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize)
+                    font: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
                     color: root.theme.contentSecondary
                     text: root.placeholderDetail
                 }
@@ -104,10 +104,10 @@ Item {
 
             Text {
                 objectName: "artworkTitle"
-                readonly property font roleFont: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
+                readonly property font roleFont: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
                 anchors.fill: parent
                 anchors.margins: root.theme.cardGap
-                visible: root.content === ArtworkContent.ArtworkContent.title
+                visible: root.content === ArtworkContent.Title
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap

@@ -63,7 +63,7 @@ Item {
     Text {
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        font: root.ZaveloEnvironment.theme.font(FontRole.FontRole.display, root.ZaveloEnvironment.textSize)
+        font: root.ZaveloEnvironment.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)
         color: root.ZaveloEnvironment.theme.contentPrimary
         text: root.character
     }

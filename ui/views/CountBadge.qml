@@ -11,7 +11,7 @@ Item {
     property badgeContent content: BadgeRules.watched()
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property font captionFont: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize)
+    readonly property font captionFont: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
     readonly property Item glyph: root.content.watched ? check : number
 
     implicitWidth: Math.max(root.theme.badgeDiameter,

@@ -62,7 +62,7 @@ Item {
             objectName: "chipText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            font: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize)
+            font: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
             color: root.theme.contentPrimary
             text: root.text
             Accessible.ignored: true

@@ -31,21 +31,21 @@ Item {
     NameText {
         id: wholeName
         objectName: "logoWholeName"
-        visible: root.form === LogoTileForm.LogoTileForm.wholeName
+        visible: root.form === LogoTileForm.WholeName
         text: root.name
     }
 
     NameText {
         id: numberText
         objectName: "logoNumber"
-        visible: root.form === LogoTileForm.LogoTileForm.number
+        visible: root.form === LogoTileForm.Number
         // Qt 6.4 cannot ask the font for tabular figures; a number of a few digits in its own line needs none.
         text: root.number
     }
 
     NameText {
         objectName: "logoTwoLines"
-        visible: root.form === LogoTileForm.LogoTileForm.twoLines
+        visible: root.form === LogoTileForm.TwoLines
         maximumLineCount: 2
         text: root.name
     }

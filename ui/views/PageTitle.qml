@@ -28,8 +28,8 @@ Item {
         text: root.text
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font: root.theme.font(FontRole.FontRole.display, root.ZaveloEnvironment.textSize)
-        color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+        font: root.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)
+        color: root.theme.roleColor(ColorRole.ContentPrimary)
         Accessible.ignored: true
     }
 }

@@ -56,7 +56,7 @@ QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enable
 
 double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize)
 {
-    if (symbol == ZaveloSymbol::home) {
+    if (symbol == ZaveloSymbol::Home) {
         const double scale = theme.headline.scales ? textStyleFactor(theme.headline.textStyle, textSize) : 1;
         return theme.homeGlyphSize * scale;
     }

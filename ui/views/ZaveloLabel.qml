@@ -9,8 +9,8 @@ Item {
     id: root
 
     property string text
-    property int font: FontRole.FontRole.body
-    property int color: ColorRole.ColorRole.contentPrimary
+    property int font: FontRole.Body
+    property int color: ColorRole.ContentPrimary
     property int lineLimit: 0
     property int truncation: Text.ElideRight
     property bool reservesSpace: false

@@ -8,7 +8,7 @@ import Zavelo.Ui
 T.Control {
     id: root
 
-    property int role: ColorRole.ColorRole.surface
+    property int role: ColorRole.Surface
     property real radius: -1
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme

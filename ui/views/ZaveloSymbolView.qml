@@ -8,7 +8,7 @@ import Zavelo.Ui
 Item {
     id: root
 
-    property int symbol: ZaveloSymbol.ZaveloSymbol.fallback
+    property int symbol: ZaveloSymbol.Fallback
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real side: PrimitiveStyle.symbolSide(root.theme, root.symbol, root.ZaveloEnvironment.textSize)

@@ -39,7 +39,7 @@ Dialog {
 
     background: Rectangle {
         radius: root.theme.panelRadius
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
         border.color: root.theme.outline
         border.width: root.theme.outlineWidth
     }
@@ -59,7 +59,7 @@ Dialog {
             y: root.theme.actionGap
             width: parent.width - 2 * root.theme.actionGap
             text: root.heading
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
         }
     }
 
@@ -68,7 +68,7 @@ Dialog {
         objectName: "dialogMessage"
         visible: root.message !== ""
         text: root.message
-        color: ColorRole.ColorRole.contentSecondary
+        color: ColorRole.ContentSecondary
     }
 
     footer: Row {
@@ -82,7 +82,7 @@ Dialog {
             id: cancelButton
             objectName: "dialogCancel"
             title: root.cancelTitle
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             KeyNavigation.left: destructiveButton.visible ? destructiveButton : null
             onActivated: root.close()
         }
@@ -93,7 +93,7 @@ Dialog {
             visible: root.destructiveTitle !== ""
             title: root.destructiveTitle
             destructive: true
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             KeyNavigation.right: cancelButton
             onActivated: {
                 root.confirmed()

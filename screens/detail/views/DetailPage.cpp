@@ -298,13 +298,13 @@ void DetailPage::download()
     if (!model || !hasItem())
         return;
     switch (model->state(m_model->item()->id).kind) {
-    case ui::DownloadKind::progress:
-    case ui::DownloadKind::waitingForWiFi:
-    case ui::DownloadKind::downloaded:
+    case ui::DownloadKind::Progress:
+    case ui::DownloadKind::WaitingForWiFi:
+    case ui::DownloadKind::Downloaded:
         Q_EMIT confirmDownloadRequested();
         return;
-    case ui::DownloadKind::idle:
-    case ui::DownloadKind::failed:
+    case ui::DownloadKind::Idle:
+    case ui::DownloadKind::Failed:
         std::ignore = runDownload(m_model, m_browse);
         return;
     }

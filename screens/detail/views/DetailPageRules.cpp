@@ -77,7 +77,7 @@ double DetailPageRules::pictureHeight(const ui::ZaveloTheme &theme,
 double DetailPageRules::readableWidth(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout, double width)
 {
     const bool limited =
-        theme.platform == ui::ZaveloPlatform::phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
+        theme.platform == ui::ZaveloPlatform::Phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
     return limited ? std::min(width, double(theme.wideReadableWidth)) : width;
 }
 

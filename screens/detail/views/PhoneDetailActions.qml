@@ -28,14 +28,14 @@ Column {
         ZaveloLabel {
             width: parent.width
             text: DetailPageTexts.unplayableTitle
-            font: FontRole.FontRole.title
+            font: FontRole.Title
         }
 
         ZaveloLabel {
             width: parent.width
             text: root.page.unplayableReason
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Caption
+            color: ColorRole.ContentSecondary
         }
     }
 
@@ -50,8 +50,8 @@ Column {
             visible: root.page.hasPrimary
             width: root.accessible ? root.width : Math.max(primary.implicitWidth, root.theme.primaryActionMinWidth)
             title: root.page.primaryTitle
-            symbol: ZaveloSymbol.ZaveloSymbol.play
-            emphasis: Emphasis.Emphasis.primary
+            symbol: ZaveloSymbol.Play
+            emphasis: Emphasis.Primary
             holdsAccent: true
             minWidth: root.theme.primaryActionMinWidth
             onActivated: root.page.playPrimary()
@@ -61,15 +61,15 @@ Column {
             id: secondary
             objectName: "detailSecondary"
             columns: root.accessible ? 1 : 4
-            readonly property int iconLayout: root.accessible ? IconButtonLayout.IconButtonLayout.row
-                                                              : IconButtonLayout.IconButtonLayout.column
+            readonly property int iconLayout: root.accessible ? IconButtonLayout.Row
+                                                              : IconButtonLayout.Column
 
             ZaveloIconButton {
                 objectName: "detailFromStart"
                 visible: root.page.hasFromStart
                 enabled: root.page.canPlayFromStart
                 title: DetailPageTexts.fromStart
-                symbol: ZaveloSymbol.ZaveloSymbol.fromStartCircle
+                symbol: ZaveloSymbol.FromStartCircle
                 layout: secondary.iconLayout
                 onActivated: root.page.playFromStart()
             }
@@ -78,7 +78,7 @@ Column {
                 objectName: "detailWatched"
                 visible: root.page.showsWatchedToggle
                 title: root.page.watchedTitle
-                symbol: root.page.played ? ZaveloSymbol.ZaveloSymbol.unwatched : ZaveloSymbol.ZaveloSymbol.watched
+                symbol: root.page.played ? ZaveloSymbol.Unwatched : ZaveloSymbol.Watched
                 layout: secondary.iconLayout
                 onActivated: root.page.toggleWatched()
             }
@@ -96,7 +96,7 @@ Column {
                 objectName: "detailGoToShow"
                 visible: root.page.showsGoToShow
                 title: DetailPageTexts.goToShow
-                symbol: ZaveloSymbol.ZaveloSymbol.tvShows
+                symbol: ZaveloSymbol.TvShows
                 layout: secondary.iconLayout
                 onActivated: root.page.goToShow()
             }

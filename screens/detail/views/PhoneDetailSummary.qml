@@ -31,8 +31,8 @@ Column {
         width: root.width
         visible: root.page.overview !== ""
         text: root.page.overview
-        font: FontRole.FontRole.body
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Body
+        color: ColorRole.ContentSecondary
         lineLimit: root.theme.detailOverviewLines === undefined ? 0 : root.theme.detailOverviewLines
     }
 }

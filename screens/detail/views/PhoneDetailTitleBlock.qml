@@ -25,8 +25,8 @@ Column {
             width: parent.width
             visible: root.page.seriesLine !== ""
             text: root.page.seriesLine
-            font: FontRole.FontRole.headline
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Headline
+            color: ColorRole.ContentSecondary
         }
 
         ItemTitle {

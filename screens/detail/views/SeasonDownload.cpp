@@ -10,15 +10,15 @@ ui::DownloadButtonState seasonButtonState(SeasonDownloadStatus status, double pr
 {
     switch (status) {
     case SeasonDownloadStatus::notDownloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
     case SeasonDownloadStatus::downloading:
         return ui::DownloadButtonState::progress(progress);
     case SeasonDownloadStatus::waiting:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
     case SeasonDownloadStatus::failed:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
     case SeasonDownloadStatus::downloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
     }
     return {};
 }

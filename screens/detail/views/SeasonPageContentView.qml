@@ -88,7 +88,7 @@ Item {
             resuming: row.modelData.resuming
             playable: true
             selectable: true
-            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows
+            placeholderSymbol: ZaveloSymbol.TvShows
             picture: ArtworkImage {
                 id: still
                 store: root.store
@@ -143,8 +143,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.state === DetailPage.EpisodesState.failed ? DetailPageTexts.episodesFailed
                                                                 : DetailPageTexts.noEpisodes
-            font: FontRole.FontRole.headline
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Headline
+            color: ColorRole.ContentSecondary
         }
 
         ActionButton {
@@ -153,7 +153,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.state === DetailPage.EpisodesState.failed && !root.page.model.reloadFailed
             title: StatePanelTexts.tryAgain
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.page.retrySeason()
         }
     }

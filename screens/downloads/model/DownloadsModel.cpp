@@ -282,20 +282,20 @@ ui::DownloadButtonState DownloadsModel::state(const QString &itemID) const
 {
     const auto held = record(itemID);
     if (!held)
-        return ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
     switch (held->state.kind) {
     case DownloadState::Kind::downloading:
         return ui::DownloadButtonState::progress(held->state.progress);
     case DownloadState::Kind::queued:
         return ui::DownloadButtonState::progress(0);
     case DownloadState::Kind::waitingForWiFi:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
     case DownloadState::Kind::downloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
     case DownloadState::Kind::failed:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+        return ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
     }
-    return ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+    return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
 }
 
 qint64 DownloadsModel::totalByteSize() const

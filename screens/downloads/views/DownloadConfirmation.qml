@@ -27,7 +27,7 @@ Dialog {
 
     background: Rectangle {
         radius: root.theme.panelRadius
-        color: root.theme.roleColor(ColorRole.ColorRole.panel)
+        color: root.theme.roleColor(ColorRole.Panel)
         border.color: root.theme.outline
         border.width: root.theme.outlineWidth
     }
@@ -46,7 +46,7 @@ Dialog {
             y: root.theme.actionGap
             width: parent.width - 2 * root.theme.actionGap
             text: root.heading
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
         }
     }
 
@@ -65,7 +65,7 @@ Dialog {
             id: cancelButton
             objectName: "dialogCancel"
             title: root.cancelTitle
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: root.close()
         }
 
@@ -73,7 +73,7 @@ Dialog {
             objectName: "dialogDestructive"
             title: root.destructiveTitle
             destructive: true
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: {
                 root.confirmed()
                 root.close()

@@ -25,7 +25,7 @@ ItemContextMenu {
         MenuItem {
             id: entry
             required property downloadMenuEntry modelData
-            readonly property color tint: entry.modelData.destructive ? root.theme.roleColor(ColorRole.ColorRole.destructive)
+            readonly property color tint: entry.modelData.destructive ? root.theme.roleColor(ColorRole.Destructive)
                                                                       : root.theme.contentPrimary
             objectName: "menuEntry"
             text: entry.modelData.title

@@ -11,12 +11,12 @@ ItemContextMenu {
 
     signal remove
 
-    readonly property color tint: root.ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.destructive)
+    readonly property color tint: root.ZaveloEnvironment.theme.roleColor(ColorRole.Destructive)
 
     MenuItem {
         objectName: "menuEntry"
         text: DownloadScreenTexts.removeDownloads
-        icon.source: ZaveloSymbols.symbolSource(ZaveloSymbol.ZaveloSymbol.removeDownload)
+        icon.source: ZaveloSymbols.symbolSource(ZaveloSymbol.RemoveDownload)
         palette.windowText: root.tint
         icon.color: root.tint
         onTriggered: root.remove()

@@ -25,7 +25,7 @@ struct DownloadMenuEntry {
 public:
     ItemMenuAction action = ItemMenuAction::removeDownload;
     QString title;
-    ui::ZaveloSymbol symbol = ui::ZaveloSymbol::removeDownload;
+    ui::ZaveloSymbol symbol = ui::ZaveloSymbol::RemoveDownload;
     bool destructive = false;
 
     int actionValue() const

@@ -50,7 +50,7 @@ FocusScope {
 
             contentItem: ArtworkView {
                 id: artwork
-                shape: ArtworkShape.ArtworkShape.thumbnail
+                shape: ArtworkShape.Thumbnail
                 tileWidth: root.theme.downloadThumbnailWidth
                 placeholderSymbol: root.look.placeholderSymbol
                 picture: ArtworkImage {
@@ -103,7 +103,7 @@ FocusScope {
                     objectName: "rowTitle"
                     width: parent.width
                     text: root.look.title
-                    font: FontRole.FontRole.headline
+                    font: FontRole.Headline
                     lineLimit: root.theme.downloadRowTitleLines
                 }
 
@@ -111,8 +111,8 @@ FocusScope {
                     objectName: "rowStatus"
                     width: parent.width
                     text: root.look.statusLine
-                    font: root.look.statusFailed ? FontRole.FontRole.caption : FontRole.FontRole.metadata
-                    color: root.look.statusFailed ? ColorRole.ColorRole.destructive : ColorRole.ColorRole.contentSecondary
+                    font: root.look.statusFailed ? FontRole.Caption : FontRole.Metadata
+                    color: root.look.statusFailed ? ColorRole.Destructive : ColorRole.ContentSecondary
                     lineLimit: 1
                 }
 
@@ -128,15 +128,15 @@ FocusScope {
             IconImage {
                 id: mark
                 objectName: "rowWatched"
-                readonly property real side: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize).pixelSize * 1.2
+                readonly property real side: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize).pixelSize * 1.2
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.look.watched
                 width: mark.side
                 height: mark.side
                 sourceSize: Qt.size(mark.side, mark.side)
-                source: ZaveloSymbols.symbolSource(ZaveloSymbol.ZaveloSymbol.watched)
-                color: root.theme.roleColor(ColorRole.ColorRole.watched)
+                source: ZaveloSymbols.symbolSource(ZaveloSymbol.Watched)
+                color: root.theme.roleColor(ColorRole.Watched)
                 Accessible.role: Accessible.Graphic
                 Accessible.name: DownloadScreenTexts.watched
             }

@@ -44,7 +44,7 @@ DownloadRowLook downloadRowLook(const DownloadRecord &record, bool reservesWidth
     look.downloaded = state == Kind::downloaded;
     look.unfinished = state == Kind::downloading || state == Kind::queued || state == Kind::waitingForWiFi;
     if (!look.downloaded && !preferredArtwork(item, defaultDownloadKinds(item)))
-        look.placeholderSymbol = ui::ZaveloSymbol::videos;
+        look.placeholderSymbol = ui::ZaveloSymbol::Videos;
     if (look.downloaded) {
         look.showsPlay = true;
         look.resuming = !DownloadProgress::resumeTitle(record).startsFromBeginning

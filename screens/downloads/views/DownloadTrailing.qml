@@ -38,8 +38,8 @@ Item {
                 anchors.centerIn: parent
                 text: DownloadScreenTexts.retry
                 textFormat: Text.PlainText
-                font: root.theme.font(FontRole.FontRole.headline, root.ZaveloEnvironment.textSize)
-                color: root.theme.roleColor(ColorRole.ColorRole.accent)
+                font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
+                color: root.theme.roleColor(ColorRole.Accent)
                 Accessible.ignored: true
             }
         }

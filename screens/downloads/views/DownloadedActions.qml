@@ -27,8 +27,8 @@ Item {
         visible: root.title.showsPrimary
         width: root.ZaveloEnvironment.accessibilityTextSize ? root.width : Math.min(root.width, implicitWidth)
         title: root.title.primaryTitle
-        symbol: ZaveloSymbol.ZaveloSymbol.play
-        emphasis: Emphasis.Emphasis.primary
+        symbol: ZaveloSymbol.Play
+        emphasis: Emphasis.Primary
         holdsAccent: true
         onActivated: root.title.play()
     }
@@ -52,7 +52,7 @@ Item {
                 objectName: "downloadedFromStart"
                 visible: root.title.showsFromStart
                 title: DownloadScreenTexts.fromStart
-                symbol: ZaveloSymbol.ZaveloSymbol.fromStartCircle
+                symbol: ZaveloSymbol.FromStartCircle
                 onActivated: root.title.playFromStart()
             }
 

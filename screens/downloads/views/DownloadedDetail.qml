@@ -102,7 +102,7 @@ Rectangle {
                 width: root.readable
                 visible: page.overview !== ""
                 text: page.overview
-                color: ColorRole.ColorRole.contentSecondary
+                color: ColorRole.ContentSecondary
             }
         }
     }

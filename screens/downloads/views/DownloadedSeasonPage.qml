@@ -23,9 +23,9 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool wide: ReadableWidth.isWide(root.ZaveloEnvironment.layout)
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: episodes.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     DownloadsEditingScope {
         objectName: "editing"
@@ -82,8 +82,8 @@ Rectangle {
 
                     contentItem: ZaveloLabel {
                         text: DownloadScreenTexts.removeSeasonDownloads
-                        font: FontRole.FontRole.headline
-                        color: ColorRole.ColorRole.destructive
+                        font: FontRole.Headline
+                        color: ColorRole.Destructive
                     }
                 }
             }

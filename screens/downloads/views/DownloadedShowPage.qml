@@ -17,9 +17,9 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool wide: ReadableWidth.isWide(root.ZaveloEnvironment.layout)
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: seasons.showName
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     DownloadsEditingScope {
         anchors.fill: parent

@@ -18,15 +18,15 @@ Column {
         width: root.width
         visible: root.title.seriesName !== ""
         text: root.title.seriesName
-        font: FontRole.FontRole.headline
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Headline
+        color: ColorRole.ContentSecondary
     }
 
     ZaveloLabel {
         objectName: "downloadedName"
         width: root.width
         text: root.title.name
-        font: FontRole.FontRole.display
+        font: FontRole.Display
         lineLimit: 3
         Accessible.role: Accessible.Heading
     }
@@ -36,7 +36,7 @@ Column {
         width: root.width
         visible: text !== ""
         text: root.title.factsLine
-        font: FontRole.FontRole.metadata
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Metadata
+        color: ColorRole.ContentSecondary
     }
 }

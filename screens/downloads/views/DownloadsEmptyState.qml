@@ -48,7 +48,7 @@ TitledPage {
                 objectName: "emptyTitle"
                 width: message.width - 2 * root.theme.screenHorizontal
                 text: DownloadScreenTexts.nothingDownloaded
-                font: FontRole.FontRole.title
+                font: FontRole.Title
                 horizontalAlignment: root.wide ? Text.AlignHCenter : Text.AlignLeft
             }
 
@@ -56,8 +56,8 @@ TitledPage {
                 objectName: "emptyHint"
                 width: message.width - 2 * root.theme.screenHorizontal
                 text: DownloadScreenTexts.downloadHint
-                font: FontRole.FontRole.body
-                color: ColorRole.ColorRole.contentSecondary
+                font: FontRole.Body
+                color: ColorRole.ContentSecondary
                 horizontalAlignment: root.wide ? Text.AlignHCenter : Text.AlignLeft
             }
         }

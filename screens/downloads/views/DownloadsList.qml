@@ -67,8 +67,8 @@ ListView {
             y: root.theme.section
             width: parent.width - 2 * root.theme.screenHorizontal
             text: sectionSlot.section
-            font: FontRole.FontRole.headline
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Headline
+            color: ColorRole.ContentSecondary
             Accessible.role: Accessible.Heading
         }
     }
@@ -91,8 +91,8 @@ ListView {
             y: root.theme.section
             width: parent.width - 2 * root.theme.screenHorizontal
             text: WideDownloadsRules.footerText(root.downloads.totalByteSize)
-            font: FontRole.FontRole.caption
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Caption
+            color: ColorRole.ContentSecondary
         }
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: texts.implicitHeight + 2 * root.theme.actionGap
     radius: root.theme.panelRadius
-    color: root.theme.roleColor(ColorRole.ColorRole.panel)
+    color: root.theme.roleColor(ColorRole.Panel)
     border.color: root.theme.outline
     border.width: root.theme.outlineWidth
     Accessible.role: Accessible.StaticText
@@ -30,7 +30,7 @@ Rectangle {
             objectName: "noticeTitle"
             width: parent.width
             text: root.title
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
         }
 
         ZaveloLabel {
@@ -38,8 +38,8 @@ Rectangle {
             width: parent.width
             visible: root.detail !== ""
             text: root.detail
-            font: FontRole.FontRole.metadata
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Metadata
+            color: ColorRole.ContentSecondary
         }
     }
 }

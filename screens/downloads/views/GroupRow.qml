@@ -30,7 +30,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.theme.downloadPosterWidth
         height: implicitHeight
-        shape: ArtworkShape.ArtworkShape.poster
+        shape: ArtworkShape.Poster
         tileWidth: root.theme.downloadPosterWidth
         picture: ArtworkImage {
             id: image
@@ -56,7 +56,7 @@ Item {
             objectName: "groupTitle"
             width: parent.width
             text: root.title
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             lineLimit: 2
             Accessible.ignored: true
         }
@@ -65,8 +65,8 @@ Item {
             objectName: "groupLine"
             width: parent.width
             text: root.line
-            font: FontRole.FontRole.metadata
-            color: ColorRole.ColorRole.contentSecondary
+            font: FontRole.Metadata
+            color: ColorRole.ContentSecondary
             lineLimit: 1
             Accessible.ignored: true
         }
@@ -74,14 +74,14 @@ Item {
 
     IconImage {
         id: chevron
-        readonly property real side: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize).pixelSize
+        readonly property real side: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize).pixelSize
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: chevron.side
         height: chevron.side
         sourceSize: Qt.size(chevron.side, chevron.side)
         source: ZaveloSymbols.source("chevron.right")
-        color: root.theme.roleColor(ColorRole.ColorRole.contentSecondary)
+        color: root.theme.roleColor(ColorRole.ContentSecondary)
         Accessible.ignored: true
     }
 }

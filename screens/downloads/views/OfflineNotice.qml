@@ -33,7 +33,7 @@ Item {
         width: root.width - 2 * root.inset
         height: (root.beside ? Math.max(message.height, buttons.height)
                              : message.height + root.theme.actionGap + buttons.height) + 2 * root.padding
-        role: ColorRole.ColorRole.panel
+        role: ColorRole.Panel
 
         ZaveloLabel {
             id: message
@@ -58,7 +58,7 @@ Item {
                 id: retryButton
                 objectName: "offlineTryAgain"
                 title: PhoneTexts.tryAgain
-                emphasis: Emphasis.Emphasis.primary
+                emphasis: Emphasis.Primary
                 holdsAccent: true
                 busy: root.offline.retrying
                 onActivated: root.offline.retryRequested()
@@ -69,7 +69,7 @@ Item {
                 objectName: "offlineSignOut"
                 visible: root.offline.offersSignOut
                 title: PhoneTexts.signOut
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
                 destructive: true
                 busy: root.offline.signingOut
                 onActivated: root.offline.signOutRequested()

@@ -26,10 +26,10 @@ Rectangle {
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
     readonly property bool empty: !root.downloads.hasRecords
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: DownloadScreenTexts.downloadsTitle
-    ScreenTitle.style: root.layout.isStackedFold() ? ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
-                                                   : ZaveloTitleStyle.ZaveloTitleStyle.large
+    ScreenTitle.style: root.layout.isStackedFold() ? ZaveloTitleStyle.InlineTitle
+                                                   : ZaveloTitleStyle.Large
 
     Component.onCompleted: if (root.visible) place.appeared()
     onVisibleChanged: if (root.visible) place.appeared()

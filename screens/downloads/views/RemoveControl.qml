@@ -12,7 +12,7 @@ Activated {
     /// What the control removes, for its accessible name.
     required property string title
 
-    readonly property real disc: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize).pixelSize * 1.1
+    readonly property real disc: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize).pixelSize * 1.1
 
     implicitWidth: root.theme.minTouchTarget
     implicitHeight: root.theme.minTouchTarget
@@ -36,14 +36,14 @@ Activated {
             width: root.disc
             height: width
             radius: width / 2
-            color: root.theme.roleColor(ColorRole.ColorRole.destructive)
+            color: root.theme.roleColor(ColorRole.Destructive)
 
             Rectangle {
                 anchors.centerIn: parent
                 width: parent.width * 0.5
                 height: Math.max(2, parent.width * 0.12)
                 radius: height / 2
-                color: root.theme.roleColor(ColorRole.ColorRole.contentOnMedia)
+                color: root.theme.roleColor(ColorRole.ContentOnMedia)
             }
         }
     }

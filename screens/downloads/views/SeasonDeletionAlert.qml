@@ -40,7 +40,7 @@ Item {
             id: cancelButton
             objectName: "seasonDeletionCancel"
             title: deletion.cancelTitle
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: alert.close()
         }
 

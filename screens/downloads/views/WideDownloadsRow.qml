@@ -57,8 +57,8 @@ Item {
         text: root.kind === WideDownloadRows.Kind.heading ? root.text : ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize)
-        color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+        font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)
+        color: root.theme.roleColor(ColorRole.ContentPrimary)
         Accessible.role: Accessible.Heading
         Accessible.name: heading.text
     }
@@ -104,7 +104,7 @@ Item {
         visible: root.kind === WideDownloadRows.Kind.footer
         text: root.kind === WideDownloadRows.Kind.footer ? root.text : ""
         textFormat: Text.PlainText
-        font: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize)
-        color: root.theme.roleColor(ColorRole.ColorRole.contentSecondary)
+        font: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
+        color: root.theme.roleColor(ColorRole.ContentSecondary)
     }
 }

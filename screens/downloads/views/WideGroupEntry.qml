@@ -52,7 +52,7 @@ FocusScope {
         hasPicture: image.hasPicture
         pictureSize: image.pictureSize
         selectable: DownloadsEditRules.opensEntries(root.editing)
-        placeholderSymbol: ZaveloSymbol.ZaveloSymbol.videos
+        placeholderSymbol: ZaveloSymbol.Videos
         titleLines: root.theme.downloadRowTitleLines
         onSelect: root.open()
     }
@@ -64,13 +64,13 @@ FocusScope {
         height: root.height
 
         IconImage {
-            readonly property real side: root.theme.font(FontRole.FontRole.caption, root.ZaveloEnvironment.textSize).pixelSize
+            readonly property real side: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize).pixelSize
             anchors.centerIn: parent
             width: side
             height: side
             sourceSize: Qt.size(side, side)
             source: ZaveloSymbols.source("chevron.right")
-            color: root.theme.roleColor(ColorRole.ColorRole.contentSecondary)
+            color: root.theme.roleColor(ColorRole.ContentSecondary)
             Accessible.ignored: true
         }
     }

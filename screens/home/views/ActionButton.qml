@@ -6,6 +6,6 @@ import Zavelo.Ui
 ZaveloButton {
     id: root
 
-    holdsAccent: root.emphasis === Emphasis.Emphasis.primary && root.ZaveloEnvironment.theme.primaryHoldsAccent
+    holdsAccent: root.emphasis === Emphasis.Primary && root.ZaveloEnvironment.theme.primaryHoldsAccent
     minWidth: 0
 }

@@ -28,19 +28,19 @@ ui::ZaveloSymbol kindSymbol(ItemKind kind)
 {
     switch (kind) {
     case ItemKind::movie:
-        return ui::ZaveloSymbol::movies;
+        return ui::ZaveloSymbol::Movies;
     case ItemKind::video:
-        return ui::ZaveloSymbol::videos;
+        return ui::ZaveloSymbol::Videos;
     case ItemKind::collection:
-        return ui::ZaveloSymbol::collections;
+        return ui::ZaveloSymbol::Collections;
     case ItemKind::folder:
-        return ui::ZaveloSymbol::folder;
+        return ui::ZaveloSymbol::Folder;
     case ItemKind::show:
     case ItemKind::season:
     case ItemKind::episode:
         break;
     }
-    return ui::ZaveloSymbol::tvShows;
+    return ui::ZaveloSymbol::TvShows;
 }
 
 std::optional<ui::BadgeContent> posterBadge(const UserData &userData)

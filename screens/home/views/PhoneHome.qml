@@ -22,7 +22,7 @@ Rectangle {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ZaveloEnvironment.topChrome: TitleRowRules.homeContentTop(root.scrollTop, root.titleHeight)
     ScreenTitle.title: PhoneHomeTexts.title
     ScreenTitle.style: homeContent.titleStyle(root.ZaveloEnvironment.layout, root.theme)

@@ -18,21 +18,21 @@ PhonePanel {
     insetsToMargin: true
 
     PanelMark {
-        pose: ZavePose.ZavePose.sleepy
+        pose: ZavePose.Sleepy
     }
 
     ZaveloLabel {
         width: parent.width
         text: PhoneHomeTexts.emptyTitle
-        font: FontRole.FontRole.title
-        color: ColorRole.ColorRole.contentPrimary
+        font: FontRole.Title
+        color: ColorRole.ContentPrimary
     }
 
     ZaveloLabel {
         width: parent.width
         text: PhoneHomeTexts.emptyDetail
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Caption
+        color: ColorRole.ContentSecondary
     }
 
     Repeater {
@@ -43,7 +43,7 @@ PhonePanel {
             objectName: "libraryButton"
             width: parent.width
             title: modelData.name
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             fillsWidth: true
             onActivated: root.openLibrary(modelData.id)
         }

@@ -12,13 +12,13 @@ PhonePanel {
     insetsToMargin: true
 
     PanelMark {
-        pose: ZavePose.ZavePose.sleepy
+        pose: ZavePose.Sleepy
     }
 
     ZaveloLabel {
         width: parent.width
         text: PhoneHomeTexts.noLibraries
-        font: FontRole.FontRole.title
-        color: ColorRole.ColorRole.contentPrimary
+        font: FontRole.Title
+        color: ColorRole.ContentPrimary
     }
 }

@@ -25,7 +25,7 @@ double panelWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, 
 
 ui::ZaveloTitleStyle titleStyle(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme)
 {
-    return layout.usesInlineTitle(theme) ? ui::ZaveloTitleStyle::inlineTitle : ui::ZaveloTitleStyle::large;
+    return layout.usesInlineTitle(theme) ? ui::ZaveloTitleStyle::InlineTitle : ui::ZaveloTitleStyle::Large;
 }
 
 } // namespace zavelo::PhoneHomeRules

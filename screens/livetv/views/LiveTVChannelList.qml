@@ -65,8 +65,8 @@ Item {
                 text: sectionHeader.section === "true" ? LiveTVPageRules.favourites : LiveTVPageRules.allChannels
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize)
-                color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+                font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)
+                color: root.theme.roleColor(ColorRole.ContentPrimary)
                 Accessible.role: Accessible.Heading
                 Accessible.name: sectionTitle.text
             }

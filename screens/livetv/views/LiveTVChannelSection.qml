@@ -33,8 +33,8 @@ RegionGrid {
             text: root.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font: root.theme.font(FontRole.FontRole.title, root.ZaveloEnvironment.textSize)
-            color: root.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+            font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)
+            color: root.theme.roleColor(ColorRole.ContentPrimary)
             Accessible.role: Accessible.Heading
             Accessible.name: root.title
         }
@@ -63,7 +63,7 @@ RegionGrid {
                     Component.onCompleted: root.tallest = Math.max(root.tallest, card.implicitHeight)
 
                     contentItem: ZaveloSurface {
-                        role: ColorRole.ColorRole.surface
+                        role: ColorRole.Surface
                         contentItem: Item {
                             implicitWidth: row.implicitWidth
                             implicitHeight: row.implicitHeight

@@ -64,8 +64,8 @@ Item {
                     x: (parent.width - empty.width) / 2
                     y: (region.height - empty.height) / 2
                     text: LiveTVPageRules.nothingHere
-                    font: FontRole.FontRole.title
-                    color: ColorRole.ColorRole.contentPrimary
+                    font: FontRole.Title
+                    color: ColorRole.ContentPrimary
                 }
             }
         }

@@ -9,10 +9,10 @@ LiveTVPageContent
 LiveTVPage::content(bool loaded, int channelCount, bool unreachable, ui::ZaveloLayout::WidthClass width)
 {
     if (!loaded)
-        return LiveTVPageContent::loading;
+        return LiveTVPageContent::Loading;
     if (channelCount <= 0)
-        return unreachable ? LiveTVPageContent::unreachable : LiveTVPageContent::nothingHere;
-    return width == ui::ZaveloLayout::WidthClass::wide ? LiveTVPageContent::grid : LiveTVPageContent::list;
+        return unreachable ? LiveTVPageContent::Unreachable : LiveTVPageContent::NothingHere;
+    return width == ui::ZaveloLayout::WidthClass::wide ? LiveTVPageContent::Grid : LiveTVPageContent::List;
 }
 
 bool LiveTVPage::showsSort(bool loaded, int channelCount)

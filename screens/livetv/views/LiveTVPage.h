@@ -17,7 +17,7 @@ namespace LiveTVPageContentNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(LiveTVPageContent)
 /// What the live TV page shows in place of its content.
-enum class LiveTVPageContent { loading, nothingHere, unreachable, list, grid };
+enum class LiveTVPageContent { Loading, NothingHere, Unreachable, List, Grid };
 Q_ENUM_NS(LiveTVPageContent)
 } // namespace LiveTVPageContentNamespace
 using LiveTVPageContentNamespace::LiveTVPageContent;

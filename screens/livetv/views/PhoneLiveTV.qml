@@ -22,9 +22,9 @@ Rectangle {
     readonly property bool sortShown: LiveTVPageRules.showsSort(root.model.loaded, root.model.channels.count)
     readonly property bool sortInTitleRow: titleSort.item ? (titleSort.item as TitleRowItem).inTitleRow : false
 
-    color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+    color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: LiveTVPageRules.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.large
+    ScreenTitle.style: ZaveloTitleStyle.Large
 
     LiveTVRefresh {
         model: root.model
@@ -78,7 +78,7 @@ Rectangle {
     Loader {
         objectName: "loadingState"
         anchors.fill: parent
-        active: root.shown === LiveTVPageContent.LiveTVPageContent.loading
+        active: root.shown === LiveTVPageContent.Loading
         sourceComponent: Column {
             Loader {
                 width: parent.width
@@ -100,19 +100,19 @@ Rectangle {
     Loader {
         objectName: "emptyState"
         anchors.fill: parent
-        active: root.shown === LiveTVPageContent.LiveTVPageContent.nothingHere
-                || root.shown === LiveTVPageContent.LiveTVPageContent.unreachable
+        active: root.shown === LiveTVPageContent.NothingHere
+                || root.shown === LiveTVPageContent.Unreachable
         sourceComponent: LiveTVEmptyState {
             model: root.model
             heading: pageHeading
-            unreachable: root.shown === LiveTVPageContent.LiveTVPageContent.unreachable
+            unreachable: root.shown === LiveTVPageContent.Unreachable
         }
     }
 
     Loader {
         objectName: "listState"
         anchors.fill: parent
-        active: root.shown === LiveTVPageContent.LiveTVPageContent.list
+        active: root.shown === LiveTVPageContent.List
         sourceComponent: LiveTVChannelList {
             browse: root.browse
             model: root.model
@@ -123,7 +123,7 @@ Rectangle {
     Loader {
         objectName: "gridState"
         anchors.fill: parent
-        active: root.shown === LiveTVPageContent.LiveTVPageContent.grid
+        active: root.shown === LiveTVPageContent.Grid
         sourceComponent: LiveTVChannelGrid {
             browse: root.browse
             model: root.model

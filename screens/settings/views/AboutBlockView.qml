@@ -22,8 +22,8 @@ Item {
         y: root.heading ? root.theme.lineGap : 0
         width: root.width
         text: root.text
-        font: root.heading ? FontRole.FontRole.headline : FontRole.FontRole.body
-        color: root.heading ? ColorRole.ColorRole.contentPrimary : ColorRole.ColorRole.contentBody
+        font: root.heading ? FontRole.Headline : FontRole.Body
+        color: root.heading ? ColorRole.ContentPrimary : ColorRole.ContentBody
         Accessible.role: root.heading ? Accessible.Heading : Accessible.StaticText
     }
 }

@@ -19,7 +19,7 @@ Rectangle {
 
     color: root.theme.canvas
     ScreenTitle.title: content.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     AboutPageContent {
         id: content
@@ -77,8 +77,8 @@ Rectangle {
 
                 contentItem: ZaveloLabel {
                     text: content.linkTitle
-                    font: FontRole.FontRole.headline
-                    color: ColorRole.ColorRole.accent
+                    font: FontRole.Headline
+                    color: ColorRole.Accent
                     Accessible.ignored: true
                 }
             }

@@ -15,7 +15,7 @@ RowLayout {
     property bool selected: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real markSide: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize).pixelSize
+    readonly property real markSide: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize).pixelSize
 
     spacing: root.theme.lineGap
 

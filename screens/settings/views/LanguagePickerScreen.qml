@@ -21,7 +21,7 @@ Rectangle {
 
     color: root.theme.canvas
     ScreenTitle.title: picker.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     Component.onCompleted: picker.load()
 
@@ -39,7 +39,7 @@ Rectangle {
         y: root.theme.actionGap
         width: root.width - 2 * root.theme.screenHorizontal
         placeholderText: picker.searchPrompt
-        font: root.theme.font(FontRole.FontRole.body, root.ZaveloEnvironment.textSize)
+        font: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
         color: root.theme.contentPrimary
         placeholderTextColor: root.theme.contentSecondary
         selectionColor: root.theme.fieldEdge
@@ -129,8 +129,8 @@ Rectangle {
                 Layout.leftMargin: root.theme.itemInsets.leading
                 visible: entry.modelData.sectionStart
                 text: entry.modelData.letter
-                font: FontRole.FontRole.caption
-                color: ColorRole.ColorRole.contentSecondary
+                font: FontRole.Caption
+                color: ColorRole.ContentSecondary
                 Accessible.role: Accessible.Heading
             }
 
@@ -174,8 +174,8 @@ Rectangle {
 
                 contentItem: ZaveloLabel {
                     text: letter.modelData.letter
-                    font: FontRole.FontRole.caption
-                    color: ColorRole.ColorRole.accent
+                    font: FontRole.Caption
+                    color: ColorRole.Accent
                     horizontalAlignment: Text.AlignHCenter
                     Accessible.ignored: true
                 }
@@ -194,7 +194,7 @@ Rectangle {
             objectName: "noResultsTitle"
             Layout.fillWidth: true
             text: picker.noResultsTitle
-            font: FontRole.FontRole.title
+            font: FontRole.Title
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading
         }
@@ -202,7 +202,7 @@ Rectangle {
         ZaveloLabel {
             Layout.fillWidth: true
             text: picker.noResultsDetail
-            color: ColorRole.ColorRole.contentSecondary
+            color: ColorRole.ContentSecondary
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -28,8 +28,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: root.theme.itemInsets.leading
         text: root.header
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Caption
+        color: ColorRole.ContentSecondary
         Accessible.role: Accessible.Heading
     }
 
@@ -71,7 +71,7 @@ ColumnLayout {
         Layout.rightMargin: root.theme.itemInsets.trailing
         visible: root.footer !== ""
         text: root.footer
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Caption
+        color: ColorRole.ContentSecondary
     }
 }

@@ -48,8 +48,8 @@ Item {
                 Layout.fillWidth: true
                 visible: removal.subtitle !== ""
                 text: removal.subtitle
-                font: FontRole.FontRole.caption
-                color: ColorRole.ColorRole.contentSecondary
+                font: FontRole.Caption
+                color: ColorRole.ContentSecondary
                 Accessible.ignored: true
             }
         }
@@ -86,7 +86,7 @@ Item {
             id: cancelButton
             objectName: "removeAllCancel"
             title: removal.cancelTitle
-            emphasis: Emphasis.Emphasis.secondary
+            emphasis: Emphasis.Secondary
             onActivated: alert.close()
         }
 

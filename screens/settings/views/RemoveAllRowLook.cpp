@@ -11,11 +11,11 @@ RemoveAllRowLook RemoveAllRowLook::of(RemoveAllState::Kind kind)
     switch (kind) {
     case Kind::idle:
     case Kind::confirming:
-        return {removeAll, ColorRole::destructive, {}, false, true};
+        return {removeAll, ColorRole::Destructive, {}, false, true};
     case Kind::removing:
-        return {QStringLiteral("Removing Downloads\u2026"), ColorRole::contentDisabled, {}, true, false};
+        return {QStringLiteral("Removing Downloads\u2026"), ColorRole::ContentDisabled, {}, true, false};
     case Kind::nothingToRemove:
-        return {removeAll, ColorRole::contentDisabled, QStringLiteral("No downloads on this device."), false, false};
+        return {removeAll, ColorRole::ContentDisabled, QStringLiteral("No downloads on this device."), false, false};
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace zavelo
 /// How the remove-all row draws a state of the downloads model's removal.
 struct RemoveAllRowLook {
     QString title;
-    ui::ColorRole titleRole = ui::ColorRole::destructive;
+    ui::ColorRole titleRole = ui::ColorRole::Destructive;
     /// Empty for none.
     QString subtitle;
     /// The activity indicator turns at the trailing edge.

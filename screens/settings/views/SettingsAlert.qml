@@ -30,12 +30,12 @@ Dialog {
     // The panel colour is translucent; the canvas under it keeps the content below from showing through.
     background: Rectangle {
         radius: root.theme.cardGap * 2
-        color: root.theme.roleColor(ColorRole.ColorRole.canvas)
+        color: root.theme.roleColor(ColorRole.Canvas)
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: root.theme.roleColor(ColorRole.ColorRole.panel)
+            color: root.theme.roleColor(ColorRole.Panel)
         }
     }
 
@@ -50,7 +50,7 @@ Dialog {
             objectName: "alertHeading"
             Layout.fillWidth: true
             text: root.heading
-            font: FontRole.FontRole.headline
+            font: FontRole.Headline
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading
         }
@@ -60,7 +60,7 @@ Dialog {
             Layout.fillWidth: true
             visible: root.message.length > 0
             text: root.message
-            color: ColorRole.ColorRole.contentSecondary
+            color: ColorRole.ContentSecondary
             horizontalAlignment: Text.AlignHCenter
         }
 

@@ -16,7 +16,7 @@ Rectangle {
 
     color: root.theme.canvas
     ScreenTitle.title: root.list.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     Component.onCompleted: root.list.load()
 

@@ -20,12 +20,12 @@ Rectangle {
 
     color: root.theme.canvas
     ScreenTitle.title: libraries.title
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        usesTabBar: root.theme.platform === ZaveloPlatform.ZaveloPlatform.phone
+        usesTabBar: root.theme.platform === ZaveloPlatform.Phone
         onShowsReorderChanged: if (!libraries.showsReorder) root.reordering = false
     }
 
@@ -42,7 +42,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: libraries.showsReorder
             title: libraries.reorderTitle
-            emphasis: root.reordering ? Emphasis.Emphasis.primary : Emphasis.Emphasis.secondary
+            emphasis: root.reordering ? Emphasis.Primary : Emphasis.Secondary
             selected: root.reordering
             holdsAccent: root.reordering
             Accessible.name: libraries.reorderTitle
@@ -88,7 +88,7 @@ Rectangle {
                 Layout.margins: root.theme.screenHorizontal
                 visible: root.pageState === SettingsLibrariesPageState.State.noLibraries
                 text: libraries.noLibrariesText
-                font: FontRole.FontRole.title
+                font: FontRole.Title
                 horizontalAlignment: Text.AlignHCenter
             }
 
@@ -135,7 +135,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 2 * root.theme.screenHorizontal
         visible: root.pageState === SettingsLibrariesPageState.State.unreachable
-        fillsWidth: root.theme.platform === ZaveloPlatform.ZaveloPlatform.phone
+        fillsWidth: root.theme.platform === ZaveloPlatform.Phone
         onRetry: libraries.retry()
     }
 }

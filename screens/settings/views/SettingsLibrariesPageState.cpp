@@ -223,7 +223,7 @@ void SettingsLibrariesPageState::retry()
 
 void SettingsLibrariesPageState::rebuild()
 {
-    const auto platform = m_usesTabBar ? ZaveloPlatform::phone : ZaveloPlatform::tv;
+    const auto platform = m_usesTabBar ? ZaveloPlatform::Phone : ZaveloPlatform::TV;
     auto content =
         SettingsLibrariesContent::build(m_browse ? libraryState(*m_browse) : SettingsLibrariesState{}, platform);
     if (content == m_content)

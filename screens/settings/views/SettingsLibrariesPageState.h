@@ -90,7 +90,7 @@ private:
 
     QPointer<BrowseModel> m_browse;
     bool m_usesTabBar = true;
-    SettingsLibrariesContent m_content = SettingsLibrariesContent::build({}, ZaveloPlatform::phone);
+    SettingsLibrariesContent m_content = SettingsLibrariesContent::build({}, ZaveloPlatform::Phone);
     LibraryRowsModel m_shown{this};
     LibraryRowsModel m_onHome{this};
 };

@@ -28,8 +28,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.subtitle !== ""
         text: root.subtitle
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Caption
+        color: ColorRole.ContentSecondary
         Accessible.ignored: true
     }
 }

@@ -23,7 +23,7 @@ Rectangle {
 
     color: root.theme.canvas
     ScreenTitle.title: SettingsScreenTexts.screenTitle
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
     Component.onCompleted: screenState.appear()
 
@@ -35,7 +35,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        usesTabBar: root.theme.platform === ZaveloPlatform.ZaveloPlatform.phone
+        usesTabBar: root.theme.platform === ZaveloPlatform.Phone
     }
 
     RemoveAllRowState {

@@ -20,8 +20,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: root.theme.itemInsets.leading
         text: root.title
-        font: FontRole.FontRole.caption
-        color: ColorRole.ColorRole.contentSecondary
+        font: FontRole.Caption
+        color: ColorRole.ContentSecondary
         Accessible.role: Accessible.Heading
     }
 

@@ -49,7 +49,7 @@ private Q_SLOTS:
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
         QVERIFY(signIn);
         QCOMPARE(signIn->device(), SignInDevice::mac);
-        QCOMPARE(signIn->platform(), ZaveloPlatform::phone);
+        QCOMPARE(signIn->platform(), ZaveloPlatform::Phone);
         QCOMPARE(signIn->step(), SignInStep::welcome);
     }
 

@@ -27,15 +27,15 @@ Destination shelf(const Library &library)
     return Destination::libraryWith(library.id);
 }
 
-const PhonePlace home{Destination::home(), QStringLiteral("Home"), QStringLiteral("zave-glyph"), PhonePage::home};
+const PhonePlace home{Destination::home(), QStringLiteral("Home"), QStringLiteral("zave-glyph"), PhonePage::Home};
 const PhonePlace downloads{Destination::downloads(),
                            QStringLiteral("Downloads"),
                            QStringLiteral("arrow.down.circle"),
-                           PhonePage::downloads};
+                           PhonePage::Downloads};
 
 PhonePlace libraryPlace(const Library &library, const char *symbol)
 {
-    return {shelf(library), library.name, QString::fromLatin1(symbol), PhonePage::library};
+    return {shelf(library), library.name, QString::fromLatin1(symbol), PhonePage::Library};
 }
 
 } // namespace
@@ -56,7 +56,7 @@ private Q_SLOTS:
         const PhonePlace liveTV{Destination::liveTV(),
                                 QStringLiteral("Live TV"),
                                 QStringLiteral("dot.radiowaves.left.and.right"),
-                                PhonePage::liveTV};
+                                PhonePage::LiveTV};
 
         QTest::newRow("home alone without libraries or downloads")
             << QList<Destination>() << QList<Library>() << false << false << QList<PhonePlace>{home};
@@ -78,10 +78,10 @@ private Q_SLOTS:
             << QList<PhonePlace>{home, libraryPlace(films, "film"), liveTV, libraryPlace(series, "play.square.stack")};
         QTest::newRow("live tv without a live tv model keeps its label but has no page")
             << QList<Destination>{Destination::liveTV()} << QList<Library>() << false << false
-            << QList<PhonePlace>{home, {liveTV.destination, liveTV.title, liveTV.symbol, PhonePage::none}};
+            << QList<PhonePlace>{home, {liveTV.destination, liveTV.title, liveTV.symbol, PhonePage::None}};
         QTest::newRow("a library the home model does not list has no label and no page")
             << QList<Destination>{shelf(films), shelf(series)} << QList<Library>{films} << false << false
-            << QList<PhonePlace>{home, libraryPlace(films, "film"), {shelf(series), {}, {}, PhonePage::none}};
+            << QList<PhonePlace>{home, libraryPlace(films, "film"), {shelf(series), {}, {}, PhonePage::None}};
     }
     void places()
     {

@@ -68,7 +68,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Home"), QStringLiteral("films"), QStringLiteral("shows")}));
         QCOMPARE(places.data(places.index(1), PlaceList::destination).value<DestinationForm>().value,
                  Destination::libraryWith(QStringLiteral("films")));
-        QCOMPARE(places.data(places.index(1), PlaceList::page).toInt(), int(PhonePage::library));
+        QCOMPARE(places.data(places.index(1), PlaceList::page).toInt(), int(PhonePage::Library));
 
         // The places that stay keep their rows, and so the stacks the window made for them.
         QSignalSpy resets(&places, &QAbstractItemModel::modelReset);

@@ -93,16 +93,16 @@ private Q_SLOTS:
         QTest::addColumn<ui::ZaveloSymbol>("symbol");
         QTest::addColumn<bool>("destructive");
 
-        QTest::newRow("mark watched") << Action::markWatched << u"Mark as Watched"_s << ui::ZaveloSymbol::watched
+        QTest::newRow("mark watched") << Action::markWatched << u"Mark as Watched"_s << ui::ZaveloSymbol::Watched
                                       << false;
         QTest::newRow("mark unwatched") << Action::markUnwatched << u"Mark as Unwatched"_s
-                                        << ui::ZaveloSymbol::unwatched << false;
-        QTest::newRow("go to show") << Action::goToShow << u"Go to Show"_s << ui::ZaveloSymbol::tvShows << false;
-        QTest::newRow("remove") << Action::removeDownload << u"Remove Download"_s << ui::ZaveloSymbol::removeDownload
+                                        << ui::ZaveloSymbol::Unwatched << false;
+        QTest::newRow("go to show") << Action::goToShow << u"Go to Show"_s << ui::ZaveloSymbol::TvShows << false;
+        QTest::newRow("remove") << Action::removeDownload << u"Remove Download"_s << ui::ZaveloSymbol::RemoveDownload
                                 << true;
-        QTest::newRow("cancel") << Action::cancelDownload << u"Cancel Download"_s << ui::ZaveloSymbol::cancelDownload
+        QTest::newRow("cancel") << Action::cancelDownload << u"Cancel Download"_s << ui::ZaveloSymbol::CancelDownload
                                 << true;
-        QTest::newRow("retry") << Action::retryDownload << u"Retry"_s << ui::ZaveloSymbol::retry << false;
+        QTest::newRow("retry") << Action::retryDownload << u"Retry"_s << ui::ZaveloSymbol::Retry << false;
     }
 
     void entries()

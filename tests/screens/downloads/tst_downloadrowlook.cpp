@@ -167,7 +167,7 @@ private Q_SLOTS:
         const auto look = downloadRowLook(record, false);
         QCOMPARE(look.placeholderSymbol.has_value(), symbol);
         if (symbol)
-            QCOMPARE(*look.placeholderSymbol, ui::ZaveloSymbol::videos);
+            QCOMPARE(*look.placeholderSymbol, ui::ZaveloSymbol::Videos);
     }
 };
 

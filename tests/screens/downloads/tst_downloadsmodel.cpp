@@ -191,11 +191,11 @@ private Q_SLOTS:
         QTest::newRow("queued shows no progress yet")
             << DownloadState::queued() << ui::DownloadButtonState::progress(0);
         QTest::newRow("waiting") << DownloadState::waitingForWiFi()
-                                 << ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
+                                 << ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
         QTest::newRow("downloaded") << DownloadState::downloaded()
-                                    << ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
+                                    << ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
         QTest::newRow("failed") << DownloadState::failed()
-                                << ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+                                << ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
     }
 
     void buttonState()
@@ -206,7 +206,7 @@ private Q_SLOTS:
         service.held = {recordOf(movieItem(QStringLiteral("m")), state)};
         DownloadsModel model(service, nullptr);
         QCOMPARE(model.state(QStringLiteral("m")), button);
-        QCOMPARE(model.state(QStringLiteral("absent")), ui::DownloadButtonState::settled(ui::DownloadKind::idle));
+        QCOMPARE(model.state(QStringLiteral("absent")), ui::DownloadButtonState::settled(ui::DownloadKind::Idle));
     }
 
     void theStorageProblemFollowsTheNotices()

@@ -50,9 +50,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<ZaveloLayout::WidthClass>("widthClass");
         QTest::addColumn<FontRole>("font");
-        QTest::newRow("wide desktop window") << false << ZaveloLayout::WidthClass::wide << FontRole::body;
-        QTest::newRow("narrow desktop window") << false << ZaveloLayout::WidthClass::narrow << FontRole::caption;
-        QTest::newRow("television") << true << ZaveloLayout::WidthClass::wide << FontRole::caption;
+        QTest::newRow("wide desktop window") << false << ZaveloLayout::WidthClass::wide << FontRole::Body;
+        QTest::newRow("narrow desktop window") << false << ZaveloLayout::WidthClass::narrow << FontRole::Caption;
+        QTest::newRow("television") << true << ZaveloLayout::WidthClass::wide << FontRole::Caption;
     }
     void messageFont()
     {

@@ -145,16 +145,16 @@ private Q_SLOTS:
 
         QTest::newRow("a poster still loading shows no symbol")
             << item(ItemKind::movie) << std::optional<ZaveloSymbol>();
-        QTest::newRow("movie") << item(ItemKind::movie, false) << std::optional(ZaveloSymbol::movies);
-        QTest::newRow("video") << item(ItemKind::video, false) << std::optional(ZaveloSymbol::videos);
-        QTest::newRow("collection") << item(ItemKind::collection, false) << std::optional(ZaveloSymbol::collections);
-        QTest::newRow("folder") << item(ItemKind::folder, false) << std::optional(ZaveloSymbol::folder);
-        QTest::newRow("show") << item(ItemKind::show, false) << std::optional(ZaveloSymbol::tvShows);
-        QTest::newRow("season") << item(ItemKind::season, false) << std::optional(ZaveloSymbol::tvShows);
-        QTest::newRow("episode") << item(ItemKind::episode, false) << std::optional(ZaveloSymbol::tvShows);
+        QTest::newRow("movie") << item(ItemKind::movie, false) << std::optional(ZaveloSymbol::Movies);
+        QTest::newRow("video") << item(ItemKind::video, false) << std::optional(ZaveloSymbol::Videos);
+        QTest::newRow("collection") << item(ItemKind::collection, false) << std::optional(ZaveloSymbol::Collections);
+        QTest::newRow("folder") << item(ItemKind::folder, false) << std::optional(ZaveloSymbol::Folder);
+        QTest::newRow("show") << item(ItemKind::show, false) << std::optional(ZaveloSymbol::TvShows);
+        QTest::newRow("season") << item(ItemKind::season, false) << std::optional(ZaveloSymbol::TvShows);
+        QTest::newRow("episode") << item(ItemKind::episode, false) << std::optional(ZaveloSymbol::TvShows);
         Item backdropOnly = item(ItemKind::movie, false);
         backdropOnly.artwork = {ArtworkRef{backdropOnly.id, ArtworkKind::backdrop, std::nullopt}};
-        QTest::newRow("other pictures do not count") << backdropOnly << std::optional(ZaveloSymbol::movies);
+        QTest::newRow("other pictures do not count") << backdropOnly << std::optional(ZaveloSymbol::Movies);
     }
 
     void placeholder()

@@ -62,7 +62,7 @@ QStringList titles(const QVariantList &entries)
 }
 
 const int home = int(ItemMenu::Place::home);
-const int tv = int(ZaveloPlatform::tv);
+const int tv = int(ZaveloPlatform::TV);
 
 } // namespace
 
@@ -76,16 +76,16 @@ private Q_SLOTS:
         QTest::addColumn<ItemMenuAction>("action");
         QTest::addColumn<QString>("title");
         QTest::addColumn<ZaveloSymbol>("symbol");
-        QTest::newRow("mark watched") << ItemMenuAction::markWatched << u"Mark as Watched"_s << ZaveloSymbol::watched;
+        QTest::newRow("mark watched") << ItemMenuAction::markWatched << u"Mark as Watched"_s << ZaveloSymbol::Watched;
         QTest::newRow("mark unwatched") << ItemMenuAction::markUnwatched << u"Mark as Unwatched"_s
-                                        << ZaveloSymbol::unwatched;
-        QTest::newRow("go to show") << ItemMenuAction::goToShow << u"Go to Show"_s << ZaveloSymbol::tvShows;
-        QTest::newRow("download") << ItemMenuAction::download << u"Download"_s << ZaveloSymbol::download;
+                                        << ZaveloSymbol::Unwatched;
+        QTest::newRow("go to show") << ItemMenuAction::goToShow << u"Go to Show"_s << ZaveloSymbol::TvShows;
+        QTest::newRow("download") << ItemMenuAction::download << u"Download"_s << ZaveloSymbol::Download;
         QTest::newRow("remove download") << ItemMenuAction::removeDownload << u"Remove Download"_s
-                                         << ZaveloSymbol::removeDownload;
+                                         << ZaveloSymbol::RemoveDownload;
         QTest::newRow("cancel download") << ItemMenuAction::cancelDownload << u"Cancel Download"_s
-                                         << ZaveloSymbol::cancelDownload;
-        QTest::newRow("retry download") << ItemMenuAction::retryDownload << u"Retry"_s << ZaveloSymbol::retry;
+                                         << ZaveloSymbol::CancelDownload;
+        QTest::newRow("retry download") << ItemMenuAction::retryDownload << u"Retry"_s << ZaveloSymbol::Retry;
     }
 
     void titlesAndSymbols()
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void entriesReadTheDownloadStateWhenAsked()
     {
         QStringList log;
-        std::optional<ui::DownloadButtonState> download = ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+        std::optional<ui::DownloadButtonState> download = ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
         auto hooks = recordingHooks(&log, std::nullopt);
         hooks.downloadState = [&download](const QString &) {
             return download;
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(ItemMenuAction, action);
         QFETCH(QStringList, calls);
         QStringList log;
-        ItemContextActions actions(recordingHooks(&log, ui::DownloadButtonState::settled(ui::DownloadKind::idle)));
+        ItemContextActions actions(recordingHooks(&log, ui::DownloadButtonState::settled(ui::DownloadKind::Idle)));
         actions.perform(QVariant::fromValue(episode(false)), int(action));
         QCOMPARE(log, calls);
     }

@@ -41,26 +41,26 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QList<Action>>("expected");
 
-        const auto phone = ZaveloPlatform::phone;
-        const auto tv = ZaveloPlatform::tv;
+        const auto phone = ZaveloPlatform::Phone;
+        const auto tv = ZaveloPlatform::TV;
         const std::optional<ui::DownloadButtonState> none;
         QTest::newRow("unplayed movie, no download yet")
-            << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::idle)) << phone
+            << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Idle)) << phone
             << QList<Action>{Action::markWatched, Action::download};
         QTest::newRow("started episode on Home whose download failed")
-            << item(ItemKind::episode, false, 600) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::failed)) << phone
+            << item(ItemKind::episode, false, 600) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Failed)) << phone
             << QList<Action>{Action::markWatched, Action::markUnwatched, Action::goToShow, Action::download};
         QTest::newRow("the same episode in its season's list")
-            << item(ItemKind::episode, false, 600) << Place::episodeList << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::failed))
+            << item(ItemKind::episode, false, 600) << Place::episodeList << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Failed))
             << phone << QList<Action>{Action::markWatched, Action::markUnwatched, Action::download};
         QTest::newRow("played, downloaded episode")
-            << item(ItemKind::episode, true) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::downloaded)) << phone
+            << item(ItemKind::episode, true) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded)) << phone
             << QList<Action>{Action::markUnwatched, Action::goToShow};
         QTest::newRow("queued download counts as progress")
             << item(ItemKind::video) << Place::browse << std::optional(ui::DownloadButtonState::progress(0.5)) << phone
             << QList<Action>{Action::markWatched};
         QTest::newRow("waiting for Wi-Fi")
-            << item(ItemKind::movie) << Place::browse << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi)) << phone
+            << item(ItemKind::movie) << Place::browse << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi)) << phone
             << QList<Action>{Action::markWatched};
         QTest::newRow("no downloads model")
             << item(ItemKind::movie) << Place::home << none << phone << QList<Action>{Action::markWatched};
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::newRow("played folder on the television")
             << item(ItemKind::folder, true) << Place::browse << none << tv << QList<Action>{Action::markUnwatched};
         QTest::newRow("show never goes to itself or downloads")
-            << item(ItemKind::show) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::idle)) << phone
+            << item(ItemKind::show) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Idle)) << phone
             << QList<Action>{Action::markWatched};
     }
 

@@ -98,15 +98,15 @@ private Q_SLOTS:
         const auto sideBySide = std::optional(ui::ZaveloFold{ui::ZaveloFold::Arrangement::sideBySide, 400, 20});
         const std::optional<ui::ZaveloFold> none;
         // The phone preset turns inline below 500 points.
-        QTest::newRow("not measured yet") << true << 0.0 << none << ZaveloTitleStyle::large;
-        QTest::newRow("a short window") << true << 499.0 << none << ZaveloTitleStyle::inlineTitle;
-        QTest::newRow("just tall enough") << true << 500.0 << none << ZaveloTitleStyle::large;
-        QTest::newRow("a tall window") << true << 900.0 << none << ZaveloTitleStyle::large;
-        QTest::newRow("a stacked fold in a tall window") << true << 900.0 << stacked << ZaveloTitleStyle::inlineTitle;
-        QTest::newRow("a stacked fold not measured") << true << 0.0 << stacked << ZaveloTitleStyle::inlineTitle;
-        QTest::newRow("a side-by-side fold") << true << 900.0 << sideBySide << ZaveloTitleStyle::large;
-        QTest::newRow("the television in a short window") << false << 300.0 << none << ZaveloTitleStyle::large;
-        QTest::newRow("the television with a stacked fold") << false << 900.0 << stacked << ZaveloTitleStyle::large;
+        QTest::newRow("not measured yet") << true << 0.0 << none << ZaveloTitleStyle::Large;
+        QTest::newRow("a short window") << true << 499.0 << none << ZaveloTitleStyle::InlineTitle;
+        QTest::newRow("just tall enough") << true << 500.0 << none << ZaveloTitleStyle::Large;
+        QTest::newRow("a tall window") << true << 900.0 << none << ZaveloTitleStyle::Large;
+        QTest::newRow("a stacked fold in a tall window") << true << 900.0 << stacked << ZaveloTitleStyle::InlineTitle;
+        QTest::newRow("a stacked fold not measured") << true << 0.0 << stacked << ZaveloTitleStyle::InlineTitle;
+        QTest::newRow("a side-by-side fold") << true << 900.0 << sideBySide << ZaveloTitleStyle::Large;
+        QTest::newRow("the television in a short window") << false << 300.0 << none << ZaveloTitleStyle::Large;
+        QTest::newRow("the television with a stacked fold") << false << 900.0 << stacked << ZaveloTitleStyle::Large;
     }
     void theTitleTurnsInlineInShortWindowsAndAboveAHorizontalHinge()
     {

@@ -154,8 +154,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("showsPicture");
 
         const QVariant none;
-        const QVariant videos(int(ui::ZaveloSymbol::videos));
-        const QVariant folderSymbol(int(ui::ZaveloSymbol::folder));
+        const QVariant videos(int(ui::ZaveloSymbol::Videos));
+        const QVariant folderSymbol(int(ui::ZaveloSymbol::Folder));
 
         Item show = item(ItemKind::show);
         show.userData.played = true;
@@ -221,12 +221,12 @@ private Q_SLOTS:
 
     void listsByViewAndSource()
     {
-        QCOMPARE(libraryList(true, LibraryView::categories), LibraryList::genres);
-        QCOMPARE(libraryList(true, LibraryView::collections), LibraryList::collections);
-        QCOMPARE(libraryList(true, LibraryView::browse), LibraryList::slots);
-        QCOMPARE(libraryList(true, LibraryView::folders), LibraryList::slots);
+        QCOMPARE(libraryList(true, LibraryView::categories), LibraryList::Genres);
+        QCOMPARE(libraryList(true, LibraryView::collections), LibraryList::Collections);
+        QCOMPARE(libraryList(true, LibraryView::browse), LibraryList::Slots);
+        QCOMPARE(libraryList(true, LibraryView::folders), LibraryList::Slots);
         // A child grid lists its slots whatever view its library was left in.
-        QCOMPARE(libraryList(false, LibraryView::categories), LibraryList::slots);
+        QCOMPARE(libraryList(false, LibraryView::categories), LibraryList::Slots);
     }
 
     void viewPillsNameTheirViews()

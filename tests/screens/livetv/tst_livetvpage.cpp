@@ -26,24 +26,24 @@ private Q_SLOTS:
         QTest::addColumn<WidthClass>("width");
         QTest::addColumn<LiveTVPageContent>("expected");
 
-        QTest::newRow("loading") << false << 0 << false << WidthClass::narrow << LiveTVPageContent::loading;
+        QTest::newRow("loading") << false << 0 << false << WidthClass::narrow << LiveTVPageContent::Loading;
         // Channels kept from an earlier read do not show before the page's own first load ends.
         QTest::newRow("loading with channels") << false << 4 << false << WidthClass::wide
-                                               << LiveTVPageContent::loading;
+                                               << LiveTVPageContent::Loading;
         QTest::newRow("loading after a failure") << false << 0 << true << WidthClass::narrow
-                                                 << LiveTVPageContent::loading;
-        QTest::newRow("no channels") << true << 0 << false << WidthClass::narrow << LiveTVPageContent::nothingHere;
+                                                 << LiveTVPageContent::Loading;
+        QTest::newRow("no channels") << true << 0 << false << WidthClass::narrow << LiveTVPageContent::NothingHere;
         QTest::newRow("no channels, wide") << true << 0 << false << WidthClass::wide
-                                           << LiveTVPageContent::nothingHere;
+                                           << LiveTVPageContent::NothingHere;
         QTest::newRow("unreachable without channels") << true << 0 << true << WidthClass::wide
-                                                      << LiveTVPageContent::unreachable;
-        QTest::newRow("narrow list") << true << 3 << false << WidthClass::narrow << LiveTVPageContent::list;
-        QTest::newRow("wide grid") << true << 3 << false << WidthClass::wide << LiveTVPageContent::grid;
+                                                      << LiveTVPageContent::Unreachable;
+        QTest::newRow("narrow list") << true << 3 << false << WidthClass::narrow << LiveTVPageContent::List;
+        QTest::newRow("wide grid") << true << 3 << false << WidthClass::wide << LiveTVPageContent::Grid;
         // Kept channels stay shown under the unreachable row.
         QTest::newRow("unreachable with channels, narrow") << true << 1 << true << WidthClass::narrow
-                                                           << LiveTVPageContent::list;
+                                                           << LiveTVPageContent::List;
         QTest::newRow("unreachable with channels, wide") << true << 1 << true << WidthClass::wide
-                                                         << LiveTVPageContent::grid;
+                                                         << LiveTVPageContent::Grid;
     }
 
     void theContentFollowsTheModelAndTheWidth()

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QList<PlayerHostState> applied;
         ChangeObserver<PlayerHostState> observer(
             [&model](ChangeTracker &tracker) {
-                return OnDemandHostState::derive(model, tracker, ZaveloPlatform::phone, false);
+                return OnDemandHostState::derive(model, tracker, ZaveloPlatform::Phone, false);
             },
             [&applied](const PlayerHostState &state) {
                 applied.append(state);

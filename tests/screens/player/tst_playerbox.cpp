@@ -27,7 +27,7 @@ struct Rig {
     std::unique_ptr<PictureInPictureDriver> driver;
     std::unique_ptr<PlayerBox> box;
 
-    explicit Rig(ZaveloPlatform platform = ZaveloPlatform::phone)
+    explicit Rig(ZaveloPlatform platform = ZaveloPlatform::Phone)
     {
         PictureInPictureDriver::Setup setup;
         setup.clock = clock;
@@ -436,7 +436,7 @@ private Q_SLOTS:
         overlay.offer->item.name = QStringLiteral("Second");
         overlay.offer->item.seriesName = QStringLiteral("The Show");
         overlay.countdown = countdown;
-        const auto fields = PlayerOverlayFields::of(overlay, ZaveloPlatform::phone);
+        const auto fields = PlayerOverlayFields::of(overlay, ZaveloPlatform::Phone);
         QVERIFY(fields.isCard && !fields.isMessage);
         QCOMPARE(fields.caption, caption);
         QCOMPARE(fields.primaryTitle, primary);
@@ -445,7 +445,7 @@ private Q_SLOTS:
         QCOMPARE(fields.showTitle, QStringLiteral("The Show"));
         QCOMPARE(fields.cardSecondaryTitle, QVariant(QStringLiteral("Close")));
         // The television family has no secondary button, and a click beside the card does nothing.
-        const auto tv = PlayerOverlayFields::of(overlay, ZaveloPlatform::tv);
+        const auto tv = PlayerOverlayFields::of(overlay, ZaveloPlatform::TV);
         QCOMPARE(tv.cardSecondaryTitle, QVariant());
         QVERIFY(!tv.closesOnTap);
     }

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, summary);
         QFETCH(State, contentState);
 
-        const auto content = SettingsLibrariesContent::build(state, ZaveloPlatform::phone);
+        const auto content = SettingsLibrariesContent::build(state, ZaveloPlatform::Phone);
         QCOMPARE(content.shown, shown);
         QCOMPARE(content.onHome, onHome);
         QCOMPARE(content.summary, summary);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(content.shownHeader, u"Shown"_s);
         QCOMPARE(content.homeHeader, u"On Home"_s);
         QCOMPARE(content.shownFooter,
-                 SettingsLibrariesContent::shownFooterText(ZaveloPlatform::phone, state.offersVideoLibraries));
+                 SettingsLibrariesContent::shownFooterText(ZaveloPlatform::Phone, state.offersVideoLibraries));
     }
 
     void theFootersNameThePlatformsNavigation_data()
@@ -106,19 +106,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownFooter");
         QTest::addColumn<QString>("homeFooter");
 
-        QTest::newRow("phone") << ZaveloPlatform::phone << true
+        QTest::newRow("phone") << ZaveloPlatform::Phone << true
                                << u"One library always stays shown. The tab bar follows this order. Downloads appears "
                                   "in the tab bar while something is downloaded."_s
                                << u"Home's shelves follow this order. A library off Home stays in the tab bar."_s;
-        QTest::newRow("tv") << ZaveloPlatform::tv << true
+        QTest::newRow("tv") << ZaveloPlatform::TV << true
                             << u"One library always stays shown. The sidebar follows this order. Press and hold a row "
                                "to move it."_s
                             << u"Home's shelves follow this order. A library off Home stays in the sidebar."_s;
         QTest::newRow("phone without video libraries")
-            << ZaveloPlatform::phone << false << QString()
+            << ZaveloPlatform::Phone << false << QString()
             << u"Home's shelves follow this order. A library off Home stays in the tab bar."_s;
         QTest::newRow("tv without video libraries")
-            << ZaveloPlatform::tv << false << QString()
+            << ZaveloPlatform::TV << false << QString()
             << u"Home's shelves follow this order. A library off Home stays in the sidebar."_s;
     }
 

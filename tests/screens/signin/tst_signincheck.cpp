@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(std::optional<QString>, detail);
         SignInFixture fixture;
-        auto &model = fixture.build({QStringLiteral("den.local"), ZaveloPlatform::phone, SignInDevice::mac, true});
+        auto &model = fixture.build({QStringLiteral("den.local"), ZaveloPlatform::Phone, SignInDevice::mac, true});
         std::ignore = model.submitAddress(fixture.script.factory());
         for (const auto failure : failures) {
             *fixture.uptime += secondsPerAnswer;
@@ -147,7 +147,7 @@ private Q_SLOTS:
     void aFoundServerOnTelevisionAsksForACodeAtOnce()
     {
         SignInFixture fixture;
-        auto &model = fixture.build({QStringLiteral("192.168.1.20"), ZaveloPlatform::tv});
+        auto &model = fixture.build({QStringLiteral("192.168.1.20"), ZaveloPlatform::TV});
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(QStringLiteral("Den"));
         QVERIFY(model.busy());
@@ -327,7 +327,7 @@ private Q_SLOTS:
     {
         SignInFixture fixture;
         auto &model =
-            fixture.build({QStringLiteral("http://192.168.1.20:8096"), ZaveloPlatform::phone, SignInDevice::mac, true});
+            fixture.build({QStringLiteral("http://192.168.1.20:8096"), ZaveloPlatform::Phone, SignInDevice::mac, true});
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(ServerCheckFailure::localNetworkDenied);
         QCOMPARE(model.notice(),
@@ -398,7 +398,7 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(bool, shown);
         SignInFixture fixture;
-        auto &model = fixture.build({address, ZaveloPlatform::phone, SignInDevice::mac, asked, systemAsks});
+        auto &model = fixture.build({address, ZaveloPlatform::Phone, SignInDevice::mac, asked, systemAsks});
         QCOMPARE(model.showsLocalNetworkHint(), shown);
         if (!shown)
             return;

@@ -58,8 +58,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<SignInDevice>("device");
-        QTest::newRow("phone") << ZaveloPlatform::phone << SignInDevice::iPhone;
-        QTest::newRow("television") << ZaveloPlatform::tv << SignInDevice::appleTV;
+        QTest::newRow("phone") << ZaveloPlatform::Phone << SignInDevice::iPhone;
+        QTest::newRow("television") << ZaveloPlatform::TV << SignInDevice::appleTV;
     }
 
     void picksTheDeviceOfThePlatformWhenNoneIsGiven()
@@ -147,11 +147,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("username");
         QTest::addColumn<SignInStep>("step");
         QTest::newRow("rejected token keeps the user name")
-            << ReturnReason::rejectedToken << ZaveloPlatform::phone << QStringLiteral("ann") << SignInStep::password;
+            << ReturnReason::rejectedToken << ZaveloPlatform::Phone << QStringLiteral("ann") << SignInStep::password;
         QTest::newRow("sign-out empties it")
-            << ReturnReason::signOut << ZaveloPlatform::phone << QString() << SignInStep::password;
+            << ReturnReason::signOut << ZaveloPlatform::Phone << QString() << SignInStep::password;
         QTest::newRow("television goes to the code")
-            << ReturnReason::signOut << ZaveloPlatform::tv << QString() << SignInStep::quickConnect;
+            << ReturnReason::signOut << ZaveloPlatform::TV << QString() << SignInStep::quickConnect;
     }
 
     void returnsToTheSavedServer()

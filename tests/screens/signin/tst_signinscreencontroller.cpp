@@ -71,7 +71,7 @@ void arrange(SignInFixture &fixture, Setting setting, ZaveloPlatform platform)
     case Setting::codeFailed:
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(QStringLiteral("Den"));
-        if (platform == ZaveloPlatform::phone)
+        if (platform == ZaveloPlatform::Phone)
             std::ignore = model.useQuickConnect();
         if (setting == Setting::codeShown)
             fixture.script.answerStart(QStringLiteral("111111"));
@@ -93,8 +93,8 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<Setting>("setting");
         QTest::addColumn<std::optional<Field>>("target");
-        const auto phone = ZaveloPlatform::phone;
-        const auto tv = ZaveloPlatform::tv;
+        const auto phone = ZaveloPlatform::Phone;
+        const auto tv = ZaveloPlatform::TV;
         QTest::newRow("phone, welcome") << phone << Setting::fresh << std::optional<Field>();
         QTest::newRow("phone, filled address") << phone << Setting::prefilledAddress << std::optional<Field>();
         QTest::newRow("phone, password without a user name")
@@ -123,7 +123,7 @@ private Q_SLOTS:
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::signIn);
         controller->appear();
-        const auto delay = platform == ZaveloPlatform::phone ? phoneDelay : televisionDelay;
+        const auto delay = platform == ZaveloPlatform::Phone ? phoneDelay : televisionDelay;
         fixture.clock->advance(delay - Duration::milliseconds(1));
         QCOMPARE(controller->focused(), std::optional(Field::signIn));
         fixture.clock->advance(Duration::milliseconds(1));
@@ -149,8 +149,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<std::optional<Field>>("focus");
-        QTest::newRow("phone stays") << ZaveloPlatform::phone << std::optional(Field::continueButton);
-        QTest::newRow("television goes back to the field") << ZaveloPlatform::tv << std::optional(Field::address);
+        QTest::newRow("phone stays") << ZaveloPlatform::Phone << std::optional(Field::continueButton);
+        QTest::newRow("television goes back to the field") << ZaveloPlatform::TV << std::optional(Field::address);
     }
 
     void aNoticeMovesTheFocusOnlyOnTelevision()
@@ -174,8 +174,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<std::optional<Field>>("afterFailure");
-        QTest::newRow("phone") << ZaveloPlatform::phone << std::optional<Field>();
-        QTest::newRow("television") << ZaveloPlatform::tv << std::optional(Field::address);
+        QTest::newRow("phone") << ZaveloPlatform::Phone << std::optional<Field>();
+        QTest::newRow("television") << ZaveloPlatform::TV << std::optional(Field::address);
     }
 
     void submittingTheAddressClearsTheFocusAndATelevisionReturnsIt()
@@ -208,7 +208,7 @@ private Q_SLOTS:
     void tryAgainChecksTheSavedServerAndKeepsTheFocus()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::savedServerUnanswered, ZaveloPlatform::phone);
+        arrange(fixture, Setting::savedServerUnanswered, ZaveloPlatform::Phone);
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::tryAgain);
         controller->tryAgainSaved();
@@ -219,7 +219,7 @@ private Q_SLOTS:
     void changeServerClearsTheFocus()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::passwordWithUser, ZaveloPlatform::phone);
+        arrange(fixture, Setting::passwordWithUser, ZaveloPlatform::Phone);
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::password);
         controller->changeServer();
@@ -248,7 +248,7 @@ private Q_SLOTS:
     void theChipPlaysAgainOnlyAfterTheServerWasForgotten()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::codeShown, ZaveloPlatform::phone);
+        arrange(fixture, Setting::codeShown, ZaveloPlatform::Phone);
         const auto controller = controllerFor(fixture);
         controller->setChipPopped(true);
         fixture.model->usePassword();
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void leavingStopsWhatTheModelStillRuns()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::codeShown, ZaveloPlatform::phone);
+        arrange(fixture, Setting::codeShown, ZaveloPlatform::Phone);
         const auto controller = controllerFor(fixture);
         controller->appear();
         controller->disappear();
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
 
         SignInFixture television;
-        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::tv});
+        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::TV});
         QVERIFY(controllerFor(television)->columnCentred());
     }
 };

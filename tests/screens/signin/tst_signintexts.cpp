@@ -98,9 +98,9 @@ private Q_SLOTS:
                    u"On another device where you\u2019re signed in to Jellyfin, open your profile, choose Quick "
                    u"Connect, and enter this code.");
         QTest::newRow("use a password, phone")
-            << usePasswordInstead(ZaveloPlatform::phone) << text(u"Use a password instead");
+            << usePasswordInstead(ZaveloPlatform::Phone) << text(u"Use a password instead");
         QTest::newRow("use a password, television")
-            << usePasswordInstead(ZaveloPlatform::tv) << text(u"Use a Password Instead");
+            << usePasswordInstead(ZaveloPlatform::TV) << text(u"Use a Password Instead");
         QTest::newRow("steps") << quickConnectSteps().join(u'|')
                                << text(
                                       u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "

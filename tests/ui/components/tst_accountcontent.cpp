@@ -103,10 +103,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
         QTest::addColumn<double>("avatar");
         QTest::addColumn<double>("buttonWidth");
-        QTest::newRow("default size") << TextSize::large << false << QStringLiteral("Server: 10.0.0.5 · v10.9")
+        QTest::newRow("default size") << TextSize::Large << false << QStringLiteral("Server: 10.0.0.5 · v10.9")
                                       << 44.0 << 340.0;
         QTest::newRow("accessibility size stacks")
-            << TextSize::accessibility3 << true << QStringLiteral("Server:\u200B\u00A010.0.0.5 · v10.9") << 66.0
+            << TextSize::Accessibility3 << true << QStringLiteral("Server:\u200B\u00A010.0.0.5 · v10.9") << 66.0
             << 420.0 - 2 * 16;
     }
 
@@ -151,8 +151,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<bool>("oneLine");
-        QTest::newRow("default size keeps one line") << TextSize::large << true;
-        QTest::newRow("accessibility size wraps") << TextSize::accessibility1 << false;
+        QTest::newRow("default size keeps one line") << TextSize::Large << true;
+        QTest::newRow("accessibility size wraps") << TextSize::Accessibility1 << false;
     }
 
     void longServerDetail()
@@ -179,9 +179,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("cap");
-        QTest::newRow("default size") << TextSize::large << 340.0;
+        QTest::newRow("default size") << TextSize::Large << 340.0;
         // The cap grows with the text even where the pictures have stopped growing.
-        QTest::newRow("largest size") << TextSize::accessibility5 << 340.0 * 53 / 17;
+        QTest::newRow("largest size") << TextSize::Accessibility5 << 340.0 * 53 / 17;
     }
 
     void signOutCappedOnWideWindow()
@@ -196,7 +196,7 @@ private Q_SLOTS:
         const QRectF button = inWindow(view.find(QStringLiteral("accountSignOut")));
         QVERIFY2(qAbs(button.width() - cap) < 1e-6, qPrintable(described(button)));
         QCOMPARE(button.center().x(), 600.0);
-        if (textSize == TextSize::large)
+        if (textSize == TextSize::Large)
             view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("wide-window"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

@@ -28,10 +28,10 @@ Rectangle {
         spacing: 24
         BrandLockup {
             objectName: "header"
-            placement: LockupPlacement.LockupPlacement.sidebarHeader
+            placement: LockupPlacement.SidebarHeader
             showsWordmark: root.showsWordmark
         }
-        BrandLockup { objectName: "markOnly"; placement: LockupPlacement.LockupPlacement.sidebarHeader }
+        BrandLockup { objectName: "markOnly"; placement: LockupPlacement.SidebarHeader }
         BrandLockup { objectName: "decorative"; showsWordmark: true }
     }
 }

@@ -36,7 +36,7 @@ Rectangle {
             ZaveloButton {
                 objectName: "secondary"
                 title: "Trailer"
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
                 onActivated: root.ran("secondary")
             }
             ZaveloButton {
@@ -48,7 +48,7 @@ Rectangle {
             ZaveloButton {
                 objectName: "selected"
                 title: "Subtitles"
-                symbol: ZaveloSymbol.ZaveloSymbol.tracksMenu
+                symbol: ZaveloSymbol.TracksMenu
                 selected: true
                 onActivated: root.ran("selected")
             }
@@ -71,7 +71,7 @@ Rectangle {
             ZaveloButton {
                 objectName: "busyWithTitle"
                 title: "Checking"
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
                 busy: true
                 titleShowsWhileBusy: true
                 onActivated: root.ran("busyWithTitle")
@@ -85,16 +85,16 @@ Rectangle {
             ZaveloButton {
                 objectName: "destructiveSecondary"
                 title: "Remove Download"
-                symbol: ZaveloSymbol.ZaveloSymbol.removeDownload
-                emphasis: Emphasis.Emphasis.secondary
+                symbol: ZaveloSymbol.RemoveDownload
+                emphasis: Emphasis.Secondary
                 destructive: true
                 onActivated: root.ran("destructiveSecondary")
             }
             ZaveloButtonLabel {
                 objectName: "iconOnly"
                 iconOnly: true
-                symbol: ZaveloSymbol.ZaveloSymbol.sortFilter
-                emphasis: Emphasis.Emphasis.secondary
+                symbol: ZaveloSymbol.SortFilter
+                emphasis: Emphasis.Secondary
             }
         }
 
@@ -110,20 +110,20 @@ Rectangle {
             ZaveloIconButton {
                 objectName: "column"
                 title: "Mark as Watched and Remove From Continue Watching"
-                symbol: ZaveloSymbol.ZaveloSymbol.watched
+                symbol: ZaveloSymbol.Watched
                 onActivated: root.ran("column")
             }
             ZaveloIconButton {
                 objectName: "shows"
                 title: "Show"
-                symbol: ZaveloSymbol.ZaveloSymbol.tvShows
+                symbol: ZaveloSymbol.TvShows
                 onActivated: root.ran("shows")
             }
             ZaveloIconButton {
                 objectName: "row"
                 title: "Remove Download"
-                symbol: ZaveloSymbol.ZaveloSymbol.removeDownload
-                layout: IconButtonLayout.IconButtonLayout.row
+                symbol: ZaveloSymbol.RemoveDownload
+                layout: IconButtonLayout.Row
                 onActivated: root.ran("row")
             }
         }

@@ -38,7 +38,7 @@ Rectangle {
 
         Activated {
             objectName: "oneWord"
-            contentItem: PosterCard { title: "Heat"; reservesSubtitle: true; placeholderSymbol: ZaveloSymbol.ZaveloSymbol.movies }
+            contentItem: PosterCard { title: "Heat"; reservesSubtitle: true; placeholderSymbol: ZaveloSymbol.Movies }
         }
         Activated {
             objectName: "twoLines"
@@ -252,7 +252,7 @@ Rectangle {
         view.screenshot(QStringLiteral("cards"), QStringLiteral("others-focus-and-disabled"));
 
         setLayout(root, 1000, 800);
-        ZaveloEnvironment::of(root)->setTextSize(TextSize::accessibility1);
+        ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);
         QVERIFY(view.waitForFrame());
         QCOMPARE(view.find(QStringLiteral("landscape"))->width(), 280.0);
         QVERIFY(view.find(QStringLiteral("personWithRole"))->width() > 128.0);

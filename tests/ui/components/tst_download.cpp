@@ -25,14 +25,14 @@ Rectangle {
 
         Row {
             spacing: 8
-            DownloadButton { objectName: "compactIdle"; downloadState: DownloadRules.settled(DownloadKind.DownloadKind.idle) }
+            DownloadButton { objectName: "compactIdle"; downloadState: DownloadRules.settled(DownloadKind.Idle) }
             DownloadButton { objectName: "compactProgress"; downloadState: DownloadRules.progress(0.375) }
             DownloadButton { objectName: "compactStart"; downloadState: DownloadRules.progress(0) }
-            DownloadButton { objectName: "compactWaiting"; waitingCaption: "Waiting for Wi-Fi"; downloadState: DownloadRules.settled(DownloadKind.DownloadKind.waitingForWiFi) }
-            DownloadButton { objectName: "compactDone"; downloadState: DownloadRules.settled(DownloadKind.DownloadKind.downloaded) }
+            DownloadButton { objectName: "compactWaiting"; waitingCaption: "Waiting for Wi-Fi"; downloadState: DownloadRules.settled(DownloadKind.WaitingForWiFi) }
+            DownloadButton { objectName: "compactDone"; downloadState: DownloadRules.settled(DownloadKind.Downloaded) }
             DownloadButton {
                 objectName: "compactFailed"
-                downloadState: DownloadRules.settled(DownloadKind.DownloadKind.failed)
+                downloadState: DownloadRules.settled(DownloadKind.Failed)
                 onActivated: root.runs += 1
             }
             DownloadButton { objectName: "compactDisabled"; enabled: false; downloadState: DownloadRules.progress(0.6) }
@@ -41,8 +41,8 @@ Rectangle {
         Column {
             spacing: 8
             DownloadButton { objectName: "labelledProgress"; label: "Downloading"; detail: "1.2 GB of 3 GB"; downloadState: DownloadRules.progress(0.4) }
-            DownloadButton { objectName: "labelledFailed"; label: "Download"; boxedIcon: true; downloadState: DownloadRules.settled(DownloadKind.DownloadKind.failed) }
-            DownloadButton { objectName: "labelledHidden"; label: "Download"; detail: "Secret"; detailHidden: true; downloadState: DownloadRules.settled(DownloadKind.DownloadKind.idle) }
+            DownloadButton { objectName: "labelledFailed"; label: "Download"; boxedIcon: true; downloadState: DownloadRules.settled(DownloadKind.Failed) }
+            DownloadButton { objectName: "labelledHidden"; label: "Download"; detail: "Secret"; detailHidden: true; downloadState: DownloadRules.settled(DownloadKind.Idle) }
         }
 
         Row {

@@ -39,7 +39,7 @@ Rectangle {
             downloaded: true
             playable: true
             selectable: true
-            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows
+            placeholderSymbol: ZaveloSymbol.TvShows
             onSelect: root.selects += 1
             onPlay: root.plays += 1
         }
@@ -50,7 +50,7 @@ Rectangle {
             metadata: ""
             downloaded: true
             inset: true
-            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows
+            placeholderSymbol: ZaveloSymbol.TvShows
         }
         EpisodePlaceholderRow {
             width: parent.width
@@ -85,7 +85,7 @@ private Q_SLOTS:
         // Beside each other at the ordinary sizes.
         QVERIFY(title->mapToScene(QPointF()).x() > thumbnail->mapToScene(QPointF()).x() + thumbnail->width());
 
-        environment->setTextSize(TextSize::accessibility2);
+        environment->setTextSize(TextSize::Accessibility2);
         QVERIFY(view.waitForFrame());
         QVERIFY(row->hasActiveFocus());
         // The same items, now stacked.

@@ -38,7 +38,7 @@ Rectangle {
         playable: true
         selectable: root.selectable
         accessibilityActions: ["Mark as Watched", "Download"]
-        placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows
+        placeholderSymbol: ZaveloSymbol.TvShows
         onSelect: root.selects += 1
         onPlay: root.plays += 1
         onAccessibilityAction: name => root.ran = root.ran.concat([name])

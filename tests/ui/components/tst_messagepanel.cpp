@@ -20,7 +20,7 @@ import Zavelo.Ui
 
 Rectangle {
     id: root
-    property var mark: ZavePose.ZavePose.offline
+    property var mark: ZavePose.Offline
     property string title: "You're offline"
     property string detail: "Zavelo can't reach your Jellyfin server. Check your connection, then try again."
     property string actionTitle: "Try Again"

@@ -27,7 +27,7 @@ Rectangle {
         objectName: "markStack"
         x: 40; y: 24
         spacing: 8
-        PanelMark { objectName: "mark"; pose: ZavePose.ZavePose.offline }
+        PanelMark { objectName: "mark"; pose: ZavePose.Offline }
         MetadataLine { objectName: "plain"; text: "2024 · 1h 58m" }
         MetadataLine { objectName: "empty"; text: "" }
     }
@@ -51,10 +51,10 @@ Rectangle {
         objectName: "poses"
         x: 40; y: 200
         spacing: 16
-        PanelMark { pose: ZavePose.ZavePose.play }
-        PanelMark { pose: ZavePose.ZavePose.offline }
-        PanelMark { pose: ZavePose.ZavePose.sleepy }
-        PanelMark { pose: ZavePose.ZavePose.cannotPlay }
+        PanelMark { pose: ZavePose.Play }
+        PanelMark { pose: ZavePose.Offline }
+        PanelMark { pose: ZavePose.Sleepy }
+        PanelMark { pose: ZavePose.CannotPlay }
     }
 }
 )";
@@ -103,7 +103,7 @@ private Q_SLOTS:
             QCOMPARE(drawing->appearance(), 1.0);
             poses.append(drawing->pose());
         }
-        QCOMPARE(poses, (QList<ZavePose>{ZavePose::play, ZavePose::offline, ZavePose::sleepy, ZavePose::cannotPlay}));
+        QCOMPARE(poses, (QList<ZavePose>{ZavePose::Play, ZavePose::Offline, ZavePose::Sleepy, ZavePose::CannotPlay}));
     }
 
     void metadataDiffersOverMediaOnlyInColour()

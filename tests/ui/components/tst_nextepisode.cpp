@@ -97,7 +97,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(360, 520));
         QQuickItem *root = view.load(cardQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTextSize(TextSize::accessibility3);
+        ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility3);
         QVERIFY(view.waitForFrame());
         QVERIFY(!view.find(QStringLiteral("nextEpisodePicture"))->isVisible());
         QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));

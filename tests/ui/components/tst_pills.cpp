@@ -115,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(scroller->property("interactive").toBool());
         view.screenshot(QStringLiteral("pills"), QStringLiteral("wide-scrolling"));
 
-        ZaveloEnvironment::of(root)->setTextSize(TextSize::accessibility1);
+        ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);
         root->setProperty("pillsWidth", 668);
         QVERIFY(view.waitForFrame());
         QCOMPARE(upNext->x(), longest->x());

@@ -41,12 +41,12 @@ ZaveloPreview {
             ZaveloButton {
                 objectName: "secondary"
                 title: ZaveloSample.episodeTitle
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
             }
             ZaveloButton {
                 objectName: "destructive"
                 title: "Remove"
-                emphasis: Emphasis.Emphasis.secondary
+                emphasis: Emphasis.Secondary
                 destructive: true
             }
             ZaveloCloseButton {}
@@ -58,7 +58,7 @@ ZaveloPreview {
             label: ZaveloLinkRowLabel { content: ZaveloLabel { text: ZaveloSample.title } }
         }
         MetadataLine { text: ZaveloSample.metadata }
-        ZaveloLabel { width: parent.width; text: ZaveloSample.overview; color: ColorRole.ColorRole.contentBody }
+        ZaveloLabel { width: parent.width; text: ZaveloSample.overview; color: ColorRole.ContentBody }
     }
 }
 )";
@@ -134,11 +134,11 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("preview"), shot);
 
         // Nothing was touched: every control draws the pinned state.
-        const ControlChrome primary = theme.controlChrome(Emphasis::primary, false, state);
+        const ControlChrome primary = theme.controlChrome(Emphasis::Primary, false, state);
         QCOMPARE(colour(part(view, "primary", "capsule")), primary.fill.rgba());
         QCOMPARE(colour(part(view, "primary", "labelTitle")), primary.foreground.rgba());
         QCOMPARE(part(view, "secondary", "labelFace")->scale(),
-                 theme.controlChrome(Emphasis::secondary, false, state).scale);
+                 theme.controlChrome(Emphasis::Secondary, false, state).scale);
         const RowChrome row = theme.rowChrome({state.focused, state.pressed, false, state.disabled});
         QCOMPARE(colour(part(view, "row", "rowFill")), row.fill.rgba());
         QCOMPARE(colour(part(view, "row", "labelText")), row.name.rgba());

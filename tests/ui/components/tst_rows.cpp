@@ -83,7 +83,7 @@ Rectangle {
                 objectName: "steadyRow"
                 width: parent.width
                 Accessible.name: "Sign Out"
-                label: ZaveloLabel { text: "Sign Out"; color: ColorRole.ColorRole.destructive }
+                label: ZaveloLabel { text: "Sign Out"; color: ColorRole.Destructive }
             }
         }
     }

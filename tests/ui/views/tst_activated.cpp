@@ -61,12 +61,12 @@ Rectangle {
         Accessible.name: "Other"
         onActivated: root.otherRuns += 1
         contentItem: ZaveloSurface {
-            role: ColorRole.ColorRole.surface
+            role: ColorRole.Surface
             contentItem: ZaveloLabel {
                 objectName: "otherLabel"
                 width: 200
                 text: "Other"
-                color: ColorRole.ColorRole.accentTint
+                color: ColorRole.AccentTint
                 ZaveloEnvironment.pressed: false
             }
         }

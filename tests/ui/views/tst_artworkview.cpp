@@ -36,21 +36,21 @@ Rectangle {
         x: 16; y: 16; width: parent.width - 32
         spacing: 16
 
-        ArtworkView { objectName: "poster"; shape: ArtworkShape.ArtworkShape.poster; title: "The Long Title of a Film That Wraps"; titleLines: 2 }
+        ArtworkView { objectName: "poster"; shape: ArtworkShape.Poster; title: "The Long Title of a Film That Wraps"; titleLines: 2 }
         ArtworkView {
-            objectName: "symbol"; shape: ArtworkShape.ArtworkShape.landscape; title: "Hidden by the symbol"
-            placeholderSymbol: ZaveloSymbol.ZaveloSymbol.tvShows; placeholderDetail: "Season 2"
+            objectName: "symbol"; shape: ArtworkShape.Landscape; title: "Hidden by the symbol"
+            placeholderSymbol: ZaveloSymbol.TvShows; placeholderDetail: "Season 2"
         }
-        ArtworkView { objectName: "rowThumbnail"; shape: ArtworkShape.ArtworkShape.rowThumbnail; placeholderSymbol: ZaveloSymbol.ZaveloSymbol.folder }
-        ArtworkView { objectName: "backdrop"; shape: ArtworkShape.ArtworkShape.backdrop; tileWidth: 240; title: "Never shown" }
-        ArtworkView { objectName: "detailOnly"; shape: ArtworkShape.ArtworkShape.thumbnail; placeholderDetail: "Never shown" }
+        ArtworkView { objectName: "rowThumbnail"; shape: ArtworkShape.RowThumbnail; placeholderSymbol: ZaveloSymbol.Folder }
+        ArtworkView { objectName: "backdrop"; shape: ArtworkShape.Backdrop; tileWidth: 240; title: "Never shown" }
+        ArtworkView { objectName: "detailOnly"; shape: ArtworkShape.Thumbnail; placeholderDetail: "Never shown" }
         ArtworkView {
-            objectName: "filled"; shape: ArtworkShape.ArtworkShape.poster; title: "Hidden by the picture"
+            objectName: "filled"; shape: ArtworkShape.Poster; title: "Hidden by the picture"
             picture: Picture {}
             hasPicture: root.loaded
         }
         ArtworkView {
-            objectName: "fitted"; shape: ArtworkShape.ArtworkShape.landscape; fitsPicture: true
+            objectName: "fitted"; shape: ArtworkShape.Landscape; fitsPicture: true
             picture: Picture { id: fittedPicture }
             hasPicture: root.loaded
             pictureSize: fittedPicture.sourceSize
@@ -58,7 +58,7 @@ Rectangle {
         Item {
             width: 300; height: 200
             ArtworkView {
-                objectName: "fills"; shape: ArtworkShape.ArtworkShape.landscape; width: parent.width; fillsWidth: true; tileWidth: 50
+                objectName: "fills"; shape: ArtworkShape.Landscape; width: parent.width; fillsWidth: true; tileWidth: 50
             }
         }
     }
@@ -86,7 +86,7 @@ Rectangle {
         contentItem: InteractionReader {
             implicitWidth: tile.implicitWidth
             implicitHeight: tile.implicitHeight
-            ArtworkView { id: tile; objectName: "tile"; shape: ArtworkShape.ArtworkShape.poster; title: "Focus me" }
+            ArtworkView { id: tile; objectName: "tile"; shape: ArtworkShape.Poster; title: "Focus me" }
         }
     }
 }

@@ -33,15 +33,15 @@ Rectangle {
         x: 16; y: 16
         spacing: 16
 
-        AccountAvatar { objectName: "symbolAvatar"; initialFont: FontRole.FontRole.headline }
-        AccountAvatar { objectName: "initialAvatar"; name: "ßora"; initialFont: FontRole.FontRole.headline }
+        AccountAvatar { objectName: "symbolAvatar"; initialFont: FontRole.Headline }
+        AccountAvatar { objectName: "initialAvatar"; name: "ßora"; initialFont: FontRole.Headline }
         AccountAvatar {
-            objectName: "pictureAvatar"; name: "ada"; initialFont: FontRole.FontRole.headline
+            objectName: "pictureAvatar"; name: "ada"; initialFont: FontRole.Headline
             picture: Photo { objectName: "avatarPhoto" }
             hasPicture: true
         }
         AccountAvatar {
-            objectName: "toolbarAvatar"; name: "émile"; initialFont: FontRole.FontRole.headline
+            objectName: "toolbarAvatar"; name: "émile"; initialFont: FontRole.Headline
             size: root.ZaveloEnvironment.theme.toolbarAvatarSize
         }
         Headshot {

@@ -26,7 +26,7 @@ import Zavelo.Ui
 Item {
     property string name: "<b>Films</b> & more"
     ScreenTitle.title: name
-    ScreenTitle.style: ZaveloTitleStyle.ZaveloTitleStyle.inlineTitle
+    ScreenTitle.style: ZaveloTitleStyle.InlineTitle
     Item { objectName: "untitled" }
 }
 )"));
@@ -34,7 +34,7 @@ Item {
         ScreenTitle *title = ScreenTitle::of(page);
         QVERIFY(title);
         QCOMPARE(title->title(), QStringLiteral("<b>Films</b> & more"));
-        QCOMPARE(title->style(), ZaveloTitleStyle::inlineTitle);
+        QCOMPARE(title->style(), ZaveloTitleStyle::InlineTitle);
         QSignalSpy changed(title, &ScreenTitle::titleChanged);
         page->setProperty("name", QStringLiteral("Shows"));
         QCOMPARE(changed.count(), 1);

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(tile(view, "wide", 1)->property("underline") != tile(view, "wide", 0)->property("underline"));
 
         // Tiles grow with the user's text size, in both directions.
-        ZaveloEnvironment::of(view.find(QStringLiteral("wide")))->setTextSize(TextSize::accessibility1);
+        ZaveloEnvironment::of(view.find(QStringLiteral("wide")))->setTextSize(TextSize::Accessibility1);
         QVERIFY(tile(view, "wide", 0)->width() > 44);
         QCOMPARE(tile(view, "wide", 0)->width() / 44, tile(view, "wide", 0)->height() / 60);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

@@ -22,7 +22,7 @@ Item {
     Item {
         id: outer
         objectName: "outer"
-        ZaveloEnvironment.textSize: TextSize.TextSize.accessibility2
+        ZaveloEnvironment.textSize: TextSize.Accessibility2
         ZaveloEnvironment.downloadsEditing: true
 
         Item {
@@ -66,20 +66,20 @@ private Q_SLOTS:
         QQuickItem *deep = view.find(QStringLiteral("deep"));
         QVERIFY(deep);
 
-        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::accessibility2));
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Accessibility2));
         QCOMPARE(deep->property("frozen").toBool(), true);
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
         QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
         QCOMPARE(deep->property("hasTopChrome").toBool(), false);
         QCOMPARE(deep->property("editing").toBool(), true);
 
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::tv));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::TV));
 
         QQuickItem *inner = view.find(QStringLiteral("inner"));
         inner->setParentItem(view.find(QStringLiteral("elsewhere")));
-        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::large));
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::phone));
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Large));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
         QCOMPARE(deep->property("frozen").toBool(), true);
         QCOMPARE(deep->property("hasTopChrome").toBool(), true);
         QCOMPARE(deep->property("editing").toBool(), false);
@@ -99,9 +99,9 @@ private Q_SLOTS:
             ++themeChanges;
         });
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::phone());
-        ZaveloEnvironment::of(view.find(QStringLiteral("inner")))->setTextSize(TextSize::accessibility2);
+        ZaveloEnvironment::of(view.find(QStringLiteral("inner")))->setTextSize(TextSize::Accessibility2);
         QCOMPARE(themeChanges, 0);
-        QCOMPARE(deep->textSize(), TextSize::accessibility2);
+        QCOMPARE(deep->textSize(), TextSize::Accessibility2);
     }
 };
 

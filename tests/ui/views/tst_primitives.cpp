@@ -35,16 +35,16 @@ Rectangle {
             spacing: 16
             ZaveloSurface {
                 objectName: "surface"
-                role: ColorRole.ColorRole.panel
+                role: ColorRole.Panel
                 contentItem: Column {
                     padding: 16
                     spacing: 4
-                    ZaveloLabel { objectName: "title"; text: "Title"; font: FontRole.FontRole.title }
+                    ZaveloLabel { objectName: "title"; text: "Title"; font: FontRole.Title }
                     ZaveloLabel {
                         objectName: "secondary"
                         text: "Secondary metadata"
-                        font: FontRole.FontRole.metadata
-                        color: ColorRole.ColorRole.contentSecondary
+                        font: FontRole.Metadata
+                        color: ColorRole.ContentSecondary
                     }
                 }
             }
@@ -57,7 +57,7 @@ Rectangle {
                     id: disabledLabel
                     objectName: "disabledLabel"
                     text: "Disabled accent"
-                    color: ColorRole.ColorRole.accentTint
+                    color: ColorRole.AccentTint
                 }
             }
         }
@@ -85,13 +85,13 @@ Rectangle {
 
         Row {
             spacing: 16
-            ZaveloSymbolView { objectName: "home"; symbol: ZaveloSymbol.ZaveloSymbol.home }
-            ZaveloSymbolView { objectName: "play"; symbol: ZaveloSymbol.ZaveloSymbol.play }
+            ZaveloSymbolView { objectName: "home"; symbol: ZaveloSymbol.Home }
+            ZaveloSymbolView { objectName: "play"; symbol: ZaveloSymbol.Play }
             Item {
                 objectName: "selectedHolder"
                 implicitWidth: selectedSymbol.implicitWidth
                 implicitHeight: selectedSymbol.implicitHeight
-                ZaveloSymbolView { id: selectedSymbol; objectName: "selectedSymbol"; symbol: ZaveloSymbol.ZaveloSymbol.favorite }
+                ZaveloSymbolView { id: selectedSymbol; objectName: "selectedSymbol"; symbol: ZaveloSymbol.Favorite }
             }
             ZaveloActivity { objectName: "activity" }
             ZaveloActivity { objectName: "tintedActivity"; tint: root.ZaveloEnvironment.theme.accentTint }
@@ -180,14 +180,14 @@ private Q_SLOTS:
 import QtQuick
 import Zavelo.Ui
 Row {
-    ZaveloSymbolView { objectName: "home"; symbol: ZaveloSymbol.ZaveloSymbol.home }
+    ZaveloSymbolView { objectName: "home"; symbol: ZaveloSymbol.Home }
     ZaveloLabel { objectName: "label"; text: "Aa" }
 }
 )")));
         QQuickItem *home = view.find(QStringLiteral("home"));
         const double labelHeight = view.find(QStringLiteral("label"))->height();
         ZaveloEnvironment::of(view.find(QStringLiteral("home"))->parentItem())
-            ->setTextSize(TextSize::accessibility1);
+            ->setTextSize(TextSize::Accessibility1);
         QCOMPARE(home->width(), 20.0 * 28 / 17);
         QVERIFY(view.find(QStringLiteral("label"))->height() > labelHeight);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

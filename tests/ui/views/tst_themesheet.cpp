@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(root);
         view.screenshot(QStringLiteral("themesheet"), QStringLiteral("phone"));
 
-        QQuickItem *body = view.find(QStringLiteral("font-body"));
+        QQuickItem *body = view.find(QStringLiteral("font-Body"));
         QVERIFY(body);
         const QFont font = body->property("font").value<QFont>();
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));

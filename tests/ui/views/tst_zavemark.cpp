@@ -33,10 +33,10 @@ Row {
         appearance: root.appearance
     }
 
-    Mark { objectName: "mark0"; pose: ZavePose.ZavePose.play; label: "Zavelo" }
-    Mark { objectName: "mark1"; pose: ZavePose.ZavePose.offline }
-    Mark { objectName: "mark2"; pose: ZavePose.ZavePose.sleepy }
-    Mark { objectName: "mark3"; pose: ZavePose.ZavePose.cannotPlay }
+    Mark { objectName: "mark0"; pose: ZavePose.Play; label: "Zavelo" }
+    Mark { objectName: "mark1"; pose: ZavePose.Offline }
+    Mark { objectName: "mark2"; pose: ZavePose.Sleepy }
+    Mark { objectName: "mark3"; pose: ZavePose.CannotPlay }
 }
 )";
 
@@ -94,19 +94,19 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("where");
         QTest::addColumn<QColor>("color");
 
-        QTest::newRow("play: the set") << ZavePose::play << at(20, 60) << theme.markSet;
-        QTest::newRow("play: the screen") << ZavePose::play << at(28, 72) << theme.markScreen;
-        QTest::newRow("play: the first dot") << ZavePose::play << at(35, 17) << theme.markFirstDot;
-        QTest::newRow("play: the second dot") << ZavePose::play << at(66, 19) << theme.markSecondDot;
-        QTest::newRow("play: the play symbol") << ZavePose::play << at(50, 59) << theme.markPlay;
-        QTest::newRow("play: a foot") << ZavePose::play << at(33, 87) << theme.markScreen;
-        QTest::newRow("offline: the dots hang low") << ZavePose::offline << at(14, 46) << theme.markFirstDot;
-        QTest::newRow("offline: the second dot") << ZavePose::offline << at(86, 48) << theme.markSecondDot;
-        QTest::newRow("offline: static lines") << ZavePose::offline << at(40, 51.6) << theme.markQuiet;
-        QTest::newRow("offline: no play symbol") << ZavePose::offline << at(50, 57) << theme.markScreen;
-        QTest::newRow("sleepy: the big Z") << ZavePose::sleepy << QRectF(49, 48, 14, 14) << theme.markQuiet;
-        QTest::newRow("sleepy: the small z") << ZavePose::sleepy << QRectF(38, 60, 8, 8) << theme.markQuiet;
-        QTest::newRow("cannot play: the cross") << ZavePose::cannotPlay << at(50, 59) << theme.markFirstDot;
+        QTest::newRow("play: the set") << ZavePose::Play << at(20, 60) << theme.markSet;
+        QTest::newRow("play: the screen") << ZavePose::Play << at(28, 72) << theme.markScreen;
+        QTest::newRow("play: the first dot") << ZavePose::Play << at(35, 17) << theme.markFirstDot;
+        QTest::newRow("play: the second dot") << ZavePose::Play << at(66, 19) << theme.markSecondDot;
+        QTest::newRow("play: the play symbol") << ZavePose::Play << at(50, 59) << theme.markPlay;
+        QTest::newRow("play: a foot") << ZavePose::Play << at(33, 87) << theme.markScreen;
+        QTest::newRow("offline: the dots hang low") << ZavePose::Offline << at(14, 46) << theme.markFirstDot;
+        QTest::newRow("offline: the second dot") << ZavePose::Offline << at(86, 48) << theme.markSecondDot;
+        QTest::newRow("offline: static lines") << ZavePose::Offline << at(40, 51.6) << theme.markQuiet;
+        QTest::newRow("offline: no play symbol") << ZavePose::Offline << at(50, 57) << theme.markScreen;
+        QTest::newRow("sleepy: the big Z") << ZavePose::Sleepy << QRectF(49, 48, 14, 14) << theme.markQuiet;
+        QTest::newRow("sleepy: the small z") << ZavePose::Sleepy << QRectF(38, 60, 8, 8) << theme.markQuiet;
+        QTest::newRow("cannot play: the cross") << ZavePose::CannotPlay << at(50, 59) << theme.markFirstDot;
     }
 
     void settledPoses()
@@ -119,7 +119,7 @@ private Q_SLOTS:
 
     void appearanceZeroDrawsNothing()
     {
-        const QImage image = render(ZavePose::play, 0);
+        const QImage image = render(ZavePose::Play, 0);
         QImage empty(image.size(), image.format());
         empty.fill(Qt::transparent);
         QCOMPARE(image, empty);
@@ -129,7 +129,7 @@ private Q_SLOTS:
     {
         // 0.2 s into the entrance: the set has popped in, the dots and the play symbol have not started.
         const ZaveloTheme theme = ZaveloTheme::phone();
-        const QImage image = render(ZavePose::play, 0.25);
+        const QImage image = render(ZavePose::Play, 0.25);
         QVERIFY(holds(image, at(20, 60), theme.markSet));
         QVERIFY(!holds(image, QRectF(30, 12, 10, 10), theme.markFirstDot));
         QVERIFY(!holds(image, QRectF(45, 50, 14, 17), theme.markPlay));
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void aWideFrameFitsTheMarkSquareInTheMiddle()
     {
-        const QImage image = render(ZavePose::play, 1, QSize(800, 400));
+        const QImage image = render(ZavePose::Play, 1, QSize(800, 400));
         QVERIFY(holds(image, at(20, 60), ZaveloTheme::phone().markSet, 4, QPointF(200, 0)));
         QImage leftBand = image.copy(0, 0, 200, 400);
         QImage empty(leftBand.size(), leftBand.format());
@@ -150,7 +150,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(880, 200));
         QQuickItem *root = view.load(fourPoses);
         QVERIFY(root);
-        QCOMPARE(view.find(QStringLiteral("mark3"))->property("pose").value<ZavePose>(), ZavePose::cannotPlay);
+        QCOMPARE(view.find(QStringLiteral("mark3"))->property("pose").value<ZavePose>(), ZavePose::CannotPlay);
         root->setProperty("appearance", 0.5);
         view.screenshot(QStringLiteral("zavemark"), QStringLiteral("appearance-half"));
         root->setProperty("appearance", 1);

@@ -25,18 +25,18 @@ std::optional<double> optionalNumber(const QVariant &value)
 
 std::optional<double> defaultArtworkWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout)
 {
-    const bool wide = theme.platform == ZaveloPlatform::phone && layout.widthClass == ZaveloLayout::WidthClass::wide;
-    const bool homeShelf = theme.platform == ZaveloPlatform::tv && layout.homeShelf;
+    const bool wide = theme.platform == ZaveloPlatform::Phone && layout.widthClass == ZaveloLayout::WidthClass::wide;
+    const bool homeShelf = theme.platform == ZaveloPlatform::TV && layout.homeShelf;
     switch (shape) {
-    case ArtworkShape::poster:
+    case ArtworkShape::Poster:
         return wide ? theme.widePosterWidth : homeShelf ? theme.homePosterWidth : theme.posterWidth;
-    case ArtworkShape::landscape:
+    case ArtworkShape::Landscape:
         return wide ? theme.wideLandscapeWidth : homeShelf ? theme.homeLandscapeWidth : theme.landscapeWidth;
-    case ArtworkShape::thumbnail:
+    case ArtworkShape::Thumbnail:
         return theme.thumbnailWidth;
-    case ArtworkShape::rowThumbnail:
+    case ArtworkShape::RowThumbnail:
         return theme.folderRowThumbnailWidth;
-    case ArtworkShape::backdrop:
+    case ArtworkShape::Backdrop:
         return std::nullopt;
     }
     return std::nullopt;
@@ -57,23 +57,23 @@ std::optional<double> artworkWidth(ArtworkShape shape,
 
 double artworkAspectRatio(ArtworkShape shape)
 {
-    return shape == ArtworkShape::poster ? 2.0 / 3.0 : 16.0 / 9.0;
+    return shape == ArtworkShape::Poster ? 2.0 / 3.0 : 16.0 / 9.0;
 }
 
 ArtworkContent artworkContent(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, ArtworkShape shape)
 {
     if (hasPicture)
-        return fitsPicture ? ArtworkContent::fittedPicture : ArtworkContent::picture;
+        return fitsPicture ? ArtworkContent::FittedPicture : ArtworkContent::Picture;
     if (hasSymbol)
-        return ArtworkContent::symbol;
-    if (hasTitle && shape != ArtworkShape::backdrop)
-        return ArtworkContent::title;
-    return ArtworkContent::nothing;
+        return ArtworkContent::Symbol;
+    if (hasTitle && shape != ArtworkShape::Backdrop)
+        return ArtworkContent::Title;
+    return ArtworkContent::Nothing;
 }
 
 ZaveloFont artworkGlyphFont(ArtworkShape shape, const ZaveloTheme &theme)
 {
-    return shape == ArtworkShape::rowThumbnail ? theme.rowThumbnailGlyph : theme.display;
+    return shape == ArtworkShape::RowThumbnail ? theme.rowThumbnailGlyph : theme.display;
 }
 
 double artworkTitleMinimumScale(std::optional<int> titleLines, const ZaveloTheme &theme)

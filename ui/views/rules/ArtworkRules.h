@@ -18,7 +18,7 @@ namespace ArtworkShapeNamespace
 {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ArtworkShape)
-enum class ArtworkShape { poster, landscape, thumbnail, rowThumbnail, backdrop };
+enum class ArtworkShape { Poster, Landscape, Thumbnail, RowThumbnail, Backdrop };
 Q_ENUM_NS(ArtworkShape)
 } // namespace ArtworkShapeNamespace
 using ArtworkShapeNamespace::ArtworkShape;
@@ -28,7 +28,7 @@ namespace ArtworkContentNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ArtworkContent)
 /// What a tile draws over its placeholder colour.
-enum class ArtworkContent { picture, fittedPicture, symbol, title, nothing };
+enum class ArtworkContent { Picture, FittedPicture, Symbol, Title, Nothing };
 Q_ENUM_NS(ArtworkContent)
 } // namespace ArtworkContentNamespace
 using ArtworkContentNamespace::ArtworkContent;

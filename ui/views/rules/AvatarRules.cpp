@@ -8,8 +8,8 @@ namespace zavelo::ui
 AvatarFace avatarFace(bool hasPicture, const QString &name)
 {
     if (hasPicture)
-        return AvatarFace::picture;
-    return name.isEmpty() ? AvatarFace::symbol : AvatarFace::initial;
+        return AvatarFace::Picture;
+    return name.isEmpty() ? AvatarFace::Symbol : AvatarFace::Initial;
 }
 
 QString nameInitial(const QString &name)
@@ -28,7 +28,7 @@ QString headshotInitials(const QString &name)
 
 FontRole headshotFontRole(double size, const ZaveloTheme &theme)
 {
-    return size > theme.headshotSize ? FontRole::display : FontRole::title;
+    return size > theme.headshotSize ? FontRole::Display : FontRole::Title;
 }
 
 AvatarFace AvatarRules::face(bool hasPicture, const QString &name) const

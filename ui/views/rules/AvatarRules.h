@@ -15,7 +15,7 @@ namespace AvatarFaceNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(AvatarFace)
 /// Which face an account avatar shows.
-enum class AvatarFace { picture, initial, symbol };
+enum class AvatarFace { Picture, Initial, Symbol };
 Q_ENUM_NS(AvatarFace)
 } // namespace AvatarFaceNamespace
 using AvatarFaceNamespace::AvatarFace;

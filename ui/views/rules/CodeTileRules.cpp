@@ -46,10 +46,10 @@ int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWid
 
 ColorRole codeTileUnderline(int index)
 {
-    static constexpr ColorRole colours[] = {ColorRole::markFirstDot,
-                                            ColorRole::markSecondDot,
-                                            ColorRole::markPlay,
-                                            ColorRole::markSet};
+    static constexpr ColorRole colours[] = {ColorRole::MarkFirstDot,
+                                            ColorRole::MarkSecondDot,
+                                            ColorRole::MarkPlay,
+                                            ColorRole::MarkSet};
     return colours[((index % 4) + 4) % 4];
 }
 

@@ -13,22 +13,22 @@ constexpr double heightTolerance = 0.01;
 LogoTileForm logoTileForm(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight)
 {
     if (wholeNameHeight <= availableHeight + heightTolerance)
-        return LogoTileForm::wholeName;
+        return LogoTileForm::WholeName;
     if (hasNumber && numberHeight <= availableHeight + heightTolerance)
-        return LogoTileForm::number;
-    return LogoTileForm::twoLines;
+        return LogoTileForm::Number;
+    return LogoTileForm::TwoLines;
 }
 
 ColorRole logoTileBackground(bool isPlaceholder, bool onSurface)
 {
     if (isPlaceholder)
-        return ColorRole::placeholder;
-    return onSurface ? ColorRole::tileOnSurface : ColorRole::surface;
+        return ColorRole::Placeholder;
+    return onSurface ? ColorRole::TileOnSurface : ColorRole::Surface;
 }
 
 FontRole logoTileFont(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::tv ? FontRole::headline : FontRole::caption;
+    return theme.platform == ZaveloPlatform::TV ? FontRole::Headline : FontRole::Caption;
 }
 
 LogoTileForm

@@ -15,7 +15,7 @@ namespace LogoTileFormNamespace
 {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(LogoTileForm)
-enum class LogoTileForm { wholeName, number, twoLines };
+enum class LogoTileForm { WholeName, Number, TwoLines };
 Q_ENUM_NS(LogoTileForm)
 } // namespace LogoTileFormNamespace
 using LogoTileFormNamespace::LogoTileForm;

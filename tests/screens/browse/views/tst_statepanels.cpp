@@ -29,7 +29,7 @@ import Zavelo.Screens.Browse
 
 Rectangle {
     id: root
-    property var mark: ZavePose.ZavePose.sleepy
+    property var mark: ZavePose.Sleepy
     property var detail: "Your library lists <b>42</b> titles; pull to refresh."
     property bool fillsWidth: false
     property bool focusBound: false
@@ -142,13 +142,13 @@ Rectangle {
             objectName: "first"
             width: parent.width
             text: "Downloads"
-            font: FontRole.FontRole.title
+            font: FontRole.Title
         }
         ZaveloLabel {
             objectName: "second"
             width: parent.width
             text: "3 episodes · 1.2 GB"
-            color: ColorRole.ColorRole.contentSecondary
+            color: ColorRole.ContentSecondary
         }
     }
 }
@@ -311,7 +311,7 @@ private Q_SLOTS:
                  QStringLiteral("Check that your Jellyfin server is on and this computer is on the same network."));
         QQuickItem *mark = view.find(QStringLiteral("noticeMark"));
         QVERIFY(mark->isVisible());
-        QCOMPARE(mark->property("pose").toInt(), int(ZavePose::offline));
+        QCOMPARE(mark->property("pose").toInt(), int(ZavePose::Offline));
 
         ViewHarness rowView(QSize(640, 200));
         QQuickItem *row = rowView.load(unreachableRowQml);

@@ -96,12 +96,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<ui::TextSize>("textSize");
         QTest::addColumn<double>("gap");
-        QTest::newRow("phone at the usual size") << false << ui::TextSize::large << 16.0;
-        QTest::newRow("phone at a smaller size") << false << ui::TextSize::xSmall << 16.0 * 12 / 15;
-        QTest::newRow("phone at a larger size") << false << ui::TextSize::xxxLarge << 16.0 * 21 / 15;
+        QTest::newRow("phone at the usual size") << false << ui::TextSize::Large << 16.0;
+        QTest::newRow("phone at a smaller size") << false << ui::TextSize::XSmall << 16.0 * 12 / 15;
+        QTest::newRow("phone at a larger size") << false << ui::TextSize::XxxLarge << 16.0 * 21 / 15;
         QTest::newRow("phone at an accessibility size stops at the bound")
-            << false << ui::TextSize::accessibility5 << 24.0;
-        QTest::newRow("tv keeps its gap") << true << ui::TextSize::accessibility5 << 8.0;
+            << false << ui::TextSize::Accessibility5 << 24.0;
+        QTest::newRow("tv keeps its gap") << true << ui::TextSize::Accessibility5 << 8.0;
     }
 
     void titleGapFollowsTheTextSize()

@@ -668,7 +668,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
         QQuickItem *button = view.find(u"detailDownload"_s);
         QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
-                     ui::DownloadKind::downloaded);
+                     ui::DownloadKind::Downloaded);
 
         QVERIFY(tabTo(view, button));
         view.keyClick(Qt::Key_Return);
@@ -779,7 +779,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
         QQuickItem *button = view.find(u"detailDownload"_s);
         QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
-                     ui::DownloadKind::downloaded);
+                     ui::DownloadKind::Downloaded);
 
         // The confirmation: both buttons in reach, Escape closes it and gives the focus back.
         QVERIFY(tabTo(view, button));
@@ -829,7 +829,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"seasonDownload"_s) && view.find(u"seasonDownload"_s)->isEnabled());
         QQuickItem *button = view.find(u"seasonDownload"_s);
         QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
-                     ui::DownloadKind::downloaded);
+                     ui::DownloadKind::Downloaded);
         view.screenshot(u"phonedetail"_s, u"season-downloaded"_s);
 
         view.click(button);
@@ -848,7 +848,7 @@ private Q_SLOTS:
 
         // Season 2 has nothing downloaded: the control starts its episodes.
         view.click(view.find(u"seasonCard-"_s + catalogid::season2));
-        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind, ui::DownloadKind::idle);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind, ui::DownloadKind::Idle);
         QTRY_VERIFY(button->isEnabled());
         view.click(button);
         QTRY_COMPARE(service.batchItems.size(), 1);

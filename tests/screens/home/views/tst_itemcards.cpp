@@ -131,7 +131,7 @@ Rectangle {
         objectName: "actionButton"
         x: 24; y: 620
         title: "More"
-        emphasis: Emphasis.Emphasis.secondary
+        emphasis: Emphasis.Secondary
     }
 }
 )";
@@ -405,7 +405,7 @@ private Q_SLOTS:
             .startDownload = nullptr,
             .downloadState =
                 [](QString) {
-                    return std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::idle));
+                    return std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Idle));
                 },
         });
         ViewHarness view(QSize(1000, 760));

@@ -33,15 +33,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<DownloadState>>("state");
         QTest::addColumn<ui::DownloadButtonState>("expected");
-        QTest::newRow("not downloaded") << std::optional<DownloadState>() << ui::DownloadButtonState::settled(ui::DownloadKind::idle);
+        QTest::newRow("not downloaded") << std::optional<DownloadState>() << ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
         QTest::newRow("queued") << std::optional(DownloadState::queued()) << ui::DownloadButtonState::progress(0);
         QTest::newRow("downloading") << std::optional(DownloadState::downloading(0.4)) << ui::DownloadButtonState::progress(0.4);
         QTest::newRow("waiting for Wi-Fi")
-            << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi}) << ui::DownloadButtonState::settled(ui::DownloadKind::waitingForWiFi);
+            << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi}) << ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
         QTest::newRow("downloaded") << std::optional(DownloadState{DownloadState::Kind::downloaded})
-                                    << ui::DownloadButtonState::settled(ui::DownloadKind::downloaded);
+                                    << ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
         QTest::newRow("failed") << std::optional(DownloadState{DownloadState::Kind::failed})
-                                << ui::DownloadButtonState::settled(ui::DownloadKind::failed);
+                                << ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
     }
     void theMenuFollowsTheTitlesOwnDownload()
     {

@@ -269,7 +269,7 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
         QQuickItem *controls = view.find(u"libraryControls"_s);
         QVERIFY(controls && controls->isVisible());
-        QCOMPARE(view.find(u"controlsSymbol"_s)->property("symbol").toInt(), int(ui::ZaveloSymbol::sortFilter));
+        QCOMPARE(view.find(u"controlsSymbol"_s)->property("symbol").toInt(), int(ui::ZaveloSymbol::SortFilter));
 
         // The keyboard reaches the control and opens its menu.
         for (int i = 0; i < 20 && !controls->hasActiveFocus(); ++i)
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->order(), LibrarySortOrder::descending);
         QCOMPARE(grid->sort(), LibrarySort::dateAdded);
         QTRY_COMPARE(view.find(u"controlsSymbol"_s)->property("symbol").toInt(),
-                     int(ui::ZaveloSymbol::sortFilterActive));
+                     int(ui::ZaveloSymbol::SortFilterActive));
         // The newest film comes first once the list is read again.
         QTRY_VERIFY(grid->item(0) && grid->item(0)->id == catalogid::sicario);
         view.screenshot(u"phonelibrary"_s, u"date-added"_s);

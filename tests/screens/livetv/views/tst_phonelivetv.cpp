@@ -41,10 +41,10 @@ MeasuredLayout {
     required property BrowseModel browse
     required property QtObject table
     property bool shown: true
-    palette.light: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.panel)
-    palette.highlight: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.selection)
-    palette.text: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-    palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+    palette.light: ZaveloEnvironment.theme.roleColor(ColorRole.Panel)
+    palette.highlight: ZaveloEnvironment.theme.roleColor(ColorRole.Selection)
+    palette.text: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
+    palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
 
     TitleRowPage { slot: root.table; stack: TitleRowPage.Stack.liveTV; current: true; name: "Live TV" }
 

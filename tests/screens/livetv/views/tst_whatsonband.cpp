@@ -38,10 +38,10 @@ import Zavelo.Screens.Home
 MeasuredLayout {
     id: root
     required property BrowseModel browse
-    palette.light: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.panel)
-    palette.highlight: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.selection)
-    palette.text: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.contentPrimary)
-    palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ColorRole.contentPrimary)
+    palette.light: ZaveloEnvironment.theme.roleColor(ColorRole.Panel)
+    palette.highlight: ZaveloEnvironment.theme.roleColor(ColorRole.Selection)
+    palette.text: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
+    palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
 
     PhoneHome {
         objectName: "phoneHome"

@@ -26,14 +26,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("busy");
         QTest::addColumn<bool>("enabled");
 
-        QTest::newRow("idle") << Kind::idle << u"Remove All Downloads"_s << ColorRole::destructive << QString() << false
+        QTest::newRow("idle") << Kind::idle << u"Remove All Downloads"_s << ColorRole::Destructive << QString() << false
                               << true;
-        QTest::newRow("confirming") << Kind::confirming << u"Remove All Downloads"_s << ColorRole::destructive
+        QTest::newRow("confirming") << Kind::confirming << u"Remove All Downloads"_s << ColorRole::Destructive
                                     << QString() << false << true;
-        QTest::newRow("removing") << Kind::removing << u"Removing Downloads…"_s << ColorRole::contentDisabled
+        QTest::newRow("removing") << Kind::removing << u"Removing Downloads…"_s << ColorRole::ContentDisabled
                                   << QString() << true << false;
         QTest::newRow("nothing to remove")
-            << Kind::nothingToRemove << u"Remove All Downloads"_s << ColorRole::contentDisabled
+            << Kind::nothingToRemove << u"Remove All Downloads"_s << ColorRole::ContentDisabled
             << u"No downloads on this device."_s << false << false;
     }
 

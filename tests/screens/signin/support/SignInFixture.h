@@ -18,7 +18,7 @@ class SignInFixture
 public:
     struct Options {
         QString address;
-        ZaveloPlatform platform = ZaveloPlatform::phone;
+        ZaveloPlatform platform = ZaveloPlatform::Phone;
         std::optional<SignInDevice> device = SignInDevice::mac;
         bool asked = false;
         bool systemAsksForLocalNetwork = false;

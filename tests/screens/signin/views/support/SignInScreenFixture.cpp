@@ -44,7 +44,7 @@ bool SignInScreenFixture::show(const Options &options)
 {
     SignInModelSetup setup;
     setup.address = options.address;
-    setup.platform = ZaveloPlatform::phone;
+    setup.platform = ZaveloPlatform::Phone;
     setup.device = SignInDevice::mac;
     setup.quickConnectPollInterval = Duration::seconds(2);
     setup.pause = [clock = clock](Duration duration) {
