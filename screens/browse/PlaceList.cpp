@@ -10,13 +10,13 @@ namespace zavelo
 namespace
 {
 
-QList<PhonePlace> placesOf(const BrowseModel &browse)
+QList<SidebarPlace> placesOf(const BrowseModel &browse)
 {
     const auto *downloads = browse.downloads();
-    return phonePlaces(browse.libraryDestinations(),
-                       browse.libraries(),
-                       browse.live() != nullptr,
-                       downloads && downloads->hasRecords());
+    return sidebarPlaces(browse.libraryDestinations(),
+                         browse.libraries(),
+                         browse.live() != nullptr,
+                         downloads && downloads->hasRecords());
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void PlaceList::setBrowse(BrowseModel *browse)
         connect(m_browse, &BrowseModel::destinationChanged, this, &PlaceList::selectionChanged);
     }
     beginResetModel();
-    m_places = m_browse ? placesOf(*m_browse) : QList<PhonePlace>();
+    m_places = m_browse ? placesOf(*m_browse) : QList<SidebarPlace>();
     m_selected = m_browse ? m_browse->destination() : Destination::home();
     endResetModel();
     Q_EMIT browseChanged();
@@ -93,7 +93,7 @@ void PlaceList::placesChanged()
     // made for it.
     for (auto row = m_places.size() - 1; row >= 0; --row) {
         const auto &destination = m_places[row].destination;
-        const bool stays = std::any_of(places.begin(), places.end(), [&destination](const PhonePlace &place) {
+        const bool stays = std::any_of(places.begin(), places.end(), [&destination](const SidebarPlace &place) {
             return place.destination == destination;
         });
         if (!stays) {
@@ -104,7 +104,7 @@ void PlaceList::placesChanged()
     }
     for (qsizetype row = 0; row < places.size(); ++row) {
         const auto &place = places[row];
-        const auto found = std::find_if(m_places.begin() + row, m_places.end(), [&place](const PhonePlace &shown) {
+        const auto found = std::find_if(m_places.begin() + row, m_places.end(), [&place](const SidebarPlace &shown) {
             return shown.destination == place.destination;
         });
         if (found == m_places.end()) {

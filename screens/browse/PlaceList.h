@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/PhonePlaces.h"
+#include "screens/browse/SidebarPlaces.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -12,7 +12,7 @@ namespace zavelo
 
 /// The places of the signed-in window's sidebar as a list model over the browse model: each row's title,
 /// symbol, whether it is the selected place, its destination (a DestinationForm) and the page its stack starts
-/// with (a PhonePage). It follows the browse model's places and selection row by row, so a place that stays keeps
+/// with (a PlacePage). It follows the browse model's places and selection row by row, so a place that stays keeps
 /// its row; picking a row selects its place.
 class PlaceList : public QAbstractListModel
 {
@@ -45,7 +45,7 @@ private:
     void selectionChanged();
 
     QPointer<BrowseModel> m_browse;
-    QList<PhonePlace> m_places;
+    QList<SidebarPlace> m_places;
     Destination m_selected;
 };
 

@@ -37,12 +37,12 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         userName: root.userName
-        signedIn: PhoneTexts.signedIn
+        signedIn: WindowTexts.signedIn
         serverName: root.serverName
-        serverDetail: PhoneTexts.serverDetail(root.serverAddress)
-        settingsTitle: PhoneTexts.settings
-        signOutTitle: PhoneTexts.signOut
-        footer: PhoneTexts.footer(root.version)
+        serverDetail: WindowTexts.serverDetail(root.serverAddress)
+        settingsTitle: WindowTexts.settings
+        signOutTitle: WindowTexts.signOut
+        footer: WindowTexts.footer(root.version)
         signOutBusy: root.browse.signingOut
         avatar: root.picture.hasPicture ? root.picture : null
         offersSettings: true

@@ -37,7 +37,7 @@ Item {
         ZaveloButton {
             objectName: "accountBack"
             visible: root.showsBack
-            title: PhoneTexts.back
+            title: WindowTexts.back
             emphasis: Emphasis.Secondary
             onActivated: root.back()
         }
@@ -57,7 +57,7 @@ Item {
         ZaveloButton {
             objectName: "accountDone"
             visible: root.showsDone
-            title: PhoneTexts.done
+            title: WindowTexts.done
             onActivated: root.done()
         }
     }

@@ -8,7 +8,7 @@ import Zavelo.Screens.Window
 // buttons (and Escape, which is "Close") clear the notice. There are two of it: the window's, shown while the
 // account sheet is closed, and the sheet's, shown over the sheet while it is up; a notice still there when the
 // sheet closes moves to the window's.
-PhoneAlert {
+Alert {
     id: root
 
     required property BrowseModel browse
@@ -25,14 +25,14 @@ PhoneAlert {
         id: tryAgain
         objectName: "noticeTryAgain"
         visible: root.browse.hasNoticeRetry
-        title: PhoneTexts.tryAgain
+        title: WindowTexts.tryAgain
         onActivated: root.browse.retryNotice()
     }
 
     ZaveloButton {
         id: close
         objectName: "noticeClose"
-        title: PhoneTexts.close
+        title: WindowTexts.close
         emphasis: Emphasis.Secondary
         onActivated: root.browse.dismissNotice()
     }

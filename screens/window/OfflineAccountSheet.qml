@@ -65,12 +65,12 @@ Popup {
             anchors.bottom: parent.bottom
             width: parent.width
             userName: root.userName
-            signedIn: PhoneTexts.signedIn
+            signedIn: WindowTexts.signedIn
             serverName: root.serverName
-            serverDetail: PhoneTexts.serverDetail(root.serverAddress)
-            settingsTitle: PhoneTexts.settings
-            signOutTitle: PhoneTexts.signOut
-            footer: PhoneTexts.footer(root.version)
+            serverDetail: WindowTexts.serverDetail(root.serverAddress)
+            settingsTitle: WindowTexts.settings
+            signOutTitle: WindowTexts.signOut
+            footer: WindowTexts.footer(root.version)
             signOutBusy: root.signingOut
             offersSettings: false
             onSignOutActivated: root.sheetState.chooseSignOut()

@@ -10,7 +10,7 @@ import Zavelo.Screens.Downloads
 import Zavelo.Screens.Library
 import Zavelo.Screens.Window
 
-// The page at the bottom of a place's stack, by the place's PhonePage; a place without a page of its own shows
+// The page at the bottom of a place's stack, by the place's PlacePage; a place without a page of its own shows
 // the canvas. While it is the stack's top page it names itself and hands its controls to the title row, under
 // its place.
 Item {
@@ -40,7 +40,7 @@ Item {
         id: homePage
         objectName: "homePage"
         anchors.fill: parent
-        active: root.page === PhonePage.Home
+        active: root.page === PlacePage.Home
         sourceComponent: PhoneHome {
             browse: root.browse
             userName: root.userName
@@ -52,7 +52,7 @@ Item {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
-        readonly property QtObject grid: root.page === PhonePage.Library
+        readonly property QtObject grid: root.page === PlacePage.Library
                                          ? root.browse.gridModelFor(root.destination.library) : null
         active: libraryPage.grid !== null
         sourceComponent: PhoneLibrary {
@@ -65,7 +65,7 @@ Item {
         id: liveTVPage
         objectName: "liveTVPage"
         anchors.fill: parent
-        active: root.page === PhonePage.LiveTV && root.browse.liveModel !== null
+        active: root.page === PlacePage.LiveTV && root.browse.liveModel !== null
         sourceComponent: PhoneLiveTV {
             browse: root.browse
             model: root.browse.liveModel
@@ -76,7 +76,7 @@ Item {
         id: downloadsPage
         objectName: "downloadsPage"
         anchors.fill: parent
-        active: root.page === PhonePage.Downloads && downloadsPlace.downloads !== null
+        active: root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
         sourceComponent: PhoneDownloads {
             browse: root.browse
             downloads: downloadsPlace.downloads

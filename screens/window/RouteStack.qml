@@ -15,7 +15,7 @@ MeasuredLayout {
     required property BrowseModel browse
     /// A DestinationForm.
     required property var destination
-    /// The PhonePage at the bottom of the stack.
+    /// The PlacePage at the bottom of the stack.
     required property int page
     required property string userName
     required property bool sidebarHidden

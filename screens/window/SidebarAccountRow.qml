@@ -18,7 +18,7 @@ Activated {
     leftPadding: root.theme.sidebarAccountInset
     rightPadding: root.theme.screenHorizontal
     cornerRadius: root.theme.cardGap
-    Accessible.name: PhoneTexts.account
+    Accessible.name: WindowTexts.account
     Accessible.description: root.name
 
     contentItem: Row {
@@ -43,7 +43,7 @@ Activated {
                 objectName: "sidebarAccountName"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                text: PhoneTexts.accountName(root.name)
+                text: WindowTexts.accountName(root.name)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

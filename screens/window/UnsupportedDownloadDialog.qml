@@ -6,14 +6,14 @@ import Zavelo.Screens.Window
 
 // Why the title the user asked to download cannot be: shown while the browse model holds the refusal, which
 // "OK" and Escape clear.
-PhoneAlert {
+Alert {
     id: root
 
     required property BrowseModel browse
 
     objectName: "unsupportedDownloadDialog"
-    heading: PhoneTexts.unsupportedTitle
-    message: root.browse.menuUnsupported === undefined ? "" : PhoneTexts.unsupportedMessage(root.browse.menuUnsupported)
+    heading: WindowTexts.unsupportedTitle
+    message: root.browse.menuUnsupported === undefined ? "" : WindowTexts.unsupportedMessage(root.browse.menuUnsupported)
     visible: root.browse.menuUnsupported !== undefined
     initialFocus: ok
     onRejected: root.browse.clearMenuUnsupported()
@@ -21,7 +21,7 @@ PhoneAlert {
     ZaveloButton {
         id: ok
         objectName: "unsupportedOK"
-        title: PhoneTexts.ok
+        title: WindowTexts.ok
         onActivated: root.browse.clearMenuUnsupported()
     }
 }

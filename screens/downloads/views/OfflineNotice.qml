@@ -41,7 +41,7 @@ Item {
             x: root.padding
             y: root.beside ? (surface.height - message.height) / 2 : root.padding
             width: root.beside ? root.available - root.theme.actionGap - buttons.width : root.available
-            text: PhoneTexts.offlineNotice
+            text: WindowTexts.offlineNotice
             font: OfflineNoticeRules.messageFont(root.ZaveloEnvironment.layout, root.theme)
         }
 
@@ -57,7 +57,7 @@ Item {
             ZaveloButton {
                 id: retryButton
                 objectName: "offlineTryAgain"
-                title: PhoneTexts.tryAgain
+                title: WindowTexts.tryAgain
                 emphasis: Emphasis.Primary
                 holdsAccent: true
                 busy: root.offline.retrying
@@ -68,7 +68,7 @@ Item {
                 id: signOutButton
                 objectName: "offlineSignOut"
                 visible: root.offline.offersSignOut
-                title: PhoneTexts.signOut
+                title: WindowTexts.signOut
                 emphasis: Emphasis.Secondary
                 destructive: true
                 busy: root.offline.signingOut

@@ -25,7 +25,7 @@ Item {
         Accessible.name: deletion.announcement
     }
 
-    PhoneAlert {
+    Alert {
         id: alert
         objectName: "seasonDeletionAlert"
         // Over the whole window rather than this item, which takes no room of its own.

@@ -1,8 +1,8 @@
 // The sidebar's places over the browse model: they follow the libraries and the downloads, mark the selected
 // place, and picking one selects it (the current one returns to its root).
 
-#include "shell/DestinationForm.h"
 #include "screens/browse/PlaceList.h"
+#include "shell/DestinationForm.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
@@ -68,7 +68,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Home"), QStringLiteral("films"), QStringLiteral("shows")}));
         QCOMPARE(places.data(places.index(1), PlaceList::destination).value<DestinationForm>().value,
                  Destination::libraryWith(QStringLiteral("films")));
-        QCOMPARE(places.data(places.index(1), PlaceList::page).toInt(), int(PhonePage::Library));
+        QCOMPARE(places.data(places.index(1), PlaceList::page).toInt(), int(PlacePage::Library));
 
         // The places that stay keep their rows, and so the stacks the window made for them.
         QSignalSpy resets(&places, &QAbstractItemModel::modelReset);

@@ -1,17 +1,17 @@
 // The account sheet's and the download alert's texts that depend on what they are given.
 
+#include "screens/browse/WindowTexts.h"
 #include "screens/downloads/UnsupportedDownload.h"
-#include "screens/browse/PhoneTexts.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
-namespace tst_phonetexts
+namespace tst_windowtexts
 {
 
 using namespace zavelo;
 
-class PhoneTextsTest : public QObject
+class WindowTextsTest : public QObject
 {
     Q_OBJECT
 
@@ -22,21 +22,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("a server address follows the product name")
-            << PhoneTexts::serverDetail(QStringLiteral("media.local:8096"))
+            << WindowTexts::serverDetail(QStringLiteral("media.local:8096"))
             << QStringLiteral("Jellyfin · media.local:8096");
         QTest::newRow("without an address the product name stands alone")
-            << PhoneTexts::serverDetail({}) << QStringLiteral("Jellyfin");
+            << WindowTexts::serverDetail({}) << QStringLiteral("Jellyfin");
         QTest::newRow("the footer names the version")
-            << PhoneTexts::footer(QStringLiteral("1.4")) << QStringLiteral("Zavelo 1.4 · made for one couch");
+            << WindowTexts::footer(QStringLiteral("1.4")) << QStringLiteral("Zavelo 1.4 · made for one couch");
         QTest::newRow("the account row shows the user's name")
-            << PhoneTexts::accountName(QStringLiteral("ann")) << QStringLiteral("ann");
-        QTest::newRow("an empty name reads as the account") << PhoneTexts::accountName({}) << QStringLiteral("Account");
+            << WindowTexts::accountName(QStringLiteral("ann")) << QStringLiteral("ann");
+        QTest::newRow("an empty name reads as the account")
+            << WindowTexts::accountName({}) << QStringLiteral("Account");
         QTest::newRow("a title that does not play here")
-            << PhoneTexts::unsupportedMessage(
+            << WindowTexts::unsupportedMessage(
                    QVariant::fromValue(UnsupportedDownload{{}, UnsupportedDownload::Reason::cannotPlay}))
             << QStringLiteral("This copy can't play on this device, so a download wouldn't play either.");
         QTest::newRow("a title that only streams")
-            << PhoneTexts::unsupportedMessage(
+            << WindowTexts::unsupportedMessage(
                    QVariant::fromValue(UnsupportedDownload{{}, UnsupportedDownload::Reason::streamOnly}))
             << QStringLiteral(
                    "Downloads save the original file, and this one only plays as a stream from your "
@@ -50,8 +51,8 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_TEST_GUILESS_MAIN(PhoneTextsTest)
+ZAVELO_TEST_GUILESS_MAIN(WindowTextsTest)
 
-} // namespace tst_phonetexts
+} // namespace tst_windowtexts
 
-#include "tst_phonetexts.moc"
+#include "tst_windowtexts.moc"

@@ -1,98 +1,98 @@
-#include "screens/browse/PhoneTexts.h"
+#include "screens/browse/WindowTexts.h"
 
 #include "screens/downloads/UnsupportedDownload.h"
 
 namespace zavelo
 {
 
-QString PhoneTexts::home()
+QString WindowTexts::home()
 {
     return QStringLiteral("Home");
 }
 
-QString PhoneTexts::liveTV()
+QString WindowTexts::liveTV()
 {
     return QStringLiteral("Live TV");
 }
 
-QString PhoneTexts::downloads()
+QString WindowTexts::downloads()
 {
     return QStringLiteral("Downloads");
 }
 
-QString PhoneTexts::account()
+QString WindowTexts::account()
 {
     return QStringLiteral("Account");
 }
 
-QString PhoneTexts::signedIn()
+QString WindowTexts::signedIn()
 {
     return QStringLiteral("Signed in");
 }
 
-QString PhoneTexts::settings()
+QString WindowTexts::settings()
 {
     return QStringLiteral("Settings");
 }
 
-QString PhoneTexts::signOut()
+QString WindowTexts::signOut()
 {
     return QStringLiteral("Sign Out");
 }
 
-QString PhoneTexts::done()
+QString WindowTexts::done()
 {
     return QStringLiteral("Done");
 }
 
-QString PhoneTexts::back()
+QString WindowTexts::back()
 {
     return QStringLiteral("Back");
 }
 
-QString PhoneTexts::tryAgain()
+QString WindowTexts::tryAgain()
 {
     return QStringLiteral("Try Again");
 }
 
-QString PhoneTexts::close()
+QString WindowTexts::close()
 {
     return QStringLiteral("Close");
 }
 
-QString PhoneTexts::ok()
+QString WindowTexts::ok()
 {
     return QStringLiteral("OK");
 }
 
-QString PhoneTexts::unsupportedTitle()
+QString WindowTexts::unsupportedTitle()
 {
     return QStringLiteral("This Title Can't Be Downloaded");
 }
 
-QString PhoneTexts::offlineNotice()
+QString WindowTexts::offlineNotice()
 {
     return QStringLiteral("Can’t reach your Jellyfin server. Downloads are ready to play.");
 }
 
-QString PhoneTexts::serverDetail(const QString &address)
+QString WindowTexts::serverDetail(const QString &address)
 {
     if (address.isEmpty())
         return QStringLiteral("Jellyfin");
     return QStringLiteral("Jellyfin · ") + address;
 }
 
-QString PhoneTexts::footer(const QString &version)
+QString WindowTexts::footer(const QString &version)
 {
     return QStringLiteral("Zavelo ") + version + QStringLiteral(" · made for one couch");
 }
 
-QString PhoneTexts::accountName(const QString &userName)
+QString WindowTexts::accountName(const QString &userName)
 {
     return userName.isEmpty() ? account() : userName;
 }
 
-QString PhoneTexts::unsupportedMessage(const QVariant &unsupported)
+QString WindowTexts::unsupportedMessage(const QVariant &unsupported)
 {
     if (unsupported.value<UnsupportedDownload>().reason == UnsupportedDownload::Reason::streamOnly)
         return QStringLiteral(

@@ -1,6 +1,6 @@
-#include "screens/browse/PhonePlaces.h"
+#include "screens/browse/SidebarPlaces.h"
 
-#include "screens/browse/PhoneTexts.h"
+#include "screens/browse/WindowTexts.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
 namespace zavelo
@@ -34,32 +34,32 @@ QString symbolName(ui::ZaveloSymbol symbol)
     return ui::symbolImageName(symbol);
 }
 
-PhonePlace libraryPlace(const Destination &destination, const QList<Library> &libraries, bool hasLiveModel)
+SidebarPlace libraryPlace(const Destination &destination, const QList<Library> &libraries, bool hasLiveModel)
 {
     if (destination.kind == Destination::Kind::liveTV)
         return {destination,
-                PhoneTexts::liveTV(),
+                WindowTexts::liveTV(),
                 symbolName(ui::ZaveloSymbol::LiveTV),
-                hasLiveModel ? PhonePage::LiveTV : PhonePage::None};
+                hasLiveModel ? PlacePage::LiveTV : PlacePage::None};
     for (const auto &library : libraries) {
         if (library.id == destination.library)
             return {destination,
                     library.name,
                     symbolName(ui::librarySymbol(iconKind(library.kind))),
-                    PhonePage::Library};
+                    PlacePage::Library};
     }
-    return {destination, {}, {}, PhonePage::None};
+    return {destination, {}, {}, PlacePage::None};
 }
 
 } // namespace
 
-QList<PhonePlace> phonePlaces(const QList<Destination> &libraryDestinations,
-                              const QList<Library> &libraries,
-                              bool hasLiveModel,
-                              bool hasDownloads)
+QList<SidebarPlace> sidebarPlaces(const QList<Destination> &libraryDestinations,
+                                  const QList<Library> &libraries,
+                                  bool hasLiveModel,
+                                  bool hasDownloads)
 {
-    QList<PhonePlace> places{
-        {Destination::home(), PhoneTexts::home(), symbolName(ui::ZaveloSymbol::Home), PhonePage::Home}};
+    QList<SidebarPlace> places{
+        {Destination::home(), WindowTexts::home(), symbolName(ui::ZaveloSymbol::Home), PlacePage::Home}};
     for (const auto &destination : libraryDestinations) {
         // Only libraries and Live TV are listed there; a stray home or downloads entry has no place of its own.
         if (destination.kind == Destination::Kind::library || destination.kind == Destination::Kind::liveTV)
@@ -67,9 +67,9 @@ QList<PhonePlace> phonePlaces(const QList<Destination> &libraryDestinations,
     }
     if (hasDownloads)
         places.append({Destination::downloads(),
-                       PhoneTexts::downloads(),
+                       WindowTexts::downloads(),
                        symbolName(ui::ZaveloSymbol::Download),
-                       PhonePage::Downloads});
+                       PlacePage::Downloads});
     return places;
 }
 

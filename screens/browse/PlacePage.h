@@ -7,14 +7,14 @@ namespace zavelo
 {
 
 // A namespace of its own: its keys repeat destination names, which QML would read as a clash.
-namespace PhonePageNamespace
+namespace PlacePageNamespace
 {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(PhonePage)
+QML_NAMED_ELEMENT(PlacePage)
 /// The page at the bottom of a place's stack; `none` for a place whose page cannot be made.
-enum class PhonePage { Home, Library, LiveTV, Downloads, None };
-Q_ENUM_NS(PhonePage)
-} // namespace PhonePageNamespace
-using PhonePageNamespace::PhonePage;
+enum class PlacePage { Home, Library, LiveTV, Downloads, None };
+Q_ENUM_NS(PlacePage)
+} // namespace PlacePageNamespace
+using PlacePageNamespace::PlacePage;
 
 } // namespace zavelo

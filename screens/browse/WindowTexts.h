@@ -9,7 +9,7 @@ namespace zavelo
 {
 
 /// The signed-in window's own words: its places, the account sheet and the two alerts.
-class PhoneTexts : public QObject
+class WindowTexts : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -2,12 +2,12 @@
 // names and symbols, Downloads last while there are downloads; a library the home model no longer lists and Live
 // TV without a live TV model keep their place with an empty page.
 
-#include "screens/browse/PhonePlaces.h"
+#include "screens/browse/SidebarPlaces.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
-namespace tst_phoneplaces
+namespace tst_sidebarplaces
 {
 
 using namespace zavelo;
@@ -27,20 +27,20 @@ Destination shelf(const Library &library)
     return Destination::libraryWith(library.id);
 }
 
-const PhonePlace home{Destination::home(), QStringLiteral("Home"), QStringLiteral("zave-glyph"), PhonePage::Home};
-const PhonePlace downloads{Destination::downloads(),
-                           QStringLiteral("Downloads"),
-                           QStringLiteral("arrow.down.circle"),
-                           PhonePage::Downloads};
+const SidebarPlace home{Destination::home(), QStringLiteral("Home"), QStringLiteral("zave-glyph"), PlacePage::Home};
+const SidebarPlace downloads{Destination::downloads(),
+                             QStringLiteral("Downloads"),
+                             QStringLiteral("arrow.down.circle"),
+                             PlacePage::Downloads};
 
-PhonePlace libraryPlace(const Library &library, const char *symbol)
+SidebarPlace libraryPlace(const Library &library, const char *symbol)
 {
-    return {shelf(library), library.name, QString::fromLatin1(symbol), PhonePage::Library};
+    return {shelf(library), library.name, QString::fromLatin1(symbol), PlacePage::Library};
 }
 
 } // namespace
 
-class PhonePlacesTest : public QObject
+class SidebarPlacesTest : public QObject
 {
     Q_OBJECT
 
@@ -51,37 +51,40 @@ private Q_SLOTS:
         QTest::addColumn<QList<Library>>("libraries");
         QTest::addColumn<bool>("hasLiveModel");
         QTest::addColumn<bool>("hasDownloads");
-        QTest::addColumn<QList<PhonePlace>>("expected");
+        QTest::addColumn<QList<SidebarPlace>>("expected");
 
-        const PhonePlace liveTV{Destination::liveTV(),
-                                QStringLiteral("Live TV"),
-                                QStringLiteral("dot.radiowaves.left.and.right"),
-                                PhonePage::LiveTV};
+        const SidebarPlace liveTV{Destination::liveTV(),
+                                  QStringLiteral("Live TV"),
+                                  QStringLiteral("dot.radiowaves.left.and.right"),
+                                  PlacePage::LiveTV};
 
         QTest::newRow("home alone without libraries or downloads")
-            << QList<Destination>() << QList<Library>() << false << false << QList<PhonePlace>{home};
+            << QList<Destination>() << QList<Library>() << false << false << QList<SidebarPlace>{home};
         QTest::newRow("libraries in the listed order, each with its kind's symbol")
             << QList<Destination>{shelf(series), shelf(films), shelf(clips), shelf(concerts), shelf(books)}
             << QList<Library>{films, series, clips, concerts, books} << false << false
-            << QList<PhonePlace>{home,
-                                 libraryPlace(series, "play.square.stack"),
-                                 libraryPlace(films, "film"),
-                                 libraryPlace(clips, "video"),
-                                 libraryPlace(concerts, "music.note.tv"),
-                                 libraryPlace(books, "rectangle.stack")};
+            << QList<SidebarPlace>{home,
+                                   libraryPlace(series, "play.square.stack"),
+                                   libraryPlace(films, "film"),
+                                   libraryPlace(clips, "video"),
+                                   libraryPlace(concerts, "music.note.tv"),
+                                   libraryPlace(books, "rectangle.stack")};
         QTest::newRow("downloads come last while there are downloads")
             << QList<Destination>{shelf(films)} << QList<Library>{films} << false << true
-            << QList<PhonePlace>{home, libraryPlace(films, "film"), downloads};
+            << QList<SidebarPlace>{home, libraryPlace(films, "film"), downloads};
         QTest::newRow("live tv sits where the sidebar order puts it")
             << QList<Destination>{shelf(films), Destination::liveTV(), shelf(series)}
             << QList<Library>{films, series, live} << true << false
-            << QList<PhonePlace>{home, libraryPlace(films, "film"), liveTV, libraryPlace(series, "play.square.stack")};
+            << QList<SidebarPlace>{home,
+                                   libraryPlace(films, "film"),
+                                   liveTV,
+                                   libraryPlace(series, "play.square.stack")};
         QTest::newRow("live tv without a live tv model keeps its label but has no page")
             << QList<Destination>{Destination::liveTV()} << QList<Library>() << false << false
-            << QList<PhonePlace>{home, {liveTV.destination, liveTV.title, liveTV.symbol, PhonePage::None}};
+            << QList<SidebarPlace>{home, {liveTV.destination, liveTV.title, liveTV.symbol, PlacePage::None}};
         QTest::newRow("a library the home model does not list has no label and no page")
             << QList<Destination>{shelf(films), shelf(series)} << QList<Library>{films} << false << false
-            << QList<PhonePlace>{home, libraryPlace(films, "film"), {shelf(series), {}, {}, PhonePage::None}};
+            << QList<SidebarPlace>{home, libraryPlace(films, "film"), {shelf(series), {}, {}, PlacePage::None}};
     }
     void places()
     {
@@ -89,9 +92,9 @@ private Q_SLOTS:
         QFETCH(QList<Library>, libraries);
         QFETCH(bool, hasLiveModel);
         QFETCH(bool, hasDownloads);
-        QFETCH(QList<PhonePlace>, expected);
+        QFETCH(QList<SidebarPlace>, expected);
 
-        const auto places = phonePlaces(listed, libraries, hasLiveModel, hasDownloads);
+        const auto places = sidebarPlaces(listed, libraries, hasLiveModel, hasDownloads);
         QCOMPARE(places.size(), expected.size());
         for (qsizetype i = 0; i < places.size(); ++i) {
             QCOMPARE(places[i].title, expected[i].title);
@@ -102,8 +105,8 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_TEST_GUILESS_MAIN(PhonePlacesTest)
+ZAVELO_TEST_GUILESS_MAIN(SidebarPlacesTest)
 
-} // namespace tst_phoneplaces
+} // namespace tst_sidebarplaces
 
-#include "tst_phoneplaces.moc"
+#include "tst_sidebarplaces.moc"
