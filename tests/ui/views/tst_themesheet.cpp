@@ -135,7 +135,7 @@ private Q_SLOTS:
         const QFont font = body->property("font").value<QFont>();
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));
         QCOMPARE(font.pixelSize(), 17);
-        QCOMPARE(view.find(QStringLiteral("font-display"))->property("font").value<QFont>().weight(), QFont::Bold);
+        QCOMPARE(view.find(QStringLiteral("font-Display"))->property("font").value<QFont>().weight(), QFont::Bold);
 
         for (const QString &name : symbolNames()) {
             QQuickItem *glyph = view.find(QStringLiteral("symbol-") + name);
