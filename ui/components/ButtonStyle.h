@@ -36,7 +36,7 @@ namespace IconButtonLayoutNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(IconButtonLayout)
 /// How the glyph-and-caption button sets its caption: under the glyph, or beside it.
-enum class IconButtonLayout { Column, Row };
+enum class IconButtonLayout { CaptionBelow, CaptionBeside };
 Q_ENUM_NS(IconButtonLayout)
 } // namespace IconButtonLayoutNamespace
 using IconButtonLayoutNamespace::IconButtonLayout;

@@ -11,10 +11,10 @@ Activated {
 
     property string title
     property int symbol: ZaveloSymbol.Fallback
-    property int layout: IconButtonLayout.Column
+    property int layout: IconButtonLayout.CaptionBelow
 
     readonly property actionGlyphMetrics metrics: ButtonStyle.actionGlyphMetrics(1.0, root.ZaveloEnvironment.textSize)
-    readonly property bool isRow: root.layout === IconButtonLayout.Row
+    readonly property bool isRow: root.layout === IconButtonLayout.CaptionBeside
     readonly property color foreground: ButtonStyle.iconButtonForeground(root.theme, reader.state, root.enabled)
     // The row's caption wraps freely; the column's has a line budget.
     readonly property int captionLines: root.isRow ? 0 : ButtonStyle.iconButtonCaptionLines(root.ZaveloEnvironment.textSize)

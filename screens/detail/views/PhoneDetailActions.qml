@@ -61,8 +61,8 @@ Column {
             id: secondary
             objectName: "detailSecondary"
             columns: root.accessible ? 1 : 4
-            readonly property int iconLayout: root.accessible ? IconButtonLayout.Row
-                                                              : IconButtonLayout.Column
+            readonly property int iconLayout: root.accessible ? IconButtonLayout.CaptionBeside
+                                                              : IconButtonLayout.CaptionBelow
 
             ZaveloIconButton {
                 objectName: "detailFromStart"

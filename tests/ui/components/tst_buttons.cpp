@@ -123,7 +123,7 @@ Rectangle {
                 objectName: "row"
                 title: "Remove Download"
                 symbol: ZaveloSymbol.RemoveDownload
-                layout: IconButtonLayout.Row
+                layout: IconButtonLayout.CaptionBeside
                 onActivated: root.ran("row")
             }
         }
