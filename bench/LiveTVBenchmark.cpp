@@ -39,6 +39,7 @@ const char *const listQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 Window {

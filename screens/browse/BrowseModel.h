@@ -56,7 +56,8 @@ struct BrowseParts {
 /// Main thread only. Work that a later change can overtake notes a counter before it waits and acts only while
 /// the counter holds: `settingsRequest`, the order and visibility generations, the refresh and probe
 /// generations, `quickPlays`, a download's token, the live gate's identity and the home model's generation.
-class BrowseModel final : public AbstractBrowseModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class BrowseModel final : public zavelo::AbstractBrowseModel
 {
     Q_OBJECT
     QML_ELEMENT

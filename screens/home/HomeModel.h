@@ -29,7 +29,8 @@ namespace zavelo
 /// Main thread only. Work that a later change can overtake captures a counter before it waits and applies its
 /// result only while the counter holds: `generation` for reloads and picks, `reloadToken` for the reloading flag,
 /// the band's own generation and epoch for its reads, timers and favourites.
-class HomeModel final : public AbstractHomeModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class HomeModel final : public zavelo::AbstractHomeModel
 {
     Q_OBJECT
     Q_PROPERTY(HomePages::Phase phase READ phase NOTIFY phaseChanged)

@@ -21,7 +21,8 @@ namespace zavelo
 /// Main thread only. A load applies its answer only while no later load or favourite change started
 /// (`generation`); a saved order read late never overrides the user's choice (`sortSettled`); only the newest
 /// change of a channel's favourite completes or reverts it.
-class LiveTVModel : public AbstractLiveTVModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class LiveTVModel : public zavelo::AbstractLiveTVModel
 {
     Q_OBJECT
     Q_PROPERTY(zavelo::ChannelList *channels READ channelList CONSTANT)

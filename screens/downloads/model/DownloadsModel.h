@@ -24,7 +24,8 @@ namespace zavelo
 /// The downloads screens' model: the download service's records as they change, the downloads pages' path, the
 /// alerts and prompts of downloading and removing, and the bookkeeping of downloaded titles' user data and
 /// pictures. One for the life of the process, on the main thread.
-class DownloadsModel final : public AbstractDownloadsModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class DownloadsModel final : public zavelo::AbstractDownloadsModel
 {
     Q_OBJECT
     QML_ELEMENT

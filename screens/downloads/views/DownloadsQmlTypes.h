@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/downloads/model/DownloadsModel.h"
 
 #include <QQmlEngine>
@@ -8,6 +9,12 @@
 
 namespace zavelo
 {
+
+struct AbstractDownloadsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zavelo::AbstractDownloadsModel)
+    QML_ANONYMOUS
+};
 
 struct DownloadsModelForeign {
     Q_GADGET

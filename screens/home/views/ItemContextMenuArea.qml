@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQml.Models
 import Zavelo.Ui
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 // Gives the card control it is placed in the item's context menu: right click, the Menu key or Shift+F10 open it.

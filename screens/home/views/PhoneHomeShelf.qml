@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 // One shelf of the home page inside the screen's margins: landscape cards or posters (with room for a note on

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
+import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 // The control that orders the channel list: the controls glyph, filled once the order is not guide-first,

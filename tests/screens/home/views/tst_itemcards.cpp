@@ -36,6 +36,7 @@ const QByteArray cardsQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 Rectangle {
@@ -88,6 +89,7 @@ const QByteArray heroQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 Rectangle {
@@ -140,6 +142,7 @@ const QByteArray titlesQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 Rectangle {
@@ -497,6 +500,7 @@ private Q_SLOTS:
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 Rectangle {
     id: root
