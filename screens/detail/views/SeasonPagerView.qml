@@ -66,7 +66,7 @@ Item {
     }
 
     function landFocus() {
-        const landed = root.keyLanding >= 0 ? list.itemAtIndex(root.keyLanding) : null
+        const landed = root.keyLanding >= 0 ? list.itemAtIndex(root.keyLanding) as SeasonPagerPage : null
         if (landed === null || !landed.enabled)
             return
         root.keyLanding = -1
@@ -114,43 +114,17 @@ Item {
         onFlickStarted: pager.flicked()
         onMovementEnded: slide.go(Math.round(list.contentX / Math.max(1, list.width)))
 
-        delegate: Item {
-            id: seasonPage
-
-            required property string seasonId
-            required property int pageState
-            required property var rows
-            required property var childCount
-
-            readonly property bool exposed: seasonPage.seasonId === root.page.selectedSeasonID && !pager.busy
-
-            objectName: "seasonPage-" + seasonPage.seasonId
+        delegate: SeasonPagerPage {
             width: list.width
             height: list.height
-            enabled: seasonPage.exposed
-            Accessible.ignored: !seasonPage.exposed
-
-            function firstControl(): Item {
-                return content.firstControl()
-            }
-
-            SeasonPageContentView {
-                id: content
-                x: root.inset
-                y: pager.busy ? pager.topInset(seasonPage.seasonId) : 0
-                width: list.width - 2 * root.inset
-                page: root.page
-                store: root.store
-                scroller: root.scroller
-                barHeight: root.barHeight
-                pageState: seasonPage.pageState
-                rows: seasonPage.rows
-                childCount: seasonPage.childCount
-                revealing: seasonPage.exposed ? root.revealing : ""
-                onRevealed: root.revealed()
-                onImplicitHeightChanged: pager.measured(seasonPage.seasonId, content.implicitHeight)
-                Component.onCompleted: pager.measured(seasonPage.seasonId, content.implicitHeight)
-            }
+            seasonPager: pager
+            page: root.page
+            store: root.store
+            scroller: root.scroller
+            barHeight: root.barHeight
+            inset: root.inset
+            revealing: root.revealing
+            onRevealed: root.revealed()
         }
     }
 
