@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.App
@@ -10,8 +10,9 @@ import Zavelo.Screens.Player
 FocusScope {
     id: root
 
-    required property int kind
+    required property RootModel rootModel
     required property AppModel app
+    readonly property int kind: root.rootModel.playerLayer
 
     objectName: root.kind === Root.Layer.live ? "livePlayerLayer" : "playerLayer"
 
@@ -32,13 +33,11 @@ FocusScope {
         hoverEnabled: true
     }
 
-    Loader {
+    ContentLoader {
         anchors.fill: parent
-        active: host.box !== null
         focus: true
-        sourceComponent: PlayerView {
-            box: host.box
-            artwork: host.artwork
-        }
+        wanted: host.box !== null
+        view: Qt.resolvedUrl("PlayerLayerView.qml")
+        inputs: ({host: host})
     }
 }

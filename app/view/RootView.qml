@@ -1,7 +1,8 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
+import Zavelo.Screens.Browse
 import Zavelo.Screens.SignIn
 import Zavelo.Screens.Downloads
 import Zavelo.Screens.Window
@@ -22,9 +23,9 @@ Item {
     /// How far the toolbar row reaches down over the content.
     property real topInset: 0
     /// The sidebar's current width, for the toolbar row's separator.
-    readonly property real sidebarWidth: browse.item ? (browse.item as BrowseRoot).sidebarWidth : 0
-    /// The application's own BrowseModel while signed in, else null.
-    readonly property QtObject signedInBrowse: signedIn.browse
+    readonly property real sidebarWidth: browse.item ? (browse.item as SignedInWindow).sidebarWidth : 0
+    /// The application's own browse model while signed in, else null.
+    readonly property BrowseModel signedInBrowse: signedIn.browse
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000
@@ -56,11 +57,12 @@ Item {
             anchors.fill: parent
             enabled: root.rootModel.contentEnabled
 
-            Loader {
-                anchors.fill: parent
-                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel
-                sourceComponent: MessagePanel {
+            Repeater {
+                model: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel ? 1 : 0
+
+                MessagePanel {
                     objectName: "offlinePanel"
+                    anchors.fill: parent
                     mark: ZavePose.Offline
                     title: root.app.offlineMessage
                     detail: root.rootModel.offlineDetail
@@ -74,12 +76,13 @@ Item {
                 }
             }
 
-            Loader {
-                anchors.fill: parent
-                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.signIn
-                        && root.signInScreen !== null
-                sourceComponent: SignInScreen {
+            Repeater {
+                model: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.signIn
+                       && root.signInScreen !== null ? 1 : 0
+
+                SignInScreen {
                     objectName: "signInScreen"
+                    anchors.fill: parent
                     controller: root.signInScreen
                 }
             }
@@ -91,42 +94,22 @@ Item {
 
             // The downloads pages from the device alone, while the server cannot be reached, over the
             // application's own downloads model: a stand-in has none of the pages' needs.
-            Loader {
+            ContentLoader {
                 anchors.fill: parent
-                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlineDownloads
+                wanted: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlineDownloads
                         && root.app.downloads instanceof DownloadsModel
-                sourceComponent: OfflineDownloadsRoot {
-                    downloads: root.app.downloads
-                    retrying: root.rootModel.retrying
-                    signingOut: root.app.signingOut
-                    offersSignOut: true
-                    userName: root.app.userName
-                    serverName: root.app.serverName
-                    serverAddress: signedIn.serverAddress
-                    version: signedIn.version
-                    titleRow: signedIn.titleRow
-                    onRetryRequested: root.rootModel.retry()
-                    onSignOutRequested: root.rootModel.askSignOut()
-                }
+                view: Qt.resolvedUrl("OfflineWindow.qml")
+                inputs: ({app: root.app, rootModel: root.rootModel, signedIn: signedIn})
             }
 
             // The signed-in window, over the application's own browse model.
-            Loader {
+            ContentLoader {
                 id: browse
                 anchors.fill: parent
-                active: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.browse
+                wanted: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.browse
                         && signedIn.browsing
-                sourceComponent: BrowseRoot {
-                    objectName: "browseRoot"
-                    browse: signedIn.browse
-                    userName: root.app.userName
-                    serverName: root.app.serverName
-                    serverAddress: signedIn.serverAddress
-                    version: signedIn.version
-                    sidebar: root.sidebar
-                    titleRow: signedIn.titleRow
-                    onSignOutRequested: root.rootModel.signOut()
-                }
+                view: Qt.resolvedUrl("SignedInWindow.qml")
+                inputs: ({app: root.app, rootModel: root.rootModel, signedIn: signedIn, sidebar: root.sidebar})
             }
         }
 
@@ -176,16 +159,14 @@ Item {
         rootModel: root.rootModel
     }
 
-    Loader {
+    ContentLoader {
         id: playerLayer
         objectName: "playerLayerLoader"
         anchors.fill: parent
-        active: root.rootModel.playerLayer !== Root.Layer.none
-        sourceComponent: PlayerLayer {
-            kind: root.rootModel.playerLayer
-            app: root.app
-        }
-        onLoaded: (playerLayer.item as Item).forceActiveFocus()
+        wanted: root.rootModel.playerLayer !== Root.Layer.none
+        view: Qt.resolvedUrl("PlayerLayer.qml")
+        inputs: ({rootModel: root.rootModel, app: root.app})
+        onLoaded: (playerLayer.item as PlayerLayer).forceActiveFocus()
     }
 
     // The queued downloads resume each time the window becomes active again.

@@ -48,7 +48,7 @@ QString SignedInRoot::version()
     return appVersion();
 }
 
-QObject *SignedInRoot::titleRow() const
+TitleRowSlot *SignedInRoot::titleRow() const
 {
     return m_app ? &m_app->titleRow() : nullptr;
 }

@@ -19,15 +19,14 @@ class SignedInRoot : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zavelo::AppModel *app READ app WRITE setApp NOTIFY appChanged REQUIRED)
-    /// A BrowseModel; null while the application has none of its own.
-    Q_PROPERTY(QObject *browse READ browse NOTIFY browseChanged)
+    /// Null while the application has none of its own.
+    Q_PROPERTY(zavelo::BrowseModel *browse READ browse NOTIFY browseChanged)
     /// Whether `browse` is a model. Its change is told before `browse`'s when the model goes and after it when one
     /// comes, so that a view loaded while it is true is gone before its bindings could read the model as null.
     Q_PROPERTY(bool browsing READ browsing NOTIFY browsingChanged)
     Q_PROPERTY(QString serverAddress READ serverAddress NOTIFY browseChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
-    /// The window's TitleRowSlot.
-    Q_PROPERTY(QObject *titleRow READ titleRow NOTIFY appChanged)
+    Q_PROPERTY(zavelo::TitleRowSlot *titleRow READ titleRow NOTIFY appChanged)
 
 public:
     explicit SignedInRoot(QObject *parent = nullptr);
@@ -38,7 +37,7 @@ public:
     bool browsing() const;
     QString serverAddress() const;
     static QString version();
-    QObject *titleRow() const;
+    TitleRowSlot *titleRow() const;
 
 Q_SIGNALS:
     void appChanged();

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -13,34 +13,24 @@ import Zavelo.App
 AccountToolbarButton {
     id: root
 
-    /// The window's BrowseModel; null without one, and the button shows the initial.
-    property QtObject browse: null
+    /// The window's browse model; null without one, and the button shows the initial.
+    property BrowseModel browse: null
     property string label
     property string tooltip
 
     size: root.theme.macToolbarAvatarSize
     picture: accountPicture.item as Item
-    hasPicture: accountPicture.item ? (accountPicture.item as ArtworkImage).hasPicture : false
+    hasPicture: accountPicture.item ? (accountPicture.item as ToolbarAccountPicture).hasPicture : false
 
     Accessible.name: root.label
     ToolTip.visible: root.hovered && root.tooltip.length > 0
     ToolTip.text: root.tooltip
     ToolTip.delay: 600
 
-    Loader {
+    ContentLoader {
         id: accountPicture
-        active: root.browse !== null && root.visible
-        sourceComponent: ArtworkImage {
-            objectName: "toolbarAccountPicture"
-            store: root.browse.artwork
-            item: root.browse.avatarItem
-            kinds: ["avatar"]
-            pictureWidth: pin.pictureWidth
-
-            PinnedAvatar {
-                id: pin
-                browse: root.browse
-            }
-        }
+        wanted: root.browse !== null && root.visible
+        view: Qt.resolvedUrl("ToolbarAccountPicture.qml")
+        inputs: ({browse: root.browse})
     }
 }

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zavelo.Ui
 import Zavelo.Shell
+import Zavelo.Screens.Browse
 import Zavelo.App
 
 // The window's toolbar: the first row of the window's content, drawn over the top of the page. Its positions
@@ -14,8 +15,8 @@ Item {
     required property WindowToolbar toolbar
     /// Where the sidebar's trailing edge is while it shows.
     property real sidebarWidth: 0
-    /// The window's BrowseModel, whose artwork store holds the account's picture; null without one.
-    property QtObject browse: null
+    /// The window's browse model, whose artwork store holds the account's picture; null without one.
+    property BrowseModel browse: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property var symbols: ({
