@@ -1,12 +1,12 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
-import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Library
 
 // One position of a folder listing: the item's row once its page is read, an empty row before. Made as its place
-// comes near the screen, it asks the grid for its page.
+// comes near the screen, it asks the grid for its page. Both rows come from files of their own, as Qt 6.4's
+// Loader refuses bound components.
 Item {
     id: root
 
@@ -19,30 +19,25 @@ Item {
 
     signal focused(int index)
 
-    implicitHeight: row.implicitHeight
+    implicitHeight: root.loaded ? loadedRow.implicitHeight : placeholderRow.implicitHeight
     Component.onCompleted: root.grid.showSlot(root.index)
 
+    // The loader of what is not shown is hidden as well, so that only one of the two names is on show.
     Loader {
-        id: row
-        objectName: root.loaded ? "loadedRow" : "placeholderRow"
-        width: root.width
-        sourceComponent: root.loaded ? loadedRow : placeholderRow
-    }
-
-    Component {
         id: loadedRow
-
-        FolderRow {
-            browse: root.browse
-            actions: root.actions
-            item: root.item
-            onActiveFocusChanged: if (activeFocus) root.focused(root.index)
-        }
+        objectName: "loadedRow"
+        width: root.width
+        active: root.loaded
+        visible: root.loaded
+        Component.onCompleted: loadedRow.setSource("LoadedFolderRow.qml", {cell: root})
     }
 
-    Component {
+    Loader {
         id: placeholderRow
-
-        FolderPlaceholderRow {}
+        objectName: "placeholderRow"
+        width: root.width
+        active: !root.loaded
+        visible: !root.loaded
+        source: "FolderPlaceholderRow.qml"
     }
 }

@@ -9,7 +9,7 @@ namespace zavelo
 {
 
 /// A library's genres as tiles: name and the pictures of the tile's mosaic.
-class GenreRowsModel final : public QAbstractListModel
+class GenreRowsModel : public QAbstractListModel
 {
     Q_OBJECT
 

@@ -6,17 +6,18 @@ namespace zavelo
 {
 
 /// The states of a library grid as QML reads them.
-struct GridStates {
-    Q_GADGET
+namespace GridStates
+{
+Q_NAMESPACE
 
-public:
-    /// What the item list shows.
-    enum class State { loading, grid, empty, unreachable };
-    Q_ENUM(State)
+/// What the item list shows.
+enum class State { loading, grid, empty, unreachable };
+Q_ENUM_NS(State)
 
-    /// Whether an index list (collections, genres) was read at least once.
-    enum class ListLoad { unloaded, loaded };
-    Q_ENUM(ListLoad)
-};
+/// Whether an index list (collections, genres) was read at least once.
+enum class ListLoad { unloaded, loaded };
+Q_ENUM_NS(ListLoad)
+
+} // namespace GridStates
 
 } // namespace zavelo

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -18,42 +18,34 @@ Activated {
     property bool episodeStyle: false
     property bool inFolders: false
 
+    readonly property bool isFolder: LibraryCells.isFolder(root.item)
+
     cornerRadius: root.theme.artworkRadius
     Accessible.name: ItemCards.content(root.item, undefined, false).name
     onActivated: root.inFolders ? root.browse.openValueInFolders(root.item) : root.browse.openValue(root.item)
+    // Made with the cell, not deferred as a content item declared in place would be: deferred, its loaders make
+    // their poster while the cell completes, and Qt reports a binding loop on its height.
+    contentItem: poster
 
-    // The poster's height follows its width; the loader sets only the width.
-    contentItem: Item {
-        implicitHeight: poster.implicitHeight
+    // The poster's height follows its width; the loaders set only the width. Each poster comes from a file of its
+    // own that takes the cell, as Qt 6.4's Loader refuses bound components.
+    Item {
+        id: poster
+        objectName: "cellPoster"
+        implicitHeight: root.isFolder ? folderPoster.implicitHeight : itemPoster.implicitHeight
 
         Loader {
-            id: poster
-            objectName: "cellPoster"
-            width: parent.width
-            sourceComponent: LibraryCells.isFolder(root.item) ? folderPoster : itemPoster
+            id: folderPoster
+            width: poster.width
+            active: root.isFolder
+            Component.onCompleted: folderPoster.setSource("CellFolderPoster.qml", {cell: root})
         }
-    }
 
-    Component {
-        id: folderPoster
-
-        FolderPoster {
-            objectName: "folderPoster"
-            item: root.item
-            fillsWidth: true
-        }
-    }
-
-    Component {
-        id: itemPoster
-
-        ItemPoster {
-            objectName: "itemPoster"
-            store: root.browse.artwork
-            item: root.item
-            fillsWidth: true
-            reservesNote: root.reservesNote
-            episodeStyle: root.episodeStyle
+        Loader {
+            id: itemPoster
+            width: poster.width
+            active: !root.isFolder
+            Component.onCompleted: itemPoster.setSource("CellItemPoster.qml", {cell: root})
         }
     }
 

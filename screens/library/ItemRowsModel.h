@@ -9,7 +9,7 @@ namespace zavelo
 {
 
 /// A list of items (a library's collections, a person's titles) for list and grid views.
-class ItemRowsModel final : public QAbstractListModel
+class ItemRowsModel : public QAbstractListModel
 {
     Q_OBJECT
 

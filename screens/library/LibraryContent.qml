@@ -2,21 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
-import Zavelo.Screens.Browse
-import Zavelo.Screens.Home
 import Zavelo.Screens.Library
 
 // The body of a library page: the grid's slots as posters (placeholders until their page is read), its
-// collections, or its genres as tiles. It is the page's scroller, with the page's heading as its header, so only
-// the cells near the screen exist and only their pages are read. Each cell keeps the gap on its trailing side,
-// so give the view one gap more than the columns' width. A view lays out one list for its whole life: make
-// another when the list changes.
-GridView {
+// collections, or its genres as tiles. It is the page's scroller, so only the cells near the screen exist and only
+// their pages are read. Each cell keeps the gap on its trailing side, so give the view one gap more than the
+// columns' width. A view lays out one list for its whole life: make another when the list changes.
+LibraryPageGrid {
     id: root
-
-    required property BrowseModel browse
-    required property LibraryGridModel grid
-    required property ItemContextActions actions
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     required property int list
@@ -31,9 +24,7 @@ GridView {
     cellWidth: root.width / root.columns
     cellHeight: (root.list === LibraryList.Genres ? genreProbe.implicitHeight : posterProbe.implicitHeight)
                 + root.gap
-    boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: false
-    keyNavigationEnabled: false
     model: root.list === LibraryList.Genres ? root.grid.genreList
          : root.list === LibraryList.Collections ? root.grid.collectionList : root.grid.slotList
     delegate: root.list === LibraryList.Genres ? genreCell

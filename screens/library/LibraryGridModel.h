@@ -39,7 +39,9 @@ namespace zavelo
 /// Main thread only. Every answer is checked against the counters it started under (the item generation, the
 /// refresh token, the index, preference, layout, choice and view generations) and changes nothing once they moved
 /// on, so a late answer never overwrites newer slots or a newer choice.
-class LibraryGridModel final : public BrowseGrid
+// The base with its namespace: the QML type information names it as written here, and knows the grid as an object
+// only through it.
+class LibraryGridModel final : public zavelo::BrowseGrid
 {
     Q_OBJECT
     Q_PROPERTY(QString libraryID READ libraryID CONSTANT)

@@ -7,15 +7,19 @@ import Zavelo.Screens.Home
 import Zavelo.Screens.Library
 
 // A person's titles as a poster grid, or two rows of placeholder posters while they load. It is the page's
-// scroller, with the page's heading as its header. Each cell keeps the gap on its trailing side, so give the view
-// one gap more than the columns' width. A view shows placeholders or titles for its whole life.
+// scroller, with the page's heading as its header and, below the titles, the page's bottom space as its footer.
+// Qt 6.4's views make their header and footer in a context of their own, where a bound component refuses to be
+// made, so both come from files of their own. Each cell keeps the gap on its trailing side, so give the view one
+// gap more than the columns' width. A view shows placeholders or titles for its whole life.
 GridView {
     id: root
 
-    required property BrowseModel browse
-    required property PersonModel person
-    required property ItemContextActions actions
+    required property PhonePerson page
     required property bool loading
+
+    readonly property BrowseModel browse: root.page.browse
+    readonly property PersonModel person: root.page.model
+    readonly property ItemContextActions actions: root.page.browse.itemActions
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int columns: root.ZaveloEnvironment.layout.posterColumns(
@@ -27,8 +31,12 @@ GridView {
     cellHeight: probe.implicitHeight + root.theme.itemGap
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: false
+    // Placeholders do not scroll.
+    interactive: !root.loading
     model: root.loading ? LibraryCells.personPlaceholders(root.columns) : root.person.itemList
     delegate: root.loading ? placeholderCell : titleCell
+    header: Qt.createComponent("PersonTitlesHeading.qml", Component.PreferSynchronous, root)
+    footer: root.loading ? null : Qt.createComponent("PageFooter.qml", Component.PreferSynchronous, root)
 
     ScrollBar.vertical: ScrollBar {
         objectName: "personScrollBar"

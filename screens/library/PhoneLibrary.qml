@@ -1,15 +1,17 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
 import Zavelo.Screens.Browse
-import Zavelo.Screens.Home
 import Zavelo.Screens.Library
 
 // The page of a library, or of a collection, genre or folder in it: the heading with the view pills and the
 // controls above the grid, or above the loading, empty or unreachable state in its place. The grid is the
 // page's scroller; the other states scroll with the heading in a plain scroll. The page starts its grid each
 // time it comes on screen.
+//
+// What the page makes only while it is shown comes from a file of its own that takes the page, as Qt 6.4's
+// Loader refuses bound components.
 Rectangle {
     id: root
 
@@ -19,8 +21,10 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int shown: root.grid.visibleState
     readonly property bool controlsShown: root.grid.showsSortMenu && root.shown !== GridStates.State.unreachable
-    readonly property bool controlsInTitleRow: titleControls.item ? (titleControls.item as TitleRowItem).inTitleRow : false
+    readonly property bool controlsInTitleRow: (titleControls.item as TitleRowItem)?.inTitleRow ?? false
     readonly property int list: LibraryCells.list(root.grid.isLibrarySource, root.grid.view)
+    /// Whether the grid shows its list as posters or tiles rather than as a folder listing.
+    readonly property bool listShown: root.shown === GridStates.State.grid && !root.grid.showsFolderList
     // The grid's cells keep their gap on the trailing side, past the page's margin.
     readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
@@ -33,149 +37,56 @@ Rectangle {
     Component.onDestruction: root.grid.leave()
     onVisibleChanged: root.visible ? root.grid.appear() : root.grid.leave()
 
-
     // In the window the title row holds the sort and filter control, which opens this menu under itself; the
     // heading then leaves its own control out.
     Loader {
         id: titleControls
         active: root.controlsShown
-        sourceComponent: TitleRowItem {
-            objectName: "libraryControlsTitleItem"
-            kind: TitleRowItem.Kind.libraryControls
-            model: root.grid
-            offersFilter: root.grid.offersFilter
-            onActivated: control => titleMenu.open(control)
-
-            LibraryControlsMenu {
-                id: titleMenu
-                visible: false
-                model: root.grid
-            }
-        }
+        Component.onCompleted: titleControls.setSource("LibraryTitleControls.qml", {page: root})
     }
 
-    Component {
-        id: heading
-
-        LibraryHeading {
-            width: GridView.view.width - root.trailingGap
-            grid: root.grid
-            showsControls: !root.controlsInTitleRow
-        }
-    }
-
-    Loader {
+    // One view for each list, as a view lays out one list for its whole life.
+    Item {
         objectName: "gridState"
         anchors.fill: parent
         anchors.leftMargin: root.theme.screenHorizontal
         anchors.rightMargin: root.theme.screenHorizontal - root.trailingGap
-        active: root.shown === GridStates.State.grid
-        sourceComponent: root.grid.showsFolderList ? folderList
-                       : root.list === LibraryList.Genres ? genreContent
-                       : root.list === LibraryList.Collections ? collectionContent : slotContent
-    }
 
-    Component {
-        id: folderList
-
-        FolderList {
-            browse: root.browse
-            grid: root.grid
-            actions: root.browse.itemActions
-            header: heading
-            footer: Item { height: root.bottomInset }
+        Loader {
+            id: folderList
+            anchors.fill: parent
+            active: root.shown === GridStates.State.grid && root.grid.showsFolderList
+            Component.onCompleted: folderList.setSource("FolderList.qml", {page: root})
         }
-    }
 
-    Component {
-        id: slotContent
-
-        LibraryContent {
-            list: LibraryList.Slots
-            browse: root.browse
-            grid: root.grid
-            actions: root.browse.itemActions
-            header: heading
-            footer: Item { height: root.bottomInset }
+        Loader {
+            id: slotContent
+            anchors.fill: parent
+            active: root.listShown && root.list === LibraryList.Slots
+            Component.onCompleted: slotContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Slots})
         }
-    }
 
-    Component {
-        id: collectionContent
-
-        LibraryContent {
-            list: LibraryList.Collections
-            browse: root.browse
-            grid: root.grid
-            actions: root.browse.itemActions
-            header: heading
-            footer: Item { height: root.bottomInset }
+        Loader {
+            id: collectionContent
+            anchors.fill: parent
+            active: root.listShown && root.list === LibraryList.Collections
+            Component.onCompleted: collectionContent.setSource("LibraryContent.qml",
+                                                               {page: root, list: LibraryList.Collections})
         }
-    }
 
-    Component {
-        id: genreContent
-
-        LibraryContent {
-            list: LibraryList.Genres
-            browse: root.browse
-            grid: root.grid
-            actions: root.browse.itemActions
-            header: heading
-            footer: Item { height: root.bottomInset }
+        Loader {
+            id: genreContent
+            anchors.fill: parent
+            active: root.listShown && root.list === LibraryList.Genres
+            Component.onCompleted: genreContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Genres})
         }
     }
 
     Loader {
+        id: panelState
         objectName: "panelState"
         anchors.fill: parent
         active: root.shown !== GridStates.State.grid
-        sourceComponent: RegionScroll {
-            objectName: "libraryPanelScroll"
-
-            Column {
-                x: root.theme.screenHorizontal
-                width: parent.width - 2 * root.theme.screenHorizontal
-                bottomPadding: root.bottomInset
-
-                LibraryHeading {
-                    width: parent.width
-                    grid: root.grid
-                    showsControls: !root.controlsInTitleRow
-                }
-
-                FolderListLoading {
-                    visible: root.shown === GridStates.State.loading && root.grid.showsFolderList
-                    width: parent.width
-                }
-
-                Item {
-                    objectName: "loadingState"
-                    visible: root.shown === GridStates.State.loading && !root.grid.showsFolderList
-                    width: parent.width
-                    height: root.theme.loadingMinHeight
-
-                    ZaveloActivity {
-                        objectName: "libraryActivity"
-                        anchors.centerIn: parent
-                    }
-                }
-
-                LibraryEmptyPanel {
-                    objectName: "emptyPanel"
-                    visible: root.shown === GridStates.State.empty
-                    width: Math.min(parent.width, LibraryCells.readableWidth(root.ZaveloEnvironment.layout, root.theme))
-                    grid: root.grid
-                }
-
-                UnreachablePanel {
-                    objectName: "unreachablePanel"
-                    visible: root.shown === GridStates.State.unreachable
-                    width: parent.width
-                    fillsWidth: true
-                    onRetry: root.grid.tryAgain()
-                }
-            }
-        }
+        Component.onCompleted: panelState.setSource("LibraryPanel.qml", {page: root})
     }
 }

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -8,6 +8,9 @@ import Zavelo.Screens.Library
 // placeholders while loading, the "Try Again" row above titles that may be incomplete, or the empty or
 // unreachable panel. The person's name is the window's title. The page reads the titles each time it comes on
 // screen; titles read before stay while it reads again.
+//
+// What the page makes only while it is shown comes from a file of its own that takes the page, as Qt 6.4's
+// Loader refuses bound components.
 Rectangle {
     id: root
 
@@ -26,102 +29,33 @@ Rectangle {
     Component.onDestruction: root.model.leave()
     onVisibleChanged: root.visible ? root.model.appear() : root.model.leave()
 
-
-    Component {
-        id: personHeading
-
-        Column {
-            width: GridView.view.width - root.theme.itemGap
-            spacing: root.theme.section
-            bottomPadding: root.theme.section
-
-            PersonHeader {
-                width: parent.width
-                store: root.browse.artwork
-                model: root.model
-            }
-
-            UnreachableRow {
-                objectName: "incompleteRow"
-                visible: root.model.incomplete && root.shown === PersonModel.State.loaded
-                onRetry: root.model.tryAgain()
-            }
-        }
-    }
-
-    Loader {
+    // The placeholders and the titles are views of their own.
+    Item {
         objectName: "titlesState"
         anchors.fill: parent
         anchors.leftMargin: root.theme.screenHorizontal
         anchors.rightMargin: root.theme.screenHorizontal - root.theme.itemGap
-        active: root.shown === PersonModel.State.loading || root.shown === PersonModel.State.loaded
-        sourceComponent: root.shown === PersonModel.State.loading ? placeholders : titles
-    }
 
-    Component {
-        id: placeholders
-
-        PersonTitles {
-            loading: true
-            browse: root.browse
-            person: root.model
-            actions: root.browse.itemActions
-            header: personHeading
-            interactive: false
+        Loader {
+            id: placeholders
+            anchors.fill: parent
+            active: root.shown === PersonModel.State.loading
+            Component.onCompleted: placeholders.setSource("PersonTitles.qml", {page: root, loading: true})
         }
-    }
 
-    Component {
-        id: titles
-
-        PersonTitles {
-            loading: false
-            browse: root.browse
-            person: root.model
-            actions: root.browse.itemActions
-            header: personHeading
-            footer: Item { height: root.bottomInset }
+        Loader {
+            id: titles
+            anchors.fill: parent
+            active: root.shown === PersonModel.State.loaded
+            Component.onCompleted: titles.setSource("PersonTitles.qml", {page: root, loading: false})
         }
     }
 
     Loader {
+        id: panelState
         objectName: "panelState"
         anchors.fill: parent
         active: root.shown === PersonModel.State.empty || root.shown === PersonModel.State.unreachable
-        sourceComponent: RegionScroll {
-            Column {
-                x: root.theme.screenHorizontal
-                width: parent.width - 2 * root.theme.screenHorizontal
-                spacing: root.theme.section
-                bottomPadding: root.bottomInset
-
-                PersonHeader {
-                    width: parent.width
-                    store: root.browse.artwork
-                    model: root.model
-                }
-
-                PhonePanel {
-                    objectName: "personEmptyPanel"
-                    visible: root.shown === PersonModel.State.empty
-                    width: parent.width
-
-                    ZaveloLabel {
-                        objectName: "personEmptyText"
-                        width: parent.width
-                        text: LibraryPageTexts.personEmpty(root.model.name)
-                        font: FontRole.Title
-                    }
-                }
-
-                UnreachablePanel {
-                    objectName: "personUnreachablePanel"
-                    visible: root.shown === PersonModel.State.unreachable
-                    width: parent.width
-                    fillsWidth: true
-                    onRetry: root.model.tryAgain()
-                }
-            }
-        }
+        Component.onCompleted: panelState.setSource("PersonPanel.qml", {page: root})
     }
 }

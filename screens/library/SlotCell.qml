@@ -1,13 +1,12 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
-import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Library
 
 // One position of a library grid: the item's cell once its page is read, a placeholder poster before. Made as
 // its place comes near the screen, it asks the grid for its page; the placeholder turns into the poster in place
-// when the page arrives.
+// when the page arrives. Both come from files of their own, as Qt 6.4's Loader refuses bound components.
 Item {
     id: root
 
@@ -22,29 +21,21 @@ Item {
 
     Component.onCompleted: root.grid.showSlot(root.index)
 
+    // The loader of what is not shown is hidden as well, so that only one of the two names is on show.
     Loader {
-        objectName: root.loaded ? "loadedSlot" : "placeholderSlot"
-        width: root.width
-        sourceComponent: root.loaded ? loadedCell : placeholderCell
-    }
-
-    Component {
         id: loadedCell
-
-        ItemCell {
-            browse: root.browse
-            actions: root.actions
-            item: root.item
-            reservesNote: root.grid.holdsFolders
-            episodeStyle: root.grid.listsFolders
-            inFolders: root.grid.listsFolders
-            onActiveFocusChanged: if (activeFocus) root.focused(root.index)
-        }
+        objectName: "loadedSlot"
+        width: root.width
+        active: root.loaded
+        visible: root.loaded
+        Component.onCompleted: loadedCell.setSource("LoadedSlotCell.qml", {slot: root})
     }
 
-    Component {
-        id: placeholderCell
-
-        PlaceholderPoster {}
+    Loader {
+        objectName: "placeholderSlot"
+        width: root.width
+        active: !root.loaded
+        visible: !root.loaded
+        source: "PlaceholderPoster.qml"
     }
 }

@@ -11,7 +11,7 @@ namespace zavelo
 ///
 /// Every change arrives as a difference (changed rows, rows added or removed at the end), never as a reset: a
 /// reset would drop the grid's cells and its scroll place and make every visible cell appear again.
-class SlotListModel final : public QAbstractListModel
+class SlotListModel : public QAbstractListModel
 {
     Q_OBJECT
 

@@ -27,8 +27,7 @@ Dialog {
 
     onClosed: root.controller.closeHelp()
     onOpened: {
-        scroller.contentY = Math.min(sections.itemAt(root.state.helpIndex).y,
-                                     Math.max(0, scroller.contentHeight - scroller.height))
+        (root.contentItem as SignInHelpTopics).showTopic(root.state.helpIndex)
         doneButton.forceActiveFocus()
     }
 
@@ -70,38 +69,8 @@ Dialog {
         }
     }
 
-    contentItem: Flickable {
-        id: scroller
-        clip: true
-        contentWidth: scroller.width
-        contentHeight: column.implicitHeight + 2 * root.theme.screenHorizontal
-        boundsBehavior: Flickable.StopAtBounds
-
-        ScrollBar.vertical: ScrollBar {
-            policy: ScrollBar.AsNeeded
-        }
-
-        Column {
-            id: column
-            x: root.theme.screenHorizontal
-            y: root.theme.screenHorizontal
-            width: scroller.width - 2 * root.theme.screenHorizontal
-            spacing: root.theme.section
-
-            Repeater {
-                id: sections
-                model: root.state.helpSections
-
-                SignInHelpSectionView {
-                    id: sectionView
-
-                    required property var modelData
-
-                    width: column.width
-                    section: sectionView.modelData
-                    controller: root.controller
-                }
-            }
-        }
+    contentItem: SignInHelpTopics {
+        controller: root.controller
+        theme: root.theme
     }
 }

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -17,6 +17,9 @@ MeasuredLayout {
     readonly property real columnWidth: Math.min(SignInLayout.columnWidth(root.theme), scroller.width)
     readonly property real verticalPadding: SignInLayout.verticalPadding(root.theme, root.welcome,
                                                                          root.ZaveloEnvironment.layout)
+    /// The step on show; none while a new one is being made.
+    readonly property Item currentStep: (welcomeStep.item ?? addressStep.item ?? codeStep.item
+                                         ?? passwordStep.item) as Item
     /// A new notice waits for its step to be laid out before it is scrolled to.
     property bool scrollPending: false
     readonly property real topInset: SignInLayout.topInset(root.theme, root.welcome, scroller.width,
@@ -51,7 +54,7 @@ MeasuredLayout {
         objectName: "signInScroller"
         anchors.fill: parent
         contentWidth: scroller.width
-        contentHeight: root.topInset + stepLoader.height + 2 * root.verticalPadding
+        contentHeight: root.topInset + steps.height + 2 * root.verticalPadding
         boundsBehavior: scroller.contentHeight > scroller.height ? Flickable.DragAndOvershootBounds
                                                                  : Flickable.StopAtBounds
 
@@ -68,50 +71,52 @@ MeasuredLayout {
             }
         }
 
-        Loader {
-            id: stepLoader
+        // The current step, made afresh each time the step changes. Each step is a file of its own, given its
+        // inputs, as Qt 6.4's Loader refuses bound components.
+        Item {
+            id: steps
             objectName: "stepLoader"
             x: (scroller.width - root.columnWidth) / 2 + root.theme.screenHorizontal
             y: root.topInset + root.verticalPadding
             width: root.columnWidth - 2 * root.theme.screenHorizontal
-            height: stepLoader.item ? stepLoader.item.implicitHeight : 0
-            sourceComponent: [welcomeStep, addressStep, codeStep, passwordStep][root.state.step]
+            height: root.currentStep?.implicitHeight ?? 0
+
+            Loader {
+                id: welcomeStep
+                width: steps.width
+                height: steps.height
+                active: root.state.step === SignInScreenState.Step.welcome
+                Component.onCompleted: welcomeStep.setSource("SignInWelcomeStep.qml", {controller: root.controller})
+            }
+
+            Loader {
+                id: addressStep
+                width: steps.width
+                height: steps.height
+                active: root.state.step === SignInScreenState.Step.address
+                Component.onCompleted: addressStep.setSource("SignInAddressStep.qml", root.stepInputs())
+            }
+
+            Loader {
+                id: codeStep
+                width: steps.width
+                height: steps.height
+                active: root.state.step === SignInScreenState.Step.quickConnect
+                Component.onCompleted: codeStep.setSource("SignInCodeStep.qml", root.stepInputs())
+            }
+
+            Loader {
+                id: passwordStep
+                width: steps.width
+                height: steps.height
+                active: root.state.step === SignInScreenState.Step.password
+                Component.onCompleted: passwordStep.setSource("SignInPasswordStep.qml", root.stepInputs())
+            }
         }
     }
 
     SignInHelpDialog {
         controller: root.controller
-    }
-
-    Component {
-        id: welcomeStep
-        SignInWelcomeStep {
-            controller: root.controller
-        }
-    }
-
-    Component {
-        id: addressStep
-        SignInAddressStep {
-            controller: root.controller
-            centred: root.controller.columnCentred
-        }
-    }
-
-    Component {
-        id: codeStep
-        SignInCodeStep {
-            controller: root.controller
-            centred: root.controller.columnCentred
-        }
-    }
-
-    Component {
-        id: passwordStep
-        SignInPasswordStep {
-            controller: root.controller
-            centred: root.controller.columnCentred
-        }
     }
 
     Connections {
@@ -150,8 +155,15 @@ MeasuredLayout {
         }
     }
 
+    // What the steps after the greeting take, as Loader.setSource wants it.
+    function stepInputs() {
+        return {controller: root.controller, centred: Qt.binding(() => root.controller.columnCentred)}
+    }
+
     function scrollToNotice() {
-        const notice = stepLoader.item ? stepLoader.item.noticeItem : null
+        const notice = (addressStep.item as SignInAddressStep)?.noticeItem
+                       ?? (codeStep.item as SignInCodeStep)?.noticeItem
+                       ?? (passwordStep.item as SignInPasswordStep)?.noticeItem
         if (notice)
             scroller.contentY = SignInLayout.centredScroll(notice.mapToItem(scroller.contentItem, 0, 0).y,
                                                            notice.height, scroller.height, scroller.contentHeight)

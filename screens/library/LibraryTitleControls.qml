@@ -1,0 +1,24 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Shell
+import Zavelo.Screens.Library
+
+// A library page's sort and filter control as the window's title row holds it, with the menu that the control
+// opens under itself.
+TitleRowItem {
+    id: root
+
+    required property PhoneLibrary page
+
+    objectName: "libraryControlsTitleItem"
+    kind: TitleRowItem.Kind.libraryControls
+    model: root.page.grid
+    offersFilter: root.page.grid.offersFilter
+    onActivated: control => menu.open(control)
+
+    LibraryControlsMenu {
+        id: menu
+        visible: false
+        model: root.page.grid
+    }
+}
