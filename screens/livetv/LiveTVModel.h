@@ -21,7 +21,9 @@ namespace zavelo
 /// Main thread only. A load applies its answer only while no later load or favourite change started
 /// (`generation`); a saved order read late never overrides the user's choice (`sortSettled`); only the newest
 /// change of a channel's favourite completes or reverts it.
-class LiveTVModel : public AbstractLiveTVModel
+// The base is named in full: Qt 6.4's type registrar finds a base class only by its full name, and QML knows
+// the model for a QObject only through it.
+class LiveTVModel : public zavelo::AbstractLiveTVModel
 {
     Q_OBJECT
     Q_PROPERTY(zavelo::ChannelList *channels READ channelList CONSTANT)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/livetv/AbstractLiveTVModel.h"
 #include "screens/livetv/ChannelList.h"
 #include "screens/livetv/LiveTVModel.h"
 
@@ -9,6 +10,13 @@
 
 namespace zavelo
 {
+
+// The model's base, so that QML takes the model where a QObject is asked for (a title row item's model).
+struct AbstractLiveTVModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zavelo::AbstractLiveTVModel)
+    QML_ANONYMOUS
+};
 
 struct LiveTVModelForeign {
     Q_GADGET
