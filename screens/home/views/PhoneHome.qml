@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
@@ -33,124 +33,67 @@ Rectangle {
         shownOnScreen: root.visible
     }
 
+    // Qt 6.4's Loader makes its item in a context of its own, where a component of this bound file refuses to be
+    // made: each loader below loads a file, given its inputs as it starts.
+
     Loader {
+        id: account
         active: root.sidebarHidden
-        sourceComponent: TitleRowItem {
-            objectName: "accountTitleItem"
-            kind: TitleRowItem.Kind.account
-            accountName: root.userName
-            onTriggered: root.browse.setAccountShown(true)
-        }
+        Component.onCompleted: account.setSource("PhoneHomeAccountItem.qml", {
+            browse: root.browse,
+            accountName: Qt.binding(() => root.userName)
+        })
     }
 
     Loader {
         objectName: "loadingState"
         anchors.fill: parent
         active: homeContent.phase === HomePhase.Phase.loading
-        sourceComponent: TitledPage {
-            title: PhoneHomeTexts.title
-
-            TopRegionCentred {
-                anchors.centerIn: parent
-
-                ZaveloActivity {
-                    objectName: "homeActivity"
-                }
-            }
-        }
+        source: "PhoneHomeLoadingState.qml"
     }
 
     Loader {
+        id: shelves
         objectName: "shelvesState"
         anchors.fill: parent
         active: homeContent.phase === HomePhase.Phase.shelves
-        sourceComponent: PhoneHomeShelves {
-            id: shelves
-            browse: root.browse
+        Component.onCompleted: shelves.setSource("PhoneHomeShelvesState.qml", {
+            page: root,
+            browse: root.browse,
             content: homeContent
-
-            Binding {
-                target: root
-                property: "scrollTop"
-                value: shelves.scrollTop
-                restoreMode: Binding.RestoreNone
-            }
-
-            Binding {
-                target: root
-                property: "titleHeight"
-                value: shelves.titleHeight
-                restoreMode: Binding.RestoreNone
-            }
-        }
+        })
     }
 
     Loader {
+        id: empty
         objectName: "emptyState"
         anchors.fill: parent
         active: homeContent.phase === HomePhase.Phase.empty
-        sourceComponent: TitledPage {
-            title: PhoneHomeTexts.title
-
-            PhoneHomePanelScroll {
-                id: emptyScroll
-                anchors.fill: parent
-                panelWidth: homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, emptyScroll.width)
-                refreshing: root.browse.isRefreshing
-                onRefresh: root.browse.startRefresh(true, true)
-
-                PhoneHomeEmptyPanel {
-                    width: parent.width
-                    libraries: homeContent.libraries
-                    onOpenLibrary: libraryID => root.browse.selectLibrary(libraryID)
-                }
-            }
-        }
+        Component.onCompleted: empty.setSource("PhoneHomeEmptyState.qml", {
+            browse: root.browse,
+            homeContent: homeContent
+        })
     }
 
     Loader {
+        id: noLibraries
         objectName: "noLibrariesState"
         anchors.fill: parent
         active: homeContent.phase === HomePhase.Phase.noLibraries
-        sourceComponent: TitledPage {
-            title: PhoneHomeTexts.title
-
-            PhoneHomePanelScroll {
-                id: noLibrariesScroll
-                anchors.fill: parent
-                panelWidth: homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, noLibrariesScroll.width)
-                refreshing: root.browse.isRefreshing
-                onRefresh: root.browse.startRefresh(true, true)
-
-                PhoneHomeNoLibrariesPanel {
-                    width: parent.width
-                }
-            }
-        }
+        Component.onCompleted: noLibraries.setSource("PhoneHomeNoLibrariesState.qml", {
+            browse: root.browse,
+            homeContent: homeContent
+        })
     }
 
     Loader {
+        id: unreachable
         objectName: "unreachableState"
         anchors.fill: parent
         active: homeContent.phase === HomePhase.Phase.unreachable
-        sourceComponent: TitledPage {
-            title: PhoneHomeTexts.title
-
-            PhoneHomePanelScroll {
-                id: unreachableScroll
-                anchors.fill: parent
-                panelWidth: homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, unreachableScroll.width)
-                refreshing: root.browse.isRefreshing
-                onRefresh: root.browse.startRefresh(true, true)
-
-                UnreachablePanel {
-                    objectName: "unreachablePanel"
-                    x: root.theme.screenHorizontal
-                    width: parent.width - 2 * root.theme.screenHorizontal
-                    fillsWidth: true
-                    onRetry: root.browse.startRefresh(true, true)
-                }
-            }
-        }
+        Component.onCompleted: unreachable.setSource("PhoneHomeUnreachableState.qml", {
+            browse: root.browse,
+            homeContent: homeContent
+        })
     }
 }

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -58,34 +58,15 @@ Item {
                 }
             }
 
+            // Qt 6.4's Loader makes its item in a context of its own, where a component of this bound file refuses
+            // to be made: the hero and the band are files of their own, given their inputs as they start.
             Loader {
+                id: hero
                 objectName: "heroSlot"
                 width: parent.width
                 active: root.hasHero
                 visible: root.hasHero
-
-                sourceComponent: Item {
-                    implicitHeight: hero.implicitHeight
-
-                    ItemHeroCard {
-                        id: hero
-                        objectName: "hero"
-                        x: root.theme.screenHorizontal
-                        width: parent.width - 2 * root.theme.screenHorizontal
-                        height: hero.implicitHeight
-                        store: root.browse.artwork
-                        item: root.content.hero
-                        firstShelf: root.content.firstShelf
-                        onOpen: root.browse.openInShow(root.content.hero)
-                        onPlay: root.browse.startQuickPlay(root.content.hero)
-
-                        ItemContextMenuArea {
-                            actions: root.browse.itemActions
-                            item: root.content.hero
-                            place: ItemMenu.Place.home
-                        }
-                    }
-                }
+                Component.onCompleted: hero.setSource("PhoneHomeHero.qml", {browse: root.browse, content: root.content})
             }
 
             Repeater {
@@ -120,9 +101,7 @@ Item {
                         x: root.theme.screenHorizontal
                         width: page.width - 2 * root.theme.screenHorizontal
                         active: page.band
-                        sourceComponent: WhatsOnPhoneShelf {
-                            browse: root.browse
-                        }
+                        Component.onCompleted: whatsOn.setSource("WhatsOnPhoneShelf.qml", {browse: root.browse})
                     }
                 }
             }

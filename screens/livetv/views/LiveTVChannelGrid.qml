@@ -12,7 +12,7 @@ Item {
 
     required property BrowseModel browse
     required property LiveTVModel model
-    required property Component heading
+    required property bool sortInHeading
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
@@ -24,9 +24,10 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         boundsMovement: Flickable.StopAtBounds
 
-        Loader {
+        LiveTVHeading {
             width: parent.width
-            sourceComponent: root.heading
+            model: root.model
+            sortInHeading: root.sortInHeading
         }
 
         Column {

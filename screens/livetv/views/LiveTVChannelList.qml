@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -13,15 +14,20 @@ Item {
 
     required property BrowseModel browse
     required property LiveTVModel model
-    required property Component heading
+    required property bool sortInHeading
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
+    // Qt 6.4 makes a list's header, footer and section titles in a context of their own, where a component of
+    // this bound file refuses to be made. So the heading and the unreachable row sit in the list's top margin,
+    // the room after the last row is its bottom margin, and the section title is a file of its own.
     ListView {
         id: list
         objectName: "channelList"
         anchors.fill: parent
         clip: true
+        topMargin: top.height
+        bottomMargin: root.theme.section
         boundsBehavior: Flickable.DragOverBounds
         boundsMovement: Flickable.StopAtBounds
         keyNavigationEnabled: true
@@ -31,46 +37,33 @@ Item {
             policy: ScrollBar.AsNeeded
         }
 
-        header: Column {
-            width: ListView.view.width
+        // Placed in the list's content, where a ListView does not put its children, so that it scrolls with the rows.
+        Column {
+            id: top
+            parent: list.contentItem
+            y: -top.height
+            width: list.width
 
-            Loader {
-                width: parent.width
-                sourceComponent: root.heading
+            LiveTVHeading {
+                width: top.width
+                model: root.model
+                sortInHeading: root.sortInHeading
             }
 
             UnreachableRow {
+                id: unreachable
                 objectName: "unreachableRow"
                 visible: root.model.unreachable
                 x: root.theme.screenHorizontal
-                width: parent.width - 2 * root.theme.screenHorizontal
-                height: visible ? implicitHeight + root.theme.actionGap : 0
+                width: top.width - 2 * root.theme.screenHorizontal
+                height: unreachable.visible ? unreachable.implicitHeight + root.theme.actionGap : 0
                 onRetry: root.model.startLoad()
             }
         }
 
         section.property: "isFavorite"
-        section.delegate: Item {
-            id: sectionHeader
-            required property string section
-            width: ListView.view.width
-            implicitHeight: sectionTitle.implicitHeight + root.theme.actionGap + root.theme.itemGap
-
-            Text {
-                id: sectionTitle
-                objectName: "sectionTitle"
-                x: root.theme.screenHorizontal
-                y: root.theme.itemGap
-                width: parent.width - 2 * root.theme.screenHorizontal
-                text: sectionHeader.section === "true" ? LiveTVPageRules.favourites : LiveTVPageRules.allChannels
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)
-                color: root.theme.roleColor(ColorRole.ContentPrimary)
-                Accessible.role: Accessible.Heading
-                Accessible.name: sectionTitle.text
-            }
-        }
+        // The list, its parent, keeps the component.
+        section.delegate: Qt.createComponent("LiveTVSectionTitle.qml", list)
 
         delegate: SwipeActionDelegate {
             id: row
@@ -105,11 +98,6 @@ Item {
                 }
             }
         }
-
-        footer: Item {
-            height: root.theme.section
-        }
-
     }
 
     RefreshAction {

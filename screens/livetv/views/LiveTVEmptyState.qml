@@ -11,7 +11,7 @@ Item {
     id: root
 
     required property LiveTVModel model
-    required property Component heading
+    required property bool sortInHeading
     required property bool unreachable
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
@@ -35,10 +35,11 @@ Item {
             id: body
             width: scroll.width
 
-            Loader {
+            LiveTVHeading {
                 id: top
                 width: parent.width
-                sourceComponent: root.heading
+                model: root.model
+                sortInHeading: root.sortInHeading
             }
 
             LeadingRegion {

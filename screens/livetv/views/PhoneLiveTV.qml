@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
@@ -21,6 +21,7 @@ Rectangle {
                                                          root.model.unreachable, root.ZaveloEnvironment.layout)
     readonly property bool sortShown: LiveTVPageRules.showsSort(root.model.loaded, root.model.channels.count)
     readonly property bool sortInTitleRow: titleSort.item ? (titleSort.item as TitleRowItem).inTitleRow : false
+    readonly property bool sortInHeading: root.sortShown && !root.sortInTitleRow
 
     color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: LiveTVPageRules.title
@@ -31,103 +32,62 @@ Rectangle {
         shown: root.visible
     }
 
-    // In the window the title row holds the sort control, which opens this menu under itself; the page's heading
+    // Qt 6.4's Loader makes its item in a context of its own, where a component of this bound file refuses to be
+    // made: each loader below loads a file, given its inputs as it starts.
+
+    // In the window the title row holds the sort control, which opens its menu under itself; the page's heading
     // then leaves its own control out.
     Loader {
         id: titleSort
         active: root.sortShown
-        sourceComponent: TitleRowItem {
-            objectName: "liveTVSortTitleItem"
-            kind: TitleRowItem.Kind.liveTVSort
-            model: root.model
-            onActivated: control => titleMenu.open(control)
-
-            LiveTVSortMenu {
-                id: titleMenu
-                objectName: "titleSortMenu"
-                visible: false
-                model: root.model
-            }
-        }
-    }
-
-    Component {
-        id: pageHeading
-
-        Item {
-            implicitHeight: title.implicitHeight
-
-            PageTitle {
-                id: title
-                objectName: "liveTVTitle"
-                width: parent.width
-                text: LiveTVPageRules.title
-            }
-
-            LiveTVSortMenu {
-                objectName: "liveTVSort"
-                anchors.right: parent.right
-                anchors.rightMargin: root.theme.screenHorizontal
-                y: root.theme.macRootTitleTop
-                visible: root.sortShown && !root.sortInTitleRow
-                model: root.model
-            }
-        }
+        Component.onCompleted: titleSort.setSource("LiveTVTitleSort.qml", {liveModel: root.model})
     }
 
     Loader {
+        id: loading
         objectName: "loadingState"
         anchors.fill: parent
         active: root.shown === LiveTVPageContent.Loading
-        sourceComponent: Column {
-            Loader {
-                width: parent.width
-                sourceComponent: pageHeading
-            }
-
-            Item {
-                width: parent.width
-                height: Math.max(root.theme.loadingMinHeight, parent.height - y)
-
-                ZaveloActivity {
-                    objectName: "liveTVActivity"
-                    anchors.centerIn: parent
-                }
-            }
-        }
+        Component.onCompleted: loading.setSource("LiveTVLoadingState.qml", {
+            model: root.model,
+            sortInHeading: Qt.binding(() => root.sortInHeading)
+        })
     }
 
     Loader {
+        id: empty
         objectName: "emptyState"
         anchors.fill: parent
         active: root.shown === LiveTVPageContent.NothingHere
                 || root.shown === LiveTVPageContent.Unreachable
-        sourceComponent: LiveTVEmptyState {
-            model: root.model
-            heading: pageHeading
-            unreachable: root.shown === LiveTVPageContent.Unreachable
-        }
+        Component.onCompleted: empty.setSource("LiveTVEmptyState.qml", {
+            model: root.model,
+            sortInHeading: Qt.binding(() => root.sortInHeading),
+            unreachable: Qt.binding(() => root.shown === LiveTVPageContent.Unreachable)
+        })
     }
 
     Loader {
+        id: list
         objectName: "listState"
         anchors.fill: parent
         active: root.shown === LiveTVPageContent.List
-        sourceComponent: LiveTVChannelList {
-            browse: root.browse
-            model: root.model
-            heading: pageHeading
-        }
+        Component.onCompleted: list.setSource("LiveTVChannelList.qml", {
+            browse: root.browse,
+            model: root.model,
+            sortInHeading: Qt.binding(() => root.sortInHeading)
+        })
     }
 
     Loader {
+        id: grid
         objectName: "gridState"
         anchors.fill: parent
         active: root.shown === LiveTVPageContent.Grid
-        sourceComponent: LiveTVChannelGrid {
-            browse: root.browse
-            model: root.model
-            heading: pageHeading
-        }
+        Component.onCompleted: grid.setSource("LiveTVChannelGrid.qml", {
+            browse: root.browse,
+            model: root.model,
+            sortInHeading: Qt.binding(() => root.sortInHeading)
+        })
     }
 }

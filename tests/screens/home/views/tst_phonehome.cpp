@@ -2,11 +2,11 @@
 // the home model's phase, the shelves with the hero, the panels with their buttons, the refreshes the page asks
 // for, the titles its cards open and the account item it adds to the title row while the sidebar is hidden.
 
-#include "shell/TitleRowSlot.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/home/views/PhoneHomeRules.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/home/views/PhoneHomeRules.h"
+#include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
@@ -305,6 +305,28 @@ private Q_SLOTS:
         // The phone preset's section gap is 32 points.
         QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 32.0);
         view.screenshot(u"phonehome"_s, u"shelves-without-hero-narrow"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theShelvesMeasurementsStayWhenThePageLeavesThem()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(420, 860));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *page = view.find(u"phoneHome"_s);
+        QTRY_VERIFY(page->property("titleHeight").toDouble() > 0);
+        const QVariant scrollTop = page->property("scrollTop");
+        const QVariant titleHeight = page->property("titleHeight");
+        QVERIFY(scrollTop.isValid());
+
+        // A reload with nothing to show swaps the shelves for the empty panel; the page keeps their measurements.
+        emptyShelves();
+        QVERIFY(refresh());
+        QCOMPARE(home().phase(), HomePages::Phase::empty);
+        QTRY_VERIFY(view.find(u"emptyPanel"_s));
+        QTRY_VERIFY(!view.find(u"homeScroll"_s));
+        QCOMPARE(page->property("scrollTop"), scrollTop);
+        QCOMPARE(page->property("titleHeight"), titleHeight);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

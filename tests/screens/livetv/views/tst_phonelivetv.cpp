@@ -2,12 +2,12 @@
 // the sections and the favourites moving between them, playing a channel, the sort control in the title row and
 // its menu, and the refresh loop on a manual clock.
 
-#include "shell/TitleRowSlot.h"
 #include "core/async/ManualClock.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/livetv/LiveTVModel.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/TestClient.h"
@@ -297,7 +297,9 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(shown) && view.find(shown)->isVisible());
         QTRY_COMPARE(m_slot->title(liveStack), std::optional(u"Live TV"_s));
+        // Every state names the page at its top.
         QCOMPARE(itemsNamed(root, u"liveTVTitle"_s).size(), 1);
+        QCOMPARE(view.find(u"liveTVTitle"_s)->mapToScene({0, 0}).y(), 0.0);
         QTRY_COMPARE(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value(), sortOffered);
         if (state == u"channels")
             QCOMPARE(sectionTitles(root), QStringList{u"All Channels"_s});
@@ -310,6 +312,43 @@ private Q_SLOTS:
             QTRY_VERIFY(live().channels().size() == 2);
             QTRY_VERIFY(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value());
         }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void channelsFromAnEarlierReadStayUnderTheUnreachableRow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("itemPrefix");
+        QTest::newRow("narrow rows") << narrow << u"channelRow-"_s;
+        QTest::newRow("wide cards") << wide << u"channelCard-"_s;
+    }
+
+    void channelsFromAnEarlierReadStayUnderTheUnreachableRow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, itemPrefix);
+
+        ViewHarness view(size);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(itemPrefix + liveid::newsChannel));
+        QVERIFY(waitForReads(1));
+
+        // A read that fails keeps the channels and shows the row between the heading and the first section.
+        m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+        live().startLoad();
+        QTRY_VERIFY(view.find(u"unreachableRow"_s) && view.find(u"unreachableRow"_s)->isVisible());
+        QQuickItem *row = view.find(u"unreachableRow"_s);
+        QVERIFY(view.find(itemPrefix + liveid::newsChannel));
+        const qreal titleBottom = sceneRect(view.find(u"liveTVTitle"_s)).bottom();
+        QVERIFY(sceneRect(row).top() >= titleBottom);
+        QTRY_VERIFY(sceneRect(row).bottom() <= sceneRect(view.find(itemPrefix + liveid::newsChannel)).top());
+        view.screenshot(u"phonelivetv"_s, u"channels-unreachable-"_s + (size == narrow ? u"narrow"_s : u"wide"_s));
+
+        // Its retry reads again; the row goes once the server answers.
+        m_server->clearOverrides(u"/LiveTv/Channels"_s);
+        view.click(itemsNamed(row, u"retryButton"_s).value(0));
+        QTRY_VERIFY(!row->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
