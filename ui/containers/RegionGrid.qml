@@ -3,16 +3,16 @@ import QtQuick
 import Zavelo.Ui
 
 // A grid of cells inside a region scroll (library grids, folder lists, a person's titles, downloads, channel
-// lists). The caller gives the grid in two forms: `plain`, its ordinary grid, and the parts the grid needs to
-// cut its rows into the regions around a horizontal hinge (`header`, `probe` measuring one row, `cell` for an
-// index, `count` cells in `columns` columns, rows `spacing` apart, `headerGap` under the header). That paged
-// form is not built, so the grid is always its plain form, at the grid's width.
+// lists). The caller gives the grid in two forms: `plain`, its ordinary grid, a child that takes the region
+// grid's width, and the parts the grid needs to cut its rows into the regions around a horizontal hinge
+// (`header`, `probe` measuring one row, `cell` for an index, `count` cells in `columns` columns, rows `spacing`
+// apart, `headerGap` under the header). That paged form is not built, so the grid is always its plain form.
 //
 //     RegionGrid {
 //         width: parent.width
 //         count: model.count
 //         columns: 4
-//         plain: Component { PosterGrid { model: model } }
+//         PosterGrid { width: parent.width; model: model }
 //         cell: Component { PosterCell { required property int index } }
 //     }
 Item {
@@ -26,7 +26,7 @@ Item {
     property bool padsToPage: true
     // The grid follows another paged grid in the same scroll.
     property bool afterGrid: false
-    property Component plain
+    default property alias plain: form.data
     property Component header
     property Component probe
     property Component cell
@@ -34,10 +34,11 @@ Item {
     implicitWidth: form.implicitWidth
     implicitHeight: form.height
 
-    Loader {
+    Item {
         id: form
         objectName: "regionGridPlain"
         width: root.width
-        sourceComponent: root.plain
+        implicitWidth: form.childrenRect.width
+        height: form.childrenRect.height
     }
 }

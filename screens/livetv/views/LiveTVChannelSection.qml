@@ -1,5 +1,4 @@
-// Not bound: the region grid makes its plain form with Qt 6.4's Loader, which makes its item in a context of its
-// own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -19,7 +18,8 @@ RegionGrid {
     count: root.channels.count
     spacing: root.theme.itemGap
     headerGap: root.theme.heading
-    plain: LiveTVSectionBody {
+    LiveTVSectionBody {
+        width: parent.width
         browse: root.browse
         model: root.model
         title: root.title

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 // The live TV page's heading: its large title, with the sort control at its trailing end while

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 // The live TV page until the channels are first read: the heading over the activity indicator, centred in the

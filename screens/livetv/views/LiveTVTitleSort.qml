@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Shell
+import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 // The live TV page's sort control in the window's title row: chosen there, it opens the sort menu under itself.

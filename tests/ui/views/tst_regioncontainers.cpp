@@ -46,15 +46,14 @@ RegionScroll {
             width: parent.width
             count: 6
             columns: 3
-            plain: Component {
-                Grid {
-                    objectName: "plainGrid"
-                    columns: 3
-                    spacing: 16
-                    Repeater {
-                        model: 6
-                        Band { width: 150; height: 100; label: "Cell " + index; required property int index }
-                    }
+            Grid {
+                objectName: "plainGrid"
+                width: parent.width
+                columns: 3
+                spacing: 16
+                Repeater {
+                    model: 6
+                    Band { width: 150; height: 100; label: "Cell " + index; required property int index }
                 }
             }
         }

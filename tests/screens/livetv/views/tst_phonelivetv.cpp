@@ -340,8 +340,8 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"unreachableRow"_s) && view.find(u"unreachableRow"_s)->isVisible());
         QQuickItem *row = view.find(u"unreachableRow"_s);
         QVERIFY(view.find(itemPrefix + liveid::newsChannel));
-        const qreal titleBottom = sceneRect(view.find(u"liveTVTitle"_s)).bottom();
-        QVERIFY(sceneRect(row).top() >= titleBottom);
+        // The list lays the row out at its next polish.
+        QTRY_VERIFY(sceneRect(row).top() >= sceneRect(view.find(u"liveTVTitle"_s)).bottom());
         QTRY_VERIFY(sceneRect(row).bottom() <= sceneRect(view.find(itemPrefix + liveid::newsChannel)).top());
         view.screenshot(u"phonelivetv"_s, u"channels-unreachable-"_s + (size == narrow ? u"narrow"_s : u"wide"_s));
 
