@@ -23,6 +23,13 @@ StackView {
     objectName: "accountNavigation"
     initialItem: root.panel
 
+    Connections {
+        target: root.sheetState
+        function onFollowed(keep, push) {
+            root.follow(keep, push)
+        }
+    }
+
     Component {
         id: pushedPage
 

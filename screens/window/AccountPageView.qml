@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -22,9 +22,9 @@ Rectangle {
     objectName: "accountPage." + root.kind
     color: root.built ? root.theme.canvas : "transparent"
 
-    // The page shown: one loader per kind of page that has a screen.
-    readonly property QtObject page: settingsLoader.item ?? subtitlesLoader.item ?? segmentSkipLoader.item
-                                     ?? librariesLoader.item ?? languageLoader.item ?? aboutLoader.item
+    // The page shown: one slot per kind of page that has a screen.
+    readonly property QtObject page: settingsPage.item ?? subtitlesPage.item ?? segmentSkipPage.item
+                                     ?? librariesPage.item ?? languagePage.item ?? aboutPage.item
 
     AccountSheetBar {
         id: bar
@@ -42,62 +42,68 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
 
-        Loader {
-            id: settingsLoader
+        PageSlot {
+            id: settingsPage
             anchors.fill: parent
             active: root.built && root.kind === "settings"
             sourceComponent: SettingsScreen {
-                settings: root.sheetState.settings
+                anchors.fill: parent
+                settings: root.sheetState.settings as SettingsModel
                 browse: root.sheetState.browse
                 onOpened: (kind, argument) => root.sheetState.push(kind, argument)
             }
         }
 
-        Loader {
-            id: subtitlesLoader
+        PageSlot {
+            id: subtitlesPage
             anchors.fill: parent
             active: root.built && root.kind === "subtitles"
             sourceComponent: SubtitleModePage {
-                settings: root.sheetState.settings
+                anchors.fill: parent
+                settings: root.sheetState.settings as SettingsModel
                 onDone: root.sheetState.pop()
             }
         }
 
-        Loader {
-            id: segmentSkipLoader
+        PageSlot {
+            id: segmentSkipPage
             anchors.fill: parent
             active: root.built && root.kind === "segmentSkip"
             sourceComponent: SegmentSkipPage {
-                settings: root.sheetState.settings
+                anchors.fill: parent
+                settings: root.sheetState.settings as SettingsModel
                 onDone: root.sheetState.pop()
             }
         }
 
-        Loader {
-            id: librariesLoader
+        PageSlot {
+            id: librariesPage
             anchors.fill: parent
             active: root.built && root.kind === "libraries"
             sourceComponent: SettingsLibrariesPage {
+                anchors.fill: parent
                 browse: root.sheetState.browse
             }
         }
 
-        Loader {
-            id: languageLoader
+        PageSlot {
+            id: languagePage
             anchors.fill: parent
             active: root.built && root.kind === "language"
             sourceComponent: LanguagePickerScreen {
-                settings: root.sheetState.settings
+                anchors.fill: parent
+                settings: root.sheetState.settings as SettingsModel
                 slot: root.argument
                 onDone: root.sheetState.pop()
             }
         }
 
-        Loader {
-            id: aboutLoader
+        PageSlot {
+            id: aboutPage
             anchors.fill: parent
             active: root.built && root.kind === "about"
             sourceComponent: AboutPage {
+                anchors.fill: parent
                 document: root.argument
                 onLinkRequested: address => root.sheetState.browse.openLink(address)
             }

@@ -56,11 +56,9 @@ Popup {
     AccountSheetState {
         id: accountState
         browse: root.browse
-        onFollowed: (keep, push) => navigation.follow(keep, push)
     }
 
     contentItem: AccountNavigation {
-        id: navigation
         clip: true
         sheetState: accountState
         panel: AccountRootPage {

@@ -49,21 +49,20 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.5)
     }
 
-    contentItem: Item {
+    contentItem: Column {
         objectName: "offlineAccountSheetContent"
 
         AccountSheetBar {
-            id: bar
             width: parent.width
             showsLockup: true
             onDone: root.sheetState.done()
         }
 
+        // The rest of the sheet, below the bar.
         AccountContent {
             objectName: "accountContent"
-            anchors.top: bar.bottom
-            anchors.bottom: parent.bottom
             width: parent.width
+            height: parent.height - y
             userName: root.userName
             signedIn: WindowTexts.signedIn
             serverName: root.serverName

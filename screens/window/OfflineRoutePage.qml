@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -37,37 +37,40 @@ Item {
             : seasonPage.item ? seasonPage.item.ScreenTitle.title : ""
     }
 
-    Loader {
+    PageSlot {
         id: detailPage
         objectName: "offlineDetailPage"
         anchors.fill: parent
         active: root.page === RoutePages.Page.detail
         sourceComponent: DownloadedDetail {
+            anchors.fill: parent
             downloads: root.downloads
             itemID: root.route.id
         }
     }
 
-    Loader {
+    PageSlot {
         id: showPage
         objectName: "offlineShowPage"
         anchors.fill: parent
         anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedShow
         sourceComponent: DownloadedShowPage {
+            anchors.fill: parent
             downloads: root.downloads
             seriesID: root.route.id
             onPush: route => root.push(route)
         }
     }
 
-    Loader {
+    PageSlot {
         id: seasonPage
         objectName: "offlineSeasonPage"
         anchors.fill: parent
         anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedSeason
         sourceComponent: DownloadedSeasonPage {
+            anchors.fill: parent
             downloads: root.downloads
             browse: null
             seriesID: root.route.id

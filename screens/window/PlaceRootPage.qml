@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -36,19 +36,20 @@ Item {
             : downloadsPage.item ? downloadsPage.item.ScreenTitle.title : ""
     }
 
-    Loader {
+    PageSlot {
         id: homePage
         objectName: "homePage"
         anchors.fill: parent
         active: root.page === PlacePage.Home
         sourceComponent: PhoneHome {
+            anchors.fill: parent
             browse: root.browse
             userName: root.userName
             sidebarHidden: root.sidebarHidden
         }
     }
 
-    Loader {
+    PageSlot {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
@@ -56,28 +57,31 @@ Item {
                                          ? root.browse.gridModelFor(root.destination.library) : null
         active: libraryPage.grid !== null
         sourceComponent: PhoneLibrary {
+            anchors.fill: parent
             browse: root.browse
-            grid: libraryPage.grid
+            grid: libraryPage.grid as LibraryGridModel
         }
     }
 
-    Loader {
+    PageSlot {
         id: liveTVPage
         objectName: "liveTVPage"
         anchors.fill: parent
         active: root.page === PlacePage.LiveTV && root.browse.liveModel !== null
         sourceComponent: PhoneLiveTV {
+            anchors.fill: parent
             browse: root.browse
             model: root.browse.liveModel
         }
     }
 
-    Loader {
+    PageSlot {
         id: downloadsPage
         objectName: "downloadsPage"
         anchors.fill: parent
         active: root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
         sourceComponent: PhoneDownloads {
+            anchors.fill: parent
             browse: root.browse
             downloads: downloadsPlace.downloads
             onPush: route => downloadsPlace.push(route)

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -42,18 +42,19 @@ Item {
             : downloadedSeasonPage.item ? downloadedSeasonPage.item.ScreenTitle.title : ""
     }
 
-    Loader {
+    PageSlot {
         id: detailPage
         objectName: "detailPage"
         anchors.fill: parent
         active: root.page === RoutePages.Page.detail
         sourceComponent: PhoneDetail {
+            anchors.fill: parent
             browse: root.browse
             model: root.browse.detailModelFor(root.route.id)
         }
     }
 
-    Loader {
+    PageSlot {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
@@ -63,12 +64,13 @@ Item {
                                          ? root.browse.childGridModelFor(root.route, root.destination) : null
         active: libraryPage.grid !== null
         sourceComponent: PhoneLibrary {
+            anchors.fill: parent
             browse: root.browse
-            grid: libraryPage.grid
+            grid: libraryPage.grid as LibraryGridModel
         }
     }
 
-    Loader {
+    PageSlot {
         id: personPage
         objectName: "personPage"
         anchors.fill: parent
@@ -77,8 +79,9 @@ Item {
                                            ? root.browse.personModelFor(root.route) : null
         active: personPage.person !== null
         sourceComponent: PhonePerson {
+            anchors.fill: parent
             browse: root.browse
-            model: personPage.person
+            model: personPage.person as PersonModel
         }
     }
 
@@ -87,26 +90,28 @@ Item {
         browse: root.browse
     }
 
-    Loader {
+    PageSlot {
         id: downloadedShowPage
         objectName: "downloadedShowPage"
         anchors.fill: parent
         anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedShow && downloadsPlace.downloads !== null
         sourceComponent: DownloadedShowPage {
+            anchors.fill: parent
             downloads: downloadsPlace.downloads
             seriesID: root.route.id
             onPush: route => downloadsPlace.push(route)
         }
     }
 
-    Loader {
+    PageSlot {
         id: downloadedSeasonPage
         objectName: "downloadedSeasonPage"
         anchors.fill: parent
         anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedSeason && downloadsPlace.downloads !== null
         sourceComponent: DownloadedSeasonPage {
+            anchors.fill: parent
             downloads: downloadsPlace.downloads
             browse: root.browse
             seriesID: root.route.id

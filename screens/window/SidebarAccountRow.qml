@@ -21,36 +21,9 @@ Activated {
     Accessible.name: WindowTexts.account
     Accessible.description: root.name
 
-    contentItem: Row {
-        spacing: root.theme.cardGap
-
-        AccountAvatar {
-            id: avatar
-            anchors.verticalCenter: parent.verticalCenter
-            picture: root.picture
-            hasPicture: root.hasPicture
-            name: root.name
-            size: root.theme.toolbarAvatarSize
-            initialFont: FontRole.Headline
-        }
-
-        Item {
-            width: Math.max(0, root.availableWidth - avatar.width - parent.spacing)
-            height: Math.max(root.theme.minTouchTarget, label.implicitHeight)
-
-            Text {
-                id: label
-                objectName: "sidebarAccountName"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                text: WindowTexts.accountName(root.name)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                wrapMode: Text.Wrap
-                maximumLineCount: root.theme.accountNameLines
-                font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
-                color: root.theme.contentPrimary
-            }
-        }
+    contentItem: SidebarAccountContent {
+        name: root.name
+        picture: root.picture
+        hasPicture: root.hasPicture
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/downloads/views/DownloadListModel.h"
 
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/downloads/views/WideDownloadsRules.h"
 
 namespace zavelo
 {
@@ -42,9 +43,17 @@ void DownloadListModel::setModel(DownloadsModel *model)
     m_model = model;
     m_rows = rowsOf();
     endResetModel();
-    if (m_model)
+    if (m_model) {
         connect(m_model, &DownloadsModel::recordItemsChanged, this, &DownloadListModel::refresh);
+        connect(m_model, &DownloadsModel::recordsChanged, this, &DownloadListModel::footerTextChanged);
+    }
     Q_EMIT modelChanged();
+    Q_EMIT footerTextChanged();
+}
+
+QString DownloadListModel::footerText() const
+{
+    return WideDownloadsRules::footerText(m_model ? m_model->totalByteSize() : 0);
 }
 
 QList<DownloadListModel::Row> DownloadListModel::rowsOf() const

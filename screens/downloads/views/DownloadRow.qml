@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.impl
 import Zavelo.Ui
 import Zavelo.Artwork
 import Zavelo.Screens.Browse
@@ -21,6 +20,15 @@ FocusScope {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property downloadRowLook look: DownloadRows.look(root.record, false)
     readonly property string itemID: DownloadRows.itemID(root.record)
+    /// The title's picture, which the thumbnail shows.
+    readonly property ArtworkImage picture: ArtworkImage {
+        objectName: "rowImage"
+        store: root.downloads.artwork
+        item: DownloadRows.item(root.record)
+        kinds: DownloadRows.kinds(root.downloads, root.record)
+        pictureWidth: 480
+        pinSalt: DownloadRows.pinSalt(root.downloads, root.record)
+    }
 
     implicitWidth: thumbnail.width + textButton.implicitWidth + trailing.implicitWidth + root.theme.itemGap
     implicitHeight: Math.max(thumbnail.height, textButton.implicitHeight, trailing.implicitHeight)
@@ -37,10 +45,11 @@ FocusScope {
         id: thumbnail
         objectName: "rowThumbnail"
         width: root.theme.downloadThumbnailWidth
-        height: artwork.implicitHeight
+        height: thumbnailButton.implicitHeight
         anchors.verticalCenter: parent.verticalCenter
 
         Activated {
+            id: thumbnailButton
             objectName: "thumbnailButton"
             anchors.fill: parent
             focusPolicy: Qt.NoFocus
@@ -49,21 +58,12 @@ FocusScope {
             onActivated: root.open()
 
             contentItem: ArtworkView {
-                id: artwork
                 shape: ArtworkShape.Thumbnail
                 tileWidth: root.theme.downloadThumbnailWidth
                 placeholderSymbol: root.look.placeholderSymbol
-                picture: ArtworkImage {
-                    id: image
-                    objectName: "rowImage"
-                    store: root.downloads.artwork
-                    item: DownloadRows.item(root.record)
-                    kinds: DownloadRows.kinds(root.downloads, root.record)
-                    pictureWidth: 480
-                    pinSalt: DownloadRows.pinSalt(root.downloads, root.record)
-                }
-                hasPicture: image.hasPicture
-                pictureSize: image.pictureSize
+                picture: root.picture
+                hasPicture: root.picture.hasPicture
+                pictureSize: root.picture.pictureSize
             }
         }
 
@@ -88,58 +88,8 @@ FocusScope {
         Accessible.name: root.look.statusLine === "" ? root.look.title : root.look.title + ", " + root.look.statusLine
         onActivated: root.open()
 
-        contentItem: Item {
-            implicitWidth: texts.implicitWidth + root.theme.itemGap + mark.implicitWidth + root.theme.itemGap
-            implicitHeight: Math.max(root.theme.minTouchTarget, texts.implicitHeight)
-
-            Column {
-                id: texts
-                x: root.theme.itemGap
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x - (mark.visible ? mark.width + root.theme.itemGap : 0)
-                spacing: root.theme.lineGap
-
-                ZaveloLabel {
-                    objectName: "rowTitle"
-                    width: parent.width
-                    text: root.look.title
-                    font: FontRole.Headline
-                    lineLimit: root.theme.downloadRowTitleLines
-                }
-
-                ZaveloLabel {
-                    objectName: "rowStatus"
-                    width: parent.width
-                    text: root.look.statusLine
-                    font: root.look.statusFailed ? FontRole.Caption : FontRole.Metadata
-                    color: root.look.statusFailed ? ColorRole.Destructive : ColorRole.ContentSecondary
-                    lineLimit: 1
-                }
-
-                ProgressBar {
-                    objectName: "rowProgress"
-                    width: parent.width
-                    visible: root.look.progress !== undefined
-                    inset: true
-                    fraction: root.look.progress === undefined ? 0 : root.look.progress
-                }
-            }
-
-            IconImage {
-                id: mark
-                objectName: "rowWatched"
-                readonly property real side: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize).pixelSize * 1.2
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.look.watched
-                width: mark.side
-                height: mark.side
-                sourceSize: Qt.size(mark.side, mark.side)
-                source: ZaveloSymbols.symbolSource(ZaveloSymbol.Watched)
-                color: root.theme.roleColor(ColorRole.Watched)
-                Accessible.role: Accessible.Graphic
-                Accessible.name: DownloadScreenTexts.watched
-            }
+        contentItem: DownloadRowText {
+            look: root.look
         }
     }
 

@@ -1,7 +1,7 @@
 #include "screens/downloads/views/DownloadRows.h"
 
-#include "screens/browse/BrowseModel.h"
 #include "artwork/PreferredArtwork.h"
+#include "screens/browse/BrowseModel.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/downloads/views/DownloadMenu.h"
@@ -161,6 +161,11 @@ QString DownloadRows::showLine(const QVariant &show)
 {
     const auto value = show.value<DownloadGrouping::Show>();
     return episodeCountAndSize(value.episodeCount, value.byteSize);
+}
+
+QString DownloadRows::groupName(const QString &title, const QString &line)
+{
+    return title + QStringLiteral(", ") + line;
 }
 
 } // namespace zavelo

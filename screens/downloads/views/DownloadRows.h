@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE static QVariant showItem(const QVariant &show);
     /// The episode count and size.
     Q_INVOKABLE static QString showLine(const QVariant &show);
+    /// A show's or season's row read as one element: its title, then its line.
+    Q_INVOKABLE static QString groupName(const QString &title, const QString &line);
 };
 
 } // namespace zavelo

@@ -15,20 +15,20 @@ Activated {
 
     readonly property bool editing: root.ZaveloEnvironment.downloadsEditing
     readonly property string name: DownloadRows.showName(root.show)
+    readonly property string line: DownloadRows.showLine(root.show)
 
     cornerRadius: root.theme.artworkRadius
-    Accessible.name: row.Accessible.name
+    Accessible.name: DownloadRows.groupName(root.name, root.line)
     onActivated: {
         if (DownloadsEditRules.opensEntries(root.editing))
             root.open()
     }
 
     contentItem: GroupRow {
-        id: row
         store: root.downloads.artwork
         item: DownloadRows.showItem(root.show)
         title: root.name
-        line: DownloadRows.showLine(root.show)
+        line: root.line
     }
 
     RemoveControl {

@@ -25,23 +25,21 @@ Item {
         id: retryButton
         objectName: "retryButton"
         anchors.fill: parent
+        implicitWidth: retryLabel.implicitWidth + 2 * root.theme.lineGap
         visible: root.look.trailing === DownloadTrailingKind.Kind.retry
         cornerRadius: root.theme.artworkRadius
         Accessible.name: DownloadScreenTexts.retry
         onActivated: root.retry()
 
-        contentItem: Item {
-            implicitWidth: retryLabel.implicitWidth + 2 * root.theme.lineGap
-
-            Text {
-                id: retryLabel
-                anchors.centerIn: parent
-                text: DownloadScreenTexts.retry
-                textFormat: Text.PlainText
-                font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
-                color: root.theme.roleColor(ColorRole.Accent)
-                Accessible.ignored: true
-            }
+        // A plain child: a named object inside the content item would keep Qt from making that item late.
+        Text {
+            id: retryLabel
+            anchors.centerIn: parent
+            text: DownloadScreenTexts.retry
+            textFormat: Text.PlainText
+            font: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
+            color: root.theme.roleColor(ColorRole.Accent)
+            Accessible.ignored: true
         }
     }
 

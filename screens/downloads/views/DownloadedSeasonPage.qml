@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's list views make their delegates and footer in a context of their own, where a bound
-// component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -48,44 +47,21 @@ Rectangle {
                 seriesID: root.seriesID
                 season: root.season
             }
-            header: PageTitle {
-                objectName: "pageTitle"
-                width: list.width - list.rightMargin
-                text: episodes.title
-                margin: true
-            }
+            // The heading and the season's removal come from files: Qt 6.4's list views make them in a context of
+            // their own, where a component written here would refuse to be made.
+            header: Qt.createComponent("DownloadedSeasonTitle.qml", list)
+            footer: Qt.createComponent("RemoveSeasonFooter.qml", list)
             delegate: DownloadsListRow {
+                id: row
                 required property string itemID
 
                 width: list.width - list.rightMargin
                 downloads: root.downloads
                 browse: root.browse
-                entryID: itemID
+                entryID: row.itemID
                 isShow: false
                 show: undefined
                 onPush: route => root.push(route)
-            }
-            footer: Item {
-                width: list.width - list.rightMargin
-                height: removeSeason.visible ? removeSeason.height + root.theme.section : 0
-
-                Activated {
-                    id: removeSeason
-                    objectName: "removeSeasonDownloads"
-                    x: root.theme.screenHorizontal
-                    y: root.theme.section
-                    visible: episodes.found
-                    implicitHeight: root.theme.minTouchTarget
-                    cornerRadius: root.theme.artworkRadius
-                    Accessible.name: DownloadScreenTexts.removeSeasonDownloads
-                    onActivated: root.downloads.askToRemoveSeasonOf(root.seriesID, root.season)
-
-                    contentItem: ZaveloLabel {
-                        text: DownloadScreenTexts.removeSeasonDownloads
-                        font: FontRole.Headline
-                        color: ColorRole.Destructive
-                    }
-                }
             }
         }
     }

@@ -25,17 +25,19 @@ SwipeActionDelegate {
     bottomPadding: root.theme.lineGap
     leftPadding: root.theme.screenHorizontal
     rightPadding: root.theme.screenHorizontal
-    Accessible.name: row.Accessible.name
+    Accessible.name: seasonButton.Accessible.name
     onActionTriggered: root.downloads.askToRemoveSeasonOf(root.seriesID, root.number)
 
+    // The button is named, so Qt makes the content with the row rather than late: a content item made late
+    // upsets the row's swipe and height.
     contentItem: Activated {
+        id: seasonButton
         objectName: "seasonButton"
         cornerRadius: root.theme.artworkRadius
-        Accessible.name: row.Accessible.name
+        Accessible.name: DownloadRows.groupName(root.label, root.line)
         onActivated: root.push(DownloadRows.seasonRoute(root.seriesID, root.number))
 
         contentItem: GroupRow {
-            id: row
             store: root.downloads.artwork
             item: root.item
             title: root.label

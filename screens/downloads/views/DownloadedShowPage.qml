@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader and list views make their items in a context of their own, where a bound component
-// refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
@@ -40,12 +39,9 @@ Rectangle {
                 model: root.downloads
                 seriesID: root.seriesID
             }
-            header: PageTitle {
-                objectName: "pageTitle"
-                width: list.width - list.rightMargin
-                text: seasons.showName
-                margin: true
-            }
+            // The heading comes from its file: Qt 6.4's list views make it in a context of its own, where a
+            // component written here would refuse to be made.
+            header: Qt.createComponent("DownloadedShowTitle.qml", list)
             delegate: DownloadedSeasonRow {
                 width: list.width - list.rightMargin
                 downloads: root.downloads

@@ -1,4 +1,4 @@
-// Not bound: Qt 6.4's Loader makes its item in a context of its own, where a bound component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
@@ -33,13 +33,15 @@ TitledPage {
             topPadding: root.wide ? 0 : root.theme.lineGap
             spacing: root.theme.lineGap
 
-            // The column's padding is the banner's inset.
-            Loader {
-                id: notice
-                width: message.width - 2 * root.theme.screenHorizontal
-                height: notice.item ? (notice.item as Item).implicitHeight + root.theme.actionGap - root.theme.lineGap : 0
-                active: root.offline !== null
-                sourceComponent: OfflineNotice {
+            // The column's padding is the banner's inset. A repeater of at most one banner, as Qt 6.4's Loader makes
+            // its item in a context of its own, where a component written here would refuse to be made.
+            Repeater {
+                model: root.offline !== null ? 1 : 0
+
+                OfflineNotice {
+                    id: banner
+                    width: message.width - 2 * root.theme.screenHorizontal
+                    height: banner.implicitHeight + root.theme.actionGap - root.theme.lineGap
                     offline: root.offline
                 }
             }

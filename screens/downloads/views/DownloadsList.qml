@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's list views make their header, footer and sections in a context of their own, where a bound
-// component refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -32,67 +31,17 @@ ListView {
         model: root.downloads
     }
 
-    header: Column {
-        width: root.width - root.rightMargin
-
-        PageTitle {
-            objectName: "pageTitle"
-            width: parent.width
-            text: DownloadScreenTexts.downloadsTitle
-            margin: true
-        }
-
-        Loader {
-            width: parent.width
-            active: root.offline !== null
-            sourceComponent: OfflineNotice {
-                offline: root.offline
-                inset: root.theme.screenHorizontal
-            }
-        }
-    }
-
+    // Header, sections and footer come from files: Qt 6.4's list views make them in a context of their own, where
+    // a component written here would refuse to be made. Each reads what it shows from this list.
+    header: Qt.createComponent("DownloadsListHeader.qml", root)
     section.property: "section"
-    section.delegate: Item {
-        id: sectionSlot
-        required property string section
-
-        width: root.width - root.rightMargin
-        height: sectionHeader.implicitHeight + root.theme.section + root.theme.lineGap
-
-        ZaveloLabel {
-            id: sectionHeader
-            objectName: "sectionHeader"
-            x: root.theme.screenHorizontal
-            y: root.theme.section
-            width: parent.width - 2 * root.theme.screenHorizontal
-            text: sectionSlot.section
-            font: FontRole.Headline
-            color: ColorRole.ContentSecondary
-            Accessible.role: Accessible.Heading
-        }
-    }
+    section.delegate: Qt.createComponent("DownloadsListSection.qml", root)
+    footer: Qt.createComponent("DownloadsListFooter.qml", root)
 
     delegate: DownloadsListRow {
         width: root.width - root.rightMargin
         downloads: root.downloads
         browse: root.browse
         onPush: route => root.push(route)
-    }
-
-    footer: Item {
-        width: root.width - root.rightMargin
-        height: footerText.implicitHeight + root.theme.section
-
-        ZaveloLabel {
-            id: footerText
-            objectName: "downloadsFooter"
-            x: root.theme.screenHorizontal
-            y: root.theme.section
-            width: parent.width - 2 * root.theme.screenHorizontal
-            text: WideDownloadsRules.footerText(root.downloads.totalByteSize)
-            font: FontRole.Caption
-            color: ColorRole.ContentSecondary
-        }
     }
 }

@@ -38,6 +38,8 @@ SwipeActionDelegate {
     Accessible.name: root.isShow ? DownloadRows.showName(root.show) : DownloadRows.look(root.record, false).title
     onActionTriggered: root.remove()
 
+    // Its objects are named, so Qt makes the content with the row rather than late: a content item made late
+    // upsets the row's swipe and height.
     contentItem: Item {
         implicitHeight: entry.implicitHeight
 

@@ -22,7 +22,7 @@ Item {
     implicitHeight: Math.max(root.theme.minTouchTarget, poster.height, texts.implicitHeight)
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: root.title + ", " + root.line
+    Accessible.name: DownloadRows.groupName(root.title, root.line)
 
     ArtworkView {
         id: poster

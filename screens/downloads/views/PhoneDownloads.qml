@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader and list views make their items in a context of their own, where a bound component
-// refuses to be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
@@ -51,15 +50,8 @@ Rectangle {
         }
     }
 
-    // The wide view makes the banner itself, in its own first row.
-    Component {
-        id: bannerComponent
-
-        OfflineNotice {
-            offline: root.offline
-        }
-    }
-
+    // Each state comes from a file of its own: Qt 6.4's Loader makes its item in a context of its own, where a
+    // component written here would refuse to be made.
     DownloadsEditingScope {
         id: editing
         objectName: "editing"
@@ -68,36 +60,28 @@ Rectangle {
         empty: root.empty
 
         Loader {
+            id: emptyState
             objectName: "emptyState"
             anchors.fill: parent
             active: root.empty
-            sourceComponent: DownloadsEmptyState {
-                offline: root.offline
-            }
+            Component.onCompleted: emptyState.setSource("DownloadsEmptyState.qml",
+                                                        {offline: Qt.binding(() => root.offline)})
         }
 
         Loader {
+            id: wideState
             objectName: "wideState"
             anchors.fill: parent
             active: !root.empty && ReadableWidth.isWide(root.layout)
-            sourceComponent: WideDownloads {
-                downloads: root.downloads
-                browse: root.browse
-                offlineNotice: root.offline !== null ? bannerComponent : null
-                onPush: route => root.push(route)
-            }
+            Component.onCompleted: wideState.setSource("PhoneDownloadsWide.qml", {host: root})
         }
 
         Loader {
+            id: listState
             objectName: "listState"
             anchors.fill: parent
             active: !root.empty && !ReadableWidth.isWide(root.layout)
-            sourceComponent: DownloadsList {
-                downloads: root.downloads
-                browse: root.browse
-                offline: root.offline
-                onPush: route => root.push(route)
-            }
+            Component.onCompleted: listState.setSource("PhoneDownloadsList.qml", {host: root})
         }
     }
 

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's list views make their header in a context of their own, where a bound component refuses to
-// be made.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
@@ -37,18 +36,7 @@ ListView {
     ScrollBar.vertical: ScrollBar {}
 
     // The title's height is bound rather than laid out, so the list knows it when it first places its rows and
-    // opens at its top.
-    header: Item {
-        width: root.width
-        height: (root.macTitle !== "" ? title.implicitHeight : 0) + root.topGap
-
-        PageTitle {
-            id: title
-            objectName: "pageTitle"
-            width: root.width
-            visible: root.macTitle !== ""
-            text: root.macTitle
-            margin: true
-        }
-    }
+    // opens at its top. The title comes from its file: Qt 6.4's list views make their header in a context of their
+    // own, where a component written here would refuse to be made.
+    header: Qt.createComponent("WideDownloadsTitle.qml", root)
 }

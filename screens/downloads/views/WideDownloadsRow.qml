@@ -32,11 +32,18 @@ Item {
                   : root.kind === WideDownloadRows.Kind.cells ? line.height + root.theme.itemGap
                   : footer.implicitHeight + root.theme.section
 
-    Loader {
+    // A repeater of at most one banner rather than a loader: the host's banner may come from a bound file, whose
+    // components Qt 6.4's Loader refuses to make.
+    Item {
         id: offline
         width: root.width
-        active: root.kind === WideDownloadRows.Kind.offline
-        sourceComponent: root.offlineNotice
+        implicitHeight: offline.childrenRect.height
+
+        Repeater {
+            model: root.kind === WideDownloadRows.Kind.offline ? 1 : 0
+            delegate: root.offlineNotice
+            onItemAdded: (index, item) => item.width = Qt.binding(() => offline.width)
+        }
     }
 
     DownloadsNotice {

@@ -44,11 +44,6 @@ int WideDownloadsRules::pictureWidth(bool usesWideRowThumbnails)
     return usesWideRowThumbnails ? 640 : 480;
 }
 
-QString WideDownloads::footerText(qint64 totalBytes)
-{
-    return WideDownloadsRules::footerText(totalBytes);
-}
-
 int WideDownloads::pictureWidth(bool usesWideRowThumbnails)
 {
     return WideDownloadsRules::pictureWidth(usesWideRowThumbnails);

@@ -38,7 +38,6 @@ class WideDownloads : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static QString footerText(qint64 totalBytes);
     Q_INVOKABLE static int pictureWidth(bool usesWideRowThumbnails);
 };
 

@@ -1,5 +1,6 @@
 // The narrow downloads list as a list model over the downloads model: a change to one download updates its row
-// alone, a show's row follows its episodes, and entries that come or go make the list again.
+// alone, a show's row follows its episodes, entries that come or go make the list again, and the list's foot
+// follows the space the downloads take.
 
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/downloads/views/DownloadListModel.h"
@@ -131,6 +132,23 @@ private Q_SLOTS:
 
         change({});
         QCOMPARE(m_list->rowCount(), 0);
+    }
+
+    void footFollowsTheSpaceTaken()
+    {
+        QCOMPARE(m_list->footerText(), u"150 bytes used"_s);
+
+        QSignalSpy changed(m_list.get(), &DownloadListModel::footerTextChanged);
+        auto records = library();
+        records[1].byteSize = 1'499'950;
+        change(records);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(m_list->footerText(), u"1.5 MB used"_s);
+
+        changed.clear();
+        change({});
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(m_list->footerText(), u"0 KB used"_s);
     }
 };
 

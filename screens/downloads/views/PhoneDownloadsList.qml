@@ -1,0 +1,15 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Screens.Downloads
+
+// The downloads page's list in a narrow window.
+DownloadsList {
+    id: root
+
+    required property PhoneDownloads host
+
+    downloads: root.host.downloads
+    browse: root.host.browse
+    offline: root.host.offline
+    onPush: route => root.host.push(route)
+}
