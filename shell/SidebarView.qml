@@ -7,8 +7,8 @@ import Zavelo.Shell
 // The window's sidebar: a column of places on the panel colour. It reports itself to the sidebar controller when
 // it is made, shows or hides as its panel says, and dragging its trailing edge closed is the user's own way of
 // hiding it, which the controller reports back to the application. Rows come from the page that owns the
-// places; their fill, glyph and text colours are the controller's fixed ones. The owner may put a header above
-// the rows and a footer at the bottom; the rows scroll between them.
+// places; their fill, glyph and text colours are the controller's fixed ones. The owner may put a header item
+// above the rows and a footer item at the bottom, each at the sidebar's width; the rows scroll between them.
 Item {
     id: root
 
@@ -16,8 +16,8 @@ Item {
     /// A list model with the roles `title`, `symbol` (a symbol name) and `selected`.
     required property var rows
     property real expandedWidth: 240
-    property Component header: null
-    property Component footer: null
+    property Item header: null
+    property Item footer: null
 
     signal rowActivated(int index)
 
@@ -51,22 +51,30 @@ Item {
     }
 
     // Below the toolbar row, which is drawn over the top of the window's content.
-    Loader {
-        id: headerLoader
+    Item {
+        id: headerSlot
         objectName: "sidebarHeader"
         x: root.theme.cardGap
         y: root.theme.minTouchTarget + root.theme.cardGap
         width: root.expandedWidth - 2 * root.theme.cardGap
-        sourceComponent: root.header
+        height: root.header ? root.header.height : 0
+        children: root.header ? [root.header] : []
+    }
+
+    Binding {
+        target: root.header
+        property: "width"
+        value: headerSlot.width
+        when: root.header !== null
     }
 
     ListView {
         id: list
         objectName: "sidebarRows"
         x: root.theme.cardGap
-        y: headerLoader.y + headerLoader.height
+        y: headerSlot.y + headerSlot.height
         width: root.expandedWidth - 2 * root.theme.cardGap
-        height: footerLoader.y - y
+        height: footerSlot.y - y
         clip: true
         model: root.rows
         activeFocusOnTab: true
@@ -87,13 +95,21 @@ Item {
         Keys.onSpacePressed: root.rowActivated(list.currentIndex)
     }
 
-    Loader {
-        id: footerLoader
+    Item {
+        id: footerSlot
         objectName: "sidebarFooter"
         width: root.expandedWidth
+        height: root.footer ? root.footer.height : 0
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: footerLoader.item ? root.theme.cardGap : 0
-        sourceComponent: root.footer
+        anchors.bottomMargin: root.footer ? root.theme.cardGap : 0
+        children: root.footer ? [root.footer] : []
+    }
+
+    Binding {
+        target: root.footer
+        property: "width"
+        value: footerSlot.width
+        when: root.footer !== null
     }
 
     // The trailing edge: dragged far enough to the left, the sidebar closes.

@@ -1,5 +1,5 @@
-// Not bound: the sidebar makes its header and footer with Qt 6.4's Loader, which makes its item in a context of
-// its own, where a bound component refuses to be made.
+// Not bound: a place's stack, removed when its place goes, would keep its bindings until Qt deletes it later, and
+// its pages would read the place's models after they are gone.
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Shell
