@@ -3,6 +3,7 @@
 #include "shell/Destination.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace zavelo
 {
@@ -10,6 +11,7 @@ namespace zavelo
 /// A destination as QML reads and hands it back.
 struct DestinationForm {
     Q_GADGET
+    QML_VALUE_TYPE(destinationForm)
     Q_PROPERTY(Kind kind READ kind)
     Q_PROPERTY(QString library READ library)
 

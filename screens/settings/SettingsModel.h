@@ -17,7 +17,8 @@ namespace zavelo
 ///
 /// Main thread only. Loads and saves are units of work chained one behind the other, each beginning on a later
 /// turn of the event loop and awaiting its predecessor; none is ever cancelled.
-class SettingsModel final : public AbstractSettingsModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class SettingsModel final : public zavelo::AbstractSettingsModel
 {
     Q_OBJECT
 
