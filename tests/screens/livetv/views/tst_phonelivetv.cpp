@@ -317,10 +317,7 @@ private Q_SLOTS:
 
     void channelsFromAnEarlierReadStayUnderTheUnreachableRow_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("itemPrefix");
-        QTest::newRow("narrow rows") << narrow << u"channelRow-"_s;
-        QTest::newRow("wide cards") << wide << u"channelCard-"_s;
+        aFavouriteMovesAtOnceAndBackWhenRefused_data();
     }
 
     void channelsFromAnEarlierReadStayUnderTheUnreachableRow()
