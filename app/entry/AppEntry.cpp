@@ -36,7 +36,8 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
     })
 {
     if (auto *signIn = dynamic_cast<SignInModel *>(m_model->signIn()))
-        m_signInScreen = std::make_unique<SignInScreenController>(signIn, m_model->accountFactory(), m_model->clock());
+        m_signInScreen =
+            std::make_unique<SignInScreenController>(signIn, m_model->session().accountFactory(), m_model->clock());
     if (m_signInScreen)
         connect(m_signInScreen.get(), &SignInScreenController::linkRequested, &m_browser, &InAppBrowser::handleOpenURL);
     // Each signed-in session has a browse model of its own, whose pages ask for links the same way.

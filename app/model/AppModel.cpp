@@ -1,26 +1,34 @@
 #include "app/model/AppModel.h"
 
-#include "platform/downloads/JellyfinDownloadPlanner.h"
-#include "platform/AppBackgroundActivity.h"
-#include "platform/DesktopBackgroundTasks.h"
-#include "platform/stores/DefaultsLocalNetworkAskedStore.h"
-#include "platform/stores/DefaultsSettingsStore.h"
-#include "platform/stores/DeviceIDStorage.h"
+#include "artwork/ArtworkLoader.h"
+#include "core/Instant.h"
 #include "core/ServerAddress.h"
 #include "core/async/SystemClock.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
+#include "platform/AppBackgroundActivity.h"
+#include "platform/DesktopBackgroundTasks.h"
+#include "platform/downloads/JellyfinDownloadPlanner.h"
+#include "platform/stores/DefaultsChannelSortStore.h"
+#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/DefaultsLocalNetworkAskedStore.h"
+#include "platform/stores/DefaultsSeriesTrackStore.h"
+#include "platform/stores/DefaultsSettingsStore.h"
+#include "playback/AudioLease.h"
+#include "playback/reports/PendingClaim.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PersonModel.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "screens/settings/SettingsModel.h"
 #include "screens/signin/SignInModel.h"
+#include "server/JellyfinClient.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 #include <chrono>
 
@@ -81,6 +89,33 @@ Task<> forwardHomeChange(QPointer<AbstractBrowseModel> library)
         co_return;
     const auto change = library->settingsChanged(SettingsChange::home);
     co_await change.join();
+}
+
+Task<HomeSettings> loadedHomeSettings(QPointer<AbstractSettingsModel> settings)
+{
+    if (!settings)
+        co_return HomeSettings{};
+    const auto loading = settings->load();
+    co_await loading.join();
+    co_return settings ? settings->home() : HomeSettings{};
+}
+
+Task<> discardPendingReport(std::shared_ptr<PendingReportStore> store, QString itemID)
+{
+    const auto stored = co_await store->report(std::move(itemID));
+    if (!stored.ok() || !stored.value())
+        co_return;
+    const auto removal = store->remove(*stored.value());
+    co_await removal;
+}
+
+Task<std::optional<PlayOutcome>> playFromBrowse(QPointer<PlaybackCoordinator> player, Item item, PlaybackStartMode mode)
+{
+    if (!player)
+        co_return std::nullopt;
+    const auto request = player->play(item.id, mode);
+    const auto outcome = co_await request.join();
+    co_return outcome;
 }
 
 /// The platform's own pieces wherever the caller gave none.
@@ -146,23 +181,19 @@ AppModelSetup completed(AppModelSetup setup)
 
 AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *parent)
     : QObject(parent)
-    , m_credentials(std::move(credentials))
     , m_setup(completed(std::move(setup)))
     , m_defaults(m_setup.defaults)
-    , m_account(m_defaults)
 {
     if (!m_setup.network)
         m_setup.network = new QNetworkAccessManager(this);
     const auto clock = m_setup.clock;
     m_greeting = std::make_unique<GreetingModel>(clock);
-    m_offlineMessage = offlineErrorMessage(ZaveloError::unreachable());
     m_reachability = std::make_unique<ServerReachability>();
     m_settings = m_setup.screens.settings(std::make_shared<DefaultsSettingsStore>(m_defaults), [self = QPointer(this)] {
         return self ? self->deviceLanguages() : QList<LanguageCode>();
     });
     m_seriesTracks = std::make_shared<DefaultsSeriesTrackStore>(m_defaults);
     m_flights = std::make_unique<AccountFlights>();
-    m_playerClose = std::make_unique<PlayerClose>();
     m_pending = std::make_shared<FilePendingReportStore>(m_setup.pendingDirectory);
     m_audio = m_setup.audioControl ? std::make_unique<PlaybackAudio>(m_setup.audioControl())
                                    : std::make_unique<PlaybackAudio>();
@@ -170,7 +201,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
 
     const auto localNetworkAsked = std::make_shared<DefaultsLocalNetworkAskedStore>(m_defaults);
     // A saved server on the local network was reached before, so the permission was asked for then.
-    if (const auto saved = m_account.serverURL(); saved && !saved->host().isEmpty()) {
+    if (const auto saved = AccountDefaults(m_defaults).serverURL(); saved && !saved->host().isEmpty()) {
         if (ServerAddress::isLocalHost(saved->host(QUrl::FullyEncoded).toLower()))
             localNetworkAsked->setAsked(true);
     }
@@ -192,11 +223,41 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     signIn.systemAsksForLocalNetwork = false;
     m_signIn = m_setup.screens.signIn(std::move(signIn));
 
+    PlaybackCoordinatorSetup player;
+    player.screens = this;
+    player.settings = m_settings.get();
+    player.pending = m_pending;
+    player.pendingClaim = m_pendingClaim.get();
+    player.seriesTracks = m_seriesTracks;
+    player.audio = m_audio.get();
+    player.defaults = m_defaults;
+    player.clock = clock;
+    player.backgroundTasks = m_setup.backgroundTasks;
+    player.makePlayer = m_setup.makePlayer;
+    player.makeLivePlayer = m_setup.makeLivePlayer;
+    m_player = std::make_unique<PlaybackCoordinator>(std::move(player));
+
+    SessionFlowSetup session;
+    session.defaults = m_defaults;
+    session.clock = clock;
+    session.network = m_setup.network;
+    session.probeConnector = m_setup.probeConnector;
+    session.networkPathMonitor = m_setup.networkPathMonitor;
+    session.deviceName = m_setup.deviceName;
+    session.signIn = m_signIn.get();
+    session.reachability = m_reachability.get();
+    session.greeting = m_greeting.get();
+    session.flights = m_flights.get();
+    session.screens = this;
+    session.playback = m_player.get();
+    m_session = std::make_unique<SessionFlow>(std::move(credentials), std::move(session));
+
+    connectParts();
     std::ignore = awaitLoad(m_settings.get());
 
-    m_signIn->setOnSignedIn([self = QPointer(this)](const Session &session) {
-        if (self)
-            self->completeSignIn(session);
+    m_signIn->setOnSignedIn([session = QPointer(m_session.get())](const Session &signedIn) {
+        if (session)
+            session->completeSignIn(signedIn);
     });
     m_settings->setOnChange([self = QPointer(this)](SettingsChange change) {
         if (self)
@@ -217,12 +278,31 @@ AppModel::~AppModel()
     m_downloader.reset();
 }
 
-DeviceIDProvider &AppModel::deviceIDProvider()
+void AppModel::connectParts()
 {
-    if (!m_deviceIDProvider)
-        m_deviceIDProvider.emplace(
-            deviceIDStorage(m_credentials.store(), std::make_shared<AccountDefaults>(m_defaults)));
-    return *m_deviceIDProvider;
+    SessionFlow *session = m_session.get();
+    PlaybackCoordinator *player = m_player.get();
+
+    // Playback follows the session first, so that the views hear of a change once playback knows of it.
+    connect(session, &SessionFlow::sessionChanged, player, &PlaybackCoordinator::followSession);
+    connect(session, &SessionFlow::phaseChanged, player, &PlaybackCoordinator::followPhase);
+    connect(session, &SessionFlow::signingIn, m_pendingClaim.get(), &PendingClaim::markSignIn);
+    connect(player, &PlaybackCoordinator::rejected, session, [session](qint64 rejected) {
+        std::ignore = session->handleUnauthorizedFor(rejected);
+    });
+    connect(session, &SessionFlow::signingOutChanged, this, [this, session] {
+        if (m_library)
+            m_library->setSigningOut(session->signingOut());
+    });
+
+    connect(session, &SessionFlow::phaseChanged, this, &AppModel::phaseChanged);
+    connect(session, &SessionFlow::userNameChanged, this, &AppModel::userNameChanged);
+    connect(session, &SessionFlow::serverNameChanged, this, &AppModel::serverNameChanged);
+    connect(session, &SessionFlow::offlineMessageChanged, this, &AppModel::offlineMessageChanged);
+    connect(session, &SessionFlow::signingOutChanged, this, &AppModel::signingOutChanged);
+    connect(player, &PlaybackCoordinator::playbackChanged, this, &AppModel::playbackChanged);
+    connect(player, &PlaybackCoordinator::livePlaybackChanged, this, &AppModel::livePlaybackChanged);
+    connect(player, &PlaybackCoordinator::liveOriginChanged, this, &AppModel::liveOriginChanged);
 }
 
 QList<LanguageCode> AppModel::deviceLanguages() const
@@ -262,7 +342,59 @@ void AppModel::queueDownloadSettings()
     m_cellularApply = applyDownloadSettings(m_cellularApply, m_settings.get(), m_downloader.get(), m_downloader.get());
 }
 
-// Writers of the observed state.
+void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client)
+{
+    const QPointer<AppModel> self(this);
+    const QPointer<PlaybackCoordinator> player(m_player.get());
+
+    LiveTVModelSetup live;
+    live.liveTV = client;
+    live.channelSort = std::make_shared<DefaultsChannelSortStore>(m_defaults, DefaultsChannelSortStore::liveTVKey);
+    live.now = [] {
+        return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+    };
+    live.clock = m_setup.clock;
+
+    BrowseModelSetup browse;
+    browse.library = client;
+    browse.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(m_defaults);
+    browse.libraryVisibility = std::make_shared<DefaultsLibraryVisibilityStore>(m_defaults);
+    browse.libraryOrder = std::make_shared<DefaultsLibraryOrderStore>(m_defaults,
+                                                                      DefaultsLibraryOrderStore::standardSidebarKey,
+                                                                      DefaultsLibraryOrderStore::standardHomeKey);
+    // Without a live TV model the browse model offers no live TV place and no band on Home.
+    if (m_setup.screens.liveTV)
+        browse.liveTV = m_setup.screens.liveTV(std::move(live));
+    browse.homeSettings = [settings = QPointer<AbstractSettingsModel>(m_settings.get())] {
+        return loadedHomeSettings(settings);
+    };
+    browse.loadArtwork = artworkLoader(*m_setup.network);
+    browse.reachability = m_reachability.get();
+    auto library = m_setup.screens.browse(std::move(browse));
+
+    library->setPlayLive([player](Channel channel, LiveOrigin origin) {
+        if (player)
+            player->playLive(channel, origin);
+    });
+    library->setPlay([player](Item item, PlaybackStartMode mode) {
+        return playFromBrowse(player, std::move(item), mode);
+    });
+    library->setDownloads(m_downloads.get());
+    library->setSettings(m_settings.get());
+    library->setDiscardPendingReport([store = m_pending](QString itemID) {
+        return discardPendingReport(store, std::move(itemID));
+    });
+    library->setOnReachable([player] {
+        if (player)
+            std::ignore = player->flushPending();
+    });
+    library->setOnUnauthorized([self, library = QPointer<AbstractBrowseModel>(library.get())] {
+        // The rejection answers a request of the session this browse model belongs to.
+        if (self && library && self->library() == library)
+            std::ignore = self->m_session->handleUnauthorized();
+    });
+    setLibrary(std::move(library));
+}
 
 void AppModel::setLibrary(std::unique_ptr<AbstractBrowseModel> library)
 {
@@ -274,62 +406,27 @@ void AppModel::setLibrary(std::unique_ptr<AbstractBrowseModel> library)
     old.reset();
 }
 
-void AppModel::setPlayback(std::unique_ptr<PlaybackSession> playback)
+void AppModel::dropSignedInModels()
 {
-    std::shared_ptr<PlaybackSession> shared = std::move(playback);
-    if (m_playback == shared)
+    if (!m_library)
         return;
-    m_playback = std::move(shared);
-    Q_EMIT playbackChanged();
+    // The browse model may be the caller of this teardown, through its rejected-request callback: it goes once that
+    // call has returned. The views over it go in the same way when they hear of the change, and they go first: a
+    // view that outlived its model would read it as null.
+    auto *library = m_library.release();
+    Q_EMIT libraryChanged();
+    library->deleteLater();
 }
 
-void AppModel::setLivePlayback(std::unique_ptr<LiveSession> livePlayback)
+void AppModel::abortRequests()
 {
-    std::shared_ptr<LiveSession> shared = std::move(livePlayback);
-    if (m_livePlayback == shared)
+    if (!m_setup.network)
         return;
-    m_livePlayback = std::move(shared);
-    Q_EMIT livePlaybackChanged();
-}
-
-void AppModel::setLiveOrigin(LiveOrigin origin)
-{
-    if (m_liveOrigin == origin)
-        return;
-    m_liveOrigin = origin;
-    Q_EMIT liveOriginChanged();
-}
-
-void AppModel::setUserName(const QString &name)
-{
-    if (m_userName == name)
-        return;
-    m_userName = name;
-    Q_EMIT userNameChanged();
-}
-
-void AppModel::setServerName(const QString &name)
-{
-    if (m_serverName == name)
-        return;
-    m_serverName = name;
-    Q_EMIT serverNameChanged();
-}
-
-void AppModel::setOfflineMessage(const QString &message)
-{
-    if (m_offlineMessage == message)
-        return;
-    m_offlineMessage = message;
-    Q_EMIT offlineMessageChanged();
-}
-
-void AppModel::setSigningOut(bool signingOut)
-{
-    if (m_signingOut == signingOut)
-        return;
-    m_signingOut = signingOut;
-    Q_EMIT signingOutChanged();
+    // Aborting finishes a reply at once, and a finished reply leaves the manager's children only later.
+    for (auto *reply : m_setup.network->findChildren<QNetworkReply *>()) {
+        if (reply->isRunning())
+            reply->abort();
+    }
 }
 
 } // namespace zavelo

@@ -1,6 +1,7 @@
 #include "app/model/AppModel.h"
 
 #include "app/model/SignInMenuBack.h"
+#include "core/async/Done.h"
 #include "screens/home/AbstractHomeModel.h"
 
 namespace zavelo
@@ -13,7 +14,8 @@ Task<> closeShownPlayer(QPointer<AppModel> model, bool live, quint64 ticket, boo
 {
     if (!model)
         co_return;
-    const auto close = live ? model->closeLivePlayer(ticket, force) : model->closePlayer(ticket, force);
+    PlaybackCoordinator &player = model->player();
+    const auto close = live ? player.closeLivePlayer(ticket, force) : player.closePlayer(ticket, force);
     co_await close.join();
 }
 
@@ -22,31 +24,31 @@ Task<> closeShownPlayer(QPointer<AppModel> model, bool live, quint64 ticket, boo
 WindowChromeState AppModel::windowChromeState() const
 {
     WindowChromeState state;
-    state.signedIn = m_phase == Phase::ready;
-    state.playerUp = m_playback || m_livePlayback;
+    state.signedIn = phase() == Phase::ready;
+    state.playerUp = playback() || livePlayback();
     if (m_library) {
         state.selectedPathCount = m_library->currentPathCount();
         state.homeReloading = m_library->home()->isReloading() || m_library->isRefreshing();
         state.accountShown = m_library->accountShown();
         state.accountPathCount = m_library->accountDepth();
     }
-    state.signInBack = m_phase == Phase::signedOut && SignInMenuBack::applies(m_signIn->step());
-    if (m_phase == Phase::offlineDownloads && m_downloads) {
+    state.signInBack = phase() == Phase::signedOut && SignInMenuBack::applies(m_signIn->step());
+    if (phase() == Phase::offlineDownloads && m_downloads) {
         state.offlinePathCount = m_downloads->pathCount();
         state.offlineAccountShown = m_downloads->offlineAccountShown();
     }
-    state.signInHelpShown = m_phase == Phase::signedOut && m_signIn->help().has_value();
+    state.signInHelpShown = phase() == Phase::signedOut && m_signIn->help().has_value();
     return state;
 }
 
 bool AppModel::canReloadHome() const
 {
-    return m_phase == Phase::ready && !m_playback && !m_livePlayback;
+    return phase() == Phase::ready && !playback() && !livePlayback();
 }
 
 void AppModel::openSettings()
 {
-    if (m_phase == Phase::ready && !m_playback && !m_livePlayback && m_library)
+    if (phase() == Phase::ready && !playback() && !livePlayback() && m_library)
         m_library->openSettings();
 }
 
@@ -56,7 +58,7 @@ void AppModel::goBack()
     if (!state.backEnabled())
         return;
     if (!state.playerUp) {
-        switch (m_phase) {
+        switch (phase()) {
         case Phase::signedOut:
             m_signIn->goBack();
             return;
@@ -76,8 +78,15 @@ void AppModel::goBack()
     }
     if (m_playerMenuClose.close())
         return;
-    const auto &held = m_tickets.held();
-    std::ignore = closeShownPlayer(this, m_livePlayback != nullptr, held ? held->serial : 0, !held);
+    const auto &held = m_player->tickets().held();
+    std::ignore = closeShownPlayer(this, livePlayback() != nullptr, held ? held->serial : 0, !held);
+}
+
+Task<> AppModel::reloadHome()
+{
+    if (phase() != Phase::ready || playback() || livePlayback() || !m_library)
+        return done();
+    return m_library->refreshIfIdle();
 }
 
 } // namespace zavelo

@@ -1,13 +1,13 @@
 #include "app/model/AppModel.h"
 
-#include "platform/downloads/JellyfinDownloadPlanner.h"
-#include "platform/downloads/NetworkPathLoop.h"
-#include "platform/downloads/SystemDevicePathMonitor.h"
-#include "app/model/AppModelTasks.h"
-#include "platform/AppBackgroundActivity.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
+#include "platform/AppBackgroundActivity.h"
+#include "platform/downloads/JellyfinDownloadPlanner.h"
+#include "platform/downloads/NetworkPathLoop.h"
+#include "platform/downloads/SystemDevicePathMonitor.h"
+#include "server/JellyfinClient.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,19 +18,19 @@ namespace zavelo
 namespace
 {
 
-Task<> playDownloadedCopy(QPointer<AppModel> model, DownloadRecord record, PlaybackStartMode mode)
+Task<> playDownloadedCopy(QPointer<PlaybackCoordinator> player, DownloadRecord record, PlaybackStartMode mode)
 {
-    if (!model)
+    if (!player)
         co_return;
-    const auto request = model->playDownloaded(std::move(record), mode);
+    const auto request = player->playDownloaded(std::move(record), mode);
     co_await request.join();
 }
 
-Task<> playOnline(QPointer<AppModel> model, QString itemID, PlaybackStartMode mode)
+Task<> playOnline(QPointer<PlaybackCoordinator> player, QString itemID, PlaybackStartMode mode)
 {
-    if (!model)
+    if (!player)
         co_return;
-    const auto request = model->play(std::move(itemID), mode);
+    const auto request = player->play(std::move(itemID), mode);
     co_await request.join();
 }
 
@@ -52,26 +52,42 @@ QString transferStateFolder(const QString &root)
 
 } // namespace
 
+/// Lets the download engine start what is queued, while the engine lives.
+Task<> pump(QPointer<QObject> engine, DownloadService *service)
+{
+    if (!engine)
+        co_return;
+    const auto pumping = service->pump();
+    co_await pumping.join();
+}
+
 DownloadService *AppModel::downloadService() const
 {
     return m_downloader.get();
 }
 
+void AppModel::pumpDownloads()
+{
+    if (m_downloader)
+        std::ignore = pump(m_downloader.get(), m_downloader.get());
+}
+
 void AppModel::wireDownloads()
 {
-    const QPointer<AppModel> self(this);
+    const QPointer<SessionFlow> session(m_session.get());
+    const QPointer<PlaybackCoordinator> player(m_player.get());
     const QString root = m_setup.downloadsRoot.value_or(DownloadIndex::defaultRoot());
     DownloadIndex index(root);
 
     m_planner = std::make_unique<JellyfinDownloadPlanner>(
-        [self]() -> JellyfinClient * {
-            return self ? self->m_client.get() : nullptr;
+        [session]() -> JellyfinClient * {
+            return session ? session->client().get() : nullptr;
         },
-        [self]() -> std::unique_ptr<JellyfinClient> {
-            return self ? self->makeSavedLoginClient() : nullptr;
+        [session]() -> std::unique_ptr<JellyfinClient> {
+            return session ? session->makeSavedLoginClient() : nullptr;
         },
-        [self] {
-            return self && self->m_signingOut;
+        [session] {
+            return session && session->signingOut();
         });
 
     auto makeMonitor =
@@ -93,14 +109,12 @@ void AppModel::wireDownloads()
 
     m_downloadActivity = std::make_shared<AppBackgroundActivity>(downloadSeasonActivity, m_setup.backgroundTasks);
     m_downloader = std::make_unique<Downloader>(index, *m_transport, *m_planner, m_downloadActivity.get());
-    m_downloader->currentSession = [self] {
-        return self ? self->m_sessionCount : qint64(0);
+    m_downloader->currentSession = [session] {
+        return session ? session->sessionCount() : qint64(0);
     };
-    m_downloader->onUnauthorized = [self] {
-        if (self)
-            std::ignore = tearDownRejected(self, self->m_sessionCount, [](const AppModel &model) {
-                return model.phase() == AppModel::Phase::ready && !model.signingOut();
-            });
+    m_downloader->onUnauthorized = [session] {
+        if (session && session->phase() == SessionFlow::Phase::ready && !session->signingOut())
+            std::ignore = session->handleUnauthorized();
     };
 
     const QPointer<QObject> engine(m_downloader.get());
@@ -116,22 +130,22 @@ void AppModel::wireDownloads()
         std::move(makeMonitor));
 
     auto downloads = m_setup.screens.downloads(m_downloader.get(), m_settings.get());
-    downloads->setPlay([self](DownloadRecord record, PlaybackStartMode mode) {
-        std::ignore = playDownloadedCopy(self, std::move(record), mode);
+    downloads->setPlay([player](DownloadRecord record, PlaybackStartMode mode) {
+        std::ignore = playDownloadedCopy(player, std::move(record), mode);
     });
-    downloads->setPlayOnline([self](QString itemID, PlaybackStartMode mode) {
-        if (self)
-            std::ignore = playOnline(self, std::move(itemID), mode);
+    downloads->setPlayOnline([player](QString itemID, PlaybackStartMode mode) {
+        if (player)
+            std::ignore = playOnline(player, std::move(itemID), mode);
     });
     downloads->setUnsentPosition([store = m_pending](QString itemID) {
         return unsentPosition(store, std::move(itemID));
     });
-    downloads->setSessionGeneration([self] {
-        return self ? self->m_sessionCount : qint64(0);
+    downloads->setSessionGeneration([session] {
+        return session ? session->sessionCount() : qint64(0);
     });
-    downloads->setOnUnauthorized([self] {
-        if (self)
-            std::ignore = tearDownRejected(self, self->m_sessionCount);
+    downloads->setOnUnauthorized([session] {
+        if (session)
+            std::ignore = session->handleUnauthorized();
     });
     m_downloads = std::move(downloads);
     Q_EMIT downloadsChanged();

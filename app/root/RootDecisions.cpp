@@ -3,18 +3,18 @@
 namespace zavelo::Root
 {
 
-Content content(AppModel::Phase phase, bool hasLibrary, bool hasDownloads)
+Content content(SessionFlow::Phase phase, bool hasLibrary, bool hasDownloads)
 {
     switch (phase) {
-    case AppModel::Phase::restoring:
+    case SessionFlow::Phase::restoring:
         return Content::canvas;
-    case AppModel::Phase::signedOut:
+    case SessionFlow::Phase::signedOut:
         return Content::signIn;
-    case AppModel::Phase::offline:
+    case SessionFlow::Phase::offline:
         return Content::offlinePanel;
-    case AppModel::Phase::offlineDownloads:
+    case SessionFlow::Phase::offlineDownloads:
         return hasDownloads ? Content::offlineDownloads : Content::canvas;
-    case AppModel::Phase::ready:
+    case SessionFlow::Phase::ready:
         return hasLibrary ? Content::browse : Content::canvas;
     }
     return Content::canvas;
@@ -27,9 +27,9 @@ Layer layer(bool hasLive, bool hasOnDemand)
     return hasOnDemand ? Layer::onDemand : Layer::none;
 }
 
-bool showsSplash(AppModel::Phase phase, bool splashFinished)
+bool showsSplash(SessionFlow::Phase phase, bool splashFinished)
 {
-    return phase == AppModel::Phase::restoring || !splashFinished;
+    return phase == SessionFlow::Phase::restoring || !splashFinished;
 }
 
 } // namespace zavelo::Root

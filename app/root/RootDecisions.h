@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/AppModel.h"
+#include "app/model/SessionFlow.h"
 
 #include <QObject>
 
@@ -18,10 +18,10 @@ enum class Layer { none, live, onDemand };
 Q_ENUM_NS(Layer)
 
 /// The content of a phase; a phase whose screen model has not landed yet shows only the canvas.
-Content content(AppModel::Phase phase, bool hasLibrary, bool hasDownloads);
+Content content(SessionFlow::Phase phase, bool hasLibrary, bool hasDownloads);
 /// A live session wins over an on-demand one that is still closing.
 Layer layer(bool hasLive, bool hasOnDemand);
 /// The splash stays until its entrance has ended and the phase has left restoring, whichever comes last.
-bool showsSplash(AppModel::Phase phase, bool splashFinished);
+bool showsSplash(SessionFlow::Phase phase, bool splashFinished);
 
 } // namespace zavelo::Root

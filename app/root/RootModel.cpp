@@ -1,5 +1,6 @@
 #include "app/root/RootModel.h"
 
+#include "app/model/AppModel.h"
 #include "app/root/AppDelegate.h"
 #include "screens/browse/texts/OfflineCopy.h"
 #include "screens/settings/AccountFlights.h"
@@ -122,13 +123,13 @@ Task<std::optional<Task<>>> RootModel::restoreIfAlive(QPointer<AppModel> model)
 {
     if (!model)
         co_return std::nullopt;
-    co_return co_await model->restore();
+    co_return co_await model->session().restore();
 }
 
 Task<> RootModel::signOutIfAlive(QPointer<AppModel> model)
 {
     if (model)
-        co_await model->signOut();
+        co_await model->session().signOut();
 }
 
 void RootModel::dismissSignOutPrompt()
@@ -139,7 +140,7 @@ void RootModel::dismissSignOutPrompt()
 void RootModel::activated()
 {
     auto *service = m_model->downloadService();
-    if (m_model->client() && service)
+    if (m_model->session().client() && service)
         std::ignore = service->pump();
 }
 

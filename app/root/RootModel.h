@@ -9,6 +9,7 @@ namespace zavelo
 {
 
 class AppDelegate;
+class AppModel;
 
 /// The root view's decisions over the application model: the content of the phase, the splash gate, the greeting
 /// that blocks the content, the offline panel and its sign-out question, the player layer and the frozen layout,

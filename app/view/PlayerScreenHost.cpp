@@ -24,7 +24,7 @@ Task<NextEpisodeOutcome> nextEpisode(QPointer<AppModel> app)
 {
     if (!app)
         co_return NextEpisodeOutcome::none();
-    co_return co_await app->nextEpisodeOffer();
+    co_return co_await app->player().nextEpisodeOffer();
 }
 
 template<typename Close>
@@ -108,11 +108,11 @@ void PlayerScreenHost::build()
     auto oldLive = std::move(m_liveScreen);
     const QPointer<AppModel> app = m_app;
     const auto ticket = [app]() -> std::optional<PlaybackTicket> {
-        return app ? app->tickets().held() : std::nullopt;
+        return app ? app->player().tickets().held() : std::nullopt;
     };
     const auto unauthorized = [app] {
         if (app)
-            std::ignore = app->handleUnauthorized();
+            std::ignore = app->session().handleUnauthorized();
     };
     if (app && m_kind == int(Root::Layer::live)) {
         LivePlayerScreen::Setup setup;
@@ -121,7 +121,7 @@ void PlayerScreenHost::build()
         setup.onClose = [app](const std::optional<PlaybackTicket> &closing) {
             if (app)
                 closeWith(closing, [&app](quint64 serial, bool force) {
-                    return app->closeLivePlayer(serial, force);
+                    return app->player().closeLivePlayer(serial, force);
                 });
         };
         setup.onUnauthorized = unauthorized;
@@ -143,17 +143,17 @@ void PlayerScreenHost::build()
         };
         setup.onPlayNext = [app](const Item &item) {
             if (app)
-                std::ignore = app->playNext(item);
+                std::ignore = app->player().playNext(item);
         };
         setup.onClose = [app](const std::optional<PlaybackTicket> &closing) {
             if (app)
                 closeWith(closing, [&app](quint64 serial, bool force) {
-                    return app->closePlayer(serial, force);
+                    return app->player().closePlayer(serial, force);
                 });
         };
         setup.onUnauthorized = unauthorized;
         setup.autoplay = [app]() -> std::optional<Duration> {
-            return app ? app->autoplayDelay() : std::nullopt;
+            return app ? app->player().autoplayDelay() : std::nullopt;
         };
         setup.clock = app->clock();
         setup.log = writePipLine;

@@ -40,7 +40,7 @@ bool SignedInRoot::browsing() const
 
 QString SignedInRoot::serverAddress() const
 {
-    return m_app ? m_app->savedServerAddress() : QString();
+    return m_app ? m_app->session().savedServerAddress() : QString();
 }
 
 QString SignedInRoot::version()

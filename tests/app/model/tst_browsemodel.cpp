@@ -33,7 +33,7 @@ private:
         m_fixture->model = std::make_unique<AppModel>(*loaded, std::move(setup));
         if (const auto *engine = dynamic_cast<Downloader *>(m_fixture->model->downloadService()))
             (void)finishes(engine->reconciled());
-        const auto followUp = awaitTask(m_fixture->model->restore());
+        const auto followUp = awaitTask(m_fixture->model->session().restore());
         if (!followUp || m_fixture->model->phase() != AppModel::Phase::ready)
             return nullptr;
         if (*followUp && !finishes(**followUp))

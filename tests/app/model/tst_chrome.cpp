@@ -24,8 +24,8 @@ private:
     AppModel &signedInModel()
     {
         auto &model = m_fixture->build();
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
-        model.setPhase(AppModel::Phase::ready);
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
+        model.session().setPhase(AppModel::Phase::ready);
         return model;
     }
 
@@ -39,7 +39,7 @@ private:
         Channel channel;
         channel.id = liveid::newsChannel;
         channel.name = QStringLiteral("Zavelo News");
-        model.playLive(channel, LiveOrigin::liveTV);
+        model.player().playLive(channel, LiveOrigin::liveTV);
         QVERIFY(model.livePlayback());
     }
 
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_fixture->model && m_fixture->model->livePlayback())
-            QVERIFY(finishes(m_fixture->model->closeLivePlayer(0, true)));
+            QVERIFY(finishes(m_fixture->model->player().closeLivePlayer(0, true)));
         m_fixture.reset();
     }
 
@@ -88,13 +88,13 @@ private Q_SLOTS:
         // Still restoring: none of it counts.
         QCOMPARE(model.windowChromeState(), WindowChromeState{});
 
-        model.setPhase(AppModel::Phase::signedOut);
+        model.session().setPhase(AppModel::Phase::signedOut);
         auto state = model.windowChromeState();
         QVERIFY(state.signInBack);
         QVERIFY(state.signInHelpShown);
         QCOMPARE(state.offlinePathCount, 0);
 
-        model.setPhase(AppModel::Phase::offlineDownloads);
+        model.session().setPhase(AppModel::Phase::offlineDownloads);
         state = model.windowChromeState();
         QVERIFY(!state.signInBack);
         QCOMPARE(state.offlinePathCount, 3);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(bool, help);
         QFETCH(int, backs);
         auto &model = m_fixture->build();
-        model.setPhase(AppModel::Phase::signedOut);
+        model.session().setPhase(AppModel::Phase::signedOut);
         m_fixture->screens.signIn->setStep(step);
         if (help)
             m_fixture->screens.signIn->setHelp(SignInHelpTopic::findingAddress);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         auto &model = m_fixture->build();
         auto &downloads = *m_fixture->screens.downloads;
-        model.setPhase(AppModel::Phase::offlineDownloads);
+        model.session().setPhase(AppModel::Phase::offlineDownloads);
         downloads.setPathCount(2);
         model.goBack();
         QCOMPARE(downloads.pathCount(), 1);
@@ -185,20 +185,20 @@ private Q_SLOTS:
         startLiveChannel(model);
         model.goBack();
         QTRY_VERIFY(!model.livePlayback());
-        QVERIFY(!model.tickets().held());
+        QVERIFY(!model.player().tickets().held());
         // The close runs to its end under its background task.
         QTRY_VERIFY(m_fixture->backgroundTasks->heldTasks().isEmpty());
-        QTRY_COMPARE(model.streamCloses().count(), 0);
+        QTRY_COMPARE(model.player().streamCloses().count(), 0);
     }
 
     void reloadHomeAndSettingsOnlyWhileReadyWithoutAPlayer()
     {
         auto &model = m_fixture->build();
         QVERIFY(!model.canReloadHome());
-        model.setPhase(AppModel::Phase::ready);
+        model.session().setPhase(AppModel::Phase::ready);
         QVERIFY(model.canReloadHome());
 
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
         model.openSettings();
         QCOMPARE(browse().settingsOpened, 1);
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(!model.canReloadHome());
         model.openSettings();
         QCOMPARE(browse().settingsOpened, 1);
-        model.setPhase(AppModel::Phase::offline);
+        model.session().setPhase(AppModel::Phase::offline);
         QVERIFY(!model.canReloadHome());
     }
 };

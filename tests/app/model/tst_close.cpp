@@ -56,12 +56,12 @@ private Q_SLOTS:
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
-        const auto stale = m_model->tickets().last();
+        const auto stale = m_model->player().tickets().last();
         QCOMPARE(played(*m_model, heat), std::optional(PlayOutcome::started));
 
-        QVERIFY(finishes(m_model->closePlayer(stale, force)));
+        QVERIFY(finishes(m_model->player().closePlayer(stale, force)));
         QCOMPARE(m_model->playback() == nullptr, force);
-        QCOMPARE(m_model->tickets().held().has_value(), !force);
+        QCOMPARE(m_model->player().tickets().held().has_value(), !force);
     }
 
     void aCloseTakesThePlayerAwayAtOnceThenStopsAndRefreshes()
@@ -70,21 +70,21 @@ private Q_SLOTS:
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
         const QPointer<PlaybackSession> session = m_model->playback();
-        const auto generation = m_model->generation();
+        const auto generation = m_model->player().generation();
 
-        const auto closing = m_model->closePlayer(m_model->tickets().last(), false);
+        const auto closing = m_model->player().closePlayer(m_model->player().tickets().last(), false);
         QVERIFY(!m_model->playback());
-        QVERIFY(!m_model->tickets().held());
-        QCOMPARE(m_model->generation(), generation + 1);
+        QVERIFY(!m_model->player().tickets().held());
+        QCOMPARE(m_model->player().generation(), generation + 1);
         QCOMPARE(browse().playerIsShowingWrites.last(), false);
         QVERIFY(!session || session->isStopped());
-        QVERIFY(m_fixture->backgroundTasks->heldTasks().contains(AppModel::closeActivity));
+        QVERIFY(m_fixture->backgroundTasks->heldTasks().contains(PlaybackCoordinator::closeActivity));
 
         QVERIFY(finishes(closing));
-        QVERIFY(!m_fixture->backgroundTasks->heldTasks().contains(AppModel::closeActivity));
-        QCOMPARE(m_model->streamCloses().count(), 0);
-        QCOMPARE(m_model->playerCloses().count(), 0);
-        QVERIFY(!m_model->playingItem());
+        QVERIFY(!m_fixture->backgroundTasks->heldTasks().contains(PlaybackCoordinator::closeActivity));
+        QCOMPARE(m_model->player().streamCloses().count(), 0);
+        QCOMPARE(m_model->player().playerCloses().count(), 0);
+        QVERIFY(!m_model->player().playingItem());
         QCOMPARE(browse().refreshesAfterAction, 1);
     }
 
@@ -93,10 +93,10 @@ private Q_SLOTS:
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
-        const auto ticket = m_model->tickets().last();
+        const auto ticket = m_model->player().tickets().last();
 
-        const auto first = m_model->closePlayer(ticket, false);
-        const auto second = m_model->closePlayer(ticket, true);
+        const auto first = m_model->player().closePlayer(ticket, false);
+        const auto second = m_model->player().closePlayer(ticket, true);
         QVERIFY(finishes(first));
         QVERIFY(finishes(second));
         QCOMPARE(browse().refreshesAfterAction, 1);
@@ -135,8 +135,8 @@ private Q_SLOTS:
         Item closing = item;
         closing.userData.position = closedAt;
 
-        m_model->recordDownloadPosition(closing, standingSession(closing).get());
-        const auto record = m_model->downloadedRecord(arrival);
+        m_model->player().recordDownloadPosition(closing, standingSession(closing).get());
+        const auto record = m_model->player().downloadedRecord(arrival);
         QVERIFY(record);
         QCOMPARE(record->item.userData.position, expected);
         QCOMPARE(record->item.userData.played, played);

@@ -27,8 +27,8 @@ private Q_SLOTS:
         QCOMPARE(model.offlineMessage(), QStringLiteral("Can’t reach your Jellyfin server."));
         QVERIFY(!model.library());
         QVERIFY(!model.playback());
-        QVERIFY(!model.client());
-        QCOMPARE(model.sessionCount(), qint64(0));
+        QVERIFY(!model.session().client());
+        QCOMPARE(model.session().sessionCount(), qint64(0));
 
         const auto &screens = m_fixture->screens;
         QVERIFY(screens.signIn && screens.settings && screens.downloads);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         settings->changeHome(settings->home());
         QCOMPARE(m_fixture->screens.browseModelsBuilt, 0);
 
-        const auto client = model.makeClient(m_fixture->server->url(), QStringLiteral("token"));
+        const auto client = model.session().makeClient(m_fixture->server->url(), QStringLiteral("token"));
         model.buildSignedInModels(client);
         auto *browse = m_fixture->screens.browse.data();
         settings->changePlayback(settings->playback());
@@ -123,19 +123,19 @@ private Q_SLOTS:
     {
         auto &model = m_fixture->build();
         QSignalSpy phases(&model, &AppModel::phaseChanged);
-        model.setPhase(AppModel::Phase::offline);
+        model.session().setPhase(AppModel::Phase::offline);
         model.flights()->setSignOutPrompt(OfflineSignOutPrompt{true});
-        model.setPhase(AppModel::Phase::offline);
+        model.session().setPhase(AppModel::Phase::offline);
         QCOMPARE(phases.count(), 1);
         QVERIFY(model.flights()->signOutPrompt());
-        model.setPhase(AppModel::Phase::offlineDownloads);
+        model.session().setPhase(AppModel::Phase::offlineDownloads);
         QVERIFY(model.flights()->signOutPrompt());
         model.flights()->setSignOutPrompt(OfflineSignOutPrompt{true});
         // Leaving the offline phases drops the question, also through a write of the same value.
-        model.setPhase(AppModel::Phase::signedOut);
+        model.session().setPhase(AppModel::Phase::signedOut);
         QVERIFY(!model.flights()->signOutPrompt());
         model.flights()->setSignOutPrompt(OfflineSignOutPrompt{true});
-        model.setPhase(AppModel::Phase::signedOut);
+        model.session().setPhase(AppModel::Phase::signedOut);
         QVERIFY(!model.flights()->signOutPrompt());
         QCOMPARE(phases.count(), 3);
     }

@@ -114,10 +114,10 @@ private Q_SLOTS:
         const auto sessionGeneration = m_fixture->screens.downloads->sessionGeneration;
         QCOMPARE(engine(model).currentSession(), qint64(0));
         QCOMPARE(sessionGeneration(), qint64(0));
-        model.makeClient(m_fixture->server->url(), std::nullopt);
+        model.session().makeClient(m_fixture->server->url(), std::nullopt);
         QCOMPARE(engine(model).currentSession(), qint64(1));
         QCOMPARE(sessionGeneration(), qint64(1));
-        QVERIFY(finishes(model.endSession()));
+        QVERIFY(finishes(model.session().endSession()));
         QCOMPARE(engine(model).currentSession(), qint64(2));
         QCOMPARE(sessionGeneration(), qint64(2));
     }
@@ -127,16 +127,16 @@ private Q_SLOTS:
         AppModel *const ready = signedInModel(*m_fixture);
         QVERIFY(ready);
         auto &model = *ready;
-        model.setPhase(AppModel::Phase::offline);
+        model.session().setPhase(AppModel::Phase::offline);
         engine(model).onUnauthorized();
         QTest::qWait(0);
-        QVERIFY(model.client());
+        QVERIFY(model.session().client());
         QCOMPARE(model.phase(), AppModel::Phase::offline);
 
-        model.setPhase(AppModel::Phase::ready);
+        model.session().setPhase(AppModel::Phase::ready);
         engine(model).onUnauthorized();
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
-        QVERIFY(!model.client());
+        QVERIFY(!model.session().client());
         QCOMPARE(m_fixture->screens.signIn->returns.last().reason, AbstractSignInModel::ReturnReason::rejectedToken);
     }
 
@@ -145,10 +145,10 @@ private Q_SLOTS:
         AppModel *const ready = signedInModel(*m_fixture);
         QVERIFY(ready);
         auto &model = *ready;
-        model.setPhase(AppModel::Phase::offlineDownloads);
+        model.session().setPhase(AppModel::Phase::offlineDownloads);
         m_fixture->screens.downloads->onUnauthorized();
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
-        QVERIFY(!model.client());
+        QVERIFY(!model.session().client());
     }
 
     void aTransferOfTheEarlierRunGoesOnWithTheStoredToken()
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void theBrowseModelDiscardsAStoredPosition()
     {
         auto &model = m_fixture->build();
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
         QVERIFY(
             finishes(model.pending().save({QStringLiteral("movie-1"), QStringLiteral("s"), Duration::seconds(75)})));
         const auto discard = m_fixture->screens.browse->discardPendingReport;

@@ -42,7 +42,8 @@ private:
     AppModel *readyModel()
     {
         AppModel *const model = signedInModel(*m_fixture);
-        m_token = model && model->client() ? model->client()->accessToken().value_or(QString()) : QString();
+        m_token = model && model->session().client() ? model->session().client()->accessToken().value_or(QString())
+                                                     : QString();
         return model;
     }
 
@@ -98,16 +99,16 @@ private Q_SLOTS:
         auto &model = *ready;
         store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
         const auto clock = m_fixture->clock;
-        model.playerCloses().run(QStringLiteral("movie-1"), [clock] {
+        model.player().playerCloses().run(QStringLiteral("movie-1"), [clock] {
             return sleepOn(clock, Duration::seconds(5));
         });
 
-        QVERIFY(finishes(model.flushPendingReports(model.client())));
+        QVERIFY(finishes(model.player().flushPendingReports(model.session().client())));
 
         QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});
         QCOMPARE(stopReports(), 1);
         m_fixture->clock->advance(Duration::seconds(5));
-        QCOMPARE(model.playerCloses().count(), 0);
+        QCOMPARE(model.player().playerCloses().count(), 0);
     }
 
     void aFlushThatSendsNothingRefreshesNothing()
@@ -115,7 +116,7 @@ private Q_SLOTS:
         AppModel *const ready = readyModel();
         QVERIFY(ready);
         auto &model = *ready;
-        QVERIFY(finishes(model.flushPendingReports(model.client())));
+        QVERIFY(finishes(model.player().flushPendingReports(model.session().client())));
         QCOMPARE(stopReports(), 0);
         QCOMPARE(m_fixture->screens.browse->quietRefreshes, 0);
     }
@@ -128,10 +129,10 @@ private Q_SLOTS:
         store(model, {position(QStringLiteral("movie-1"), 60)});
         m_fixture->server->revokeToken(m_token);
 
-        QVERIFY(finishes(model.flushPendingReports(model.client())));
+        QVERIFY(finishes(model.player().flushPendingReports(model.session().client())));
 
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
-        QVERIFY(!model.client());
+        QVERIFY(!model.session().client());
         QVERIFY(!model.library());
         // Nothing the server refused is lost.
         QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});
@@ -144,15 +145,15 @@ private Q_SLOTS:
         auto &model = *ready;
         store(model, {position(QStringLiteral("movie-1"), 60)});
         m_fixture->server->revokeToken(m_token);
-        const auto flush = model.flushPendingReports(model.client());
+        const auto flush = model.player().flushPendingReports(model.session().client());
         // A new sign-in made another client while the old one's reports were on the way.
         const auto fresh =
-            model.makeClient(m_fixture->server->url(), m_fixture->server->issueToken(QStringLiteral("ann")));
+            model.session().makeClient(m_fixture->server->url(), m_fixture->server->issueToken(QStringLiteral("ann")));
 
         QVERIFY(finishes(flush));
 
         QCOMPARE(model.phase(), AppModel::Phase::ready);
-        QCOMPARE(model.client(), fresh);
+        QCOMPARE(model.session().client(), fresh);
         QVERIFY(model.library());
         QCOMPARE(m_fixture->screens.browse->quietRefreshes, 0);
     }
@@ -164,7 +165,7 @@ private Q_SLOTS:
         auto &model = *ready;
         auto onReachable = m_fixture->screens.browse->onReachable;
         store(model, {position(QStringLiteral("movie-1"), 60)});
-        QVERIFY(finishes(model.endSession()));
+        QVERIFY(finishes(model.session().endSession()));
         onReachable();
         QCOMPARE(stopReports(), 0);
         QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});

@@ -36,12 +36,12 @@ private Q_SLOTS:
     {
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_model->playLive(channel(QStringLiteral("1")), LiveOrigin::home);
+        m_model->player().playLive(channel(QStringLiteral("1")), LiveOrigin::home);
 
         QVERIFY(m_model->livePlayback());
         QCOMPARE(m_model->livePlayback()->channel(), channel(QStringLiteral("1")));
         QCOMPARE(m_model->liveOrigin(), LiveOrigin::home);
-        QCOMPARE(m_model->tickets().held(), std::optional(PlaybackTicket{m_model->tickets().last()}));
+        QCOMPARE(m_model->player().tickets().held(), std::optional(PlaybackTicket{m_model->player().tickets().last()}));
         QCOMPARE(browse().playerIsShowingWrites, QList<bool>{true});
     }
 
@@ -49,18 +49,18 @@ private Q_SLOTS:
     {
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_model->playLive(channel(QStringLiteral("1")), LiveOrigin::liveTV);
+        m_model->player().playLive(channel(QStringLiteral("1")), LiveOrigin::liveTV);
         const auto *live = m_model->livePlayback();
-        const auto ticket = m_model->tickets().last();
+        const auto ticket = m_model->player().tickets().last();
 
-        m_model->playLive(channel(QStringLiteral("2")), LiveOrigin::home);
+        m_model->player().playLive(channel(QStringLiteral("2")), LiveOrigin::home);
         QCOMPARE(m_model->livePlayback(), live);
         QCOMPARE(m_model->liveOrigin(), LiveOrigin::liveTV);
-        QCOMPARE(m_model->tickets().last(), ticket);
+        QCOMPARE(m_model->player().tickets().last(), ticket);
 
-        QVERIFY(finishes(m_model->closeLivePlayer(ticket, false)));
+        QVERIFY(finishes(m_model->player().closeLivePlayer(ticket, false)));
         QCOMPARE(played(*m_model, catalogid::arrival), std::optional(PlayOutcome::started));
-        m_model->playLive(channel(QStringLiteral("2")), LiveOrigin::home);
+        m_model->player().playLive(channel(QStringLiteral("2")), LiveOrigin::home);
         QVERIFY(!m_model->livePlayback());
         QCOMPARE(m_model->liveOrigin(), LiveOrigin::liveTV);
     }
@@ -68,9 +68,9 @@ private Q_SLOTS:
     void withoutAServerClientNothingStarts()
     {
         auto &model = m_fixture->build();
-        model.playLive(channel(QStringLiteral("1")), LiveOrigin::liveTV);
+        model.player().playLive(channel(QStringLiteral("1")), LiveOrigin::liveTV);
         QVERIFY(!model.livePlayback());
-        QVERIFY(!model.tickets().held());
+        QVERIFY(!model.player().tickets().held());
     }
 
     void closingGivesTheFocusBackToWhereTheChannelStarted_data()
@@ -85,18 +85,18 @@ private Q_SLOTS:
         QFETCH(LiveOrigin, origin);
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_model->playLive(channel(QStringLiteral("1")), origin);
+        m_model->player().playLive(channel(QStringLiteral("1")), origin);
         const QPointer<LiveSession> live = m_model->livePlayback();
 
-        const auto closing = m_model->closeLivePlayer(m_model->tickets().last(), false);
+        const auto closing = m_model->player().closeLivePlayer(m_model->player().tickets().last(), false);
         QVERIFY(!m_model->livePlayback());
         QVERIFY(!live || live->state() == LiveSession::State::stopped());
-        QVERIFY(m_fixture->backgroundTasks->heldTasks().contains(AppModel::liveCloseActivity));
+        QVERIFY(m_fixture->backgroundTasks->heldTasks().contains(PlaybackCoordinator::liveCloseActivity));
         QVERIFY(finishes(closing));
-        QVERIFY(!m_fixture->backgroundTasks->heldTasks().contains(AppModel::liveCloseActivity));
+        QVERIFY(!m_fixture->backgroundTasks->heldTasks().contains(PlaybackCoordinator::liveCloseActivity));
         QCOMPARE(browse().liveCloses, QList<bool>{origin == LiveOrigin::home});
         QCOMPARE(browse().playerCloses, QList<bool>{origin == LiveOrigin::home});
-        QCOMPARE(m_model->streamCloses().count(), 0);
+        QCOMPARE(m_model->player().streamCloses().count(), 0);
     }
 };
 

@@ -43,8 +43,8 @@ private:
     AppModel &signedInModel()
     {
         auto &model = m_fixture->build();
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
-        model.setPhase(AppModel::Phase::ready);
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
+        model.session().setPhase(AppModel::Phase::ready);
         return model;
     }
 
@@ -53,7 +53,7 @@ private:
         auto &screens = m_fixture->screens;
         switch (change) {
         case Change::phase:
-            return m_fixture->model->setPhase(AppModel::Phase::offline);
+            return m_fixture->model->session().setPhase(AppModel::Phase::offline);
         case Change::browsePath:
             return screens.browse->setCurrentPathCount(1);
         case Change::accountShown:
@@ -130,7 +130,7 @@ private Q_SLOTS:
             return false;
         };
 
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
         QVERIFY(!backEnabled());
         m_fixture->screens.browse->setCurrentPathCount(2);
         QVERIFY(backEnabled());

@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        QCOMPARE(awaitTask(m_model->nextEpisodeOffer()), std::optional(NextEpisodeOutcome::none()));
+        QCOMPARE(awaitTask(m_model->player().nextEpisodeOffer()), std::optional(NextEpisodeOutcome::none()));
         QCOMPARE(episodeRequests(*m_fixture->server), 0);
     }
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, id::s1e2), std::optional(PlayOutcome::started));
 
-        const auto outcome = awaitTask(m_model->nextEpisodeOffer());
+        const auto outcome = awaitTask(m_model->player().nextEpisodeOffer());
         QVERIFY(outcome);
         QCOMPARE(outcome->kind(), NextEpisodeOutcome::Kind::offer);
         const auto &offer = *outcome->offerValue();
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(played(*m_model, id::s1e2), std::optional(PlayOutcome::started));
         m_fixture->server->setDelay(episodesPath(), 500ms);
 
-        const auto offering = m_model->nextEpisodeOffer();
+        const auto offering = m_model->player().nextEpisodeOffer();
         m_fixture->clock->advance(Duration::seconds(10));
         const auto outcome = awaitTask(offering);
         QVERIFY(outcome && outcome->offerValue());
@@ -101,14 +101,14 @@ private Q_SLOTS:
         m_fixture->addDownload(downloadedEpisode(id::s1e3, 1, 3));
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_model->setPhase(AppModel::Phase::offlineDownloads);
-        const auto playing = m_model->downloadedRecord(id::s1e2);
+        m_model->session().setPhase(AppModel::Phase::offlineDownloads);
+        const auto playing = m_model->player().downloadedRecord(id::s1e2);
         QVERIFY(playing);
-        QCOMPARE(awaitTask(m_model->playDownloaded(*playing, PlaybackStartMode::resume)),
+        QCOMPARE(awaitTask(m_model->player().playDownloaded(*playing, PlaybackStartMode::resume)),
                  std::optional(PlayOutcome::started));
         const auto asked = episodeRequests(*m_fixture->server);
 
-        const auto outcome = awaitTask(m_model->nextEpisodeOffer());
+        const auto outcome = awaitTask(m_model->player().nextEpisodeOffer());
         QVERIFY(outcome && outcome->offerValue());
         QCOMPARE(outcome->offerValue()->item.id, id::s1e3);
         QCOMPARE(episodeRequests(*m_fixture->server), asked);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(played(*m_model, id::s1e2), std::optional(PlayOutcome::started));
         m_fixture->server->forceResponse(episodesPath(), 401);
 
-        QCOMPARE(awaitTask(m_model->nextEpisodeOffer()), std::optional(NextEpisodeOutcome::none()));
+        QCOMPARE(awaitTask(m_model->player().nextEpisodeOffer()), std::optional(NextEpisodeOutcome::none()));
         QCOMPARE(m_model->phase(), AppModel::Phase::signedOut);
         QVERIFY(!m_model->playback());
     }
@@ -135,14 +135,14 @@ private Q_SLOTS:
         auto next = m_model->playback()->item();
         next.id = id::s1e3;
 
-        const auto switching = m_model->playNext(next);
+        const auto switching = m_model->player().playNext(next);
         QVERIFY(!old || old->isStopped());
         QCOMPARE(m_model->playback(), old.data());
         QVERIFY(finishes(switching));
         QCOMPARE(m_model->playback()->item().id, id::s1e3);
-        QCOMPARE(m_model->playingItem()->id, id::s1e3);
-        QTRY_COMPARE(m_model->streamCloses().count(), 0);
-        QTRY_COMPARE(m_model->playerCloses().count(), 0);
+        QCOMPARE(m_model->player().playingItem()->id, id::s1e3);
+        QTRY_COMPARE(m_model->player().streamCloses().count(), 0);
+        QTRY_COMPARE(m_model->player().playerCloses().count(), 0);
     }
 
     void playNextThatCannotStartClosesThePlayer()
@@ -152,9 +152,9 @@ private Q_SLOTS:
         QCOMPARE(played(*m_model, id::s1e2), std::optional(PlayOutcome::started));
         m_fixture->server->forceResponse(detailPath(*m_model, id::s1e3), 500);
 
-        QVERIFY(finishes(m_model->playNext(downloadedEpisode(id::s1e3, 1, 3))));
+        QVERIFY(finishes(m_model->player().playNext(downloadedEpisode(id::s1e3, 1, 3))));
         QVERIFY(!m_model->playback());
-        QVERIFY(!m_model->tickets().held());
+        QVERIFY(!m_model->player().tickets().held());
     }
 
     void playNextWithoutAPlayerDoesNothing()
@@ -162,7 +162,7 @@ private Q_SLOTS:
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
         const auto before = m_fixture->server->requests().size();
-        QVERIFY(finishes(m_model->playNext(downloadedEpisode(id::s1e3, 1, 3))));
+        QVERIFY(finishes(m_model->player().playNext(downloadedEpisode(id::s1e3, 1, 3))));
         QVERIFY(!m_model->playback());
         QCOMPARE(m_fixture->server->requests().size(), before);
     }
@@ -173,12 +173,13 @@ private Q_SLOTS:
         m_fixture->addDownload(downloadedEpisode(id::s1e3, 1, 3));
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_model->setPhase(AppModel::Phase::offlineDownloads);
-        QCOMPARE(awaitTask(m_model->playDownloaded(*m_model->downloadedRecord(id::s1e2), PlaybackStartMode::resume)),
+        m_model->session().setPhase(AppModel::Phase::offlineDownloads);
+        QCOMPARE(awaitTask(m_model->player().playDownloaded(*m_model->player().downloadedRecord(id::s1e2),
+                                                            PlaybackStartMode::resume)),
                  std::optional(PlayOutcome::started));
         const auto before = m_fixture->server->requests().size();
 
-        QVERIFY(finishes(m_model->playNext(downloadedEpisode(id::s1e3, 1, 3))));
+        QVERIFY(finishes(m_model->player().playNext(downloadedEpisode(id::s1e3, 1, 3))));
         QCOMPARE(m_model->playback()->item(), downloadedEpisode(id::s1e3, 1, 3));
         QCOMPARE(m_fixture->server->requests().size(), before);
     }

@@ -53,10 +53,11 @@ private Q_SLOTS:
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
         QVERIFY(m_model->playback());
         QCOMPARE(m_model->playback()->item().id, arrival);
-        QCOMPARE(m_model->playingItem()->id, arrival);
-        QCOMPARE(m_model->tickets().held(), std::optional(PlaybackTicket{m_model->tickets().last()}));
+        QCOMPARE(m_model->player().playingItem()->id, arrival);
+        QCOMPARE(m_model->player().tickets().held(), std::optional(PlaybackTicket{m_model->player().tickets().last()}));
         QCOMPARE(browse().playerIsShowingWrites, QList<bool>{true});
-        QCOMPARE(m_model->autoplayDelay(), autoplay ? std::optional(Duration::seconds(10)) : std::optional<Duration>());
+        QCOMPARE(m_model->player().autoplayDelay(),
+                 autoplay ? std::optional(Duration::seconds(10)) : std::optional<Duration>());
     }
 
     void aNewerRequestSupersedesTheOlderOne()
@@ -64,13 +65,13 @@ private Q_SLOTS:
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
         m_fixture->server->setDelay(detailPath(*m_model, arrival), 300ms);
-        const auto first = m_model->play(arrival, PlaybackStartMode::resume);
-        const auto second = m_model->play(heat, PlaybackStartMode::resume);
+        const auto first = m_model->player().play(arrival, PlaybackStartMode::resume);
+        const auto second = m_model->player().play(heat, PlaybackStartMode::resume);
 
         QCOMPARE(awaitTask(second), std::optional(PlayOutcome::started));
         QCOMPARE(awaitTask(first), std::optional(PlayOutcome::superseded));
         QCOMPARE(m_model->playback()->item().id, heat);
-        QCOMPARE(m_model->playingItem()->id, heat);
+        QCOMPARE(m_model->player().playingItem()->id, heat);
     }
 
     void closingThePlayerSupersedesARequestWaitingForDetails()
@@ -79,12 +80,12 @@ private Q_SLOTS:
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, heat), std::optional(PlayOutcome::started));
         m_fixture->server->setDelay(detailPath(*m_model, arrival), 300ms);
-        const auto request = m_model->play(arrival, PlaybackStartMode::resume);
+        const auto request = m_model->player().play(arrival, PlaybackStartMode::resume);
 
-        QVERIFY(finishes(m_model->closePlayer(m_model->tickets().last(), false)));
+        QVERIFY(finishes(m_model->player().closePlayer(m_model->player().tickets().last(), false)));
         QCOMPARE(awaitTask(request), std::optional(PlayOutcome::superseded));
         QVERIFY(!m_model->playback());
-        QVERIFY(!m_model->tickets().held());
+        QVERIFY(!m_model->player().tickets().held());
     }
 
     void failuresEndWithoutAPlayer_data()
@@ -109,7 +110,7 @@ private Q_SLOTS:
 
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::failed));
         QVERIFY(!m_model->playback());
-        QVERIFY(!m_model->tickets().held());
+        QVERIFY(!m_model->player().tickets().held());
         QCOMPARE(browse().notices.size(), noticed ? 1 : 0);
         if (!noticed)
             return;
@@ -125,11 +126,11 @@ private Q_SLOTS:
     {
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_fixture->server->revokeToken(*m_model->client()->accessToken());
+        m_fixture->server->revokeToken(*m_model->session().client()->accessToken());
 
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::failed));
         QCOMPARE(m_model->phase(), AppModel::Phase::signedOut);
-        QVERIFY(!m_model->client());
+        QVERIFY(!m_model->session().client());
         QVERIFY(!m_model->library());
         QCOMPARE(m_fixture->screens.signIn->returns.last().reason, AbstractSignInModel::ReturnReason::rejectedToken);
     }
@@ -138,21 +139,21 @@ private Q_SLOTS:
     {
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_fixture->server->revokeToken(*m_model->client()->accessToken());
+        m_fixture->server->revokeToken(*m_model->session().client()->accessToken());
         m_fixture->server->setDelay(detailPath(*m_model, arrival), 300ms);
-        const auto request = m_model->play(arrival, PlaybackStartMode::resume);
+        const auto request = m_model->player().play(arrival, PlaybackStartMode::resume);
 
         // Signed out and in again while the old request waits for its answer.
-        QVERIFY(finishes(m_model->endSession()));
+        QVERIFY(finishes(m_model->session().endSession()));
         const auto token = m_fixture->server->issueToken(QStringLiteral("ann"));
-        m_model->makeClient(m_fixture->server->url(), token);
-        m_model->buildSignedInModels(m_model->client());
-        m_model->setPhase(AppModel::Phase::ready);
-        const auto current = m_model->client();
+        m_model->session().makeClient(m_fixture->server->url(), token);
+        m_model->buildSignedInModels(m_model->session().client());
+        m_model->session().setPhase(AppModel::Phase::ready);
+        const auto current = m_model->session().client();
 
         QCOMPARE(awaitTask(request), std::optional(PlayOutcome::failed));
         QCOMPARE(m_model->phase(), AppModel::Phase::ready);
-        QCOMPARE(m_model->client(), current);
+        QCOMPARE(m_model->session().client(), current);
         QVERIFY(m_model->library());
         QVERIFY(m_fixture->screens.signIn->returns.isEmpty());
     }
@@ -163,7 +164,7 @@ private Q_SLOTS:
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
         m_fixture->server->setDelay(detailPath(*m_model, arrival), 500ms);
-        const auto request = m_model->play(arrival, PlaybackStartMode::resume);
+        const auto request = m_model->player().play(arrival, PlaybackStartMode::resume);
         QVERIFY(!request.isFinished());
 
         // The deadline passes on the model's clock before the server could answer.
@@ -192,7 +193,7 @@ private Q_SLOTS:
             m_model->pending().save({arrival, arrival + QStringLiteral("-source"), Duration::seconds(1500)})));
 
         QCOMPARE(played(*m_model, arrival, mode), std::optional(PlayOutcome::started));
-        const auto record = m_model->downloadedRecord(arrival);
+        const auto record = m_model->player().downloadedRecord(arrival);
         QVERIFY(record);
         QCOMPARE(record->item.userData.position, std::optional(Duration::seconds(1500)));
         QVERIFY(!record->item.userData.played);
@@ -207,12 +208,12 @@ private Q_SLOTS:
         m_fixture->addDownload(movie(arrival));
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        m_model->setPhase(AppModel::Phase::offlineDownloads);
-        const auto record = m_model->downloadedRecord(arrival);
+        m_model->session().setPhase(AppModel::Phase::offlineDownloads);
+        const auto record = m_model->player().downloadedRecord(arrival);
         QVERIFY(record);
         const auto before = m_fixture->server->requests().size();
 
-        QCOMPARE(awaitTask(m_model->playDownloaded(*record, PlaybackStartMode::resume)),
+        QCOMPARE(awaitTask(m_model->player().playDownloaded(*record, PlaybackStartMode::resume)),
                  std::optional(PlayOutcome::started));
         QCOMPARE(m_model->playback()->item(), movie(arrival));
         QVERIFY(answered(*m_fixture));
@@ -227,7 +228,7 @@ private Q_SLOTS:
         const auto record = m_fixture->addDownload(movie(arrival), DownloadState::queued());
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        QCOMPARE(awaitTask(m_model->playDownloaded(record, PlaybackStartMode::resume)),
+        QCOMPARE(awaitTask(m_model->player().playDownloaded(record, PlaybackStartMode::resume)),
                  std::optional(PlayOutcome::failed));
         QVERIFY(!m_model->playback());
     }
@@ -241,11 +242,11 @@ private Q_SLOTS:
         m_fixture->addDownload(episode);
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        QVERIFY(!m_model->downloadedRecord(episode.id)->segments);
+        QVERIFY(!m_model->player().downloadedRecord(episode.id)->segments);
 
         QCOMPARE(played(*m_model, episode.id), std::optional(PlayOutcome::started));
-        QTRY_VERIFY(m_model->downloadedRecord(episode.id)->segments);
-        QVERIFY(!m_model->downloadedRecord(episode.id)->segments->isEmpty());
+        QTRY_VERIFY(m_model->player().downloadedRecord(episode.id)->segments);
+        QVERIFY(!m_model->player().downloadedRecord(episode.id)->segments->isEmpty());
     }
 
     void aRejectedSegmentFetchOfTheSessionShownTearsItDown()
@@ -257,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
         QTRY_COMPARE(m_model->phase(), AppModel::Phase::signedOut);
         QVERIFY(!m_model->playback());
-        QVERIFY(!m_model->client());
+        QVERIFY(!m_model->session().client());
     }
 
     void aNewTitleStopsTheOneShownAndRegistersItsClose()
@@ -271,9 +272,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->playback()->item().id, arrival);
         QVERIFY(!shown || shown->isStopped());
         QVERIFY(!shown || !shown->player());
-        QTRY_COMPARE(m_model->streamCloses().count(), 0);
-        QTRY_COMPARE(m_model->playerCloses().count(), 0);
-        QCOMPARE(m_model->playingItem()->id, arrival);
+        QTRY_COMPARE(m_model->player().streamCloses().count(), 0);
+        QTRY_COMPARE(m_model->player().playerCloses().count(), 0);
+        QCOMPARE(m_model->player().playingItem()->id, arrival);
     }
 
     void aTitleStopsTheLiveChannelShown()
@@ -283,7 +284,7 @@ private Q_SLOTS:
         Channel channel;
         channel.id = QStringLiteral("channel-1");
         channel.name = QStringLiteral("News");
-        m_model->playLive(channel, LiveOrigin::liveTV);
+        m_model->player().playLive(channel, LiveOrigin::liveTV);
         const QPointer<LiveSession> live = m_model->livePlayback();
         QVERIFY(live);
 
@@ -291,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->livePlayback());
         QVERIFY(!live || live->state() == LiveSession::State::stopped());
         QVERIFY(m_model->playback());
-        QTRY_COMPARE(m_model->streamCloses().count(), 0);
+        QTRY_COMPARE(m_model->player().streamCloses().count(), 0);
     }
 };
 

@@ -23,7 +23,7 @@ using ReturnReason = AbstractSignInModel::ReturnReason;
 /// Runs the restore to its end; gives its follow-up.
 std::optional<std::optional<Task<>>> restore(AppModel &model)
 {
-    return awaitTask(model.restore());
+    return awaitTask(model.session().restore());
 }
 
 } // namespace
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(model.phase(), AppModel::Phase::signedOut);
         QVERIFY(signIn().restarts.isEmpty());
         QVERIFY(signIn().returns.isEmpty());
-        QVERIFY(!model.client());
+        QVERIFY(!model.session().client());
     }
 
     void withoutATokenReturnsToTheSavedServerAndChecksItAgain()
@@ -79,8 +79,8 @@ private Q_SLOTS:
         // The check's account service is a fresh client of the saved server.
         const auto account = signIn().savedServerChecks[0](m_fixture->server->url());
         QVERIFY(account);
-        QCOMPARE(model.client()->serverURL(), m_fixture->server->url());
-        QVERIFY(!model.client()->accessToken());
+        QCOMPARE(model.session().client()->serverURL(), m_fixture->server->url());
+        QVERIFY(!model.session().client()->accessToken());
     }
 
     void aTokenInTheSecretServiceRestoresTheSignedInSession()
@@ -98,10 +98,10 @@ private Q_SLOTS:
         QCOMPARE(phases.count(), 1);
         QCOMPARE(model.userName(), QStringLiteral("ann"));
         QCOMPARE(model.serverName(), QStringLiteral("Zavelo Test Server"));
-        QVERIFY(model.client());
-        QCOMPARE(model.client()->accessToken(), std::optional(token));
-        QCOMPARE(model.serverURL(), std::optional(m_fixture->server->url()));
-        QCOMPARE(model.sessionCount(), qint64(1));
+        QVERIFY(model.session().client());
+        QCOMPARE(model.session().client()->accessToken(), std::optional(token));
+        QCOMPARE(model.session().serverURL(), std::optional(m_fixture->server->url()));
+        QCOMPARE(model.session().sessionCount(), qint64(1));
         QVERIFY(model.library());
         QCOMPARE(model.library(), m_fixture->screens.browse.data());
         QVERIFY(!model.downloads()->offline());
@@ -125,10 +125,10 @@ private Q_SLOTS:
         QVERIFY(restore(model));
         auto *browse = m_fixture->screens.browse.data();
         QVERIFY(browse);
-        QCOMPARE(browse->setup.library.get(), static_cast<MediaLibrary *>(model.client().get()));
+        QCOMPARE(browse->setup.library.get(), static_cast<MediaLibrary *>(model.session().client().get()));
         QCOMPARE(browse->setup.reachability, model.reachability());
         QVERIFY(browse->setup.liveTV);
-        QCOMPARE(m_fixture->screens.liveTV->setup.liveTV.get(), static_cast<LiveTV *>(model.client().get()));
+        QCOMPARE(m_fixture->screens.liveTV->setup.liveTV.get(), static_cast<LiveTV *>(model.session().client().get()));
         QVERIFY(browse->play && browse->playLive && browse->discardPendingReport && browse->onReachable
                 && browse->onUnauthorized);
         QCOMPARE(browse->downloads.data(), model.downloads());
@@ -150,7 +150,7 @@ private Q_SLOTS:
         const auto followUp = restore(model);
         QVERIFY(followUp && !*followUp);
         QCOMPARE(model.phase(), AppModel::Phase::signedOut);
-        QVERIFY(!model.client());
+        QVERIFY(!model.session().client());
         QVERIFY(!m_fixture->credentials->readToken());
         QCOMPARE(m_fixture->keyringToken(), std::nullopt);
         QCOMPARE(signIn().returns.size(), 1);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(model.downloads()->offline(), phase == AppModel::Phase::offlineDownloads);
         // "Try Again" runs with the same token: nothing was deleted.
         QCOMPARE(m_fixture->credentials->readToken(), std::optional(token));
-        QVERIFY(model.client());
+        QVERIFY(model.session().client());
     }
 
     void anAnswerForAReplacedClientChangesNothing()
@@ -200,9 +200,9 @@ private Q_SLOTS:
         m_fixture->saveAccount();
         m_fixture->storeSignedInToken();
         auto &model = m_fixture->build();
-        const auto restoring = model.restore();
+        const auto restoring = model.session().restore();
         // A sign-in attempt made another client while the libraries were on the way.
-        model.makeClient(m_fixture->server->url(), std::nullopt);
+        model.session().makeClient(m_fixture->server->url(), std::nullopt);
         const auto followUp = awaitTask(restoring);
         QVERIFY(followUp && !*followUp);
         QCOMPARE(model.phase(), AppModel::Phase::restoring);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         auto &model = m_fixture->build();
         QSignalSpy phase(&model, &AppModel::phaseChanged);
         QSignalSpy message(&model, &AppModel::offlineMessageChanged);
-        const auto restoring = model.restore();
+        const auto restoring = model.session().restore();
         // The window went away while the libraries were on the way: the cut request must not read as offline.
         restoring.cancel();
         const auto followUp = awaitTask(restoring);
@@ -236,7 +236,7 @@ private Q_SLOTS:
             model.pending().save({QStringLiteral("movie-1"), QStringLiteral("src-1"), Duration::seconds(90)})));
         const QPointer<AppModel> self(&model);
         const auto guarded = model.flights()->runRestore([self]() {
-            return self->restore();
+            return self->session().restore();
         });
         QVERIFY(model.flights()->isRestoring());
         QCOMPARE(awaitTask(guarded), std::optional(true));
@@ -260,15 +260,15 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->screens.browse->avatarWrites, 1);
         const auto earlier = m_fixture->screens.browse->onUnauthorized;
         // The session ends and a new one begins with its own browse model.
-        QVERIFY(finishes(model.endSession()));
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), QStringLiteral("new-token")));
-        model.setPhase(AppModel::Phase::ready);
+        QVERIFY(finishes(model.session().endSession()));
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), QStringLiteral("new-token")));
+        model.session().setPhase(AppModel::Phase::ready);
 
         earlier();
         QTest::qWait(0);
 
         QCOMPARE(model.phase(), AppModel::Phase::ready);
-        QVERIFY(model.client());
+        QVERIFY(model.session().client());
         QVERIFY(model.library());
         // The current browse model's own notice still ends the session.
         m_fixture->screens.browse->onUnauthorized();
@@ -280,10 +280,10 @@ private Q_SLOTS:
         m_fixture->saveAccount();
         const auto token = m_fixture->storeSignedInToken(QStringLiteral("face"));
         auto &model = m_fixture->build();
-        const auto client = model.makeClient(m_fixture->server->url(), token);
+        const auto client = model.session().makeClient(m_fixture->server->url(), token);
         model.buildSignedInModels(client);
-        const auto refresh = model.refreshAvatar(client);
-        model.makeClient(m_fixture->server->url(), token);
+        const auto refresh = model.session().refreshAvatar(client);
+        model.session().makeClient(m_fixture->server->url(), token);
         QVERIFY(finishes(refresh));
         QCOMPARE(m_fixture->screens.browse->avatarWrites, 0);
     }
@@ -292,11 +292,11 @@ private Q_SLOTS:
     {
         auto &model = m_fixture->build();
         const auto before = model.reachability()->session();
-        const auto first = model.makeClient(m_fixture->server->url(), QStringLiteral("t1"));
-        const auto second = model.makeClient(m_fixture->server->url(), std::nullopt);
-        QCOMPARE(model.client(), second);
+        const auto first = model.session().makeClient(m_fixture->server->url(), QStringLiteral("t1"));
+        const auto second = model.session().makeClient(m_fixture->server->url(), std::nullopt);
+        QCOMPARE(model.session().client(), second);
         QVERIFY(first != second);
-        QCOMPARE(model.sessionCount(), qint64(2));
+        QCOMPARE(model.session().sessionCount(), qint64(2));
         QCOMPARE(model.reachability()->session(), before + 2);
         QCOMPARE(second->deviceName(), QStringLiteral("test-desk"));
     }
@@ -304,17 +304,17 @@ private Q_SLOTS:
     void aSavedLoginClientLeavesTheModelAlone()
     {
         auto &model = m_fixture->build();
-        QVERIFY(!model.makeSavedLoginClient());
+        QVERIFY(!model.session().makeSavedLoginClient());
         m_fixture->saveAccount();
-        QVERIFY(!model.makeSavedLoginClient());
+        QVERIFY(!model.session().makeSavedLoginClient());
         m_fixture->credentials->saveToken(QStringLiteral("stored"));
-        const auto client = model.makeSavedLoginClient();
+        const auto client = model.session().makeSavedLoginClient();
         QVERIFY(client);
         QCOMPARE(client->accessToken(), std::optional(QStringLiteral("stored")));
         QCOMPARE(client->serverURL(), m_fixture->server->url());
-        QVERIFY(!model.client());
-        QVERIFY(!model.serverURL());
-        QCOMPARE(model.sessionCount(), qint64(0));
+        QVERIFY(!model.session().client());
+        QVERIFY(!model.session().serverURL());
+        QCOMPARE(model.session().sessionCount(), qint64(0));
     }
 
     void savedServerAddressIsHostAndPort_data()
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         if (saved)
             m_fixture->defaults->set(QStringLiteral("serverURL"), *saved);
-        QCOMPARE(m_fixture->build().savedServerAddress(), address);
+        QCOMPARE(m_fixture->build().session().savedServerAddress(), address);
     }
 };
 

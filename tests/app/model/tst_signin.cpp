@@ -1,6 +1,7 @@
 // Sign-in completion and the claim on stored positions, against the fake server: the account is kept, the
 // signed-in models are built, and positions of another account are never sent with this one's token.
 
+#include "playback/reports/PendingClaim.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
@@ -35,7 +36,7 @@ private:
     std::optional<Session> signInThroughTheFactory(AppModel &model)
     {
         m_fixture->server->addUser({QStringLiteral("ann"), QStringLiteral("secret"), QString(), std::nullopt});
-        const auto account = model.accountFactory()(m_fixture->server->url());
+        const auto account = model.session().accountFactory()(m_fixture->server->url());
         const auto session = awaitTask(account->signIn(QStringLiteral("ann"), QStringLiteral("secret")));
         if (!session || !session->ok())
             return std::nullopt;
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_fixture->server->playbackReports().size(), 1);
         QCOMPARE(m_fixture->server->playbackReports()[0].endpoint, QStringLiteral("/Sessions/Playing/Stopped"));
         QTRY_VERIFY(stored(model).isEmpty());
-        QCOMPARE(m_fixture->defaults->string(QStringLiteral("pendingOwner")), model.client()->userID());
+        QCOMPARE(m_fixture->defaults->string(QStringLiteral("pendingOwner")), model.session().client()->userID());
         QCOMPARE(m_fixture->screens.downloads->syncFloors, QList<QString>{QStringLiteral("movie-1")});
         QTRY_COMPARE(browse->quietRefreshes, 1);
     }
@@ -140,8 +141,8 @@ private Q_SLOTS:
                                  savedOnThisServer ? m_fixture->server->url().toString() : otherServer);
         auto &model = m_fixture->build();
         // A client without a user id: the claim after the sign-in has nothing to settle and leaves the mark.
-        model.makeClient(m_fixture->server->url(), std::nullopt);
-        model.completeSignIn(m_fixture->annSession(QStringLiteral("token")));
+        model.session().makeClient(m_fixture->server->url(), std::nullopt);
+        model.session().completeSignIn(m_fixture->annSession(QStringLiteral("token")));
         QCOMPARE(model.pendingClaim().asSignIn(), asSignIn);
         QCOMPARE(m_fixture->defaults->string(QStringLiteral("pendingOwner")), owner);
     }
@@ -150,8 +151,8 @@ private Q_SLOTS:
     {
         m_fixture->defaults->set(QStringLiteral("pendingOwner"), QStringLiteral("user-9"));
         auto &model = m_fixture->build();
-        const auto client = model.makeClient(m_fixture->server->url(), std::nullopt);
-        QCOMPARE(awaitTask(model.claimPendingReports(client)), std::optional(true));
+        const auto client = model.session().makeClient(m_fixture->server->url(), std::nullopt);
+        QCOMPARE(awaitTask(model.player().claimPendingReports(client)), std::optional(true));
         QCOMPARE(m_fixture->defaults->string(QStringLiteral("pendingOwner")), std::optional(QStringLiteral("user-9")));
     }
 
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(session);
         m_fixture->screens.signIn->signedIn(*session);
 
-        QTRY_COMPARE(m_fixture->defaults->string(QStringLiteral("pendingOwner")), model.client()->userID());
+        QTRY_COMPARE(m_fixture->defaults->string(QStringLiteral("pendingOwner")), model.session().client()->userID());
         QTRY_VERIFY(stored(model).isEmpty());
         QCOMPARE(m_fixture->server->playbackReports().size(), kept ? 1 : 0);
         QVERIFY(!model.pendingClaim().asSignIn());

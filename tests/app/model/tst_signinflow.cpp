@@ -28,14 +28,14 @@ private:
         m_fixture->screens.realSignIn = true;
         auto &model = m_fixture->build();
         m_model = &model;
-        if (!awaitTask(model.restore()) || model.phase() != AppModel::Phase::signedOut)
+        if (!awaitTask(model.session().restore()) || model.phase() != AppModel::Phase::signedOut)
             return nullptr;
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
         if (!signIn || signIn->step() != SignInStep::welcome)
             return nullptr;
         signIn->getStarted();
         signIn->setAddress(m_fixture->server->url().toString());
-        if (!finishes(signIn->submitAddress(model.accountFactory())))
+        if (!finishes(signIn->submitAddress(model.session().accountFactory())))
             return nullptr;
         return signIn->step() == SignInStep::password ? signIn : nullptr;
     }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         m_fixture->screens.realSignIn = true;
         auto &model = m_fixture->build();
         m_model = &model;
-        QVERIFY(awaitTask(model.restore()));
+        QVERIFY(awaitTask(model.session().restore()));
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
         QVERIFY(signIn);
         QCOMPARE(signIn->step(), SignInStep::password);

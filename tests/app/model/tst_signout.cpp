@@ -57,12 +57,12 @@ private:
     void verifyTornDown() const
     {
         QCOMPARE(m_model->phase(), AppModel::Phase::signedOut);
-        QVERIFY(!m_model->client());
+        QVERIFY(!m_model->session().client());
         QVERIFY(!m_model->library());
         QVERIFY(!m_model->playback());
         QVERIFY(!m_model->livePlayback());
-        QVERIFY(!m_model->tickets().held());
-        QVERIFY(!m_model->playingItem());
+        QVERIFY(!m_model->player().tickets().held());
+        QVERIFY(!m_model->player().playingItem());
         QVERIFY(!m_fixture->keyringToken());
         // Downloads stay on the device.
         QVERIFY(m_model->downloads());
@@ -76,10 +76,10 @@ private Q_SLOTS:
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
         QVERIFY(awaitTask(m_model->pending().save({heat, heat, Duration::seconds(300)})));
         const QPointer<PlaybackSession> session = m_model->playback();
-        const auto generation = m_model->generation();
-        const auto sessions = m_model->sessionCount();
+        const auto generation = m_model->player().generation();
+        const auto sessions = m_model->session().sessionCount();
 
-        const auto signingOut = m_model->signOut();
+        const auto signingOut = m_model->session().signOut();
         QVERIFY(m_model->signingOut());
         QVERIFY(finishes(signingOut));
 
@@ -90,8 +90,8 @@ private Q_SLOTS:
         QVERIFY(stored && stored->ok() && stored->value().isEmpty());
         verifyTornDown();
         QVERIFY(!m_model->signingOut());
-        QCOMPARE(m_model->generation(), generation + 1);
-        QCOMPARE(m_model->sessionCount(), sessions + 1);
+        QCOMPARE(m_model->player().generation(), generation + 1);
+        QCOMPARE(m_model->session().sessionCount(), sessions + 1);
         QCOMPARE(signIn().returns.size(), 1);
         QCOMPARE(signIn().returns[0].reason, ReturnReason::signOut);
         QCOMPARE(signIn().returns[0].userName, QStringLiteral("ann"));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(awaitTask(m_model->pending().save({heat, heat, Duration::seconds(300)})));
         m_fixture->server->setDelay(QStringLiteral("/Sessions/Playing/Stopped"), 500ms);
 
-        const auto signingOut = m_model->signOut();
+        const auto signingOut = m_model->session().signOut();
         // Seven seconds for the positions pass on the model's clock while the server holds the report back.
         QVERIFY(QTest::qWaitFor([&] {
             m_fixture->clock->advance(Duration::seconds(1));
@@ -124,12 +124,12 @@ private Q_SLOTS:
         Channel channel;
         channel.id = QStringLiteral("channel-1");
         channel.name = QStringLiteral("News");
-        m_model->playLive(channel, LiveOrigin::liveTV);
+        m_model->player().playLive(channel, LiveOrigin::liveTV);
         const QPointer<LiveSession> live = m_model->livePlayback();
 
-        QVERIFY(finishes(m_model->signOut()));
+        QVERIFY(finishes(m_model->session().signOut()));
         QVERIFY(!live || live->state() == LiveSession::State::stopped());
-        QCOMPARE(m_model->streamCloses().count(), 0);
+        QCOMPARE(m_model->player().streamCloses().count(), 0);
         verifyTornDown();
     }
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(m_model);
         m_fixture->defaults->remove(QStringLiteral("serverURL"));
 
-        QVERIFY(finishes(m_model->signOut()));
+        QVERIFY(finishes(m_model->session().signOut()));
         verifyTornDown();
         QCOMPARE(signIn().restarts.last(), QString());
         QVERIFY(signIn().returns.isEmpty());
@@ -151,9 +151,9 @@ private Q_SLOTS:
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
 
-        const auto teardown = m_model->handleUnauthorized();
+        const auto teardown = m_model->session().handleUnauthorized();
         QVERIFY(!m_model->playback());
-        QVERIFY(!m_model->tickets().held());
+        QVERIFY(!m_model->player().tickets().held());
         QVERIFY(finishes(teardown));
         verifyTornDown();
         QCOMPARE(requestsTo(*m_fixture->server, QStringLiteral("/Sessions/Logout")), 0);
@@ -190,10 +190,10 @@ private Q_SLOTS:
         QVERIFY(m_model);
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
 
-        QVERIFY(finishes(m_model->handleUnauthorizedFor(m_model->sessionCount() - sessionsAgo)));
+        QVERIFY(finishes(m_model->session().handleUnauthorizedFor(m_model->session().sessionCount() - sessionsAgo)));
         QCOMPARE(m_model->phase() == AppModel::Phase::signedOut, tornDown);
         QCOMPARE(m_model->playback() == nullptr, tornDown);
-        QCOMPARE(m_model->client() == nullptr, tornDown);
+        QCOMPARE(m_model->session().client() == nullptr, tornDown);
     }
 };
 

@@ -2,8 +2,8 @@
 // blocks the content, the offline panel's sign-out question, the player layer, and the title-row entries each
 // phase keeps.
 
-#include "app/root/RootModel.h"
 #include "app/root/AppDelegate.h"
+#include "app/root/RootModel.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/support/PlayerTestMain.h"
 
@@ -94,14 +94,14 @@ private Q_SLOTS:
         QSignalSpy changed(&root, &RootModel::showsSplashChanged);
         QVERIFY(root.showsSplash());
         if (restoreFirst)
-            model.setPhase(Phase::signedOut);
+            model.session().setPhase(Phase::signedOut);
         else
             root.finishSplash();
         QVERIFY(root.showsSplash());
         if (restoreFirst)
             root.finishSplash();
         else
-            model.setPhase(Phase::signedOut);
+            model.session().setPhase(Phase::signedOut);
         QVERIFY(!root.showsSplash());
         QVERIFY(changed.size() >= 1);
         QCOMPARE(root.content(), Root::Content::signIn);
@@ -110,8 +110,8 @@ private Q_SLOTS:
     void theGreetingBlocksTheContentBelow()
     {
         auto &model = m_fixture->build();
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
-        model.setPhase(Phase::ready);
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
+        model.session().setPhase(Phase::ready);
         RootModel root(model, m_delegate);
         QSignalSpy changed(&root, &RootModel::contentEnabledChanged);
         QVERIFY(root.contentEnabled());
@@ -125,7 +125,7 @@ private Q_SLOTS:
     void theOfflineSignOutQuestionOpensAndCancels()
     {
         auto &model = m_fixture->build();
-        model.setPhase(Phase::offline);
+        model.session().setPhase(Phase::offline);
         RootModel root(model, m_delegate);
         QVERIFY(root.offlineDetail().contains(QStringLiteral("this computer")));
         QSignalSpy prompt(&root, &RootModel::signOutPromptChanged);
@@ -149,10 +149,10 @@ private Q_SLOTS:
                                        QUuid::createUuid(),
                                        {},
                                        QStringLiteral("Downloads"));
-        model.setPhase(Phase::ready);
+        model.session().setPhase(Phase::ready);
         QCOMPARE(model.titleRow().title(home), std::optional(QStringLiteral("Home")));
         QCOMPARE(model.titleRow().title(TitleRow::Stack::offlineDownloads()), std::nullopt);
-        model.setPhase(Phase::signedOut);
+        model.session().setPhase(Phase::signedOut);
         QVERIFY(model.titleRow().isEmpty());
     }
 };

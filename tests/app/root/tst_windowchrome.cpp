@@ -1,8 +1,8 @@
 // The menu bar and the toolbar row over the real application model: they follow the phase, the sidebar flag and
 // the title-row table, and their commands reach the model.
 
-#include "app/root/WindowChrome.h"
 #include "app/root/DirectUpdates.h"
+#include "app/root/WindowChrome.h"
 #include "shell/SidebarHidden.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/LiveEndpoints.h"
@@ -68,8 +68,8 @@ private:
     AppModel &signedInModel()
     {
         auto &model = m_fixture->build();
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
-        model.setPhase(AppModel::Phase::ready);
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
+        model.session().setPhase(AppModel::Phase::ready);
         return model;
     }
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_fixture->model && m_fixture->model->livePlayback())
-            QVERIFY(finishes(m_fixture->model->closeLivePlayer(0, true)));
+            QVERIFY(finishes(m_fixture->model->player().closeLivePlayer(0, true)));
         m_fixture.reset();
     }
 
@@ -92,12 +92,12 @@ private Q_SLOTS:
     {
         auto &model = m_fixture->build();
         const auto window = chrome(model);
-        model.setPhase(AppModel::Phase::signedOut);
+        model.session().setPhase(AppModel::Phase::signedOut);
         QCOMPARE(window->toolbar()->rowCount(), 0);
         QVERIFY(!menuData(*window->menus(), Command::toggleSidebar, MenuCommands::EnabledRole).toBool());
 
-        model.buildSignedInModels(model.makeClient(m_fixture->server->url(), std::nullopt));
-        model.setPhase(AppModel::Phase::ready);
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
+        model.session().setPhase(AppModel::Phase::ready);
         QCOMPARE(firstToolbarItem(*window->toolbar(), WindowToolbar::IdentifierRole),
                  QStringLiteral("dev.brellum.zavelo.sidebar"));
         QVERIFY(menuData(*window->menus(), Command::toggleSidebar, MenuCommands::EnabledRole).toBool());
@@ -127,7 +127,7 @@ private Q_SLOTS:
                                        {},
                                        QStringLiteral("Home"));
         QCOMPARE(window->toolbar()->windowTitle(), QStringLiteral("Home"));
-        model.setPhase(AppModel::Phase::signedOut);
+        model.session().setPhase(AppModel::Phase::signedOut);
         QCOMPARE(window->toolbar()->windowTitle(), QStringLiteral("Zavelo"));
     }
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
         Channel channel;
         channel.id = liveid::newsChannel;
         channel.name = QStringLiteral("Zavelo News");
-        model.playLive(channel, LiveOrigin::liveTV);
+        model.player().playLive(channel, LiveOrigin::liveTV);
         QVERIFY(model.livePlayback());
         int closes = 0;
         model.playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes] {

@@ -141,7 +141,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_entry && model().livePlayback())
-            QVERIFY(finishes(model().closeLivePlayer(0, true)));
+            QVERIFY(finishes(model().player().closeLivePlayer(0, true)));
         // The signed-in window's refresh waits for today's picks as well; a request still in flight when the
         // application goes is cut off mid-way, which is not what these tests are about.
         if (const auto *browse = m_entry ? qobject_cast<BrowseModel *>(model().library()) : nullptr)
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTRY_COMPARE(model().phase(), Phase::offline);
         QTRY_VERIFY(!find("launchSplash")->isVisible());
         // Where a restore that finds downloads on the device leaves the window.
-        model().setPhase(Phase::offlineDownloads);
+        model().session().setPhase(Phase::offlineDownloads);
         QTRY_VERIFY(find("offlineNoticeMessage") && find("offlineNoticeMessage")->isVisible());
         QVERIFY(!find("messagePanelTitle") || !find("messagePanelTitle")->isVisible());
         QVERIFY(find("emptyTitle") && find("emptyTitle")->isVisible());
@@ -279,8 +279,8 @@ private Q_SLOTS:
             if (model().phase() == Phase::signedOut)
                 ++signOuts;
         });
-        m_fixture->server->revokeToken(model().client()->accessToken().value_or(QString()));
-        std::ignore = model().play(catalogid::arrival, PlaybackStartMode::resume);
+        m_fixture->server->revokeToken(model().session().client()->accessToken().value_or(QString()));
+        std::ignore = model().player().play(catalogid::arrival, PlaybackStartMode::resume);
         QTRY_COMPARE(model().phase(), Phase::signedOut);
         // The browsing content and its sidebar go with the session.
         QTRY_VERIFY(!find("sidebar"));
@@ -303,7 +303,7 @@ private Q_SLOTS:
             if (model().phase() == Phase::signedOut)
                 ++signOuts;
         });
-        QCOMPARE(awaitTask(model().play(catalogid::arrival, PlaybackStartMode::beginning)),
+        QCOMPARE(awaitTask(model().player().play(catalogid::arrival, PlaybackStartMode::beginning)),
                  std::optional(PlayOutcome::started));
         QTRY_VERIFY(find("playerLayer") && find("playerLayer")->isVisible());
         // Playing: the start report went out, and the progress reports follow on the model's clock.
@@ -401,14 +401,14 @@ private Q_SLOTS:
         Channel channel;
         channel.id = liveid::newsChannel;
         channel.name = QStringLiteral("Zavelo News");
-        model().playLive(channel, LiveOrigin::liveTV);
+        model().player().playLive(channel, LiveOrigin::liveTV);
         QVERIFY(model().livePlayback());
         QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
 
         // What the live player screen installs when it comes on screen: a close of its own presentation.
         int closes = 0;
         const QPointer<AppModel> app(&model());
-        const quint64 ticket = model().tickets().held() ? model().tickets().held()->serial : 0;
+        const quint64 ticket = model().player().tickets().held() ? model().player().tickets().held()->serial : 0;
         model().playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes, app, ticket] {
             ++closes;
             if (app)
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!find("livePlayerLayer"));
         QCOMPARE(m_fixture->screens.browse->backs, 0);
         // The stream's close runs to its end under its background task.
-        QTRY_COMPARE(model().streamCloses().count(), 0);
+        QTRY_COMPARE(model().player().streamCloses().count(), 0);
         QTRY_VERIFY(m_fixture->backgroundTasks->heldTasks().isEmpty());
         verifyNoWarnings();
     }

@@ -17,7 +17,7 @@ inline AppModel *signedInModel(AppModelFixture &fixture)
     fixture.saveAccount();
     fixture.storeSignedInToken();
     auto &model = fixture.build();
-    const auto followUp = awaitTask(model.restore());
+    const auto followUp = awaitTask(model.session().restore());
     if (!followUp || model.phase() != AppModel::Phase::ready)
         return nullptr;
     if (*followUp && !finishes(**followUp))
@@ -32,7 +32,7 @@ inline AppModel *signedInModel(AppModelFixture &fixture)
 /// The server path of an item's details for the signed-in user, as the override helpers of the fake server take it.
 inline QString detailPath(const AppModel &model, const QString &itemID)
 {
-    const auto userID = model.client() ? model.client()->userID().value_or(QString()) : QString();
+    const auto userID = model.session().client() ? model.session().client()->userID().value_or(QString()) : QString();
     return QStringLiteral("/Users/%1/Items/%2").arg(userID, itemID);
 }
 
@@ -52,12 +52,12 @@ inline bool answered(AppModelFixture &fixture)
 inline bool closeEverything(AppModelFixture &fixture)
 {
     AppModel &model = *fixture.model;
-    if (model.playback() && !finishes(model.closePlayer(0, true)))
+    if (model.playback() && !finishes(model.player().closePlayer(0, true)))
         return false;
-    if (model.livePlayback() && !finishes(model.closeLivePlayer(0, true)))
+    if (model.livePlayback() && !finishes(model.player().closeLivePlayer(0, true)))
         return false;
     const bool closed = QTest::qWaitFor([&model] {
-        return model.streamCloses().count() == 0 && model.playerCloses().count() == 0;
+        return model.player().streamCloses().count() == 0 && model.player().playerCloses().count() == 0;
     });
     return closed && answered(fixture);
 }
@@ -66,7 +66,7 @@ inline bool closeEverything(AppModelFixture &fixture)
 inline std::optional<PlayOutcome>
 played(AppModel &model, const QString &itemID, PlaybackStartMode mode = PlaybackStartMode::resume)
 {
-    return awaitTask(model.play(itemID, mode));
+    return awaitTask(model.player().play(itemID, mode));
 }
 
 } // namespace zavelo::test

@@ -1,4 +1,7 @@
-#include "app/model/AppModel.h"
+#include "app/model/PlaybackCoordinator.h"
+
+#include "app/model/SignedInScreens.h"
+#include "playback/AudioLease.h"
 #include "screens/downloads/DownloadGrouping.h"
 #include "screens/player/NextEpisodeLookup.h"
 #include "screens/player/NextEpisodeWait.h"
@@ -32,7 +35,7 @@ Task<LookupResult> lookUpNextEpisode(std::shared_ptr<JellyfinClient> client, Ite
     co_return std::optional<NextEpisodeOffer>(std::move(offer));
 }
 
-/// Waits for a task that several registrations share, without letting one waiter's cancellation stop it.
+/// Waits for a task that several waiters share, without letting one waiter's cancellation stop it.
 Task<> joinShared(Task<> task)
 {
     co_await task.join();
@@ -40,43 +43,43 @@ Task<> joinShared(Task<> task)
 
 } // namespace
 
-Task<NextEpisodeOutcome> AppModel::nextEpisodeOffer()
+Task<NextEpisodeOutcome> PlaybackCoordinator::nextEpisodeOffer()
 {
-    return runNextEpisodeOffer(QPointer<AppModel>(this));
+    return runNextEpisodeOffer(QPointer<PlaybackCoordinator>(this));
 }
 
-Task<NextEpisodeOutcome> AppModel::runNextEpisodeOffer(QPointer<AppModel> model)
+Task<NextEpisodeOutcome> PlaybackCoordinator::runNextEpisodeOffer(QPointer<PlaybackCoordinator> self)
 {
-    if (!model || !model->m_playingItem)
+    if (!self || !self->m_playingItem)
         co_return NextEpisodeOutcome::none();
-    const Item playing = *model->m_playingItem;
-    if (model->m_phase == Phase::offlineDownloads || !model->m_client)
-        co_return model->nextDownloadedOffer(playing);
+    const Item playing = *self->m_playingItem;
+    if (self->m_phase == SessionFlow::Phase::offlineDownloads || !self->m_client)
+        co_return self->nextDownloadedOffer(playing);
 
-    const qint64 session = model->m_sessionCount;
-    const std::shared_ptr<Clock> clock = model->m_setup.clock;
-    auto lookup = lookUpNextEpisode(model->m_client, playing);
+    const qint64 session = self->m_session;
+    const std::shared_ptr<Clock> clock = self->m_setup.clock;
+    auto lookup = lookUpNextEpisode(self->m_client, playing);
     auto racing = NextEpisodeWait::race(NextEpisodeWait::deadline, *clock, std::move(lookup));
     const NextEpisodeWait::Answer<LookupResult> answer = co_await racing;
-    if (!model)
+    if (!self)
         co_return NextEpisodeOutcome::none();
     if (answer.timedOut())
-        co_return model->nextDownloadedOffer(playing);
+        co_return self->nextDownloadedOffer(playing);
 
     const LookupResult &found = *answer.value;
     if (found)
         co_return found.value() ? NextEpisodeOutcome::offer(*found.value()) : NextEpisodeOutcome::none();
     if (found.error().kind() == ZaveloError::Kind::unauthorized) {
-        auto teardown = model->handleUnauthorizedFor(session);
+        auto teardown = self->endRejected(session);
         co_await teardown;
         co_return NextEpisodeOutcome::none();
     }
-    co_return model->nextDownloadedOffer(playing);
+    co_return self->nextDownloadedOffer(playing);
 }
 
-NextEpisodeOutcome AppModel::nextDownloadedOffer(const Item &item) const
+NextEpisodeOutcome PlaybackCoordinator::nextDownloadedOffer(const Item &item) const
 {
-    const DownloadService *service = downloadService();
+    const DownloadService *service = m_setup.screens->downloadService();
     if (!service)
         return NextEpisodeOutcome::none();
     const std::optional<DownloadRecord> record = DownloadGrouping::nextDownloadedEpisode(item, service->records());
@@ -88,9 +91,9 @@ NextEpisodeOutcome AppModel::nextDownloadedOffer(const Item &item) const
     return NextEpisodeOutcome::offer(NextEpisodeOffer{record->item, artwork, imageURL});
 }
 
-std::optional<DownloadRecord> AppModel::downloadedRecord(const QString &itemID) const
+std::optional<DownloadRecord> PlaybackCoordinator::downloadedRecord(const QString &itemID) const
 {
-    const DownloadService *service = downloadService();
+    const DownloadService *service = m_setup.screens->downloadService();
     if (!service || !service->fileURL(itemID))
         return std::nullopt;
     const QList<DownloadRecord> records = service->records();
@@ -100,46 +103,46 @@ std::optional<DownloadRecord> AppModel::downloadedRecord(const QString &itemID) 
     return found == records.cend() ? std::nullopt : std::optional<DownloadRecord>(*found);
 }
 
-Task<> AppModel::playNext(Item next)
+Task<> PlaybackCoordinator::playNext(Item next)
 {
-    return runPlayNext(QPointer<AppModel>(this), std::move(next));
+    return runPlayNext(QPointer<PlaybackCoordinator>(this), std::move(next));
 }
 
-Task<> AppModel::runPlayNext(QPointer<AppModel> model, Item next)
+Task<> PlaybackCoordinator::runPlayNext(QPointer<PlaybackCoordinator> self, Item next)
 {
-    if (!model || !model->m_playback)
+    if (!self || !self->m_playback)
         co_return;
-    const std::shared_ptr<PlaybackSession> old = model->m_playback;
+    const std::shared_ptr<PlaybackSession> old = self->m_playback;
     // Held across the switch so the audio session is not switched off between the two titles.
-    const std::shared_ptr<AudioLease> lease = model->m_audio ? model->m_audio->acquire() : nullptr;
-    const std::optional<Item> closing = model->m_playingItem;
+    const std::shared_ptr<AudioLease> lease = self->m_setup.audio ? self->m_setup.audio->acquire() : nullptr;
+    const std::optional<Item> closing = self->m_playingItem;
 
-    model->m_streamCloses.run(std::nullopt, [old] {
+    self->m_streamCloses.run(std::nullopt, [old] {
         return old->waitForClose();
     });
     auto stopping = old->stop();
     co_await stopping;
-    if (!model) {
+    if (!self) {
         if (lease)
             lease->release();
         co_return;
     }
-    model->recordDownloadPosition(closing, old.get());
+    self->recordDownloadPosition(closing, old.get());
     const Task<> reports = old->waitForReports();
     const auto awaitReports = [reports] {
         return joinShared(reports);
     };
-    model->m_playerCloses.run(closing ? std::optional<QString>(closing->id) : std::nullopt, awaitReports);
-    model->m_streamCloses.run(std::nullopt, awaitReports);
+    self->m_playerCloses.run(closing ? std::optional<QString>(closing->id) : std::nullopt, awaitReports);
+    self->m_streamCloses.run(std::nullopt, awaitReports);
 
-    if (model->m_playback == old) {
-        const std::optional<DownloadRecord> record = model->downloadedRecord(next.id);
-        const bool offline = record && model->m_phase == Phase::offlineDownloads;
-        auto request = offline ? model->playDownloaded(*record, PlaybackStartMode::resume)
-                               : model->play(next.id, PlaybackStartMode::resume);
+    if (self->m_playback == old) {
+        const std::optional<DownloadRecord> record = self->downloadedRecord(next.id);
+        const bool offline = record && self->m_phase == SessionFlow::Phase::offlineDownloads;
+        auto request = offline ? self->playDownloaded(*record, PlaybackStartMode::resume)
+                               : self->play(next.id, PlaybackStartMode::resume);
         const PlayOutcome outcome = co_await request;
-        if (model && outcome == PlayOutcome::failed && model->m_playback == old) {
-            auto close = model->closePlayer(0, true);
+        if (self && outcome == PlayOutcome::failed && self->m_playback == old) {
+            auto close = self->closePlayer(0, true);
             co_await close;
         }
     }
