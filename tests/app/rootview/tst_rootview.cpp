@@ -412,7 +412,7 @@ private Q_SLOTS:
         model().playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes, app, ticket] {
             ++closes;
             if (app)
-                std::ignore = app->closeLivePlayer(ticket, false);
+                std::ignore = app->player().closeLivePlayer(ticket, false);
         }));
         m_view->keyClick(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(closes, 1);
