@@ -116,9 +116,12 @@ void AppModel::wireDownloads()
         std::move(makeMonitor));
 
     auto downloads = m_setup.screens.downloads(m_downloader.get(), m_settings.get());
-    downloads->setPlay([self](DownloadRecord record, PlaybackStartMode mode) {
-        std::ignore = playDownloadedCopy(self, std::move(record), mode);
-    });
+    connect(downloads.get(),
+            &AbstractDownloadsModel::playRequested,
+            this,
+            [self](DownloadRecord record, PlaybackStartMode mode) {
+                std::ignore = playDownloadedCopy(self, std::move(record), mode);
+            });
     downloads->setPlayOnline([self](QString itemID, PlaybackStartMode mode) {
         if (self)
             std::ignore = playOnline(self, std::move(itemID), mode);
@@ -129,7 +132,7 @@ void AppModel::wireDownloads()
     downloads->setSessionGeneration([self] {
         return self ? self->m_sessionCount : qint64(0);
     });
-    downloads->setOnUnauthorized([self] {
+    connect(downloads.get(), &AbstractDownloadsModel::unauthorized, this, [self] {
         if (self)
             std::ignore = tearDownRejected(self, self->m_sessionCount);
     });

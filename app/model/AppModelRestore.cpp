@@ -267,28 +267,28 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     browse.reachability = m_reachability.get();
     auto library = m_setup.screens.browse(std::move(browse));
 
-    library->setPlayLive([self](Channel channel, LiveOrigin origin) {
-        if (self)
-            self->playLive(channel, origin);
-    });
-    library->setPlay([self](Item item, PlaybackStartMode mode) {
-        return playFromBrowse(self, std::move(item), mode);
+    connect(library.get(), &AbstractBrowseModel::liveRequested, this, &AppModel::playLive);
+    connect(library.get(), &AbstractBrowseModel::playRequested, this, [self](Item item, PlaybackStartMode mode) {
+        std::ignore = playFromBrowse(self, std::move(item), mode);
     });
     library->setDownloads(m_downloads.get());
     library->setSettings(m_settings.get());
     library->setDiscardPendingReport([store = m_pending](QString itemID) {
         return discardPendingReport(store, std::move(itemID));
     });
-    library->setOnReachable([self] {
+    connect(library.get(), &AbstractBrowseModel::serverReached, this, [self] {
         std::ignore = flushPendingWithCurrentClient(self);
     });
-    library->setOnUnauthorized([self, library = QPointer<AbstractBrowseModel>(library.get())] {
-        // The rejection answers a request of the session this browse model belongs to.
-        if (self)
-            std::ignore = tearDownRejected(self, self->m_sessionCount, [library](const AppModel &model) {
-                return library && model.library() == library;
+    connect(library.get(),
+            &AbstractBrowseModel::unauthorized,
+            this,
+            [self, library = QPointer<AbstractBrowseModel>(library.get())] {
+                // The rejection answers a request of the session this browse model belongs to.
+                if (self)
+                    std::ignore = tearDownRejected(self, self->m_sessionCount, [library](const AppModel &model) {
+                        return library && model.library() == library;
+                    });
             });
-    });
     setLibrary(std::move(library));
 }
 

@@ -47,8 +47,7 @@ Task<> BrowseModel::quickPlay(Item item)
 
 void BrowseModel::play(const Item &item, PlaybackStartMode mode)
 {
-    if (m_play)
-        std::ignore = m_play(item, mode);
+    Q_EMIT playRequested(item, mode);
 }
 
 void BrowseModel::startQuickPlay(const QVariant &item)
@@ -63,8 +62,7 @@ Task<> BrowseModel::runQuickPlay(QPointer<BrowseModel> model, Item item)
     const qint64 request = ++model->m_quickPlays;
     const auto startedOn = model->m_destination;
     if (item.kind != ItemKind::show) {
-        const auto play = model->m_play;
-        std::ignore = play(item, PlaybackStartMode::resume);
+        Q_EMIT model->playRequested(item, PlaybackStartMode::resume);
         co_return;
     }
     const auto library = model->m_library;
@@ -72,10 +70,9 @@ Task<> BrowseModel::runQuickPlay(QPointer<BrowseModel> model, Item item)
     if (!model || model->m_quickPlays != request)
         co_return;
     if (next.ok() && !next.value().isEmpty()) {
-        const auto play = model->m_play;
-        std::ignore = play(next.value().first(), PlaybackStartMode::resume);
+        Q_EMIT model->playRequested(next.value().first(), PlaybackStartMode::resume);
     } else if (!next.ok() && next.error() == ZaveloError::unauthorized()) {
-        model->callUnauthorized();
+        Q_EMIT model->unauthorized();
     } else {
         // Nothing to continue, or the lookup failed: the user lands on the show's page.
         model->push(Route::detail(item.id), startedOn);

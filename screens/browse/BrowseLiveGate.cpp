@@ -48,7 +48,7 @@ BrowseModel::readLiveAnswer(QPointer<BrowseModel> model, std::optional<Library> 
         co_return std::nullopt;
     if (!offered.ok()) {
         if (offered.error() == ZaveloError::unauthorized() && model->m_home->generation() == generation)
-            model->callUnauthorized();
+            Q_EMIT model->unauthorized();
         co_return std::nullopt;
     }
 

@@ -23,11 +23,6 @@ Instant currentDate()
 BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *parent)
     : AbstractBrowseModel(parent)
     , m_liveModel(std::move(setup.liveTV))
-    , m_onReachable([] {})
-    , m_play([](Item, PlaybackStartMode) -> Task<std::optional<PlayOutcome>> {
-        co_return std::nullopt;
-    })
-    , m_onUnauthorized([] {})
     , m_library(setup.library)
     , m_visibilityReads(parts.visibilityReads ? parts.visibilityReads
                                               : std::make_shared<StoredHomeVisibility>(setup.libraryVisibility))
@@ -38,7 +33,6 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
     , m_discardPendingReport([](QString) -> Task<> {
         co_return;
     })
-    , m_playLive([](Channel, LiveOrigin) {})
     , m_reachability(setup.reachability)
     , m_gridFactory(std::move(parts.grids))
     , m_personFactory(std::move(parts.persons))
@@ -77,7 +71,7 @@ void BrowseModel::installHooks()
     };
     m_home->setOnUnauthorized([self] {
         if (self)
-            self->callUnauthorized();
+            Q_EMIT self->unauthorized();
     });
     m_home->setOrderSync([self] {
         return runSyncOrders(self);
@@ -85,14 +79,12 @@ void BrowseModel::installHooks()
     if (m_live) {
         m_live->setOnUnauthorized([self] {
             if (self)
-                self->callUnauthorized();
+                Q_EMIT self->unauthorized();
         });
         m_live->setOnFailure(showFailure);
         m_live->setPlay([self](Channel channel) {
-            if (self) {
-                const auto playLive = self->m_playLive;
-                playLive(channel, LiveOrigin::liveTV);
-            }
+            if (self)
+                Q_EMIT self->liveRequested(channel, LiveOrigin::liveTV);
         });
     }
     m_home->setOnLibrariesRead([self](std::optional<Library> view, qint64 generation) {
@@ -109,24 +101,7 @@ void BrowseModel::installHooks()
         connect(m_home.get(), signal, this, &BrowseModel::destinationsChanged);
 }
 
-void BrowseModel::callUnauthorized()
-{
-    // The application may drop this model inside the call: the callback runs from a copy.
-    const auto onUnauthorized = m_onUnauthorized;
-    onUnauthorized();
-}
-
-// Installed by the application model.
-
-void BrowseModel::setPlay(Play play)
-{
-    m_play = std::move(play);
-}
-
-void BrowseModel::setPlayLive(std::function<void(Channel, LiveOrigin)> playLive)
-{
-    m_playLive = std::move(playLive);
-}
+// Handed over by the application model.
 
 void BrowseModel::setDownloads(AbstractDownloadsModel *downloads)
 {
@@ -151,16 +126,6 @@ void BrowseModel::setSettings(AbstractSettingsModel *settings)
 void BrowseModel::setDiscardPendingReport(std::function<Task<>(QString)> discard)
 {
     m_discardPendingReport = std::move(discard);
-}
-
-void BrowseModel::setOnReachable(std::function<void()> onReachable)
-{
-    m_onReachable = std::move(onReachable);
-}
-
-void BrowseModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    m_onUnauthorized = std::move(onUnauthorized);
 }
 
 AbstractHomeModel *BrowseModel::home() const
@@ -398,7 +363,8 @@ void BrowseModel::showNotice(std::optional<QString> text, std::optional<ZaveloEr
 {
     const QPointer<BrowseModel> self(this);
     if (error && *error == ZaveloError::unauthorized()) {
-        callUnauthorized();
+        // The application may drop this model in the slot.
+        Q_EMIT unauthorized();
         if (!self)
             return;
     }

@@ -116,13 +116,9 @@ public:
     ~BrowseModel() override;
 
     // Installed by the application model.
-    void setPlay(Play play) override;
-    void setPlayLive(std::function<void(Channel, LiveOrigin)> playLive) override;
     void setDownloads(AbstractDownloadsModel *downloads) override;
     void setSettings(AbstractSettingsModel *settings) override;
     void setDiscardPendingReport(std::function<Task<>(QString)> discard) override;
-    void setOnReachable(std::function<void()> onReachable) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
 
     AbstractHomeModel *home() const override;
     HomeModel *homeModel() const;
@@ -290,7 +286,7 @@ public:
     Task<> playOrOpen(Item item);
     Task<> playIfPlayable(Item item);
     Task<> quickPlay(Item item);
-    /// Plays the title as it is, from its resume point or from the beginning; nothing before the play hook is set.
+    /// Plays the title as it is, from its resume point or from the beginning.
     void play(const Item &item, PlaybackStartMode mode);
     /// `quickPlay` for an item QML holds, started without waiting.
     Q_INVOKABLE void startQuickPlay(const QVariant &item);
@@ -372,7 +368,6 @@ private:
 
     void installHooks();
     std::unique_ptr<ItemContextActions> makeItemActions();
-    void callUnauthorized();
     bool downloadsOffered() const;
     void dropDownloadsDestination();
     void storePaths(QHash<Destination, RouteStack> paths);
@@ -418,9 +413,6 @@ private:
     std::function<void()> m_noticeRetry;
     QPointer<AbstractDownloadsModel> m_downloads;
     QPointer<AbstractSettingsModel> m_settings;
-    std::function<void()> m_onReachable;
-    Play m_play;
-    std::function<void()> m_onUnauthorized;
     std::shared_ptr<MediaLibrary> m_library;
     std::shared_ptr<HomeVisibilityStore> m_visibilityReads;
     std::shared_ptr<LibraryChoiceStore> m_choices;
@@ -442,7 +434,6 @@ private:
     QHash<QString, QUuid> m_downloadReads;
     std::optional<UnsupportedDownload> m_menuUnsupported;
     std::function<Task<>(QString)> m_discardPendingReport;
-    std::function<void(Channel, LiveOrigin)> m_playLive;
     bool m_playerIsShowing = false;
     QPointer<ServerReachability> m_reachability;
     qint64 m_probeGeneration = 0;

@@ -36,10 +36,7 @@ std::shared_ptr<BrowseGrid> BrowseModel::makeGrid(GridSpec spec)
     if (!m_gridFactory)
         return nullptr;
     std::shared_ptr<BrowseGrid> grid = m_gridFactory(std::move(spec), m_library, m_preferences);
-    grid->setOnUnauthorized([self = QPointer(this)] {
-        if (self)
-            self->callUnauthorized();
-    });
+    connect(grid.get(), &BrowseGrid::unauthorized, this, &BrowseModel::unauthorized);
     return grid;
 }
 
@@ -156,10 +153,7 @@ DetailModel *BrowseModel::detailModel(const QString &itemID)
     detail->setOnWatchedSaved([self](QString id) {
         return runWatchedSaved(self, std::move(id));
     });
-    detail->setOnUnauthorized([self] {
-        if (self)
-            self->callUnauthorized();
-    });
+    connect(detail.get(), &DetailModel::unauthorized, this, &BrowseModel::unauthorized);
     m_details.insert(itemID, detail);
     return detail.get();
 }
@@ -199,10 +193,7 @@ BrowseModel::personModel(const QString &personID, const QString &name, const std
         m_personFactory(Person{personID, name, {}, std::nullopt, imageTag}, m_library, [self] {
             return self ? self->m_home->libraries() : QList<Library>();
         });
-    person->setOnUnauthorized([self] {
-        if (self)
-            self->callUnauthorized();
-    });
+    connect(person.get(), &BrowsePerson::unauthorized, this, &BrowseModel::unauthorized);
     m_persons.insert(personID, person);
     return person.get();
 }

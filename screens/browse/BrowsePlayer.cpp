@@ -20,8 +20,7 @@ void BrowseModel::setPlayerIsShowing(bool showing)
 
 void BrowseModel::playLiveFromHome(const Channel &channel)
 {
-    const auto playLive = m_playLive;
-    playLive(channel, LiveOrigin::home);
+    Q_EMIT liveRequested(channel, LiveOrigin::home);
 }
 
 void BrowseModel::playLiveFromHomeValue(const QVariant &channel)

@@ -37,8 +37,7 @@ Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, boo
     if (!current())
         co_return;
     if (notifyReachable && !model->m_home->unreachable()) {
-        const auto onReachable = model->m_onReachable;
-        onReachable();
+        Q_EMIT model->serverReached();
         if (!current())
             co_return;
     }
@@ -149,7 +148,7 @@ Task<> BrowseModel::runProbe(QPointer<BrowseModel> model)
     if (answer.ok() || !model || model->m_probeGeneration != generation || token.isCancelled())
         co_return;
     if (answer.error() == ZaveloError::unauthorized())
-        model->callUnauthorized();
+        Q_EMIT model->unauthorized();
 }
 
 bool BrowseModel::isServerReachable() const

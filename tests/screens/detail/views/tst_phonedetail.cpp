@@ -228,9 +228,8 @@ private Q_SLOTS:
         setup.reachability = m_reachability.get();
         m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_played.clear();
-        m_browse->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+        QObject::connect(m_browse.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
             m_played.append({item.id, mode});
-            co_return std::nullopt;
         });
     }
 
@@ -469,9 +468,12 @@ private Q_SLOTS:
         service.setRecords({test::recordOf(film, DownloadState::downloaded(), 1'500'000'000, u"films"_s)});
         DownloadsModel downloads(service, nullptr);
         QStringList files;
-        downloads.setPlay([&files](DownloadRecord record, PlaybackStartMode mode) {
-            files.append(record.id() + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
-        });
+        QObject::connect(&downloads,
+                         &DownloadsModel::playRequested,
+                         [&files](const DownloadRecord &record, PlaybackStartMode mode) {
+                             files.append(record.id()
+                                          + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
+                         });
         m_browse->setDownloads(&downloads);
         m_server.reset();
 

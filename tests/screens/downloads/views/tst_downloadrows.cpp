@@ -341,7 +341,7 @@ private Q_SLOTS:
         view.click(child(row(view, u"fargo"_s), u"rowText"_s));
         QCOMPARE(opened(root), QStringList{u"fargo"_s});
         QStringList played;
-        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+        QObject::connect(m_model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
             played.append(record.id());
         });
         view.click(child(row(view, u"fargo"_s), u"rowPlay"_s));

@@ -202,9 +202,8 @@ private Q_SLOTS:
         setup.reachability = m_reachability.get();
         m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_played.clear();
-        m_browse->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+        QObject::connect(m_browse.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
             m_played.append(item.id + (mode == PlaybackStartMode::resume ? u" resume"_s : QString()));
-            co_return std::nullopt;
         });
     }
 
