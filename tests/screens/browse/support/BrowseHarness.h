@@ -1,8 +1,15 @@
 #pragma once
 
 #include "core/async/ManualClock.h"
+#include "screens/browse/BrowseCovers.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ItemActionRunner.h"
+#include "screens/browse/LiveTVGate.h"
+#include "screens/browse/NoticeCentre.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/home/HomeModel.h"
 #include "tests/screens/browse/support/BrowseFakes.h"
 
 #include <memory>
