@@ -1,6 +1,7 @@
 #include "app/entry/AppEntry.h"
 
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/signin/SignInModel.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -32,7 +33,7 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
     , m_chrome(*m_model, m_sidebarHidden, m_updates, std::move(quit), [model = m_model.get()] {
         // A stand-in browse model names no destination: the toolbar then reads the home stack while ready.
         const auto *browse = qobject_cast<BrowseModel *>(model->library());
-        return browse ? std::optional(browse->destination()) : std::nullopt;
+        return browse ? std::optional(browse->navigator().destination()) : std::nullopt;
     })
 {
     if (auto *signIn = dynamic_cast<SignInModel *>(m_model->signIn()))

@@ -372,27 +372,30 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     browse.reachability = m_reachability.get();
     auto library = m_setup.screens.browse(std::move(browse));
 
-    library->setPlayLive([player](Channel channel, LiveOrigin origin) {
+    connect(library.get(), &AbstractBrowseModel::liveRequested, this, [player](Channel channel, LiveOrigin origin) {
         if (player)
             player->playLive(channel, origin);
     });
-    library->setPlay([player](Item item, PlaybackStartMode mode) {
-        return playFromBrowse(player, std::move(item), mode);
+    connect(library.get(), &AbstractBrowseModel::playRequested, this, [player](Item item, PlaybackStartMode mode) {
+        std::ignore = playFromBrowse(player, std::move(item), mode);
     });
     library->setDownloads(m_downloads.get());
     library->setSettings(m_settings.get());
     library->setDiscardPendingReport([store = m_pending](QString itemID) {
         return discardPendingReport(store, std::move(itemID));
     });
-    library->setOnReachable([player] {
+    connect(library.get(), &AbstractBrowseModel::serverReached, this, [player] {
         if (player)
             std::ignore = player->flushPending();
     });
-    library->setOnUnauthorized([self, library = QPointer<AbstractBrowseModel>(library.get())] {
-        // The rejection answers a request of the session this browse model belongs to.
-        if (self && library && self->library() == library)
-            std::ignore = self->m_session->handleUnauthorized();
-    });
+    connect(library.get(),
+            &AbstractBrowseModel::unauthorized,
+            this,
+            [self, library = QPointer<AbstractBrowseModel>(library.get())] {
+                // The rejection answers a request of the session this browse model belongs to.
+                if (self && library && self->library() == library)
+                    std::ignore = self->m_session->handleUnauthorized();
+            });
     setLibrary(std::move(library));
 }
 

@@ -130,9 +130,12 @@ void AppModel::wireDownloads()
         std::move(makeMonitor));
 
     auto downloads = m_setup.screens.downloads(m_downloader.get(), m_settings.get());
-    downloads->setPlay([player](DownloadRecord record, PlaybackStartMode mode) {
-        std::ignore = playDownloadedCopy(player, std::move(record), mode);
-    });
+    connect(downloads.get(),
+            &AbstractDownloadsModel::playRequested,
+            this,
+            [player](DownloadRecord record, PlaybackStartMode mode) {
+                std::ignore = playDownloadedCopy(player, std::move(record), mode);
+            });
     downloads->setPlayOnline([player](QString itemID, PlaybackStartMode mode) {
         if (player)
             std::ignore = playOnline(player, std::move(itemID), mode);
@@ -143,7 +146,7 @@ void AppModel::wireDownloads()
     downloads->setSessionGeneration([session] {
         return session ? session->sessionCount() : qint64(0);
     });
-    downloads->setOnUnauthorized([session] {
+    connect(downloads.get(), &AbstractDownloadsModel::unauthorized, this, [session] {
         if (session)
             std::ignore = session->handleUnauthorized();
     });

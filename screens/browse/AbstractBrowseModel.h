@@ -11,7 +11,6 @@
 #include "playback/session/PlaybackState.h"
 #include "screens/browse/LiveOrigin.h"
 #include "screens/livetv/AbstractLiveTVModel.h"
-#include "screens/player/PlayOutcome.h"
 #include "screens/settings/SettingsChange.h"
 
 #include <QByteArray>
@@ -50,20 +49,15 @@ class AbstractBrowseModel : public QObject
     Q_OBJECT
 
 public:
-    /// Plays a title; gives how the request ended, none when the application is gone.
-    using Play = std::function<Task<std::optional<PlayOutcome>>(Item, PlaybackStartMode)>;
-
     using QObject::QObject;
     ~AbstractBrowseModel() override;
 
-    virtual void setPlay(Play play) = 0;
-    virtual void setPlayLive(std::function<void(Channel, LiveOrigin)> playLive) = 0;
-    /// Setting it hooks the downloads model's record changes.
+    /// Setting it hooks the downloads model's record changes; a later one replaces it.
     virtual void setDownloads(AbstractDownloadsModel *downloads) = 0;
     virtual void setSettings(AbstractSettingsModel *settings) = 0;
+    /// Forgets the position of a title not yet sent to the server. A request rather than a signal: a watched
+    /// change waits for it before the refresh that sends the stored positions, or the old position would be sent.
     virtual void setDiscardPendingReport(std::function<Task<>(QString)> discard) = 0;
-    virtual void setOnReachable(std::function<void()> onReachable) = 0;
-    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
 
     virtual AbstractHomeModel *home() const = 0;
 
@@ -101,6 +95,14 @@ public:
     virtual void liveClosed(bool startedFromHome) = 0;
 
 Q_SIGNALS:
+    /// A card or page asked to play a title.
+    void playRequested(const zavelo::Item &item, zavelo::PlaybackStartMode mode);
+    /// Home's band or the live TV page asked to play a channel.
+    void liveRequested(const zavelo::Channel &channel, zavelo::LiveOrigin origin);
+    /// A refresh that reports reachability found the server again.
+    void serverReached();
+    /// The server refused the session's token; the application may destroy this model in the slot.
+    void unauthorized();
     void avatarChanged();
     void signingOutChanged();
     void currentPathChanged();

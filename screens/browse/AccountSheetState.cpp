@@ -1,6 +1,8 @@
 #include "screens/browse/AccountSheetState.h"
 
 #include "screens/browse/AccountSheetOpening.h"
+#include "screens/browse/BrowseCovers.h"
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/StackChange.h"
 #include "screens/settings/SettingsModel.h"
 
@@ -60,16 +62,18 @@ void AccountSheetState::setBrowse(BrowseModel *browse)
 {
     if (m_browse == browse)
         return;
-    if (m_browse)
+    if (m_browse) {
         disconnect(m_browse, nullptr, this, nullptr);
+        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
+    }
     m_browse = browse;
     if (m_browse) {
-        connect(m_browse, &BrowseModel::pendingAccountPageChanged, this, [this] {
+        connect(&m_browse->navigator(), &BrowseNavigator::pendingAccountPageChanged, this, [this] {
             // Only a sheet that is up reads a request; a closed one reads it when it comes up.
-            if (m_browse->accountShown() && m_browse->pendingAccountPage())
+            if (m_browse->accountShown() && m_browse->navigator().pendingAccountPage())
                 openPending(false);
         });
-        connect(m_browse, &BrowseModel::accountBackRequestChanged, this, &AccountSheetState::pop);
+        connect(&m_browse->navigator(), &BrowseNavigator::accountBackRequestChanged, this, &AccountSheetState::pop);
     }
     Q_EMIT browseChanged();
 }
@@ -141,14 +145,14 @@ void AccountSheetState::dismissed()
         return;
     // A sheet closed by the window system still has to say so.
     m_browse->setAccountShown(false);
-    m_browse->coverGone(BrowseCover::account);
+    m_browse->covers().coverGone(BrowseCover::account);
 }
 
 void AccountSheetState::openPending(bool launching)
 {
     if (!m_browse)
         return;
-    const auto requested = m_browse->takePendingAccountPage();
+    const auto requested = m_browse->navigator().takePendingAccountPage();
     // The navigation root opens the sheet with no launch pages of its own.
     if (auto next = openedAccountPath(m_path, requested, launching, QList<AccountPage>()))
         setPath(std::move(*next));
@@ -170,7 +174,7 @@ void AccountSheetState::setPath(QList<AccountPage> path)
 void AccountSheetState::reportDepth()
 {
     if (m_browse && m_browse->accountDepth() != m_path.size())
-        m_browse->setAccountDepth(m_path.size());
+        m_browse->navigator().setAccountDepth(m_path.size());
 }
 
 } // namespace zavelo

@@ -18,7 +18,7 @@
 #include <optional>
 
 // The screen models of library grids, people and live TV as the browse model uses them: only what it reads,
-// calls and installs.
+// calls and hears.
 
 namespace zavelo
 {
@@ -42,7 +42,10 @@ public:
     /// Re-reads every page loaded, loading or requested; nothing for a grid that has not started.
     virtual Task<> refresh() = 0;
     virtual void updateUserData(const UserData &userData, const QString &itemID) = 0;
-    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
+
+Q_SIGNALS:
+    /// The server refused the session's token; a slot may destroy this grid.
+    void unauthorized();
 };
 
 /// What a grid is built from besides the services.
@@ -67,7 +70,10 @@ public:
 
     virtual Task<> load() = 0;
     virtual void updateUserData(const UserData &userData, const QString &itemID) = 0;
-    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
+
+Q_SIGNALS:
+    /// The server refused the session's token; a slot may destroy this model.
+    void unauthorized();
 };
 
 /// Builds a person's model from the person, the media library and the libraries its titles are searched in.

@@ -1,6 +1,9 @@
 #include "screens/browse/BrowseModel.h"
 
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/LiveTVGate.h"
+#include "screens/browse/NoticeCentre.h"
+#include "screens/home/HomeModel.h"
 #include "screens/home/IdOrdering.h"
 
 #include <algorithm>
@@ -38,17 +41,72 @@ QList<QString> idsOf(const QList<Library> &libraries)
 
 } // namespace
 
+Task<> BrowseModel::runSyncOrders(QPointer<BrowseModel> model)
+{
+    if (!model)
+        co_return;
+    const qint64 sidebarGeneration = model->m_sidebarOrderGeneration;
+    const qint64 homeGeneration = model->m_homeOrderGeneration;
+    const auto choices = model->m_choices;
+    if (const auto work = model->m_orderWork) {
+        co_await work->join();
+        if (!model)
+            co_return;
+    }
+    const auto sidebar = co_await choices->sidebarOrder();
+    const auto home = co_await choices->homeOrder();
+    if (!model)
+        co_return;
+    if (model->m_sidebarOrderGeneration == sidebarGeneration)
+        model->m_home->applySidebarOrder(sidebar);
+    if (model->m_homeOrderGeneration == homeGeneration)
+        model->m_home->applyHomeOrder(home);
+}
+
+QList<Library> BrowseModel::sidebarOrderedLibraries() const
+{
+    auto listed = m_home->offerableLibraries();
+    if (const auto &offerable = m_liveGate->offerableLiveTV())
+        listed.append(*offerable);
+    return orderedByIDs(listed, m_home->sidebarOrderIDs());
+}
+
+QList<Library> BrowseModel::homeOrderedLibraries() const
+{
+    auto listed = m_home->libraries();
+    if (const auto &liveTV = m_liveGate->liveTVLibrary())
+        listed.append(*liveTV);
+    return orderedByIDs(listed, m_home->homeOrderIDs());
+}
+
+const QList<Library> &BrowseModel::libraries() const
+{
+    return m_home->libraries();
+}
+
+const QList<Library> &BrowseModel::offerableLibraries() const
+{
+    return m_home->offerableLibraries();
+}
+
+bool BrowseModel::isShown(const Library &library) const
+{
+    return isLibraryShown(library.id, library.kind);
+}
+
 bool BrowseModel::isLibraryShown(const QString &id, const LibraryKind &kind) const
 {
-    if (isLiveView(kind))
-        return m_liveTVLibrary && m_liveTVLibrary->id == id;
+    if (isLiveView(kind)) {
+        const auto &liveTV = m_liveGate->liveTVLibrary();
+        return liveTV && liveTV->id == id;
+    }
     return listsID(m_home->libraries(), id);
 }
 
 bool BrowseModel::isLibraryOnHome(const QString &id, const LibraryKind &kind) const
 {
     if (isLiveView(kind))
-        return m_liveOnHome;
+        return m_liveGate->liveOnHome();
     return listsID(m_home->homeLibraries(), id);
 }
 
@@ -72,11 +130,11 @@ Task<> BrowseModel::runVisibilityChange(QPointer<BrowseModel> model, bool visibl
         // The last shown video library stays.
         if (!visible && model->m_home->libraries().size() < 2)
             co_return;
-        const qint64 generation = ++model->m_visibilityGeneration;
+        const qint64 generation = model->m_visibilityWrites.begin();
         model->m_home->setLibraryVisible(visible, library.id);
         model->pruneHiddenLibraries(true);
         const auto choices = model->m_choices;
-        const auto save = model->queueVisibilitySave([choices, visible, id = library.id] {
+        const auto save = model->m_visibilityWrites.queue([choices, visible, id = library.id] {
             return choices->setVisible(visible, id);
         });
         // Joined, not awaited: the chain's write goes on when this caller is cancelled.
@@ -86,17 +144,18 @@ Task<> BrowseModel::runVisibilityChange(QPointer<BrowseModel> model, bool visibl
             co_return;
         co_await model->refresh(true, true);
     } else if (isLiveView(library.kind)) {
-        if (!model->m_offerableLiveTV || model->m_offerableLiveTV->id != library.id)
+        const auto &offerable = model->m_liveGate->offerableLiveTV();
+        if (!offerable || offerable->id != library.id)
             co_return;
         if (visible == model->isShown(library))
             co_return;
-        const qint64 generation = ++model->m_visibilityGeneration;
-        model->setLiveTVLibrary(visible ? std::optional(library) : std::nullopt);
+        const qint64 generation = model->m_visibilityWrites.begin();
+        model->m_liveGate->setLiveTVLibrary(visible ? std::optional(library) : std::nullopt);
         if (!visible)
-            model->dropLiveDestination();
-        model->syncWhatsOnSource();
+            model->m_navigator->leave(Destination::liveTV());
+        model->m_liveGate->syncWhatsOnSource();
         const auto choices = model->m_choices;
-        const auto save = model->queueVisibilitySave([choices, visible, id = library.id] {
+        const auto save = model->m_visibilityWrites.queue([choices, visible, id = library.id] {
             return choices->setVisible(visible, id);
         });
         const auto failure = co_await save.join();
@@ -115,16 +174,16 @@ Task<> BrowseModel::runOnHomeChange(QPointer<BrowseModel> model, bool onHome, Li
 {
     if (!model->isShown(library) || onHome == model->isLibraryOnHome(library.id, library.kind))
         co_return;
-    const qint64 generation = ++model->m_visibilityGeneration;
+    const qint64 generation = model->m_visibilityWrites.begin();
     const bool live = isLiveView(library.kind);
     if (live) {
-        model->setLiveOnHome(onHome);
-        model->syncWhatsOnSource();
+        model->m_liveGate->setLiveOnHome(onHome);
+        model->m_liveGate->syncWhatsOnSource();
     } else {
         model->m_home->setShownOnHome(onHome, library.id);
     }
     const auto choices = model->m_choices;
-    const auto save = model->queueVisibilitySave([choices, onHome, id = library.id] {
+    const auto save = model->m_visibilityWrites.queue([choices, onHome, id = library.id] {
         return choices->setOnHome(onHome, id);
     });
     const auto failure = co_await save.join();
@@ -134,34 +193,12 @@ Task<> BrowseModel::runOnHomeChange(QPointer<BrowseModel> model, bool onHome, Li
     co_await model->m_home->reload(true);
 }
 
-Task<std::optional<ZaveloError>> BrowseModel::queueVisibilitySave(std::function<Task<Result<void>>()> write)
-{
-    auto work = saveVisibility(this, m_visibilityWork, std::move(write));
-    m_visibilityWork = work;
-    return work;
-}
-
-Task<std::optional<ZaveloError>> BrowseModel::saveVisibility(QPointer<BrowseModel>,
-                                                             std::optional<Task<std::optional<ZaveloError>>> previous,
-                                                             std::function<Task<Result<void>>()> write)
-{
-    // The stores end with the latest choice: each write waits for the one before it.
-    if (previous)
-        co_await previous->join();
-    const auto written = co_await write();
-    if (written.ok())
-        co_return std::nullopt;
-    co_return written.error();
-}
-
 bool BrowseModel::takeVisibilityAnswer(qint64 generation, const std::optional<ZaveloError> &failure)
 {
-    // A newer change owns the chain; its own answer is handled.
-    if (m_visibilityGeneration != generation)
+    if (!m_visibilityWrites.take(generation))
         return false;
-    m_visibilityWork.reset();
     if (failure)
-        showNotice(errorMessage(*failure), *failure, {});
+        m_notices->showError(*failure, {});
     return true;
 }
 
@@ -227,31 +264,13 @@ void BrowseModel::pruneHiddenLibraries(bool force)
     QSet<QString> shown;
     for (const auto &library : m_home->libraries())
         shown.insert(library.id);
-    auto paths = m_paths;
-    paths.removeIf([&shown](const auto &entry) {
-        return entry.key().kind == Destination::Kind::library && !shown.contains(entry.key().library);
-    });
-    if (paths.size() != m_paths.size())
-        storePaths(std::move(paths));
     m_grids.removeIf([&shown](const auto &entry) {
         return !shown.contains(entry.key());
     });
     m_childGrids.removeIf([&shown](const auto &entry) {
         return !shown.contains(entry.key().libraryID);
     });
-    if (m_destination.kind == Destination::Kind::library && !shown.contains(m_destination.library))
-        setDestination(Destination::home());
-}
-
-void BrowseModel::dropLiveDestination()
-{
-    if (m_paths.contains(Destination::liveTV())) {
-        auto paths = m_paths;
-        paths.remove(Destination::liveTV());
-        storePaths(std::move(paths));
-    }
-    if (m_destination.kind == Destination::Kind::liveTV)
-        setDestination(Destination::home());
+    m_navigator->keepLibraries(shown);
 }
 
 } // namespace zavelo

@@ -1,11 +1,20 @@
 #include "screens/browse/BrowseModel.h"
 
+#include "artwork/ArtworkStore.h"
 #include "core/async/SystemClock.h"
-#include "screens/browse/texts/ErrorTexts.h"
-#include "screens/home/HomeVisibilityStore.h"
-#include "screens/home/IdOrdering.h"
-#include "screens/home/RecommendationPicker.h"
+#include "screens/browse/BrowseCovers.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ItemActionRunner.h"
+#include "screens/browse/LiveTVGate.h"
+#include "screens/browse/NoticeCentre.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/downloads/AbstractDownloadsModel.h"
+#include "screens/home/HomeModel.h"
+#include "screens/home/HomeVisibilityStore.h"
+#include "screens/home/RecommendationPicker.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "screens/settings/AbstractSettingsModel.h"
 
 namespace zavelo
 {
@@ -22,29 +31,23 @@ Instant currentDate()
 
 BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *parent)
     : AbstractBrowseModel(parent)
-    , m_liveModel(std::move(setup.liveTV))
-    , m_onReachable([] {})
-    , m_play([](Item, PlaybackStartMode) -> Task<std::optional<PlayOutcome>> {
-        co_return std::nullopt;
-    })
-    , m_onUnauthorized([] {})
     , m_library(setup.library)
+    , m_liveModel(std::move(setup.liveTV))
+    , m_notices(std::make_unique<NoticeCentre>())
+    , m_navigator(std::make_unique<BrowseNavigator>())
+    , m_discardPendingReport([](QString) -> Task<> {
+        co_return;
+    })
     , m_visibilityReads(parts.visibilityReads ? parts.visibilityReads
                                               : std::make_shared<StoredHomeVisibility>(setup.libraryVisibility))
     , m_choices(parts.choices ? parts.choices
                               : std::make_shared<StoredLibraryChoices>(setup.libraryVisibility, setup.libraryOrder))
     , m_homeSettings(std::move(setup.homeSettings))
-    , m_preferences(std::move(setup.libraryPreferences))
-    , m_discardPendingReport([](QString) -> Task<> {
-        co_return;
-    })
-    , m_playLive([](Channel, LiveOrigin) {})
     , m_reachability(setup.reachability)
+    , m_preferences(std::move(setup.libraryPreferences))
     , m_gridFactory(std::move(parts.grids))
     , m_personFactory(std::move(parts.persons))
-    , m_itemActions(makeItemActions())
 {
-    m_live = m_liveModel.get();
     m_home = std::make_unique<HomeModel>(
         m_library,
         m_visibilityReads,
@@ -53,6 +56,18 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
         parts.now ? parts.now : currentDate,
         parts.clock ? parts.clock : std::make_shared<SystemClock>());
     m_artwork = std::make_unique<ArtworkStore>(m_library, std::move(setup.loadArtwork));
+    m_liveGate = std::make_unique<LiveTVGate>(m_home.get(),
+                                              m_liveModel.get(),
+                                              m_visibilityReads,
+                                              &m_visibilityWrites,
+                                              m_navigator.get());
+    m_actions = std::make_unique<ItemActionRunner>(m_library,
+                                                   m_navigator.get(),
+                                                   m_notices.get(),
+                                                   [self = QPointer(this)](QString itemID) {
+                                                       return runWatchedSaved(self, std::move(itemID));
+                                                   });
+    m_covers = std::make_unique<BrowseCovers>(m_navigator.get(), m_notices.get());
     if (m_reachability)
         connect(m_reachability, &ServerReachability::reachableChanged, this, &BrowseModel::serverReachableChanged);
     installHooks();
@@ -60,7 +75,7 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
 
 BrowseModel::~BrowseModel()
 {
-    releaseCoverWaiters();
+    m_covers->releaseWaiters();
     // Destroying the home model ends its reload at once, and a refresh waiting for that reload resumes there. It
     // must find itself overtaken while every member it could read is still alive, not run on into members
     // destroyed before the home model.
@@ -70,38 +85,70 @@ BrowseModel::~BrowseModel()
 
 void BrowseModel::installHooks()
 {
+    // The rejections and plays of every part go out as this model's own.
+    connect(m_notices.get(), &NoticeCentre::unauthorized, this, &BrowseModel::unauthorized);
+    connect(m_liveGate.get(), &LiveTVGate::unauthorized, this, &BrowseModel::unauthorized);
+    connect(m_actions.get(), &ItemActionRunner::unauthorized, this, &BrowseModel::unauthorized);
+    connect(m_actions.get(), &ItemActionRunner::playRequested, this, &BrowseModel::playRequested);
+    connect(m_actions.get(), &ItemActionRunner::userDataChanged, this, [this](UserData userData, QString itemID) {
+        applyUserData(userData, itemID, true, 0);
+    });
+
+    connect(m_navigator.get(), &BrowseNavigator::destinationChanged, this, &BrowseModel::destinationChanged);
+    connect(m_navigator.get(), &BrowseNavigator::currentPathChanged, this, &BrowseModel::currentPathChanged);
+    connect(m_navigator.get(),
+            &BrowseNavigator::navigationRevisionChanged,
+            this,
+            &BrowseModel::navigationRevisionChanged);
+    connect(m_navigator.get(), &BrowseNavigator::placesChanged, this, &BrowseModel::destinationsChanged);
+    connect(m_navigator.get(), &BrowseNavigator::accountShownChanged, this, &BrowseModel::accountShownChanged);
+    connect(m_navigator.get(), &BrowseNavigator::accountDepthChanged, this, &BrowseModel::accountDepthChanged);
+    connect(m_navigator.get(),
+            &BrowseNavigator::accountBackRequestChanged,
+            this,
+            &BrowseModel::accountBackRequestChanged);
+    connect(m_navigator.get(), &BrowseNavigator::libraryRootReturned, this, [this](const QString &libraryID) {
+        // Back at the library's own grid: it takes the library's saved choices again, which a child grid's page
+        // may have changed.
+        if (const auto grid = m_grids.value(libraryID))
+            m_navigationRefresh = grid->loadPreference();
+    });
+    connect(m_notices.get(), &NoticeCentre::noticeChanged, this, &BrowseModel::noticeChanged);
+    connect(m_notices.get(), &NoticeCentre::noticeIDChanged, this, &BrowseModel::noticeIDChanged);
+    connect(m_notices.get(), &NoticeCentre::retryChanged, this, &BrowseModel::noticeRetryChanged);
+    connect(m_actions.get(), &ItemActionRunner::menuUnsupportedChanged, this, &BrowseModel::menuUnsupportedChanged);
+    connect(m_liveGate.get(), &LiveTVGate::liveTVLibraryChanged, this, &BrowseModel::destinationsChanged);
+
     const QPointer<BrowseModel> self(this);
     const auto showFailure = [self](ZaveloError error) {
         if (self)
-            self->showNotice(errorMessage(error), error, {});
+            self->m_notices->showError(error, {});
     };
     m_home->setOnUnauthorized([self] {
         if (self)
-            self->callUnauthorized();
+            Q_EMIT self->unauthorized();
     });
     m_home->setOrderSync([self] {
         return runSyncOrders(self);
     });
-    if (m_live) {
-        m_live->setOnUnauthorized([self] {
+    if (const auto live = m_liveModel.get()) {
+        live->setOnUnauthorized([self] {
             if (self)
-                self->callUnauthorized();
+                Q_EMIT self->unauthorized();
         });
-        m_live->setOnFailure(showFailure);
-        m_live->setPlay([self](Channel channel) {
-            if (self) {
-                const auto playLive = self->m_playLive;
-                playLive(channel, LiveOrigin::liveTV);
-            }
+        live->setOnFailure(showFailure);
+        live->setPlay([self](Channel channel) {
+            if (self)
+                Q_EMIT self->liveRequested(channel, LiveOrigin::liveTV);
         });
     }
     m_home->setOnLibrariesRead([self](std::optional<Library> view, qint64 generation) {
         if (self)
-            self->beginLiveGate(std::move(view), generation);
+            self->m_liveGate->begin(std::move(view), generation);
     });
     m_home->setOnLibrariesPublished([self](qint64 generation) {
         if (self)
-            self->publishLiveGate(generation);
+            self->m_liveGate->publish(generation);
     });
     m_home->setOnWhatsOnFailure(showFailure);
     // The sidebar lists follow the home model's libraries and saved order.
@@ -109,38 +156,11 @@ void BrowseModel::installHooks()
         connect(m_home.get(), signal, this, &BrowseModel::destinationsChanged);
 }
 
-void BrowseModel::callUnauthorized()
-{
-    // The application may drop this model inside the call: the callback runs from a copy.
-    const auto onUnauthorized = m_onUnauthorized;
-    onUnauthorized();
-}
-
-// Installed by the application model.
-
-void BrowseModel::setPlay(Play play)
-{
-    m_play = std::move(play);
-}
-
-void BrowseModel::setPlayLive(std::function<void(Channel, LiveOrigin)> playLive)
-{
-    m_playLive = std::move(playLive);
-}
+// Handed over by the application model.
 
 void BrowseModel::setDownloads(AbstractDownloadsModel *downloads)
 {
-    if (m_downloads && m_downloads != downloads)
-        m_downloads->setOnRecordsChange({});
-    m_downloads = downloads;
-    if (downloads) {
-        downloads->setOnRecordsChange([self = QPointer(this)] {
-            if (self)
-                self->syncDownloadsDestination();
-        });
-    }
-    syncDownloadsDestination();
-    Q_EMIT destinationsChanged();
+    m_navigator->setDownloads(downloads);
 }
 
 void BrowseModel::setSettings(AbstractSettingsModel *settings)
@@ -153,14 +173,29 @@ void BrowseModel::setDiscardPendingReport(std::function<Task<>(QString)> discard
     m_discardPendingReport = std::move(discard);
 }
 
-void BrowseModel::setOnReachable(std::function<void()> onReachable)
+BrowseNavigator &BrowseModel::navigator() const
 {
-    m_onReachable = std::move(onReachable);
+    return *m_navigator;
 }
 
-void BrowseModel::setOnUnauthorized(std::function<void()> onUnauthorized)
+NoticeCentre &BrowseModel::notices() const
 {
-    m_onUnauthorized = std::move(onUnauthorized);
+    return *m_notices;
+}
+
+LiveTVGate &BrowseModel::liveGate() const
+{
+    return *m_liveGate;
+}
+
+ItemActionRunner &BrowseModel::actions() const
+{
+    return *m_actions;
+}
+
+BrowseCovers &BrowseModel::covers() const
+{
+    return *m_covers;
 }
 
 AbstractHomeModel *BrowseModel::home() const
@@ -178,19 +213,24 @@ ArtworkStore *BrowseModel::artwork() const
     return m_artwork.get();
 }
 
+ItemContextActions *BrowseModel::itemActions() const
+{
+    return m_actions->contextActions();
+}
+
 AbstractLiveTVModel *BrowseModel::live() const
 {
-    return m_live;
+    return m_liveModel.get();
 }
 
 LiveTVModel *BrowseModel::liveModel() const
 {
-    return qobject_cast<LiveTVModel *>(m_live);
+    return qobject_cast<LiveTVModel *>(m_liveModel.get());
 }
 
 AbstractDownloadsModel *BrowseModel::downloads() const
 {
-    return m_downloads;
+    return m_navigator->downloads();
 }
 
 AbstractSettingsModel *BrowseModel::settings() const
@@ -226,62 +266,19 @@ void BrowseModel::setSigningOut(bool signingOut)
     Q_EMIT signingOutChanged();
 }
 
-const std::optional<Library> &BrowseModel::liveTVLibrary() const
-{
-    return m_liveTVLibrary;
-}
-
-const std::optional<Library> &BrowseModel::offerableLiveTV() const
-{
-    return m_offerableLiveTV;
-}
-
-bool BrowseModel::liveOnHome() const
-{
-    return m_liveOnHome;
-}
-
-Destination BrowseModel::destination() const
-{
-    return m_destination;
-}
-
-qint64 BrowseModel::navigationRevision() const
-{
-    return m_navigationRevision;
-}
-
-const QHash<Destination, RouteStack> &BrowseModel::paths() const
-{
-    return m_paths;
-}
-
 bool BrowseModel::accountShown() const
 {
-    return m_accountShown;
-}
-
-const std::optional<AccountPage> &BrowseModel::pendingAccountPage() const
-{
-    return m_pendingAccountPage;
+    return m_navigator->accountShown();
 }
 
 qsizetype BrowseModel::accountDepth() const
 {
-    return m_accountDepth;
+    return m_navigator->accountDepth();
 }
 
-void BrowseModel::setAccountDepth(qsizetype depth)
+qsizetype BrowseModel::currentPathCount() const
 {
-    if (m_accountDepth == depth)
-        return;
-    m_accountDepth = depth;
-    Q_EMIT accountDepthChanged();
-}
-
-qint64 BrowseModel::accountBackRequest() const
-{
-    return m_accountBackRequest;
+    return m_navigator->currentPath().size();
 }
 
 qint64 BrowseModel::refreshesRunning() const
@@ -292,64 +289,6 @@ qint64 BrowseModel::refreshesRunning() const
 bool BrowseModel::isRefreshing() const
 {
     return m_refreshesRunning > 0;
-}
-
-const std::optional<QString> &BrowseModel::notice() const
-{
-    return m_notice;
-}
-
-qint64 BrowseModel::noticeID() const
-{
-    return m_noticeID;
-}
-
-bool BrowseModel::hasNoticeRetry() const
-{
-    return bool(m_noticeRetry);
-}
-
-const std::optional<UnsupportedDownload> &BrowseModel::menuUnsupported() const
-{
-    return m_menuUnsupported;
-}
-
-void BrowseModel::clearMenuUnsupported()
-{
-    setMenuUnsupported(std::nullopt);
-}
-
-void BrowseModel::setLiveTVLibrary(const std::optional<Library> &library)
-{
-    if (m_liveTVLibrary == library)
-        return;
-    m_liveTVLibrary = library;
-    Q_EMIT liveTVLibraryChanged();
-    Q_EMIT destinationsChanged();
-}
-
-void BrowseModel::setOfferableLiveTV(const std::optional<Library> &library)
-{
-    if (m_offerableLiveTV == library)
-        return;
-    m_offerableLiveTV = library;
-    Q_EMIT offerableLiveTVChanged();
-}
-
-void BrowseModel::setLiveOnHome(bool onHome)
-{
-    if (m_liveOnHome == onHome)
-        return;
-    m_liveOnHome = onHome;
-    Q_EMIT liveOnHomeChanged();
-}
-
-void BrowseModel::setPendingAccountPage(const std::optional<AccountPage> &page)
-{
-    if (m_pendingAccountPage == page)
-        return;
-    m_pendingAccountPage = page;
-    Q_EMIT pendingAccountPageChanged();
 }
 
 void BrowseModel::setRefreshesRunning(qint64 running)
@@ -363,86 +302,197 @@ void BrowseModel::setRefreshesRunning(qint64 running)
         Q_EMIT isRefreshingChanged();
 }
 
-void BrowseModel::setMenuUnsupported(const std::optional<UnsupportedDownload> &unsupported)
+void BrowseModel::showError(const ZaveloError &error, std::function<void()> retry)
 {
-    if (m_menuUnsupported == unsupported)
-        return;
-    m_menuUnsupported = unsupported;
-    Q_EMIT menuUnsupportedChanged();
+    m_notices->showError(error, std::move(retry));
 }
 
-// Notices.
+// The places of the sidebar.
 
-void BrowseModel::setNotice(std::optional<QString> notice)
+QList<Destination> BrowseModel::destinations() const
 {
-    if (m_notice == notice)
-        return;
-    m_notice = std::move(notice);
-    Q_EMIT noticeChanged();
+    QList<Destination> listed{Destination::home()};
+    listed.append(libraryDestinations());
+    if (m_navigator->downloadsOffered())
+        listed.append(Destination::downloads());
+    return listed;
 }
 
-void BrowseModel::raiseNoticeID()
+QList<Destination> BrowseModel::libraryDestinations() const
 {
-    ++m_noticeID;
-    Q_EMIT noticeIDChanged();
-}
-
-void BrowseModel::setNoticeRetry(std::function<void()> retry)
-{
-    // Actions cannot be compared: every store notifies.
-    m_noticeRetry = std::move(retry);
-    Q_EMIT noticeRetryChanged();
-}
-
-void BrowseModel::showNotice(std::optional<QString> text, std::optional<ZaveloError> error, std::function<void()> retry)
-{
-    const QPointer<BrowseModel> self(this);
-    if (error && *error == ZaveloError::unauthorized()) {
-        callUnauthorized();
-        if (!self)
-            return;
+    const auto &liveTV = m_liveGate->liveTVLibrary();
+    QSet<QString> shown;
+    for (const auto &library : m_home->libraries())
+        shown.insert(library.id);
+    if (liveTV)
+        shown.insert(liveTV->id);
+    QList<Destination> listed;
+    for (const auto &id : m_home->sidebarOrderIDs()) {
+        if (!shown.contains(id))
+            continue;
+        listed.append(liveTV && liveTV->id == id ? Destination::liveTV() : Destination::libraryWith(id));
     }
-    setNotice(std::move(text));
-    raiseNoticeID();
-    setNoticeRetry(std::move(retry));
+    return listed;
+}
+
+bool BrowseModel::hasDownloads() const
+{
+    return m_navigator->downloadsOffered();
+}
+
+// Navigation, as the views call it.
+
+void BrowseModel::goBack()
+{
+    if (!m_playerIsShowing)
+        m_navigator->goBack();
+}
+
+void BrowseModel::openSettings()
+{
+    if (!m_playerIsShowing)
+        m_navigator->openSettings();
+}
+
+void BrowseModel::setCurrentPath(const QVariantList &routes)
+{
+    RouteStack stack;
+    for (const auto &route : routes)
+        stack.append(route.value<Route>());
+    m_navigator->setPath(stack, m_navigator->destination());
+}
+
+void BrowseModel::selectForm(const DestinationForm &target)
+{
+    m_navigator->select(target.value);
+}
+
+void BrowseModel::selectLibrary(const QString &libraryID)
+{
+    m_navigator->select(Destination::libraryWith(libraryID));
+}
+
+void BrowseModel::setAccountShown(bool shown)
+{
+    m_navigator->setAccountShown(shown);
+}
+
+void BrowseModel::openLink(const QUrl &url)
+{
+    Q_EMIT linkRequested(url);
+}
+
+void BrowseModel::openGenre(const QString &genreID, const QString &name, const QString &libraryID)
+{
+    m_navigator->openGenre(genreID, name, libraryID);
+}
+
+void BrowseModel::openValue(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        m_navigator->open(item.value<Item>());
+}
+
+void BrowseModel::openValueInFolders(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        m_navigator->openInFolders(item.value<Item>());
+}
+
+void BrowseModel::openInShow(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        openThroughShow(item.value<Item>());
 }
 
 void BrowseModel::dismissNotice()
 {
-    setNotice(std::nullopt);
-    setNoticeRetry({});
-}
-
-void BrowseModel::showError(const ZaveloError &error, std::function<void()> retry)
-{
-    showNotice(errorMessage(error), error, std::move(retry));
-}
-
-void BrowseModel::showNoticeText(const QString &text, std::function<void()> retry)
-{
-    setNotice(text);
-    raiseNoticeID();
-    setNoticeRetry(std::move(retry));
+    m_notices->dismiss();
 }
 
 void BrowseModel::dismissNoticeIfCurrent(bool accountShown, const QVariant &number)
 {
-    if (accountShown != m_accountShown || !m_notice || !number.isValid() || number.toLongLong() != m_noticeID)
-        return;
-    setNotice(std::nullopt);
-    setNoticeRetry({});
+    if (accountShown == m_navigator->accountShown())
+        m_notices->dismissIfCurrent(number);
 }
 
 void BrowseModel::retryNotice()
 {
-    const auto retry = std::exchange(m_noticeRetry, {});
-    setNotice(std::nullopt);
-    Q_EMIT noticeRetryChanged();
-    if (retry)
-        retry();
+    m_notices->retry();
 }
 
-// Settings and orders.
+void BrowseModel::clearMenuUnsupported()
+{
+    m_actions->clearMenuUnsupported();
+}
+
+void BrowseModel::startQuickPlay(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        std::ignore = m_actions->quickPlay(item.value<Item>());
+}
+
+// Player hooks.
+
+bool BrowseModel::playerIsShowing() const
+{
+    return m_playerIsShowing;
+}
+
+void BrowseModel::setPlayerIsShowing(bool showing)
+{
+    m_playerIsShowing = showing;
+    // The band stops its timer while a player covers it and catches up when it goes.
+    m_home->setWhatsOnPlayerUp(showing);
+    m_home->refreshWhatsOn(false);
+    if (m_liveModel)
+        m_liveModel->setPlayerUp(showing);
+}
+
+void BrowseModel::playLiveFromHome(const Channel &channel)
+{
+    Q_EMIT liveRequested(channel, LiveOrigin::home);
+}
+
+void BrowseModel::playLiveFromHomeValue(const QVariant &channel)
+{
+    if (channel.canConvert<Channel>())
+        playLiveFromHome(channel.value<Channel>());
+}
+
+void BrowseModel::liveClosed(bool startedFromHome)
+{
+    if (!startedFromHome && m_liveModel)
+        m_liveModel->requestReturn();
+}
+
+Task<> BrowseModel::playerClosed(bool refreshHome)
+{
+    return runPlayerClosed(this, refreshHome);
+}
+
+Task<> BrowseModel::runPlayerClosed(QPointer<BrowseModel> model, bool refreshHome)
+{
+    if (refreshHome) {
+        co_await model->refresh(false, true);
+    } else if (model->m_liveModel) {
+        co_await model->m_liveModel->load();
+    }
+}
+
+Task<> BrowseModel::runThenRefresh(std::function<Task<>()> action)
+{
+    return runThenRefreshing(this, std::move(action));
+}
+
+Task<> BrowseModel::runThenRefreshing(QPointer<BrowseModel> model, std::function<Task<>()> action)
+{
+    co_await action();
+    if (model)
+        co_await model->refresh(false, true);
+}
+
+// Settings.
 
 Task<> BrowseModel::settingsChanged(SettingsChange change)
 {
@@ -469,105 +519,60 @@ Task<> BrowseModel::toggleFavorite(Channel channel)
     return m_home->toggleFavorite(channel);
 }
 
-Task<> BrowseModel::runSyncOrders(QPointer<BrowseModel> model)
-{
-    if (!model)
-        co_return;
-    const qint64 sidebarGeneration = model->m_sidebarOrderGeneration;
-    const qint64 homeGeneration = model->m_homeOrderGeneration;
-    const auto choices = model->m_choices;
-    if (const auto work = model->m_orderWork) {
-        co_await work->join();
-        if (!model)
-            co_return;
-    }
-    const auto sidebar = co_await choices->sidebarOrder();
-    const auto home = co_await choices->homeOrder();
-    if (!model)
-        co_return;
-    if (model->m_sidebarOrderGeneration == sidebarGeneration)
-        model->m_home->applySidebarOrder(sidebar);
-    if (model->m_homeOrderGeneration == homeGeneration)
-        model->m_home->applyHomeOrder(home);
-}
-
-QList<Library> BrowseModel::sidebarOrderedLibraries() const
-{
-    auto listed = m_home->offerableLibraries();
-    if (m_offerableLiveTV)
-        listed.append(*m_offerableLiveTV);
-    return orderedByIDs(listed, m_home->sidebarOrderIDs());
-}
-
-QList<Library> BrowseModel::homeOrderedLibraries() const
-{
-    auto listed = m_home->libraries();
-    if (m_liveTVLibrary)
-        listed.append(*m_liveTVLibrary);
-    return orderedByIDs(listed, m_home->homeOrderIDs());
-}
-
-const QList<Library> &BrowseModel::libraries() const
-{
-    return m_home->libraries();
-}
-
-const QList<Library> &BrowseModel::offerableLibraries() const
-{
-    return m_home->offerableLibraries();
-}
-
-bool BrowseModel::isShown(const Library &library) const
-{
-    return isLibraryShown(library.id, library.kind);
-}
-
 // QML forms.
 
 DestinationForm BrowseModel::destinationForm() const
 {
-    return {m_destination};
-}
-
-QVariantList BrowseModel::destinationValues() const
-{
-    QVariantList values;
-    for (const auto &destination : destinations())
-        values.append(QVariant::fromValue(DestinationForm{destination}));
-    return values;
-}
-
-void BrowseModel::selectForm(const DestinationForm &target)
-{
-    select(target.value);
-}
-
-void BrowseModel::selectLibrary(const QString &libraryID)
-{
-    select(Destination::libraryWith(libraryID));
+    return {m_navigator->destination()};
 }
 
 QVariantList BrowseModel::currentPathValues() const
 {
     QVariantList values;
-    for (const auto &route : currentPath())
+    for (const auto &route : m_navigator->currentPath())
         values.append(QVariant::fromValue(route));
     return values;
 }
 
+qint64 BrowseModel::navigationRevision() const
+{
+    return m_navigator->navigationRevision();
+}
+
+void BrowseModel::setAccountDepth(qsizetype depth)
+{
+    m_navigator->setAccountDepth(depth);
+}
+
+qint64 BrowseModel::accountBackRequest() const
+{
+    return m_navigator->accountBackRequest();
+}
+
 QString BrowseModel::noticeText() const
 {
-    return m_notice.value_or(QString());
+    return m_notices->notice().value_or(QString());
 }
 
 bool BrowseModel::hasNotice() const
 {
-    return m_notice.has_value();
+    return m_notices->notice().has_value();
+}
+
+qint64 BrowseModel::noticeID() const
+{
+    return m_notices->noticeID();
+}
+
+bool BrowseModel::hasNoticeRetry() const
+{
+    return m_notices->hasRetry();
 }
 
 QVariant BrowseModel::menuUnsupportedValue() const
 {
-    return m_menuUnsupported ? QVariant::fromValue(*m_menuUnsupported) : QVariant();
+    const auto &unsupported = m_actions->menuUnsupported();
+    return unsupported ? QVariant::fromValue(*unsupported) : QVariant();
 }
 
 QVariant BrowseModel::avatarItem() const

@@ -1,5 +1,10 @@
 #include "screens/browse/BrowseModel.h"
 
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/downloads/AbstractDownloadsModel.h"
+#include "screens/home/HomeModel.h"
+
 #include <QQmlEngine>
 #include <algorithm>
 
@@ -36,10 +41,7 @@ std::shared_ptr<BrowseGrid> BrowseModel::makeGrid(GridSpec spec)
     if (!m_gridFactory)
         return nullptr;
     std::shared_ptr<BrowseGrid> grid = m_gridFactory(std::move(spec), m_library, m_preferences);
-    grid->setOnUnauthorized([self = QPointer(this)] {
-        if (self)
-            self->callUnauthorized();
-    });
+    connect(grid.get(), &BrowseGrid::unauthorized, this, &BrowseModel::unauthorized);
     return grid;
 }
 
@@ -74,7 +76,7 @@ QObject *BrowseModel::childGridModelFor(const QVariant &route, const QVariant &d
 
 BrowseGrid *BrowseModel::childGridModel(const Route &route, std::optional<Destination> destination)
 {
-    const auto on = destination.value_or(m_destination);
+    const auto on = destination.value_or(m_navigator->destination());
     if (on.kind != Destination::Kind::library)
         return nullptr;
     const auto &shown = m_home->libraries();
@@ -133,7 +135,7 @@ DetailModel *BrowseModel::detailModel(const QString &itemID)
 {
     if (const auto cached = m_details.value(itemID))
         return cached.get();
-    const auto kept = namedOnStacks(m_paths, Route::Kind::detail);
+    const auto kept = namedOnStacks(m_navigator->paths(), Route::Kind::detail);
     m_details.removeIf([&kept](const auto &entry) {
         return !kept.contains(entry.key());
     });
@@ -141,9 +143,8 @@ DetailModel *BrowseModel::detailModel(const QString &itemID)
     const auto detail = std::make_shared<DetailModel>(itemID, m_library);
     const QPointer<BrowseModel> self(this);
     detail->setOnReadSent([self](QString) -> qint64 {
-        if (!self || !self->m_downloads)
-            return 0;
-        return self->m_downloads->raiseSyncClock();
+        auto *downloads = self ? self->downloads() : nullptr;
+        return downloads ? downloads->raiseSyncClock() : 0;
     });
     detail->setOnUserData([self](QString id, UserData userData, qint64 sequence) {
         if (self)
@@ -156,10 +157,7 @@ DetailModel *BrowseModel::detailModel(const QString &itemID)
     detail->setOnWatchedSaved([self](QString id) {
         return runWatchedSaved(self, std::move(id));
     });
-    detail->setOnUnauthorized([self] {
-        if (self)
-            self->callUnauthorized();
-    });
+    connect(detail.get(), &DetailModel::unauthorized, this, &BrowseModel::unauthorized);
     m_details.insert(itemID, detail);
     return detail.get();
 }
@@ -189,7 +187,7 @@ BrowseModel::personModel(const QString &personID, const QString &name, const std
         return cached.get();
     if (!m_personFactory)
         return nullptr;
-    const auto kept = namedOnStacks(m_paths, Route::Kind::person);
+    const auto kept = namedOnStacks(m_navigator->paths(), Route::Kind::person);
     m_persons.removeIf([&kept](const auto &entry) {
         return !kept.contains(entry.key());
     });
@@ -199,21 +197,18 @@ BrowseModel::personModel(const QString &personID, const QString &name, const std
         m_personFactory(Person{personID, name, {}, std::nullopt, imageTag}, m_library, [self] {
             return self ? self->m_home->libraries() : QList<Library>();
         });
-    person->setOnUnauthorized([self] {
-        if (self)
-            self->callUnauthorized();
-    });
+    connect(person.get(), &BrowsePerson::unauthorized, this, &BrowseModel::unauthorized);
     m_persons.insert(personID, person);
     return person.get();
 }
 
 void BrowseModel::applyUserData(const UserData &userData, const QString &itemID, bool local, qint64 sequence)
 {
-    if (m_downloads) {
+    if (auto *downloads = m_navigator->downloads()) {
         if (local)
-            m_downloads->recordUserData(userData, itemID);
+            downloads->recordUserData(userData, itemID);
         else
-            std::ignore = m_downloads->applyServerUserData(itemID, userData, sequence);
+            std::ignore = downloads->applyServerUserData(itemID, userData, sequence);
     }
     m_home->applyUserData(userData, itemID);
     for (const auto &grid : std::as_const(m_grids))
@@ -226,56 +221,13 @@ void BrowseModel::applyUserData(const UserData &userData, const QString &itemID,
         person->updateUserData(userData, itemID);
 }
 
-bool BrowseModel::push(const Route &route, std::optional<Destination> destination)
-{
-    const auto on = destination.value_or(m_destination);
-    if (on.kind == Destination::Kind::downloads && !downloadsOffered())
-        return false;
-    auto paths = m_paths;
-    paths[on].append(route);
-    storePaths(std::move(paths));
-    raiseNavigationRevision();
-    return true;
-}
-
-void BrowseModel::open(const Item &item, std::optional<Destination> destination)
-{
-    switch (item.kind) {
-    case ItemKind::collection:
-        push(Route::collection(item.id), destination);
-        break;
-    case ItemKind::folder:
-        push(Route::folder(item.id, item.name), destination);
-        break;
-    default:
-        push(Route::detail(item.id), destination);
-        break;
-    }
-}
-
-void BrowseModel::openInFolders(const Item &item, std::optional<Destination> destination)
-{
-    switch (item.kind) {
-    case ItemKind::show:
-        // The top folder of the show's episode files.
-        push(Route::folder(QStringLiteral("dir|") + item.id + QLatin1Char('|'), item.name), destination);
-        break;
-    case ItemKind::season:
-        push(Route::folder(item.id, item.name), destination);
-        break;
-    default:
-        open(item, destination);
-        break;
-    }
-}
-
 void BrowseModel::pushDetailThroughShow(const QString &seriesID,
                                         const DetailPendingSelection &selection,
                                         const Destination &on)
 {
     // Created before the push, so that the show page finds it.
     const auto show = detailModel(seriesID);
-    if (push(Route::detail(seriesID), on))
+    if (m_navigator->push(Route::detail(seriesID), on))
         show->setPending(selection);
 }
 
@@ -283,20 +235,14 @@ void BrowseModel::openThroughShow(const Item &item, std::optional<Destination> d
 {
     const bool throughShow = item.kind == ItemKind::season || item.kind == ItemKind::episode;
     if (!throughShow || !item.seriesID) {
-        open(item, destination);
+        m_navigator->open(item, destination);
         return;
     }
     const bool season = item.kind == ItemKind::season;
     const DetailPendingSelection selection{season ? std::optional(item.id) : std::nullopt,
                                            item.seasonNumber,
                                            season ? std::nullopt : std::optional(item.id)};
-    pushDetailThroughShow(*item.seriesID, selection, destination.value_or(m_destination));
-}
-
-void BrowseModel::openInShow(const QVariant &item)
-{
-    if (item.canConvert<Item>())
-        openThroughShow(item.value<Item>());
+    pushDetailThroughShow(*item.seriesID, selection, destination.value_or(m_navigator->destination()));
 }
 
 void BrowseModel::openThroughShowReference(const QString &itemID,
@@ -307,14 +253,14 @@ void BrowseModel::openThroughShowReference(const QString &itemID,
 {
     const bool throughShow = kind == ItemKind::season || kind == ItemKind::episode;
     if (!throughShow || !seriesID) {
-        push(Route::detail(itemID), destination);
+        m_navigator->push(Route::detail(itemID), destination);
         return;
     }
     const bool season = kind == ItemKind::season;
     const DetailPendingSelection selection{season ? std::optional(itemID) : std::nullopt,
                                            seasonNumber,
                                            season ? std::nullopt : std::optional(itemID)};
-    pushDetailThroughShow(*seriesID, selection, destination.value_or(m_destination));
+    pushDetailThroughShow(*seriesID, selection, destination.value_or(m_navigator->destination()));
 }
 
 void BrowseModel::openShelfItem(const Item &item,
@@ -334,53 +280,12 @@ void BrowseModel::openShelfItem(const Item &item,
 void BrowseModel::openPerson(const Person &person, std::optional<Destination> destination)
 {
     personModel(person.id, person.name, person.imageTag);
-    push(Route::person(person.id, person.name), destination);
-}
-
-void BrowseModel::popIfTop(const Route &route, std::optional<Destination> destination)
-{
-    const auto on = destination.value_or(m_destination);
-    const auto stack = routes(on);
-    if (!stack.isEmpty() && stack.last() == route)
-        setPath(stack.first(stack.size() - 1), on);
-}
-
-void BrowseModel::goToShow(const Item &item)
-{
-    if (!item.seriesID)
-        return;
-    const auto show = Route::detail(*item.seriesID);
-    auto stack = currentPath();
-    const auto found = std::find(stack.rbegin(), stack.rend(), show);
-    if (found != stack.rend())
-        stack = stack.first(stack.size() - std::distance(stack.rbegin(), found));
-    else
-        stack.append(show);
-    setPath(stack, m_destination);
-}
-
-void BrowseModel::openGenre(const QString &genreID, const QString &name, const QString &libraryID)
-{
-    auto stack = currentPath();
-    stack.append(Route::genre(libraryID, genreID, name));
-    setPath(stack, m_destination);
+    m_navigator->push(Route::person(person.id, person.name), destination);
 }
 
 void BrowseModel::openGenreOf(const Genre &genre, const QString &libraryID)
 {
-    openGenre(genre.id, genre.name, libraryID);
-}
-
-void BrowseModel::openValue(const QVariant &item)
-{
-    if (item.canConvert<Item>())
-        open(item.value<Item>());
-}
-
-void BrowseModel::openValueInFolders(const QVariant &item)
-{
-    if (item.canConvert<Item>())
-        openInFolders(item.value<Item>());
+    m_navigator->openGenre(genre.id, genre.name, libraryID);
 }
 
 } // namespace zavelo

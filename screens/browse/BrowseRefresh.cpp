@@ -1,6 +1,10 @@
 #include "screens/browse/BrowseModel.h"
 
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/LiveTVGate.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/home/HomeModel.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -37,15 +41,14 @@ Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, boo
     if (!current())
         co_return;
     if (notifyReachable && !model->m_home->unreachable()) {
-        const auto onReachable = model->m_onReachable;
-        onReachable();
+        Q_EMIT model->serverReached();
         if (!current())
             co_return;
     }
     model->pruneHiddenLibraries(false);
     // The live TV state settles before the pages reload.
-    if (model->m_liveGate && model->m_liveGate->task) {
-        const auto gateTask = *model->m_liveGate->task;
+    if (const auto &pass = model->m_liveGate->current(); pass && pass->task) {
+        const auto gateTask = *pass->task;
         co_await gateTask.join();
         if (!current())
             co_return;
@@ -53,10 +56,12 @@ Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, boo
 
     // The page on screen first, then the other stacks from their roots up.
     RouteStack visits;
-    const auto shownStack = model->currentPath();
+    const auto &navigator = *model->m_navigator;
+    const auto shownStack = navigator.currentPath();
     std::copy(shownStack.rbegin(), shownStack.rend(), std::back_inserter(visits));
-    for (auto it = model->m_paths.cbegin(); it != model->m_paths.cend(); ++it) {
-        if (it.key() != model->m_destination)
+    const auto paths = navigator.paths();
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+        if (it.key() != navigator.destination())
             visits.append(it.value());
     }
     for (const auto &route : visits) {
@@ -80,7 +85,7 @@ Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, boo
         grids.append({it.key(), it.value()});
     for (auto it = model->m_childGrids.cbegin(); it != model->m_childGrids.cend(); ++it) {
         const auto &key = it.key();
-        const auto stack = model->routes(Destination::libraryWith(key.libraryID));
+        const auto stack = model->m_navigator->routes(Destination::libraryWith(key.libraryID));
         const bool onStack = std::any_of(stack.begin(), stack.end(), [&key](const Route &route) {
             switch (route.kind) {
             case Route::Kind::collection:
@@ -100,9 +105,9 @@ Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, boo
     }
     if (model->m_home->unreachable())
         co_return;
-    if (model->m_destination.kind == Destination::Kind::library) {
-        std::stable_partition(grids.begin(), grids.end(), [&model](const auto &entry) {
-            return entry.first == model->m_destination.library;
+    if (const auto shown = model->m_navigator->destination(); shown.kind == Destination::Kind::library) {
+        std::stable_partition(grids.begin(), grids.end(), [&shown](const auto &entry) {
+            return entry.first == shown.library;
         });
     }
     for (const auto &entry : grids) {
@@ -149,7 +154,7 @@ Task<> BrowseModel::runProbe(QPointer<BrowseModel> model)
     if (answer.ok() || !model || model->m_probeGeneration != generation || token.isCancelled())
         co_return;
     if (answer.error() == ZaveloError::unauthorized())
-        model->callUnauthorized();
+        Q_EMIT model->unauthorized();
 }
 
 bool BrowseModel::isServerReachable() const

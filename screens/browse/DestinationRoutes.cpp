@@ -1,5 +1,6 @@
 #include "screens/browse/DestinationRoutes.h"
 
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/StackChange.h"
 
 namespace zavelo
@@ -20,10 +21,10 @@ void DestinationRoutes::setBrowse(BrowseModel *browse)
     if (m_browse == browse)
         return;
     if (m_browse)
-        disconnect(m_browse, nullptr, this, nullptr);
+        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
     m_browse = browse;
     if (m_browse)
-        connect(m_browse, &BrowseModel::pathsChanged, this, &DestinationRoutes::follow);
+        connect(&m_browse->navigator(), &BrowseNavigator::pathsChanged, this, &DestinationRoutes::follow);
     Q_EMIT browseChanged();
     follow();
 }
@@ -50,7 +51,7 @@ int DestinationRoutes::depth() const
 void DestinationRoutes::pop()
 {
     if (m_browse && !m_shown.isEmpty())
-        m_browse->setPath(m_shown.first(m_shown.size() - 1), m_destination);
+        m_browse->navigator().setPath(m_shown.first(m_shown.size() - 1), m_destination);
 }
 
 void DestinationRoutes::start()
@@ -64,7 +65,7 @@ void DestinationRoutes::follow()
     // Before the stack is complete a change would reach pages that are not there yet.
     if (!m_started)
         return;
-    const auto wanted = m_browse ? m_browse->routes(m_destination) : RouteStack();
+    const auto wanted = m_browse ? m_browse->navigator().routes(m_destination) : RouteStack();
     const auto change = stackChange(m_shown, wanted);
     if (change.keep == m_shown.size() && change.push.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "screens/browse/PinnedAvatar.h"
 
+#include "artwork/ArtworkStore.h"
+
 namespace zavelo
 {
 

@@ -1,5 +1,7 @@
 #include "screens/browse/PlaceList.h"
 
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/downloads/AbstractDownloadsModel.h"
 #include "shell/DestinationForm.h"
 
 #include <algorithm>
@@ -44,7 +46,7 @@ void PlaceList::setBrowse(BrowseModel *browse)
     }
     beginResetModel();
     m_places = m_browse ? placesOf(*m_browse) : QList<SidebarPlace>();
-    m_selected = m_browse ? m_browse->destination() : Destination::home();
+    m_selected = m_browse ? m_browse->navigator().destination() : Destination::home();
     endResetModel();
     Q_EMIT browseChanged();
 }
@@ -83,7 +85,7 @@ QHash<int, QByteArray> PlaceList::roleNames() const
 void PlaceList::select(int row)
 {
     if (m_browse && row >= 0 && row < m_places.size())
-        m_browse->select(m_places[row].destination);
+        m_browse->navigator().select(m_places[row].destination);
 }
 
 void PlaceList::placesChanged()
@@ -127,7 +129,7 @@ void PlaceList::placesChanged()
 
 void PlaceList::selectionChanged()
 {
-    const auto old = std::exchange(m_selected, m_browse->destination());
+    const auto old = std::exchange(m_selected, m_browse->navigator().destination());
     for (qsizetype row = 0; row < m_places.size(); ++row) {
         const auto &place = m_places[row].destination;
         if (place == old || place == m_selected)

@@ -68,7 +68,7 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
         co_return;
     if (!detail.ok()) {
         if (model->loadFailed(generation, token, detail.error(), cancel))
-            model->callOnUnauthorized();
+            Q_EMIT model->unauthorized();
         co_return;
     }
     if (model->isStale(generation, cancel)) {
@@ -85,7 +85,7 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
             co_return;
         if (!lists.ok()) {
             if (model->loadFailed(generation, token, lists.error(), cancel))
-                model->callOnUnauthorized();
+                Q_EMIT model->unauthorized();
             co_return;
         }
         seasons = seasonsByNumber(lists->seasons);
@@ -213,14 +213,7 @@ bool DetailModel::beginRefusal()
 void DetailModel::refuse()
 {
     if (beginRefusal())
-        callOnUnauthorized();
-}
-
-void DetailModel::callOnUnauthorized()
-{
-    // A copy: the handler may tear down whoever owns this model.
-    const auto unauthorized = m_onUnauthorized;
-    unauthorized();
+        Q_EMIT unauthorized();
 }
 
 void DetailModel::resetSeasonReads()

@@ -15,7 +15,6 @@ DetailModel::DetailModel(QString itemID, std::shared_ptr<MediaLibrary> library, 
     , m_onWatchedSaved([](QString) -> Task<> {
         co_return;
     })
-    , m_onUnauthorized([] {})
     , m_seasonList(new ItemListModel(this))
     , m_episodeList(new ItemListModel(this))
 {
@@ -42,11 +41,6 @@ void DetailModel::setOnUserDataWritten(std::function<void(QString, UserData)> ca
 void DetailModel::setOnWatchedSaved(std::function<Task<>(QString)> callback)
 {
     m_onWatchedSaved = std::move(callback);
-}
-
-void DetailModel::setOnUnauthorized(std::function<void()> callback)
-{
-    m_onUnauthorized = std::move(callback);
 }
 
 void DetailModel::setPending(const DetailPendingSelection &selection)

@@ -73,8 +73,6 @@ public:
     void setOnUserDataWritten(std::function<void(QString, UserData)> callback);
     /// The server accepted a watched change of the item.
     void setOnWatchedSaved(std::function<Task<>(QString)> callback);
-    /// The server refused the sign-in.
-    void setOnUnauthorized(std::function<void()> callback);
 
     /// Written by the browse model when it opens a season or an episode through its show; raises the token, so
     /// that a load already running leaves the newer selection for the next one.
@@ -139,6 +137,8 @@ public:
     Q_INVOKABLE zavelo::SeasonPageContent pageOf(const QString &seasonID) const;
 
 Q_SIGNALS:
+    /// The server refused the session's token; a slot may destroy this model.
+    void unauthorized();
     void stateChanged();
     void itemChanged();
     void sourcesChanged();
@@ -188,10 +188,9 @@ private:
     void applyDetail(const ItemDetail &detail, const QList<Item> &seasons);
     /// Answers whether the load still has to report the refusal: the failure rules apply first.
     bool loadFailed(qint64 generation, qint64 token, const ZaveloError &error, const CancelToken &cancel);
-    /// Marks the load generation refused and drops the season reads; true when onUnauthorized is due.
+    /// Marks the load generation refused and drops the season reads; true when `unauthorized` is due.
     bool beginRefusal();
     void refuse();
-    void callOnUnauthorized();
     void resetSeasonReads();
 
     // Seasons.
@@ -323,7 +322,6 @@ private:
     std::function<qint64(QString)> m_onReadSent;
     std::function<void(QString, UserData)> m_onUserDataWritten;
     std::function<Task<>(QString)> m_onWatchedSaved;
-    std::function<void()> m_onUnauthorized;
 
     ItemListModel *m_seasonList;
     ItemListModel *m_episodeList;

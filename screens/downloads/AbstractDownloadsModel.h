@@ -25,11 +25,9 @@ public:
     using QObject::QObject;
     ~AbstractDownloadsModel() override;
 
-    virtual void setPlay(std::function<void(DownloadRecord, PlaybackStartMode)> play) = 0;
     virtual void setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline) = 0;
     /// The position of an item that the server has not confirmed yet.
     virtual void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition) = 0;
-    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
     /// The application's session counter.
     virtual void setSessionGeneration(std::function<qint64()> sessionGeneration) = 0;
 
@@ -63,6 +61,10 @@ public:
     virtual Task<> applyServerUserData(QString itemID, UserData userData, qint64 sequence);
 
 Q_SIGNALS:
+    /// The user played a downloaded copy, to be played from its file.
+    void playRequested(const zavelo::DownloadRecord &record, zavelo::PlaybackStartMode mode);
+    /// The server refused the session's token; the application may destroy this model in the slot.
+    void unauthorized();
     void recordsChanged();
     void offlineChanged();
     void pathChanged();

@@ -109,7 +109,7 @@ void LibraryGridModel::refuseIndexes()
     ++m_indexGeneration;
     ++m_generation;
     cancelGenreArtwork();
-    callUnauthorized();
+    Q_EMIT unauthorized();
 }
 
 void LibraryGridModel::cancelGenreArtwork()

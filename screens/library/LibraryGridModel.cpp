@@ -76,11 +76,6 @@ Task<> LibraryGridModel::refresh(std::optional<qint64> pageStart)
     return runRefresh(this, pageStart);
 }
 
-void LibraryGridModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    m_onUnauthorized = std::move(onUnauthorized);
-}
-
 Task<> LibraryGridModel::start()
 {
     return runStart(this);
@@ -391,13 +386,6 @@ void LibraryGridModel::pickFoldersLayout(int layout)
 {
     if (const auto value = enumOf(layout, FoldersLayout::posters))
         std::ignore = chooseFoldersLayout(*value);
-}
-
-void LibraryGridModel::callUnauthorized()
-{
-    // The handler may end the session and drop this model: it runs from a copy, and callers check their pointer.
-    if (const auto handler = m_onUnauthorized)
-        handler();
 }
 
 void LibraryGridModel::setSlots(Slots slots)

@@ -92,7 +92,6 @@ public:
     Task<> loadPreference() override;
     Task<> refresh() override;
     void updateUserData(const UserData &userData, const QString &itemID) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
 
     /// The grid's page came on screen. The first call reads the saved preference and the first page (and a
     /// library's index lists); later ones re-read the preference, refresh a stale grid and finish the index lists.
@@ -260,8 +259,6 @@ private:
     void cancelGenreArtwork();
     IndexLists indexLists() const;
 
-    void callUnauthorized();
-
     // Setters that notify only on a change.
     void setSlots(Slots slots);
     void setCollections(const QList<Item> &collections);
@@ -326,7 +323,6 @@ private:
     qint64 m_refreshToken = 0;
     bool m_isStale = false;
     std::set<qint64> m_refreshExtras;
-    std::function<void()> m_onUnauthorized;
     std::optional<Task<>> m_appearance;
 };
 

@@ -66,7 +66,7 @@ Task<> LibraryGridModel::runReload(QPointer<LibraryGridModel> self)
     if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
         ++self->m_indexGeneration;
         self->cancelGenreArtwork();
-        self->callUnauthorized();
+        Q_EMIT self->unauthorized();
         if (!self)
             co_return;
     }
@@ -130,7 +130,7 @@ Task<> LibraryGridModel::runPageLoad(QPointer<LibraryGridModel> self,
         } else {
             if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
                 self->cancelGenreArtwork();
-                self->callUnauthorized();
+                Q_EMIT self->unauthorized();
                 if (!self)
                     co_return;
             }

@@ -120,7 +120,7 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             if (!answer.ok()) {
                 if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
                     self->cancelGenreArtwork();
-                    self->callUnauthorized();
+                    Q_EMIT self->unauthorized();
                 } else if (!pending.empty()) {
                     self->setReloadFailed(true);
                 }

@@ -43,9 +43,8 @@ Task<> PersonModel::runLoad(QPointer<PersonModel> self)
         co_return;
     }
     if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
-        // The handler may end the session and drop this model.
-        if (const auto handler = self->m_onUnauthorized)
-            handler();
+        // A slot may end the session and drop this model.
+        Q_EMIT self->unauthorized();
         if (!self)
             co_return;
     }
@@ -66,11 +65,6 @@ void PersonModel::updateUserData(const UserData &userData, const QString &itemID
     found->userData = userData;
     setItems(items);
     m_slices = PersonSlices::withUserData(std::move(m_slices), itemID, userData);
-}
-
-void PersonModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    m_onUnauthorized = std::move(onUnauthorized);
 }
 
 const Person &PersonModel::person() const

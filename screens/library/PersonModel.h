@@ -47,7 +47,6 @@ public:
     Task<> load() override;
     /// Replaces the item's user data when the item is listed; nothing otherwise.
     void updateUserData(const UserData &userData, const QString &itemID) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
 
     const Person &person() const;
     State state() const;
@@ -84,7 +83,6 @@ private:
     const std::function<QList<Library>()> m_libraries;
     PersonSlices::Map m_slices;
     qint64 m_generation = 0;
-    std::function<void()> m_onUnauthorized;
     std::optional<Task<>> m_appearance;
 };
 

@@ -79,9 +79,8 @@ BrowseFixture::BrowseFixture()
         return std::make_unique<PersonModel>(std::move(person), std::move(library), std::move(libraries));
     };
     browse = std::make_unique<BrowseModel>(std::move(setup), std::move(parts));
-    browse->setPlay([this](Item item, PlaybackStartMode) -> Task<std::optional<PlayOutcome>> {
+    QObject::connect(browse.get(), &BrowseModel::playRequested, [this](const Item &item) {
         played.append(item.id);
-        co_return std::nullopt;
     });
 }
 

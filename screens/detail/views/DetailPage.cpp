@@ -1,6 +1,9 @@
 #include "screens/detail/views/DetailPage.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ItemActionRunner.h"
+#include "screens/browse/NoticeCentre.h"
 #include "shell/Route.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"
@@ -257,7 +260,7 @@ void DetailPage::followDownloaded()
 void DetailPage::downloadedRemoved()
 {
     if (m_browse && m_model)
-        m_browse->popIfTop(Route::detail(m_model->itemID()));
+        m_browse->navigator().popIfTop(Route::detail(m_model->itemID()));
 }
 
 bool DetailPage::showsDownload() const
@@ -318,7 +321,7 @@ Task<> DetailPage::runDownload(QPointer<DetailModel> model, QPointer<BrowseModel
     const auto failure = co_await downloads->requestDownload(*model->item(), model->downloadOffer());
     if (!failure || !browse)
         co_return;
-    browse->showNotice(errorMessage(*failure), *failure, [model, browse] {
+    browse->notices().show(errorMessage(*failure), *failure, [model, browse] {
         std::ignore = runDownload(model, browse);
     });
 }
@@ -425,7 +428,7 @@ QVariant DetailPage::seasonChildCount() const
 void DetailPage::play(const Item &item)
 {
     if (m_browse)
-        m_browse->play(item, PlaybackStartMode::resume);
+        m_browse->actions().play(item, PlaybackStartMode::resume);
 }
 
 void DetailPage::playPrimary()
@@ -437,7 +440,7 @@ void DetailPage::playPrimary()
 void DetailPage::playFromStart()
 {
     if (canPlayFromStart())
-        m_browse->play(m_model->fromBeginning()->item(), PlaybackStartMode::beginning);
+        m_browse->actions().play(m_model->fromBeginning()->item(), PlaybackStartMode::beginning);
 }
 
 void DetailPage::toggleWatched()
@@ -452,7 +455,7 @@ Task<> DetailPage::runWatchedAction(QPointer<DetailModel> model, QPointer<Browse
     co_await model->toggleWatched();
     if (!model || !browse || !model->message())
         co_return;
-    browse->showNoticeText(*model->message(), [model, browse] {
+    browse->notices().showText(*model->message(), [model, browse] {
         std::ignore = runWatchedAction(model, browse);
     });
 }
@@ -460,7 +463,7 @@ Task<> DetailPage::runWatchedAction(QPointer<DetailModel> model, QPointer<Browse
 void DetailPage::goToShow()
 {
     if (m_browse && hasItem())
-        m_browse->goToShow(*m_model->item());
+        m_browse->navigator().goToShow(*m_model->item());
 }
 
 void DetailPage::selectSeason(const QString &seasonID)
@@ -475,7 +478,7 @@ void DetailPage::openPerson(int index)
         return;
     const Person person = m_model->people().at(index);
     m_browse->personModel(person.id, person.name, person.imageTag);
-    m_browse->push(Route::person(person.id, person.name));
+    m_browse->navigator().push(Route::person(person.id, person.name));
 }
 
 std::optional<Item> DetailPage::episodeWithID(const QString &id) const
@@ -494,7 +497,7 @@ std::optional<Item> DetailPage::episodeWithID(const QString &id) const
 void DetailPage::openEpisode(const QString &episodeID)
 {
     if (m_browse && episodeWithID(episodeID))
-        m_browse->push(Route::detail(episodeID));
+        m_browse->navigator().push(Route::detail(episodeID));
 }
 
 void DetailPage::playEpisode(const QString &episodeID)

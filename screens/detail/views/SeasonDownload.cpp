@@ -1,5 +1,6 @@
 #include "screens/detail/views/SeasonDownload.h"
 
+#include "screens/browse/NoticeCentre.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 
@@ -150,7 +151,7 @@ Task<> SeasonDownload::runStart(QPointer<DownloadsModel> downloads, QPointer<Bro
     if (!failure || !browse)
         co_return;
     const QList<Item> missing = failure->items;
-    browse->showNotice(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
+    browse->notices().show(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
         std::ignore = runMissing(downloads, browse, missing);
     });
 }
@@ -164,7 +165,7 @@ SeasonDownload::runMissing(QPointer<DownloadsModel> downloads, QPointer<BrowseMo
     if (!failure || !browse)
         co_return;
     const QList<Item> missing = failure->items;
-    browse->showNotice(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
+    browse->notices().show(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
         std::ignore = runMissing(downloads, browse, missing);
     });
 }

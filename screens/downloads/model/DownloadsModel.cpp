@@ -109,11 +109,6 @@ void DownloadsModel::recordsChange(const QList<QString> &)
     runOnRecordsChange();
 }
 
-void DownloadsModel::setPlay(std::function<void(DownloadRecord, PlaybackStartMode)> play)
-{
-    m_play = std::move(play);
-}
-
 void DownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline)
 {
     m_playOnline = std::move(playOnline);
@@ -122,11 +117,6 @@ void DownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStartMode
 void DownloadsModel::setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition)
 {
     m_unsentPosition = std::move(unsentPosition);
-}
-
-void DownloadsModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    m_onUnauthorized = std::move(onUnauthorized);
 }
 
 void DownloadsModel::setSessionGeneration(std::function<qint64()> sessionGeneration)

@@ -48,10 +48,8 @@ public:
     ~DownloadsModel() override;
 
     // Callbacks of the application model.
-    void setPlay(std::function<void(DownloadRecord, PlaybackStartMode)> play) override;
     void setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline) override;
     void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
     void setSessionGeneration(std::function<qint64()> sessionGeneration) override;
 
     // Observed state. A write of the value held sends no notice; every write of the season starts does.
@@ -189,12 +187,10 @@ private:
     bool m_offline = false;
     RouteStack m_path;
     std::unique_ptr<ArtworkStore> m_artwork;
-    std::function<void(DownloadRecord, PlaybackStartMode)> m_play = [](DownloadRecord, PlaybackStartMode) {};
     std::function<void(QString, PlaybackStartMode)> m_playOnline;
     std::function<Task<std::optional<Duration>>(QString)> m_unsentPosition;
     QHash<QString, qint64> m_ownerWrites;
     QHash<QString, qint64> m_syncFloor;
-    std::function<void()> m_onUnauthorized = [] {};
     std::function<qint64()> m_sessionGeneration = [] {
         return qint64(0);
     };

@@ -27,18 +27,15 @@ Task<std::optional<ZaveloError>> downloading(DownloadService *service, Item item
 
 /// The session is read before and after the wait: a retry from a session that has ended since must not sign the
 /// next one out.
-Task<> retrying(QPointer<DownloadsModel> model,
-                DownloadService *service,
-                std::function<qint64()> sessionGeneration,
-                std::function<void()> onUnauthorized,
-                Item item)
+Task<>
+retrying(QPointer<DownloadsModel> model, DownloadService *service, std::function<qint64()> sessionGeneration, Item item)
 {
     const qint64 session = sessionGeneration();
     const auto started = co_await service->download(std::move(item));
     if (!model || started.ok() || started.error().kind() != ZaveloError::Kind::unauthorized)
         co_return;
     if (sessionGeneration() == session)
-        onUnauthorized();
+        Q_EMIT model->unauthorized();
 }
 
 } // namespace
@@ -59,7 +56,7 @@ Task<std::optional<ZaveloError>> DownloadsModel::requestDownload(Item item, Down
 
 Task<> DownloadsModel::retry(Item item)
 {
-    return retrying(QPointer<DownloadsModel>(this), &m_service, m_sessionGeneration, m_onUnauthorized, std::move(item));
+    return retrying(QPointer<DownloadsModel>(this), &m_service, m_sessionGeneration, std::move(item));
 }
 
 void DownloadsModel::retryItem(const QString &itemID)
@@ -78,7 +75,7 @@ void DownloadsModel::route(const DownloadRecord &record, PlaybackStartMode mode)
     if (!m_offline && m_playOnline)
         m_playOnline(record.id(), mode);
     else
-        m_play(record, mode);
+        Q_EMIT playRequested(record, mode);
 }
 
 void DownloadsModel::playDownload(const QString &itemID)

@@ -1,5 +1,7 @@
 #include "screens/downloads/views/DownloadsPlace.h"
 
+#include "screens/browse/BrowseNavigator.h"
+
 namespace zavelo
 {
 
@@ -31,7 +33,7 @@ void DownloadsPlace::appeared()
 void DownloadsPlace::push(const QVariant &route)
 {
     if (m_browse && route.canConvert<Route>())
-        m_browse->push(route.value<Route>(), Destination::downloads());
+        m_browse->navigator().push(route.value<Route>(), Destination::downloads());
 }
 
 } // namespace zavelo

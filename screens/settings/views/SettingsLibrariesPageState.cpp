@@ -1,5 +1,8 @@
 #include "screens/settings/views/SettingsLibrariesPageState.h"
 
+#include "screens/browse/LiveTVGate.h"
+#include "screens/home/HomeModel.h"
+
 namespace zavelo
 {
 
@@ -48,16 +51,17 @@ void SettingsLibrariesPageState::setBrowse(BrowseModel *browse)
         return;
     if (m_browse) {
         disconnect(m_browse, nullptr, this, nullptr);
+        disconnect(&m_browse->liveGate(), nullptr, this, nullptr);
         disconnect(m_browse->homeModel(), nullptr, this, nullptr);
     }
     m_browse = browse;
     if (m_browse) {
         // Everything the lists, switches and state are read from.
-        for (const auto signal : {&BrowseModel::liveTVLibraryChanged,
-                                  &BrowseModel::offerableLiveTVChanged,
-                                  &BrowseModel::liveOnHomeChanged,
-                                  &BrowseModel::destinationsChanged})
-            connect(m_browse, signal, this, &SettingsLibrariesPageState::rebuild);
+        connect(m_browse, &BrowseModel::destinationsChanged, this, &SettingsLibrariesPageState::rebuild);
+        const LiveTVGate *live = &m_browse->liveGate();
+        for (const auto signal :
+             {&LiveTVGate::liveTVLibraryChanged, &LiveTVGate::offerableLiveTVChanged, &LiveTVGate::liveOnHomeChanged})
+            connect(live, signal, this, &SettingsLibrariesPageState::rebuild);
         const HomeModel *home = m_browse->homeModel();
         for (const auto signal : {&HomeModel::librariesChanged,
                                   &HomeModel::offerableLibrariesChanged,

@@ -1,5 +1,8 @@
 #include "downloads/Downloader.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/ItemActionRunner.h"
+#include "screens/browse/NoticeCentre.h"
+#include "screens/home/HomeModel.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/fakeserver/FakeCatalog.h"
@@ -71,8 +74,8 @@ private Q_SLOTS:
         title.id = arrival;
         title.kind = ItemKind::movie;
 
-        QVERIFY(finishes(browse->setWatched(title, true)));
-        QVERIFY(!browse->notice());
+        QVERIFY(finishes(browse->actions().setWatched(title, true)));
+        QVERIFY(!browse->notices().notice());
         QVERIFY(homeReloads(*browse) > before);
         const auto requests = m_fixture->server->requests();
         QVERIFY(std::any_of(requests.begin(), requests.end(), [](const RecordedRequest &request) {
@@ -92,7 +95,7 @@ private Q_SLOTS:
 
         // Several requests meet the rejection: Home's reload and a watched save.
         const auto reload = browse->refreshNow();
-        const auto save = browse->setWatched(title, true);
+        const auto save = browse->actions().setWatched(title, true);
         QVERIFY(finishes(reload));
         QVERIFY(finishes(save));
         QTRY_COMPARE(m_model->phase(), AppModel::Phase::signedOut);

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(ready);
         auto &model = *ready;
         model.session().setPhase(AppModel::Phase::offlineDownloads);
-        m_fixture->screens.downloads->onUnauthorized();
+        Q_EMIT m_fixture->screens.downloads->unauthorized();
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
         QVERIFY(!model.session().client());
     }

@@ -82,8 +82,8 @@ private Q_SLOTS:
         store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
         auto *browse = m_fixture->screens.browse.data();
 
-        browse->onReachable();
-        browse->onReachable();
+        Q_EMIT browse->serverReached();
+        Q_EMIT browse->serverReached();
 
         QTRY_VERIFY(storedItems(model).isEmpty());
         QCOMPARE(stopReports(), 2);
@@ -163,10 +163,11 @@ private Q_SLOTS:
         AppModel *const ready = readyModel();
         QVERIFY(ready);
         auto &model = *ready;
-        auto onReachable = m_fixture->screens.browse->onReachable;
+        const QPointer<FakeBrowseModel> browse = m_fixture->screens.browse;
         store(model, {position(QStringLiteral("movie-1"), 60)});
         QVERIFY(finishes(model.session().endSession()));
-        onReachable();
+        QVERIFY(browse);
+        Q_EMIT browse->serverReached();
         QCOMPARE(stopReports(), 0);
         QCOMPARE(storedItems(model), QList<QString>{QStringLiteral("movie-1")});
     }

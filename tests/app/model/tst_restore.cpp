@@ -129,8 +129,7 @@ private Q_SLOTS:
         QCOMPARE(browse->setup.reachability, model.reachability());
         QVERIFY(browse->setup.liveTV);
         QCOMPARE(m_fixture->screens.liveTV->setup.liveTV.get(), static_cast<LiveTV *>(model.session().client().get()));
-        QVERIFY(browse->play && browse->playLive && browse->discardPendingReport && browse->onReachable
-                && browse->onUnauthorized);
+        QVERIFY(browse->discardPendingReport && browse->heardByTheApplication());
         QCOMPARE(browse->downloads.data(), model.downloads());
         QCOMPARE(browse->settings.data(), model.settings());
         const auto home = awaitTask(browse->setup.homeSettings());
@@ -258,20 +257,21 @@ private Q_SLOTS:
         auto &model = m_fixture->build();
         QVERIFY(restore(model));
         QTRY_COMPARE(m_fixture->screens.browse->avatarWrites, 1);
-        const auto earlier = m_fixture->screens.browse->onUnauthorized;
+        const QPointer<FakeBrowseModel> earlier = m_fixture->screens.browse;
         // The session ends and a new one begins with its own browse model.
         QVERIFY(finishes(model.session().endSession()));
         model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), QStringLiteral("new-token")));
         model.session().setPhase(AppModel::Phase::ready);
 
-        earlier();
+        QVERIFY(earlier);
+        Q_EMIT earlier->unauthorized();
         QTest::qWait(0);
 
         QCOMPARE(model.phase(), AppModel::Phase::ready);
         QVERIFY(model.session().client());
         QVERIFY(model.library());
         // The current browse model's own notice still ends the session.
-        m_fixture->screens.browse->onUnauthorized();
+        Q_EMIT m_fixture->screens.browse->unauthorized();
         QTRY_COMPARE(model.phase(), AppModel::Phase::signedOut);
     }
 

@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(m_model);
         const QPointer<FakeBrowseModel> browse = m_fixture->screens.browse;
 
-        browse->onUnauthorized();
+        Q_EMIT browse->unauthorized();
         QVERIFY(browse);
         QVERIFY(!m_model->library());
         QTRY_VERIFY(!browse);

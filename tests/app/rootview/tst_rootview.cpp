@@ -8,6 +8,7 @@
 #include "downloads/Downloader.h"
 #include "playback/session/PlaybackSession.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/home/HomeModel.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/FakeCatalog.h"

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(model.accountDepth(), shown ? path.size() : 0);
         QCOMPARE(sheet.depth(), int(path.size()));
         // A request is read once, whatever it did to the path.
-        QVERIFY(!model.pendingAccountPage());
+        QVERIFY(!model.navigator().pendingAccountPage());
     }
 
     void theStackIsToldWhatToKeepAndPush()
@@ -174,12 +174,12 @@ private Q_SLOTS:
         sheet.setBrowse(&model);
         open(model, sheet);
         // The browse model clears the screen: it hides the sheet and waits for it to be gone.
-        auto covers = model.dismissCovers(harness.clock);
+        auto covers = model.covers().dismiss(harness.clock);
         QVERIFY(!model.accountShown());
-        QVERIFY(model.pendingCovers().contains(BrowseCover::account));
+        QVERIFY(model.covers().pending().contains(BrowseCover::account));
         QVERIFY(!covers.isFinished());
         sheet.dismissed();
-        QVERIFY(model.pendingCovers().isEmpty());
+        QVERIFY(model.covers().pending().isEmpty());
         QTRY_VERIFY(covers.isFinished());
     }
 

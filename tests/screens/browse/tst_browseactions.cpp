@@ -52,12 +52,12 @@ private Q_SLOTS:
         auto &model = harness.browse();
         harness.server->nextEpisodes.insert(QStringLiteral("s"), QList<Item>{episode(QStringLiteral("e"), 1, 1)});
         harness.server->script.hold(QStringLiteral("next s"));
-        const auto lookup = model.quickPlay(show(QStringLiteral("s")));
-        QVERIFY(finishes(model.quickPlay(movie(QStringLiteral("m")))));
+        const auto lookup = model.actions().quickPlay(show(QStringLiteral("s")));
+        QVERIFY(finishes(model.actions().quickPlay(movie(QStringLiteral("m")))));
         harness.server->script.release(QStringLiteral("next s"));
         QVERIFY(finishes(lookup));
         QCOMPARE(harness.played, QStringList{QStringLiteral("m resume")});
-        QCOMPARE(model.navigationRevision(), 0);
+        QCOMPARE(model.navigator().navigationRevision(), 0);
     }
 
     void showLookup_data()
@@ -84,18 +84,19 @@ private Q_SLOTS:
         BrowseHarness harness;
         QVERIFY(finishes(harness.browse().refresh(false, false)));
         auto &model = harness.browse();
-        model.select(films);
+        model.navigator().select(films);
         harness.server->nextEpisodes.insert(QStringLiteral("s"), answer);
         harness.server->script.hold(QStringLiteral("next s"));
-        const auto lookup = model.quickPlay(show(QStringLiteral("s")));
+        const auto lookup = model.actions().quickPlay(show(QStringLiteral("s")));
         // The user moves on; the show's page still opens where the request started.
-        model.select(Destination::home());
+        model.navigator().select(Destination::home());
         harness.server->script.release(QStringLiteral("next s"));
 
         QVERIFY(finishes(lookup));
         QCOMPARE(harness.played, played);
-        QCOMPARE(model.routes(films), pushed ? RouteStack{Route::detail(QStringLiteral("s"))} : RouteStack());
-        QCOMPARE(model.currentPath(), RouteStack());
+        QCOMPARE(model.navigator().routes(films),
+                 pushed ? RouteStack{Route::detail(QStringLiteral("s"))} : RouteStack());
+        QCOMPARE(model.navigator().currentPath(), RouteStack());
         QCOMPARE(harness.unauthorized, unauthorized);
     }
 
@@ -103,12 +104,12 @@ private Q_SLOTS:
     {
         BrowseHarness harness;
         auto &model = harness.browse();
-        QVERIFY(finishes(model.playOrOpen(title(QStringLiteral("season"), ItemKind::season))));
-        QCOMPARE(model.currentPath(), RouteStack());
-        QVERIFY(finishes(model.playOrOpen(title(QStringLiteral("c"), ItemKind::collection))));
-        QCOMPARE(model.currentPath(), RouteStack{Route::collection(QStringLiteral("c"))});
-        QVERIFY(finishes(model.playIfPlayable(show(QStringLiteral("s")))));
-        QVERIFY(finishes(model.playIfPlayable(movie(QStringLiteral("m")))));
+        QVERIFY(finishes(model.actions().playOrOpen(title(QStringLiteral("season"), ItemKind::season))));
+        QCOMPARE(model.navigator().currentPath(), RouteStack());
+        QVERIFY(finishes(model.actions().playOrOpen(title(QStringLiteral("c"), ItemKind::collection))));
+        QCOMPARE(model.navigator().currentPath(), RouteStack{Route::collection(QStringLiteral("c"))});
+        QVERIFY(finishes(model.actions().playIfPlayable(show(QStringLiteral("s")))));
+        QVERIFY(finishes(model.actions().playIfPlayable(movie(QStringLiteral("m")))));
         QCOMPARE(harness.played, QStringList{QStringLiteral("m resume")});
         QVERIFY(!harness.server->script.requests.contains(QStringLiteral("next s")));
     }
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QList<Task<>> saves;
         for (const bool watched : toggles) {
             harness.server->script.hold(flag(watched));
-            saves.append(model.setWatched(item, watched));
+            saves.append(model.actions().setWatched(item, watched));
             QCOMPARE(shownPlayed(harness, QStringLiteral("a")), std::optional(watched));
             item.userData.played = watched;
         }
@@ -162,15 +163,15 @@ private Q_SLOTS:
         for (const auto &save : saves)
             QVERIFY(finishes(save));
         QCOMPARE(shownPlayed(harness, QStringLiteral("a")), std::optional(shown));
-        QCOMPARE(model.notice(), std::optional(errorMessage(ZaveloError::unreachable())));
-        QVERIFY(!model.hasNoticeRetry());
+        QCOMPARE(model.notices().notice(), std::optional(errorMessage(ZaveloError::unreachable())));
+        QVERIFY(!model.notices().hasRetry());
     }
 
     void savedWatchedStateDropsThePendingReportThenRefreshes()
     {
         BrowseHarness harness;
         auto &model = harness.browse();
-        QVERIFY(finishes(model.setWatched(movie(QStringLiteral("a")), true)));
+        QVERIFY(finishes(model.actions().setWatched(movie(QStringLiteral("a")), true)));
         QCOMPARE(harness.discards.requests, QStringList{QStringLiteral("discard a")});
         QCOMPARE(harness.server->script.requests,
                  (QStringList{QStringLiteral("played a true"), QStringLiteral("libraries")}));
@@ -204,16 +205,16 @@ private Q_SLOTS:
         model.setDownloads(&downloads);
         harness.server->details.insert(QStringLiteral("a"), detail);
 
-        QVERIFY(finishes(model.startDownload(movie(QStringLiteral("a")))));
+        QVERIFY(finishes(model.actions().startDownload(movie(QStringLiteral("a")))));
         QCOMPARE(downloads.downloadService.script.requests.contains(QStringLiteral("download a")), started);
-        QCOMPARE(model.menuUnsupported().has_value(), unsupported.has_value());
+        QCOMPARE(model.actions().menuUnsupported().has_value(), unsupported.has_value());
         QCOMPARE(model.property("menuUnsupported").isValid(), unsupported.has_value());
         if (unsupported) {
-            QCOMPARE(model.menuUnsupported()->reason, *unsupported);
-            QCOMPARE(model.menuUnsupported()->item, detail.item);
+            QCOMPARE(model.actions().menuUnsupported()->reason, *unsupported);
+            QCOMPARE(model.actions().menuUnsupported()->item, detail.item);
         }
         model.clearMenuUnsupported();
-        QVERIFY(!model.menuUnsupported());
+        QVERIFY(!model.actions().menuUnsupported());
     }
 
     void repeatedDownloadWhileReadingIsIgnored()
@@ -224,14 +225,14 @@ private Q_SLOTS:
         model.setDownloads(&downloads);
         harness.server->details.insert(QStringLiteral("a"), detailOf(movie(QStringLiteral("a")), {directSource()}));
         harness.server->script.hold(QStringLiteral("detail a"));
-        const auto first = model.startDownload(movie(QStringLiteral("a")));
-        QVERIFY(finishes(model.startDownload(movie(QStringLiteral("a")))));
+        const auto first = model.actions().startDownload(movie(QStringLiteral("a")));
+        QVERIFY(finishes(model.actions().startDownload(movie(QStringLiteral("a")))));
         harness.server->script.release(QStringLiteral("detail a"));
         QVERIFY(finishes(first));
         QCOMPARE(harness.server->script.requests.count(QStringLiteral("detail a")), 1);
         QCOMPARE(downloads.downloadService.script.requests, QStringList{QStringLiteral("download a")});
         // The read ended: a new request starts again.
-        QVERIFY(finishes(model.startDownload(movie(QStringLiteral("a")))));
+        QVERIFY(finishes(model.actions().startDownload(movie(QStringLiteral("a")))));
         QCOMPARE(harness.server->script.requests.count(QStringLiteral("detail a")), 2);
     }
 
@@ -245,8 +246,8 @@ private Q_SLOTS:
         harness.server->details.insert(QStringLiteral("b"), detailOf(movie(QStringLiteral("b")), {directSource()}));
         harness.server->script.hold(QStringLiteral("detail a"));
         harness.server->script.hold(QStringLiteral("detail b"));
-        const auto a = model.startDownload(movie(QStringLiteral("a")));
-        const auto b = model.startDownload(movie(QStringLiteral("b")));
+        const auto a = model.actions().startDownload(movie(QStringLiteral("a")));
+        const auto b = model.actions().startDownload(movie(QStringLiteral("b")));
         harness.server->script.release(QStringLiteral("detail a"));
         QCOMPARE(harness.unauthorized, 1);
         harness.server->script.release(QStringLiteral("detail b"));
@@ -263,16 +264,16 @@ private Q_SLOTS:
         model.setDownloads(&downloads);
         harness.server->details.insert(QStringLiteral("a"), detailOf(movie(QStringLiteral("a")), {directSource()}));
         downloads.downloadService.failures.insert(QStringLiteral("a"), ZaveloError::unreachable());
-        QVERIFY(finishes(model.startDownload(movie(QStringLiteral("a")))));
-        QCOMPARE(model.notice(), std::optional(errorMessage(ZaveloError::unreachable())));
-        QVERIFY(model.hasNoticeRetry());
+        QVERIFY(finishes(model.actions().startDownload(movie(QStringLiteral("a")))));
+        QCOMPARE(model.notices().notice(), std::optional(errorMessage(ZaveloError::unreachable())));
+        QVERIFY(model.notices().hasRetry());
 
         downloads.downloadService.failures.clear();
         model.retryNotice();
-        QVERIFY(!model.notice());
-        QVERIFY(!model.hasNoticeRetry());
+        QVERIFY(!model.notices().notice());
+        QVERIFY(!model.notices().hasRetry());
         QTRY_COMPARE(downloads.downloadService.script.requests.size(), 2);
-        QVERIFY(!model.notice());
+        QVERIFY(!model.notices().notice());
     }
 
     void noticesReannounceAndDismissOnlyTheCurrentOne()
@@ -281,25 +282,25 @@ private Q_SLOTS:
         auto &model = harness.browse();
         QSignalSpy texts(&model, &BrowseModel::noticeChanged);
         QSignalSpy numbers(&model, &BrowseModel::noticeIDChanged);
-        model.showNoticeText(QStringLiteral("Saved"), {});
-        model.showNoticeText(QStringLiteral("Saved"), {});
+        model.notices().showText(QStringLiteral("Saved"), {});
+        model.notices().showText(QStringLiteral("Saved"), {});
         QCOMPARE(texts.count(), 1);
         QCOMPARE(numbers.count(), 2);
-        QCOMPARE(model.noticeID(), 2);
+        QCOMPARE(model.notices().noticeID(), 2);
 
         model.dismissNoticeIfCurrent(false, 1);
-        QVERIFY(model.notice());
+        QVERIFY(model.notices().notice());
         model.dismissNoticeIfCurrent(true, 2);
-        QVERIFY(model.notice());
+        QVERIFY(model.notices().notice());
         model.dismissNoticeIfCurrent(false, QVariant());
-        QVERIFY(model.notice());
+        QVERIFY(model.notices().notice());
         model.dismissNoticeIfCurrent(false, 2);
-        QVERIFY(!model.notice());
+        QVERIFY(!model.notices().notice());
 
         // A rejected token signs out first, and the text still shows.
         model.showError(ZaveloError::unauthorized(), {});
         QCOMPARE(harness.unauthorized, 1);
-        QCOMPARE(model.notice(), std::optional(errorMessage(ZaveloError::unauthorized())));
+        QCOMPARE(model.notices().notice(), std::optional(errorMessage(ZaveloError::unauthorized())));
     }
 };
 

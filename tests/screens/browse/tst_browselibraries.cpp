@@ -83,8 +83,8 @@ private Q_SLOTS:
         harness.choices->failures.insert(QStringLiteral("setOnHome films false"), error);
 
         QVERIFY(finishes(model.setShownOnHome(false, library(films))));
-        QCOMPARE(model.notice(), std::optional(errorMessage(error)));
-        QVERIFY(!model.hasNoticeRetry());
+        QCOMPARE(model.notices().notice(), std::optional(errorMessage(error)));
+        QVERIFY(!model.notices().hasRetry());
         QVERIFY(!model.isLibraryOnHome(films, LibraryKind::movies()));
         QCOMPARE(harness.unauthorized, unauthorized);
         // No follow-up reload after a failure.
@@ -202,13 +202,13 @@ private Q_SLOTS:
         harness.server->libraries = {library(films), liveView()};
         auto &model = harness.browse();
         QVERIFY(finishes(model.refresh(false, false)));
-        model.select(Destination::liveTV());
+        model.navigator().select(Destination::liveTV());
         QVERIFY(model.canToggleShown(liveView()));
         QVERIFY(!model.canToggleShown(library(films)));
 
         QVERIFY(finishes(model.setLibraryVisible(false, liveView())));
-        QCOMPARE(model.destination(), Destination::home());
-        QVERIFY(!model.paths().contains(Destination::liveTV()));
+        QCOMPARE(model.navigator().destination(), Destination::home());
+        QVERIFY(!model.navigator().paths().contains(Destination::liveTV()));
         QVERIFY(!model.homeModel()->whatsOnSource());
         QCOMPARE(harness.choices->written, QStringList{QStringLiteral("setVisible live false")});
         QCOMPARE(model.sidebarOrderedLibraries().size(), 2);

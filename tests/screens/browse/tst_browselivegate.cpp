@@ -62,17 +62,17 @@ private Q_SLOTS:
             harness.visibility->visible.insert(QStringLiteral("live"), true);
             harness.live->service->offered = true;
             QVERIFY(finishes(model.refresh(false, false)));
-            model.select(Destination::liveTV());
+            model.navigator().select(Destination::liveTV());
             harness.visibility->visible.insert(QStringLiteral("live"), shown);
             harness.live->service->offered = channels;
         }
 
         QVERIFY(finishes(model.refresh(false, false)));
-        QCOMPARE(model.offerableLiveTV().has_value(), offerable);
-        QCOMPARE(model.liveTVLibrary().has_value(), inSidebar);
-        QCOMPARE(model.liveOnHome(), onHome || !listed);
+        QCOMPARE(model.liveGate().offerableLiveTV().has_value(), offerable);
+        QCOMPARE(model.liveGate().liveTVLibrary().has_value(), inSidebar);
+        QCOMPARE(model.liveGate().liveOnHome(), onHome || !listed);
         QCOMPARE(model.homeModel()->whatsOnSource().has_value(), band);
-        QCOMPARE(model.destination() == Destination::liveTV(), inSidebar);
+        QCOMPARE(model.navigator().destination() == Destination::liveTV(), inSidebar);
         QCOMPARE(model.refreshesRunning(), 0);
     }
 
@@ -91,7 +91,7 @@ private Q_SLOTS:
         offerLive(harness);
         harness.visibility->script.hold(held);
         harness.live->service->script.hold(held);
-        QSignalSpy sidebar(&model, &BrowseModel::liveTVLibraryChanged);
+        QSignalSpy sidebar(&model.liveGate(), &LiveTVGate::liveTVLibraryChanged);
 
         const auto refresh = model.refresh(false, false);
         QVERIFY(!refresh.isFinished());
@@ -100,8 +100,8 @@ private Q_SLOTS:
 
         QVERIFY(finishes(refresh));
         QCOMPARE(sidebar.count(), 1);
-        QCOMPARE(model.liveTVLibrary(), std::optional(liveView()));
-        QVERIFY(model.liveGate()->applied);
+        QCOMPARE(model.liveGate().liveTVLibrary(), std::optional(liveView()));
+        QVERIFY(model.liveGate().current()->applied);
         QCOMPARE(model.refreshesRunning(), 0);
     }
 
@@ -112,17 +112,17 @@ private Q_SLOTS:
         offerLive(harness);
         harness.live->service->script.hold(QStringLiteral("hasLiveTV"));
         const auto first = model.refresh(false, false);
-        const auto oldGate = model.liveGate();
+        const auto oldGate = model.liveGate().current();
         harness.live->service->offered = false;
         const auto second = model.refresh(false, false);
-        QVERIFY(model.liveGate() != oldGate);
+        QVERIFY(model.liveGate().current() != oldGate);
 
         harness.live->service->script.release(QStringLiteral("hasLiveTV"));
         QVERIFY(finishes(first));
         QVERIFY(finishes(second));
         QVERIFY(!oldGate->answer);
         QVERIFY(!oldGate->applied);
-        QVERIFY(!model.offerableLiveTV());
+        QVERIFY(!model.liveGate().offerableLiveTV());
     }
 
     void userChangeDuringTheReadWins()
@@ -131,17 +131,17 @@ private Q_SLOTS:
         auto &model = harness.browse();
         offerLive(harness);
         QVERIFY(finishes(model.refresh(false, false)));
-        QVERIFY(model.liveTVLibrary());
+        QVERIFY(model.liveGate().liveTVLibrary());
 
         harness.visibility->script.hold(QStringLiteral("visible live"));
         const auto refresh = model.refresh(false, false);
         QVERIFY(finishes(model.setLibraryVisible(false, liveView())));
-        QVERIFY(!model.liveTVLibrary());
+        QVERIFY(!model.liveGate().liveTVLibrary());
         harness.visibility->script.release(QStringLiteral("visible live"));
 
         QVERIFY(finishes(refresh));
-        QCOMPARE(model.offerableLiveTV(), std::optional(liveView()));
-        QVERIFY(!model.liveTVLibrary());
+        QCOMPARE(model.liveGate().offerableLiveTV(), std::optional(liveView()));
+        QVERIFY(!model.liveGate().liveTVLibrary());
         QVERIFY(!model.homeModel()->whatsOnSource());
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         harness.live->service->offered = ZaveloError::unauthorized();
         QVERIFY(finishes(model.refresh(false, false)));
         QCOMPARE(harness.unauthorized, 1);
-        QVERIFY(!model.liveGate()->applied);
+        QVERIFY(!model.liveGate().current()->applied);
     }
 
     void withoutLiveModelNothingIsGated()
@@ -162,10 +162,10 @@ private Q_SLOTS:
         auto &model = harness.browse();
         offerLive(harness);
         QVERIFY(finishes(model.refresh(false, false)));
-        QVERIFY(!model.liveGate());
-        QVERIFY(!model.offerableLiveTV());
-        QVERIFY(!model.liveTVLibrary());
-        QVERIFY(model.liveOnHome());
+        QVERIFY(!model.liveGate().current());
+        QVERIFY(!model.liveGate().offerableLiveTV());
+        QVERIFY(!model.liveGate().liveTVLibrary());
+        QVERIFY(model.liveGate().liveOnHome());
         QVERIFY(!model.homeModel()->whatsOnSource());
         QVERIFY(!harness.visibility->script.requests.contains(QStringLiteral("visible live")));
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(harness.live->loads, 1);
         harness.live->onFailure(ZaveloError::unauthorized());
         QCOMPARE(harness.unauthorized, 1);
-        QVERIFY(model.notice());
+        QVERIFY(model.notices().notice());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "screens/browse/PlaceList.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
@@ -54,26 +55,26 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("backRequests");
 
         QTest::newRow("selecting the current place again returns to its root") << Steps([](BrowseModel &model) {
-            model.push(titlePage("a"));
-            model.push(titlePage("b"));
-            model.select(Destination::home());
+            model.navigator().push(titlePage("a"));
+            model.navigator().push(titlePage("b"));
+            model.navigator().select(Destination::home());
         }) << Destination::home() << qsizetype(0) << qint64(3) << qint64(0);
         QTest::newRow("a library keeps home's stack") << Steps([](BrowseModel &model) {
-            model.push(titlePage("a"));
-            model.select(films);
-            QCOMPARE(model.routes(Destination::home()).size(), 1);
+            model.navigator().push(titlePage("a"));
+            model.navigator().select(films);
+            QCOMPARE(model.navigator().routes(Destination::home()).size(), 1);
         }) << films << qsizetype(0) << qint64(2) << qint64(0);
         QTest::newRow("coming back shows the page on top") << Steps([](BrowseModel &model) {
-            model.select(films);
-            model.push(titlePage("a"));
-            model.select(Destination::home());
-            model.select(films);
+            model.navigator().select(films);
+            model.navigator().push(titlePage("a"));
+            model.navigator().select(Destination::home());
+            model.navigator().select(films);
         }) << films << qsizetype(1) << qint64(4) << qint64(0);
         QTest::newRow("back removes the top page") << Steps([](BrowseModel &model) {
-            model.push(titlePage("a"));
-            model.push(titlePage("b"));
+            model.navigator().push(titlePage("a"));
+            model.navigator().push(titlePage("b"));
             model.goBack();
-            QCOMPARE(model.currentPath(), RouteStack{titlePage("a")});
+            QCOMPARE(model.navigator().currentPath(), RouteStack{titlePage("a")});
         }) << Destination::home() << qsizetype(1) << qint64(3)
                                                    << qint64(0);
         QTest::newRow("back at the root does nothing") << Steps([](BrowseModel &model) {
@@ -81,28 +82,28 @@ private Q_SLOTS:
         }) << Destination::home() << qsizetype(0) << qint64(0)
                                                        << qint64(0);
         QTest::newRow("back with the overlay shown asks the overlay") << Steps([](BrowseModel &model) {
-            model.push(titlePage("a"));
+            model.navigator().push(titlePage("a"));
             model.setAccountShown(true);
             model.goBack();
         }) << Destination::home() << qsizetype(1) << qint64(2) << qint64(1);
         QTest::newRow("back while a player shows does nothing") << Steps([](BrowseModel &model) {
-            model.push(titlePage("a"));
+            model.navigator().push(titlePage("a"));
             model.setPlayerIsShowing(true);
             model.goBack();
         }) << Destination::home() << qsizetype(1) << qint64(1) << qint64(0);
         QTest::newRow("downloads without a downloads model") << Steps([](BrowseModel &model) {
-            model.select(Destination::downloads());
-            QVERIFY(!model.push(titlePage("a"), Destination::downloads()));
-            model.setPath({titlePage("a")}, Destination::downloads());
-            QVERIFY(!model.paths().contains(Destination::downloads()));
+            model.navigator().select(Destination::downloads());
+            QVERIFY(!model.navigator().push(titlePage("a"), Destination::downloads()));
+            model.navigator().setPath({titlePage("a")}, Destination::downloads());
+            QVERIFY(!model.navigator().paths().contains(Destination::downloads()));
         }) << Destination::home() << qsizetype(0) << qint64(0)
                                                              << qint64(0);
         QTest::newRow("hiding the overlay twice") << Steps([](BrowseModel &model) {
             model.openSettings();
-            model.setAccountDepth(2);
+            model.navigator().setAccountDepth(2);
             model.setAccountShown(false);
             model.setAccountShown(false);
-            QVERIFY(!model.pendingAccountPage());
+            QVERIFY(!model.navigator().pendingAccountPage());
             QCOMPARE(model.accountDepth(), 0);
         }) << Destination::home() << qsizetype(0) << qint64(2)
                                                   << qint64(0);
@@ -110,7 +111,7 @@ private Q_SLOTS:
             model.setAccountShown(true);
             model.openSettings();
             QVERIFY(model.accountShown());
-            QCOMPARE(model.pendingAccountPage(), std::optional(AccountPage::settings()));
+            QCOMPARE(model.navigator().pendingAccountPage(), std::optional(AccountPage::settings()));
         }) << Destination::home() << qsizetype(0) << qint64(1) << qint64(0);
         QTest::newRow("settings while a player shows") << Steps([](BrowseModel &model) {
             model.setPlayerIsShowing(true);
@@ -131,10 +132,10 @@ private Q_SLOTS:
         auto &model = harness.browse();
 
         steps(model);
-        QCOMPARE(model.destination(), destination);
+        QCOMPARE(model.navigator().destination(), destination);
         QCOMPARE(model.currentPathCount(), depth);
-        QCOMPARE(model.navigationRevision(), revision);
-        QCOMPARE(model.accountBackRequest(), backRequests);
+        QCOMPARE(model.navigator().navigationRevision(), revision);
+        QCOMPARE(model.navigator().accountBackRequest(), backRequests);
     }
 
     void sidebarListsShownLibrariesInSavedOrder()
@@ -163,21 +164,21 @@ private Q_SLOTS:
 
         downloads.setRecords({episodeRecord(QStringLiteral("e1"), 1), episodeRecord(QStringLiteral("e2"), 2)});
         QVERIFY(model.destinations().contains(Destination::downloads()));
-        model.select(Destination::downloads());
-        model.push(Route::downloadedShow(QStringLiteral("show")));
-        model.push(Route::downloadedSeason(QStringLiteral("show"), 1));
-        const auto revision = model.navigationRevision();
+        model.navigator().select(Destination::downloads());
+        model.navigator().push(Route::downloadedShow(QStringLiteral("show")));
+        model.navigator().push(Route::downloadedSeason(QStringLiteral("show"), 1));
+        const auto revision = model.navigator().navigationRevision();
 
         // The season's last episode goes: the stack is cut before its page, quietly.
         downloads.setRecords({episodeRecord(QStringLiteral("e2"), 2)});
-        QCOMPARE(model.currentPath(), RouteStack{Route::downloadedShow(QStringLiteral("show"))});
-        QCOMPARE(model.navigationRevision(), revision);
+        QCOMPARE(model.navigator().currentPath(), RouteStack{Route::downloadedShow(QStringLiteral("show"))});
+        QCOMPARE(model.navigator().navigationRevision(), revision);
 
         downloads.setRecords({});
-        QCOMPARE(model.destination(), Destination::home());
-        QVERIFY(!model.paths().contains(Destination::downloads()));
+        QCOMPARE(model.navigator().destination(), Destination::home());
+        QVERIFY(!model.navigator().paths().contains(Destination::downloads()));
         QVERIFY(!model.destinations().contains(Destination::downloads()));
-        QCOMPARE(model.navigationRevision(), revision);
+        QCOMPARE(model.navigator().navigationRevision(), revision);
     }
 
     void emptiedChildGridStackRereadsPreferences_data()
@@ -202,9 +203,9 @@ private Q_SLOTS:
         BrowseHarness harness;
         loadHome(harness);
         auto &model = harness.browse();
-        model.select(films);
+        model.navigator().select(films);
         model.gridModel(library(QStringLiteral("films")));
-        model.setPath(stack, films);
+        model.navigator().setPath(stack, films);
 
         for (int i = 0; i < backs; ++i)
             model.goBack();
@@ -216,10 +217,10 @@ private Q_SLOTS:
         BrowseHarness harness;
         loadHome(harness);
         auto &model = harness.browse();
-        model.select(films);
+        model.navigator().select(films);
         model.gridModel(library(QStringLiteral("films")));
-        model.push(Route::folder(QStringLiteral("f"), QStringLiteral("F")));
-        model.select(films);
+        model.navigator().push(Route::folder(QStringLiteral("f"), QStringLiteral("F")));
+        model.navigator().select(films);
         QCOMPARE(harness.pages->requests.filter(QStringLiteral("preference")),
                  QStringList{QStringLiteral("preference films")});
     }
@@ -249,19 +250,19 @@ private Q_SLOTS:
         auto &model = harness.browse();
         model.setAccountShown(account);
         if (notice)
-            model.showNoticeText(QStringLiteral("Saved"), [] {});
+            model.notices().showText(QStringLiteral("Saved"), [] {});
         const auto clock = std::make_shared<ManualClock>();
 
-        const auto waiting = model.dismissCovers(clock);
+        const auto waiting = model.covers().dismiss(clock);
         QVERIFY(!model.accountShown());
-        QVERIFY(!model.notice());
-        QVERIFY(!model.hasNoticeRetry());
+        QVERIFY(!model.notices().notice());
+        QVERIFY(!model.notices().hasRetry());
         for (const auto cover : gone)
-            model.coverGone(cover);
+            model.covers().coverGone(cover);
         clock->advance(Duration::milliseconds(waitMs));
         QCOMPARE(waiting.isFinished(), resumed);
         if (resumed)
-            QVERIFY(model.pendingCovers().isEmpty());
+            QVERIFY(model.covers().pending().isEmpty());
     }
 
     void qmlReadsAndWritesThroughForms()
@@ -276,11 +277,13 @@ private Q_SLOTS:
         QVERIFY(
             QMetaObject::invokeMethod(&model, "selectForm", Q_ARG(zavelo::DestinationForm, DestinationForm{films})));
         QCOMPARE(model.property("destination").value<DestinationForm>().library(), QStringLiteral("films"));
-        QCOMPARE(model.property("destinations").toList().size(), 3);
+        PlaceList places;
+        places.setBrowse(&model);
+        QCOMPARE(places.rowCount(), 3);
 
         QVERIFY(!model.property("hasNoticeRetry").toBool());
         int retried = 0;
-        model.showNoticeText(QStringLiteral("Offline"), [&retried] {
+        model.notices().showText(QStringLiteral("Offline"), [&retried] {
             ++retried;
         });
         QVERIFY(model.property("hasNoticeRetry").toBool());
@@ -296,12 +299,12 @@ private Q_SLOTS:
         auto &model = harness.browse();
         model.setAccountShown(true);
         const auto clock = std::make_shared<ManualClock>();
-        const auto first = model.dismissCovers(clock);
-        model.releaseCoverWaiters();
+        const auto first = model.covers().dismiss(clock);
+        model.covers().releaseWaiters();
         QVERIFY(first.isFinished());
         // The first waiter's timeout was cancelled: it cannot release a later waiter early.
         model.setAccountShown(true);
-        const auto second = model.dismissCovers(clock);
+        const auto second = model.covers().dismiss(clock);
         clock->advance(Duration::milliseconds(1999));
         QVERIFY(!second.isFinished());
         clock->advance(Duration::milliseconds(1));

@@ -34,10 +34,10 @@ private Q_SLOTS:
         BrowseHarness harness;
         auto &model = harness.browse();
         auto *first = model.detailModel(QStringLiteral("a"));
-        model.push(page(QStringLiteral("a")));
+        model.navigator().push(page(QStringLiteral("a")));
         QCOMPARE(model.detailModel(QStringLiteral("a")), first);
         model.detailModel(QStringLiteral("b"));
-        model.push(page(QStringLiteral("b")), films);
+        model.navigator().push(page(QStringLiteral("b")), films);
         // Still on a stack: kept.
         QCOMPARE(model.detailModel(QStringLiteral("a")), first);
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(!model.childGridModel(Route::collection(QStringLiteral("c")), films));
         QVERIFY(!model.personModel(QStringLiteral("p"), QStringLiteral("P"), std::nullopt));
         model.openPerson(Person{QStringLiteral("p"), QStringLiteral("P"), {}, std::nullopt, std::nullopt});
-        QCOMPARE(model.currentPath(), RouteStack{Route::person(QStringLiteral("p"), QStringLiteral("P"))});
+        QCOMPARE(model.navigator().currentPath(), RouteStack{Route::person(QStringLiteral("p"), QStringLiteral("P"))});
     }
 
     void openingThroughTheShow_data()
@@ -111,7 +111,7 @@ private Q_SLOTS:
         BrowseHarness harness;
         auto &model = harness.browse();
         model.openThroughShow(item);
-        QCOMPARE(model.currentPath(), stack);
+        QCOMPARE(model.navigator().currentPath(), stack);
         if (pending) {
             auto *show = model.detailModel(QStringLiteral("show"));
             QCOMPARE(show->pending(), pending);
@@ -123,29 +123,31 @@ private Q_SLOTS:
     {
         BrowseHarness harness;
         auto &model = harness.browse();
-        model.openInFolders(title(QStringLiteral("s"), ItemKind::show, QStringLiteral("Show")));
-        QCOMPARE(model.currentPath(), RouteStack{Route::folder(QStringLiteral("dir|s|"), QStringLiteral("Show"))});
+        model.navigator().openInFolders(title(QStringLiteral("s"), ItemKind::show, QStringLiteral("Show")));
+        QCOMPARE(model.navigator().currentPath(),
+                 RouteStack{Route::folder(QStringLiteral("dir|s|"), QStringLiteral("Show"))});
     }
 
     void goToShowCutsAboveTheShowPage()
     {
         BrowseHarness harness;
         auto &model = harness.browse();
-        model.setPath({page(QStringLiteral("x")),
-                       page(QStringLiteral("show")),
-                       page(QStringLiteral("e")),
-                       page(QStringLiteral("y"))},
-                      Destination::home());
-        model.goToShow(title(QStringLiteral("m"), ItemKind::movie));
+        model.navigator().setPath({page(QStringLiteral("x")),
+                                   page(QStringLiteral("show")),
+                                   page(QStringLiteral("e")),
+                                   page(QStringLiteral("y"))},
+                                  Destination::home());
+        model.navigator().goToShow(title(QStringLiteral("m"), ItemKind::movie));
         QCOMPARE(model.currentPathCount(), 4);
-        model.goToShow(episode(QStringLiteral("e"), 1, 1));
-        QCOMPARE(model.currentPath(), (RouteStack{page(QStringLiteral("x")), page(QStringLiteral("show"))}));
-        model.setPath({}, Destination::home());
-        model.goToShow(episode(QStringLiteral("e"), 1, 1));
-        QCOMPARE(model.currentPath(), RouteStack{page(QStringLiteral("show"))});
-        model.popIfTop(page(QStringLiteral("other")));
+        model.navigator().goToShow(episode(QStringLiteral("e"), 1, 1));
+        QCOMPARE(model.navigator().currentPath(),
+                 (RouteStack{page(QStringLiteral("x")), page(QStringLiteral("show"))}));
+        model.navigator().setPath({}, Destination::home());
+        model.navigator().goToShow(episode(QStringLiteral("e"), 1, 1));
+        QCOMPARE(model.navigator().currentPath(), RouteStack{page(QStringLiteral("show"))});
+        model.navigator().popIfTop(page(QStringLiteral("other")));
         QCOMPARE(model.currentPathCount(), 1);
-        model.popIfTop(page(QStringLiteral("show")));
+        model.navigator().popIfTop(page(QStringLiteral("show")));
         QCOMPARE(model.currentPathCount(), 0);
     }
 

@@ -42,14 +42,14 @@ private Q_SLOTS:
         QVERIFY(finishes(model.refresh(false, false)));
         model.gridModel(library(QStringLiteral("shows")));
         model.gridModel(library(QStringLiteral("films")));
-        model.select(films);
+        model.navigator().select(films);
         model.detailModel(QStringLiteral("a"));
-        model.push(Route::detail(QStringLiteral("a")));
+        model.navigator().push(Route::detail(QStringLiteral("a")));
         model.openPerson(Person{QStringLiteral("p"), QStringLiteral("P"), {}, std::nullopt, std::nullopt});
         model.detailModel(QStringLiteral("b"));
-        model.push(Route::detail(QStringLiteral("b")), Destination::home());
+        model.navigator().push(Route::detail(QStringLiteral("b")), Destination::home());
         model.personModel(QStringLiteral("q"), QStringLiteral("Q"), std::nullopt);
-        model.push(Route::person(QStringLiteral("q"), QStringLiteral("Q")), Destination::home());
+        model.navigator().push(Route::person(QStringLiteral("q"), QStringLiteral("Q")), Destination::home());
         harness.server->script.requests.clear();
 
         QVERIFY(finishes(model.refresh(false, true)));
@@ -97,15 +97,15 @@ private Q_SLOTS:
         auto &model = harness.browse();
         QVERIFY(finishes(model.refresh(false, false)));
         model.gridModel(library(QStringLiteral("films")));
-        model.select(films);
+        model.navigator().select(films);
         model.detailModel(QStringLiteral("a"));
-        model.push(Route::detail(QStringLiteral("a")));
+        model.navigator().push(Route::detail(QStringLiteral("a")));
         harness.server->script.requests.clear();
         harness.server->librariesFailure = ZaveloError::unreachable();
 
         QVERIFY(finishes(model.refresh(false, true)));
         QCOMPARE(visits(harness), QStringList{QStringLiteral("detail a")});
-        QCOMPARE(model.destination(), films);
+        QCOMPARE(model.navigator().destination(), films);
         QCOMPARE(model.currentPathCount(), 1);
         QCOMPARE(harness.reachable, 0);
     }
@@ -115,14 +115,14 @@ private Q_SLOTS:
         BrowseHarness harness;
         auto &model = harness.browse();
         QVERIFY(finishes(model.refresh(false, false)));
-        model.select(films);
+        model.navigator().select(films);
         const auto collection = Route::collection(QStringLiteral("c"));
         const auto genre = Route::genre(QStringLiteral("films"), QStringLiteral("g"), QStringLiteral("Drama"));
-        model.push(collection);
+        model.navigator().push(collection);
         auto *popped = static_cast<FakeGrid *>(model.childGridModel(collection));
-        model.push(genre);
+        model.navigator().push(genre);
         auto *kept = static_cast<FakeGrid *>(model.childGridModel(genre));
-        model.setPath({genre}, films);
+        model.navigator().setPath({genre}, films);
         harness.server->script.requests.clear();
 
         QVERIFY(finishes(model.refresh(false, true)));
@@ -136,14 +136,14 @@ private Q_SLOTS:
         BrowseHarness harness;
         auto &model = harness.browse();
         QVERIFY(finishes(model.refresh(false, false)));
-        model.select(films);
+        model.navigator().select(films);
         auto *root = model.gridModel(library(QStringLiteral("films")));
-        model.push(Route::collection(QStringLiteral("c")));
+        model.navigator().push(Route::collection(QStringLiteral("c")));
         QVERIFY(model.childGridModel(Route::collection(QStringLiteral("c"))));
 
         QVERIFY(finishes(model.setLibraryVisible(false, library(QStringLiteral("films")))));
-        QCOMPARE(model.destination(), Destination::home());
-        QVERIFY(!model.paths().contains(films));
+        QCOMPARE(model.navigator().destination(), Destination::home());
+        QVERIFY(!model.navigator().paths().contains(films));
         QVERIFY(finishes(model.setLibraryVisible(true, library(QStringLiteral("films")))));
         QVERIFY(model.gridModel(library(QStringLiteral("films"))) != root);
     }

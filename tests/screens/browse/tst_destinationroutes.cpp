@@ -58,29 +58,29 @@ private Q_SLOTS:
         QTest::addColumn<RouteStack>("routes");
 
         QTest::newRow("pushes arrive one by one") << Steps([](BrowseModel &model, DestinationRoutes &) {
-            model.push(a, films);
-            model.push(b, films);
+            model.navigator().push(a, films);
+            model.navigator().push(b, films);
         }) << QList<Followed>{{0, {a}}, {1, {b}}} << RouteStack{a, b};
         QTest::newRow("the menu's back pops the top page") << Steps([](BrowseModel &model, DestinationRoutes &) {
-            model.push(a, films);
-            model.push(b, films);
-            model.select(films);
+            model.navigator().push(a, films);
+            model.navigator().push(b, films);
+            model.navigator().select(films);
             model.goBack();
         }) << QList<Followed>{{0, {a}}, {1, {b}}, {1, {}}} << RouteStack{a};
         QTest::newRow("a replaced top page is popped and its successor pushed")
             << Steps([](BrowseModel &model, DestinationRoutes &) {
-                   model.setPath({a, b}, films);
-                   model.setPath({a, c}, films);
+                   model.navigator().setPath({a, b}, films);
+                   model.navigator().setPath({a, c}, films);
                })
             << QList<Followed>{{0, {a, b}}, {1, {c}}} << RouteStack{a, c};
         QTest::newRow("another place's routes are not this stack's")
             << Steps([](BrowseModel &model, DestinationRoutes &) {
-                   model.push(a, Destination::home());
+                   model.navigator().push(a, Destination::home());
                })
             << QList<Followed>{} << RouteStack{};
         QTest::newRow("the user leaving the top page writes the shorter routes back")
             << Steps([](BrowseModel &model, DestinationRoutes &routes) {
-                   model.setPath({a, b}, films);
+                   model.navigator().setPath({a, b}, films);
                    routes.pop();
                })
             << QList<Followed>{{0, {a, b}}, {1, {}}} << RouteStack{a};
@@ -89,9 +89,9 @@ private Q_SLOTS:
         }) << QList<Followed>{} << RouteStack{};
         QTest::newRow("selecting the place again empties its stack")
             << Steps([](BrowseModel &model, DestinationRoutes &) {
-                   model.select(films);
-                   model.setPath({a, b}, films);
-                   model.select(films);
+                   model.navigator().select(films);
+                   model.navigator().setPath({a, b}, films);
+                   model.navigator().select(films);
                })
             << QList<Followed>{{0, {a, b}}, {0, {}}} << RouteStack{};
     }
@@ -109,14 +109,14 @@ private Q_SLOTS:
         stack.start();
         steps(harness.browse(), stack);
         QCOMPARE(followedOf(spy), followed);
-        QCOMPARE(harness.browse().routes(films), routes);
+        QCOMPARE(harness.browse().navigator().routes(films), routes);
         QCOMPARE(stack.depth(), int(routes.size()));
     }
 
     void aStackStartsWithTheRoutesThereAlready()
     {
         BrowseHarness harness;
-        harness.browse().setPath({a, b}, films);
+        harness.browse().navigator().setPath({a, b}, films);
         DestinationRoutes stack;
         QSignalSpy spy(&stack, &DestinationRoutes::followed);
         stack.setBrowse(&harness.browse());

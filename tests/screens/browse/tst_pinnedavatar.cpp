@@ -1,6 +1,7 @@
 // The account picture stays pinned in the artwork store while the window's root is shown: once per shown root,
 // moved when the picture changes (the old pin given back first), given back when the root goes.
 
+#include "artwork/ArtworkStore.h"
 #include "screens/browse/PinnedAvatar.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/TestMain.h"

@@ -103,20 +103,20 @@ private Q_SLOTS:
 
         QSignalSpy changed(&places, &QAbstractItemModel::dataChanged);
         places.select(2);
-        QCOMPARE(browse.destination(), Destination::libraryWith(QStringLiteral("shows")));
+        QCOMPARE(browse.navigator().destination(), Destination::libraryWith(QStringLiteral("shows")));
         QCOMPARE(selectedRows(places), QList<int>{2});
         // Only the rows that were and are selected change.
         QCOMPARE(changed.size(), 2);
 
-        browse.push(Route::detail(QStringLiteral("a")));
-        browse.push(Route::detail(QStringLiteral("b")));
+        browse.navigator().push(Route::detail(QStringLiteral("a")));
+        browse.navigator().push(Route::detail(QStringLiteral("b")));
         places.select(2);
-        QVERIFY(browse.currentPath().isEmpty());
+        QVERIFY(browse.navigator().currentPath().isEmpty());
         QCOMPARE(selectedRows(places), QList<int>{2});
 
         // A row past the end picks nothing.
         places.select(7);
-        QCOMPARE(browse.destination(), Destination::libraryWith(QStringLiteral("shows")));
+        QCOMPARE(browse.navigator().destination(), Destination::libraryWith(QStringLiteral("shows")));
     }
 };
 

@@ -24,15 +24,17 @@ struct Wiring {
 
     void install(DownloadsModel &model, bool withOnline = true)
     {
-        model.setPlay([this](DownloadRecord record, PlaybackStartMode mode) {
-            copies.append({record.id(), mode});
-        });
+        QObject::connect(&model,
+                         &DownloadsModel::playRequested,
+                         [this](const DownloadRecord &record, PlaybackStartMode mode) {
+                             copies.append({record.id(), mode});
+                         });
         if (withOnline) {
             model.setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
                 online.append({itemID, mode});
             });
         }
-        model.setOnUnauthorized([this] {
+        QObject::connect(&model, &DownloadsModel::unauthorized, [this] {
             ++unauthorized;
         });
         model.setSessionGeneration([this] {

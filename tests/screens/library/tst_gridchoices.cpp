@@ -385,7 +385,7 @@ private Q_SLOTS:
             library,
             preferences);
         int unauthorized = 0;
-        model->setOnUnauthorized([&unauthorized] {
+        QObject::connect(model.get(), &LibraryGridModel::unauthorized, [&unauthorized] {
             ++unauthorized;
         });
         std::ignore = model->start();

@@ -68,7 +68,7 @@ private:
         auto model = std::make_unique<LibraryGridModel>(GridSpec{library, source, library.name, std::nullopt},
                                                         m_client,
                                                         m_preferences);
-        model->setOnUnauthorized([this] {
+        QObject::connect(model.get(), &LibraryGridModel::unauthorized, [this] {
             ++m_unauthorized;
         });
         return model;
@@ -204,7 +204,7 @@ private Q_SLOTS:
                            [] {
                                return QList<Library>{movies(), shows()};
                            });
-        person.setOnUnauthorized([this] {
+        QObject::connect(&person, &PersonModel::unauthorized, [this] {
             ++m_unauthorized;
         });
         QVERIFY(finishes(person.load()));
@@ -246,7 +246,7 @@ private Q_SLOTS:
                            [] {
                                return QList<Library>{movies(), shows()};
                            });
-        person.setOnUnauthorized([this] {
+        QObject::connect(&person, &PersonModel::unauthorized, [this] {
             ++m_unauthorized;
         });
         QVERIFY(finishes(person.load()));

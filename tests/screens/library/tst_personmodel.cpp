@@ -62,7 +62,7 @@ struct PersonFixture {
                 })
         , tester(model.itemList(), QAbstractItemModelTester::FailureReportingMode::QtTest)
     {
-        model.setOnUnauthorized([this] {
+        QObject::connect(&model, &PersonModel::unauthorized, [this] {
             ++unauthorized;
         });
     }

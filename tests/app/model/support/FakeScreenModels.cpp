@@ -2,6 +2,8 @@
 
 #include "core/async/Done.h"
 
+#include <QMetaMethod>
+
 namespace zavelo::test
 {
 
@@ -161,16 +163,6 @@ FakeBrowseModel::FakeBrowseModel(BrowseModelSetup setup)
 {
 }
 
-void FakeBrowseModel::setPlay(Play play)
-{
-    this->play = std::move(play);
-}
-
-void FakeBrowseModel::setPlayLive(std::function<void(Channel, LiveOrigin)> playLive)
-{
-    this->playLive = std::move(playLive);
-}
-
 void FakeBrowseModel::setDownloads(AbstractDownloadsModel *downloads)
 {
     this->downloads = downloads;
@@ -186,14 +178,12 @@ void FakeBrowseModel::setDiscardPendingReport(std::function<Task<>(QString)> dis
     discardPendingReport = std::move(discard);
 }
 
-void FakeBrowseModel::setOnReachable(std::function<void()> onReachable)
+bool FakeBrowseModel::heardByTheApplication() const
 {
-    this->onReachable = std::move(onReachable);
-}
-
-void FakeBrowseModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    this->onUnauthorized = std::move(onUnauthorized);
+    return isSignalConnected(QMetaMethod::fromSignal(&AbstractBrowseModel::playRequested))
+        && isSignalConnected(QMetaMethod::fromSignal(&AbstractBrowseModel::liveRequested))
+        && isSignalConnected(QMetaMethod::fromSignal(&AbstractBrowseModel::serverReached))
+        && isSignalConnected(QMetaMethod::fromSignal(&AbstractBrowseModel::unauthorized));
 }
 
 AbstractHomeModel *FakeBrowseModel::home() const
@@ -346,11 +336,6 @@ FakeDownloadsModel::FakeDownloadsModel(DownloadService *service, AbstractSetting
 {
 }
 
-void FakeDownloadsModel::setPlay(std::function<void(DownloadRecord, PlaybackStartMode)> play)
-{
-    this->play = std::move(play);
-}
-
 void FakeDownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline)
 {
     this->playOnline = std::move(playOnline);
@@ -359,11 +344,6 @@ void FakeDownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStart
 void FakeDownloadsModel::setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition)
 {
     this->unsentPosition = std::move(unsentPosition);
-}
-
-void FakeDownloadsModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    this->onUnauthorized = std::move(onUnauthorized);
 }
 
 void FakeDownloadsModel::setSessionGeneration(std::function<qint64()> sessionGeneration)

@@ -100,13 +100,9 @@ public:
 
     explicit FakeBrowseModel(BrowseModelSetup setup);
 
-    void setPlay(Play play) override;
-    void setPlayLive(std::function<void(Channel, LiveOrigin)> playLive) override;
     void setDownloads(AbstractDownloadsModel *downloads) override;
     void setSettings(AbstractSettingsModel *settings) override;
     void setDiscardPendingReport(std::function<Task<>(QString)> discard) override;
-    void setOnReachable(std::function<void()> onReachable) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
     AbstractHomeModel *home() const override;
     std::optional<ArtworkRef> avatar() const override;
     void setAvatar(std::optional<ArtworkRef> avatar) override;
@@ -134,15 +130,13 @@ public:
     void setAccountDepth(qsizetype depth);
     void setRefreshing(bool refreshing);
     FakeHomeModel *fakeHome() const;
+    /// The application listens to the plays, the reachability and the rejections this model reports.
+    bool heardByTheApplication() const;
 
     BrowseModelSetup setup;
-    Play play;
-    std::function<void(Channel, LiveOrigin)> playLive;
     QPointer<AbstractDownloadsModel> downloads;
     QPointer<AbstractSettingsModel> settings;
     std::function<Task<>(QString)> discardPendingReport;
-    std::function<void()> onReachable;
-    std::function<void()> onUnauthorized;
 
     // What the application model asked.
     int avatarWrites = 0;
@@ -173,10 +167,8 @@ class FakeDownloadsModel final : public AbstractDownloadsModel
 public:
     FakeDownloadsModel(DownloadService *service, AbstractSettingsModel *settings);
 
-    void setPlay(std::function<void(DownloadRecord, PlaybackStartMode)> play) override;
     void setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline) override;
     void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
     void setSessionGeneration(std::function<qint64()> sessionGeneration) override;
     bool offline() const override;
     void setOffline(bool offline) override;
@@ -190,10 +182,8 @@ public:
 
     DownloadService *service = nullptr;
     QPointer<AbstractSettingsModel> settings;
-    std::function<void(DownloadRecord, PlaybackStartMode)> play;
     std::function<void(QString, PlaybackStartMode)> playOnline;
     std::function<Task<std::optional<Duration>>(QString)> unsentPosition;
-    std::function<void()> onUnauthorized;
     std::function<qint64()> sessionGeneration;
     /// Every identifier marked, in order.
     QList<QString> syncFloors;

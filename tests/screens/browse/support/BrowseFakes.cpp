@@ -310,10 +310,6 @@ void FakeGrid::updateUserData(const UserData &userData, const QString &itemID)
     updates.append({userData, itemID});
 }
 
-void FakeGrid::setOnUnauthorized(std::function<void()>)
-{
-}
-
 // FakePerson
 
 FakePerson::FakePerson(Person person, std::shared_ptr<Script> log)
@@ -330,10 +326,6 @@ Task<> FakePerson::load()
 void FakePerson::updateUserData(const UserData &userData, const QString &itemID)
 {
     updates.append({userData, itemID});
-}
-
-void FakePerson::setOnUnauthorized(std::function<void()>)
-{
 }
 
 // FakeDownloadService
@@ -433,19 +425,11 @@ DownloadService *FakeDownloads::service() const
     return const_cast<FakeDownloadService *>(&downloadService);
 }
 
-void FakeDownloads::setPlay(std::function<void(DownloadRecord, PlaybackStartMode)>)
-{
-}
-
 void FakeDownloads::setPlayOnline(std::function<void(QString, PlaybackStartMode)>)
 {
 }
 
 void FakeDownloads::setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)>)
-{
-}
-
-void FakeDownloads::setOnUnauthorized(std::function<void()>)
 {
 }
 

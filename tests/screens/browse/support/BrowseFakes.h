@@ -143,7 +143,6 @@ public:
     Task<> loadPreference() override;
     Task<> refresh() override;
     void updateUserData(const UserData &userData, const QString &itemID) override;
-    void setOnUnauthorized(std::function<void()>) override;
 };
 
 /// A person page that logs "person <id>" when it loads.
@@ -160,7 +159,6 @@ public:
 
     Task<> load() override;
     void updateUserData(const UserData &userData, const QString &itemID) override;
-    void setOnUnauthorized(std::function<void()>) override;
 };
 
 /// Starts downloads: "download <item>", failing with the error scripted under the item.
@@ -203,10 +201,8 @@ public:
 
     QList<DownloadRecord> records() const override;
     DownloadService *service() const override;
-    void setPlay(std::function<void(DownloadRecord, PlaybackStartMode)>) override;
     void setPlayOnline(std::function<void(QString, PlaybackStartMode)>) override;
     void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)>) override;
-    void setOnUnauthorized(std::function<void()>) override;
     void setSessionGeneration(std::function<qint64()>) override;
     bool offline() const override;
     void setOffline(bool) override;

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "core/async/ManualClock.h"
+#include "screens/browse/BrowseCovers.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ItemActionRunner.h"
+#include "screens/browse/LiveTVGate.h"
+#include "screens/browse/NoticeCentre.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/home/HomeModel.h"
 #include "tests/screens/browse/support/BrowseFakes.h"
 
 #include <memory>
@@ -27,7 +34,7 @@ struct BrowseOptions {
 };
 
 /// A browse model over fakes that answer at once unless the test holds a request, with the application
-/// model's closures counted. Grids and people log into `pages`.
+/// model's signals counted. Grids and people log into `pages`.
 struct BrowseHarness {
     std::shared_ptr<FakeLibrary> server = std::make_shared<FakeLibrary>();
     std::shared_ptr<FakeVisibility> visibility = std::make_shared<FakeVisibility>();
@@ -91,17 +98,16 @@ struct BrowseHarness {
         };
         parts.clock = clock;
         model = std::make_unique<BrowseModel>(std::move(setup), std::move(parts));
-        model->setOnUnauthorized([this] {
+        QObject::connect(model.get(), &BrowseModel::unauthorized, [this] {
             ++unauthorized;
         });
-        model->setOnReachable([this] {
+        QObject::connect(model.get(), &BrowseModel::serverReached, [this] {
             ++reachable;
         });
-        model->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+        QObject::connect(model.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
             played.append(item.id + (mode == PlaybackStartMode::resume ? QStringLiteral(" resume") : QString()));
-            co_return std::nullopt;
         });
-        model->setPlayLive([this](Channel, LiveOrigin origin) {
+        QObject::connect(model.get(), &BrowseModel::liveRequested, [this](const Channel &, LiveOrigin origin) {
             liveOrigins.append(origin);
         });
         model->setDiscardPendingReport([this](QString itemID) -> Task<> {

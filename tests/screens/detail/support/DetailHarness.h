@@ -24,7 +24,7 @@ struct DetailHarness {
     explicit DetailHarness(const QString &itemID)
         : model(std::make_unique<DetailModel>(itemID, library))
     {
-        model->setOnUnauthorized([this] {
+        QObject::connect(model.get(), &DetailModel::unauthorized, [this] {
             ++unauthorized;
         });
         model->setOnUserDataWritten([this](QString id, UserData userData) {

@@ -3,6 +3,8 @@
 
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/NoticeCentre.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/SeasonPager.h"
@@ -164,7 +166,7 @@ private:
     /// The title's page as the phone root opens it: the route on the stack, then the page over its model.
     QQuickItem *open(ViewHarness &view, const QString &id)
     {
-        m_browse->push(Route::detail(id));
+        m_browse->navigator().push(Route::detail(id));
         DetailModel *model = m_browse->detailModel(id);
         return view.load(
             pageQml,
@@ -228,9 +230,8 @@ private Q_SLOTS:
         setup.reachability = m_reachability.get();
         m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_played.clear();
-        m_browse->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+        QObject::connect(m_browse.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
             m_played.append({item.id, mode});
-            co_return std::nullopt;
         });
     }
 
@@ -418,7 +419,7 @@ private Q_SLOTS:
                  qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
         view.screenshot(u"phonedetail"_s, u"show-row-focused"_s);
         view.keyClick(Qt::Key_Return);
-        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::s1e3));
+        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::s1e3));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -469,9 +470,12 @@ private Q_SLOTS:
         service.setRecords({test::recordOf(film, DownloadState::downloaded(), 1'500'000'000, u"films"_s)});
         DownloadsModel downloads(service, nullptr);
         QStringList files;
-        downloads.setPlay([&files](DownloadRecord record, PlaybackStartMode mode) {
-            files.append(record.id() + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
-        });
+        QObject::connect(&downloads,
+                         &DownloadsModel::playRequested,
+                         [&files](const DownloadRecord &record, PlaybackStartMode mode) {
+                             files.append(record.id()
+                                          + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
+                         });
         m_browse->setDownloads(&downloads);
         m_server.reset();
 
@@ -508,7 +512,7 @@ private Q_SLOTS:
         DownloadsModel downloads(service, nullptr);
         m_browse->setDownloads(&downloads);
         m_server.reset();
-        m_browse->push(Route::detail(catalogid::arrival));
+        m_browse->navigator().push(Route::detail(catalogid::arrival));
 
         ViewHarness view(QSize(1000, 700));
         QQuickItem *root = open(view, catalogid::heat);
@@ -525,8 +529,8 @@ private Q_SLOTS:
         service.removals.first().give(true);
 
         // Only the title's own page leaves; the one under it stays.
-        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::arrival));
-        QCOMPARE(m_browse->currentPath().count(Route::detail(catalogid::heat)), 0);
+        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::arrival));
+        QCOMPARE(m_browse->navigator().currentPath().count(Route::detail(catalogid::heat)), 0);
         m_browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -573,10 +577,10 @@ private Q_SLOTS:
         QCOMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
 
         view.click(toggle);
-        QTRY_VERIFY(m_browse->notice().has_value());
+        QTRY_VERIFY(m_browse->notices().notice().has_value());
         QVERIFY(model->message().has_value());
-        QCOMPARE(*m_browse->notice(), *model->message());
-        QVERIFY(m_browse->hasNoticeRetry());
+        QCOMPARE(*m_browse->notices().notice(), *model->message());
+        QVERIFY(m_browse->notices().hasRetry());
         // The server's state comes back on the button.
         QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
         view.screenshot(u"phonedetail"_s, u"watched-failed"_s);
@@ -630,7 +634,7 @@ private Q_SLOTS:
         last.seriesID = catalogid::show;
         last.seasonNumber = 1;
         m_browse->openThroughShow(last);
-        QCOMPARE(m_browse->currentPath().last(), Route::detail(catalogid::show));
+        QCOMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::show));
 
         ViewHarness view(QSize(1000, 640));
         DetailModel *model = m_browse->detailModel(catalogid::show);
@@ -741,7 +745,7 @@ private Q_SLOTS:
         QVERIFY(restsOn(view, catalogid::season2));
         QVERIFY(!pager->busy());
         view.keyClick(Qt::Key_Return);
-        QTRY_COMPARE(m_browse->currentPath().last(), Route::detail(catalogid::s2e1));
+        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::s2e1));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

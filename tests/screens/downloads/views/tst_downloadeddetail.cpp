@@ -137,10 +137,12 @@ private Q_SLOTS:
         m_model->setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
             m_online.append(itemID + u' ' + modeName(mode));
         });
-        m_model->setPlay([this](DownloadRecord record, PlaybackStartMode mode) {
-            m_files.append(record.id() + u' ' + modeName(mode));
-        });
-        m_model->setOnUnauthorized([this] {
+        QObject::connect(m_model.get(),
+                         &DownloadsModel::playRequested,
+                         [this](const DownloadRecord &record, PlaybackStartMode mode) {
+                             m_files.append(record.id() + u' ' + modeName(mode));
+                         });
+        QObject::connect(m_model.get(), &DownloadsModel::unauthorized, [this] {
             ++m_signOuts;
         });
         m_model->setSessionGeneration([] {

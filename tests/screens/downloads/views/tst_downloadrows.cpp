@@ -3,6 +3,7 @@
 // menus by right click and the Menu key, edit mode with its title-row control, and a progress notice that redraws
 // its own row alone.
 
+#include "screens/browse/BrowseNavigator.h"
 #include "shell/TitleRowSlot.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
@@ -341,7 +342,7 @@ private Q_SLOTS:
         view.click(child(row(view, u"fargo"_s), u"rowText"_s));
         QCOMPARE(opened(root), QStringList{u"fargo"_s});
         QStringList played;
-        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+        QObject::connect(m_model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
             played.append(record.id());
         });
         view.click(child(row(view, u"fargo"_s), u"rowPlay"_s));
@@ -482,8 +483,8 @@ MeasuredLayout {
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-episode"_s);
         view.click(menuEntry(view, u"Go to Show"_s));
-        QTRY_VERIFY(!m_browse->browse->currentPath().isEmpty());
-        QCOMPARE(m_browse->browse->currentPath().last(), Route::detail(u"sev"_s));
+        QTRY_VERIFY(!m_browse->browse->navigator().currentPath().isEmpty());
+        QCOMPARE(m_browse->browse->navigator().currentPath().last(), Route::detail(u"sev"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -316,7 +316,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(cell(view, u"dune"_s));
         QStringList played;
-        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+        QObject::connect(m_model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
             played.append(record.id());
         });
         QMetaObject::invokeMethod(editState(view), "toggle");

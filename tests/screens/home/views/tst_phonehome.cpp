@@ -4,7 +4,9 @@
 
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/home/HomeModel.h"
 #include "screens/home/views/PhoneHomeRules.h"
 #include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -178,7 +180,7 @@ private:
 
     RouteStack homeRoutes() const
     {
-        return m_browse->routes(Destination::home());
+        return m_browse->navigator().routes(Destination::home());
     }
 
 private Q_SLOTS:
@@ -202,9 +204,8 @@ private Q_SLOTS:
         setup.reachability = m_reachability.get();
         m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_played.clear();
-        m_browse->setPlay([this](Item item, PlaybackStartMode mode) -> Task<std::optional<PlayOutcome>> {
+        QObject::connect(m_browse.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
             m_played.append(item.id + (mode == PlaybackStartMode::resume ? u" resume"_s : QString()));
-            co_return std::nullopt;
         });
     }
 
@@ -343,16 +344,16 @@ private Q_SLOTS:
         QCOMPARE(buttons.at(1)->property("title").toString(), libraries.at(1).name);
 
         view.click(buttons.at(1));
-        QCOMPARE(m_browse->destination(), Destination::libraryWith(libraries.at(1).id));
+        QCOMPARE(m_browse->navigator().destination(), Destination::libraryWith(libraries.at(1).id));
 
         // The keyboard reaches the first button.
-        m_browse->select(Destination::home());
+        m_browse->navigator().select(Destination::home());
         QTRY_VERIFY(QTest::qWaitFor([&] {
             view.keyClick(Qt::Key_Tab);
             return buttons.at(0)->hasActiveFocus();
         }));
         view.keyClick(Qt::Key_Return);
-        QCOMPARE(m_browse->destination(), Destination::libraryWith(libraries.at(0).id));
+        QCOMPARE(m_browse->navigator().destination(), Destination::libraryWith(libraries.at(0).id));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -438,7 +439,7 @@ private Q_SLOTS:
         QCOMPARE(homeRoutes(), RouteStack{Route::detail(heroTarget)});
 
         // A card opens what it stands for: a show's newest episode through the show, a film itself.
-        m_browse->setPath({}, Destination::home());
+        m_browse->navigator().setPath({}, Destination::home());
         const HomePage first = home().compactPageList()->pages().first();
         QQuickItem *card = itemNamed(view.find(u"page-"_s + first.id()), u"homeCard"_s);
         QVERIFY(card);

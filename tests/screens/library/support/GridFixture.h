@@ -26,7 +26,7 @@ struct GridFixture {
         , genresTester(model->genreList(), QAbstractItemModelTester::FailureReportingMode::QtTest)
         , resets(model->slotList(), &QAbstractItemModel::modelReset)
     {
-        model->setOnUnauthorized([this] {
+        QObject::connect(model.get(), &LibraryGridModel::unauthorized, [this] {
             ++unauthorized;
         });
     }

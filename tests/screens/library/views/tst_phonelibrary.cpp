@@ -4,6 +4,7 @@
 
 #include "platform/stores/DefaultsLibraryStores.h"
 #include "artwork/ArtworkStore.h"
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
@@ -167,7 +168,7 @@ private:
 
     QList<Route> path() const
     {
-        return m_fixture->browse->currentPath();
+        return m_fixture->browse->navigator().currentPath();
     }
 
 private Q_SLOTS:

@@ -2,6 +2,7 @@
 // the placeholders while they load, a reload that fails after titles were shown, and the empty and unreachable
 // panels.
 
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/library/PersonModel.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
         view.screenshot(u"phoneperson"_s, u"loaded"_s);
 
         view.click(titleNamed(view, u"Arrival"_s));
-        QCOMPARE(m_fixture->browse->currentPath(), QList<Route>{Route::detail(catalogid::arrival)});
+        QCOMPARE(m_fixture->browse->navigator().currentPath(), QList<Route>{Route::detail(catalogid::arrival)});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -244,10 +244,13 @@ private Q_SLOTS:
                              m_clock});
         m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_started.clear();
-        m_browse->setPlayLive([this](Channel channel, LiveOrigin origin) {
-            m_started.append(channel.id + (origin == LiveOrigin::liveTV ? u" from live TV"_s : u" from home"_s)
-                             + u" returning to "_s + live().returnTarget().value_or(u"nothing"_s));
-        });
+        QObject::connect(m_browse.get(),
+                         &BrowseModel::liveRequested,
+                         [this](const Channel &channel, LiveOrigin origin) {
+                             m_started.append(channel.id
+                                              + (origin == LiveOrigin::liveTV ? u" from live TV"_s : u" from home"_s)
+                                              + u" returning to "_s + live().returnTarget().value_or(u"nothing"_s));
+                         });
     }
 
     void cleanup()

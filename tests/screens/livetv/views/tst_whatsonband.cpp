@@ -180,9 +180,12 @@ private Q_SLOTS:
                              std::make_shared<SystemClock>()});
         m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_started.clear();
-        m_browse->setPlayLive([this](Channel channel, LiveOrigin origin) {
-            m_started.append(channel.id + (origin == LiveOrigin::home ? u" from home"_s : u" from live TV"_s));
-        });
+        QObject::connect(m_browse.get(),
+                         &BrowseModel::liveRequested,
+                         [this](const Channel &channel, LiveOrigin origin) {
+                             m_started.append(channel.id
+                                              + (origin == LiveOrigin::home ? u" from home"_s : u" from live TV"_s));
+                         });
     }
 
     void cleanup()

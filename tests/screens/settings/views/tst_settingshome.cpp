@@ -7,6 +7,7 @@
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/home/HomeModel.h"
 #include "screens/settings/SettingsModel.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"

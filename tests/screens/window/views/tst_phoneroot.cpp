@@ -1,13 +1,18 @@
 // The signed-in window over the real application and browse models and the fake server: the sidebar's places in
 // their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
 // the library's menu opened from the title row, the account's avatar in the title row, a place returning to its root
-// when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar and closed
-// by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be downloaded,
-// and "Sign Out" signing out.
+// when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar
+// and closed by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be
+// downloaded, and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
 #include "shell/TitleRowSlot.h"
+#include "screens/browse/BrowseCovers.h"
 #include "downloads/Downloader.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ItemActionRunner.h"
+#include "screens/browse/NoticeCentre.h"
+#include "screens/home/HomeModel.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/browse/BrowseModel.h"
 #include "tests/app/model/support/AppModelFixture.h"
@@ -285,7 +290,7 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Down);
         m_view->keyClick(Qt::Key_Return);
         const auto second = browse()->libraryDestinations().first();
-        QTRY_COMPARE(browse()->destination(), second);
+        QTRY_COMPARE(browse()->navigator().destination(), second);
         screenshot(QStringLiteral("keyboard-picked"));
 
         // The account row follows the places in the focus chain, and the page comes after the sidebar.
@@ -384,21 +389,21 @@ private Q_SLOTS:
         auto *stack = shownStack();
         QVERIFY(stack);
         QCOMPARE(stack->property("depth").toInt(), 1);
-        browse()->push(Route::detail(catalogid::arrival));
-        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        browse()->navigator().push(Route::detail(catalogid::arrival));
+        browse()->navigator().push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
         QTRY_COMPARE(stack->property("depth").toInt(), 3);
 
         // The menu's Back pops one page, and so does the mouse's back button over the page.
         browse()->goBack();
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
-        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        browse()->navigator().push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
         QTRY_COMPARE(stack->property("depth").toInt(), 3);
         QTest::mouseClick(&m_view->window(),
                           Qt::BackButton,
                           Qt::NoModifier,
                           stack->mapToScene(QPointF(stack->width() / 2, stack->height() / 2)).toPoint());
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
-        QCOMPARE(browse()->currentPath(), RouteStack{Route::detail(catalogid::arrival)});
+        QCOMPARE(browse()->navigator().currentPath(), RouteStack{Route::detail(catalogid::arrival)});
 
         // Another place keeps this stack as it is.
         m_view->click(find(QStringLiteral("sidebarRow.") + browse()->libraries().first().name));
@@ -410,7 +415,7 @@ private Q_SLOTS:
         QCOMPARE(stack->property("depth").toInt(), 2);
         m_view->click(find("sidebarRow.Home"));
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
-        QVERIFY(browse()->currentPath().isEmpty());
+        QVERIFY(browse()->navigator().currentPath().isEmpty());
         verifyNoWarnings();
     }
 
@@ -427,17 +432,17 @@ private Q_SLOTS:
         // A poster opens its title on the place's own stack.
         m_view->click(shownItem(QStringLiteral("loadedSlot")));
         QTRY_COMPARE(shownStack()->property("depth").toInt(), 2);
-        QCOMPARE(browse()->currentPath().size(), 1);
-        QCOMPARE(browse()->currentPath().first().kind, Route::Kind::detail);
+        QCOMPARE(browse()->navigator().currentPath().size(), 1);
+        QCOMPARE(browse()->navigator().currentPath().first().kind, Route::Kind::detail);
         QTRY_VERIFY(pageLoaded("detailPage"));
 
         // A collection is a grid of its own, of the collection's members.
-        browse()->push(Route::collection(catalogid::villeneuveCollection));
+        browse()->navigator().push(Route::collection(catalogid::villeneuveCollection));
         QTRY_COMPARE(shownStack()->property("depth").toInt(), 3);
         screenshot(QStringLiteral("collection"));
         QTRY_COMPARE(itemsNamed(QStringLiteral("loadedSlot"), topPage()).size(), 2);
 
-        browse()->push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
+        browse()->navigator().push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
         QTRY_VERIFY(pageLoaded("personPage"));
         QTRY_VERIFY(shownItem(QStringLiteral("personTitles")));
         // With no controls of its own, the page keeps the back button at the start of the row, past the sidebar.
@@ -507,7 +512,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown("accountNavigation"));
         QCOMPARE(browse()->accountDepth(), 0);
         QTRY_COMPARE(sheetDepth(), 1);
-        QVERIFY(browse()->pendingCovers().isEmpty());
+        QVERIFY(browse()->covers().pending().isEmpty());
 
         m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountNavigation"));
@@ -540,7 +545,7 @@ private Q_SLOTS:
         browse()->setAccountShown(true);
         QTRY_VERIFY(shown("accountNavigation"));
         int retries = 0;
-        browse()->showNoticeText(QStringLiteral("Couldn’t update the library."), [&retries] {
+        browse()->notices().showText(QStringLiteral("Couldn’t update the library."), [&retries] {
             ++retries;
         });
         QTRY_VERIFY(shown("sheetNoticeContent"));
@@ -558,15 +563,15 @@ private Q_SLOTS:
             itemsNamed(QStringLiteral("noticeTryAgain"), shownItem(QStringLiteral("rootNoticeContent"))).value(0));
         QTRY_COMPARE(retries, 1);
         QTRY_VERIFY(!shown("rootNoticeContent"));
-        QVERIFY(!browse()->notice());
+        QVERIFY(!browse()->notices().notice());
 
         // Without a retry there is only "Close".
-        browse()->showNoticeText(QStringLiteral("Couldn’t mark it as watched."), {});
+        browse()->notices().showText(QStringLiteral("Couldn’t mark it as watched."), {});
         QTRY_VERIFY(shown("rootNoticeContent"));
         QVERIFY(!shown("noticeTryAgain"));
         screenshot(QStringLiteral("notice"));
         m_view->keyClick(Qt::Key_Return);
-        QTRY_VERIFY(!browse()->notice());
+        QTRY_VERIFY(!browse()->notices().notice());
         QTRY_VERIFY(!shown("rootNoticeContent"));
         verifyNoWarnings();
     }
@@ -577,7 +582,7 @@ private Q_SLOTS:
         Item show;
         show.id = catalogid::show;
         show.kind = ItemKind::show;
-        QVERIFY(finishes(browse()->startDownload(show)));
+        QVERIFY(finishes(browse()->actions().startDownload(show)));
         QTRY_VERIFY(shown("unsupportedDownloadDialogContent"));
         auto *dialog = shownItem(QStringLiteral("unsupportedDownloadDialogContent"));
         QCOMPARE(itemsNamed(QStringLiteral("alertHeading"), dialog).value(0)->property("text").toString(),
@@ -586,7 +591,7 @@ private Q_SLOTS:
                  QStringLiteral("This copy can't play on this device, so a download wouldn't play either."));
         screenshot(QStringLiteral("unsupported-download"));
         m_view->keyClick(Qt::Key_Escape);
-        QTRY_VERIFY(!browse()->menuUnsupported());
+        QTRY_VERIFY(!browse()->actions().menuUnsupported());
         QTRY_VERIFY(!shown("unsupportedDownloadDialogContent"));
         verifyNoWarnings();
     }
