@@ -2,12 +2,12 @@
 
 #include "platform/downloads/JellyfinDownloadPlanner.h"
 #include "platform/downloads/NetworkPathLoop.h"
-#include "platform/downloads/SystemDevicePathMonitor.h"
 #include "app/model/AppModelTasks.h"
 #include "platform/AppBackgroundActivity.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
+#include "server/probes/SystemDevicePathMonitor.h"
 
 #include <QDir>
 #include <QFileInfo>
