@@ -45,25 +45,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *shown(ViewHarness &view, const QString &name)
-{
-    const auto found = itemsNamed(view.window().contentItem(), name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 Item partWatched(Item item, double fraction, bool played)
 {
     item.runtime = Duration::seconds(3000);
@@ -178,12 +159,12 @@ private Q_SLOTS:
         storePicture(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110));
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, itemID), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedName"_s));
-        QCOMPARE(shown(view, u"downloadedName"_s)->property("text").toString(), m_model->record(itemID)->item.name);
-        QCOMPARE(shown(view, u"downloadedPlay"_s) != nullptr, play);
-        QCOMPARE(shown(view, u"downloadedFromStart"_s) != nullptr, fromStart);
-        QCOMPARE(shown(view, u"downloadedBackdrop"_s) != nullptr, backdrop);
-        QCOMPARE(shown(view, u"plainTitleBlock"_s) != nullptr, !backdrop);
+        QTRY_VERIFY(view.findShown(u"downloadedName"_s));
+        QCOMPARE(view.findShown(u"downloadedName"_s)->property("text").toString(), m_model->record(itemID)->item.name);
+        QCOMPARE(view.findShown(u"downloadedPlay"_s) != nullptr, play);
+        QCOMPARE(view.findShown(u"downloadedFromStart"_s) != nullptr, fromStart);
+        QCOMPARE(view.findShown(u"downloadedBackdrop"_s) != nullptr, backdrop);
+        QCOMPARE(view.findShown(u"plainTitleBlock"_s) != nullptr, !backdrop);
         QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(),
                  m_model->record(itemID)->item.name);
         if (itemID == u"waiting"_s)
@@ -191,8 +172,8 @@ private Q_SLOTS:
         if (backdrop)
             QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
         // The text and buttons keep to the readable width in a wide window.
-        QVERIFY(shown(view, u"downloadedOverview"_s) == nullptr
-                || shown(view, u"downloadedOverview"_s)->width() <= 720);
+        QVERIFY(view.findShown(u"downloadedOverview"_s) == nullptr
+                || view.findShown(u"downloadedOverview"_s)->width() <= 720);
         view.screenshot(u"downloadeddetail"_s, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -201,7 +182,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(800, 600));
         QVERIFY2(open(view, u"gone"_s), qPrintable(view.warnings().join(u'\n')));
-        QVERIFY(!shown(view, u"downloadedPage"_s));
+        QVERIFY(!view.findShown(u"downloadedPage"_s));
         QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(), QString());
         view.screenshot(u"downloadeddetail"_s, u"no-record"_s);
     }
@@ -210,14 +191,14 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, u"film"_s), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedPlay"_s));
-        view.click(shown(view, u"downloadedPlay"_s));
-        view.click(shown(view, u"downloadedFromStart"_s));
+        QTRY_VERIFY(view.findShown(u"downloadedPlay"_s));
+        view.click(view.findShown(u"downloadedPlay"_s));
+        view.click(view.findShown(u"downloadedFromStart"_s));
         QCOMPARE(m_online, (QStringList{u"film resume"_s, u"film beginning"_s}));
         QVERIFY(m_files.isEmpty());
 
         m_model->setOffline(true);
-        view.click(shown(view, u"downloadedPlay"_s));
+        view.click(view.findShown(u"downloadedPlay"_s));
         QCOMPARE(m_files, QStringList{u"film resume"_s});
         QCOMPARE(m_online.size(), 2);
     }
@@ -226,10 +207,10 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, u"failed"_s), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedState"_s));
-        view.click(shown(view, u"downloadedState"_s));
+        QTRY_VERIFY(view.findShown(u"downloadedState"_s));
+        view.click(view.findShown(u"downloadedState"_s));
         QTRY_COMPARE(m_service->downloads.size(), 1);
-        QVERIFY(!shown(view, u"dialogTitle"_s));
+        QVERIFY(!view.findShown(u"dialogTitle"_s));
         m_service->downloads.first().give(Result<void>(ZaveloError::unauthorized()));
         QTRY_COMPARE(m_signOuts, 1);
         QTest::qWait(50);
@@ -262,17 +243,17 @@ private Q_SLOTS:
         ViewHarness view(QSize(1200, 800));
         QQuickItem *root = open(view, itemID);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedState"_s));
-        view.click(shown(view, u"downloadedState"_s));
-        QTRY_VERIFY(shown(view, u"dialogTitle"_s));
-        QCOMPARE(shown(view, u"dialogTitle"_s)->property("text").toString(), question);
+        QTRY_VERIFY(view.findShown(u"downloadedState"_s));
+        view.click(view.findShown(u"downloadedState"_s));
+        QTRY_VERIFY(view.findShown(u"dialogTitle"_s));
+        QCOMPARE(view.findShown(u"dialogTitle"_s)->property("text").toString(), question);
         view.screenshot(u"downloadeddetail"_s, u"dialog-"_s + itemID);
-        view.click(shown(view, u"dialogDestructive"_s));
+        view.click(view.findShown(u"dialogDestructive"_s));
         QTRY_COMPARE(m_service->removedIDs.size(), 1);
         m_service->removals.first().give(true);
         QTRY_COMPARE(root->property("removals").toInt(), 1);
         QCOMPARE(m_model->path(), after);
-        QTRY_VERIFY(!shown(view, u"downloadedPage"_s));
+        QTRY_VERIFY(!view.findShown(u"downloadedPage"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

@@ -7,6 +7,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -69,19 +70,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 DownloadRecord episode(const QString &id,
                        std::optional<qint64> season,
                        qint64 number,
@@ -131,7 +119,7 @@ private:
 
     QList<QQuickItem *> rows(ViewHarness &view, const QString &name)
     {
-        return itemsNamed(view.window().contentItem(), name);
+        return shownItemsNamed(view.window().contentItem(), name);
     }
 
     QQuickItem *episodeRow(ViewHarness &view, const QString &itemID)
@@ -180,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(rows(view, u"editTitleItem"_s).isEmpty());
         view.screenshot(u"downloadedshowpages"_s, u"show-narrow"_s);
 
-        view.click(itemsNamed(rows(view, u"seasonRow"_s).at(1), u"seasonButton"_s).first());
+        view.click(shownItemsNamed(rows(view, u"seasonRow"_s).at(1), u"seasonButton"_s).first());
         const QVariantList pushed = root->property("pushed").toList();
         QCOMPARE(pushed.size(), 1);
         QCOMPARE(pushed.first().value<Route>(), Route::downloadedSeason(u"sev"_s, 2));
@@ -266,7 +254,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(state, "toggle");
         QTRY_COMPARE(rows(view, u"rowRemoveControl"_s).size(), 2);
         view.screenshot(u"downloadedshowpages"_s, u"season-wide-editing"_s);
-        view.click(itemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
+        view.click(shownItemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
         QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s2e1"_s}}));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

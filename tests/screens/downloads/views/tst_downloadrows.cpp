@@ -3,11 +3,12 @@
 // menus by right click and the Menu key, edit mode with its title-row control, and a progress notice that redraws
 // its own row alone.
 
-#include "shell/TitleRowSlot.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "shell/TitleRowSlot.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -76,38 +77,6 @@ MeasuredLayout {
 }
 )";
 
-/// The visible items below `root` with that objectName, through the item tree.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *child(QQuickItem *root, const QString &name)
-{
-    const auto found = itemsNamed(root, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-/// The first item below `root` with that objectName, shown or not.
-QQuickItem *anyChild(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *item : root->childItems()) {
-        if (item->objectName() == name)
-            return item;
-        if (QQuickItem *found = anyChild(item, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void rightClick(QQuickItem *item)
 {
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -118,14 +87,14 @@ void rightClick(QQuickItem *item)
 QStringList menuTexts(ViewHarness &view)
 {
     QStringList texts;
-    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), u"menuEntry"_s))
+    for (QQuickItem *entry : shownItemsNamed(view.window().contentItem(), u"menuEntry"_s))
         texts.append(entry->property("text").toString());
     return texts;
 }
 
 QQuickItem *menuEntry(ViewHarness &view, const QString &text)
 {
-    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), u"menuEntry"_s)) {
+    for (QQuickItem *entry : shownItemsNamed(view.window().contentItem(), u"menuEntry"_s)) {
         if (entry->property("text").toString() == text)
             return entry;
     }
@@ -134,7 +103,7 @@ QQuickItem *menuEntry(ViewHarness &view, const QString &text)
 
 QQuickItem *openDialog(ViewHarness &view)
 {
-    return child(view.window().contentItem(), u"dialogTitle"_s);
+    return view.findShown(u"dialogTitle"_s);
 }
 
 Item withThumb(Item item)
@@ -228,10 +197,11 @@ private:
         QQuickItem *list = view.find(u"downloadList"_s);
         if (!list)
             return nullptr;
-        for (QQuickItem *entry : itemsNamed(list, u"listEntry"_s)) {
+        for (QQuickItem *entry : shownItemsNamed(list, u"listEntry"_s)) {
             if (entry->property("entryID").toString() != entryID)
                 continue;
-            if (QQuickItem *found = child(entry, entry->property("isShow").toBool() ? u"showRow"_s : u"downloadRow"_s))
+            if (QQuickItem *found =
+                    shownItemNamed(entry, entry->property("isShow").toBool() ? u"showRow"_s : u"downloadRow"_s))
                 return found;
         }
         return nullptr;
@@ -287,42 +257,44 @@ private Q_SLOTS:
         QTRY_VERIFY(row(view, u"show-sev"_s));
 
         QQuickItem *arrival = row(view, u"arrival"_s);
-        QVERIFY(child(arrival, u"cancelRing"_s));
-        QCOMPARE(child(arrival, u"progressRing"_s)->property("fraction").toDouble(), 0.35);
-        QVERIFY(!child(arrival, u"rowPlay"_s));
-        QCOMPARE(QAccessible::queryAccessibleInterface(child(arrival, u"cancelRing"_s))->text(QAccessible::Name),
-                 u"Cancel download"_s);
+        QVERIFY(shownItemNamed(arrival, u"cancelRing"_s));
+        QCOMPARE(shownItemNamed(arrival, u"progressRing"_s)->property("fraction").toDouble(), 0.35);
+        QVERIFY(!shownItemNamed(arrival, u"rowPlay"_s));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(shownItemNamed(arrival, u"cancelRing"_s))->text(QAccessible::Name),
+            u"Cancel download"_s);
         for (const QString &id : {u"blade"_s, u"contact"_s}) {
             QQuickItem *waiting = row(view, id);
-            QCOMPARE(child(waiting, u"progressRing"_s)->property("fraction").toDouble(), 0.0);
+            QCOMPARE(shownItemNamed(waiting, u"progressRing"_s)->property("fraction").toDouble(), 0.0);
         }
-        QCOMPARE(child(row(view, u"contact"_s), u"rowStatus"_s)->property("text").toString(), u"Waiting for network"_s);
+        QCOMPARE(shownItemNamed(row(view, u"contact"_s), u"rowStatus"_s)->property("text").toString(),
+                 u"Waiting for network"_s);
 
         QQuickItem *dune = row(view, u"dune"_s);
-        QVERIFY(child(dune, u"retryButton"_s));
-        QVERIFY(!child(dune, u"rowPlay"_s));
-        QVERIFY(!child(dune, u"rowProgress"_s));
+        QVERIFY(shownItemNamed(dune, u"retryButton"_s));
+        QVERIFY(!shownItemNamed(dune, u"rowPlay"_s));
+        QVERIFY(!shownItemNamed(dune, u"rowProgress"_s));
 
         QQuickItem *enemy = row(view, u"enemy"_s);
-        QVERIFY(child(enemy, u"rowPlay"_s));
-        QCOMPARE(child(enemy, u"rowPlay"_s)->property("resuming").toBool(), false);
-        QVERIFY(child(enemy, u"rowWatched"_s));
-        QVERIFY(child(enemy, u"rowProgress"_s));
-        QVERIFY(!child(enemy, u"cancelRing"_s) && !child(enemy, u"retryButton"_s));
-        QCOMPARE(child(row(view, u"fargo"_s), u"rowPlay"_s)->property("resuming").toBool(), true);
+        QVERIFY(shownItemNamed(enemy, u"rowPlay"_s));
+        QCOMPARE(shownItemNamed(enemy, u"rowPlay"_s)->property("resuming").toBool(), false);
+        QVERIFY(shownItemNamed(enemy, u"rowWatched"_s));
+        QVERIFY(shownItemNamed(enemy, u"rowProgress"_s));
+        QVERIFY(!shownItemNamed(enemy, u"cancelRing"_s) && !shownItemNamed(enemy, u"retryButton"_s));
+        QCOMPARE(shownItemNamed(row(view, u"fargo"_s), u"rowPlay"_s)->property("resuming").toBool(), true);
 
         QQuickItem *show = row(view, u"show-sev"_s);
-        QCOMPARE(child(show, u"groupTitle"_s)->property("text").toString(), u"Severance"_s);
-        QTRY_VERIFY(anyChild(arrival, u"rowImage"_s)->property("hasPicture").toBool());
-        QTRY_VERIFY(anyChild(row(view, u"fargo"_s), u"rowImage"_s)->property("hasPicture").toBool());
+        QCOMPARE(shownItemNamed(show, u"groupTitle"_s)->property("text").toString(), u"Severance"_s);
+        QTRY_VERIFY(itemNamed(arrival, u"rowImage"_s)->property("hasPicture").toBool());
+        QTRY_VERIFY(itemNamed(row(view, u"fargo"_s), u"rowImage"_s)->property("hasPicture").toBool());
         view.screenshot(u"downloadrows"_s, u"every-state"_s);
 
         // The keyboard reaches the first row's text, then its trailing ring.
         view.keyClick(Qt::Key_Tab);
-        QTRY_VERIFY(child(arrival, u"rowText"_s)->hasActiveFocus());
+        QTRY_VERIFY(shownItemNamed(arrival, u"rowText"_s)->hasActiveFocus());
         view.screenshot(u"downloadrows"_s, u"keyboard-focus"_s);
         view.keyClick(Qt::Key_Tab);
-        QTRY_VERIFY(child(arrival, u"cancelRing"_s)->hasActiveFocus());
+        QTRY_VERIFY(shownItemNamed(arrival, u"cancelRing"_s)->hasActiveFocus());
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(openDialog(view));
         view.keyClick(Qt::Key_Escape);
@@ -338,15 +310,15 @@ private Q_SLOTS:
         QTRY_VERIFY(row(view, u"fargo"_s));
 
         // The text opens the title, the thumbnail's button plays it, "Retry" restarts a failed one at once.
-        view.click(child(row(view, u"fargo"_s), u"rowText"_s));
+        view.click(shownItemNamed(row(view, u"fargo"_s), u"rowText"_s));
         QCOMPARE(opened(root), QStringList{u"fargo"_s});
         QStringList played;
         m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
             played.append(record.id());
         });
-        view.click(child(row(view, u"fargo"_s), u"rowPlay"_s));
+        view.click(shownItemNamed(row(view, u"fargo"_s), u"rowPlay"_s));
         QCOMPARE(played, QStringList{u"fargo"_s});
-        view.click(child(row(view, u"dune"_s), u"retryButton"_s));
+        view.click(shownItemNamed(row(view, u"dune"_s), u"retryButton"_s));
         QTRY_COMPARE(m_service->downloads.size(), 1);
         QCOMPARE(openDialog(view), nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -369,16 +341,14 @@ private Q_SLOTS:
         ViewHarness view(QSize(440, 1000));
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"arrival"_s));
-        view.click(child(row(view, u"arrival"_s), u"cancelRing"_s));
+        view.click(shownItemNamed(row(view, u"arrival"_s), u"cancelRing"_s));
         QTRY_VERIFY(openDialog(view));
         QCOMPARE(openDialog(view)->property("text").toString(), u"Cancel Download?"_s);
-        QCOMPARE(child(view.window().contentItem(), u"dialogDestructive"_s)->property("title").toString(),
-                 u"Cancel Download"_s);
-        QCOMPARE(child(view.window().contentItem(), u"dialogCancel"_s)->property("title").toString(),
-                 u"Keep Downloading"_s);
+        QCOMPARE(view.findShown(u"dialogDestructive"_s)->property("title").toString(), u"Cancel Download"_s);
+        QCOMPARE(view.findShown(u"dialogCancel"_s)->property("title").toString(), u"Keep Downloading"_s);
         view.screenshot(u"downloadrows"_s, u"cancel-dialog"_s);
 
-        view.click(child(view.window().contentItem(), button));
+        view.click(view.findShown(button));
         QTRY_VERIFY(!openDialog(view));
         if (!removed) {
             QCOMPARE(m_service->removedIDs.size(), 0);
@@ -409,7 +379,7 @@ private Q_SLOTS:
         QTRY_VERIFY(menuTexts(view).isEmpty());
 
         // The Menu key opens the menu of the focused row.
-        child(row(view, u"dune"_s), u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        shownItemNamed(row(view, u"dune"_s), u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
         view.keyClick(Qt::Key_Menu);
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Retry"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-failed"_s);
@@ -477,7 +447,7 @@ MeasuredLayout {
                             {u"record"_s, QVariant::fromValue(*m_model->record(u"sev1"_s))}}),
                  qPrintable(view.warnings().join(u'\n')));
         QQuickItem *episode = view.find(u"downloadRow"_s);
-        child(episode, u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        shownItemNamed(episode, u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
         view.keyClick(Qt::Key_Menu);
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-episode"_s);
@@ -506,7 +476,7 @@ MeasuredLayout {
         QTRY_VERIFY(editItem());
         QCOMPARE(editItem()->editing, false);
         QCOMPARE(TitleItemLook::of(*editItem()).title, u"Edit"_s);
-        QVERIFY(!child(row(view, u"show-sev"_s), u"removeControl"_s));
+        QVERIFY(!shownItemNamed(row(view, u"show-sev"_s), u"removeControl"_s));
 
         // The title row's control and the page's state are one.
         editItem()->toggle();
@@ -517,20 +487,21 @@ MeasuredLayout {
 
         // In edit mode the show row ignores clicks and its control asks to remove the whole show.
         QQuickItem *show = row(view, u"show-sev"_s);
-        QTRY_VERIFY(child(show, u"removeControl"_s));
+        QTRY_VERIFY(shownItemNamed(show, u"removeControl"_s));
         view.screenshot(u"downloadrows"_s, u"edit-mode"_s);
-        view.click(child(show, u"groupTitle"_s));
+        view.click(shownItemNamed(show, u"groupTitle"_s));
         QVERIFY(opened(root).isEmpty());
-        view.click(child(show, u"removeControl"_s));
+        view.click(shownItemNamed(show, u"removeControl"_s));
         QTRY_VERIFY(m_model->seasonDeletion().has_value());
         QVERIFY(m_model->seasonDeletion()->wholeShow);
-        QCOMPARE(QAccessible::queryAccessibleInterface(child(show, u"removeControl"_s))->text(QAccessible::Name),
-                 u"Remove Severance"_s);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(shownItemNamed(show, u"removeControl"_s))->text(QAccessible::Name),
+            u"Remove Severance"_s);
 
         QMetaObject::invokeMethod(state, "toggle");
         QTRY_COMPARE(editItem()->editing, false);
-        QTRY_VERIFY(!child(show, u"removeControl"_s));
-        view.click(child(show, u"groupTitle"_s));
+        QTRY_VERIFY(!shownItemNamed(show, u"removeControl"_s));
+        view.click(shownItemNamed(show, u"groupTitle"_s));
         QCOMPARE(opened(root), QStringList{u"show-sev"_s});
 
         // Removing the last record while editing ends editing and withdraws the control.
@@ -554,8 +525,9 @@ MeasuredLayout {
         auto records = m_service->held;
         records[0].state = DownloadState::downloading(0.8);
         change(records);
-        QTRY_COMPARE(child(row(view, u"arrival"_s), u"progressRing"_s)->property("fraction").toDouble(), 0.8);
-        QCOMPARE(child(row(view, u"arrival"_s), u"rowStatus"_s)->property("text").toString(), u"Downloading · 80%"_s);
+        QTRY_COMPARE(shownItemNamed(row(view, u"arrival"_s), u"progressRing"_s)->property("fraction").toDouble(), 0.8);
+        QCOMPARE(shownItemNamed(row(view, u"arrival"_s), u"rowStatus"_s)->property("text").toString(),
+                 u"Downloading · 80%"_s);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QCOMPARE(row(view, it.key()), it.value());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

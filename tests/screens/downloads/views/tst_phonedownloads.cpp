@@ -8,6 +8,7 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -50,19 +51,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 QList<DownloadRecord> library()
 {
     const QString films = u"films"_s;
@@ -100,7 +88,7 @@ private:
 
     QQuickItem *row(ViewHarness &view, const QString &entryID)
     {
-        for (QQuickItem *found : itemsNamed(view.window().contentItem(), u"downloadsListRow"_s)) {
+        for (QQuickItem *found : shownItemsNamed(view.window().contentItem(), u"downloadsListRow"_s)) {
             if (found->property("entryID").toString() == entryID)
                 return found;
         }
@@ -141,7 +129,7 @@ private Q_SLOTS:
         QTRY_VERIFY(row(view, u"show-sev"_s));
         QVERIFY(!view.find(u"wideDownloads"_s));
         QStringList headers;
-        for (QQuickItem *header : itemsNamed(view.find(u"downloadsList"_s), u"sectionHeader"_s))
+        for (QQuickItem *header : shownItemsNamed(view.find(u"downloadsList"_s), u"sectionHeader"_s))
             headers.append(header->property("text").toString());
         QCOMPARE(headers, (QStringList{u"Films"_s, u"TV Shows"_s}));
         QTRY_VERIFY(view.find(u"downloadsFooter"_s));
@@ -186,12 +174,12 @@ private Q_SLOTS:
         ViewHarness view(narrow);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"dune"_s));
-        QVERIFY(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).isEmpty());
+        QVERIFY(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).isEmpty());
         QMetaObject::invokeMethod(editState(view), "toggle");
-        QTRY_COMPARE(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).size(), 1);
+        QTRY_COMPARE(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).size(), 1);
         view.screenshot(u"phonedownloads"_s, u"editing"_s);
 
-        view.click(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).first());
+        view.click(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).first());
         QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
         finishRemovals();
         QTRY_VERIFY(view.find(u"emptyTitle"_s));
@@ -200,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"emptyTitle"_s)->property("text").toString(), u"Nothing downloaded yet."_s);
         QCOMPARE(view.find(u"emptyHint"_s)->property("text").toString(),
                  u"Download movies and episodes from their page."_s);
-        QVERIFY(itemsNamed(view.window().contentItem(), u"editTitleItem"_s).isEmpty());
+        QVERIFY(shownItemsNamed(view.window().contentItem(), u"editTitleItem"_s).isEmpty());
         view.screenshot(u"phonedownloads"_s, u"empty-narrow"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -211,8 +199,8 @@ private Q_SLOTS:
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"show-sev"_s));
-        view.click(itemsNamed(row(view, u"arrival"_s), u"rowText"_s).first());
-        view.click(itemsNamed(row(view, u"show-sev"_s), u"showRow"_s).first());
+        view.click(shownItemsNamed(row(view, u"arrival"_s), u"rowText"_s).first());
+        view.click(shownItemsNamed(row(view, u"show-sev"_s), u"showRow"_s).first());
         const QVariantList pushed = root->property("pushed").toList();
         QCOMPARE(pushed.size(), 2);
         QCOMPARE(pushed.at(0).value<Route>(), Route::detail(u"arrival"_s));

@@ -4,11 +4,12 @@
 // place, only the lines on screen made, edit mode whose remove control asks to remove the season, and the page
 // telling when its content has scrolled under the title row.
 
-#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "shell/Route.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -61,25 +62,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *child(QQuickItem *root, const QString &name)
-{
-    const auto found = itemsNamed(root, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 DownloadRecord episode(const QString &id, std::optional<qint64> season, qint64 number, qint64 bytes)
 {
     Item item = episodeItem(id, u"sev"_s, season, number, u"Severance"_s);
@@ -130,7 +112,7 @@ private:
     static QStringList titles(ViewHarness &view)
     {
         QStringList found;
-        for (QQuickItem *cell : itemsNamed(view.window().contentItem(), u"seasonEntry"_s))
+        for (QQuickItem *cell : shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s))
             found.append(cell->property("title").toString() + u": "_s + cell->property("line").toString());
         return found;
     }
@@ -171,7 +153,7 @@ private Q_SLOTS:
                  (QStringList{u"Season 1: "_s + episodeCountAndSize(2, 1'700'000'000),
                               u"Season 2: "_s + episodeCountAndSize(1, 700'000'000),
                               u"Specials: "_s + episodeCountAndSize(1, 300'000'000)}));
-        const auto cells = itemsNamed(view.window().contentItem(), u"seasonEntry"_s);
+        const auto cells = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s);
         for (QQuickItem *cell : cells)
             QCOMPARE(cell->height(), cells.first()->height());
         QVERIFY(cells.first()->height() > 0);
@@ -184,7 +166,7 @@ private Q_SLOTS:
         }
         view.screenshot(u"wideseasonentries"_s, u"seasons"_s);
 
-        view.click(child(cells.at(1), u"cellRow"_s));
+        view.click(shownItemNamed(cells.at(1), u"cellRow"_s));
         QTRY_COMPARE(pushed(root), QList<Route>{Route::downloadedSeason(u"sev"_s, 2)});
         for (int i = 0; i < 20 && !cells.at(2)->hasActiveFocus(); ++i)
             view.keyClick(Qt::Key_Tab);
@@ -203,7 +185,7 @@ private Q_SLOTS:
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view), QStringList{u"Episodes: "_s + episodeCountAndSize(2, 300'000'000)});
-        view.click(child(child(root, u"seasonEntry"_s), u"cellRow"_s));
+        view.click(shownItemNamed(shownItemNamed(root, u"seasonEntry"_s), u"cellRow"_s));
         QTRY_COMPARE(pushed(root), QList<Route>{Route::downloadedSeason(u"sev"_s, std::nullopt)});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -219,13 +201,13 @@ private Q_SLOTS:
         QVERIFY(rows);
         QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
-        const auto before = itemsNamed(view.window().contentItem(), u"seasonEntry"_s);
+        const auto before = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s);
 
         auto records = show();
         records.append(episode(u"s2e2"_s, 2, 2, 600'000'000));
         m_service->setRecords(records);
         QTRY_COMPARE(titles(view).at(1), u"Season 2: "_s + episodeCountAndSize(2, 1'300'000'000));
-        QCOMPARE(itemsNamed(view.window().contentItem(), u"seasonEntry"_s), before);
+        QCOMPARE(shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s), before);
         QCOMPARE(resets.count(), 0);
 
         // A season that goes takes its cell with it.
@@ -252,7 +234,7 @@ private Q_SLOTS:
         QVERIFY2(titles(view).size() < 40, qPrintable(QString::number(titles(view).size())));
         QQuickItem *page = view.find(u"seasonsPage"_s);
         QQuickItem *seasons = view.find(u"seasons"_s);
-        QCOMPARE(child(page, u"pageTitleText"_s)->property("text").toString(), u"Severance"_s);
+        QCOMPARE(shownItemNamed(page, u"pageTitleText"_s)->property("text").toString(), u"Severance"_s);
         QVERIFY(!seasons->property("underTitleRow").toBool());
         view.screenshot(u"wideseasonentries"_s, u"page-top"_s);
 
@@ -292,14 +274,14 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view).size(), 3);
         QMetaObject::invokeMethod(view.find(u"editing"_s)->property("state").value<QObject *>(), "toggle");
-        QQuickItem *specials = itemsNamed(view.window().contentItem(), u"seasonEntry"_s).last();
+        QQuickItem *specials = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s).last();
         QCOMPARE(specials->property("title").toString(), u"Specials"_s);
-        QTRY_VERIFY(child(specials, u"removeControl"_s));
+        QTRY_VERIFY(shownItemNamed(specials, u"removeControl"_s));
         view.screenshot(u"wideseasonentries"_s, u"edit-mode"_s);
 
-        view.click(child(specials, u"cellRow"_s));
+        view.click(shownItemNamed(specials, u"cellRow"_s));
         QVERIFY(root->property("pushed").toList().isEmpty());
-        view.click(child(specials, u"removeControl"_s));
+        view.click(shownItemNamed(specials, u"removeControl"_s));
         QTRY_VERIFY(m_model->seasonDeletion().has_value());
         QCOMPARE(m_model->seasonDeletion()->seriesID, u"sev"_s);
         QCOMPARE(m_model->seasonDeletion()->season, std::optional<qint64>(0));
