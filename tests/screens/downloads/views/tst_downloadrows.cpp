@@ -3,19 +3,15 @@
 // menus by right click and the Menu key, edit mode with its title-row control, and a progress notice that redraws
 // its own row alone.
 
-#include "screens/downloads/model/DownloadsModel.h"
 #include "shell/TitleRowSlot.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/BrowseFixture.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -163,33 +159,16 @@ class DownloadRowsTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pictures;
-    std::unique_ptr<BrowseFixture> m_browse;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    StoredPictures m_pictures;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
     std::unique_ptr<TitleRowSlot> m_slot;
 
     QQuickItem *open(ViewHarness &view, bool withBrowse = true)
     {
-        return view.load(listQml,
-                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                          {u"browse"_s, QVariant::fromValue(withBrowse ? m_browse->browse.get() : nullptr)},
-                          {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
-    }
-
-    /// A picture of the item on the device, as the engine stores it.
-    void storePicture(const QString &itemID, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(480, 270, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 480, 270);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(
-            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+        return m_pages->open(view,
+                             listQml,
+                             {{u"browse"_s, QVariant::fromValue(withBrowse ? m_pages->browse->browse.get() : nullptr)},
+                              {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
     }
 
     QQuickItem *row(ViewHarness &view, const QString &entryID)
@@ -223,35 +202,30 @@ private:
     /// Changes the service's records and waits for the model to read them.
     void change(QList<DownloadRecord> records)
     {
-        QSignalSpy read(m_model.get(), &DownloadsModel::recordsChanged);
-        m_service->setRecords(std::move(records));
+        QSignalSpy read(m_pages->model.get(), &DownloadsModel::recordsChanged);
+        m_pages->service.setRecords(std::move(records));
         QTRY_VERIFY(!read.isEmpty());
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_browse = std::make_unique<BrowseFixture>();
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = everyState();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(everyState(), DownloadsPageFixture::Browse::with, m_pictures.path());
         m_slot = std::make_unique<TitleRowSlot>();
     }
 
     void cleanup()
     {
         m_slot.reset();
-        m_model.reset();
-        m_service.reset();
-        m_browse.reset();
+        m_pages.reset();
     }
 
     void rowsShowTheirState()
     {
-        storePicture(u"arrival"_s, QColor(40, 90, 160));
-        storePicture(u"fargo"_s, QColor(170, 120, 40));
-        storePicture(u"enemy"_s, QColor(120, 40, 60));
+        m_pictures.store(u"arrival"_s, ArtworkKind::thumb, QColor(40, 90, 160), QSize(480, 270));
+        m_pictures.store(u"fargo"_s, ArtworkKind::thumb, QColor(170, 120, 40), QSize(480, 270));
+        m_pictures.store(u"enemy"_s, ArtworkKind::thumb, QColor(120, 40, 60), QSize(480, 270));
         ViewHarness view(QSize(440, 1000));
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"show-sev"_s));
@@ -313,13 +287,13 @@ private Q_SLOTS:
         view.click(shownItemNamed(row(view, u"fargo"_s), u"rowText"_s));
         QCOMPARE(opened(root), QStringList{u"fargo"_s});
         QStringList played;
-        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+        m_pages->model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
             played.append(record.id());
         });
         view.click(shownItemNamed(row(view, u"fargo"_s), u"rowPlay"_s));
         QCOMPARE(played, QStringList{u"fargo"_s});
         view.click(shownItemNamed(row(view, u"dune"_s), u"retryButton"_s));
-        QTRY_COMPARE(m_service->downloads.size(), 1);
+        QTRY_COMPARE(m_pages->service.downloads.size(), 1);
         QCOMPARE(openDialog(view), nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -351,14 +325,14 @@ private Q_SLOTS:
         view.click(view.findShown(button));
         QTRY_VERIFY(!openDialog(view));
         if (!removed) {
-            QCOMPARE(m_service->removedIDs.size(), 0);
-            QVERIFY(m_model->record(u"arrival"_s));
+            QCOMPARE(m_pages->service.removedIDs.size(), 0);
+            QVERIFY(m_pages->model->record(u"arrival"_s));
             return;
         }
-        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"arrival"_s}});
-        m_service->removals.first().give(true);
+        QTRY_COMPARE(m_pages->service.removedIDs, QList<QList<QString>>{{u"arrival"_s}});
+        m_pages->service.removals.first().give(true);
         QTRY_VERIFY(!row(view, u"arrival"_s));
-        QVERIFY(!m_model->record(u"arrival"_s));
+        QVERIFY(!m_pages->model->record(u"arrival"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -373,7 +347,7 @@ private Q_SLOTS:
         view.screenshot(u"downloadrows"_s, u"menu-downloaded"_s);
 
         // The menu follows the server while it is open.
-        m_browse->reachability.record(false, 1'000'000, m_browse->reachability.session());
+        m_pages->browse->reachability.record(false, 1'000'000, m_pages->browse->reachability.session());
         QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Download"_s});
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(menuTexts(view).isEmpty());
@@ -392,7 +366,7 @@ private Q_SLOTS:
         view.screenshot(u"downloadrows"_s, u"menu-unfinished"_s);
         view.click(menuEntry(view, u"Cancel Download"_s));
         QTRY_VERIFY(openDialog(view));
-        QCOMPARE(m_service->removedIDs.size(), 0);
+        QCOMPARE(m_pages->service.removedIDs.size(), 0);
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!openDialog(view));
 
@@ -401,15 +375,15 @@ private Q_SLOTS:
         QTRY_VERIFY(menuEntry(view, u"Remove Download"_s));
         view.screenshot(u"downloadrows"_s, u"menu-finished-film"_s);
         view.click(menuEntry(view, u"Remove Download"_s));
-        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"fargo"_s}});
+        QTRY_COMPARE(m_pages->service.removedIDs, QList<QList<QString>>{{u"fargo"_s}});
         QCOMPARE(openDialog(view), nullptr);
 
         rightClick(row(view, u"show-sev"_s));
         QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Downloads"_s});
         view.screenshot(u"downloadrows"_s, u"menu-show"_s);
         view.click(menuEntry(view, u"Remove Downloads"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
-        QCOMPARE(m_model->seasonDeletion()->seriesID, u"sev"_s);
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
+        QCOMPARE(m_pages->model->seasonDeletion()->seriesID, u"sev"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -441,10 +415,10 @@ MeasuredLayout {
 }
 )";
         ViewHarness view(QSize(440, 200));
-        QVERIFY2(view.load(rowQml,
-                           {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                            {u"browse"_s, QVariant::fromValue(m_browse->browse.get())},
-                            {u"record"_s, QVariant::fromValue(*m_model->record(u"sev1"_s))}}),
+        QVERIFY2(m_pages->open(view,
+                               rowQml,
+                               {{u"browse"_s, m_pages->browseModel()},
+                                {u"record"_s, QVariant::fromValue(*m_pages->model->record(u"sev1"_s))}}),
                  qPrintable(view.warnings().join(u'\n')));
         QQuickItem *episode = view.find(u"downloadRow"_s);
         shownItemNamed(episode, u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
@@ -452,8 +426,8 @@ MeasuredLayout {
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-episode"_s);
         view.click(menuEntry(view, u"Go to Show"_s));
-        QTRY_VERIFY(!m_browse->browse->currentPath().isEmpty());
-        QCOMPARE(m_browse->browse->currentPath().last(), Route::detail(u"sev"_s));
+        QTRY_VERIFY(!m_pages->browse->browse->currentPath().isEmpty());
+        QCOMPARE(m_pages->browse->browse->currentPath().last(), Route::detail(u"sev"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -492,8 +466,8 @@ MeasuredLayout {
         view.click(shownItemNamed(show, u"groupTitle"_s));
         QVERIFY(opened(root).isEmpty());
         view.click(shownItemNamed(show, u"removeControl"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
-        QVERIFY(m_model->seasonDeletion()->wholeShow);
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
+        QVERIFY(m_pages->model->seasonDeletion()->wholeShow);
         QCOMPARE(
             QAccessible::queryAccessibleInterface(shownItemNamed(show, u"removeControl"_s))->text(QAccessible::Name),
             u"Remove Severance"_s);
@@ -522,7 +496,7 @@ MeasuredLayout {
         for (const QString &id : {u"arrival"_s, u"blade"_s, u"contact"_s, u"dune"_s, u"enemy"_s, u"show-sev"_s})
             before.insert(id, row(view, id));
 
-        auto records = m_service->held;
+        auto records = m_pages->service.held;
         records[0].state = DownloadState::downloading(0.8);
         change(records);
         QTRY_COMPARE(shownItemNamed(row(view, u"arrival"_s), u"progressRing"_s)->property("fraction").toDouble(), 0.8);

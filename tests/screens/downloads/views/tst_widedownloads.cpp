@@ -3,17 +3,13 @@
 // neither open nor play and whose remove controls ask by state, and the offline and disk notices above the first
 // section.
 
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/BrowseFixture.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,30 +116,12 @@ class WideDownloadsTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pictures;
-    std::unique_ptr<BrowseFixture> m_browse;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    StoredPictures m_pictures;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
 
     QQuickItem *open(ViewHarness &view)
     {
-        return view.load(pageQml,
-                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())}});
-    }
-
-    void storePicture(const QString &itemID, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(640, 360, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 640, 360);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(
-            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+        return m_pages->open(view, pageQml, {{u"browse"_s, m_pages->browseModel()}});
     }
 
     /// The cell of an item, or of a show as "show-" and its series.
@@ -164,8 +142,8 @@ private:
 
     void change(QList<DownloadRecord> records)
     {
-        QSignalSpy read(m_model.get(), &DownloadsModel::recordsChanged);
-        m_service->setRecords(std::move(records));
+        QSignalSpy read(m_pages->model.get(), &DownloadsModel::recordsChanged);
+        m_pages->service.setRecords(std::move(records));
         QTRY_VERIFY(!read.isEmpty());
     }
 
@@ -177,25 +155,20 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_browse = std::make_unique<BrowseFixture>();
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = library();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(library(), DownloadsPageFixture::Browse::with, m_pictures.path());
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
-        m_browse.reset();
+        m_pages.reset();
     }
 
     void sectionsCellsAndFooter()
     {
-        storePicture(u"arrival"_s, QColor(40, 90, 160));
-        storePicture(u"dune"_s, QColor(170, 120, 40));
-        storePicture(u"sev1"_s, QColor(60, 140, 110));
+        m_pictures.store(u"arrival"_s, ArtworkKind::thumb, QColor(40, 90, 160), QSize(640, 360));
+        m_pictures.store(u"dune"_s, ArtworkKind::thumb, QColor(170, 120, 40), QSize(640, 360));
+        m_pictures.store(u"sev1"_s, ArtworkKind::thumb, QColor(60, 140, 110), QSize(640, 360));
         ViewHarness view(QSize(1200, 900));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -252,7 +225,8 @@ private Q_SLOTS:
         change(records);
         QTRY_VERIFY(shownItemNamed(blade, u"rowPlay"_s));
         QVERIFY(!shownItemNamed(blade, u"cancelRing"_s));
-        QCOMPARE(shownItemNamed(blade, u"cellRow"_s)->property("metadata").toString(), m_model->statusLine(u"blade"_s));
+        QCOMPARE(shownItemNamed(blade, u"cellRow"_s)->property("metadata").toString(),
+                 m_pages->model->statusLine(u"blade"_s));
         QVERIFY(!shownItemNamed(blade, u"cellRow"_s)->property("metadata").toString().startsWith(u"Downloading"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -299,7 +273,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(cell(view, u"dune"_s));
         QStringList played;
-        m_model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
+        m_pages->model->setPlay([&played](DownloadRecord record, PlaybackStartMode) {
             played.append(record.id());
         });
         QMetaObject::invokeMethod(editState(view), "toggle");
@@ -312,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(root->property("pushed").toList().isEmpty());
         QVERIFY(played.isEmpty());
         view.click(shownItemNamed(cell(view, u"show-sev"_s), u"removeControl"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -352,18 +326,18 @@ private Q_SLOTS:
         // Keeping it leaves the download; removing it asks the service.
         view.click(shownItemNamed(overlay, u"dialogCancel"_s));
         QTRY_VERIFY(!shownItemNamed(overlay, u"dialogTitle"_s));
-        QVERIFY(m_service->removedIDs.isEmpty());
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
         view.click(shownItemNamed(cell(view, itemID), u"removeControl"_s));
         QTRY_VERIFY(shownItemNamed(overlay, u"dialogDestructive"_s));
         view.click(shownItemNamed(overlay, u"dialogDestructive"_s));
-        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{itemID}});
+        QTRY_COMPARE(m_pages->service.removedIDs, QList<QList<QString>>{{itemID}});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void noticesComeBeforeTheFirstSection()
     {
-        m_service->problem = StorageError{u"Permission denied"_s};
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages->service.problem = StorageError{u"Permission denied"_s};
+        m_pages->restart();
         ViewHarness view(QSize(1200, 900));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));

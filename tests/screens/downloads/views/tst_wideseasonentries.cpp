@@ -5,20 +5,16 @@
 // telling when its content has scrolled under the title row.
 
 #include "screens/browse/texts/DownloadTexts.h"
-#include "screens/downloads/model/DownloadsModel.h"
 #include "shell/Route.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_wideseasonentries
@@ -86,27 +82,12 @@ class WideSeasonEntriesTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
-    QTemporaryDir m_pictures;
-
-    void storePicture(const QString &itemID, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(640, 360, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 640, 360);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(
-            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
-    }
+    std::unique_ptr<DownloadsPageFixture> m_pages;
+    StoredPictures m_pictures;
 
     QQuickItem *open(ViewHarness &view)
     {
-        return view.load(pageQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}});
+        return m_pages->open(view, pageQml);
     }
 
     static QStringList titles(ViewHarness &view)
@@ -128,23 +109,20 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = show();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(show(), DownloadsPageFixture::Browse::without, m_pictures.path());
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
+        m_pages.reset();
     }
 
     void showsACellPerSeasonThatOpensIt()
     {
         // A season's still is its first episode with a stored picture, whatever the other seasons hold.
-        storePicture(u"s1e2"_s, QColor(60, 140, 110));
-        storePicture(u"s2e1"_s, QColor(150, 70, 60));
+        m_pictures.store(u"s1e2"_s, ArtworkKind::thumb, QColor(60, 140, 110), QSize(640, 360));
+        m_pictures.store(u"s2e1"_s, ArtworkKind::thumb, QColor(150, 70, 60), QSize(640, 360));
         ViewHarness view(QSize(1200, 600));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -179,7 +157,7 @@ private Q_SLOTS:
 
     void episodesWithoutASeasonShareOneCell()
     {
-        m_service->setRecords(
+        m_pages->service.setRecords(
             {episode(u"a"_s, std::nullopt, 1, 100'000'000), episode(u"b"_s, std::nullopt, 2, 200'000'000)});
         ViewHarness view(QSize(1200, 600));
         QQuickItem *root = open(view);
@@ -205,7 +183,7 @@ private Q_SLOTS:
 
         auto records = show();
         records.append(episode(u"s2e2"_s, 2, 2, 600'000'000));
-        m_service->setRecords(records);
+        m_pages->service.setRecords(records);
         QTRY_COMPARE(titles(view).at(1), u"Season 2: "_s + episodeCountAndSize(2, 1'300'000'000));
         QCOMPARE(shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s), before);
         QCOMPARE(resets.count(), 0);
@@ -214,7 +192,7 @@ private Q_SLOTS:
         records.removeIf([](const DownloadRecord &record) {
             return record.item.seasonNumber == 0;
         });
-        m_service->setRecords(records);
+        m_pages->service.setRecords(records);
         QTRY_COMPARE(titles(view).size(), 2);
         QCOMPARE(titles(view).first(), u"Season 1: "_s + episodeCountAndSize(2, 1'700'000'000));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -225,7 +203,7 @@ private Q_SLOTS:
         QList<DownloadRecord> records;
         for (qint64 season = 1; season <= 40; ++season)
             records.append(episode(u"e"_s + QString::number(season), season, 1, 500'000'000));
-        m_service->setRecords(records);
+        m_pages->service.setRecords(records);
         ViewHarness view(QSize(900, 420));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -282,9 +260,9 @@ private Q_SLOTS:
         view.click(shownItemNamed(specials, u"cellRow"_s));
         QVERIFY(root->property("pushed").toList().isEmpty());
         view.click(shownItemNamed(specials, u"removeControl"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
-        QCOMPARE(m_model->seasonDeletion()->seriesID, u"sev"_s);
-        QCOMPARE(m_model->seasonDeletion()->season, std::optional<qint64>(0));
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
+        QCOMPARE(m_pages->model->seasonDeletion()->seriesID, u"sev"_s);
+        QCOMPARE(m_pages->model->seasonDeletion()->season, std::optional<qint64>(0));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };
