@@ -134,13 +134,15 @@ SubtitlePick chooseSubtitle(const Tracks &candidates,
 
     if (series && series->subtitle) {
         const auto &remembered = *series->subtitle;
-        if (remembered.kind() == SeriesTrackChoice::Subtitle::Kind::off)
+        if (remembered.kind() == SubtitleSelection::Kind::off)
             return forcedSubtitle(audio, candidates);
-        const auto sameKind = filtered(inLanguage(candidates, *remembered.code()), [&](const MediaTrack &track) {
-            return track.isForced == remembered.forced();
-        });
-        if (auto track = bestTrack(sameKind))
-            return SubtitlePick::track(std::move(*track));
+        if (remembered.kind() == SubtitleSelection::Kind::language) {
+            const auto sameKind = filtered(inLanguage(candidates, *remembered.code()), [&](const MediaTrack &track) {
+                return track.isForced == remembered.forced();
+            });
+            if (auto track = bestTrack(sameKind))
+                return SubtitlePick::track(std::move(*track));
+        }
     }
 
     switch (settings.subtitles) {
@@ -176,16 +178,16 @@ std::optional<LanguageCode> readLanguage(const Json &object, const char *key)
     return LanguageCode::fromTag(QString::fromStdString(it->get_ref<const std::string &>()));
 }
 
-std::optional<SeriesTrackChoice::Subtitle> readSubtitle(const Json &object)
+std::optional<SubtitleSelection> readSubtitle(const Json &object)
 {
     const auto it = object.find("subtitle");
     if (it == object.end() || it->is_null())
         return std::nullopt;
     const auto [name, payload] = json::keyedCase(*it, {"language", "off"});
     if (name == "off")
-        return SeriesTrackChoice::Subtitle::off();
-    return SeriesTrackChoice::Subtitle::language(json::require<LanguageCode>(payload, "_0"),
-                                                 json::require<bool>(payload, "forced"));
+        return SubtitleSelection::off();
+    return SubtitleSelection::language(json::require<LanguageCode>(payload, "_0"),
+                                       json::require<bool>(payload, "forced"));
 }
 
 } // namespace
@@ -238,23 +240,20 @@ std::optional<MediaTrack> TrackSelection::preferredAudioTrack(const QList<MediaT
     return first(playable);
 }
 
-void to_json(Json &json, const SeriesTrackChoice::Subtitle &subtitle)
-{
-    if (subtitle.kind() == SeriesTrackChoice::Subtitle::Kind::off) {
-        json = json::keyedCase("off");
-        return;
-    }
-    Json payload = Json::object();
-    payload["_0"] = json::write(*subtitle.code());
-    payload["forced"] = json::write(subtitle.forced());
-    json = json::keyedCase("language", std::move(payload));
-}
-
 void to_json(Json &json, const SeriesTrackChoice &choice)
 {
     json = Json::object();
     json::putOptional(json, "audioLanguage", choice.audioLanguage);
-    json::putOptional(json, "subtitle", choice.subtitle);
+    if (!choice.subtitle || choice.subtitle->kind() == SubtitleSelection::Kind::unnamed)
+        return;
+    if (choice.subtitle->kind() == SubtitleSelection::Kind::off) {
+        json["subtitle"] = json::keyedCase("off");
+        return;
+    }
+    Json payload = Json::object();
+    payload["_0"] = json::write(*choice.subtitle->code());
+    payload["forced"] = json::write(choice.subtitle->forced());
+    json["subtitle"] = json::keyedCase("language", std::move(payload));
 }
 
 void from_json(const Json &json, SeriesTrackChoice &choice)

@@ -4,6 +4,7 @@
 #include "core/LanguageCode.h"
 #include "core/MediaSource.h"
 #include "core/PlaybackSettings.h"
+#include "core/SubtitleSelection.h"
 
 #include <QList>
 #include <optional>
@@ -68,58 +69,14 @@ struct TrackChoice {
 
 /// The audio and subtitle choice last made for a series.
 struct SeriesTrackChoice {
-    class Subtitle
-    {
-    public:
-        enum class Kind { language, off };
-
-        /// Subtitles in this language whose forced flag equals `forced`.
-        static Subtitle language(LanguageCode code, bool forced)
-        {
-            return Subtitle(Kind::language, std::move(code), forced);
-        }
-        static Subtitle off()
-        {
-            return Subtitle(Kind::off, std::nullopt, false);
-        }
-
-        Kind kind() const
-        {
-            return m_kind;
-        }
-        /// Present exactly for `language`.
-        const std::optional<LanguageCode> &code() const
-        {
-            return m_code;
-        }
-        bool forced() const
-        {
-            return m_forced;
-        }
-
-        friend bool operator==(const Subtitle &, const Subtitle &) = default;
-
-    private:
-        Subtitle(Kind kind, std::optional<LanguageCode> code, bool forced)
-            : m_kind(kind)
-            , m_code(std::move(code))
-            , m_forced(forced)
-        {
-        }
-
-        Kind m_kind;
-        std::optional<LanguageCode> m_code;
-        bool m_forced;
-    };
-
     std::optional<LanguageCode> audioLanguage;
-    /// Absent: nothing remembered.
-    std::optional<Subtitle> subtitle;
+    /// Absent: nothing remembered. An unnamed subtitle is not stored: it names nothing to look for in the
+    /// series' other titles.
+    std::optional<SubtitleSelection> subtitle;
 
     friend bool operator==(const SeriesTrackChoice &, const SeriesTrackChoice &) = default;
 };
 
-void to_json(Json &json, const SeriesTrackChoice::Subtitle &subtitle);
 void to_json(Json &json, const SeriesTrackChoice &choice);
 /// A remembered audio language that cannot be read is dropped; a subtitle that cannot be read fails the record.
 void from_json(const Json &json, SeriesTrackChoice &choice);

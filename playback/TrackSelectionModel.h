@@ -2,6 +2,7 @@
 
 #include "core/LanguageCode.h"
 #include "core/MediaSource.h"
+#include "core/SubtitleSelection.h"
 #include "core/TrackSelection.h"
 
 #include <QList>
@@ -189,55 +190,6 @@ struct TrackPlan {
     friend bool operator==(const TrackPlan &, const TrackPlan &) = default;
 };
 
-/// The subtitle shown now.
-class SubtitleSelection
-{
-public:
-    enum class Kind { language, unnamed, off };
-
-    static SubtitleSelection language(LanguageCode code, bool forced)
-    {
-        return SubtitleSelection(Kind::language, std::move(code), forced);
-    }
-    static SubtitleSelection unnamed(bool forced)
-    {
-        return SubtitleSelection(Kind::unnamed, std::nullopt, forced);
-    }
-    static SubtitleSelection off()
-    {
-        return SubtitleSelection(Kind::off, std::nullopt, false);
-    }
-
-    Kind kind() const
-    {
-        return m_kind;
-    }
-    /// Present exactly for `language`.
-    const std::optional<LanguageCode> &code() const
-    {
-        return m_code;
-    }
-    /// False for `off`.
-    bool forced() const
-    {
-        return m_forced;
-    }
-
-    friend bool operator==(const SubtitleSelection &, const SubtitleSelection &) = default;
-
-private:
-    SubtitleSelection(Kind kind, std::optional<LanguageCode> code, bool forced)
-        : m_kind(kind)
-        , m_code(std::move(code))
-        , m_forced(forced)
-    {
-    }
-
-    Kind m_kind;
-    std::optional<LanguageCode> m_code;
-    bool m_forced;
-};
-
 /// A selection told without the player's option objects, so an observed one can be compared and remembered.
 struct SelectionSummary {
     std::optional<LanguageCode> audioLanguage;
@@ -245,6 +197,7 @@ struct SelectionSummary {
     qint64 audioOrdinal = -1;
     /// The server track that the selected audio option stands for, where known.
     std::optional<qint64> audioIndex;
+    /// The subtitle shown now.
     SubtitleSelection subtitle = SubtitleSelection::off();
     qint64 subtitleOrdinal = 0;
 

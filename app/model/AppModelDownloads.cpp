@@ -6,7 +6,7 @@
 #include "platform/AppBackgroundActivity.h"
 #include "platform/downloads/JellyfinDownloadPlanner.h"
 #include "platform/downloads/NetworkPathLoop.h"
-#include "platform/downloads/SystemDevicePathMonitor.h"
+#include "server/probes/SystemDevicePathMonitor.h"
 #include "server/JellyfinClient.h"
 
 #include <QDir>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/downloads/DevicePathMonitor.h"
 #include "app/model/ScreenModelFactory.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/stores/PreferenceFile.h"
@@ -8,6 +7,7 @@
 #include "playback/AudioLease.h"
 #include "playback/PlayerEngine.h"
 #include "playback/live/LiveSession.h"
+#include "server/probes/DevicePathMonitor.h"
 #include "server/probes/LocalNetworkProbe.h"
 #include "server/probes/NetworkPath.h"
 
@@ -49,7 +49,7 @@ struct AppModelSetup {
     /// How the local-network probes connect; absent: a real TCP connection.
     ProbeConnector probeConnector;
     /// How the device-offline probe watches the network path; absent: the system's.
-    PathMonitorFactory networkPathMonitor;
+    DevicePathMonitorFactory networkPathMonitor;
     /// The device name sent to the server.
     QString deviceName;
 };

@@ -45,12 +45,12 @@ Task<bool> localNetworkDenied(std::shared_ptr<Clock> clock, ProbeConnector conne
     co_return denied;
 }
 
-Task<bool> deviceOffline(std::shared_ptr<Clock> clock, PathMonitorFactory monitor, double within)
+Task<bool> deviceOffline(std::shared_ptr<Clock> clock, DevicePathMonitorFactory monitor, double within)
 {
-    const auto probe =
-        NetworkPath::isUnavailable(*clock,
-                                   within,
-                                   monitor ? std::move(monitor) : PathMonitorFactory(SystemPathMonitor::make));
+    const auto probe = NetworkPath::isUnavailable(*clock,
+                                                  within,
+                                                  monitor ? std::move(monitor)
+                                                          : DevicePathMonitorFactory(SystemDevicePathMonitor::make));
     const bool offline = co_await probe;
     co_return offline;
 }

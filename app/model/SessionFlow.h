@@ -5,7 +5,7 @@
 #include "platform/stores/AccountDefaults.h"
 #include "platform/stores/LoadedCredentials.h"
 #include "screens/signin/AbstractSignInModel.h"
-#include "server/probes/PathMonitor.h"
+#include "server/probes/DevicePathMonitor.h"
 #include "server/probes/ProbeConnection.h"
 
 #include <QObject>
@@ -36,7 +36,7 @@ struct SessionFlowSetup {
     /// How the local-network probes connect; absent: a real TCP connection.
     ProbeConnector probeConnector;
     /// How the device-offline probe watches the network path; absent: the system's.
-    PathMonitorFactory networkPathMonitor;
+    DevicePathMonitorFactory networkPathMonitor;
     /// The device name sent to the server; empty: the host name.
     QString deviceName;
     AbstractSignInModel *signIn = nullptr;

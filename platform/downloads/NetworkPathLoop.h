@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/downloads/DevicePathMonitor.h"
 #include "core/DownloadState.h"
 #include "core/async/Task.h"
+#include "server/probes/DevicePathMonitor.h"
 
 #include <QObject>
 #include <QPointer>

@@ -375,11 +375,8 @@ void PlaybackSession::saveSeriesChoice(const SelectionSummary &summary)
     if (!languagesMatch(summary.audioLanguage, m_saved.audioLanguage))
         result.audioLanguage = summary.audioLanguage;
     if (!sameSubtitle(summary.subtitle, m_saved.subtitle)) {
-        if (summary.subtitle.kind() == SubtitleSelection::Kind::language)
-            result.subtitle =
-                SeriesTrackChoice::Subtitle::language(*summary.subtitle.code(), summary.subtitle.forced());
-        else if (summary.subtitle.kind() == SubtitleSelection::Kind::off)
-            result.subtitle = SeriesTrackChoice::Subtitle::off();
+        if (summary.subtitle.kind() != SubtitleSelection::Kind::unnamed)
+            result.subtitle = summary.subtitle;
     }
     m_saved = summary;
     if (m_seriesChoice == result)

@@ -1,7 +1,6 @@
 #include "server/probes/NetworkPath.h"
 
 #include "server/probes/AnswerWithin.h"
-#include "server/probes/FirstVerdict.h"
 
 namespace zavelo::NetworkPath
 {
@@ -9,31 +8,24 @@ namespace zavelo::NetworkPath
 namespace
 {
 
-Task<bool> firstUpdate(std::unique_ptr<PathMonitor> monitor)
+/// The monitor goes with the answer (or with the cancelling deadline), and the system stops watching.
+Task<bool> firstPath(std::unique_ptr<DevicePathMonitor> monitor)
 {
-    const bool unavailable = co_await FirstVerdict(
-        [&](const FirstVerdict::Report &report) {
-            monitor->start([report](bool update) {
-                report(update);
-            });
-        },
-        [&] {
-            monitor->cancel();
-        },
-        false);
-    co_return unavailable;
+    const auto paths = monitor->paths();
+    const auto path = co_await paths.next();
+    co_return path && !path->satisfied;
 }
 
 } // namespace
 
-Task<bool> isUnavailable(Clock &clock, double within, PathMonitorFactory makeMonitor)
+Task<bool> isUnavailable(Clock &clock, double within, DevicePathMonitorFactory makeMonitor)
 {
     // Also refuses NaN.
     if (!(within > 0))
         co_return false;
     // Joined, not awaited: the caller's cancellation does not reach the monitor or the deadline.
     const bool unavailable =
-        co_await answerWithin(clock, Duration::fromSeconds(within), firstUpdate(makeMonitor())).join();
+        co_await answerWithin(clock, Duration::fromSeconds(within), firstPath(makeMonitor())).join();
     co_return unavailable;
 }
 

@@ -118,7 +118,7 @@ private Q_SLOTS:
         const auto enSub = subtitle("en sub", "en");
         const auto enForced = forced(subtitle("en forced", "en"));
         const auto deForced = forced(subtitle("de forced", "de"));
-        const SeriesTrackChoice rememberedAll{code("de"), SeriesTrackChoice::Subtitle::language(code("en"), false)};
+        const SeriesTrackChoice rememberedAll{code("de"), SubtitleSelection::language(code("en"), false)};
 
         QTest::newRow("no audio tracks: nothing chosen, subtitles left alone")
             << Tracks{} << Tracks{enSub} << settings(SubtitleMode::always, fixed("de"), fixed("en")) << english
@@ -190,8 +190,7 @@ private Q_SLOTS:
             << Tracks{byDefault(forced(audio("en forced", "en"))), en} << Tracks{} << settings(SubtitleMode::automatic)
             << english << Series() << false << choice(en, false, leave);
 
-        const SeriesTrackChoice englishSubtitles{std::nullopt,
-                                                 SeriesTrackChoice::Subtitle::language(code("en"), false)};
+        const SeriesTrackChoice englishSubtitles{std::nullopt, SubtitleSelection::language(code("en"), false)};
         QTest::newRow("remembered non-forced subtitle")
             << Tracks{de} << Tracks{enForced, enSub} << settings(SubtitleMode::off) << english
             << Series(englishSubtitles) << false << choice(de, false, take(enSub));
@@ -200,12 +199,16 @@ private Q_SLOTS:
             << Series(englishSubtitles) << false << choice(en, false, leave);
         QTest::newRow("remembered forced subtitle")
             << Tracks{de} << Tracks{enSub, enForced} << settings(SubtitleMode::automatic) << english
-            << Series(SeriesTrackChoice{std::nullopt, SeriesTrackChoice::Subtitle::language(code("en"), true)}) << false
+            << Series(SeriesTrackChoice{std::nullopt, SubtitleSelection::language(code("en"), true)}) << false
             << choice(de, false, take(enForced));
         QTest::newRow("remembered off keeps forced subtitles")
             << Tracks{de} << Tracks{enSub, deForced} << settings(SubtitleMode::always) << english
-            << Series(SeriesTrackChoice{std::nullopt, SeriesTrackChoice::Subtitle::off()}) << false
+            << Series(SeriesTrackChoice{std::nullopt, SubtitleSelection::off()}) << false
             << choice(de, false, take(deForced));
+        QTest::newRow("remembered subtitle without a language leaves it to the settings")
+            << Tracks{de} << Tracks{enSub, deForced} << settings(SubtitleMode::always) << english
+            << Series(SeriesTrackChoice{std::nullopt, SubtitleSelection::unnamed(false)}) << false
+            << choice(de, false, take(enSub));
 
         QTest::newRow("automatic, direct: left alone")
             << Tracks{de} << Tracks{deForced} << settings(SubtitleMode::automatic) << english << Series() << false
@@ -306,18 +309,19 @@ private Q_SLOTS:
 
     void storedSeriesChoice()
     {
-        const SeriesTrackChoice germanOff{code("de"), SeriesTrackChoice::Subtitle::off()};
+        const SeriesTrackChoice germanOff{code("de"), SubtitleSelection::off()};
         QVERIFY(json::write(germanOff) == Json::parse(R"({"audioLanguage":"de","subtitle":{"off":{}}})"));
-        const SeriesTrackChoice englishSubtitles{std::nullopt,
-                                                 SeriesTrackChoice::Subtitle::language(code("en"), false)};
+        const SeriesTrackChoice englishSubtitles{std::nullopt, SubtitleSelection::language(code("en"), false)};
         QVERIFY(json::write(englishSubtitles)
                 == Json::parse(R"({"subtitle":{"language":{"_0":"en","forced":false}}})"));
         QVERIFY(json::write(SeriesTrackChoice{}) == Json::object());
+        // A subtitle without a language names nothing to look for in the series' other titles.
+        QVERIFY(json::write(SeriesTrackChoice{code("de"), SubtitleSelection::unnamed(false)})
+                == Json::parse(R"({"audioLanguage":"de"})"));
 
         for (const auto &choice : {germanOff, englishSubtitles, SeriesTrackChoice{}})
             QCOMPARE(parseJson<SeriesTrackChoice>(encodeJson(choice)).value(), choice);
-        QVERIFY(SeriesTrackChoice::Subtitle::language(code("en"), true)
-                != SeriesTrackChoice::Subtitle::language(code("en"), false));
+        QVERIFY(SubtitleSelection::language(code("en"), true) != SubtitleSelection::language(code("en"), false));
     }
 
     void readingStoredSeriesChoice_data()
@@ -325,20 +329,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<std::optional<SeriesTrackChoice>>("expected");
         QTest::addColumn<QString>("error");
-        using Subtitle = SeriesTrackChoice::Subtitle;
         QTest::newRow("older language form normalised")
             << QByteArray(R"({"audioLanguage":"ger","subtitle":{"language":{"_0":"fre","forced":true}}})")
-            << std::optional(SeriesTrackChoice{code("de"), Subtitle::language(code("fr"), true)}) << QString();
+            << std::optional(SeriesTrackChoice{code("de"), SubtitleSelection::language(code("fr"), true)}) << QString();
         QTest::newRow("audio language that is no language is dropped")
             << QByteArray(R"({"audioLanguage":"xx","subtitle":{"off":{}}})")
-            << std::optional(SeriesTrackChoice{std::nullopt, Subtitle::off()}) << QString();
+            << std::optional(SeriesTrackChoice{std::nullopt, SubtitleSelection::off()}) << QString();
         QTest::newRow("audio language of another type is dropped")
             << QByteArray(R"({"audioLanguage":12})") << std::optional(SeriesTrackChoice{}) << QString();
         QTest::newRow("null subtitle is absent")
             << QByteArray(R"({"subtitle":null})") << std::optional(SeriesTrackChoice{}) << QString();
         QTest::newRow("keys naming no case ignored")
             << QByteArray(R"({"subtitle":{"off":{},"on":{}}})")
-            << std::optional(SeriesTrackChoice{std::nullopt, Subtitle::off()}) << QString();
+            << std::optional(SeriesTrackChoice{std::nullopt, SubtitleSelection::off()}) << QString();
         QTest::newRow("two subtitle cases fail")
             << QByteArray(R"({"audioLanguage":"en","subtitle":{"off":{},"language":{"_0":"en","forced":false}}})")
             << std::optional<SeriesTrackChoice>() << QStringLiteral("Invalid number of keys found, expected one.");

@@ -2,7 +2,7 @@
 // reading of QNetworkInformation's values as a path.
 
 #include "platform/downloads/NetworkPathLoop.h"
-#include "platform/downloads/SystemDevicePathMonitor.h"
+#include "server/probes/SystemDevicePathMonitor.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -211,21 +211,6 @@ private Q_SLOTS:
         m_log->atStart = {SystemDevicePathMonitor::pathOf(reachability, medium, metered)};
         const auto loop = startLoop();
         QCOMPARE(m_told, QList<DownloadNetwork>{network});
-    }
-
-    void systemMonitorReportsAPathAtOnce()
-    {
-        // Whatever the machine's network, a path is known without waiting, so the engine never starts blind.
-        SystemDevicePathMonitor monitor;
-        const auto paths = monitor.paths();
-        std::optional<DevicePath> first;
-        const auto read = [](AsyncStream<DevicePath> stream, std::optional<DevicePath> &into) -> Task<> {
-            into = co_await stream.next();
-        };
-        const auto reading = read(paths, first);
-        QVERIFY(reading.isFinished());
-        QVERIFY(first.has_value());
-        QCOMPARE(*first, SystemDevicePathMonitor::currentPath());
     }
 };
 

@@ -160,7 +160,7 @@ private Q_SLOTS:
                                                       (HomeSettings{.showsTodaysPicks = false, .showsUpNext = true}));
                                          });
 
-        const SeriesTrackChoice forced{language("ja"), SeriesTrackChoice::Subtitle::language(language("en"), true)};
+        const SeriesTrackChoice forced{language("ja"), SubtitleSelection::language(language("en"), true)};
         QTest::newRow("series choice with forced subtitles, id used as given")
             << StoreAction([forced](Stores &s) {
                    s.seriesTracks.setChoice(forced, text("s/1 x"));
@@ -170,7 +170,7 @@ private Q_SLOTS:
             << StoreAction([forced](Stores &s) {
                    QCOMPARE(s.seriesTracks.choice(text("s/1 x")), forced);
                });
-        const SeriesTrackChoice off{std::nullopt, SeriesTrackChoice::Subtitle::off()};
+        const SeriesTrackChoice off{std::nullopt, SubtitleSelection::off()};
         QTest::newRow("series choice with subtitles off and no audio")
             << StoreAction([off](Stores &s) {
                    s.seriesTracks.setChoice(off, text("s2"));

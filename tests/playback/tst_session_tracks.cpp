@@ -200,7 +200,7 @@ void SessionTracksTest::onlyAKeptChangeIsRemembered()
     QCOMPARE(m_memory->writes, writes);
     if (writes > 0)
         QCOMPARE(m_memory->choice(series)->subtitle,
-                 std::optional(SeriesTrackChoice::Subtitle::language(language("eng"), false)));
+                 std::optional(SubtitleSelection::language(language("eng"), false)));
 }
 
 void SessionTracksTest::remuxTrackChangeReopensTheStream()

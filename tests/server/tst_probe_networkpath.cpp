@@ -1,3 +1,6 @@
+// Whether the device has a usable network, asked of a stand-in path monitor or of the system's, which knows a path
+// at once.
+
 #include "server/probes/NetworkPath.h"
 #include "tests/support/TestMain.h"
 
@@ -18,34 +21,44 @@ namespace
 /// What the test sees of the stand-in monitors the probe made.
 struct MonitorLog {
     int made = 0;
-    bool cancelled = false;
-    /// Reported from start() itself, as a monitor that knows the path at once.
-    std::optional<bool> atStart;
-    PathMonitor::UpdateHandler onUpdate;
+    /// The monitor is gone, so the system no longer watches.
+    bool stopped = false;
+    /// Known before the probe asks, as a monitor that knows the path at once.
+    std::optional<DevicePath> atStart;
+    AsyncStream<DevicePath>::Continuation *paths = nullptr;
 };
 
-class StandInMonitor final : public PathMonitor
+class StandInMonitor final : public DevicePathMonitor
 {
 public:
     explicit StandInMonitor(std::shared_ptr<MonitorLog> log)
         : m_log(std::move(log))
     {
-    }
-    void start(UpdateHandler onUpdate) override
-    {
+        ++m_log->made;
+        m_log->paths = &m_paths;
         if (m_log->atStart)
-            onUpdate(*m_log->atStart);
-        m_log->onUpdate = std::move(onUpdate);
+            m_paths.yield(*m_log->atStart);
     }
-    void cancel() override
+    ~StandInMonitor() override
     {
-        m_log->cancelled = true;
-        m_log->onUpdate = nullptr;
+        m_log->stopped = true;
+        m_log->paths = nullptr;
+    }
+
+    AsyncStream<DevicePath> paths() override
+    {
+        return m_paths.stream();
     }
 
 private:
     std::shared_ptr<MonitorLog> m_log;
+    AsyncStream<DevicePath>::Continuation m_paths;
 };
+
+DevicePath path(bool unavailable)
+{
+    return DevicePath{.satisfied = !unavailable, .usesWiFi = !unavailable};
+}
 
 } // namespace
 
@@ -57,19 +70,17 @@ private:
     ManualClock m_clock;
     std::shared_ptr<MonitorLog> m_log;
 
-    PathMonitorFactory standIn()
+    DevicePathMonitorFactory standIn()
     {
         return [log = m_log] {
-            ++log->made;
             return std::make_unique<StandInMonitor>(log);
         };
     }
 
     void update(bool unavailable)
     {
-        QVERIFY(m_log->onUpdate);
-        const auto onUpdate = m_log->onUpdate;
-        onUpdate(unavailable);
+        QVERIFY(m_log->paths);
+        m_log->paths->yield(path(unavailable));
     }
 
 private Q_SLOTS:
@@ -88,7 +99,7 @@ private Q_SLOTS:
     void noTimeAnswersFalseWithoutMonitor()
     {
         QFETCH(double, within);
-        m_log->atStart = true;
+        m_log->atStart = path(true);
         const auto task = NetworkPath::isUnavailable(m_clock, within, standIn());
         QVERIFY(task.isFinished());
         QCOMPARE(task.result(), false);
@@ -105,11 +116,11 @@ private Q_SLOTS:
     void firstUpdateDecides()
     {
         QFETCH(bool, unavailable);
-        m_log->atStart = unavailable;
+        m_log->atStart = path(unavailable);
         const auto task = NetworkPath::isUnavailable(m_clock, 2, standIn());
         QVERIFY(task.isFinished());
         QCOMPARE(task.result(), unavailable);
-        QVERIFY(m_log->cancelled);
+        QVERIFY(m_log->stopped);
     }
 
     void updateAfterStartDecidesAndStopsTheMonitor()
@@ -118,8 +129,8 @@ private Q_SLOTS:
         QVERIFY(!task.isFinished());
         update(true);
         QVERIFY(task.isFinished());
-        QVERIFY(m_log->cancelled);
-        QVERIFY(!m_log->onUpdate);
+        QVERIFY(m_log->stopped);
+        QVERIFY(!m_log->paths);
         QCOMPARE(task.result(), true);
     }
 
@@ -131,7 +142,7 @@ private Q_SLOTS:
         m_clock.advance(Duration::milliseconds(1));
         QVERIFY(task.isFinished());
         QCOMPARE(task.result(), false);
-        QVERIFY(m_log->cancelled);
+        QVERIFY(m_log->stopped);
     }
 
     void cancelledCallerStillWaitsForTheUpdate()
@@ -152,6 +163,21 @@ private Q_SLOTS:
         // Without a backend nothing is known to restrict the network.
         if (!QNetworkInformation::instance())
             QCOMPARE(task.result(), false);
+    }
+
+    void systemMonitorReportsAPathAtOnce()
+    {
+        // Whatever the machine's network, a path is known without waiting, so the engine never starts blind.
+        SystemDevicePathMonitor monitor;
+        const auto paths = monitor.paths();
+        std::optional<DevicePath> first;
+        const auto read = [](AsyncStream<DevicePath> stream, std::optional<DevicePath> &into) -> Task<> {
+            into = co_await stream.next();
+        };
+        const auto reading = read(paths, first);
+        QVERIFY(reading.isFinished());
+        QVERIFY(first.has_value());
+        QCOMPARE(*first, SystemDevicePathMonitor::currentPath());
     }
 };
 

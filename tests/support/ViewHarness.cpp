@@ -1,13 +1,14 @@
 #include "tests/support/ViewHarness.h"
 
+#include "tests/support/ItemsNamed.h"
 #include "ui/resources/ZaveloFonts.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QScreen>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,6 +158,11 @@ QQuickItem *ViewHarness::find(const QString &objectName) const
         pending.append(item->childItems());
     }
     return nullptr;
+}
+
+QQuickItem *ViewHarness::findShown(const QString &objectName) const
+{
+    return shownItemNamed(m_window->contentItem(), objectName);
 }
 
 void ViewHarness::keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -36,6 +36,8 @@ public:
 
     /// The first item below the window's content with this objectName.
     QQuickItem *find(const QString &objectName) const;
+    /// The first shown one, depth first (see ItemsNamed.h), or null.
+    QQuickItem *findShown(const QString &objectName) const;
 
     void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void click(QQuickItem *item);

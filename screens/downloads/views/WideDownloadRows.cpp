@@ -16,46 +16,6 @@ QString WideDownloadRows::Row::key() const
     return key;
 }
 
-WideDownloadRows::WideDownloadRows(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
-
-DownloadsModel *WideDownloadRows::model() const
-{
-    return m_model;
-}
-
-void WideDownloadRows::setModel(DownloadsModel *model)
-{
-    if (model == m_model)
-        return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (m_model) {
-        connect(m_model, &DownloadsModel::recordItemsChanged, this, &WideDownloadRows::refresh);
-        connect(m_model, &DownloadsModel::storageProblemChanged, this, &WideDownloadRows::refresh);
-    }
-    refresh();
-    Q_EMIT modelChanged();
-}
-
-int WideDownloadRows::columns() const
-{
-    return m_columns;
-}
-
-void WideDownloadRows::setColumns(int columns)
-{
-    columns = std::max(1, columns);
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    refresh();
-    Q_EMIT columnsChanged();
-}
-
 bool WideDownloadRows::offlineNotice() const
 {
     return m_offlineNotice;
@@ -103,8 +63,8 @@ QList<WideDownloadRows::Row> WideDownloadRows::rowsOf(const QList<DownloadRecord
 void WideDownloadRows::refresh()
 {
     QList<Row> rows;
-    if (m_model)
-        rows = rowsOf(m_model->records(), m_model->storageProblem(), m_offlineNotice, m_columns);
+    if (const DownloadsModel *downloads = model())
+        rows = rowsOf(downloads->records(), downloads->storageProblem(), m_offlineNotice, columns());
     const bool sameKeys = rows.size() == m_rows.size()
         && std::equal(rows.begin(), rows.end(), m_rows.begin(), [](const Row &a, const Row &b) {
                               return a.key() == b.key();

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "screens/downloads/DownloadGrouping.h"
-#include "screens/downloads/model/DownloadsModel.h"
-
-#include <QAbstractListModel>
-#include <QPointer>
-#include <QtQmlIntegration/qqmlintegration.h>
+#include "screens/downloads/views/WideGridRows.h"
 
 namespace zavelo
 {
@@ -15,12 +11,11 @@ namespace zavelo
 /// Rows are keyed by what they hold; a records change that keeps every row's entries in place updates only the
 /// `entries` of the lines whose entries changed (and the footer's size), so the cells of other lines, and the
 /// cells themselves, stay as they are.
-class WideDownloadRows : public QAbstractListModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class WideDownloadRows : public zavelo::WideGridRows
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zavelo::DownloadsModel *model READ model WRITE setModel NOTIFY modelChanged REQUIRED)
-    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
     /// The offline notice comes first while a retry is given.
     Q_PROPERTY(bool offlineNotice READ offlineNotice WRITE setOfflineNotice NOTIFY offlineNoticeChanged)
 
@@ -29,12 +24,8 @@ public:
     Q_ENUM(Kind)
     enum Role { kindRole = Qt::UserRole + 1, textRole, idsRole, entriesRole, probeRole, afterGridRole };
 
-    explicit WideDownloadRows(QObject *parent = nullptr);
+    using WideGridRows::WideGridRows;
 
-    DownloadsModel *model() const;
-    void setModel(DownloadsModel *model);
-    int columns() const;
-    void setColumns(int columns);
     bool offlineNotice() const;
     void setOfflineNotice(bool shown);
 
@@ -62,15 +53,11 @@ public:
                              int columns);
 
 Q_SIGNALS:
-    void modelChanged();
-    void columnsChanged();
     void offlineNoticeChanged();
 
 private:
-    void refresh();
+    void refresh() override;
 
-    QPointer<DownloadsModel> m_model;
-    int m_columns = 1;
     bool m_offlineNotice = false;
     QList<Row> m_rows;
 };

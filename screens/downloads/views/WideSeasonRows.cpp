@@ -1,9 +1,9 @@
 #include "screens/downloads/views/WideSeasonRows.h"
 
 #include "artwork/PreferredArtwork.h"
-#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
+#include "shell/Route.h"
 
 namespace zavelo
 {
@@ -21,29 +21,6 @@ QStringList idsOf(const QList<DownloadGrouping::Season> &line)
 
 } // namespace
 
-WideSeasonRows::WideSeasonRows(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
-
-DownloadsModel *WideSeasonRows::model() const
-{
-    return m_model;
-}
-
-void WideSeasonRows::setModel(DownloadsModel *model)
-{
-    if (model == m_model)
-        return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (m_model)
-        connect(m_model, &DownloadsModel::recordItemsChanged, this, &WideSeasonRows::refresh);
-    refresh();
-    Q_EMIT modelChanged();
-}
-
 QString WideSeasonRows::seriesID() const
 {
     return m_seriesID;
@@ -56,21 +33,6 @@ void WideSeasonRows::setSeriesID(const QString &seriesID)
     m_seriesID = seriesID;
     refresh();
     Q_EMIT seriesIDChanged();
-}
-
-int WideSeasonRows::columns() const
-{
-    return m_columns;
-}
-
-void WideSeasonRows::setColumns(int columns)
-{
-    columns = std::max(1, columns);
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    refresh();
-    Q_EMIT columnsChanged();
 }
 
 QVariantMap WideSeasonRows::probe() const
@@ -119,14 +81,15 @@ QString WideSeasonRows::line(const DownloadGrouping::Season &season)
 
 QVariantMap WideSeasonRows::cell(const DownloadGrouping::Season &season) const
 {
-    const auto still = m_model ? m_model->still(m_seriesID, season) : std::nullopt;
+    DownloadsModel *downloads = model();
+    const auto still = downloads ? downloads->still(m_seriesID, season) : std::nullopt;
     QStringList kinds;
     if (still) {
         for (const ArtworkKind kind : still->kinds)
             kinds.append(artworkKindName(kind));
     }
     // A new pin when a stored picture is found or lost.
-    const bool stored = still && m_model->storedKind(still->item);
+    const bool stored = still && downloads->storedKind(still->item);
     return {{QStringLiteral("id"), season.id()},
             {QStringLiteral("title"), WideDownloadsRules::seasonTitle(season.number)},
             {QStringLiteral("line"), line(season)},
@@ -157,18 +120,18 @@ QVariant WideSeasonRows::openRoute(const QString &seasonID) const
 void WideSeasonRows::remove(const QString &seasonID) const
 {
     const auto found = season(seasonID);
-    if (m_model && found)
-        m_model->askToRemoveSeason(m_seriesID, found->number);
+    if (DownloadsModel *downloads = model(); downloads && found)
+        downloads->askToRemoveSeason(m_seriesID, found->number);
 }
 
 void WideSeasonRows::refresh()
 {
     const auto seasons =
-        m_model ? DownloadGrouping::seasons(m_seriesID, m_model->records()) : QList<DownloadGrouping::Season>();
+        model() ? DownloadGrouping::seasons(m_seriesID, model()->records()) : QList<DownloadGrouping::Season>();
     QList<QList<DownloadGrouping::Season>> lines;
     QList<QVariantList> cells;
-    for (qsizetype start = 0; start < seasons.size(); start += m_columns) {
-        lines.append(seasons.mid(start, m_columns));
+    for (qsizetype start = 0; start < seasons.size(); start += columns()) {
+        lines.append(seasons.mid(start, columns()));
         QVariantList lineCells;
         for (const DownloadGrouping::Season &season : lines.last())
             lineCells.append(cell(season));

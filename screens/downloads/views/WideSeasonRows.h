@@ -1,11 +1,7 @@
 #pragma once
 
 #include "screens/downloads/DownloadGrouping.h"
-#include "screens/downloads/model/DownloadsModel.h"
-
-#include <QAbstractListModel>
-#include <QPointer>
-#include <QtQmlIntegration/qqmlintegration.h>
+#include "screens/downloads/views/WideGridRows.h"
 
 namespace zavelo
 {
@@ -14,13 +10,12 @@ namespace zavelo
 /// list view makes only the lines on screen. A cell holds its season's title, its episode count and size, and the
 /// still that stands for it, in the order the show's seasons come. A records change that keeps every line's
 /// seasons updates only the lines whose cells changed, so that no cell is made again and the focus stays.
-class WideSeasonRows : public QAbstractListModel
+// The base is spelt in full: QML's type registration reads its name as written here.
+class WideSeasonRows : public zavelo::WideGridRows
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zavelo::DownloadsModel *model READ model WRITE setModel NOTIFY modelChanged REQUIRED)
     Q_PROPERTY(QString seriesID READ seriesID WRITE setSeriesID NOTIFY seriesIDChanged REQUIRED)
-    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
     /// The first season's texts: its cell sets the height of every line of the grid.
     Q_PROPERTY(QString probeTitle READ probeTitle NOTIFY probeChanged)
     Q_PROPERTY(QString probeLine READ probeLine NOTIFY probeChanged)
@@ -28,14 +23,10 @@ class WideSeasonRows : public QAbstractListModel
 public:
     enum Role { idsRole = Qt::UserRole + 1, cellsRole };
 
-    explicit WideSeasonRows(QObject *parent = nullptr);
+    using WideGridRows::WideGridRows;
 
-    DownloadsModel *model() const;
-    void setModel(DownloadsModel *model);
     QString seriesID() const;
     void setSeriesID(const QString &seriesID);
-    int columns() const;
-    void setColumns(int columns);
     QString probeTitle() const;
     QString probeLine() const;
 
@@ -52,20 +43,16 @@ public:
     Q_INVOKABLE void remove(const QString &seasonID) const;
 
 Q_SIGNALS:
-    void modelChanged();
     void seriesIDChanged();
-    void columnsChanged();
     void probeChanged();
 
 private:
-    void refresh();
+    void refresh() override;
     QVariantMap probe() const;
     QVariantMap cell(const DownloadGrouping::Season &season) const;
     std::optional<DownloadGrouping::Season> season(const QString &seasonID) const;
 
-    QPointer<DownloadsModel> m_model;
     QString m_seriesID;
-    int m_columns = 1;
     /// The seasons of each line, and what each line's cells show.
     QList<QList<DownloadGrouping::Season>> m_lines;
     QList<QVariantList> m_cells;

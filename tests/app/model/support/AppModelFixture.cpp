@@ -1,11 +1,10 @@
 #include "tests/app/model/support/AppModelFixture.h"
 
-#include "platform/stores/SecretServiceKeychain.h"
 #include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
+#include "platform/stores/SecretServiceKeychain.h"
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
-#include "server/probes/PathMonitor.h"
 #include "server/probes/ProbeConnection.h"
 #include "tests/platform/support/FakeKeychain.h"
 
@@ -59,16 +58,21 @@ public:
 };
 
 /// The device is always online.
-class OnlinePathMonitor final : public PathMonitor
+class OnlinePathMonitor final : public DevicePathMonitor
 {
 public:
-    void start(UpdateHandler onUpdate) override
+    OnlinePathMonitor()
     {
-        onUpdate(false);
+        m_paths.yield(DevicePath{.satisfied = true, .usesWiredEthernet = true});
     }
-    void cancel() override
+
+    AsyncStream<DevicePath> paths() override
     {
+        return m_paths.stream();
     }
+
+private:
+    AsyncStream<DevicePath>::Continuation m_paths;
 };
 
 class SilentAudio final : public AudioSessionControl
@@ -176,7 +180,7 @@ AppModelSetup AppModelFixture::setup()
         return std::unique_ptr<ProbeConnection>(std::make_unique<ReachableConnection>());
     };
     setup.networkPathMonitor = [] {
-        return std::unique_ptr<PathMonitor>(std::make_unique<OnlinePathMonitor>());
+        return std::unique_ptr<DevicePathMonitor>(std::make_unique<OnlinePathMonitor>());
     };
     setup.deviceName = QStringLiteral("test-desk");
     return setup;

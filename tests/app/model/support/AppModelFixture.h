@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/downloads/DevicePathMonitor.h"
 #include "app/model/AppModel.h"
 #include "platform/DesktopBackgroundTasks.h"
 #include "platform/stores/CredentialStore.h"
 #include "platform/stores/Keychain.h"
 #include "platform/stores/PreferenceFile.h"
 #include "core/async/ManualClock.h"
+#include "server/probes/DevicePathMonitor.h"
 #include "tests/app/model/support/FakeScreenModels.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"

@@ -2,15 +2,12 @@
 // its look per state with and without a backdrop, playing online or from the file, "From Start" only for a title
 // left part way, a refused retry that signs out once, and a removal that takes the title's own route off the path.
 
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,25 +42,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *shown(ViewHarness &view, const QString &name)
-{
-    const auto found = itemsNamed(view.window().contentItem(), name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 Item partWatched(Item item, double fraction, bool played)
 {
     item.runtime = Duration::seconds(3000);
@@ -94,29 +72,15 @@ class DownloadedDetailTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pictures;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    StoredPictures m_pictures;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
     QStringList m_online;
     QStringList m_files;
     int m_signOuts = 0;
 
     QQuickItem *open(ViewHarness &view, const QString &itemID)
     {
-        return view.load(pageQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}, {u"itemID"_s, itemID}});
-    }
-
-    void storePicture(const QString &itemID, ArtworkKind kind, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(1280, 720, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 1280, 720);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, kind) + u".img"_s), "PNG"));
+        return m_pages->open(view, pageQml, {{u"itemID"_s, itemID}});
     }
 
     static QString modeName(PlaybackStartMode mode)
@@ -127,33 +91,30 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = records();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(records(), DownloadsPageFixture::Browse::without, m_pictures.path());
         m_online.clear();
         m_files.clear();
         m_signOuts = 0;
-        m_model->setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
+        m_pages->model->setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
             m_online.append(itemID + u' ' + modeName(mode));
         });
-        QObject::connect(m_model.get(),
+        QObject::connect(m_pages->model.get(),
                          &DownloadsModel::playRequested,
                          [this](const DownloadRecord &record, PlaybackStartMode mode) {
                              m_files.append(record.id() + u' ' + modeName(mode));
                          });
-        QObject::connect(m_model.get(), &DownloadsModel::unauthorized, [this] {
+        QObject::connect(m_pages->model.get(), &DownloadsModel::unauthorized, [this] {
             ++m_signOuts;
         });
-        m_model->setSessionGeneration([] {
+        m_pages->model->setSessionGeneration([] {
             return qint64(1);
         });
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
+        m_pages.reset();
     }
 
     void looksByState_data()
@@ -177,24 +138,25 @@ private Q_SLOTS:
         QFETCH(bool, fromStart);
         QFETCH(bool, backdrop);
 
-        storePicture(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110));
+        m_pictures.store(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110), QSize(1280, 720));
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, itemID), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedName"_s));
-        QCOMPARE(shown(view, u"downloadedName"_s)->property("text").toString(), m_model->record(itemID)->item.name);
-        QCOMPARE(shown(view, u"downloadedPlay"_s) != nullptr, play);
-        QCOMPARE(shown(view, u"downloadedFromStart"_s) != nullptr, fromStart);
-        QCOMPARE(shown(view, u"downloadedBackdrop"_s) != nullptr, backdrop);
-        QCOMPARE(shown(view, u"plainTitleBlock"_s) != nullptr, !backdrop);
+        QTRY_VERIFY(view.findShown(u"downloadedName"_s));
+        QCOMPARE(view.findShown(u"downloadedName"_s)->property("text").toString(),
+                 m_pages->model->record(itemID)->item.name);
+        QCOMPARE(view.findShown(u"downloadedPlay"_s) != nullptr, play);
+        QCOMPARE(view.findShown(u"downloadedFromStart"_s) != nullptr, fromStart);
+        QCOMPARE(view.findShown(u"downloadedBackdrop"_s) != nullptr, backdrop);
+        QCOMPARE(view.findShown(u"plainTitleBlock"_s) != nullptr, !backdrop);
         QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(),
-                 m_model->record(itemID)->item.name);
+                 m_pages->model->record(itemID)->item.name);
         if (itemID == u"waiting"_s)
             QVERIFY(view.find(u"downloadedState"_s)->property("caption").toString() == u"Waiting for network"_s);
         if (backdrop)
             QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
         // The text and buttons keep to the readable width in a wide window.
-        QVERIFY(shown(view, u"downloadedOverview"_s) == nullptr
-                || shown(view, u"downloadedOverview"_s)->width() <= 720);
+        QVERIFY(view.findShown(u"downloadedOverview"_s) == nullptr
+                || view.findShown(u"downloadedOverview"_s)->width() <= 720);
         view.screenshot(u"downloadeddetail"_s, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -203,7 +165,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(800, 600));
         QVERIFY2(open(view, u"gone"_s), qPrintable(view.warnings().join(u'\n')));
-        QVERIFY(!shown(view, u"downloadedPage"_s));
+        QVERIFY(!view.findShown(u"downloadedPage"_s));
         QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(), QString());
         view.screenshot(u"downloadeddetail"_s, u"no-record"_s);
     }
@@ -212,14 +174,14 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, u"film"_s), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedPlay"_s));
-        view.click(shown(view, u"downloadedPlay"_s));
-        view.click(shown(view, u"downloadedFromStart"_s));
+        QTRY_VERIFY(view.findShown(u"downloadedPlay"_s));
+        view.click(view.findShown(u"downloadedPlay"_s));
+        view.click(view.findShown(u"downloadedFromStart"_s));
         QCOMPARE(m_online, (QStringList{u"film resume"_s, u"film beginning"_s}));
         QVERIFY(m_files.isEmpty());
 
-        m_model->setOffline(true);
-        view.click(shown(view, u"downloadedPlay"_s));
+        m_pages->model->setOffline(true);
+        view.click(view.findShown(u"downloadedPlay"_s));
         QCOMPARE(m_files, QStringList{u"film resume"_s});
         QCOMPARE(m_online.size(), 2);
     }
@@ -228,11 +190,11 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, u"failed"_s), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedState"_s));
-        view.click(shown(view, u"downloadedState"_s));
-        QTRY_COMPARE(m_service->downloads.size(), 1);
-        QVERIFY(!shown(view, u"dialogTitle"_s));
-        m_service->downloads.first().give(Result<void>(ZaveloError::unauthorized()));
+        QTRY_VERIFY(view.findShown(u"downloadedState"_s));
+        view.click(view.findShown(u"downloadedState"_s));
+        QTRY_COMPARE(m_pages->service.downloads.size(), 1);
+        QVERIFY(!view.findShown(u"dialogTitle"_s));
+        m_pages->service.downloads.first().give(Result<void>(ZaveloError::unauthorized()));
         QTRY_COMPARE(m_signOuts, 1);
         QTest::qWait(50);
         QCOMPARE(m_signOuts, 1);
@@ -260,21 +222,21 @@ private Q_SLOTS:
         QFETCH(RouteStack, path);
         QFETCH(RouteStack, after);
 
-        m_model->setPath(path);
+        m_pages->model->setPath(path);
         ViewHarness view(QSize(1200, 800));
         QQuickItem *root = open(view, itemID);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(shown(view, u"downloadedState"_s));
-        view.click(shown(view, u"downloadedState"_s));
-        QTRY_VERIFY(shown(view, u"dialogTitle"_s));
-        QCOMPARE(shown(view, u"dialogTitle"_s)->property("text").toString(), question);
+        QTRY_VERIFY(view.findShown(u"downloadedState"_s));
+        view.click(view.findShown(u"downloadedState"_s));
+        QTRY_VERIFY(view.findShown(u"dialogTitle"_s));
+        QCOMPARE(view.findShown(u"dialogTitle"_s)->property("text").toString(), question);
         view.screenshot(u"downloadeddetail"_s, u"dialog-"_s + itemID);
-        view.click(shown(view, u"dialogDestructive"_s));
-        QTRY_COMPARE(m_service->removedIDs.size(), 1);
-        m_service->removals.first().give(true);
+        view.click(view.findShown(u"dialogDestructive"_s));
+        QTRY_COMPARE(m_pages->service.removedIDs.size(), 1);
+        m_pages->service.removals.first().give(true);
         QTRY_COMPARE(root->property("removals").toInt(), 1);
-        QCOMPARE(m_model->path(), after);
-        QTRY_VERIFY(!shown(view, u"downloadedPage"_s));
+        QCOMPARE(m_pages->model->path(), after);
+        QTRY_VERIFY(!view.findShown(u"downloadedPage"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

@@ -3,10 +3,9 @@
 // asking first and removing the season on "Remove" with the announcement after, an episode's swipe removing it at
 // once, a season without downloads offering no removal, and the edit control in wide windows only.
 
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/BrowseFixture.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -69,19 +68,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 DownloadRecord episode(const QString &id,
                        std::optional<qint64> season,
                        qint64 number,
@@ -112,26 +98,21 @@ class DownloadedShowPagesTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<BrowseFixture> m_browse;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
 
     QQuickItem *openShow(ViewHarness &view)
     {
-        return view.load(showQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}});
+        return m_pages->open(view, showQml);
     }
 
     QQuickItem *openSeason(ViewHarness &view, const QVariant &season)
     {
-        return view.load(seasonQml,
-                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())},
-                          {u"season"_s, season}});
+        return m_pages->open(view, seasonQml, {{u"browse"_s, m_pages->browseModel()}, {u"season"_s, season}});
     }
 
     QList<QQuickItem *> rows(ViewHarness &view, const QString &name)
     {
-        return itemsNamed(view.window().contentItem(), name);
+        return shownItemsNamed(view.window().contentItem(), name);
     }
 
     QQuickItem *episodeRow(ViewHarness &view, const QString &itemID)
@@ -146,17 +127,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_browse = std::make_unique<BrowseFixture>();
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->held = severance();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages = std::make_unique<DownloadsPageFixture>(severance(), DownloadsPageFixture::Browse::with);
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
-        m_browse.reset();
+        m_pages.reset();
     }
 
     void showPageListsItsSeasonsAndOpensThem()
@@ -180,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(rows(view, u"editTitleItem"_s).isEmpty());
         view.screenshot(u"downloadedshowpages"_s, u"show-narrow"_s);
 
-        view.click(itemsNamed(rows(view, u"seasonRow"_s).at(1), u"seasonButton"_s).first());
+        view.click(shownItemsNamed(rows(view, u"seasonRow"_s).at(1), u"seasonButton"_s).first());
         const QVariantList pushed = root->property("pushed").toList();
         QCOMPARE(pushed.size(), 1);
         QCOMPARE(pushed.first().value<Route>(), Route::downloadedSeason(u"sev"_s, 2));
@@ -201,18 +177,18 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
                  u"Severance, Season 2 (1 GB) will be removed from this device, including 1 not yet downloaded. "
                  "Your Jellyfin library won't change."_s);
-        QVERIFY(m_service->removedIDs.isEmpty());
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
         view.screenshot(u"downloadedshowpages"_s, u"season-alert"_s);
 
         view.click(view.find(u"seasonDeletionRemove"_s));
-        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s2e1"_s, u"s2e2"_s}}));
-        QVERIFY(!m_model->seasonDeletion());
+        QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"s2e1"_s, u"s2e2"_s}}));
+        QVERIFY(!m_pages->model->seasonDeletion());
         // The alert keeps its title while it closes; its content has left the window by now.
         QVERIFY(!view.find(u"seasonDeletionAlertContent"_s));
         QObject *alert = root->findChild<QObject *>(u"seasonDeletionAlert"_s);
         QVERIFY(alert);
         QCOMPARE(alert->property("heading").toString(), u"Remove downloads of 2 episodes?"_s);
-        m_service->removals.first().give(true);
+        m_pages->service.removals.first().give(true);
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 3);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -226,8 +202,8 @@ private Q_SLOTS:
         view.screenshot(u"downloadedshowpages"_s, u"season-narrow"_s);
         QQuickItem *episode = episodeRow(view, u"s1e2"_s);
         swipeTowardsLeading(view, episode, episode->width() * 0.8);
-        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s1e2"_s}}));
-        QVERIFY(!m_model->seasonDeletion());
+        QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"s1e2"_s}}));
+        QVERIFY(!m_pages->model->seasonDeletion());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -237,13 +213,13 @@ private Q_SLOTS:
         QVERIFY2(openSeason(view, QVariant()), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"removeSeasonDownloads"_s));
         view.click(view.find(u"removeSeasonDownloads"_s));
-        QTRY_VERIFY(m_model->seasonDeletion());
-        QCOMPARE(m_model->seasonDeletion()->season, std::nullopt);
-        QCOMPARE(m_model->seasonDeletion()->seasonLabel, u"Episodes"_s);
+        QTRY_VERIFY(m_pages->model->seasonDeletion());
+        QCOMPARE(m_pages->model->seasonDeletion()->season, std::nullopt);
+        QCOMPARE(m_pages->model->seasonDeletion()->seasonLabel, u"Episodes"_s);
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove the download of 1 episode?"_s);
         view.click(view.find(u"seasonDeletionCancel"_s));
-        QTRY_VERIFY(!m_model->seasonDeletion());
-        QVERIFY(m_service->removedIDs.isEmpty());
+        QTRY_VERIFY(!m_pages->model->seasonDeletion());
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
     }
 
     void aSeasonWithoutDownloadsOffersNoRemoval()
@@ -266,8 +242,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(state, "toggle");
         QTRY_COMPARE(rows(view, u"rowRemoveControl"_s).size(), 2);
         view.screenshot(u"downloadedshowpages"_s, u"season-wide-editing"_s);
-        view.click(itemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
-        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"s2e1"_s}}));
+        view.click(shownItemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
+        QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"s2e1"_s}}));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

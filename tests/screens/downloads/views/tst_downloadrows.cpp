@@ -5,17 +5,14 @@
 
 #include "screens/browse/BrowseNavigator.h"
 #include "shell/TitleRowSlot.h"
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/BrowseFixture.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,38 +74,6 @@ MeasuredLayout {
 }
 )";
 
-/// The visible items below `root` with that objectName, through the item tree.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *child(QQuickItem *root, const QString &name)
-{
-    const auto found = itemsNamed(root, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-/// The first item below `root` with that objectName, shown or not.
-QQuickItem *anyChild(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *item : root->childItems()) {
-        if (item->objectName() == name)
-            return item;
-        if (QQuickItem *found = anyChild(item, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void rightClick(QQuickItem *item)
 {
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -119,14 +84,14 @@ void rightClick(QQuickItem *item)
 QStringList menuTexts(ViewHarness &view)
 {
     QStringList texts;
-    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), u"menuEntry"_s))
+    for (QQuickItem *entry : shownItemsNamed(view.window().contentItem(), u"menuEntry"_s))
         texts.append(entry->property("text").toString());
     return texts;
 }
 
 QQuickItem *menuEntry(ViewHarness &view, const QString &text)
 {
-    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), u"menuEntry"_s)) {
+    for (QQuickItem *entry : shownItemsNamed(view.window().contentItem(), u"menuEntry"_s)) {
         if (entry->property("text").toString() == text)
             return entry;
     }
@@ -135,7 +100,7 @@ QQuickItem *menuEntry(ViewHarness &view, const QString &text)
 
 QQuickItem *openDialog(ViewHarness &view)
 {
-    return child(view.window().contentItem(), u"dialogTitle"_s);
+    return view.findShown(u"dialogTitle"_s);
 }
 
 Item withThumb(Item item)
@@ -195,33 +160,16 @@ class DownloadRowsTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pictures;
-    std::unique_ptr<BrowseFixture> m_browse;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    StoredPictures m_pictures;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
     std::unique_ptr<TitleRowSlot> m_slot;
 
     QQuickItem *open(ViewHarness &view, bool withBrowse = true)
     {
-        return view.load(listQml,
-                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                          {u"browse"_s, QVariant::fromValue(withBrowse ? m_browse->browse.get() : nullptr)},
-                          {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
-    }
-
-    /// A picture of the item on the device, as the engine stores it.
-    void storePicture(const QString &itemID, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(480, 270, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 480, 270);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(
-            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+        return m_pages->open(view,
+                             listQml,
+                             {{u"browse"_s, QVariant::fromValue(withBrowse ? m_pages->browse->browse.get() : nullptr)},
+                              {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
     }
 
     QQuickItem *row(ViewHarness &view, const QString &entryID)
@@ -229,10 +177,11 @@ private:
         QQuickItem *list = view.find(u"downloadList"_s);
         if (!list)
             return nullptr;
-        for (QQuickItem *entry : itemsNamed(list, u"listEntry"_s)) {
+        for (QQuickItem *entry : shownItemsNamed(list, u"listEntry"_s)) {
             if (entry->property("entryID").toString() != entryID)
                 continue;
-            if (QQuickItem *found = child(entry, entry->property("isShow").toBool() ? u"showRow"_s : u"downloadRow"_s))
+            if (QQuickItem *found =
+                    shownItemNamed(entry, entry->property("isShow").toBool() ? u"showRow"_s : u"downloadRow"_s))
                 return found;
         }
         return nullptr;
@@ -254,76 +203,73 @@ private:
     /// Changes the service's records and waits for the model to read them.
     void change(QList<DownloadRecord> records)
     {
-        QSignalSpy read(m_model.get(), &DownloadsModel::recordsChanged);
-        m_service->setRecords(std::move(records));
+        QSignalSpy read(m_pages->model.get(), &DownloadsModel::recordsChanged);
+        m_pages->service.setRecords(std::move(records));
         QTRY_VERIFY(!read.isEmpty());
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_browse = std::make_unique<BrowseFixture>();
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = everyState();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(everyState(), DownloadsPageFixture::Browse::with, m_pictures.path());
         m_slot = std::make_unique<TitleRowSlot>();
     }
 
     void cleanup()
     {
         m_slot.reset();
-        m_model.reset();
-        m_service.reset();
-        m_browse.reset();
+        m_pages.reset();
     }
 
     void rowsShowTheirState()
     {
-        storePicture(u"arrival"_s, QColor(40, 90, 160));
-        storePicture(u"fargo"_s, QColor(170, 120, 40));
-        storePicture(u"enemy"_s, QColor(120, 40, 60));
+        m_pictures.store(u"arrival"_s, ArtworkKind::thumb, QColor(40, 90, 160), QSize(480, 270));
+        m_pictures.store(u"fargo"_s, ArtworkKind::thumb, QColor(170, 120, 40), QSize(480, 270));
+        m_pictures.store(u"enemy"_s, ArtworkKind::thumb, QColor(120, 40, 60), QSize(480, 270));
         ViewHarness view(QSize(440, 1000));
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"show-sev"_s));
 
         QQuickItem *arrival = row(view, u"arrival"_s);
-        QVERIFY(child(arrival, u"cancelRing"_s));
-        QCOMPARE(child(arrival, u"progressRing"_s)->property("fraction").toDouble(), 0.35);
-        QVERIFY(!child(arrival, u"rowPlay"_s));
-        QCOMPARE(QAccessible::queryAccessibleInterface(child(arrival, u"cancelRing"_s))->text(QAccessible::Name),
-                 u"Cancel download"_s);
+        QVERIFY(shownItemNamed(arrival, u"cancelRing"_s));
+        QCOMPARE(shownItemNamed(arrival, u"progressRing"_s)->property("fraction").toDouble(), 0.35);
+        QVERIFY(!shownItemNamed(arrival, u"rowPlay"_s));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(shownItemNamed(arrival, u"cancelRing"_s))->text(QAccessible::Name),
+            u"Cancel download"_s);
         for (const QString &id : {u"blade"_s, u"contact"_s}) {
             QQuickItem *waiting = row(view, id);
-            QCOMPARE(child(waiting, u"progressRing"_s)->property("fraction").toDouble(), 0.0);
+            QCOMPARE(shownItemNamed(waiting, u"progressRing"_s)->property("fraction").toDouble(), 0.0);
         }
-        QCOMPARE(child(row(view, u"contact"_s), u"rowStatus"_s)->property("text").toString(), u"Waiting for network"_s);
+        QCOMPARE(shownItemNamed(row(view, u"contact"_s), u"rowStatus"_s)->property("text").toString(),
+                 u"Waiting for network"_s);
 
         QQuickItem *dune = row(view, u"dune"_s);
-        QVERIFY(child(dune, u"retryButton"_s));
-        QVERIFY(!child(dune, u"rowPlay"_s));
-        QVERIFY(!child(dune, u"rowProgress"_s));
+        QVERIFY(shownItemNamed(dune, u"retryButton"_s));
+        QVERIFY(!shownItemNamed(dune, u"rowPlay"_s));
+        QVERIFY(!shownItemNamed(dune, u"rowProgress"_s));
 
         QQuickItem *enemy = row(view, u"enemy"_s);
-        QVERIFY(child(enemy, u"rowPlay"_s));
-        QCOMPARE(child(enemy, u"rowPlay"_s)->property("resuming").toBool(), false);
-        QVERIFY(child(enemy, u"rowWatched"_s));
-        QVERIFY(child(enemy, u"rowProgress"_s));
-        QVERIFY(!child(enemy, u"cancelRing"_s) && !child(enemy, u"retryButton"_s));
-        QCOMPARE(child(row(view, u"fargo"_s), u"rowPlay"_s)->property("resuming").toBool(), true);
+        QVERIFY(shownItemNamed(enemy, u"rowPlay"_s));
+        QCOMPARE(shownItemNamed(enemy, u"rowPlay"_s)->property("resuming").toBool(), false);
+        QVERIFY(shownItemNamed(enemy, u"rowWatched"_s));
+        QVERIFY(shownItemNamed(enemy, u"rowProgress"_s));
+        QVERIFY(!shownItemNamed(enemy, u"cancelRing"_s) && !shownItemNamed(enemy, u"retryButton"_s));
+        QCOMPARE(shownItemNamed(row(view, u"fargo"_s), u"rowPlay"_s)->property("resuming").toBool(), true);
 
         QQuickItem *show = row(view, u"show-sev"_s);
-        QCOMPARE(child(show, u"groupTitle"_s)->property("text").toString(), u"Severance"_s);
-        QTRY_VERIFY(anyChild(arrival, u"rowImage"_s)->property("hasPicture").toBool());
-        QTRY_VERIFY(anyChild(row(view, u"fargo"_s), u"rowImage"_s)->property("hasPicture").toBool());
+        QCOMPARE(shownItemNamed(show, u"groupTitle"_s)->property("text").toString(), u"Severance"_s);
+        QTRY_VERIFY(itemNamed(arrival, u"rowImage"_s)->property("hasPicture").toBool());
+        QTRY_VERIFY(itemNamed(row(view, u"fargo"_s), u"rowImage"_s)->property("hasPicture").toBool());
         view.screenshot(u"downloadrows"_s, u"every-state"_s);
 
         // The keyboard reaches the first row's text, then its trailing ring.
         view.keyClick(Qt::Key_Tab);
-        QTRY_VERIFY(child(arrival, u"rowText"_s)->hasActiveFocus());
+        QTRY_VERIFY(shownItemNamed(arrival, u"rowText"_s)->hasActiveFocus());
         view.screenshot(u"downloadrows"_s, u"keyboard-focus"_s);
         view.keyClick(Qt::Key_Tab);
-        QTRY_VERIFY(child(arrival, u"cancelRing"_s)->hasActiveFocus());
+        QTRY_VERIFY(shownItemNamed(arrival, u"cancelRing"_s)->hasActiveFocus());
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(openDialog(view));
         view.keyClick(Qt::Key_Escape);
@@ -339,16 +285,16 @@ private Q_SLOTS:
         QTRY_VERIFY(row(view, u"fargo"_s));
 
         // The text opens the title, the thumbnail's button plays it, "Retry" restarts a failed one at once.
-        view.click(child(row(view, u"fargo"_s), u"rowText"_s));
+        view.click(shownItemNamed(row(view, u"fargo"_s), u"rowText"_s));
         QCOMPARE(opened(root), QStringList{u"fargo"_s});
         QStringList played;
-        QObject::connect(m_model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
+        QObject::connect(m_pages->model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
             played.append(record.id());
         });
-        view.click(child(row(view, u"fargo"_s), u"rowPlay"_s));
+        view.click(shownItemNamed(row(view, u"fargo"_s), u"rowPlay"_s));
         QCOMPARE(played, QStringList{u"fargo"_s});
-        view.click(child(row(view, u"dune"_s), u"retryButton"_s));
-        QTRY_COMPARE(m_service->downloads.size(), 1);
+        view.click(shownItemNamed(row(view, u"dune"_s), u"retryButton"_s));
+        QTRY_COMPARE(m_pages->service.downloads.size(), 1);
         QCOMPARE(openDialog(view), nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -370,26 +316,24 @@ private Q_SLOTS:
         ViewHarness view(QSize(440, 1000));
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"arrival"_s));
-        view.click(child(row(view, u"arrival"_s), u"cancelRing"_s));
+        view.click(shownItemNamed(row(view, u"arrival"_s), u"cancelRing"_s));
         QTRY_VERIFY(openDialog(view));
         QCOMPARE(openDialog(view)->property("text").toString(), u"Cancel Download?"_s);
-        QCOMPARE(child(view.window().contentItem(), u"dialogDestructive"_s)->property("title").toString(),
-                 u"Cancel Download"_s);
-        QCOMPARE(child(view.window().contentItem(), u"dialogCancel"_s)->property("title").toString(),
-                 u"Keep Downloading"_s);
+        QCOMPARE(view.findShown(u"dialogDestructive"_s)->property("title").toString(), u"Cancel Download"_s);
+        QCOMPARE(view.findShown(u"dialogCancel"_s)->property("title").toString(), u"Keep Downloading"_s);
         view.screenshot(u"downloadrows"_s, u"cancel-dialog"_s);
 
-        view.click(child(view.window().contentItem(), button));
+        view.click(view.findShown(button));
         QTRY_VERIFY(!openDialog(view));
         if (!removed) {
-            QCOMPARE(m_service->removedIDs.size(), 0);
-            QVERIFY(m_model->record(u"arrival"_s));
+            QCOMPARE(m_pages->service.removedIDs.size(), 0);
+            QVERIFY(m_pages->model->record(u"arrival"_s));
             return;
         }
-        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"arrival"_s}});
-        m_service->removals.first().give(true);
+        QTRY_COMPARE(m_pages->service.removedIDs, QList<QList<QString>>{{u"arrival"_s}});
+        m_pages->service.removals.first().give(true);
         QTRY_VERIFY(!row(view, u"arrival"_s));
-        QVERIFY(!m_model->record(u"arrival"_s));
+        QVERIFY(!m_pages->model->record(u"arrival"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -404,13 +348,13 @@ private Q_SLOTS:
         view.screenshot(u"downloadrows"_s, u"menu-downloaded"_s);
 
         // The menu follows the server while it is open.
-        m_browse->reachability.record(false, 1'000'000, m_browse->reachability.session());
+        m_pages->browse->reachability.record(false, 1'000'000, m_pages->browse->reachability.session());
         QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Download"_s});
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(menuTexts(view).isEmpty());
 
         // The Menu key opens the menu of the focused row.
-        child(row(view, u"dune"_s), u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        shownItemNamed(row(view, u"dune"_s), u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
         view.keyClick(Qt::Key_Menu);
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Retry"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-failed"_s);
@@ -423,7 +367,7 @@ private Q_SLOTS:
         view.screenshot(u"downloadrows"_s, u"menu-unfinished"_s);
         view.click(menuEntry(view, u"Cancel Download"_s));
         QTRY_VERIFY(openDialog(view));
-        QCOMPARE(m_service->removedIDs.size(), 0);
+        QCOMPARE(m_pages->service.removedIDs.size(), 0);
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!openDialog(view));
 
@@ -432,15 +376,15 @@ private Q_SLOTS:
         QTRY_VERIFY(menuEntry(view, u"Remove Download"_s));
         view.screenshot(u"downloadrows"_s, u"menu-finished-film"_s);
         view.click(menuEntry(view, u"Remove Download"_s));
-        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{u"fargo"_s}});
+        QTRY_COMPARE(m_pages->service.removedIDs, QList<QList<QString>>{{u"fargo"_s}});
         QCOMPARE(openDialog(view), nullptr);
 
         rightClick(row(view, u"show-sev"_s));
         QTRY_COMPARE(menuTexts(view), QStringList{u"Remove Downloads"_s});
         view.screenshot(u"downloadrows"_s, u"menu-show"_s);
         view.click(menuEntry(view, u"Remove Downloads"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
-        QCOMPARE(m_model->seasonDeletion()->seriesID, u"sev"_s);
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
+        QCOMPARE(m_pages->model->seasonDeletion()->seriesID, u"sev"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -472,19 +416,19 @@ MeasuredLayout {
 }
 )";
         ViewHarness view(QSize(440, 200));
-        QVERIFY2(view.load(rowQml,
-                           {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                            {u"browse"_s, QVariant::fromValue(m_browse->browse.get())},
-                            {u"record"_s, QVariant::fromValue(*m_model->record(u"sev1"_s))}}),
+        QVERIFY2(m_pages->open(view,
+                               rowQml,
+                               {{u"browse"_s, m_pages->browseModel()},
+                                {u"record"_s, QVariant::fromValue(*m_pages->model->record(u"sev1"_s))}}),
                  qPrintable(view.warnings().join(u'\n')));
         QQuickItem *episode = view.find(u"downloadRow"_s);
-        child(episode, u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        shownItemNamed(episode, u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
         view.keyClick(Qt::Key_Menu);
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-episode"_s);
         view.click(menuEntry(view, u"Go to Show"_s));
-        QTRY_VERIFY(!m_browse->browse->navigator().currentPath().isEmpty());
-        QCOMPARE(m_browse->browse->navigator().currentPath().last(), Route::detail(u"sev"_s));
+        QTRY_VERIFY(!m_pages->browse->browse->navigator().currentPath().isEmpty());
+        QCOMPARE(m_pages->browse->browse->navigator().currentPath().last(), Route::detail(u"sev"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -507,7 +451,7 @@ MeasuredLayout {
         QTRY_VERIFY(editItem());
         QCOMPARE(editItem()->editing, false);
         QCOMPARE(TitleItemLook::of(*editItem()).title, u"Edit"_s);
-        QVERIFY(!child(row(view, u"show-sev"_s), u"removeControl"_s));
+        QVERIFY(!shownItemNamed(row(view, u"show-sev"_s), u"removeControl"_s));
 
         // The title row's control and the page's state are one.
         editItem()->toggle();
@@ -518,20 +462,21 @@ MeasuredLayout {
 
         // In edit mode the show row ignores clicks and its control asks to remove the whole show.
         QQuickItem *show = row(view, u"show-sev"_s);
-        QTRY_VERIFY(child(show, u"removeControl"_s));
+        QTRY_VERIFY(shownItemNamed(show, u"removeControl"_s));
         view.screenshot(u"downloadrows"_s, u"edit-mode"_s);
-        view.click(child(show, u"groupTitle"_s));
+        view.click(shownItemNamed(show, u"groupTitle"_s));
         QVERIFY(opened(root).isEmpty());
-        view.click(child(show, u"removeControl"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
-        QVERIFY(m_model->seasonDeletion()->wholeShow);
-        QCOMPARE(QAccessible::queryAccessibleInterface(child(show, u"removeControl"_s))->text(QAccessible::Name),
-                 u"Remove Severance"_s);
+        view.click(shownItemNamed(show, u"removeControl"_s));
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
+        QVERIFY(m_pages->model->seasonDeletion()->wholeShow);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(shownItemNamed(show, u"removeControl"_s))->text(QAccessible::Name),
+            u"Remove Severance"_s);
 
         QMetaObject::invokeMethod(state, "toggle");
         QTRY_COMPARE(editItem()->editing, false);
-        QTRY_VERIFY(!child(show, u"removeControl"_s));
-        view.click(child(show, u"groupTitle"_s));
+        QTRY_VERIFY(!shownItemNamed(show, u"removeControl"_s));
+        view.click(shownItemNamed(show, u"groupTitle"_s));
         QCOMPARE(opened(root), QStringList{u"show-sev"_s});
 
         // Removing the last record while editing ends editing and withdraws the control.
@@ -552,11 +497,12 @@ MeasuredLayout {
         for (const QString &id : {u"arrival"_s, u"blade"_s, u"contact"_s, u"dune"_s, u"enemy"_s, u"show-sev"_s})
             before.insert(id, row(view, id));
 
-        auto records = m_service->held;
+        auto records = m_pages->service.held;
         records[0].state = DownloadState::downloading(0.8);
         change(records);
-        QTRY_COMPARE(child(row(view, u"arrival"_s), u"progressRing"_s)->property("fraction").toDouble(), 0.8);
-        QCOMPARE(child(row(view, u"arrival"_s), u"rowStatus"_s)->property("text").toString(), u"Downloading · 80%"_s);
+        QTRY_COMPARE(shownItemNamed(row(view, u"arrival"_s), u"progressRing"_s)->property("fraction").toDouble(), 0.8);
+        QCOMPARE(shownItemNamed(row(view, u"arrival"_s), u"rowStatus"_s)->property("text").toString(),
+                 u"Downloading · 80%"_s);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QCOMPARE(row(view, it.key()), it.value());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

@@ -5,9 +5,8 @@
 // after "Done", and the stack on the model's path with empty pages for routes that need the server and Back
 // taking the last route off.
 
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -80,12 +79,11 @@ class OfflineDownloadsRootTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
 
     QQuickItem *open(ViewHarness &view)
     {
-        return view.load(rootQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}});
+        return m_pages->open(view, rootQml);
     }
 
     static bool shown(ViewHarness &view, const QString &name)
@@ -97,15 +95,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->held = library();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages = std::make_unique<DownloadsPageFixture>(library());
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
+        m_pages.reset();
     }
 
     void theBannerSitsInARowOrStacks_data()
@@ -115,10 +110,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("buttonsInRow");
         QTest::addColumn<QString>("state");
         QTest::newRow("wide window: one row") << QSize(1200, 820) << true << true << u"banner-row"_s;
-        QTest::newRow("narrow window: message above the buttons") << QSize(560, 760) << false << true
-                                                                 << u"banner-stacked"_s;
-        QTest::newRow("very narrow: the buttons stack too") << QSize(300, 760) << false << false
-                                                           << u"banner-buttons-stacked"_s;
+        QTest::newRow("narrow window: message above the buttons")
+            << QSize(560, 760) << false << true << u"banner-stacked"_s;
+        QTest::newRow("very narrow: the buttons stack too")
+            << QSize(300, 760) << false << false << u"banner-buttons-stacked"_s;
     }
     void theBannerSitsInARowOrStacks()
     {
@@ -205,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!shown(view, u"accountSettings"_s));
         view.click(view.find(u"accountDone"_s));
         QTRY_VERIFY(!shown(view, u"offlineAccountSheetContent"_s));
-        QVERIFY(!m_model->offlineAccountShown());
+        QVERIFY(!m_pages->model->offlineAccountShown());
         QCOMPARE(root->property("signOuts").toInt(), 0);
 
         QMetaObject::invokeMethod(account, "triggered");
@@ -220,7 +215,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(view, u"offlineAccountSheetContent"_s));
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!shown(view, u"offlineAccountSheetContent"_s));
-        QVERIFY(!m_model->offlineAccountShown());
+        QVERIFY(!m_pages->model->offlineAccountShown());
         QCOMPARE(root->property("signOuts").toInt(), 1);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -231,20 +226,20 @@ private Q_SLOTS:
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(shown(view, u"offlineDownloadsPage"_s));
 
-        m_model->setPath({Route::downloadedShow(u"sev"_s)});
+        m_pages->model->setPath({Route::downloadedShow(u"sev"_s)});
         QTRY_VERIFY(shown(view, u"offlineShowPage"_s));
         QVERIFY(!shown(view, u"offlineDownloadsPage"_s));
         view.screenshot(u"offlinedownloadsroot"_s, u"show"_s);
 
         // A page that needs the server shows the bare canvas.
-        m_model->setPath({Route::downloadedShow(u"sev"_s), Route::collection(u"box"_s)});
+        m_pages->model->setPath({Route::downloadedShow(u"sev"_s), Route::collection(u"box"_s)});
         QTRY_VERIFY(!shown(view, u"offlineShowPage"_s));
         QVERIFY(!shown(view, u"offlineDetailPage"_s) && !shown(view, u"offlineSeasonPage"_s));
 
         // The mouse's back button takes the last route off the path.
         const QPoint centre(600, 410);
         QTest::mouseClick(&view.window(), Qt::BackButton, Qt::NoModifier, centre);
-        QTRY_COMPARE(m_model->path(), (RouteStack{Route::downloadedShow(u"sev"_s)}));
+        QTRY_COMPARE(m_pages->model->path(), (RouteStack{Route::downloadedShow(u"sev"_s)}));
         QTRY_VERIFY(shown(view, u"offlineShowPage"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -255,7 +250,7 @@ private Q_SLOTS:
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(shown(view, u"offlineNoticeMessage"_s));
         view.screenshot(u"offlinedownloadsroot"_s, u"narrow"_s);
-        m_service->setRecords({});
+        m_pages->service.setRecords({});
         QTRY_VERIFY(shown(view, u"emptyTitle"_s));
         QVERIFY(shown(view, u"offlineNoticeMessage"_s));
         QQuickItem *banner = view.find(u"offlineNoticeSurface"_s);

@@ -4,10 +4,9 @@
 // the empty state, rows opening their pages, the wide grid and the wide empty state, and the server probe each
 // time the page comes on screen.
 
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/BrowseFixture.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -50,19 +49,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 QList<DownloadRecord> library()
 {
     const QString films = u"films"_s;
@@ -87,20 +73,16 @@ class PhoneDownloadsTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<BrowseFixture> m_browse;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
 
     QQuickItem *open(ViewHarness &view)
     {
-        return view.load(pageQml,
-                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())}});
+        return m_pages->open(view, pageQml, {{u"browse"_s, m_pages->browseModel()}});
     }
 
     QQuickItem *row(ViewHarness &view, const QString &entryID)
     {
-        for (QQuickItem *found : itemsNamed(view.window().contentItem(), u"downloadsListRow"_s)) {
+        for (QQuickItem *found : shownItemsNamed(view.window().contentItem(), u"downloadsListRow"_s)) {
             if (found->property("entryID").toString() == entryID)
                 return found;
         }
@@ -114,24 +96,19 @@ private:
 
     void finishRemovals()
     {
-        for (auto &removal : m_service->removals)
+        for (auto &removal : m_pages->service.removals)
             removal.give(true);
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_browse = std::make_unique<BrowseFixture>();
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->held = library();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages = std::make_unique<DownloadsPageFixture>(library(), DownloadsPageFixture::Browse::with);
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
-        m_browse.reset();
+        m_pages.reset();
     }
 
     void narrowListBySectionWithTheSpaceUsed()
@@ -141,7 +118,7 @@ private Q_SLOTS:
         QTRY_VERIFY(row(view, u"show-sev"_s));
         QVERIFY(!view.find(u"wideDownloads"_s));
         QStringList headers;
-        for (QQuickItem *header : itemsNamed(view.find(u"downloadsList"_s), u"sectionHeader"_s))
+        for (QQuickItem *header : shownItemsNamed(view.find(u"downloadsList"_s), u"sectionHeader"_s))
             headers.append(header->property("text").toString());
         QCOMPARE(headers, (QStringList{u"Films"_s, u"TV Shows"_s}));
         QTRY_VERIFY(view.find(u"downloadsFooter"_s));
@@ -158,41 +135,41 @@ private Q_SLOTS:
 
         QQuickItem *dune = row(view, u"dune"_s);
         swipeTowardsLeading(view, dune, dune->width() * 0.8);
-        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
+        QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
         finishRemovals();
         QTRY_VERIFY(!row(view, u"dune"_s));
-        QVERIFY(!m_model->seasonDeletion());
+        QVERIFY(!m_pages->model->seasonDeletion());
 
         QQuickItem *show = row(view, u"show-sev"_s);
         swipeTowardsLeading(view, show, show->width() * 0.8);
         QTRY_VERIFY(view.find(u"seasonDeletionAlertContent"_s)
                     && view.find(u"seasonDeletionAlertContent"_s)->isVisible());
-        QCOMPARE(m_service->removedIDs.size(), 1);
+        QCOMPARE(m_pages->service.removedIDs.size(), 1);
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
                  u"Severance (1.7 GB) will be removed from this device. Your Jellyfin library won't change."_s);
         view.screenshot(u"phonedownloads"_s, u"show-alert"_s);
         view.click(view.find(u"seasonDeletionCancel"_s));
-        QTRY_VERIFY(!m_model->seasonDeletion());
-        QCOMPARE(m_service->removedIDs.size(), 1);
+        QTRY_VERIFY(!m_pages->model->seasonDeletion());
+        QCOMPARE(m_pages->service.removedIDs.size(), 1);
         QVERIFY(row(view, u"show-sev"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void editModeEndsWhenTheListEmpties()
     {
-        m_service->held = {library().at(2)};
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages->service.held = {library().at(2)};
+        m_pages->restart();
         ViewHarness view(narrow);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"dune"_s));
-        QVERIFY(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).isEmpty());
+        QVERIFY(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).isEmpty());
         QMetaObject::invokeMethod(editState(view), "toggle");
-        QTRY_COMPARE(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).size(), 1);
+        QTRY_COMPARE(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).size(), 1);
         view.screenshot(u"phonedownloads"_s, u"editing"_s);
 
-        view.click(itemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).first());
-        QTRY_COMPARE(m_service->removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
+        view.click(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).first());
+        QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
         finishRemovals();
         QTRY_VERIFY(view.find(u"emptyTitle"_s));
         QVERIFY(!editState(view)->property("editing").toBool());
@@ -200,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"emptyTitle"_s)->property("text").toString(), u"Nothing downloaded yet."_s);
         QCOMPARE(view.find(u"emptyHint"_s)->property("text").toString(),
                  u"Download movies and episodes from their page."_s);
-        QVERIFY(itemsNamed(view.window().contentItem(), u"editTitleItem"_s).isEmpty());
+        QVERIFY(shownItemsNamed(view.window().contentItem(), u"editTitleItem"_s).isEmpty());
         view.screenshot(u"phonedownloads"_s, u"empty-narrow"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -211,8 +188,8 @@ private Q_SLOTS:
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(row(view, u"show-sev"_s));
-        view.click(itemsNamed(row(view, u"arrival"_s), u"rowText"_s).first());
-        view.click(itemsNamed(row(view, u"show-sev"_s), u"showRow"_s).first());
+        view.click(shownItemsNamed(row(view, u"arrival"_s), u"rowText"_s).first());
+        view.click(shownItemsNamed(row(view, u"show-sev"_s), u"showRow"_s).first());
         const QVariantList pushed = root->property("pushed").toList();
         QCOMPARE(pushed.size(), 2);
         QCOMPARE(pushed.at(0).value<Route>(), Route::detail(u"arrival"_s));
@@ -227,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(!view.find(u"downloadsList"_s));
         view.screenshot(u"phonedownloads"_s, u"wide"_s);
 
-        m_service->setRecords({});
+        m_pages->service.setRecords({});
         QTRY_VERIFY(view.find(u"emptyMessage"_s));
         QQuickItem *message = view.find(u"emptyMessage"_s);
         const QPointF centre = message->mapToScene(QPointF(message->width() / 2, message->height() / 2));
@@ -239,9 +216,9 @@ private Q_SLOTS:
 
     void probesTheServerEachTimeThePageComesOnScreen()
     {
-        const qsizetype before = m_browse->requestsTo("GET", u"/Views"_s);
+        const qsizetype before = m_pages->browse->requestsTo("GET", u"/Views"_s);
         const auto probes = [this, before] {
-            return m_browse->requestsTo("GET", u"/Views"_s) - before;
+            return m_pages->browse->requestsTo("GET", u"/Views"_s) - before;
         };
         ViewHarness view(narrow);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));

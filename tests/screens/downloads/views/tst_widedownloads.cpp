@@ -3,16 +3,13 @@
 // neither open nor play and whose remove controls ask by state, and the offline and disk notices above the first
 // section.
 
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/BrowseFixture.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,25 +66,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *child(QQuickItem *root, const QString &name)
-{
-    const auto found = itemsNamed(root, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 Item withThumb(Item item)
 {
     item.artwork.append(ArtworkRef{item.id, ArtworkKind::thumb, u"t"_s});
@@ -138,30 +116,12 @@ class WideDownloadsTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pictures;
-    std::unique_ptr<BrowseFixture> m_browse;
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
+    StoredPictures m_pictures;
+    std::unique_ptr<DownloadsPageFixture> m_pages;
 
     QQuickItem *open(ViewHarness &view)
     {
-        return view.load(pageQml,
-                         {{u"downloads"_s, QVariant::fromValue(m_model.get())},
-                          {u"browse"_s, QVariant::fromValue(m_browse->browse.get())}});
-    }
-
-    void storePicture(const QString &itemID, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(640, 360, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 640, 360);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(
-            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
+        return m_pages->open(view, pageQml, {{u"browse"_s, m_pages->browseModel()}});
     }
 
     /// The cell of an item, or of a show as "show-" and its series.
@@ -170,20 +130,20 @@ private:
         QQuickItem *page = view.find(u"wideDownloads"_s);
         if (!page)
             return nullptr;
-        for (QQuickItem *entry : itemsNamed(page, u"wideEntry"_s)) {
+        for (QQuickItem *entry : shownItemsNamed(page, u"wideEntry"_s)) {
             const QString id = entry->property("isShow").toBool()
                 ? u"show-"_s + entry->property("show").value<DownloadGrouping::Show>().seriesID
                 : entry->property("entry").value<DownloadGrouping::Entry>().id();
             if (id == entryID)
-                return child(entry, entry->property("isShow").toBool() ? u"groupEntry"_s : u"itemEntry"_s);
+                return shownItemNamed(entry, entry->property("isShow").toBool() ? u"groupEntry"_s : u"itemEntry"_s);
         }
         return nullptr;
     }
 
     void change(QList<DownloadRecord> records)
     {
-        QSignalSpy read(m_model.get(), &DownloadsModel::recordsChanged);
-        m_service->setRecords(std::move(records));
+        QSignalSpy read(m_pages->model.get(), &DownloadsModel::recordsChanged);
+        m_pages->service.setRecords(std::move(records));
         QTRY_VERIFY(!read.isEmpty());
     }
 
@@ -195,42 +155,38 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_browse = std::make_unique<BrowseFixture>();
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = library();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(library(), DownloadsPageFixture::Browse::with, m_pictures.path());
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
-        m_browse.reset();
+        m_pages.reset();
     }
 
     void sectionsCellsAndFooter()
     {
-        storePicture(u"arrival"_s, QColor(40, 90, 160));
-        storePicture(u"dune"_s, QColor(170, 120, 40));
-        storePicture(u"sev1"_s, QColor(60, 140, 110));
+        m_pictures.store(u"arrival"_s, ArtworkKind::thumb, QColor(40, 90, 160), QSize(640, 360));
+        m_pictures.store(u"dune"_s, ArtworkKind::thumb, QColor(170, 120, 40), QSize(640, 360));
+        m_pictures.store(u"sev1"_s, ArtworkKind::thumb, QColor(60, 140, 110), QSize(640, 360));
         ViewHarness view(QSize(1200, 900));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(cell(view, u"show-sev"_s));
 
         QStringList headings;
-        for (QQuickItem *heading : itemsNamed(view.find(u"wideDownloads"_s), u"sectionHeading"_s))
+        for (QQuickItem *heading : shownItemsNamed(view.find(u"wideDownloads"_s), u"sectionHeading"_s))
             headings.append(heading->property("text").toString());
         QCOMPARE(headings, (QStringList{u"Films"_s, u"Shows"_s}));
-        QCOMPARE(child(view.find(u"wideDownloads"_s), u"downloadsFooter"_s)->property("text").toString(),
+        QCOMPARE(shownItemNamed(view.find(u"wideDownloads"_s), u"downloadsFooter"_s)->property("text").toString(),
                  u"7.1 GB used"_s);
-        QCOMPARE(child(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(), u"Download failed"_s);
-        QVERIFY(child(cell(view, u"contact"_s), u"retryButton"_s));
-        QVERIFY(child(cell(view, u"arrival"_s), u"rowBadge"_s));
-        QVERIFY(child(cell(view, u"dune"_s), u"rowPlay"_s));
-        QCOMPARE(child(cell(view, u"enemy"_s), u"cellRow"_s)->property("metadata").toString(), u"Queued"_s);
-        QVERIFY(!child(cell(view, u"enemy"_s), u"rowBadge"_s));
+        QCOMPARE(shownItemNamed(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(),
+                 u"Download failed"_s);
+        QVERIFY(shownItemNamed(cell(view, u"contact"_s), u"retryButton"_s));
+        QVERIFY(shownItemNamed(cell(view, u"arrival"_s), u"rowBadge"_s));
+        QVERIFY(shownItemNamed(cell(view, u"dune"_s), u"rowPlay"_s));
+        QCOMPARE(shownItemNamed(cell(view, u"enemy"_s), u"cellRow"_s)->property("metadata").toString(), u"Queued"_s);
+        QVERIFY(!shownItemNamed(cell(view, u"enemy"_s), u"rowBadge"_s));
 
         // The cells of a line are as tall as the section's longest name needs.
         QCOMPARE(cell(view, u"arrival"_s)->height(), cell(view, u"blade"_s)->height());
@@ -238,8 +194,8 @@ private Q_SLOTS:
         view.screenshot(u"widedownloads"_s, u"sections"_s);
 
         // A cell opens its title's page, a show's cell the show's downloads.
-        view.click(child(cell(view, u"dune"_s), u"cellRow"_s));
-        view.click(child(cell(view, u"show-sev"_s), u"cellRow"_s));
+        view.click(shownItemNamed(cell(view, u"dune"_s), u"cellRow"_s));
+        view.click(shownItemNamed(cell(view, u"show-sev"_s), u"cellRow"_s));
         const QVariantList pushed = root->property("pushed").toList();
         QCOMPARE(pushed.size(), 2);
         QCOMPARE(pushed.at(0).value<Route>(), Route::detail(u"dune"_s));
@@ -258,7 +214,7 @@ private Q_SLOTS:
         for (const double progress : {0.3, 0.6, 0.9}) {
             records[1].state = DownloadState::downloading(progress);
             change(records);
-            QTRY_COMPARE(child(blade, u"progressRing"_s)->property("fraction").toDouble(), progress);
+            QTRY_COMPARE(shownItemNamed(blade, u"progressRing"_s)->property("fraction").toDouble(), progress);
             QCOMPARE(cell(view, u"blade"_s), blade);
             QCOMPARE(cell(view, u"arrival"_s), arrival);
         }
@@ -267,10 +223,11 @@ private Q_SLOTS:
         records[1].state = DownloadState::downloaded();
         records[1].byteSize = 4'000'000'000;
         change(records);
-        QTRY_VERIFY(child(blade, u"rowPlay"_s));
-        QVERIFY(!child(blade, u"cancelRing"_s));
-        QCOMPARE(child(blade, u"cellRow"_s)->property("metadata").toString(), m_model->statusLine(u"blade"_s));
-        QVERIFY(!child(blade, u"cellRow"_s)->property("metadata").toString().startsWith(u"Downloading"_s));
+        QTRY_VERIFY(shownItemNamed(blade, u"rowPlay"_s));
+        QVERIFY(!shownItemNamed(blade, u"cancelRing"_s));
+        QCOMPARE(shownItemNamed(blade, u"cellRow"_s)->property("metadata").toString(),
+                 m_pages->model->statusLine(u"blade"_s));
+        QVERIFY(!shownItemNamed(blade, u"cellRow"_s)->property("metadata").toString().startsWith(u"Downloading"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -316,20 +273,20 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(cell(view, u"dune"_s));
         QStringList played;
-        QObject::connect(m_model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
+        QObject::connect(m_pages->model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
             played.append(record.id());
         });
         QMetaObject::invokeMethod(editState(view), "toggle");
-        QTRY_VERIFY(child(cell(view, u"dune"_s), u"removeControl"_s));
-        QVERIFY(!child(cell(view, u"dune"_s), u"rowPlay"_s));
+        QTRY_VERIFY(shownItemNamed(cell(view, u"dune"_s), u"removeControl"_s));
+        QVERIFY(!shownItemNamed(cell(view, u"dune"_s), u"rowPlay"_s));
         view.screenshot(u"widedownloads"_s, u"edit-mode"_s);
 
-        view.click(child(cell(view, u"dune"_s), u"cellRow"_s));
-        view.click(child(cell(view, u"show-sev"_s), u"cellRow"_s));
+        view.click(shownItemNamed(cell(view, u"dune"_s), u"cellRow"_s));
+        view.click(shownItemNamed(cell(view, u"show-sev"_s), u"cellRow"_s));
         QVERIFY(root->property("pushed").toList().isEmpty());
         QVERIFY(played.isEmpty());
-        view.click(child(cell(view, u"show-sev"_s), u"removeControl"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
+        view.click(shownItemNamed(cell(view, u"show-sev"_s), u"removeControl"_s));
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -354,47 +311,48 @@ private Q_SLOTS:
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(cell(view, itemID));
         QMetaObject::invokeMethod(editState(view), "toggle");
-        QTRY_VERIFY(child(cell(view, itemID), u"removeControl"_s));
-        view.click(child(cell(view, itemID), u"removeControl"_s));
+        QTRY_VERIFY(shownItemNamed(cell(view, itemID), u"removeControl"_s));
+        view.click(shownItemNamed(cell(view, itemID), u"removeControl"_s));
         QQuickItem *overlay = view.window().contentItem();
-        QTRY_VERIFY(child(overlay, u"dialogTitle"_s));
+        QTRY_VERIFY(shownItemNamed(overlay, u"dialogTitle"_s));
         QStringList titles;
-        for (QQuickItem *title : itemsNamed(overlay, u"dialogTitle"_s))
+        for (QQuickItem *title : shownItemsNamed(overlay, u"dialogTitle"_s))
             titles.append(title->property("text").toString());
         QCOMPARE(titles, QStringList{question});
-        QCOMPARE(child(overlay, u"dialogCancel"_s)->property("title").toString(), keep);
+        QCOMPARE(shownItemNamed(overlay, u"dialogCancel"_s)->property("title").toString(), keep);
         view.screenshot(u"widedownloads"_s,
                         u"dialog-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
 
         // Keeping it leaves the download; removing it asks the service.
-        view.click(child(overlay, u"dialogCancel"_s));
-        QTRY_VERIFY(!child(overlay, u"dialogTitle"_s));
-        QVERIFY(m_service->removedIDs.isEmpty());
-        view.click(child(cell(view, itemID), u"removeControl"_s));
-        QTRY_VERIFY(child(overlay, u"dialogDestructive"_s));
-        view.click(child(overlay, u"dialogDestructive"_s));
-        QTRY_COMPARE(m_service->removedIDs, QList<QList<QString>>{{itemID}});
+        view.click(shownItemNamed(overlay, u"dialogCancel"_s));
+        QTRY_VERIFY(!shownItemNamed(overlay, u"dialogTitle"_s));
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
+        view.click(shownItemNamed(cell(view, itemID), u"removeControl"_s));
+        QTRY_VERIFY(shownItemNamed(overlay, u"dialogDestructive"_s));
+        view.click(shownItemNamed(overlay, u"dialogDestructive"_s));
+        QTRY_COMPARE(m_pages->service.removedIDs, QList<QList<QString>>{{itemID}});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void noticesComeBeforeTheFirstSection()
     {
-        m_service->problem = StorageError{u"Permission denied"_s};
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages->service.problem = StorageError{u"Permission denied"_s};
+        m_pages->restart();
         ViewHarness view(QSize(1200, 900));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         root->setProperty("offline", true);
         QTRY_VERIFY(view.find(u"offlineBanner"_s));
-        QQuickItem *disk = child(view.find(u"wideDownloads"_s), u"diskNotice"_s);
+        QQuickItem *disk = shownItemNamed(view.find(u"wideDownloads"_s), u"diskNotice"_s);
         QVERIFY(disk);
-        QCOMPARE(child(disk, u"noticeTitle"_s)->property("text").toString(),
+        QCOMPARE(shownItemNamed(disk, u"noticeTitle"_s)->property("text").toString(),
                  u"Downloads can\u2019t be saved on this computer."_s);
-        QCOMPARE(child(disk, u"noticeDetail"_s)->property("text").toString(), u"Permission denied"_s);
-        const QQuickItem *heading = child(view.find(u"wideDownloads"_s), u"sectionHeading"_s);
+        QCOMPARE(shownItemNamed(disk, u"noticeDetail"_s)->property("text").toString(), u"Permission denied"_s);
+        const QQuickItem *heading = shownItemNamed(view.find(u"wideDownloads"_s), u"sectionHeading"_s);
         QVERIFY(view.find(u"offlineBanner"_s)->mapToScene({0, 0}).y() < disk->mapToScene({0, 0}).y());
         QVERIFY(disk->mapToScene({0, 0}).y() < heading->mapToScene({0, 0}).y());
-        QCOMPARE(child(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(), u"Download failed"_s);
+        QCOMPARE(shownItemNamed(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(),
+                 u"Download failed"_s);
         view.screenshot(u"widedownloads"_s, u"notices"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

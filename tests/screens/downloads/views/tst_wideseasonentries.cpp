@@ -4,20 +4,17 @@
 // place, only the lines on screen made, edit mode whose remove control asks to remove the season, and the page
 // telling when its content has scrolled under the title row.
 
-#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
-#include "screens/downloads/model/DownloadsModel.h"
-#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "shell/Route.h"
 #include "tests/screens/downloads/support/Records.h"
+#include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/screens/downloads/views/support/StoredPictures.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_wideseasonentries
@@ -61,25 +58,6 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-QQuickItem *child(QQuickItem *root, const QString &name)
-{
-    const auto found = itemsNamed(root, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 DownloadRecord episode(const QString &id, std::optional<qint64> season, qint64 number, qint64 bytes)
 {
     Item item = episodeItem(id, u"sev"_s, season, number, u"Severance"_s);
@@ -104,33 +82,18 @@ class WideSeasonEntriesTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDownloadService> m_service;
-    std::unique_ptr<DownloadsModel> m_model;
-    QTemporaryDir m_pictures;
-
-    void storePicture(const QString &itemID, QColor colour)
-    {
-        QVERIFY(QDir(m_pictures.path()).mkpath(itemID));
-        QImage image(640, 360, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 640, 360);
-        gradient.setColorAt(0, colour);
-        gradient.setColorAt(1, colour.darker(300));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QVERIFY(
-            image.save(m_pictures.filePath(itemID + u'/' + artworkKey(itemID, ArtworkKind::thumb) + u".img"_s), "PNG"));
-    }
+    std::unique_ptr<DownloadsPageFixture> m_pages;
+    StoredPictures m_pictures;
 
     QQuickItem *open(ViewHarness &view)
     {
-        return view.load(pageQml, {{u"downloads"_s, QVariant::fromValue(m_model.get())}});
+        return m_pages->open(view, pageQml);
     }
 
     static QStringList titles(ViewHarness &view)
     {
         QStringList found;
-        for (QQuickItem *cell : itemsNamed(view.window().contentItem(), u"seasonEntry"_s))
+        for (QQuickItem *cell : shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s))
             found.append(cell->property("title").toString() + u": "_s + cell->property("line").toString());
         return found;
     }
@@ -146,23 +109,20 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_service = std::make_unique<FakeDownloadService>();
-        m_service->pictureFolder = m_pictures.path();
-        m_service->held = show();
-        m_model = std::make_unique<DownloadsModel>(*m_service, nullptr);
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(show(), DownloadsPageFixture::Browse::without, m_pictures.path());
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_service.reset();
+        m_pages.reset();
     }
 
     void showsACellPerSeasonThatOpensIt()
     {
         // A season's still is its first episode with a stored picture, whatever the other seasons hold.
-        storePicture(u"s1e2"_s, QColor(60, 140, 110));
-        storePicture(u"s2e1"_s, QColor(150, 70, 60));
+        m_pictures.store(u"s1e2"_s, ArtworkKind::thumb, QColor(60, 140, 110), QSize(640, 360));
+        m_pictures.store(u"s2e1"_s, ArtworkKind::thumb, QColor(150, 70, 60), QSize(640, 360));
         ViewHarness view(QSize(1200, 600));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -171,7 +131,7 @@ private Q_SLOTS:
                  (QStringList{u"Season 1: "_s + episodeCountAndSize(2, 1'700'000'000),
                               u"Season 2: "_s + episodeCountAndSize(1, 700'000'000),
                               u"Specials: "_s + episodeCountAndSize(1, 300'000'000)}));
-        const auto cells = itemsNamed(view.window().contentItem(), u"seasonEntry"_s);
+        const auto cells = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s);
         for (QQuickItem *cell : cells)
             QCOMPARE(cell->height(), cells.first()->height());
         QVERIFY(cells.first()->height() > 0);
@@ -184,7 +144,7 @@ private Q_SLOTS:
         }
         view.screenshot(u"wideseasonentries"_s, u"seasons"_s);
 
-        view.click(child(cells.at(1), u"cellRow"_s));
+        view.click(shownItemNamed(cells.at(1), u"cellRow"_s));
         QTRY_COMPARE(pushed(root), QList<Route>{Route::downloadedSeason(u"sev"_s, 2)});
         for (int i = 0; i < 20 && !cells.at(2)->hasActiveFocus(); ++i)
             view.keyClick(Qt::Key_Tab);
@@ -197,13 +157,13 @@ private Q_SLOTS:
 
     void episodesWithoutASeasonShareOneCell()
     {
-        m_service->setRecords(
+        m_pages->service.setRecords(
             {episode(u"a"_s, std::nullopt, 1, 100'000'000), episode(u"b"_s, std::nullopt, 2, 200'000'000)});
         ViewHarness view(QSize(1200, 600));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view), QStringList{u"Episodes: "_s + episodeCountAndSize(2, 300'000'000)});
-        view.click(child(child(root, u"seasonEntry"_s), u"cellRow"_s));
+        view.click(shownItemNamed(shownItemNamed(root, u"seasonEntry"_s), u"cellRow"_s));
         QTRY_COMPARE(pushed(root), QList<Route>{Route::downloadedSeason(u"sev"_s, std::nullopt)});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -219,20 +179,20 @@ private Q_SLOTS:
         QVERIFY(rows);
         QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
-        const auto before = itemsNamed(view.window().contentItem(), u"seasonEntry"_s);
+        const auto before = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s);
 
         auto records = show();
         records.append(episode(u"s2e2"_s, 2, 2, 600'000'000));
-        m_service->setRecords(records);
+        m_pages->service.setRecords(records);
         QTRY_COMPARE(titles(view).at(1), u"Season 2: "_s + episodeCountAndSize(2, 1'300'000'000));
-        QCOMPARE(itemsNamed(view.window().contentItem(), u"seasonEntry"_s), before);
+        QCOMPARE(shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s), before);
         QCOMPARE(resets.count(), 0);
 
         // A season that goes takes its cell with it.
         records.removeIf([](const DownloadRecord &record) {
             return record.item.seasonNumber == 0;
         });
-        m_service->setRecords(records);
+        m_pages->service.setRecords(records);
         QTRY_COMPARE(titles(view).size(), 2);
         QCOMPARE(titles(view).first(), u"Season 1: "_s + episodeCountAndSize(2, 1'700'000'000));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -243,7 +203,7 @@ private Q_SLOTS:
         QList<DownloadRecord> records;
         for (qint64 season = 1; season <= 40; ++season)
             records.append(episode(u"e"_s + QString::number(season), season, 1, 500'000'000));
-        m_service->setRecords(records);
+        m_pages->service.setRecords(records);
         ViewHarness view(QSize(900, 420));
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
@@ -252,7 +212,7 @@ private Q_SLOTS:
         QVERIFY2(titles(view).size() < 40, qPrintable(QString::number(titles(view).size())));
         QQuickItem *page = view.find(u"seasonsPage"_s);
         QQuickItem *seasons = view.find(u"seasons"_s);
-        QCOMPARE(child(page, u"pageTitleText"_s)->property("text").toString(), u"Severance"_s);
+        QCOMPARE(shownItemNamed(page, u"pageTitleText"_s)->property("text").toString(), u"Severance"_s);
         QVERIFY(!seasons->property("underTitleRow").toBool());
         view.screenshot(u"wideseasonentries"_s, u"page-top"_s);
 
@@ -292,17 +252,17 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view).size(), 3);
         QMetaObject::invokeMethod(view.find(u"editing"_s)->property("state").value<QObject *>(), "toggle");
-        QQuickItem *specials = itemsNamed(view.window().contentItem(), u"seasonEntry"_s).last();
+        QQuickItem *specials = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s).last();
         QCOMPARE(specials->property("title").toString(), u"Specials"_s);
-        QTRY_VERIFY(child(specials, u"removeControl"_s));
+        QTRY_VERIFY(shownItemNamed(specials, u"removeControl"_s));
         view.screenshot(u"wideseasonentries"_s, u"edit-mode"_s);
 
-        view.click(child(specials, u"cellRow"_s));
+        view.click(shownItemNamed(specials, u"cellRow"_s));
         QVERIFY(root->property("pushed").toList().isEmpty());
-        view.click(child(specials, u"removeControl"_s));
-        QTRY_VERIFY(m_model->seasonDeletion().has_value());
-        QCOMPARE(m_model->seasonDeletion()->seriesID, u"sev"_s);
-        QCOMPARE(m_model->seasonDeletion()->season, std::optional<qint64>(0));
+        view.click(shownItemNamed(specials, u"removeControl"_s));
+        QTRY_VERIFY(m_pages->model->seasonDeletion().has_value());
+        QCOMPARE(m_pages->model->seasonDeletion()->seriesID, u"sev"_s);
+        QCOMPARE(m_pages->model->seasonDeletion()->season, std::optional<qint64>(0));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

@@ -10,6 +10,7 @@
 #include "screens/home/views/PhoneHomeRules.h"
 #include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -89,24 +90,6 @@ const QByteArray noItems = R"({"Items":[],"TotalRecordCount":0,"StartIndex":0})"
 QString stateName(const QString &state, QSize size)
 {
     return state + (size.width() < 600 ? u"-narrow"_s : u"-wide"_s);
-}
-
-/// The items below `root` with this objectName, in item-tree order.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            found.append(child);
-        found.append(itemsNamed(child, objectName));
-    }
-    return found;
-}
-
-QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
-{
-    const auto found = itemsNamed(root, objectName);
-    return found.isEmpty() ? nullptr : found.first();
 }
 
 /// A right click inside the item. The pointer moves there first: the menu opens where the pointer is.

@@ -2,11 +2,12 @@
 // library of 133 films read page by page, the collections view, the sort and filter menu, the item menu and the
 // page's states.
 
-#include "platform/stores/DefaultsLibraryStores.h"
 #include "artwork/ArtworkStore.h"
+#include "platform/stores/DefaultsLibraryStores.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/symbols/ZaveloSymbol.h"
@@ -45,21 +46,6 @@ MeasuredLayout {
 }
 )";
 
-/// The visible items below `root` with that objectName, through the item tree (a view's delegates have no
-/// object parent).
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 /// The item a grid cell stands for.
 Item itemOf(QQuickItem *cell)
 {
@@ -73,12 +59,12 @@ QQuickItem *cellNamed(ViewHarness &view, const QString &name)
     QQuickItem *content = view.find(u"libraryContent"_s);
     if (!content)
         return nullptr;
-    for (QQuickItem *loader : itemsNamed(content, u"loadedSlot"_s)) {
+    for (QQuickItem *loader : shownItemsNamed(content, u"loadedSlot"_s)) {
         auto *cell = loader->property("item").value<QQuickItem *>();
         if (cell && itemOf(cell).name == name)
             return cell;
     }
-    for (QQuickItem *cell : itemsNamed(content, u"collectionCell"_s)) {
+    for (QQuickItem *cell : shownItemsNamed(content, u"collectionCell"_s)) {
         if (itemOf(cell).name == name)
             return cell;
     }
@@ -91,7 +77,7 @@ QQuickItem *rowNamed(ViewHarness &view, const QString &name)
     QQuickItem *list = view.find(u"folderList"_s);
     if (!list)
         return nullptr;
-    for (QQuickItem *loader : itemsNamed(list, u"loadedRow"_s)) {
+    for (QQuickItem *loader : shownItemsNamed(list, u"loadedRow"_s)) {
         auto *row = loader->property("item").value<QQuickItem *>();
         if (row && itemOf(row).name == name)
             return row;
@@ -104,7 +90,7 @@ QQuickItem *tileNamed(ViewHarness &view, const QString &name)
     QQuickItem *content = view.find(u"libraryContent"_s);
     if (!content)
         return nullptr;
-    for (QQuickItem *tile : itemsNamed(content, u"genreTile"_s)) {
+    for (QQuickItem *tile : shownItemsNamed(content, u"genreTile"_s)) {
         if (tile->property("name").toString() == name)
             return tile;
     }
@@ -120,7 +106,7 @@ void rightClick(QQuickItem *item)
 /// The visible menu entry with this text, in the window's overlay.
 QQuickItem *menuEntry(ViewHarness &view, const QString &name, const QString &text)
 {
-    for (QQuickItem *entry : itemsNamed(view.window().contentItem(), name)) {
+    for (QQuickItem *entry : shownItemsNamed(view.window().contentItem(), name)) {
         if (entry->property("text").toString() == text)
             return entry;
     }
@@ -192,21 +178,21 @@ private Q_SLOTS:
         QCOMPARE(qint64(grid->slots().size()), 133);
         QQuickItem *content = view.find(u"libraryContent"_s);
         QVERIFY(content);
-        QTRY_VERIFY(!itemsNamed(content, u"loadedSlot"_s).isEmpty());
+        QTRY_VERIFY(!shownItemsNamed(content, u"loadedSlot"_s).isEmpty());
         QCOMPARE(view.find(u"libraryTitle"_s)->property("text").toString(), u"Movies"_s);
         view.screenshot(u"phonelibrary"_s, u"posters"_s);
 
         // Only the cells near the screen exist, and only the first page was read.
-        const qsizetype alive = itemsNamed(content, u"loadedSlot"_s).size();
+        const qsizetype alive = shownItemsNamed(content, u"loadedSlot"_s).size();
         QVERIFY2(alive < 60, qPrintable(QString::number(alive)));
         QCOMPARE(m_fixture->pageStarts(catalogid::moviesLibrary), QList<qint64>{0});
 
         // The end of the list: its cells are placeholders until their page arrives.
         m_fixture->delayLists(std::chrono::milliseconds(1500));
         scrollToEnd(content);
-        QTRY_VERIFY(!itemsNamed(content, u"placeholderSlot"_s).isEmpty());
+        QTRY_VERIFY(!shownItemsNamed(content, u"placeholderSlot"_s).isEmpty());
         view.screenshot(u"phonelibrary"_s, u"placeholders"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(itemsNamed(content, u"placeholderSlot"_s).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownItemsNamed(content, u"placeholderSlot"_s).isEmpty(), 10000);
         QVERIFY(grid->item(132).has_value());
         // The pages of the cells that came on screen, each once.
         const QList<qint64> starts = m_fixture->pageStarts(catalogid::moviesLibrary);
@@ -307,7 +293,7 @@ private Q_SLOTS:
         view.screenshot(u"phonelibrary"_s, u"folder-list-wide"_s);
 
         QQuickItem *arrival = rowNamed(view, u"Arrival"_s);
-        QQuickItem *play = itemsNamed(arrival, u"rowPlay"_s).value(0);
+        QQuickItem *play = shownItemNamed(arrival, u"rowPlay"_s);
         QVERIFY(play);
         view.click(play);
         QTRY_COMPARE(m_fixture->played, QStringList{catalogid::arrival});
@@ -333,7 +319,7 @@ private Q_SLOTS:
         QQuickItem *show = nullptr;
         QTRY_VERIFY((show = rowNamed(view, u"Night Watch"_s)));
         // A show plays from its own page, not from the row.
-        QVERIFY(itemsNamed(show, u"rowPlay"_s).isEmpty());
+        QVERIFY(shownItemsNamed(show, u"rowPlay"_s).isEmpty());
         view.screenshot(u"phonelibrary"_s, u"folder-list-narrow"_s);
         view.click(show);
         QCOMPARE(path().size(), 1);
@@ -391,7 +377,7 @@ private Q_SLOTS:
 
         m_fixture->server.clearOverrides(items);
         QQuickItem *retry = nullptr;
-        for (QQuickItem *button : itemsNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s))
+        for (QQuickItem *button : shownItemsNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s))
             retry = button;
         QVERIFY(retry);
         view.click(retry);

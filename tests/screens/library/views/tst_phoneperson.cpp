@@ -5,6 +5,7 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/library/PersonModel.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
@@ -42,35 +43,9 @@ MeasuredLayout {
 }
 )";
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
-/// The first item with that objectName, visible or not, through the item tree (a view's header and delegates have
-/// no object parent).
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *titleNamed(ViewHarness &view, const QString &name)
 {
-    for (QQuickItem *cell : itemsNamed(view.window().contentItem(), u"personTitle"_s)) {
+    for (QQuickItem *cell : shownItemsNamed(view.window().contentItem(), u"personTitle"_s)) {
         if (cell->property("item").value<Item>().name == name)
             return cell;
     }
@@ -105,8 +80,8 @@ private:
 
     static QQuickItem *retryButton(ViewHarness &view, const QString &panel, const QString &button)
     {
-        QQuickItem *holder = findItem(view.window().contentItem(), panel);
-        return holder ? itemsNamed(holder, button).value(0) : nullptr;
+        QQuickItem *holder = itemNamed(view.window().contentItem(), panel);
+        return holder ? shownItemNamed(holder, button) : nullptr;
     }
 
 private Q_SLOTS:
@@ -129,9 +104,9 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(model->state(), PersonModel::State::loaded);
         QTRY_VERIFY(titleNamed(view, u"Arrival"_s));
-        QVERIFY2(findItem(view.window().contentItem(), u"personName"_s), qPrintable(view.warnings().join(u'\n')));
-        QCOMPARE(findItem(view.window().contentItem(), u"personName"_s)->property("text").toString(), u"Amy Adams"_s);
-        QVERIFY(!findItem(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
+        QVERIFY2(itemNamed(view.window().contentItem(), u"personName"_s), qPrintable(view.warnings().join(u'\n')));
+        QCOMPARE(itemNamed(view.window().contentItem(), u"personName"_s)->property("text").toString(), u"Amy Adams"_s);
+        QVERIFY(!itemNamed(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
         // The name is the window's title.
         QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phonePerson"_s))->title(), u"Amy Adams"_s);
         // Without a picture tag the headshot shows initials and asks for no picture.
@@ -150,10 +125,10 @@ private Q_SLOTS:
         ViewHarness view(QSize(1000, 760));
         QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
         QQuickItem *grid = nullptr;
-        QTRY_VERIFY((grid = findItem(view.window().contentItem(), u"personPlaceholders"_s)));
+        QTRY_VERIFY((grid = itemNamed(view.window().contentItem(), u"personPlaceholders"_s)));
         const int columns = grid->property("columns").toInt();
         QVERIFY(columns >= 4);
-        QTRY_COMPARE(itemsNamed(grid, u"personPlaceholder"_s).size(), 2 * columns);
+        QTRY_COMPARE(shownItemsNamed(grid, u"personPlaceholder"_s).size(), 2 * columns);
         view.screenshot(u"phoneperson"_s, u"loading"_s);
         QTRY_VERIFY_WITH_TIMEOUT(titleNamed(view, u"Arrival"_s), 10000);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -181,7 +156,7 @@ private Q_SLOTS:
         m_fixture->server.clearOverrides(items);
         view.click(retry);
         QTRY_VERIFY(!model->incomplete());
-        QTRY_VERIFY(!findItem(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
+        QTRY_VERIFY(!itemNamed(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

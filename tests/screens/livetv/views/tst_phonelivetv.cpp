@@ -10,6 +10,7 @@
 #include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -69,17 +70,6 @@ Task<HomeSettings> homeSettings()
 Task<std::optional<QByteArray>> noPicture(QUrl)
 {
     co_return std::nullopt;
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            found.append(child);
-        found.append(itemsNamed(child, objectName));
-    }
-    return found;
 }
 
 /// The shown texts of the section titles, top to bottom.
@@ -311,7 +301,7 @@ private Q_SLOTS:
         if (state == u"unreachable") {
             // The retry reads again; the channels come once the server answers.
             m_server->clearOverrides(u"/LiveTv/Channels"_s);
-            view.click(itemsNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s).value(0));
+            view.click(itemNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s));
             QTRY_VERIFY(live().channels().size() == 2);
             QTRY_VERIFY(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value());
         }
@@ -347,7 +337,7 @@ private Q_SLOTS:
 
         // Its retry reads again; the row goes once the server answers.
         m_server->clearOverrides(u"/LiveTv/Channels"_s);
-        view.click(itemsNamed(row, u"retryButton"_s).value(0));
+        view.click(itemNamed(row, u"retryButton"_s));
         QTRY_VERIFY(!row->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -482,13 +472,13 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Return);
         QTRY_COMPARE(live().channelSort(), ChannelSort::name);
         QCOMPARE(control->property("value").toString(), u"Name"_s);
-        QVERIFY(itemsNamed(control, u"sortIcon"_s).value(0)->property("active").toBool());
+        QVERIFY(itemNamed(control, u"sortIcon"_s)->property("active").toBool());
 
         // A sort set elsewhere reaches the control too.
         live().startChooseSort(0);
         QTRY_COMPARE(live().channelSort(), ChannelSort::guideFirst);
         QCOMPARE(control->property("value").toString(), u"Guide First"_s);
-        QVERIFY(!itemsNamed(control, u"sortIcon"_s).value(0)->property("active").toBool());
+        QVERIFY(!itemNamed(control, u"sortIcon"_s)->property("active").toBool());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -4,8 +4,8 @@
 #include "core/async/SystemClock.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/livetv/LiveTVModel.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/livetv/LiveTVModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/TestClient.h"
@@ -74,17 +74,6 @@ Task<std::optional<QByteArray>> logoPicture(QUrl url)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     co_return bytes;
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            found.append(child);
-        found.append(itemsNamed(child, objectName));
-    }
-    return found;
 }
 
 /// Scrolls Home until the card is in view.

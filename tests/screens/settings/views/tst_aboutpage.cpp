@@ -2,6 +2,7 @@
 // address and last, activated from the keyboard, and paragraphs that stay whole in a narrow window.
 
 #include "screens/settings/AboutDocument.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -52,18 +53,6 @@ QStringList shownBlocks(const ViewHarness &view)
     for (const QQuickItem *block : blocks)
         texts.append((block->property("heading").toBool() ? u"# "_s : QString()) + block->property("text").toString());
     return texts;
-}
-
-/// Every item below `item` in the visual tree with this object name.
-QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        found += itemsNamed(child, name);
-    }
-    return found;
 }
 
 QStringList documentTexts(AboutDocument document)

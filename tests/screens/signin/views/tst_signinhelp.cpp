@@ -3,6 +3,7 @@
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 
 #include "ui/theme/ZaveloTheme.h"
@@ -20,23 +21,6 @@ using zavelo::ui::ZaveloTheme;
 
 namespace
 {
-
-/// Every item below `item` in the scene with this objectName, the popups' items in the window's overlay included.
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        collect(child, name, found);
-    }
-}
-
-QList<QQuickItem *> itemsNamed(SignInScreenFixture &fixture, const char *name)
-{
-    QList<QQuickItem *> found;
-    collect(fixture.view().window().contentItem(), QLatin1String(name), found);
-    return found;
-}
 
 /// The help popup (a popup, not an item of the scene).
 QObject *helpDialog(SignInScreenFixture &fixture)
@@ -63,7 +47,7 @@ bool scrolledTo(SignInScreenFixture &fixture, const QString &title)
     const double bottom = top + scroller->height();
     const double contentY = scroller->property("contentY").toDouble();
     const double furthest = scroller->property("contentHeight").toDouble() - scroller->height();
-    for (QQuickItem *item : itemsNamed(fixture, "helpSectionTitle")) {
+    for (QQuickItem *item : itemsNamed(fixture.view().window().contentItem(), QStringLiteral("helpSectionTitle"))) {
         if (item->property("text").toString() != title)
             continue;
         const double y = item->mapToScene(QPointF()).y();
@@ -144,7 +128,9 @@ private Q_SLOTS:
         } else if (how == 1) {
             QTest::mouseClick(&fixture.view().window(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         } else {
-            QVERIFY(itemsNamed(fixture, "helpDoneButton").first()->hasActiveFocus());
+            QVERIFY(itemsNamed(fixture.view().window().contentItem(), QStringLiteral("helpDoneButton"))
+                        .first()
+                        ->hasActiveFocus());
             fixture.view().keyClick(Qt::Key_Return);
         }
         QTRY_VERIFY(!fixture.model().help().has_value());
@@ -159,7 +145,7 @@ private Q_SLOTS:
         QSignalSpy requested(&fixture.controller(), &SignInScreenController::linkRequested);
         fixture.view().click(fixture.find("newToJellyfinLink"));
         QTRY_VERIFY(helpOpen(fixture));
-        const auto links = itemsNamed(fixture, "helpLink");
+        const auto links = itemsNamed(fixture.view().window().contentItem(), QStringLiteral("helpLink"));
         QVERIFY(!links.isEmpty());
         fixture.view().click(links.first());
         QCOMPARE(requested.size(), 1);

@@ -6,17 +6,18 @@
 // downloaded, and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
-#include "shell/TitleRowSlot.h"
-#include "screens/browse/BrowseCovers.h"
 #include "downloads/Downloader.h"
+#include "screens/browse/BrowseCovers.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/home/HomeModel.h"
-#include "screens/library/LibraryGridModel.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/library/LibraryGridModel.h"
+#include "shell/TitleRowSlot.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/fakeserver/FakeCatalog.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -100,33 +101,9 @@ private:
         return find(QString::fromLatin1(name));
     }
 
-    /// Every item of that name in the window (or under `top`), in view-tree order.
-    QList<QQuickItem *> itemsNamed(const QString &name, QQuickItem *top = nullptr)
-    {
-        QList<QQuickItem *> found;
-        QList<QQuickItem *> pending{top ? top : m_view->window().contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            if (item->objectName() == name)
-                found.append(item);
-            pending.append(item->childItems());
-        }
-        return found;
-    }
-
-    /// The item of that name that is on screen now; the alerts and the sheet keep their items while closed.
-    QQuickItem *shownItem(const QString &name)
-    {
-        for (auto *item : itemsNamed(name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
-
     bool shown(const char *name)
     {
-        return shownItem(QString::fromLatin1(name)) != nullptr;
+        return m_view->findShown(QString::fromLatin1(name)) != nullptr;
     }
 
     /// Waits until the popup that holds `item` has ended its entrance and its layouts have placed their items,
@@ -158,8 +135,8 @@ private:
     /// The visible entry of an open menu with that name and text.
     QQuickItem *menuEntry(const QString &name, const QString &text)
     {
-        for (auto *item : itemsNamed(name)) {
-            if (item->isVisible() && item->property("text").toString() == text)
+        for (auto *item : shownItemsNamed(m_view->window().contentItem(), name)) {
+            if (item->property("text").toString() == text)
                 return item;
         }
         return nullptr;
@@ -177,7 +154,7 @@ private:
     /// The stack view of the place shown now.
     QQuickItem *shownStack()
     {
-        return shownItem(QStringLiteral("routeStackView"));
+        return m_view->findShown(QStringLiteral("routeStackView"));
     }
 
     /// The page on top of the place shown now.
@@ -189,7 +166,7 @@ private:
     /// Whether the top page made its page of that kind.
     bool pageLoaded(const char *loader)
     {
-        const auto loaders = itemsNamed(QString::fromLatin1(loader), topPage());
+        const auto loaders = itemsNamed(topPage(), QString::fromLatin1(loader));
         return !loaders.isEmpty() && loaders.first()->property("item").value<QQuickItem *>();
     }
 
@@ -197,7 +174,7 @@ private:
     int sheetDepth()
     {
         if (!m_sheet)
-            m_sheet = shownItem(QStringLiteral("accountNavigation"));
+            m_sheet = m_view->findShown(QStringLiteral("accountNavigation"));
         return m_sheet ? m_sheet->property("depth").toInt() : 0;
     }
 
@@ -259,14 +236,14 @@ private Q_SLOTS:
         QVERIFY(shown("sidebarLockup"));
         QVERIFY(shown("sidebarAccountRow"));
         QCOMPARE(find("sidebarAccountName")->property("text").toString(), model().userName());
-        QVERIFY(shownItem(QStringLiteral("homePage"))->property("item").value<QObject *>());
+        QVERIFY(m_view->findShown(QStringLiteral("homePage"))->property("item").value<QObject *>());
         QVERIFY(find("sidebarRow.Home")->property("selected").toBool());
         screenshot(QStringLiteral("sidebar-") + QString::fromLatin1(QTest::currentDataTag()));
 
         // The account sheet over the window at this width.
-        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountContent"));
-        QVERIFY(settled(shownItem(QStringLiteral("accountContent"))));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("accountContent"))));
         screenshot(QStringLiteral("account-sheet-") + QString::fromLatin1(QTest::currentDataTag()));
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!browse()->accountShown());
@@ -328,7 +305,7 @@ private Q_SLOTS:
         QFETCH(bool, byKeyboard);
         QVERIFY(startSignedIn());
         m_view->click(find(QStringLiteral("sidebarRow.Movies")));
-        QTRY_VERIFY(shownItem(QStringLiteral("loadedSlot")));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
         QQuickItem *control = nullptr;
         QTRY_VERIFY((control = find("dev.brellum.zavelo.trailing.libraryControls.button")) && control->isVisible());
         // The page's heading leaves its own copy of the control out while the title row holds it.
@@ -369,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(!shown("dev.brellum.zavelo.trailing.account.button"));
         m_entry->sidebarHidden().setHidden(true);
         QQuickItem *account = nullptr;
-        QTRY_VERIFY((account = shownItem(QStringLiteral("dev.brellum.zavelo.trailing.account.button"))));
+        QTRY_VERIFY((account = m_view->findShown(QStringLiteral("dev.brellum.zavelo.trailing.account.button"))));
         // The round avatar: the account has no picture on this server, so its initial stands in.
         auto *initial = account->findChild<QQuickItem *>(QStringLiteral("initial"));
         QVERIFY(initial && initial->isVisible());
@@ -425,12 +402,12 @@ private Q_SLOTS:
         const Library movies{catalogid::moviesLibrary, QStringLiteral("Movies"), LibraryKind::movies()};
         const auto place = TitleRow::Stack::tab(Destination::libraryWith(movies.id));
         m_view->click(find(QStringLiteral("sidebarRow.Movies")));
-        QTRY_VERIFY(shownItem(QStringLiteral("loadedSlot")));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
         QCOMPARE(model().titleRow().title(place), QStringLiteral("Movies"));
         screenshot(QStringLiteral("library"));
 
         // A poster opens its title on the place's own stack.
-        m_view->click(shownItem(QStringLiteral("loadedSlot")));
+        m_view->click(m_view->findShown(QStringLiteral("loadedSlot")));
         QTRY_COMPARE(shownStack()->property("depth").toInt(), 2);
         QCOMPARE(browse()->navigator().currentPath().size(), 1);
         QCOMPARE(browse()->navigator().currentPath().first().kind, Route::Kind::detail);
@@ -440,11 +417,11 @@ private Q_SLOTS:
         browse()->navigator().push(Route::collection(catalogid::villeneuveCollection));
         QTRY_COMPARE(shownStack()->property("depth").toInt(), 3);
         screenshot(QStringLiteral("collection"));
-        QTRY_COMPARE(itemsNamed(QStringLiteral("loadedSlot"), topPage()).size(), 2);
+        QTRY_COMPARE(itemsNamed(topPage(), QStringLiteral("loadedSlot")).size(), 2);
 
         browse()->navigator().push(Route::person(catalogid::villeneuve, QStringLiteral("Denis Villeneuve")));
         QTRY_VERIFY(pageLoaded("personPage"));
-        QTRY_VERIFY(shownItem(QStringLiteral("personTitles")));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("personTitles")));
         // With no controls of its own, the page keeps the back button at the start of the row, past the sidebar.
         auto *back = find("dev.brellum.zavelo.back.button");
         QVERIFY(back && back->isVisible());
@@ -458,7 +435,7 @@ private Q_SLOTS:
         browse()->goBack();
         QTRY_COMPARE(shownStack()->property("depth").toInt(), 1);
         QTRY_COMPARE(model().titleRow().title(place), QStringLiteral("Movies"));
-        QVERIFY(shownItem(QStringLiteral("loadedSlot")));
+        QVERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
         verifyNoWarnings();
     }
 
@@ -480,16 +457,16 @@ private Q_SLOTS:
     void doneAndEscapeCloseTheAccountSheetAndEmptyItsPath()
     {
         QVERIFY(startSignedIn(wide, true));
-        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountNavigation"));
         QVERIFY(browse()->accountShown());
         QTRY_VERIFY(shown("accountContent"));
-        QVERIFY(settled(shownItem(QStringLiteral("accountContent"))));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("accountContent"))));
         QCOMPARE(sheetDepth(), 1);
         screenshot(QStringLiteral("account-sheet"));
 
         // "Settings" pushes the settings page.
-        m_view->click(shownItem(QStringLiteral("accountSettings")));
+        m_view->click(m_view->findShown(QStringLiteral("accountSettings")));
         QTRY_COMPARE(sheetDepth(), 2);
         QCOMPARE(browse()->accountDepth(), 1);
         QTRY_VERIFY(shown("settingsScroll"));
@@ -497,12 +474,12 @@ private Q_SLOTS:
         screenshot(QStringLiteral("account-settings"));
 
         // A row of the settings page opens its choice page on the sheet, and choosing goes back.
-        QVERIFY(settled(shownItem(QStringLiteral("subtitlesRow"))));
-        m_view->click(shownItem(QStringLiteral("subtitlesRow")));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("subtitlesRow"))));
+        m_view->click(m_view->findShown(QStringLiteral("subtitlesRow")));
         QTRY_COMPARE(sheetDepth(), 3);
         QTRY_VERIFY(shown("choiceList"));
         screenshot(QStringLiteral("account-subtitles"));
-        m_view->click(shownItem(QStringLiteral("choice1")));
+        m_view->click(m_view->findShown(QStringLiteral("choice1")));
         QTRY_COMPARE(sheetDepth(), 2);
         QCOMPARE(browse()->accountDepth(), 1);
 
@@ -514,7 +491,7 @@ private Q_SLOTS:
         QTRY_COMPARE(sheetDepth(), 1);
         QVERIFY(browse()->covers().pending().isEmpty());
 
-        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountNavigation"));
         QCOMPARE(sheetDepth(), 1);
 
@@ -524,11 +501,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("settingsScroll"));
         // The panel's "Done" is under the settings page now: the page's own is the one on screen.
         QQuickItem *done = nullptr;
-        for (auto *item : itemsNamed(QStringLiteral("accountDone"))) {
+        for (auto *item : itemsNamed(m_view->window().contentItem(), QStringLiteral("accountDone"))) {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (item->isVisible() && shownItem(QStringLiteral("accountPage.settings"))
-                && shownItem(QStringLiteral("accountPage.settings"))
-                       ->contains(shownItem(QStringLiteral("accountPage.settings"))->mapFromScene(centre)))
+            if (item->isVisible() && m_view->findShown(QStringLiteral("accountPage.settings"))
+                && m_view->findShown(QStringLiteral("accountPage.settings"))
+                       ->contains(m_view->findShown(QStringLiteral("accountPage.settings"))->mapFromScene(centre)))
                 done = item;
         }
         QVERIFY(done);
@@ -558,9 +535,9 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("rootNoticeContent"));
         QTRY_VERIFY(!shown("accountNavigation"));
         QTRY_VERIFY(!shown("sheetNoticeContent"));
-        QVERIFY(settled(shownItem(QStringLiteral("rootNoticeContent"))));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("rootNoticeContent"))));
         m_view->click(
-            itemsNamed(QStringLiteral("noticeTryAgain"), shownItem(QStringLiteral("rootNoticeContent"))).value(0));
+            itemNamed(m_view->findShown(QStringLiteral("rootNoticeContent")), QStringLiteral("noticeTryAgain")));
         QTRY_COMPARE(retries, 1);
         QTRY_VERIFY(!shown("rootNoticeContent"));
         QVERIFY(!browse()->notices().notice());
@@ -584,10 +561,10 @@ private Q_SLOTS:
         show.kind = ItemKind::show;
         QVERIFY(finishes(browse()->actions().startDownload(show)));
         QTRY_VERIFY(shown("unsupportedDownloadDialogContent"));
-        auto *dialog = shownItem(QStringLiteral("unsupportedDownloadDialogContent"));
-        QCOMPARE(itemsNamed(QStringLiteral("alertHeading"), dialog).value(0)->property("text").toString(),
+        auto *dialog = m_view->findShown(QStringLiteral("unsupportedDownloadDialogContent"));
+        QCOMPARE(itemNamed(dialog, QStringLiteral("alertHeading"))->property("text").toString(),
                  QStringLiteral("This Title Can't Be Downloaded"));
-        QCOMPARE(itemsNamed(QStringLiteral("alertMessage"), dialog).value(0)->property("text").toString(),
+        QCOMPARE(itemNamed(dialog, QStringLiteral("alertMessage"))->property("text").toString(),
                  QStringLiteral("This copy can't play on this device, so a download wouldn't play either."));
         screenshot(QStringLiteral("unsupported-download"));
         m_view->keyClick(Qt::Key_Escape);
@@ -602,10 +579,10 @@ private Q_SLOTS:
         // Signing out drops the server client; requests of the window's first refresh still in flight then are
         // not what this test is about.
         QTRY_VERIFY_WITH_TIMEOUT(!browse()->isRefreshing() && !browse()->homeModel()->isReloading(), 10'000);
-        m_view->click(shownItem(QStringLiteral("sidebarAccountRow")));
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
         QTRY_VERIFY(shown("accountSignOut"));
-        QVERIFY(settled(shownItem(QStringLiteral("accountSignOut"))));
-        m_view->click(shownItem(QStringLiteral("accountSignOut")));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("accountSignOut"))));
+        m_view->click(m_view->findShown(QStringLiteral("accountSignOut")));
         QTRY_COMPARE(model().phase(), Phase::signedOut);
         QTRY_VERIFY(!find("sidebar"));
         verifyNoWarnings();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/downloads/DevicePathMonitor.h"
+#include "server/probes/DevicePathMonitor.h"
 
 #include <QNetworkInformation>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "platform/downloads/SystemDevicePathMonitor.h"
+#include "server/probes/SystemDevicePathMonitor.h"
 
 namespace zavelo
 {

@@ -8,8 +8,8 @@
 namespace zavelo
 {
 
-/// The device's network as the download engine needs to know it: whether any path is usable, and over which
-/// kinds of interface.
+/// The device's network: whether any path is usable (what a failed request needs to know), and over which kinds of
+/// interface (what the download engine weighs).
 struct DevicePath {
     bool satisfied = false;
     bool usesWiFi = false;
