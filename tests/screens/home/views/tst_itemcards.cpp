@@ -436,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(badgeOf(watchedBadge).watched);
         QQuickItem *showBadge = view.find(u"showCard"_s)->findChild<QQuickItem *>(u"posterBadge"_s);
         QVERIFY(showBadge->isVisible());
-        QCOMPARE(badgeOf(showBadge), ui::BadgeContent::counting(4));
+        QCOMPARE(badgeOf(showBadge), ui::BadgeRules::count(4));
         QQuickItem *collectionCard = view.find(u"collectionCard"_s);
         QCOMPARE(collectionCard->findChild<QQuickItem *>(u"posterCaption"_s)->property("subtitle"),
                  QVariant(u"1 item"_s));
