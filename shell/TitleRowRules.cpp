@@ -1,6 +1,6 @@
 #include "shell/TitleRowRules.h"
 
-#include "shell/TitleRowChrome.h"
+#include <optional>
 
 namespace zavelo::shell
 {
@@ -19,13 +19,16 @@ std::optional<double> measured(const QVariant &value)
 
 bool TitleRowRules::scrolledUnder(double contentY, double topMargin)
 {
-    return scrolledUnderTitleRow(contentY, topMargin);
+    return contentY + topMargin > 0.5;
 }
 
 QVariant TitleRowRules::homeContentTop(const QVariant &scrollTop, const QVariant &titleHeight)
 {
-    const auto top = HomeTopChrome{measured(scrollTop), measured(titleHeight)}.contentTop();
-    return top ? QVariant(*top) : QVariant();
+    const auto top = measured(scrollTop);
+    const auto height = measured(titleHeight);
+    if (!top || !height || *height <= 0)
+        return {};
+    return *top + *height;
 }
 
 } // namespace zavelo::shell

@@ -18,8 +18,8 @@ class TitleRowRules : public QObject
 public:
     using QObject::QObject;
 
-    /// A scroll view's content is under the row once it has moved more than half a point past the top inset:
-    /// `contentY` and `topMargin` as a Flickable has them.
+    /// A scroll view's content is under the row once more than half a point of it has moved up past the top
+    /// inset: `contentY` and `topMargin` as a Flickable has them.
     Q_INVOKABLE static bool scrolledUnder(double contentY, double topMargin);
     /// The home page's content top from its measured scroll top and title height (each undefined until
     /// measured); undefined until both are known and the title has a height.

@@ -11,20 +11,20 @@ ui::DownloadButtonState itemMenuDownload(const QList<DownloadRecord> &records, c
         return record.item.id == itemID;
     });
     if (held == records.end())
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+        return ui::DownloadRules::settled(ui::DownloadKind::Idle);
     switch (held->state.kind) {
     case DownloadState::Kind::queued:
-        return ui::DownloadButtonState::progress(0);
+        return ui::DownloadRules::progress(0);
     case DownloadState::Kind::downloading:
-        return ui::DownloadButtonState::progress(held->state.progress);
+        return ui::DownloadRules::progress(held->state.progress);
     case DownloadState::Kind::waitingForWiFi:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
+        return ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
     case DownloadState::Kind::downloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
+        return ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
     case DownloadState::Kind::failed:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+        return ui::DownloadRules::settled(ui::DownloadKind::Failed);
     }
-    return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+    return ui::DownloadRules::settled(ui::DownloadKind::Idle);
 }
 
 } // namespace zavelo

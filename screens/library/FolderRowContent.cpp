@@ -48,9 +48,9 @@ FolderRowContent folderRowContent(const Item &item)
     content.progress = playedFraction(item.userData.position, item.runtime);
     // A played show still counting unplayed episodes shows as watched.
     if (item.userData.played)
-        content.badge = ui::BadgeContent::allWatched();
+        content.badge = ui::BadgeRules::watched();
     else if (item.userData.unplayedCount && *item.userData.unplayedCount >= 1)
-        content.badge = ui::BadgeContent::counting(*item.userData.unplayedCount);
+        content.badge = ui::BadgeRules::count(*item.userData.unplayedCount);
     if (!hasRowPicture(item))
         content.placeholderSymbol = ui::ZaveloSymbol::Videos;
     content.resuming = item.userData.position.value_or(Duration{}) > Duration{};

@@ -1,8 +1,8 @@
 // A page's registration in the title-row table across appearing, publishing and leaving, and the measurements of
 // the chrome under the title row.
 
-#include "shell/TitleRowChrome.h"
 #include "shell/TitleRowPage.h"
+#include "shell/TitleRowRules.h"
 #include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
@@ -77,23 +77,26 @@ private Q_SLOTS:
         QFETCH(double, offset);
         QFETCH(double, inset);
         QFETCH(bool, under);
-        QCOMPARE(scrolledUnderTitleRow(offset, inset), under);
+        QCOMPARE(shell::TitleRowRules::scrolledUnder(offset, inset), under);
     }
 
     void homeContentTopNeedsBothMeasurements_data()
     {
-        QTest::addColumn<HomeTopChrome>("chrome");
-        QTest::addColumn<std::optional<double>>("top");
-        QTest::newRow("title of no height") << HomeTopChrome{10.0, 0.0} << std::optional<double>();
-        QTest::newRow("both measured") << HomeTopChrome{10.0, 30.0} << std::optional(40.0);
-        QTest::newRow("scroll top missing") << HomeTopChrome{std::nullopt, 30.0} << std::optional<double>();
-        QTest::newRow("title missing") << HomeTopChrome{10.0, std::nullopt} << std::optional<double>();
+        // Each measurement is undefined until the page has taken it.
+        QTest::addColumn<QVariant>("scrollTop");
+        QTest::addColumn<QVariant>("titleHeight");
+        QTest::addColumn<QVariant>("top");
+        QTest::newRow("title of no height") << QVariant(10.0) << QVariant(0.0) << QVariant();
+        QTest::newRow("both measured") << QVariant(10.0) << QVariant(30.0) << QVariant(40.0);
+        QTest::newRow("scroll top missing") << QVariant() << QVariant(30.0) << QVariant();
+        QTest::newRow("title missing") << QVariant(10.0) << QVariant() << QVariant();
     }
     void homeContentTopNeedsBothMeasurements()
     {
-        QFETCH(HomeTopChrome, chrome);
-        QFETCH(std::optional<double>, top);
-        QCOMPARE(chrome.contentTop(), top);
+        QFETCH(QVariant, scrollTop);
+        QFETCH(QVariant, titleHeight);
+        QFETCH(QVariant, top);
+        QCOMPARE(shell::TitleRowRules::homeContentTop(scrollTop, titleHeight), top);
     }
 };
 

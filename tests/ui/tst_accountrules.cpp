@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(QString, detail);
         QFETCH(bool, accessible);
         QFETCH(QString, shown);
-        QCOMPARE(accountServerDetail(detail, accessible), shown);
+        QCOMPARE(AccountRules::serverDetail(detail, accessible), shown);
     }
 
     void metrics_data()
@@ -49,13 +49,11 @@ private Q_SLOTS:
         QTest::addColumn<double>("pictureScale");
         // Headline: 17 at the default size, 23 at xxxLarge, 28 at the first accessibility size, 53 at the last.
         QTest::newRow("default size") << TextSize::Large << false << 1.0 << 1.0;
-        QTest::newRow("smaller text shrinks the pictures")
-            << TextSize::XSmall << false << 14 / 17.0 << 14 / 17.0;
+        QTest::newRow("smaller text shrinks the pictures") << TextSize::XSmall << false << 14 / 17.0 << 14 / 17.0;
         QTest::newRow("largest ordinary size") << TextSize::XxxLarge << false << 23 / 17.0 << 23 / 17.0;
         QTest::newRow("first accessibility size stops the pictures")
             << TextSize::Accessibility1 << true << 28 / 17.0 << 1.5;
-        QTest::newRow("largest size lets only the button grow")
-            << TextSize::Accessibility5 << true << 53 / 17.0 << 1.5;
+        QTest::newRow("largest size lets only the button grow") << TextSize::Accessibility5 << true << 53 / 17.0 << 1.5;
     }
 
     void metrics()
@@ -65,7 +63,7 @@ private Q_SLOTS:
         QFETCH(double, typeScale);
         QFETCH(double, pictureScale);
         const ZaveloTheme phone = ZaveloTheme::phone();
-        const AccountMetrics metrics = accountMetrics(phone, textSize);
+        const AccountMetrics metrics = AccountRules::metrics(phone, textSize);
         QCOMPARE(metrics.accessible, accessible);
         QCOMPARE(metrics.typeScale, typeScale);
         QCOMPARE(metrics.pictureScale, pictureScale);
@@ -77,9 +75,9 @@ private Q_SLOTS:
 
     void rowName()
     {
-        QCOMPARE(accountRowName({u"Ada"_s, u"Signed in"_s}), u"Ada, Signed in"_s);
-        QCOMPARE(accountRowName({u"Home"_s, QString()}), u"Home"_s);
-        QCOMPARE(accountRowName({QString(), QString()}), QString());
+        QCOMPARE(AccountRules::rowName({u"Ada"_s, u"Signed in"_s}), u"Ada, Signed in"_s);
+        QCOMPARE(AccountRules::rowName({u"Home"_s, QString()}), u"Home"_s);
+        QCOMPARE(AccountRules::rowName({QString(), QString()}), QString());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/TestMain.h"
+#include "ui/theme/ThemeFonts.h"
 #include "ui/views/rules/ArtworkRules.h"
 
 #include <QTest>
@@ -74,30 +75,22 @@ private Q_SLOTS:
         QFETCH(bool, homeShelf);
         QFETCH(double, expected);
         const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
-        const auto given = explicitWidth == none ? std::nullopt : std::optional<double>(explicitWidth);
-        const std::optional<double> imposed = artworkWidth(ArtworkShape(shape),
-                                                           fillsWidth,
-                                                           given,
-                                                           theme,
-                                                           layout(ZaveloLayout::WidthClass(widthClass), homeShelf));
-        QCOMPARE(imposed.value_or(none), expected);
-
         // QML passes absent values as undefined and gets undefined back.
-        const QVariant fromQml = ArtworkRules().width(ArtworkShape(shape),
-                                                      fillsWidth,
-                                                      given ? QVariant(*given) : QVariant(),
-                                                      theme,
-                                                      layout(ZaveloLayout::WidthClass(widthClass), homeShelf));
-        QCOMPARE(fromQml.isValid() ? fromQml.toDouble() : none, expected);
+        const QVariant imposed = ArtworkRules::width(ArtworkShape(shape),
+                                                     fillsWidth,
+                                                     explicitWidth == none ? QVariant() : QVariant(explicitWidth),
+                                                     theme,
+                                                     layout(ZaveloLayout::WidthClass(widthClass), homeShelf));
+        QCOMPARE(imposed.isValid() ? imposed.toDouble() : none, expected);
     }
 
     void widthThatIsNotANumberCountsAsAbsent()
     {
-        const QVariant imposed = ArtworkRules().width(ArtworkShape::Poster,
-                                                      false,
-                                                      QVariant(std::numeric_limits<double>::quiet_NaN()),
-                                                      ZaveloTheme::phone(),
-                                                      ZaveloLayout());
+        const QVariant imposed = ArtworkRules::width(ArtworkShape::Poster,
+                                                     false,
+                                                     QVariant(std::numeric_limits<double>::quiet_NaN()),
+                                                     ZaveloTheme::phone(),
+                                                     ZaveloLayout());
         QCOMPARE(imposed.toDouble(), 110.0);
     }
 
@@ -118,7 +111,7 @@ private Q_SLOTS:
         QFETCH(int, shape);
         QFETCH(double, width);
         QFETCH(double, height);
-        QCOMPARE(width / artworkAspectRatio(ArtworkShape(shape)), height);
+        QCOMPARE(width / ArtworkRules::aspectRatio(ArtworkShape(shape)), height);
     }
 
     void content_data()
@@ -148,22 +141,24 @@ private Q_SLOTS:
         QFETCH(bool, title);
         QFETCH(int, shape);
         QFETCH(int, content);
-        QCOMPARE(int(artworkContent(picture, fits, symbol, title, ArtworkShape(shape))), content);
+        QCOMPARE(int(ArtworkRules::content(picture, fits, symbol, title, ArtworkShape(shape))), content);
     }
 
     void placeholderStyling()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(artworkGlyphFont(ArtworkShape::RowThumbnail, phone), phone.rowThumbnailGlyph);
-        QCOMPARE(artworkGlyphFont(ArtworkShape::Landscape, phone), phone.display);
+        // The television's row thumbnail glyph is smaller than its display font; the phone's are alike.
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        QCOMPARE(ArtworkRules::glyphFont(ArtworkShape::RowThumbnail, tv, TextSize::Large),
+                 resolveFont(tv.rowThumbnailGlyph, TextSize::Large));
+        QCOMPARE(ArtworkRules::glyphFont(ArtworkShape::Landscape, tv, TextSize::Large),
+                 resolveFont(tv.display, TextSize::Large));
 
-        QCOMPARE(artworkTitleMinimumScale(std::nullopt, phone), 1.0);
-        QCOMPARE(artworkTitleMinimumScale(2, phone), phone.seasonTitleMinScale);
-        QCOMPARE(ArtworkRules().titleMinimumScale(QVariant(), phone), 1.0);
-        QCOMPARE(ArtworkRules().titleMinimumScale(QVariant(1), phone), phone.seasonTitleMinScale);
+        QCOMPARE(ArtworkRules::titleMinimumScale(QVariant(), phone), 1.0);
+        QCOMPARE(ArtworkRules::titleMinimumScale(QVariant(1), phone), phone.seasonTitleMinScale);
 
-        QCOMPARE(tileOpacity(InteractionState::disabledState()), 0.4);
-        QCOMPARE(tileOpacity(InteractionState::pressedState()), 1.0);
+        QCOMPARE(ArtworkRules::opacity(InteractionState::disabledState()), 0.4);
+        QCOMPARE(ArtworkRules::opacity(InteractionState::pressedState()), 1.0);
     }
 };
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, initial);
-        QCOMPARE(nameInitial(name), initial);
+        QCOMPARE(AvatarRules::initial(name), initial);
     }
 
     void headshotInitials_data()
@@ -53,22 +53,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, initials);
-        QCOMPARE(zavelo::ui::headshotInitials(name), initials);
+        QCOMPARE(AvatarRules::initials(name), initials);
     }
 
     void face()
     {
-        QCOMPARE(avatarFace(true, QString()), AvatarFace::Picture);
-        QCOMPARE(avatarFace(false, u"ada"_s), AvatarFace::Initial);
-        QCOMPARE(avatarFace(false, u" "_s), AvatarFace::Initial);
-        QCOMPARE(avatarFace(false, QString()), AvatarFace::Symbol);
+        QCOMPARE(AvatarRules::face(true, QString()), AvatarFace::Picture);
+        QCOMPARE(AvatarRules::face(false, u"ada"_s), AvatarFace::Initial);
+        QCOMPARE(AvatarRules::face(false, u" "_s), AvatarFace::Initial);
+        QCOMPARE(AvatarRules::face(false, QString()), AvatarFace::Symbol);
     }
 
     void headshotFont()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(headshotFontRole(phone.personHeadshotSize, phone), FontRole::Display);
-        QCOMPARE(headshotFontRole(phone.headshotSize, phone), FontRole::Title);
+        QCOMPARE(AvatarRules::headshotFont(phone.personHeadshotSize, phone), FontRole::Display);
+        QCOMPARE(AvatarRules::headshotFont(phone.headshotSize, phone), FontRole::Title);
     }
 };
 

@@ -32,26 +32,26 @@ private Q_SLOTS:
         QFETCH(bool, busy);
         QFETCH(QString, hint);
         QFETCH(QString, description);
-        QCOMPARE(zaveloButtonDescription(busy, hint), description);
+        QCOMPARE(ZaveloButtonRules::description(busy, hint), description);
     }
 
     void nextEpisodeHintOnlyInThePhoneLook_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::addColumn<std::optional<QString>>("hint");
+        QTest::addColumn<QVariant>("hint");
         QTest::addColumn<QString>("shown");
-        const auto plays = std::optional(QStringLiteral("Plays the next episode"));
-        QTest::newRow("phone look with a hint") << false << plays << *plays;
-        QTest::newRow("phone look without one") << false << std::optional<QString>() << QString();
-        QTest::newRow("television look has none") << true << plays << QString();
+        const QString plays = QStringLiteral("Plays the next episode");
+        QTest::newRow("phone look with a hint") << false << QVariant(plays) << plays;
+        QTest::newRow("phone look without one") << false << QVariant() << QString();
+        QTest::newRow("television look has none") << true << QVariant(plays) << QString();
     }
 
     void nextEpisodeHintOnlyInThePhoneLook()
     {
         QFETCH(bool, tv);
-        QFETCH(std::optional<QString>, hint);
+        QFETCH(QVariant, hint);
         QFETCH(QString, shown);
-        QCOMPARE(nextEpisodePrimaryHint(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), hint), shown);
+        QCOMPARE(NextEpisodeRules::primaryHint(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), hint), shown);
     }
 };
 

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QVariant, outline);
         const ZaveloTheme theme = preset(tv);
         const ControlChrome plain = theme.controlChrome(emphasis, holdsAccent, state(flags));
-        const ControlChrome chrome = buttonChrome(theme, emphasis, holdsAccent, destructive, state(flags));
+        const ControlChrome chrome = ButtonStyle::chrome(theme, emphasis, holdsAccent, destructive, state(flags));
         QCOMPARE(chrome.foreground, foreground);
         QCOMPARE(chrome.outlineValue(), outline);
         // Only colours of the text and the edge change: the fill, the edge's width and the scale stay.
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QFETCH(bool, selected);
         QFETCH(bool, enabled);
         QFETCH(QString, drawn);
-        QCOMPARE(buttonLabelState(state(control), selected, enabled), state(drawn));
+        QCOMPARE(ButtonStyle::labelState(state(control), selected, enabled), state(drawn));
     }
 
     void labelContent_data()
@@ -150,8 +150,12 @@ private Q_SLOTS:
         QFETCH(bool, titleShowsWhileBusy);
         QFETCH(ButtonLabelContent, content);
         QFETCH(bool, covered);
-        QCOMPARE(buttonLabelContent(iconOnly, hasSymbol, busy, titleShowsWhileBusy), content);
-        QCOMPARE(buttonContentCovered(content, busy), covered);
+        QCOMPARE(ButtonStyle::content(iconOnly,
+                                      hasSymbol ? QVariant::fromValue(ZaveloSymbol::Play) : QVariant(),
+                                      busy,
+                                      titleShowsWhileBusy),
+                 content);
+        QCOMPARE(ButtonStyle::contentCovered(content, busy), covered);
     }
 
     void iconOnlySquare_data()
@@ -161,8 +165,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("side");
         // Headline size plus the top inset twice.
         QTest::newRow("phone at the default size") << false << TextSize::Large << 17.0 + 2 * 16;
-        QTest::newRow("television's headline does not scale")
-            << true << TextSize::Accessibility2 << 31.0 + 2 * 16;
+        QTest::newRow("television's headline does not scale") << true << TextSize::Accessibility2 << 31.0 + 2 * 16;
     }
 
     void iconOnlySquare()
@@ -170,13 +173,14 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(TextSize, textSize);
         QFETCH(double, side);
-        QCOMPARE(iconOnlySide(preset(tv), textSize), side);
+        QCOMPARE(ButtonStyle::iconOnlySide(preset(tv), textSize), side);
     }
 
     void iconOnlySquareGrowsWithText()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QVERIFY(iconOnlySide(phone, TextSize::Accessibility1) > iconOnlySide(phone, TextSize::Large));
+        QVERIFY(ButtonStyle::iconOnlySide(phone, TextSize::Accessibility1)
+                > ButtonStyle::iconOnlySide(phone, TextSize::Large));
     }
 
     void glyphMetrics_data()
@@ -191,32 +195,32 @@ private Q_SLOTS:
     {
         QFETCH(TextSize, textSize);
         const ZaveloTheme phone = ZaveloTheme::phone();
-        const double factor = textStyleSize(ZaveloTextStyle::title2, textSize)
-            / textStyleSize(ZaveloTextStyle::title2, TextSize::Large);
-        const ActionGlyphMetrics metrics = ActionGlyphMetrics::make(1.0, textSize);
+        const double factor =
+            textStyleSize(ZaveloTextStyle::title2, textSize) / textStyleSize(ZaveloTextStyle::title2, TextSize::Large);
+        const ActionGlyphMetrics metrics = ButtonStyle::actionGlyphMetrics(1.0, textSize);
         QCOMPARE(metrics.box(phone), phone.actionGlyphBox * factor);
         QCOMPARE(metrics.columnWidth(phone), phone.actionColumnWidth * factor);
-        QCOMPARE(ActionGlyphMetrics::make(2.0, textSize).box(phone), 2 * phone.actionGlyphBox * factor);
+        QCOMPARE(ButtonStyle::actionGlyphMetrics(2.0, textSize).box(phone), 2 * phone.actionGlyphBox * factor);
     }
 
     void iconButtonRules()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::TvShows), phone.actionShowGlyphScale);
-        QCOMPARE(actionGlyphScale(phone, ZaveloSymbol::Movies), 1.0);
-        QCOMPARE(iconButtonCaptionLines(TextSize::XxxLarge), 2);
-        QCOMPARE(iconButtonCaptionLines(TextSize::Accessibility1), 0);
-        QCOMPARE(iconButtonForeground(phone, {}, true), phone.contentPrimary);
-        QCOMPARE(iconButtonForeground(phone, state(u"f"), false), phone.contentDisabled);
-        QCOMPARE(iconButtonForeground(phone, state(u"d"), true), phone.contentDisabled);
+        QCOMPARE(ButtonStyle::actionGlyphScale(phone, ZaveloSymbol::TvShows), phone.actionShowGlyphScale);
+        QCOMPARE(ButtonStyle::actionGlyphScale(phone, ZaveloSymbol::Movies), 1.0);
+        QCOMPARE(ButtonStyle::iconButtonCaptionLines(TextSize::XxxLarge), 2);
+        QCOMPARE(ButtonStyle::iconButtonCaptionLines(TextSize::Accessibility1), 0);
+        QCOMPARE(ButtonStyle::iconButtonForeground(phone, {}, true), phone.contentPrimary);
+        QCOMPARE(ButtonStyle::iconButtonForeground(phone, state(u"f"), false), phone.contentDisabled);
+        QCOMPARE(ButtonStyle::iconButtonForeground(phone, state(u"d"), true), phone.contentDisabled);
     }
 
     void busyAndPress()
     {
-        QCOMPARE(busyDescription(true), QStringLiteral("In progress"));
-        QVERIFY(busyDescription(false).isEmpty());
-        QCOMPARE(pressedOpacity(state(u"p")), 0.4);
-        QCOMPARE(pressedOpacity(state(u"fs")), 1.0);
+        QCOMPARE(ButtonStyle::busyDescription(true), QStringLiteral("In progress"));
+        QVERIFY(ButtonStyle::busyDescription(false).isEmpty());
+        QCOMPARE(ButtonStyle::pressedOpacity(state(u"p")), 0.4);
+        QCOMPARE(ButtonStyle::pressedOpacity(state(u"fs")), 1.0);
     }
 };
 

@@ -16,9 +16,9 @@ class CardRulesTest : public QObject
 private Q_SLOTS:
     void anEmptyLineStillTakesItsHeight()
     {
-        QCOMPARE(cardLineText(QString()), QString(QChar(0x00A0)));
-        QCOMPARE(cardLineText(QStringLiteral(" ")), QStringLiteral(" "));
-        QCOMPARE(cardLineText(QStringLiteral("Heat")), QStringLiteral("Heat"));
+        QCOMPARE(CardRules::lineText(QString()), QString(QChar(0x00A0)));
+        QCOMPARE(CardRules::lineText(QStringLiteral(" ")), QStringLiteral(" "));
+        QCOMPARE(CardRules::lineText(QStringLiteral("Heat")), QStringLiteral("Heat"));
     }
 
     void captionRole_data()
@@ -43,7 +43,7 @@ private Q_SLOTS:
         QFETCH(bool, fillsWidth);
         QFETCH(FontRole, role);
         const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
-        QCOMPARE(cardCaptionRole(theme, ZaveloLayout(width, 800, std::nullopt, theme), fillsWidth), role);
+        QCOMPARE(CardRules::captionRole(theme, ZaveloLayout(width, 800, std::nullopt, theme), fillsWidth), role);
     }
 
     void personCard_data()
@@ -76,30 +76,29 @@ private Q_SLOTS:
         QFETCH(int, reservedRoleLines);
         QFETCH(int, roleLines);
         const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
-        QCOMPARE(personCardWidth(theme, textSize), width);
-        QCOMPARE(personRoleReservedLines(theme), reservedRoleLines);
-        QCOMPARE(personRoleLines(theme, focused), roleLines);
+        QCOMPARE(CardRules::personWidth(theme, textSize), width);
+        QCOMPARE(CardRules::personRoleReserved(theme), reservedRoleLines);
+        QCOMPARE(CardRules::personRoleShown(theme, focused), roleLines);
     }
 
     void logoHeight_data()
     {
         QTest::addColumn<ZaveloPlatform>("platform");
-        QTest::addColumn<std::optional<double>>("ideal");
+        QTest::addColumn<QVariant>("ideal");
         QTest::addColumn<double>("height");
-        QTest::newRow("no ideal is held to the phone's bound")
-            << ZaveloPlatform::Phone << std::optional<double>() << 72.0;
-        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::TV << std::optional(120.0) << 120.0;
-        QTest::newRow("too tall an ideal") << ZaveloPlatform::TV << std::optional(400.0) << 160.0;
-        QTest::newRow("too short an ideal") << ZaveloPlatform::TV << std::optional(20.0) << 80.0;
+        QTest::newRow("no ideal is held to the phone's bound") << ZaveloPlatform::Phone << QVariant() << 72.0;
+        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::TV << QVariant(120.0) << 120.0;
+        QTest::newRow("too tall an ideal") << ZaveloPlatform::TV << QVariant(400.0) << 160.0;
+        QTest::newRow("too short an ideal") << ZaveloPlatform::TV << QVariant(20.0) << 80.0;
     }
 
     void logoHeight()
     {
         QFETCH(ZaveloPlatform, platform);
-        QFETCH(std::optional<double>, ideal);
+        QFETCH(QVariant, ideal);
         QFETCH(double, height);
         const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
-        QCOMPARE(titleLogoHeight(theme, ideal), height);
+        QCOMPARE(CardRules::logoHeight(theme, ideal), height);
     }
 
     void categoryPictures_data()
@@ -120,7 +119,7 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         QFETCH(CategoryPictures, pictures);
-        QCOMPARE(zavelo::ui::categoryPictures(count), pictures);
+        QCOMPARE(CategoryRules::pictures(count), pictures);
     }
 };
 

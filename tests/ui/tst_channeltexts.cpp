@@ -46,9 +46,9 @@ private Q_SLOTS:
         content.name = QStringLiteral("Arte");
         content.number = number;
         content.programme = programme;
-        QCOMPARE(channelNumberPrefix(content), numberPrefix);
-        QCOMPARE(channelProgrammeLine(content), programmeLine);
-        QCOMPARE(channelRowTitle(content), rowTitle);
+        QCOMPARE(ChannelRules::numberPrefix(content), numberPrefix);
+        QCOMPARE(ChannelRules::programmeLine(content), programmeLine);
+        QCOMPARE(ChannelRules::rowTitle(content), rowTitle);
     }
 
     void qmlRecordKeepsAbsenceApart()

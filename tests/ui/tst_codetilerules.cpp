@@ -36,8 +36,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QStringList, tiles);
         QFETCH(QString, label);
-        QCOMPARE(codeTileCharacters(code), tiles);
-        QCOMPARE(codeTilesLabel(code), label);
+        QCOMPARE(CodeTileRules::characters(code), tiles);
+        QCOMPARE(CodeTileRules::label(code), label);
     }
 
     void rows_data()
@@ -61,40 +61,40 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(double, offered);
         QFETCH(int, upper);
-        QCOMPARE(codeTilesUpperRow(count, 44, 4, offered), upper);
+        QCOMPARE(CodeTileRules::upperRow(count, 44, 4, offered), upper);
     }
 
     void underlineColours()
     {
-        QCOMPARE(codeTileUnderline(0), ColorRole::MarkFirstDot);
-        QCOMPARE(codeTileUnderline(1), ColorRole::MarkSecondDot);
-        QCOMPARE(codeTileUnderline(2), ColorRole::MarkPlay);
-        QCOMPARE(codeTileUnderline(3), ColorRole::MarkSet);
-        QCOMPARE(codeTileUnderline(4), codeTileUnderline(0));
+        QCOMPARE(CodeTileRules::underline(0), ColorRole::MarkFirstDot);
+        QCOMPARE(CodeTileRules::underline(1), ColorRole::MarkSecondDot);
+        QCOMPARE(CodeTileRules::underline(2), ColorRole::MarkPlay);
+        QCOMPARE(CodeTileRules::underline(3), ColorRole::MarkSet);
+        QCOMPARE(CodeTileRules::underline(4), CodeTileRules::underline(0));
     }
 
     void tileSizeGrowsWithTheTextSize()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(codeTileSize(phone, TextSize::Large), QSizeF(44, 60));
+        QCOMPARE(CodeTileRules::tileSize(phone, TextSize::Large), QSizeF(44, 60));
         const double k = textStyleFactor(ZaveloTextStyle::largeTitle, TextSize::Accessibility2);
         QVERIFY(k > 1);
-        QCOMPARE(codeTileSize(phone, TextSize::Accessibility2), QSizeF(44 * k, 60 * k));
+        QCOMPARE(CodeTileRules::tileSize(phone, TextSize::Accessibility2), QSizeF(44 * k, 60 * k));
         // The tv display font is fixed, so its tiles keep their size.
         const ZaveloTheme tv = ZaveloTheme::tv();
-        QCOMPARE(codeTileSize(tv, TextSize::Accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
+        QCOMPARE(CodeTileRules::tileSize(tv, TextSize::Accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
     }
 
     void popInIsStaggeredUnlessMotionIsReduced()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        const PopMotion third = popMotion(phone, false, 2);
+        const PopMotion third = PopMotions::motion(phone, false, 2);
         QCOMPARE(third.startScale, 0.6);
         QCOMPARE(third.delay, 160);
         QVERIFY(third.duration > 300 && third.duration < 1000);
 
         for (int index : {0, 2, 5}) {
-            const PopMotion reduced = popMotion(phone, true, index);
+            const PopMotion reduced = PopMotions::motion(phone, true, index);
             QCOMPARE(reduced.startScale, 1.0);
             QCOMPARE(reduced.delay, 0);
             QCOMPARE(reduced.duration, 200);

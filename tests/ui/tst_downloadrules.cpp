@@ -24,34 +24,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<DownloadButtonState>("state");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("three eighths") << DownloadButtonState::progress(0.375) << QStringLiteral("Downloading 38%");
+        QTest::newRow("three eighths") << DownloadRules::progress(0.375) << QStringLiteral("Downloading 38%");
         QTest::newRow("an eighth rounds its half up")
-            << DownloadButtonState::progress(0.125) << QStringLiteral("Downloading 13%");
-        QTest::newRow("nothing yet") << DownloadButtonState::progress(0) << QStringLiteral("Downloading 0%");
-        QTest::newRow("below nothing") << DownloadButtonState::progress(-0.3) << QStringLiteral("Downloading 0%");
+            << DownloadRules::progress(0.125) << QStringLiteral("Downloading 13%");
+        QTest::newRow("nothing yet") << DownloadRules::progress(0) << QStringLiteral("Downloading 0%");
+        QTest::newRow("below nothing") << DownloadRules::progress(-0.3) << QStringLiteral("Downloading 0%");
         QTest::newRow("a sliver rounds to nothing")
-            << DownloadButtonState::progress(0.004) << QStringLiteral("Downloading 0%");
+            << DownloadRules::progress(0.004) << QStringLiteral("Downloading 0%");
         QTest::newRow("almost whole rounds to whole")
-            << DownloadButtonState::progress(0.996) << QStringLiteral("Downloading 100%");
-        QTest::newRow("whole") << DownloadButtonState::progress(1) << QStringLiteral("Downloading 100%");
-        QTest::newRow("beyond whole") << DownloadButtonState::progress(4.5) << QStringLiteral("Downloading 100%");
-        QTest::newRow("infinite") << DownloadButtonState::progress(std::numeric_limits<double>::infinity())
+            << DownloadRules::progress(0.996) << QStringLiteral("Downloading 100%");
+        QTest::newRow("whole") << DownloadRules::progress(1) << QStringLiteral("Downloading 100%");
+        QTest::newRow("beyond whole") << DownloadRules::progress(4.5) << QStringLiteral("Downloading 100%");
+        QTest::newRow("infinite") << DownloadRules::progress(std::numeric_limits<double>::infinity())
                                   << QStringLiteral("Downloading 100%");
-        QTest::newRow("not a number") << DownloadButtonState::progress(notANumber) << QStringLiteral("Downloading 0%");
-        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::Idle) << QStringLiteral("Download");
+        QTest::newRow("not a number") << DownloadRules::progress(notANumber) << QStringLiteral("Downloading 0%");
+        QTest::newRow("idle") << DownloadRules::settled(DownloadKind::Idle) << QStringLiteral("Download");
         QTest::newRow("waiting takes the caller's words")
-            << DownloadButtonState::settled(DownloadKind::WaitingForWiFi) << waiting;
-        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::Downloaded)
-                                    << QStringLiteral("Downloaded");
+            << DownloadRules::settled(DownloadKind::WaitingForWiFi) << waiting;
+        QTest::newRow("downloaded") << DownloadRules::settled(DownloadKind::Downloaded) << QStringLiteral("Downloaded");
         QTest::newRow("failed offers a retry")
-            << DownloadButtonState::settled(DownloadKind::Failed) << QStringLiteral("Retry Download");
+            << DownloadRules::settled(DownloadKind::Failed) << QStringLiteral("Retry Download");
     }
 
     void caption()
     {
         QFETCH(DownloadButtonState, state);
         QFETCH(QString, caption);
-        QCOMPARE(state.caption(waiting), caption);
+        QCOMPARE(DownloadRules::caption(state, waiting), caption);
     }
 
     void ringTrim_data()
@@ -72,7 +71,7 @@ private Q_SLOTS:
     {
         QFETCH(double, fraction);
         QFETCH(double, trim);
-        QCOMPARE(downloadRingTrim(fraction), trim);
+        QCOMPARE(DownloadRules::ringTrim(fraction), trim);
     }
 
     void glyph_data()
@@ -81,17 +80,17 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<ZaveloSymbol>>("plain");
         QTest::addColumn<std::optional<ZaveloSymbol>>("boxed");
         QTest::newRow("a transfer draws its ring")
-            << DownloadButtonState::progress(0.4) << std::optional<ZaveloSymbol>() << std::optional<ZaveloSymbol>();
-        QTest::newRow("idle") << DownloadButtonState::settled(DownloadKind::Idle)
-                              << std::optional(ZaveloSymbol::Download) << std::optional(ZaveloSymbol::Download);
+            << DownloadRules::progress(0.4) << std::optional<ZaveloSymbol>() << std::optional<ZaveloSymbol>();
+        QTest::newRow("idle") << DownloadRules::settled(DownloadKind::Idle) << std::optional(ZaveloSymbol::Download)
+                              << std::optional(ZaveloSymbol::Download);
         QTest::newRow("waiting is circled in the box")
-            << DownloadButtonState::settled(DownloadKind::WaitingForWiFi) << std::optional(ZaveloSymbol::WaitingForWiFi)
+            << DownloadRules::settled(DownloadKind::WaitingForWiFi) << std::optional(ZaveloSymbol::WaitingForWiFi)
             << std::optional(ZaveloSymbol::WaitingCircle);
-        QTest::newRow("downloaded") << DownloadButtonState::settled(DownloadKind::Downloaded)
+        QTest::newRow("downloaded") << DownloadRules::settled(DownloadKind::Downloaded)
                                     << std::optional(ZaveloSymbol::DownloadedMark)
                                     << std::optional(ZaveloSymbol::DownloadedMark);
         QTest::newRow("failed is circled in the box")
-            << DownloadButtonState::settled(DownloadKind::Failed) << std::optional(ZaveloSymbol::Retry)
+            << DownloadRules::settled(DownloadKind::Failed) << std::optional(ZaveloSymbol::Retry)
             << std::optional(ZaveloSymbol::RetryCircle);
     }
 
@@ -100,70 +99,69 @@ private Q_SLOTS:
         QFETCH(DownloadButtonState, state);
         QFETCH(std::optional<ZaveloSymbol>, plain);
         QFETCH(std::optional<ZaveloSymbol>, boxed);
-        QCOMPARE(downloadGlyph(state, false), plain);
-        QCOMPARE(downloadGlyph(state, true), boxed);
+        QCOMPARE(DownloadRules::glyph(state, false), plain);
+        QCOMPARE(DownloadRules::glyph(state, true), boxed);
     }
 
     void foreground()
     {
-        const auto downloaded = DownloadButtonState::settled(DownloadKind::Downloaded);
-        QCOMPARE(downloadForeground(downloaded, false), ColorRole::Accent);
-        QCOMPARE(downloadForeground(DownloadButtonState::progress(0.2), false), ColorRole::ContentPrimary);
-        QCOMPARE(downloadForeground(downloaded, true), ColorRole::ContentDisabled);
-        QCOMPARE(downloadForeground(DownloadButtonState::settled(DownloadKind::Failed), true),
+        const auto downloaded = DownloadRules::settled(DownloadKind::Downloaded);
+        QCOMPARE(DownloadRules::foreground(downloaded, false), ColorRole::Accent);
+        QCOMPARE(DownloadRules::foreground(DownloadRules::progress(0.2), false), ColorRole::ContentPrimary);
+        QCOMPARE(DownloadRules::foreground(downloaded, true), ColorRole::ContentDisabled);
+        QCOMPARE(DownloadRules::foreground(DownloadRules::settled(DownloadKind::Failed), true),
                  ColorRole::ContentDisabled);
     }
 
     void accessibility_data()
     {
         QTest::addColumn<DownloadButtonState>("state");
-        QTest::addColumn<std::optional<QString>>("label");
-        QTest::addColumn<std::optional<QString>>("detail");
+        QTest::addColumn<QVariant>("label");
+        QTest::addColumn<QVariant>("detail");
         QTest::addColumn<bool>("detailHidden");
         QTest::addColumn<QStringList>("expected"); // label, hint, value
-        const std::optional<QString> none;
-        const auto failed = DownloadButtonState::settled(DownloadKind::Failed);
+        const QVariant none;
+        const auto failed = DownloadRules::settled(DownloadKind::Failed);
         QTest::newRow("compact failed says it failed")
             << failed << none << none << false
             << QStringList{QStringLiteral("Retry Download"), QString(), QStringLiteral("Download failed")};
         QTest::newRow("labelled failed has no value")
-            << failed << std::optional(QStringLiteral("Episode 3")) << none << false
+            << failed << QVariant(QStringLiteral("Episode 3")) << none << false
             << QStringList{QStringLiteral("Episode 3"), QString(), QString()};
         QTest::newRow("a transfer can be cancelled")
-            << DownloadButtonState::progress(0.5) << std::optional(QStringLiteral("Download")) << none << false
+            << DownloadRules::progress(0.5) << QVariant(QStringLiteral("Download")) << none << false
             << QStringList{QStringLiteral("Download"), QString(), QStringLiteral("Downloading, tap to cancel")};
         QTest::newRow("the detail is the hint")
-            << DownloadButtonState::settled(DownloadKind::Idle) << std::optional(QStringLiteral("Download"))
-            << std::optional(QStringLiteral("1.2 GB")) << false
+            << DownloadRules::settled(DownloadKind::Idle) << QVariant(QStringLiteral("Download"))
+            << QVariant(QStringLiteral("1.2 GB")) << false
             << QStringList{QStringLiteral("Download"), QStringLiteral("1.2 GB"), QString()};
         QTest::newRow("a hidden detail is not spoken")
-            << DownloadButtonState::settled(DownloadKind::Idle) << std::optional(QStringLiteral("Download"))
-            << std::optional(QStringLiteral("1.2 GB")) << true
+            << DownloadRules::settled(DownloadKind::Idle) << QVariant(QStringLiteral("Download"))
+            << QVariant(QStringLiteral("1.2 GB")) << true
             << QStringList{QStringLiteral("Download"), QString(), QString()};
         QTest::newRow("compact waiting reads its caption")
-            << DownloadButtonState::settled(DownloadKind::WaitingForWiFi) << none << none << false
+            << DownloadRules::settled(DownloadKind::WaitingForWiFi) << none << none << false
             << QStringList{waiting, QString(), QString()};
     }
 
     void accessibility()
     {
         QFETCH(DownloadButtonState, state);
-        QFETCH(std::optional<QString>, label);
-        QFETCH(std::optional<QString>, detail);
+        QFETCH(QVariant, label);
+        QFETCH(QVariant, detail);
         QFETCH(bool, detailHidden);
         QFETCH(QStringList, expected);
-        QCOMPARE(downloadAccessibleLabel(state, label, waiting), expected.at(0));
-        QCOMPARE(downloadAccessibleHint(detail, detailHidden), expected.at(1));
-        QCOMPARE(downloadAccessibleValue(state, label.has_value()), expected.at(2));
+        QCOMPARE(DownloadRules::accessibleLabel(state, label, waiting), expected.at(0));
+        QCOMPARE(DownloadRules::accessibleHint(detail, detailHidden), expected.at(1));
+        QCOMPARE(DownloadRules::accessibleValue(state, label.isValid()), expected.at(2));
     }
 
     void statesCompareByWhatTheyShow()
     {
-        QCOMPARE(DownloadButtonState::progress(0.5), DownloadButtonState::progress(0.5));
-        QVERIFY(DownloadButtonState::progress(0.5) != DownloadButtonState::progress(0.6));
-        QVERIFY(DownloadButtonState::progress(0) != DownloadButtonState::settled(DownloadKind::Idle));
-        QCOMPARE(DownloadButtonState::settled(DownloadKind::Failed),
-                 DownloadButtonState::settled(DownloadKind::Failed));
+        QCOMPARE(DownloadRules::progress(0.5), DownloadRules::progress(0.5));
+        QVERIFY(DownloadRules::progress(0.5) != DownloadRules::progress(0.6));
+        QVERIFY(DownloadRules::progress(0) != DownloadRules::settled(DownloadKind::Idle));
+        QCOMPARE(DownloadRules::settled(DownloadKind::Failed), DownloadRules::settled(DownloadKind::Failed));
     }
 };
 

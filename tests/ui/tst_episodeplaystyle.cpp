@@ -16,9 +16,9 @@ class EpisodePlayStyleTest : public QObject
 private Q_SLOTS:
     void label()
     {
-        QCOMPARE(episodePlayLabel(QStringLiteral("Pilot"), false), QStringLiteral("Play Pilot"));
-        QCOMPARE(episodePlayLabel(QStringLiteral("Pilot"), true), QStringLiteral("Resume Pilot"));
-        QCOMPARE(episodePlayLabel(QStringLiteral("%1 & <b>"), true), QStringLiteral("Resume %1 & <b>"));
+        QCOMPARE(EpisodePlayStyle::label(QStringLiteral("Pilot"), false), QStringLiteral("Play Pilot"));
+        QCOMPARE(EpisodePlayStyle::label(QStringLiteral("Pilot"), true), QStringLiteral("Resume Pilot"));
+        QCOMPARE(EpisodePlayStyle::label(QStringLiteral("%1 & <b>"), true), QStringLiteral("Resume %1 & <b>"));
     }
 
     void glyphSide_data()
@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(TextSize, textSize);
         QFETCH(double, expected);
-        QCOMPARE(episodePlayGlyphSide(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), expected);
+        QCOMPARE(EpisodePlayStyle::glyphSide(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), expected);
     }
 
     void disc_data()

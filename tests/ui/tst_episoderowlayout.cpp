@@ -18,11 +18,11 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<bool>("accessible");
-        QTest::addColumn<std::optional<int>>("titleLines");
+        QTest::addColumn<QVariant>("titleLines");
         QTest::addColumn<bool>("hasSummary");
         QTest::addColumn<bool>("hasPlay");
         QTest::addColumn<EpisodeRowLayout>("expected");
-        const std::optional<int> defaultLines;
+        const QVariant defaultLines;
         // Thumbnails: 128 wide beside an 8-point gap in a narrow window, 160 in a wide one of several columns,
         // 208 beside a 16-point gap in a wide single column of at least 560 points.
         QTest::newRow("narrow phone without a summary centres against the thumbnail")
@@ -78,7 +78,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = false};
         QTest::newRow("given title lines replace the default")
-            << ZaveloPlatform::Phone << QSizeF(1000, 800) << false << std::optional(1) << true << false
+            << ZaveloPlatform::Phone << QSizeF(1000, 800) << false << QVariant(1) << true << false
             << EpisodeRowLayout{.thumbnailWidth = 160,
                                 .thumbnailHeight = 90,
                                 .stacked = false,
@@ -91,7 +91,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = true};
         QTest::newRow("accessibility size stacks with three title lines even when one is asked")
-            << ZaveloPlatform::Phone << QSizeF(400, 800) << true << std::optional(1) << false << true
+            << ZaveloPlatform::Phone << QSizeF(400, 800) << true << QVariant(1) << false << true
             << EpisodeRowLayout{.thumbnailWidth = 128,
                                 .thumbnailHeight = 72,
                                 .stacked = true,
@@ -123,13 +123,14 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(QSizeF, window);
         QFETCH(bool, accessible);
-        QFETCH(std::optional<int>, titleLines);
+        QFETCH(QVariant, titleLines);
         QFETCH(bool, hasSummary);
         QFETCH(bool, hasPlay);
         QFETCH(EpisodeRowLayout, expected);
         const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
         const ZaveloLayout layout(window.width(), window.height(), std::nullopt, theme);
-        const EpisodeRowLayout row = episodeRowLayout(theme, layout, accessible, titleLines, hasSummary, hasPlay);
+        const EpisodeRowLayout row =
+            EpisodeRowRules::layout(theme, layout, accessible, titleLines, hasSummary, hasPlay);
         QCOMPARE(row.thumbnailWidth, expected.thumbnailWidth);
         QCOMPARE(row.thumbnailHeight, expected.thumbnailHeight);
         QCOMPARE(row.stacked, expected.stacked);
@@ -148,18 +149,18 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("accessible");
-        QTest::addColumn<std::optional<int>>("given");
+        QTest::addColumn<QVariant>("given");
         QTest::addColumn<int>("lines");
-        QTest::newRow("narrow phone") << ZaveloPlatform::Phone << 400.0 << false << std::optional<int>() << 1;
-        QTest::newRow("wide phone") << ZaveloPlatform::Phone << 800.0 << false << std::optional<int>() << 2;
-        QTest::newRow("accessible phone") << ZaveloPlatform::Phone << 400.0 << true << std::optional<int>() << 3;
+        QTest::newRow("narrow phone") << ZaveloPlatform::Phone << 400.0 << false << QVariant() << 1;
+        QTest::newRow("wide phone") << ZaveloPlatform::Phone << 800.0 << false << QVariant() << 2;
+        QTest::newRow("accessible phone") << ZaveloPlatform::Phone << 400.0 << true << QVariant() << 3;
         QTest::newRow("accessible phone overrides the caller")
-            << ZaveloPlatform::Phone << 800.0 << true << std::optional(2) << 3;
-        QTest::newRow("caller's limit") << ZaveloPlatform::Phone << 400.0 << false << std::optional(4) << 4;
+            << ZaveloPlatform::Phone << 800.0 << true << QVariant(2) << 3;
+        QTest::newRow("caller's limit") << ZaveloPlatform::Phone << 400.0 << false << QVariant(4) << 4;
         QTest::newRow("television, even wide and accessible")
-            << ZaveloPlatform::TV << 1920.0 << true << std::optional<int>() << 1;
+            << ZaveloPlatform::TV << 1920.0 << true << QVariant() << 1;
         QTest::newRow("television takes the caller's limit")
-            << ZaveloPlatform::TV << 1920.0 << true << std::optional(2) << 2;
+            << ZaveloPlatform::TV << 1920.0 << true << QVariant(2) << 2;
     }
 
     void titleLines()
@@ -167,10 +168,11 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(double, width);
         QFETCH(bool, accessible);
-        QFETCH(std::optional<int>, given);
+        QFETCH(QVariant, given);
         QFETCH(int, lines);
         const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
-        QCOMPARE(episodeTitleLines(theme, ZaveloLayout(width, 800, std::nullopt, theme), accessible, given), lines);
+        const ZaveloLayout layout(width, 800, std::nullopt, theme);
+        QCOMPARE(EpisodeRowRules::layout(theme, layout, accessible, given, true, true).titleLines, lines);
     }
 };
 

@@ -29,7 +29,7 @@ private Q_SLOTS:
     {
         QFETCH(double, overshoot);
         QFETCH(bool, asks);
-        QCOMPARE(asksForRefresh(overshoot), asks);
+        QCOMPARE(GestureRules::asksForRefresh(overshoot), asks);
     }
 
     void fullSwipe_data()
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(double, distance);
         QFETCH(double, width);
         QFETCH(bool, full);
-        QCOMPARE(isFullSwipe(distance, width), full);
+        QCOMPARE(GestureRules::isFullSwipe(distance, width), full);
     }
 };
 

@@ -98,7 +98,8 @@ private Q_SLOTS:
         QFETCH(bool, buttonFillsWidth);
         const ZaveloTheme theme = ZaveloTheme::phone();
         const ZaveloLayout layout(window.width(), window.height(), fold, theme);
-        const HeroGeometry geometry = heroGeometry(theme, layout, topChrome, accessible, firstShelf);
+        const HeroGeometry geometry =
+            HeroRules::geometry(theme, layout, topChrome ? QVariant(*topChrome) : QVariant(), accessible, firstShelf);
         QCOMPARE(geometry.height, height);
         QCOMPARE(geometry.buttonFillsWidth, buttonFillsWidth);
     }
@@ -108,7 +109,7 @@ private Q_SLOTS:
         const ZaveloTheme theme = ZaveloTheme::tv();
         for (const double height : {300.0, 1080.0}) {
             const ZaveloLayout layout(1920, height, std::nullopt, theme);
-            QCOMPARE(heroGeometry(theme, layout, 40.0, false, ShelfCardStyle::landscape),
+            QCOMPARE(HeroRules::geometry(theme, layout, QVariant(40.0), false, ShelfCardStyle::landscape),
                      (HeroGeometry{std::nullopt, true}));
         }
     }
@@ -130,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, metadata);
         QFETCH(QString, label);
-        QCOMPARE(heroAccessibleLabel(title, metadata), label);
+        QCOMPARE(HeroRules::accessibleLabel(title, metadata), label);
     }
 };
 

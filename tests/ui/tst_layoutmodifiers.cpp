@@ -18,7 +18,7 @@ private Q_SLOTS:
     {
         const ZaveloTheme theme = ZaveloTheme::tv();
         const ZaveloLayout plain(1920, 1080, std::nullopt, theme);
-        const ZaveloLayout home = homeShelfLayout(plain);
+        const ZaveloLayout home = LayoutModifiers::homeShelfLayout(plain);
         QVERIFY(home.homeShelf);
         QCOMPARE(home.width, plain.width);
         QCOMPARE(home.widthClass, plain.widthClass);
@@ -34,16 +34,15 @@ private Q_SLOTS:
         const ZaveloLayout plain(1000, 800, std::nullopt, theme);
         const ZaveloLayout stacked(1000, 800, ZaveloFold{ZaveloFold::Arrangement::stacked, 392, 16}, theme);
         const ZaveloLayout sideBySide(1000, 800, ZaveloFold{ZaveloFold::Arrangement::sideBySide, 492, 16}, theme);
-        const LayoutModifiers modifiers;
         for (const ZaveloLayout &layout : {plain, stacked}) {
-            QVERIFY(!modifiers.leadingRegionWidth(layout, theme).isValid());
-            QVERIFY(!modifiers.leadingRegionLayout(layout, theme).isValid());
-            QVERIFY(!modifiers.foldRegionLayout(layout, theme).isValid());
+            QVERIFY(!LayoutModifiers::leadingRegionWidth(layout, theme).isValid());
+            QVERIFY(!LayoutModifiers::leadingRegionLayout(layout, theme).isValid());
+            QVERIFY(!LayoutModifiers::foldRegionLayout(layout, theme).isValid());
         }
-        QCOMPARE(modifiers.leadingRegionWidth(sideBySide, theme).toDouble(), 460.0);
-        QCOMPARE(modifiers.leadingRegionLayout(sideBySide, theme).value<ZaveloLayout>(),
+        QCOMPARE(LayoutModifiers::leadingRegionWidth(sideBySide, theme).toDouble(), 460.0);
+        QCOMPARE(LayoutModifiers::leadingRegionLayout(sideBySide, theme).value<ZaveloLayout>(),
                  ZaveloLayout(492, 800, std::nullopt, theme));
-        QCOMPARE(modifiers.foldRegionLayout(sideBySide, theme).value<ZaveloLayout>(),
+        QCOMPARE(LayoutModifiers::foldRegionLayout(sideBySide, theme).value<ZaveloLayout>(),
                  ZaveloLayout(492, 800, std::nullopt, theme));
     }
 

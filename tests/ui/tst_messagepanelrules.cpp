@@ -33,7 +33,7 @@ private Q_SLOTS:
         QFETCH(QList<double>, needs);
         QFETCH(double, available);
         QFETCH(int, chosen);
-        QCOMPARE(zavelo::ui::firstFitting(needs, available), chosen);
+        QCOMPARE(zavelo::ui::FirstFit::index(needs, available), chosen);
     }
 };
 

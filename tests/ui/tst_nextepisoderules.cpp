@@ -15,19 +15,18 @@ class NextEpisodeRulesTest : public QObject
 private Q_SLOTS:
     void label_data()
     {
-        QTest::addColumn<std::optional<QString>>("showTitle");
+        QTest::addColumn<QVariant>("showTitle");
         QTest::addColumn<QString>("label");
         QTest::newRow("the show's title")
-            << std::optional(QStringLiteral("Severance")) << QStringLiteral("Next episode of Severance");
-        QTest::newRow("the metadata without a show")
-            << std::optional<QString>() << QStringLiteral("Next episode of S2 · E4 · 52m");
+            << QVariant(QStringLiteral("Severance")) << QStringLiteral("Next episode of Severance");
+        QTest::newRow("the metadata without a show") << QVariant() << QStringLiteral("Next episode of S2 · E4 · 52m");
     }
 
     void label()
     {
-        QFETCH(std::optional<QString>, showTitle);
+        QFETCH(QVariant, showTitle);
         QFETCH(QString, label);
-        QCOMPARE(nextEpisodeLabel(showTitle, QStringLiteral("S2 · E4 · 52m")), label);
+        QCOMPARE(NextEpisodeRules::label(showTitle, QStringLiteral("S2 · E4 · 52m")), label);
     }
 
     void widthIsPaddingPictureGapAndText_data()
@@ -43,7 +42,7 @@ private Q_SLOTS:
     {
         QFETCH(double, actionsWidth);
         QFETCH(double, width);
-        QCOMPARE(nextEpisodeCardWidth(ZaveloTheme::phone(), actionsWidth), width);
+        QCOMPARE(NextEpisodeRules::cardWidth(ZaveloTheme::phone(), actionsWidth), width);
     }
 };
 

@@ -35,17 +35,17 @@ private Q_SLOTS:
         QFETCH(qint64, count);
         QFETCH(QString, text);
         QFETCH(QString, label);
-        const BadgeContent content = watched ? BadgeContent::allWatched() : BadgeContent::counting(count);
-        QCOMPARE(badgeText(content), text);
-        QCOMPARE(badgeLabel(content), label);
+        const BadgeContent content = watched ? BadgeRules::watched() : BadgeRules::count(count);
+        QCOMPARE(BadgeRules::text(content), text);
+        QCOMPARE(BadgeRules::label(content), label);
     }
 
     void badgeEquality()
     {
-        QCOMPARE(BadgeContent::counting(3), BadgeContent::counting(3));
-        QVERIFY(BadgeContent::counting(3) != BadgeContent::counting(4));
-        QVERIFY(BadgeContent::counting(0) != BadgeContent::allWatched());
-        QCOMPARE(BadgeContent::allWatched(), (BadgeContent{.watched = true, .count = 9}));
+        QCOMPARE(BadgeRules::count(3), BadgeRules::count(3));
+        QVERIFY(BadgeRules::count(3) != BadgeRules::count(4));
+        QVERIFY(BadgeRules::count(0) != BadgeRules::watched());
+        QCOMPARE(BadgeRules::watched(), (BadgeContent{.watched = true, .count = 9}));
     }
 
     void progress_data()
@@ -68,8 +68,8 @@ private Q_SLOTS:
         QFETCH(double, fraction);
         QFETCH(double, share);
         QFETCH(QString, value);
-        QCOMPARE(progressShare(fraction), share);
-        QCOMPARE(progressValueText(fraction), value);
+        QCOMPARE(ProgressRules::share(fraction), share);
+        QCOMPARE(ProgressRules::valueText(fraction), value);
     }
 
     void logoTileForm_data()
@@ -92,28 +92,28 @@ private Q_SLOTS:
         QFETCH(bool, hasNumber);
         QFETCH(double, numberHeight);
         QFETCH(int, form);
-        QCOMPARE(int(zavelo::ui::logoTileForm(nameHeight, hasNumber, numberHeight, 38)), form);
+        QCOMPARE(int(LogoTileRules::form(nameHeight, hasNumber, numberHeight, 38)), form);
     }
 
     void logoTileStyling()
     {
-        QCOMPARE(logoTileBackground(true, true), ColorRole::Placeholder);
-        QCOMPARE(logoTileBackground(false, true), ColorRole::TileOnSurface);
-        QCOMPARE(logoTileBackground(false, false), ColorRole::Surface);
-        QCOMPARE(logoTileFont(ZaveloTheme::phone()), FontRole::Caption);
-        QCOMPARE(logoTileFont(ZaveloTheme::tv()), FontRole::Headline);
+        QCOMPARE(LogoTileRules::background(true, true), ColorRole::Placeholder);
+        QCOMPARE(LogoTileRules::background(false, true), ColorRole::TileOnSurface);
+        QCOMPARE(LogoTileRules::background(false, false), ColorRole::Surface);
+        QCOMPARE(LogoTileRules::font(ZaveloTheme::phone()), FontRole::Caption);
+        QCOMPARE(LogoTileRules::font(ZaveloTheme::tv()), FontRole::Headline);
     }
 
     void scrimGradients()
     {
         using Edge = ZaveloScrim::Edge;
-        QCOMPARE(scrimGradient({Edge::bottom, 0.6, 0.8}),
+        QCOMPARE(ScrimRules::gradient({Edge::bottom, 0.6, 0.8}),
                  (ScrimGradient{.horizontal = false, .darkAt = 1, .clearAt = 0.4, .opacity = 0.8}));
-        QCOMPARE(scrimGradient({Edge::top, 0.62, 0.88}),
+        QCOMPARE(ScrimRules::gradient({Edge::top, 0.62, 0.88}),
                  (ScrimGradient{.horizontal = false, .darkAt = 0, .clearAt = 0.62, .opacity = 0.88}));
-        QCOMPARE(scrimGradient({Edge::leading, 0.55, 0.4}),
+        QCOMPARE(ScrimRules::gradient({Edge::leading, 0.55, 0.4}),
                  (ScrimGradient{.horizontal = true, .darkAt = 0, .clearAt = 0.55, .opacity = 0.4}));
-        QCOMPARE(scrimGradient({Edge::trailing, 0.25, 0.5}),
+        QCOMPARE(ScrimRules::gradient({Edge::trailing, 0.25, 0.5}),
                  (ScrimGradient{.horizontal = true, .darkAt = 1, .clearAt = 0.75, .opacity = 0.5}));
     }
 };

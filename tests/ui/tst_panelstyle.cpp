@@ -33,7 +33,8 @@ private Q_SLOTS:
         QFETCH(double, side);
         QFETCH(double, x);
         QFETCH(double, width);
-        const PanelMarkGeometry geometry = panelMarkGeometry(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), mirrored);
+        const PanelMarkGeometry geometry =
+            PanelStyle::panelMarkGeometry(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), mirrored);
         QCOMPARE(geometry.side, side);
         QCOMPARE(geometry.x, x);
         QCOMPARE(geometry.width, width);
@@ -42,8 +43,8 @@ private Q_SLOTS:
     void metadataColour()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(metadataLineColor(phone, false), phone.contentSecondary);
-        QCOMPARE(metadataLineColor(phone, true), phone.contentOnMediaSecondary);
+        QCOMPARE(PanelStyle::metadataLineColor(phone, false), phone.contentSecondary);
+        QCOMPARE(PanelStyle::metadataLineColor(phone, true), phone.contentOnMediaSecondary);
         QVERIFY(phone.contentSecondary != phone.contentOnMediaSecondary);
     }
 };

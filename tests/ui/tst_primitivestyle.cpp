@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(InteractionState, state);
         QFETCH(bool, enabled);
         QFETCH(QColor, expected);
-        QCOMPARE(zavelo::ui::labelColor(ZaveloTheme::phone(), ColorRole(role), state, enabled), expected);
+        QCOMPARE(PrimitiveStyle::labelColor(ZaveloTheme::phone(), ColorRole(role), state, enabled), expected);
     }
 
     void labelHeight_data()
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(double, expectedLines);
         const QFont font = resolveFont(ZaveloTheme::phone().body, TextSize::Large);
         const double line = QFontMetricsF(font).height();
-        QCOMPARE(zavelo::ui::labelHeight(font, lineLimit, reservesSpace, textLines * line), expectedLines * line);
+        QCOMPARE(PrimitiveStyle::labelHeight(font, lineLimit, reservesSpace, textLines * line), expectedLines * line);
     }
 
     void reservedHeightFollowsTheFont()
@@ -73,14 +73,14 @@ private Q_SLOTS:
         const ZaveloTheme phone = ZaveloTheme::phone();
         const QFont small = resolveFont(phone.caption, TextSize::Large);
         const QFont large = resolveFont(phone.caption, TextSize::Accessibility3);
-        QVERIFY(zavelo::ui::labelHeight(large, 2, true, 0) > zavelo::ui::labelHeight(small, 2, true, 0));
+        QVERIFY(PrimitiveStyle::labelHeight(large, 2, true, 0) > PrimitiveStyle::labelHeight(small, 2, true, 0));
     }
 
     void lineCount()
     {
-        QCOMPARE(labelMaximumLineCount(2), 2);
-        QCOMPARE(labelMaximumLineCount(0), INT_MAX);
-        QCOMPARE(labelMaximumLineCount(-1), INT_MAX);
+        QCOMPARE(PrimitiveStyle::labelMaximumLineCount(2), 2);
+        QCOMPARE(PrimitiveStyle::labelMaximumLineCount(0), INT_MAX);
+        QCOMPARE(PrimitiveStyle::labelMaximumLineCount(-1), INT_MAX);
     }
 
     void surfaceRadius_data()
@@ -99,14 +99,14 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(double, radius);
         QFETCH(double, expected);
-        QCOMPARE(zavelo::ui::surfaceRadius(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), radius), expected);
+        QCOMPARE(PrimitiveStyle::surfaceRadius(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), radius), expected);
     }
 
     void activityTint()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(zavelo::ui::activityTint(phone, QVariant()), phone.contentSecondary);
-        QCOMPARE(zavelo::ui::activityTint(phone, QVariant::fromValue(QColor(Qt::red))), QColor(Qt::red));
+        QCOMPARE(PrimitiveStyle::activityTint(phone, QVariant()), phone.contentSecondary);
+        QCOMPARE(PrimitiveStyle::activityTint(phone, QVariant::fromValue(QColor(Qt::red))), QColor(Qt::red));
     }
 
     void symbolColor_data()
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(InteractionState, state);
         QFETCH(bool, enabled);
         QFETCH(QColor, expected);
-        QCOMPARE(zavelo::ui::symbolColor(ZaveloTheme::phone(), state, enabled), expected);
+        QCOMPARE(PrimitiveStyle::symbolColor(ZaveloTheme::phone(), state, enabled), expected);
     }
 
     void symbolSide_data()
@@ -143,8 +143,7 @@ private Q_SLOTS:
         QTest::newRow("home on phone grows with the text")
             << false << int(ZaveloSymbol::Home) << TextSize::XxxLarge << 20.0 * 23 / 17;
         QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::Home) << TextSize::XxxLarge << 42.0;
-        QTest::newRow("symbol at the headline size")
-            << false << int(ZaveloSymbol::Play) << TextSize::Large << 17.0;
+        QTest::newRow("symbol at the headline size") << false << int(ZaveloSymbol::Play) << TextSize::Large << 17.0;
         QTest::newRow("symbol grows with the headline")
             << false << int(ZaveloSymbol::Play) << TextSize::Accessibility1 << 28.0;
         QTest::newRow("symbol on tv keeps the fixed headline")
@@ -158,7 +157,7 @@ private Q_SLOTS:
         QFETCH(TextSize, textSize);
         QFETCH(double, expected);
         const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
-        QCOMPARE(zavelo::ui::symbolSide(theme, ZaveloSymbol(symbol), textSize), expected);
+        QCOMPARE(PrimitiveStyle::symbolSide(theme, ZaveloSymbol(symbol), textSize), expected);
     }
 
     void wordmarkFillsItsHeight_data()
@@ -171,7 +170,7 @@ private Q_SLOTS:
     void wordmarkFillsItsHeight()
     {
         QFETCH(double, height);
-        const WordmarkMetrics metrics = wordmarkMetrics(height);
+        const WordmarkMetrics metrics = PrimitiveStyle::wordmarkMetrics(height);
         QCOMPARE(metrics.text, QStringLiteral("Zavelo"));
         QCOMPARE(metrics.font.family(), QStringLiteral("Inter Display"));
         QCOMPARE(metrics.font.weight(), QFont::DemiBold);

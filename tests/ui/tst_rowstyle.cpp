@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(bool, lifted);
         QFETCH(bool, ignoresPress);
         QFETCH(QString, drawn);
-        QCOMPARE(rowState(state(control), buttonHeld, enabled, lifted, ignoresPress), state(drawn));
+        QCOMPARE(RowStyle::rowState(state(control), buttonHeld, enabled, lifted, ignoresPress), state(drawn));
     }
 
     void scales_data()
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QString, flags);
         QFETCH(double, focus);
         const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
-        const RowScales scales = rowScales(theme, state(flags));
+        const RowScales scales = RowStyle::rowScales(theme, state(flags));
         QCOMPARE(scales.focus, focus);
         QCOMPARE(scales.focus * scales.press, theme.rowChrome(state(flags)).scale);
     }
@@ -100,29 +100,29 @@ private Q_SLOTS:
         QFETCH(bool, lifted);
         QFETCH(QColor, colour);
         const ZaveloTheme phone = ZaveloTheme::phone();
-        QCOMPARE(rowValueColor(phone, state(control), enabled, lifted), colour);
-        QCOMPARE(phone.rowChrome(rowState(state(control), false, enabled, lifted, false)).value, colour);
+        QCOMPARE(RowStyle::rowValueColor(phone, state(control), enabled, lifted), colour);
+        QCOMPARE(phone.rowChrome(RowStyle::rowState(state(control), false, enabled, lifted, false)).value, colour);
     }
 
     void contentTheme()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();
         const RowChrome focused = phone.rowChrome(state(u"f"));
-        const ZaveloTheme content = rowContentTheme(phone, focused, state(u"f"));
+        const ZaveloTheme content = RowStyle::rowContentTheme(phone, focused, state(u"f"));
         QCOMPARE(content.contentPrimary, phone.contentOnAccent);
         QCOMPARE(content.contentSecondary, phone.contentOnAccent);
         QCOMPARE(content.accent, phone.accent);
         // Lifted out of disabled surroundings: greyed texts keep the name colour.
-        QCOMPARE(rowContentTheme(phone, phone.rowChrome({}), {}).contentDisabled, phone.contentPrimary);
-        const ZaveloTheme disabled = rowContentTheme(phone, phone.rowChrome(state(u"d")), state(u"d"));
+        QCOMPARE(RowStyle::rowContentTheme(phone, phone.rowChrome({}), {}).contentDisabled, phone.contentPrimary);
+        const ZaveloTheme disabled = RowStyle::rowContentTheme(phone, phone.rowChrome(state(u"d")), state(u"d"));
         QCOMPARE(disabled.contentDisabled, phone.contentDisabled);
         QCOMPARE(disabled.contentPrimary, phone.contentDisabled);
     }
 
     void toggle()
     {
-        QCOMPARE(toggleValue(true, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("On"));
-        QCOMPARE(toggleValue(false, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("Off"));
+        QCOMPARE(RowStyle::toggleValue(true, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("On"));
+        QCOMPARE(RowStyle::toggleValue(false, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("Off"));
     }
 };
 

@@ -35,12 +35,12 @@ private Q_SLOTS:
         QFETCH(double, start);
         QFETCH(double, length);
         QFETCH(double, expected);
-        QCOMPARE(zavelo::ui::leastScroll(position, 500, start, length, 0, 1000), expected);
+        QCOMPARE(zavelo::ui::ScrollRules::leastScroll(position, 500, start, length, 0, 1000), expected);
     }
 
     void contentShorterThanTheViewportNeverScrolls()
     {
-        QCOMPARE(zavelo::ui::leastScroll(0, 500, 300, 400, 0, -100), 0.0);
+        QCOMPARE(zavelo::ui::ScrollRules::leastScroll(0, 500, 300, 400, 0, -100), 0.0);
     }
 };
 

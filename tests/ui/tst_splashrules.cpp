@@ -35,19 +35,19 @@ private Q_SLOTS:
         QFETCH(SplashEntrance, entrance);
         QFETCH(double, duration);
         for (const ZaveloTheme &theme : {ZaveloTheme::phone(), ZaveloTheme::tv()}) {
-            const SplashPlan plan = splashPlan(theme, reduceMotion);
+            const SplashPlan plan = SplashRules::plan(theme, reduceMotion);
             QCOMPARE(plan, (SplashPlan{duration, reduceMotion}));
-            QCOMPARE(splashEntrance(plan, appearance), entrance);
+            QCOMPARE(SplashRules::entrance(plan, appearance), entrance);
         }
     }
 
     void pace()
     {
         // The mark draws in at an even pace; the fade eases in and out.
-        const SplashPlan drawIn = splashPlan(ZaveloTheme::phone(), false);
+        const SplashPlan drawIn = SplashRules::plan(ZaveloTheme::phone(), false);
         QCOMPARE(drawIn.milliseconds(), 800);
         QCOMPARE(drawIn.easing().valueForProgress(0.25), 0.25);
-        const SplashPlan fade = splashPlan(ZaveloTheme::phone(), true);
+        const SplashPlan fade = SplashRules::plan(ZaveloTheme::phone(), true);
         QCOMPARE(fade.milliseconds(), 200);
         QVERIFY(fade.easing().valueForProgress(0.2) < 0.2);
         QVERIFY(fade.easing().valueForProgress(0.8) > 0.8);
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(bool, showsActivity);
         QFETCH(QString, name);
-        QCOMPARE(splashAccessibleName(greeting, caption, showsActivity), name);
+        QCOMPARE(SplashRules::accessibleName(greeting, caption, showsActivity), name);
     }
 };
 

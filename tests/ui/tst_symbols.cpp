@@ -57,10 +57,10 @@ private Q_SLOTS:
         for (const char *other : {"sidebar.left", "chevron.backward", "chevron.right", "checkmark", "server.rack"})
             QVERIFY2(names.contains(QLatin1String(other)), other);
         for (const QString &name : names) {
-            const QUrl source = symbolSource(name);
+            const QUrl source = ZaveloSymbols::source(name);
             QVERIFY2(QFile::exists(u':' + source.path()), qPrintable(name));
         }
-        QVERIFY(symbolSource(QStringLiteral("nothing.like.this")).isEmpty());
+        QVERIFY(ZaveloSymbols::source(QStringLiteral("nothing.like.this")).isEmpty());
     }
 
     void librarySymbols_data()

@@ -11,18 +11,11 @@ namespace zavelo::ui
 /// How far past its top a list's content must be pulled for a refresh, in points.
 inline constexpr double refreshPullDistance = 64;
 
-/// Whether releasing a list whose content is pulled `overshoot` points past its top (negative when pulled down,
-/// as Flickable reports it) asks for a refresh.
-bool asksForRefresh(double overshoot);
-
 /// Share of a row's width beyond which a trailing swipe is a full swipe: far enough that it is not a reveal
 /// that overshot.
 inline constexpr double fullSwipeShare = 0.6;
 
-/// Whether a swipe that moved a row `distance` points towards its leading edge is a full swipe.
-bool isFullSwipe(double distance, double rowWidth);
-
-/// The rules above for QML.
+/// The gesture rules, for QML and C++.
 class GestureRules : public QObject
 {
     Q_OBJECT
@@ -32,8 +25,11 @@ class GestureRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool asksForRefresh(double overshoot) const;
-    Q_INVOKABLE bool isFullSwipe(double distance, double rowWidth) const;
+    /// Whether releasing a list whose content is pulled `overshoot` points past its top (negative when pulled
+    /// down, as Flickable reports it) asks for a refresh.
+    Q_INVOKABLE static bool asksForRefresh(double overshoot);
+    /// Whether a swipe that moved a row `distance` points towards its leading edge is a full swipe.
+    Q_INVOKABLE static bool isFullSwipe(double distance, double rowWidth);
 };
 
 } // namespace zavelo::ui

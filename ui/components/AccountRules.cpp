@@ -5,7 +5,7 @@
 namespace zavelo::ui
 {
 
-AccountMetrics accountMetrics(const ZaveloTheme &theme, TextSize textSize)
+AccountMetrics AccountRules::metrics(const ZaveloTheme &theme, TextSize textSize)
 {
     const double typeScale = textStyleFactor(ZaveloTextStyle::headline, textSize);
     const double pictureScale = std::min(typeScale, theme.accountPictureMaxScale);
@@ -18,7 +18,7 @@ AccountMetrics accountMetrics(const ZaveloTheme &theme, TextSize textSize)
             .signOutCap = theme.accountButtonMaxWidth * typeScale};
 }
 
-QString accountServerDetail(const QString &detail, bool accessible)
+QString AccountRules::serverDetail(const QString &detail, bool accessible)
 {
     if (!accessible)
         return detail;
@@ -31,28 +31,13 @@ QString accountServerDetail(const QString &detail, bool accessible)
     return parts.join(separator);
 }
 
-QString accountRowName(const QStringList &texts)
+QString AccountRules::rowName(const QStringList &texts)
 {
     QStringList spoken;
     std::copy_if(texts.begin(), texts.end(), std::back_inserter(spoken), [](const QString &text) {
         return !text.isEmpty();
     });
     return spoken.join(QStringLiteral(", "));
-}
-
-AccountMetrics AccountRules::metrics(const ZaveloTheme &theme, TextSize textSize) const
-{
-    return accountMetrics(theme, textSize);
-}
-
-QString AccountRules::serverDetail(const QString &detail, bool accessible) const
-{
-    return accountServerDetail(detail, accessible);
-}
-
-QString AccountRules::rowName(const QStringList &texts) const
-{
-    return accountRowName(texts);
 }
 
 } // namespace zavelo::ui

@@ -38,18 +38,7 @@ public:
     friend bool operator==(const AccountMetrics &, const AccountMetrics &) = default;
 };
 
-AccountMetrics accountMetrics(const ZaveloTheme &theme, TextSize textSize);
-
-/// The server row's second line. At accessibility sizes it may break only between its " · " parts and after a
-/// colon: inside each part spaces become no-break spaces and every colon is followed by a zero-width space.
-/// Otherwise it is shown as given.
-QString accountServerDetail(const QString &detail, bool accessible);
-
-/// What a screen reader hears for a row that speaks as one element: its non-empty texts, in order, separated by
-/// commas.
-QString accountRowName(const QStringList &texts);
-
-/// The rules above for QML.
+/// The account panel's rules, for QML and C++.
 class AccountRules : public QObject
 {
     Q_OBJECT
@@ -65,10 +54,16 @@ public:
     inline static const QString settingsFocusId = QStringLiteral("account-settings");
     inline static const QString signOutFocusId = QStringLiteral("account-sign-out");
 
-    Q_INVOKABLE zavelo::ui::AccountMetrics
-    metrics(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSizeNamespace::TextSize textSize) const;
-    Q_INVOKABLE QString serverDetail(const QString &detail, bool accessible) const;
-    Q_INVOKABLE QString rowName(const QStringList &texts) const;
+    /// The panel's sizes at one text size.
+    Q_INVOKABLE static zavelo::ui::AccountMetrics metrics(const zavelo::ui::ZaveloTheme &theme,
+                                                          zavelo::ui::TextSizeNamespace::TextSize textSize);
+    /// The server row's second line. At accessibility sizes it may break only between its " · " parts and after a
+    /// colon: inside each part spaces become no-break spaces and every colon is followed by a zero-width space.
+    /// Otherwise it is shown as given.
+    Q_INVOKABLE static QString serverDetail(const QString &detail, bool accessible);
+    /// What a screen reader hears for a row that speaks as one element: its non-empty texts, in order, separated
+    /// by commas.
+    Q_INVOKABLE static QString rowName(const QStringList &texts);
 };
 
 } // namespace zavelo::ui

@@ -25,12 +25,6 @@ Q_ENUM_NS(ButtonLabelContent)
 } // namespace ButtonLabelContentNamespace
 using ButtonLabelContentNamespace::ButtonLabelContent;
 
-ButtonLabelContent buttonLabelContent(bool iconOnly, bool hasSymbol, bool busy, bool titleShowsWhileBusy);
-
-/// Whether a busy label hides its content under a centred activity indicator. The hidden content keeps its
-/// size, so the capsule does not change size while the work runs.
-bool buttonContentCovered(ButtonLabelContent content, bool busy);
-
 namespace IconButtonLayoutNamespace
 {
 Q_NAMESPACE
@@ -41,43 +35,6 @@ Q_ENUM_NS(IconButtonLayout)
 } // namespace IconButtonLayoutNamespace
 using IconButtonLayoutNamespace::IconButtonLayout;
 
-/// The state a button label is drawn in: the control's state, selected when the label itself is, and disabled
-/// when the item is.
-InteractionState buttonLabelState(InteractionState control, bool selected, bool enabled);
-
-/// The chrome of a button label: the theme's control chrome, with the foreground (and the outline, at 0.6 of
-/// its strength) in the destructive colour for a destructive button. Three looks keep their own colours: the
-/// accent held at rest, the disabled look, and focus on a theme where focus holds the accent.
-ControlChrome
-buttonChrome(const ZaveloTheme &theme, Emphasis emphasis, bool holdsAccent, bool destructive, InteractionState state);
-
-/// The colour of a chrome's outline; clear when it has none.
-QColor outlineColor(const ControlChrome &chrome);
-
-/// Side of the square an icon-only label draws its glyph in: the headline size at `textSize` with the control's
-/// top inset above and below.
-double iconOnlySide(const ZaveloTheme &theme, TextSize textSize);
-
-/// The accessibility description of a button: "In progress" while busy, else empty.
-QString busyDescription(bool busy);
-
-/// Opacity of the close button and the glyph-and-caption button: 0.4 while pressed, else 1.
-double pressedOpacity(InteractionState state);
-
-/// Stand-in for the thin translucent material behind the close button: this Qt blurs only through effects it
-/// does not ship, so a translucent grey takes its place.
-QColor closeButtonBacking();
-
-/// Colour of the glyph-and-caption button's glyph and caption.
-QColor iconButtonForeground(const ZaveloTheme &theme, InteractionState state, bool enabled);
-
-/// Scale of the glyph-and-caption button's glyph: the theme's `actionShowGlyphScale` for the shows symbol,
-/// whose picture is larger than the others, else 1.
-double actionGlyphScale(const ZaveloTheme &theme, ZaveloSymbol symbol);
-
-/// Line budget of the column caption: two lines, no limit (0) at accessibility text sizes.
-int iconButtonCaptionLines(TextSize textSize);
-
 /// The size of the glyph box shared by the glyph-and-caption button and the download button: theme lengths
 /// multiplied by `scale`, a base that grows with the user's text size like the title2 style.
 struct ActionGlyphMetrics {
@@ -87,8 +44,6 @@ struct ActionGlyphMetrics {
 public:
     double scale = 1;
 
-    static ActionGlyphMetrics make(double base, TextSize textSize);
-
     /// Side of the square the glyph is drawn in.
     Q_INVOKABLE double box(const zavelo::ui::ZaveloTheme &theme) const;
     /// Width of the column layout.
@@ -97,7 +52,7 @@ public:
     friend bool operator==(const ActionGlyphMetrics &, const ActionGlyphMetrics &) = default;
 };
 
-/// The rules above for QML.
+/// The action controls' rules, for QML and C++.
 class ButtonStyle : public QObject
 {
     Q_OBJECT
@@ -107,32 +62,50 @@ class ButtonStyle : public QObject
 public:
     using QObject::QObject;
 
-    /// `symbol` is undefined for a label without one.
-    Q_INVOKABLE zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent
-    content(bool iconOnly, const QVariant &symbol, bool busy, bool titleShowsWhileBusy) const;
-    Q_INVOKABLE bool contentCovered(zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent content,
-                                    bool busy) const;
-    Q_INVOKABLE zavelo::ui::InteractionState
-    labelState(zavelo::ui::InteractionState control, bool selected, bool enabled) const;
-    Q_INVOKABLE zavelo::ui::ControlChrome chrome(const zavelo::ui::ZaveloTheme &theme,
-                                                 zavelo::ui::EmphasisNamespace::Emphasis emphasis,
-                                                 bool holdsAccent,
-                                                 bool destructive,
-                                                 zavelo::ui::InteractionState state) const;
-    Q_INVOKABLE QColor outlineColor(const zavelo::ui::ControlChrome &chrome) const;
-    Q_INVOKABLE double iconOnlySide(const zavelo::ui::ZaveloTheme &theme,
-                                    zavelo::ui::TextSizeNamespace::TextSize textSize) const;
-    Q_INVOKABLE QString busyDescription(bool busy) const;
-    Q_INVOKABLE double pressedOpacity(zavelo::ui::InteractionState state) const;
-    Q_INVOKABLE QColor closeButtonBacking() const;
-    Q_INVOKABLE QColor iconButtonForeground(const zavelo::ui::ZaveloTheme &theme,
-                                            zavelo::ui::InteractionState state,
-                                            bool enabled) const;
-    Q_INVOKABLE double actionGlyphScale(const zavelo::ui::ZaveloTheme &theme,
-                                        zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol) const;
-    Q_INVOKABLE int iconButtonCaptionLines(zavelo::ui::TextSizeNamespace::TextSize textSize) const;
-    Q_INVOKABLE zavelo::ui::ActionGlyphMetrics
-    actionGlyphMetrics(double base, zavelo::ui::TextSizeNamespace::TextSize textSize) const;
+    /// What a label shows; `symbol` is undefined for a label without one.
+    Q_INVOKABLE static zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent
+    content(bool iconOnly, const QVariant &symbol, bool busy, bool titleShowsWhileBusy);
+    /// Whether a busy label hides its content under a centred activity indicator. The hidden content keeps its
+    /// size, so the capsule does not change size while the work runs.
+    Q_INVOKABLE static bool contentCovered(zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent content,
+                                           bool busy);
+    /// The state a button label is drawn in: the control's state, selected when the label itself is, and disabled
+    /// when the item is.
+    Q_INVOKABLE static zavelo::ui::InteractionState
+    labelState(zavelo::ui::InteractionState control, bool selected, bool enabled);
+    /// The chrome of a button label: the theme's control chrome, with the foreground (and the outline, at 0.6 of
+    /// its strength) in the destructive colour for a destructive button. Three looks keep their own colours: the
+    /// accent held at rest, the disabled look, and focus on a theme where focus holds the accent.
+    Q_INVOKABLE static zavelo::ui::ControlChrome chrome(const zavelo::ui::ZaveloTheme &theme,
+                                                        zavelo::ui::EmphasisNamespace::Emphasis emphasis,
+                                                        bool holdsAccent,
+                                                        bool destructive,
+                                                        zavelo::ui::InteractionState state);
+    /// The colour of a chrome's outline; clear when it has none.
+    Q_INVOKABLE static QColor outlineColor(const zavelo::ui::ControlChrome &chrome);
+    /// Side of the square an icon-only label draws its glyph in: the headline size at `textSize` with the
+    /// control's top inset above and below.
+    Q_INVOKABLE static double iconOnlySide(const zavelo::ui::ZaveloTheme &theme,
+                                           zavelo::ui::TextSizeNamespace::TextSize textSize);
+    /// The accessibility description of a button: "In progress" while busy, else empty.
+    static QString busyDescription(bool busy);
+    /// Opacity of the close button and the glyph-and-caption button: 0.4 while pressed, else 1.
+    Q_INVOKABLE static double pressedOpacity(zavelo::ui::InteractionState state);
+    /// Stand-in for the thin translucent material behind the close button: this Qt blurs only through effects it
+    /// does not ship, so a translucent grey takes its place.
+    Q_INVOKABLE static QColor closeButtonBacking();
+    /// Colour of the glyph-and-caption button's glyph and caption.
+    Q_INVOKABLE static QColor
+    iconButtonForeground(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::InteractionState state, bool enabled);
+    /// Scale of the glyph-and-caption button's glyph: the theme's `actionShowGlyphScale` for the shows symbol,
+    /// whose picture is larger than the others, else 1.
+    Q_INVOKABLE static double actionGlyphScale(const zavelo::ui::ZaveloTheme &theme,
+                                               zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol);
+    /// Line budget of the column caption: two lines, no limit (0) at accessibility text sizes.
+    Q_INVOKABLE static int iconButtonCaptionLines(zavelo::ui::TextSizeNamespace::TextSize textSize);
+    /// The glyph box for a base that grows with the user's text size like the title2 style.
+    Q_INVOKABLE static zavelo::ui::ActionGlyphMetrics
+    actionGlyphMetrics(double base, zavelo::ui::TextSizeNamespace::TextSize textSize);
 };
 
 } // namespace zavelo::ui

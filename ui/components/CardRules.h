@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include <optional>
 
 // The sizes and texts by which the cards of one shelf or grid line up: captions that keep a line's height when
 // empty, and person cards whose width grows with the user's text size.
@@ -14,24 +13,7 @@
 namespace zavelo::ui
 {
 
-/// A caption's text: an empty one becomes a no-break space, which still takes a line's height.
-QString cardLineText(const QString &text);
-
-/// The font role of a card title: the smaller caption font for a grid card in a phone window that is not wide.
-FontRole cardCaptionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, bool fillsWidth);
-
-/// A person card's width: the portrait and a gap, grown by the headline's text scale on the phone platform.
-double personCardWidth(const ZaveloTheme &theme, TextSize textSize);
-/// The role lines a person card reserves: two on the television platform, one on the phone platform.
-int personRoleReservedLines(const ZaveloTheme &theme);
-/// The role lines it shows: two when focused on the television platform, else one.
-int personRoleLines(const ZaveloTheme &theme, bool focused);
-
-/// A title logo's height: the theme's `logoHeight` without an ideal height, else the ideal kept between the
-/// theme's `logoMinHeight` and `logoHeight`.
-double titleLogoHeight(const ZaveloTheme &theme, std::optional<double> idealHeight);
-
-/// The card rules for QML.
+/// The card rules, for QML and C++.
 class CardRules : public QObject
 {
     Q_OBJECT
@@ -41,15 +23,21 @@ class CardRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QString lineText(const QString &text) const;
-    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole
-    captionRole(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, bool fillsWidth) const;
-    Q_INVOKABLE double personWidth(const zavelo::ui::ZaveloTheme &theme,
-                                   zavelo::ui::TextSizeNamespace::TextSize textSize) const;
-    Q_INVOKABLE int personRoleReserved(const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE int personRoleShown(const zavelo::ui::ZaveloTheme &theme, bool focused) const;
-    /// `idealHeight` is undefined when the caller has none.
-    Q_INVOKABLE double logoHeight(const zavelo::ui::ZaveloTheme &theme, const QVariant &idealHeight) const;
+    /// A caption's text: an empty one becomes a no-break space, which still takes a line's height.
+    Q_INVOKABLE static QString lineText(const QString &text);
+    /// The font role of a card title: the smaller caption font for a grid card in a phone window that is not wide.
+    Q_INVOKABLE static zavelo::ui::FontRoleNamespace::FontRole
+    captionRole(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, bool fillsWidth);
+    /// A person card's width: the portrait and a gap, grown by the headline's text scale on the phone platform.
+    Q_INVOKABLE static double personWidth(const zavelo::ui::ZaveloTheme &theme,
+                                          zavelo::ui::TextSizeNamespace::TextSize textSize);
+    /// The role lines a person card reserves: two on the television platform, one on the phone platform.
+    Q_INVOKABLE static int personRoleReserved(const zavelo::ui::ZaveloTheme &theme);
+    /// The role lines it shows: two when focused on the television platform, else one.
+    Q_INVOKABLE static int personRoleShown(const zavelo::ui::ZaveloTheme &theme, bool focused);
+    /// A title logo's height: the theme's `logoHeight` without an ideal height (undefined), else the ideal kept
+    /// between the theme's `logoMinHeight` and `logoHeight`.
+    Q_INVOKABLE static double logoHeight(const zavelo::ui::ZaveloTheme &theme, const QVariant &idealHeight);
 };
 
 } // namespace zavelo::ui

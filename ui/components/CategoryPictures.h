@@ -29,9 +29,7 @@ public:
 /// The mosaic holds this many pictures, in reading order.
 inline constexpr int categoryMosaicSize = 4;
 
-CategoryPictures categoryPictures(qsizetype count);
-
-/// The category card rules for QML.
+/// The category card rules, for QML and C++.
 class CategoryRules : public QObject
 {
     Q_OBJECT
@@ -41,7 +39,7 @@ class CategoryRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::CategoryPictures pictures(int count) const;
+    Q_INVOKABLE static zavelo::ui::CategoryPictures pictures(int count);
 };
 
 } // namespace zavelo::ui

@@ -43,21 +43,6 @@ QVariant ChannelContent::timeLeftValue() const
     return variantOf(timeLeft);
 }
 
-QString channelNumberPrefix(const ChannelContent &content)
-{
-    return content.number ? *content.number + QStringLiteral(" ·") : QString();
-}
-
-QString channelProgrammeLine(const ChannelContent &content)
-{
-    return content.programme.value_or(QStringLiteral(" "));
-}
-
-QString channelRowTitle(const ChannelContent &content)
-{
-    return content.number ? *content.number + QStringLiteral(" · ") + content.name : content.name;
-}
-
 ChannelContent ChannelRules::content(const QString &name,
                                      const QVariant &number,
                                      const QVariant &programme,
@@ -65,7 +50,7 @@ ChannelContent ChannelRules::content(const QString &name,
                                      const QVariant &detail,
                                      const QVariant &timeLeft,
                                      bool isFavorite,
-                                     const QString &favouriteLabel) const
+                                     const QString &favouriteLabel)
 {
     return {name,
             optionalText(number),
@@ -77,19 +62,19 @@ ChannelContent ChannelRules::content(const QString &name,
             favouriteLabel};
 }
 
-QString ChannelRules::numberPrefix(const ChannelContent &content) const
+QString ChannelRules::numberPrefix(const ChannelContent &content)
 {
-    return channelNumberPrefix(content);
+    return content.number ? *content.number + QStringLiteral(" ·") : QString();
 }
 
-QString ChannelRules::programmeLine(const ChannelContent &content) const
+QString ChannelRules::programmeLine(const ChannelContent &content)
 {
-    return channelProgrammeLine(content);
+    return content.programme.value_or(QStringLiteral(" "));
 }
 
-QString ChannelRules::rowTitle(const ChannelContent &content) const
+QString ChannelRules::rowTitle(const ChannelContent &content)
 {
-    return channelRowTitle(content);
+    return content.number ? *content.number + QStringLiteral(" · ") + content.name : content.name;
 }
 
 } // namespace zavelo::ui

@@ -41,14 +41,7 @@ public:
     friend bool operator==(const ChannelContent &, const ChannelContent &) = default;
 };
 
-/// The number as the card's first line leads with it, "12 ·"; empty without a number.
-QString channelNumberPrefix(const ChannelContent &content);
-/// The card's programme line: the programme, or one space so that a card without one keeps its height.
-QString channelProgrammeLine(const ChannelContent &content);
-/// The row's title: the number and the name that are present, joined by " · ".
-QString channelRowTitle(const ChannelContent &content);
-
-/// The channel rules for QML.
+/// The channel rules, for QML and C++.
 class ChannelRules : public QObject
 {
     Q_OBJECT
@@ -59,17 +52,20 @@ public:
     using QObject::QObject;
 
     /// A record from its eight fields; undefined stands for an absent optional.
-    Q_INVOKABLE zavelo::ui::ChannelContent content(const QString &name,
-                                                   const QVariant &number,
-                                                   const QVariant &programme,
-                                                   const QVariant &progress,
-                                                   const QVariant &detail,
-                                                   const QVariant &timeLeft,
-                                                   bool isFavorite,
-                                                   const QString &favouriteLabel) const;
-    Q_INVOKABLE QString numberPrefix(const zavelo::ui::ChannelContent &content) const;
-    Q_INVOKABLE QString programmeLine(const zavelo::ui::ChannelContent &content) const;
-    Q_INVOKABLE QString rowTitle(const zavelo::ui::ChannelContent &content) const;
+    Q_INVOKABLE static zavelo::ui::ChannelContent content(const QString &name,
+                                                          const QVariant &number,
+                                                          const QVariant &programme,
+                                                          const QVariant &progress,
+                                                          const QVariant &detail,
+                                                          const QVariant &timeLeft,
+                                                          bool isFavorite,
+                                                          const QString &favouriteLabel);
+    /// The number as the card's first line leads with it, "12 ·"; empty without a number.
+    Q_INVOKABLE static QString numberPrefix(const zavelo::ui::ChannelContent &content);
+    /// The card's programme line: the programme, or one space so that a card without one keeps its height.
+    Q_INVOKABLE static QString programmeLine(const zavelo::ui::ChannelContent &content);
+    /// The row's title: the number and the name that are present, joined by " · ".
+    Q_INVOKABLE static QString rowTitle(const zavelo::ui::ChannelContent &content);
 };
 
 } // namespace zavelo::ui

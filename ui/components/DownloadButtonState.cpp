@@ -6,11 +6,34 @@
 namespace zavelo::ui
 {
 
-QString DownloadButtonState::caption(const QString &waitingCaption) const
+namespace
 {
-    switch (kind) {
+
+// A fraction that is not a number counts as nothing done, so that no conversion to an integer sees it.
+qint64 percent(double fraction)
+{
+    if (std::isnan(fraction) || fraction <= 0)
+        return 0;
+    return std::llround(std::min(fraction, 1.0) * 100);
+}
+
+} // namespace
+
+DownloadButtonState DownloadRules::progress(double fraction)
+{
+    return {DownloadKind::Progress, fraction};
+}
+
+DownloadButtonState DownloadRules::settled(DownloadKind kind)
+{
+    return {kind, 0};
+}
+
+QString DownloadRules::caption(const DownloadButtonState &state, const QString &waitingCaption)
+{
+    switch (state.kind) {
     case DownloadKind::Progress:
-        return QStringLiteral("Downloading %1%").arg(downloadPercent(fraction));
+        return QStringLiteral("Downloading %1%").arg(percent(state.fraction));
     case DownloadKind::Idle:
         return QStringLiteral("Download");
     case DownloadKind::WaitingForWiFi:
@@ -23,21 +46,19 @@ QString DownloadButtonState::caption(const QString &waitingCaption) const
     return {};
 }
 
-qint64 downloadPercent(double fraction)
+QString DownloadRules::failedText()
 {
-    if (std::isnan(fraction) || fraction <= 0)
-        return 0;
-    return std::llround(std::min(fraction, 1.0) * 100);
+    return QStringLiteral("Download failed");
 }
 
-double downloadRingTrim(double fraction)
+double DownloadRules::ringTrim(double fraction)
 {
     if (std::isnan(fraction) || fraction <= 0.02)
         return 0.02;
     return std::min(fraction, 1.0);
 }
 
-std::optional<ZaveloSymbol> downloadGlyph(const DownloadButtonState &state, bool boxed)
+std::optional<ZaveloSymbol> DownloadRules::glyph(const DownloadButtonState &state, bool boxed)
 {
     switch (state.kind) {
     case DownloadKind::Progress:
@@ -54,85 +75,38 @@ std::optional<ZaveloSymbol> downloadGlyph(const DownloadButtonState &state, bool
     return std::nullopt;
 }
 
-ColorRole downloadForeground(const DownloadButtonState &state, bool disabled)
+QUrl DownloadRules::glyphSource(const DownloadButtonState &state, bool boxed)
+{
+    const auto symbol = glyph(state, boxed);
+    return symbol ? ZaveloSymbols::symbolSource(*symbol) : QUrl();
+}
+
+ColorRole DownloadRules::foreground(const DownloadButtonState &state, bool disabled)
 {
     if (disabled)
         return ColorRole::ContentDisabled;
     return state.kind == DownloadKind::Downloaded ? ColorRole::Accent : ColorRole::ContentPrimary;
 }
 
-QString downloadAccessibleLabel(const DownloadButtonState &state,
-                                const std::optional<QString> &label,
-                                const QString &waitingCaption)
+QString
+DownloadRules::accessibleLabel(const DownloadButtonState &state, const QVariant &label, const QString &waitingCaption)
 {
-    return label ? *label : state.caption(waitingCaption);
+    return optionalText(label).value_or(caption(state, waitingCaption));
 }
 
-QString downloadAccessibleHint(const std::optional<QString> &detail, bool detailHidden)
+QString DownloadRules::accessibleHint(const QVariant &detail, bool detailHidden)
 {
-    return detail && !detailHidden ? *detail : QString();
+    const std::optional<QString> text = optionalText(detail);
+    return text && !detailHidden ? *text : QString();
 }
 
-QString downloadAccessibleValue(const DownloadButtonState &state, bool labelled)
+QString DownloadRules::accessibleValue(const DownloadButtonState &state, bool labelled)
 {
     if (state.kind == DownloadKind::Progress)
         return QStringLiteral("Downloading, tap to cancel");
     if (state.kind == DownloadKind::Failed && !labelled)
-        return downloadFailedText.toString();
+        return failedText();
     return {};
-}
-
-DownloadButtonState DownloadRules::progress(double fraction) const
-{
-    return DownloadButtonState::progress(fraction);
-}
-
-DownloadButtonState DownloadRules::settled(DownloadKind kind) const
-{
-    return DownloadButtonState::settled(kind);
-}
-
-QString DownloadRules::caption(const DownloadButtonState &state, const QString &waitingCaption) const
-{
-    return state.caption(waitingCaption);
-}
-
-QString DownloadRules::failedText() const
-{
-    return downloadFailedText.toString();
-}
-
-double DownloadRules::ringTrim(double fraction) const
-{
-    return downloadRingTrim(fraction);
-}
-
-QUrl DownloadRules::glyphSource(const DownloadButtonState &state, bool boxed) const
-{
-    const auto glyph = downloadGlyph(state, boxed);
-    return glyph ? symbolSource(symbolImageName(*glyph)) : QUrl();
-}
-
-ColorRole DownloadRules::foreground(const DownloadButtonState &state, bool disabled) const
-{
-    return downloadForeground(state, disabled);
-}
-
-QString DownloadRules::accessibleLabel(const DownloadButtonState &state,
-                                       const QVariant &label,
-                                       const QString &waitingCaption) const
-{
-    return downloadAccessibleLabel(state, optionalText(label), waitingCaption);
-}
-
-QString DownloadRules::accessibleHint(const QVariant &detail, bool detailHidden) const
-{
-    return downloadAccessibleHint(optionalText(detail), detailHidden);
-}
-
-QString DownloadRules::accessibleValue(const DownloadButtonState &state, bool labelled) const
-{
-    return downloadAccessibleValue(state, labelled);
 }
 
 } // namespace zavelo::ui

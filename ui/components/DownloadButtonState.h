@@ -33,49 +33,13 @@ public:
     /// The share downloaded; read only for `progress`.
     double fraction = 0;
 
-    static DownloadButtonState progress(double fraction)
-    {
-        return {DownloadKind::Progress, fraction};
-    }
-    static DownloadButtonState settled(DownloadKind kind)
-    {
-        return {kind, 0};
-    }
-
-    /// The state's caption; `waitingCaption` is the one of `waitingForWiFi`.
-    QString caption(const QString &waitingCaption) const;
-
     friend bool operator==(const DownloadButtonState &a, const DownloadButtonState &b)
     {
         return a.kind == b.kind && (a.kind != DownloadKind::Progress || a.fraction == b.fraction);
     }
 };
 
-/// The text a compact button shows under a failed download's caption.
-inline constexpr QStringView downloadFailedText = u"Download failed";
-
-/// The whole percentage of a transfer: 0 for nothing done, 100 from the whole on, halves away from zero. A
-/// fraction that is not a number counts as nothing done, so that no conversion to an integer sees it.
-qint64 downloadPercent(double fraction);
-
-/// The share of the ring's circle that its arc covers: never less than 0.02, so that a transfer that has not
-/// begun still shows a short arc, and at most the whole circle. Not a number counts as not begun.
-double downloadRingTrim(double fraction);
-
-/// The symbol of a settled state, plain or for the glyph box; none for a transfer, which draws its ring.
-std::optional<ZaveloSymbol> downloadGlyph(const DownloadButtonState &state, bool boxed);
-
-/// The colour of the glyph, label and caption.
-ColorRole downloadForeground(const DownloadButtonState &state, bool disabled);
-
-/// What a screen reader says of the button.
-QString downloadAccessibleLabel(const DownloadButtonState &state,
-                                const std::optional<QString> &label,
-                                const QString &waitingCaption);
-QString downloadAccessibleHint(const std::optional<QString> &detail, bool detailHidden);
-QString downloadAccessibleValue(const DownloadButtonState &state, bool labelled);
-
-/// The download rules for QML. An optional text is undefined when absent.
+/// The download rules, for QML and C++. An optional text is undefined when absent.
 class DownloadRules : public QObject
 {
     Q_OBJECT
@@ -85,20 +49,29 @@ class DownloadRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::DownloadButtonState progress(double fraction) const;
-    Q_INVOKABLE zavelo::ui::DownloadButtonState settled(zavelo::ui::DownloadKindNamespace::DownloadKind kind) const;
-    Q_INVOKABLE QString caption(const zavelo::ui::DownloadButtonState &state, const QString &waitingCaption) const;
-    Q_INVOKABLE QString failedText() const;
-    Q_INVOKABLE double ringTrim(double fraction) const;
+    /// A transfer under way.
+    Q_INVOKABLE static zavelo::ui::DownloadButtonState progress(double fraction);
+    Q_INVOKABLE static zavelo::ui::DownloadButtonState settled(zavelo::ui::DownloadKindNamespace::DownloadKind kind);
+    /// The state's caption; `waitingCaption` is the one of `waitingForWiFi`. A transfer shows its whole percentage:
+    /// 0 for nothing done, 100 from the whole on, halves away from zero.
+    Q_INVOKABLE static QString caption(const zavelo::ui::DownloadButtonState &state, const QString &waitingCaption);
+    /// The text a compact button shows under a failed download's caption.
+    Q_INVOKABLE static QString failedText();
+    /// The share of the ring's circle that its arc covers: never less than 0.02, so that a transfer that has not
+    /// begun still shows a short arc, and at most the whole circle. Not a number counts as not begun.
+    Q_INVOKABLE static double ringTrim(double fraction);
+    /// The symbol of a settled state, plain or for the glyph box; none for a transfer, which draws its ring.
+    static std::optional<ZaveloSymbol> glyph(const DownloadButtonState &state, bool boxed);
     /// The glyph's picture; empty for a transfer.
-    Q_INVOKABLE QUrl glyphSource(const zavelo::ui::DownloadButtonState &state, bool boxed) const;
-    Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole foreground(const zavelo::ui::DownloadButtonState &state,
-                                                                     bool disabled) const;
-    Q_INVOKABLE QString accessibleLabel(const zavelo::ui::DownloadButtonState &state,
-                                        const QVariant &label,
-                                        const QString &waitingCaption) const;
-    Q_INVOKABLE QString accessibleHint(const QVariant &detail, bool detailHidden) const;
-    Q_INVOKABLE QString accessibleValue(const zavelo::ui::DownloadButtonState &state, bool labelled) const;
+    Q_INVOKABLE static QUrl glyphSource(const zavelo::ui::DownloadButtonState &state, bool boxed);
+    /// The colour of the glyph, label and caption.
+    Q_INVOKABLE static zavelo::ui::ColorRoleNamespace::ColorRole
+    foreground(const zavelo::ui::DownloadButtonState &state, bool disabled);
+    /// What a screen reader says of the button.
+    Q_INVOKABLE static QString
+    accessibleLabel(const zavelo::ui::DownloadButtonState &state, const QVariant &label, const QString &waitingCaption);
+    Q_INVOKABLE static QString accessibleHint(const QVariant &detail, bool detailHidden);
+    Q_INVOKABLE static QString accessibleValue(const zavelo::ui::DownloadButtonState &state, bool labelled);
 };
 
 } // namespace zavelo::ui

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include <optional>
 
 // The geometry and line limits of an episode row for one window, text size and set of inputs. At accessibility
 // text sizes on the phone platform the thumbnail moves above the text; the row keeps the same items either way.
@@ -49,21 +48,7 @@ public:
     friend bool operator==(const EpisodeRowLayout &, const EpisodeRowLayout &) = default;
 };
 
-/// The title's line limit: 3 at accessibility sizes on the phone platform, else `titleLines` when given, else 2
-/// in a wide phone window and 1 otherwise.
-int episodeTitleLines(const ZaveloTheme &theme,
-                      const ZaveloLayout &layout,
-                      bool accessible,
-                      std::optional<int> titleLines);
-
-EpisodeRowLayout episodeRowLayout(const ZaveloTheme &theme,
-                                  const ZaveloLayout &layout,
-                                  bool accessible,
-                                  std::optional<int> titleLines,
-                                  bool hasSummary,
-                                  bool hasPlay);
-
-/// The episode row rules for QML.
+/// The episode row rules, for QML and C++.
 class EpisodeRowRules : public QObject
 {
     Q_OBJECT
@@ -73,17 +58,17 @@ class EpisodeRowRules : public QObject
 public:
     using QObject::QObject;
 
-    /// `titleLines` is undefined for the default limit.
-    Q_INVOKABLE zavelo::ui::EpisodeRowLayout layout(const zavelo::ui::ZaveloTheme &theme,
-                                                    const zavelo::ui::ZaveloLayout &layout,
-                                                    bool accessible,
-                                                    const QVariant &titleLines,
-                                                    bool hasSummary,
-                                                    bool hasPlay) const;
+    /// The row's geometry and line limits. The title's line limit is 3 at accessibility sizes on the phone
+    /// platform, else `titleLines` when given (it is undefined for the default), else 2 in a wide phone window and 1
+    /// otherwise.
+    Q_INVOKABLE static zavelo::ui::EpisodeRowLayout layout(const zavelo::ui::ZaveloTheme &theme,
+                                                           const zavelo::ui::ZaveloLayout &layout,
+                                                           bool accessible,
+                                                           const QVariant &titleLines,
+                                                           bool hasSummary,
+                                                           bool hasPlay);
     /// The row's padding: the theme's `rowInsets` when inset, else none.
-    Q_INVOKABLE zavelo::ui::ZaveloInsets padding(const zavelo::ui::ZaveloTheme &theme, bool inset) const;
-    /// The summary placeholder's lines: "0" once per line.
-    Q_INVOKABLE QString placeholderLines(int count) const;
+    Q_INVOKABLE static zavelo::ui::ZaveloInsets padding(const zavelo::ui::ZaveloTheme &theme, bool inset);
 };
 
 } // namespace zavelo::ui

@@ -7,11 +7,7 @@
 namespace zavelo::ui
 {
 
-/// Which of several arrangements to use: the first whose need (a width or a height, measured by implicit sizes
-/// that do not depend on the choice) is within what is available, else the last, which has to do.
-int firstFitting(const QList<double> &needs, double available);
-
-/// The rule above for QML.
+/// Which of several arrangements to use, for QML and C++.
 class FirstFit : public QObject
 {
     Q_OBJECT
@@ -21,7 +17,9 @@ class FirstFit : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE int index(const QList<double> &needs, double available) const;
+    /// The first arrangement whose need (a width or a height, measured by implicit sizes that do not depend on the
+    /// choice) is within what is available, else the last, which has to do.
+    Q_INVOKABLE static int index(const QList<double> &needs, double available);
 };
 
 } // namespace zavelo::ui

@@ -36,18 +36,7 @@ public:
     friend bool operator==(const HeroGeometry &, const HeroGeometry &) = default;
 };
 
-/// The card's height and button width for a window. `topChrome` is the page's measured chrome, if any; without
-/// it the title bar's height is estimated from the window. `accessible` is an accessibility text size.
-HeroGeometry heroGeometry(const ZaveloTheme &theme,
-                          const ZaveloLayout &layout,
-                          std::optional<double> topChrome,
-                          bool accessible,
-                          ShelfCardStyle firstShelf);
-
-/// What a screen reader says of the card: the title and metadata that are not empty, joined by ", ".
-QString heroAccessibleLabel(const QString &title, const QString &metadata);
-
-/// The hero rules for QML.
+/// The hero rules, for QML and C++.
 class HeroRules : public QObject
 {
     Q_OBJECT
@@ -57,13 +46,16 @@ class HeroRules : public QObject
 public:
     using QObject::QObject;
 
-    /// `topChrome` is undefined when the page does not measure it.
-    Q_INVOKABLE zavelo::ui::HeroGeometry geometry(const zavelo::ui::ZaveloTheme &theme,
-                                                  const zavelo::ui::ZaveloLayout &layout,
-                                                  const QVariant &topChrome,
-                                                  bool accessible,
-                                                  zavelo::ui::LayoutChoices::ShelfCardStyle firstShelf) const;
-    Q_INVOKABLE QString accessibleLabel(const QString &title, const QString &metadata) const;
+    /// The card's height and button width for a window. `topChrome` is the page's measured chrome, undefined when
+    /// the page does not measure it; without it the title bar's height is estimated from the window. `accessible`
+    /// is an accessibility text size.
+    Q_INVOKABLE static zavelo::ui::HeroGeometry geometry(const zavelo::ui::ZaveloTheme &theme,
+                                                         const zavelo::ui::ZaveloLayout &layout,
+                                                         const QVariant &topChrome,
+                                                         bool accessible,
+                                                         zavelo::ui::LayoutChoices::ShelfCardStyle firstShelf);
+    /// What a screen reader says of the card: the title and metadata that are not empty, joined by ", ".
+    Q_INVOKABLE static QString accessibleLabel(const QString &title, const QString &metadata);
 };
 
 } // namespace zavelo::ui

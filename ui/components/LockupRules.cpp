@@ -64,7 +64,7 @@ double LockupGeometry::width(bool showsWordmark, double gap) const
     return markWidth() + (showsWordmark ? gap + wordmarkWidth() : 0);
 }
 
-LockupFade lockupWordmarkFade(const ZaveloTheme &theme, bool reduceMotion, bool appearing)
+LockupFade LockupRules::wordmarkFade(const ZaveloTheme &theme, bool reduceMotion, bool appearing)
 {
     if (reduceMotion) {
         if (!appearing)
@@ -75,14 +75,9 @@ LockupFade lockupWordmarkFade(const ZaveloTheme &theme, bool reduceMotion, bool 
     return {.milliseconds = milliseconds(theme.sidebarDuration), .easing = bezier(QPointF(0, 0), QPointF(0.58, 1))};
 }
 
-LockupGeometry LockupRules::geometry(double height) const
+LockupGeometry LockupRules::geometry(double height)
 {
     return {.height = height};
-}
-
-LockupFade LockupRules::wordmarkFade(const ZaveloTheme &theme, bool reduceMotion, bool appearing) const
-{
-    return lockupWordmarkFade(theme, reduceMotion, appearing);
 }
 
 } // namespace zavelo::ui

@@ -66,11 +66,7 @@ public:
     QEasingCurve easing;
 };
 
-/// Under Reduce Motion the wordmark fades in with an ease-in-out over the theme's `reducedMotionFade` and goes at
-/// once; otherwise it comes and goes with the sidebar's slide (an ease-out over `sidebarDuration`).
-LockupFade lockupWordmarkFade(const ZaveloTheme &theme, bool reduceMotion, bool appearing);
-
-/// The rules above for QML.
+/// The lockup's rules, for QML and C++.
 class LockupRules : public QObject
 {
     Q_OBJECT
@@ -80,9 +76,12 @@ class LockupRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::LockupGeometry geometry(double height) const;
-    Q_INVOKABLE zavelo::ui::LockupFade
-    wordmarkFade(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion, bool appearing) const;
+    /// The proportions of a lockup `height` tall.
+    Q_INVOKABLE static zavelo::ui::LockupGeometry geometry(double height);
+    /// Under Reduce Motion the wordmark fades in with an ease-in-out over the theme's `reducedMotionFade` and goes
+    /// at once; otherwise it comes and goes with the sidebar's slide (an ease-out over `sidebarDuration`).
+    Q_INVOKABLE static zavelo::ui::LockupFade
+    wordmarkFade(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion, bool appearing);
 };
 
 } // namespace zavelo::ui

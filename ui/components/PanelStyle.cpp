@@ -11,26 +11,16 @@ constexpr double markLeadingGap = 0.17;
 
 } // namespace
 
-QColor metadataLineColor(const ZaveloTheme &theme, bool overMedia)
+QColor PanelStyle::metadataLineColor(const ZaveloTheme &theme, bool overMedia)
 {
     return overMedia ? theme.contentOnMediaSecondary : theme.contentSecondary;
 }
 
-PanelMarkGeometry panelMarkGeometry(const ZaveloTheme &theme, bool mirrored)
+PanelMarkGeometry PanelStyle::panelMarkGeometry(const ZaveloTheme &theme, bool mirrored)
 {
     const double side = theme.panelMarkSize;
     const double shift = markLeadingGap * side;
     return {side, mirrored ? 0 : -shift, side - shift};
-}
-
-QColor PanelStyle::metadataLineColor(const ZaveloTheme &theme, bool overMedia) const
-{
-    return zavelo::ui::metadataLineColor(theme, overMedia);
-}
-
-PanelMarkGeometry PanelStyle::panelMarkGeometry(const ZaveloTheme &theme, bool mirrored) const
-{
-    return zavelo::ui::panelMarkGeometry(theme, mirrored);
 }
 
 } // namespace zavelo::ui

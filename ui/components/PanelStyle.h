@@ -10,9 +10,6 @@
 namespace zavelo::ui
 {
 
-/// Colour of a metadata line: `contentOnMediaSecondary` over a picture or video, else `contentSecondary`.
-QColor metadataLineColor(const ZaveloTheme &theme, bool overMedia);
-
 /// Where the panel mark is drawn and how much room it takes. The drawn mark leaves 0.17 of its square empty on
 /// its leading side; the mark is pulled that far past the leading edge of its place, so that its ink, not its
 /// square, lines up with the texts beside it, and the place it takes is that much narrower than the square.
@@ -33,10 +30,7 @@ public:
     friend bool operator==(const PanelMarkGeometry &, const PanelMarkGeometry &) = default;
 };
 
-/// `mirrored` for a right-to-left layout, where the leading edge is the right one.
-PanelMarkGeometry panelMarkGeometry(const ZaveloTheme &theme, bool mirrored);
-
-/// The rules above for QML.
+/// The rules of the metadata line and the panel mark, for QML and C++.
 class PanelStyle : public QObject
 {
     Q_OBJECT
@@ -46,9 +40,11 @@ class PanelStyle : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QColor metadataLineColor(const zavelo::ui::ZaveloTheme &theme, bool overMedia) const;
-    Q_INVOKABLE zavelo::ui::PanelMarkGeometry panelMarkGeometry(const zavelo::ui::ZaveloTheme &theme,
-                                                                bool mirrored) const;
+    /// Colour of a metadata line: `contentOnMediaSecondary` over a picture or video, else `contentSecondary`.
+    Q_INVOKABLE static QColor metadataLineColor(const zavelo::ui::ZaveloTheme &theme, bool overMedia);
+    /// `mirrored` for a right-to-left layout, where the leading edge is the right one.
+    Q_INVOKABLE static zavelo::ui::PanelMarkGeometry panelMarkGeometry(const zavelo::ui::ZaveloTheme &theme,
+                                                                       bool mirrored);
 };
 
 } // namespace zavelo::ui

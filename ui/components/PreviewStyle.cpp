@@ -3,22 +3,12 @@
 namespace zavelo::ui
 {
 
-ZaveloTheme previewTheme(const QVariant &theme)
+ZaveloTheme PreviewStyle::theme(const QVariant &theme)
 {
     return theme.metaType() == QMetaType::fromType<ZaveloTheme>() ? theme.value<ZaveloTheme>() : ZaveloTheme::phone();
 }
 
-ZaveloTheme PreviewStyle::theme(const QVariant &theme) const
-{
-    return previewTheme(theme);
-}
-
-ZaveloTheme PreviewStyle::phone() const
-{
-    return ZaveloTheme::phone();
-}
-
-ZaveloTheme PreviewStyle::tv() const
+ZaveloTheme PreviewStyle::tv()
 {
     return ZaveloTheme::tv();
 }

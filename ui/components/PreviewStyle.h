@@ -10,10 +10,7 @@
 namespace zavelo::ui
 {
 
-/// `theme` when it holds a theme, else the phone preset.
-ZaveloTheme previewTheme(const QVariant &theme);
-
-/// The rule above and the two presets, for QML previews.
+/// The preview themes, for QML previews.
 class PreviewStyle : public QObject
 {
     Q_OBJECT
@@ -23,9 +20,10 @@ class PreviewStyle : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::ZaveloTheme theme(const QVariant &theme) const;
-    Q_INVOKABLE zavelo::ui::ZaveloTheme phone() const;
-    Q_INVOKABLE zavelo::ui::ZaveloTheme tv() const;
+    /// `theme` when it holds a theme, else the phone preset.
+    Q_INVOKABLE static zavelo::ui::ZaveloTheme theme(const QVariant &theme);
+    /// The television preset, which a preview asks for by name: QML cannot call the theme's own factory.
+    Q_INVOKABLE static zavelo::ui::ZaveloTheme tv();
 };
 
 } // namespace zavelo::ui

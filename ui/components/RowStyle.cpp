@@ -13,7 +13,8 @@ bool drawnDisabled(InteractionState control, bool enabled, bool disabledByLift)
 
 } // namespace
 
-InteractionState rowState(InteractionState control, bool pressed, bool enabled, bool disabledByLift, bool ignoresPress)
+InteractionState
+RowStyle::rowState(InteractionState control, bool pressed, bool enabled, bool disabledByLift, bool ignoresPress)
 {
     return {.focused = control.focused,
             .pressed = !ignoresPress && (control.pressed || pressed),
@@ -21,14 +22,14 @@ InteractionState rowState(InteractionState control, bool pressed, bool enabled, 
             .disabled = drawnDisabled(control, enabled, disabledByLift)};
 }
 
-RowScales rowScales(const ZaveloTheme &theme, InteractionState rowState)
+RowScales RowStyle::rowScales(const ZaveloTheme &theme, InteractionState rowState)
 {
     const double total = theme.rowChrome(rowState).scale;
     const double focus = rowState.focused && !rowState.disabled ? theme.focusedControlScale : 1;
     return {focus, total / focus};
 }
 
-ZaveloTheme rowContentTheme(const ZaveloTheme &theme, const RowChrome &chrome, InteractionState rowState)
+ZaveloTheme RowStyle::rowContentTheme(const ZaveloTheme &theme, const RowChrome &chrome, InteractionState rowState)
 {
     ZaveloTheme content = theme;
     content.contentPrimary = chrome.name;
@@ -38,44 +39,16 @@ ZaveloTheme rowContentTheme(const ZaveloTheme &theme, const RowChrome &chrome, I
     return content;
 }
 
-QColor rowValueColor(const ZaveloTheme &theme, InteractionState control, bool enabled, bool disabledByLift)
+QColor RowStyle::rowValueColor(const ZaveloTheme &theme, InteractionState control, bool enabled, bool disabledByLift)
 {
     if (drawnDisabled(control, enabled, disabledByLift))
         return theme.contentDisabled;
     return control.focused ? theme.contentOnAccent : theme.contentSecondary;
 }
 
-QString toggleValue(bool on, const QString &onText, const QString &offText)
+QString RowStyle::toggleValue(bool on, const QString &onText, const QString &offText)
 {
     return on ? onText : offText;
-}
-
-InteractionState
-RowStyle::rowState(InteractionState control, bool pressed, bool enabled, bool disabledByLift, bool ignoresPress) const
-{
-    return zavelo::ui::rowState(control, pressed, enabled, disabledByLift, ignoresPress);
-}
-
-RowScales RowStyle::rowScales(const ZaveloTheme &theme, InteractionState rowState) const
-{
-    return zavelo::ui::rowScales(theme, rowState);
-}
-
-ZaveloTheme
-RowStyle::rowContentTheme(const ZaveloTheme &theme, const RowChrome &chrome, InteractionState rowState) const
-{
-    return zavelo::ui::rowContentTheme(theme, chrome, rowState);
-}
-
-QColor
-RowStyle::rowValueColor(const ZaveloTheme &theme, InteractionState control, bool enabled, bool disabledByLift) const
-{
-    return zavelo::ui::rowValueColor(theme, control, enabled, disabledByLift);
-}
-
-QString RowStyle::toggleValue(bool on, const QString &onText, const QString &offText) const
-{
-    return zavelo::ui::toggleValue(on, onText, offText);
 }
 
 } // namespace zavelo::ui

@@ -11,11 +11,6 @@
 namespace zavelo::ui
 {
 
-/// The state a row is drawn in. Pressed while the control or the row's own button is held, unless the row
-/// ignores presses; disabled when the control is, or when the item is and the row is not lifted out of its
-/// disabled surroundings; focused as the control is. A row has no selected look.
-InteractionState rowState(InteractionState control, bool pressed, bool enabled, bool disabledByLift, bool ignoresPress);
-
 /// A row's scale, split so that only the part that follows focus is animated: `focus` is the focused scale
 /// while focused (1 otherwise), `press` what the press adds on top; their product is the row chrome's scale.
 struct RowScales {
@@ -30,22 +25,7 @@ public:
     friend bool operator==(const RowScales &, const RowScales &) = default;
 };
 
-RowScales rowScales(const ZaveloTheme &theme, InteractionState rowState);
-
-/// The theme a row's content is drawn with: the row chrome's name and value colours take the place of the
-/// primary and secondary content colours, so that texts inside take the row's colours by their role. A row
-/// that is not drawn disabled (one lifted out of disabled surroundings) also draws its greyed content in the
-/// name colour, since texts grey themselves when their item is disabled.
-ZaveloTheme rowContentTheme(const ZaveloTheme &theme, const RowChrome &chrome, InteractionState rowState);
-
-/// Colour of a row's trailing value (a toggle's on/off text, a link's chevron): `contentDisabled` when drawn
-/// disabled, else `contentOnAccent` when focused, else `contentSecondary`.
-QColor rowValueColor(const ZaveloTheme &theme, InteractionState control, bool enabled, bool disabledByLift);
-
-/// The trailing text of a toggle row, which is also its accessibility value.
-QString toggleValue(bool on, const QString &onText, const QString &offText);
-
-/// The rules above for QML.
+/// The row rules, for QML and C++.
 class RowStyle : public QObject
 {
     Q_OBJECT
@@ -55,21 +35,28 @@ class RowStyle : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::InteractionState rowState(zavelo::ui::InteractionState control,
-                                                      bool pressed,
-                                                      bool enabled,
-                                                      bool disabledByLift,
-                                                      bool ignoresPress) const;
-    Q_INVOKABLE zavelo::ui::RowScales rowScales(const zavelo::ui::ZaveloTheme &theme,
-                                                zavelo::ui::InteractionState rowState) const;
-    Q_INVOKABLE zavelo::ui::ZaveloTheme rowContentTheme(const zavelo::ui::ZaveloTheme &theme,
-                                                        const zavelo::ui::RowChrome &chrome,
-                                                        zavelo::ui::InteractionState rowState) const;
-    Q_INVOKABLE QColor rowValueColor(const zavelo::ui::ZaveloTheme &theme,
-                                     zavelo::ui::InteractionState control,
-                                     bool enabled,
-                                     bool disabledByLift) const;
-    Q_INVOKABLE QString toggleValue(bool on, const QString &onText, const QString &offText) const;
+    /// The state a row is drawn in. Pressed while the control or the row's own button is held, unless the row
+    /// ignores presses; disabled when the control is, or when the item is and the row is not lifted out of its
+    /// disabled surroundings; focused as the control is. A row has no selected look.
+    Q_INVOKABLE static zavelo::ui::InteractionState
+    rowState(zavelo::ui::InteractionState control, bool pressed, bool enabled, bool disabledByLift, bool ignoresPress);
+    Q_INVOKABLE static zavelo::ui::RowScales rowScales(const zavelo::ui::ZaveloTheme &theme,
+                                                       zavelo::ui::InteractionState rowState);
+    /// The theme a row's content is drawn with: the row chrome's name and value colours take the place of the
+    /// primary and secondary content colours, so that texts inside take the row's colours by their role. A row
+    /// that is not drawn disabled (one lifted out of disabled surroundings) also draws its greyed content in the
+    /// name colour, since texts grey themselves when their item is disabled.
+    Q_INVOKABLE static zavelo::ui::ZaveloTheme rowContentTheme(const zavelo::ui::ZaveloTheme &theme,
+                                                               const zavelo::ui::RowChrome &chrome,
+                                                               zavelo::ui::InteractionState rowState);
+    /// Colour of a row's trailing value (a toggle's on/off text, a link's chevron): `contentDisabled` when drawn
+    /// disabled, else `contentOnAccent` when focused, else `contentSecondary`.
+    Q_INVOKABLE static QColor rowValueColor(const zavelo::ui::ZaveloTheme &theme,
+                                            zavelo::ui::InteractionState control,
+                                            bool enabled,
+                                            bool disabledByLift);
+    /// The trailing text of a toggle row, which is also its accessibility value.
+    Q_INVOKABLE static QString toggleValue(bool on, const QString &onText, const QString &offText);
 };
 
 } // namespace zavelo::ui

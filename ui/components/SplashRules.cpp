@@ -22,21 +22,21 @@ QEasingCurve SplashPlan::easing() const
     return curve;
 }
 
-SplashPlan splashPlan(const ZaveloTheme &theme, bool reduceMotion)
+SplashPlan SplashRules::plan(const ZaveloTheme &theme, bool reduceMotion)
 {
     if (reduceMotion)
         return {.duration = theme.reducedMotionFade, .finishesAtOnce = true};
     return {.duration = theme.splashDuration, .finishesAtOnce = false};
 }
 
-SplashEntrance splashEntrance(const SplashPlan &plan, double appearance)
+SplashEntrance SplashRules::entrance(const SplashPlan &plan, double appearance)
 {
     if (plan.finishesAtOnce)
         return SplashEntrance::FadeIn;
     return appearance >= 1 ? SplashEntrance::FinishAtOnce : SplashEntrance::DrawIn;
 }
 
-QString splashAccessibleName(const QString &greeting, const QString &caption, bool showsActivity)
+QString SplashRules::accessibleName(const QString &greeting, const QString &caption, bool showsActivity)
 {
     QStringList parts;
     for (const QString &text : {greeting, caption}) {
@@ -47,21 +47,6 @@ QString splashAccessibleName(const QString &greeting, const QString &caption, bo
     if (showsActivity && !parts.isEmpty())
         parts.append(QStringLiteral("Loading"));
     return parts.join(QStringLiteral(", "));
-}
-
-SplashPlan SplashRules::plan(const ZaveloTheme &theme, bool reduceMotion) const
-{
-    return splashPlan(theme, reduceMotion);
-}
-
-SplashEntrance SplashRules::entrance(const SplashPlan &plan, double appearance) const
-{
-    return splashEntrance(plan, appearance);
-}
-
-QString SplashRules::accessibleName(const QString &greeting, const QString &caption, bool showsActivity) const
-{
-    return splashAccessibleName(greeting, caption, showsActivity);
 }
 
 } // namespace zavelo::ui

@@ -49,17 +49,7 @@ public:
     friend bool operator==(const SplashPlan &, const SplashPlan &) = default;
 };
 
-/// The theme's `reducedMotionFade`, finishing at once, under Reduce Motion; else its `splashDuration`.
-SplashPlan splashPlan(const ZaveloTheme &theme, bool reduceMotion);
-
-/// The way of an entrance that starts with the mark drawn as far as `appearance` (0 undrawn, 1 drawn).
-SplashEntrance splashEntrance(const SplashPlan &plan, double appearance);
-
-/// What a screen reader hears for the splash: its texts, then the activity indicator's "Loading" while it
-/// shows, each part once, separated by commas. Empty texts are left out.
-QString splashAccessibleName(const QString &greeting, const QString &caption, bool showsActivity);
-
-/// The rules above for QML.
+/// The splash rules, for QML and C++.
 class SplashRules : public QObject
 {
     Q_OBJECT
@@ -69,10 +59,14 @@ class SplashRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::SplashPlan plan(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion) const;
-    Q_INVOKABLE zavelo::ui::SplashEntranceNamespace::SplashEntrance entrance(const zavelo::ui::SplashPlan &plan,
-                                                                             double appearance) const;
-    Q_INVOKABLE QString accessibleName(const QString &greeting, const QString &caption, bool showsActivity) const;
+    /// The theme's `reducedMotionFade`, finishing at once, under Reduce Motion; else its `splashDuration`.
+    Q_INVOKABLE static zavelo::ui::SplashPlan plan(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion);
+    /// The way of an entrance that starts with the mark drawn as far as `appearance` (0 undrawn, 1 drawn).
+    Q_INVOKABLE static zavelo::ui::SplashEntranceNamespace::SplashEntrance entrance(const zavelo::ui::SplashPlan &plan,
+                                                                                    double appearance);
+    /// What a screen reader hears for the splash: its texts, then the activity indicator's "Loading" while it
+    /// shows, each part once, separated by commas. Empty texts are left out.
+    Q_INVOKABLE static QString accessibleName(const QString &greeting, const QString &caption, bool showsActivity);
 };
 
 } // namespace zavelo::ui

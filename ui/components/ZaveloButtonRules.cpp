@@ -7,19 +7,14 @@
 namespace zavelo::ui
 {
 
-QString zaveloButtonDescription(bool busy, const QString &hint)
+QString ZaveloButtonRules::description(bool busy, const QString &hint)
 {
     QStringList parts;
-    if (const QString state = busyDescription(busy); !state.isEmpty())
+    if (const QString state = ButtonStyle::busyDescription(busy); !state.isEmpty())
         parts.append(state);
     if (!hint.isEmpty())
         parts.append(hint);
     return parts.join(QStringLiteral(". "));
-}
-
-QString ZaveloButtonRules::description(bool busy, const QString &hint) const
-{
-    return zaveloButtonDescription(busy, hint);
 }
 
 } // namespace zavelo::ui

@@ -7,11 +7,7 @@
 namespace zavelo::ui
 {
 
-/// What a screen reader adds to a button's title: "In progress" while it is busy, then the hint of what it does;
-/// the parts present are joined into sentences, and nothing is said when neither is.
-QString zaveloButtonDescription(bool busy, const QString &hint);
-
-/// The button rules for QML.
+/// The button rules, for QML and C++.
 class ZaveloButtonRules : public QObject
 {
     Q_OBJECT
@@ -21,7 +17,9 @@ class ZaveloButtonRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QString description(bool busy, const QString &hint) const;
+    /// What a screen reader adds to a button's title: "In progress" while it is busy, then the hint of what it
+    /// does; the parts present are joined into sentences, and nothing is said when neither is.
+    Q_INVOKABLE static QString description(bool busy, const QString &hint);
 };
 
 } // namespace zavelo::ui

@@ -5,7 +5,8 @@
 namespace zavelo::ui
 {
 
-double leastScroll(double position, double viewport, double start, double length, double minimum, double maximum)
+double
+ScrollRules::leastScroll(double position, double viewport, double start, double length, double minimum, double maximum)
 {
     double target = position;
     if (start < position || length > viewport)
@@ -13,16 +14,6 @@ double leastScroll(double position, double viewport, double start, double length
     else if (start + length > position + viewport)
         target = start + length - viewport;
     return std::clamp(target, minimum, std::max(minimum, maximum));
-}
-
-double ScrollRules::leastScroll(double position,
-                                double viewport,
-                                double start,
-                                double length,
-                                double minimum,
-                                double maximum) const
-{
-    return zavelo::ui::leastScroll(position, viewport, start, length, minimum, maximum);
 }
 
 } // namespace zavelo::ui

@@ -6,12 +6,7 @@
 namespace zavelo::ui
 {
 
-/// The scroll position that shows the span from `start` over `length` in a viewport of `viewport` at
-/// `position`, moving as little as possible: unchanged when the span is shown, else with the span's near edge at
-/// the viewport's edge (its start, when the span is longer than the viewport); kept within `minimum` … `maximum`.
-double leastScroll(double position, double viewport, double start, double length, double minimum, double maximum);
-
-/// Scroll rules for QML.
+/// Scroll rules, for QML and C++.
 class ScrollRules : public QObject
 {
     Q_OBJECT
@@ -21,8 +16,12 @@ class ScrollRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE double
-    leastScroll(double position, double viewport, double start, double length, double minimum, double maximum) const;
+    /// The scroll position that shows the span from `start` over `length` in a viewport of `viewport` at
+    /// `position`, moving as little as possible: unchanged when the span is shown, else with the span's near edge
+    /// at the viewport's edge (its start, when the span is longer than the viewport); kept within `minimum` …
+    /// `maximum`.
+    Q_INVOKABLE static double
+    leastScroll(double position, double viewport, double start, double length, double minimum, double maximum);
 };
 
 } // namespace zavelo::ui

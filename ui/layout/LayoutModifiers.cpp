@@ -5,33 +5,28 @@
 namespace zavelo::ui
 {
 
-ZaveloLayout homeShelfLayout(ZaveloLayout layout)
-{
-    layout.homeShelf = true;
-    return layout;
-}
-
-QVariant LayoutModifiers::leadingRegionWidth(const ZaveloLayout &layout, const ZaveloTheme &theme) const
+QVariant LayoutModifiers::leadingRegionWidth(const ZaveloLayout &layout, const ZaveloTheme &theme)
 {
     const auto region = leadingRegion(layout, theme);
     return region ? QVariant(region->maxWidth) : QVariant();
 }
 
-QVariant LayoutModifiers::leadingRegionLayout(const ZaveloLayout &layout, const ZaveloTheme &theme) const
+QVariant LayoutModifiers::leadingRegionLayout(const ZaveloLayout &layout, const ZaveloTheme &theme)
 {
     const auto region = leadingRegion(layout, theme);
     return region ? QVariant::fromValue(region->layout) : QVariant();
 }
 
-QVariant LayoutModifiers::foldRegionLayout(const ZaveloLayout &layout, const ZaveloTheme &theme) const
+QVariant LayoutModifiers::foldRegionLayout(const ZaveloLayout &layout, const ZaveloTheme &theme)
 {
     const auto region = layout.narrowRegionLayout(theme);
     return region ? QVariant::fromValue(*region) : QVariant();
 }
 
-ZaveloLayout LayoutModifiers::homeShelfLayout(const ZaveloLayout &layout) const
+ZaveloLayout LayoutModifiers::homeShelfLayout(ZaveloLayout layout)
 {
-    return zavelo::ui::homeShelfLayout(layout);
+    layout.homeShelf = true;
+    return layout;
 }
 
 } // namespace zavelo::ui

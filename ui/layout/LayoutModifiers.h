@@ -7,9 +7,6 @@
 namespace zavelo::ui
 {
 
-/// The layout a subtree sees when it asks for the home page's card sizes.
-ZaveloLayout homeShelfLayout(ZaveloLayout layout);
-
 /// The layouts that the wrappers LeadingRegion, FoldRegionLayout and HomeShelfLayout give their content. An
 /// absent value (undefined) leaves the content with the layout around it.
 class LayoutModifiers : public QObject
@@ -23,15 +20,16 @@ public:
 
     /// The widest the content may be before a vertical hinge (phone, side-by-side fold, room for two margins);
     /// undefined otherwise.
-    Q_INVOKABLE QVariant leadingRegionWidth(const zavelo::ui::ZaveloLayout &layout,
-                                            const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE static QVariant leadingRegionWidth(const zavelo::ui::ZaveloLayout &layout,
+                                                   const zavelo::ui::ZaveloTheme &theme);
     /// The layout of the region before that hinge; undefined where the width is.
-    Q_INVOKABLE QVariant leadingRegionLayout(const zavelo::ui::ZaveloLayout &layout,
-                                             const zavelo::ui::ZaveloTheme &theme) const;
+    Q_INVOKABLE static QVariant leadingRegionLayout(const zavelo::ui::ZaveloLayout &layout,
+                                                    const zavelo::ui::ZaveloTheme &theme);
     /// The layout of the narrower region of a side-by-side fold (phone); undefined otherwise.
-    Q_INVOKABLE QVariant foldRegionLayout(const zavelo::ui::ZaveloLayout &layout,
-                                          const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE zavelo::ui::ZaveloLayout homeShelfLayout(const zavelo::ui::ZaveloLayout &layout) const;
+    Q_INVOKABLE static QVariant foldRegionLayout(const zavelo::ui::ZaveloLayout &layout,
+                                                 const zavelo::ui::ZaveloTheme &theme);
+    /// The layout a subtree sees when it asks for the home page's card sizes.
+    Q_INVOKABLE static zavelo::ui::ZaveloLayout homeShelfLayout(zavelo::ui::ZaveloLayout layout);
 };
 
 } // namespace zavelo::ui

@@ -150,7 +150,7 @@ ZaveloSymbol librarySymbol(LibraryIconKind kind)
     return ZaveloSymbol::Fallback;
 }
 
-QUrl symbolSource(const QString &imageName)
+QUrl ZaveloSymbols::source(const QString &imageName)
 {
     for (const SymbolFile &entry : symbolFiles) {
         if (imageName == QStringView(entry.name)) {
@@ -169,14 +169,9 @@ QStringList symbolNames()
     return names;
 }
 
-QUrl ZaveloSymbols::source(const QString &imageName) const
+QUrl ZaveloSymbols::symbolSource(ZaveloSymbol symbol)
 {
-    return ui::symbolSource(imageName);
-}
-
-QUrl ZaveloSymbols::symbolSource(ZaveloSymbol symbol) const
-{
-    return ui::symbolSource(symbolImageName(symbol));
+    return source(symbolImageName(symbol));
 }
 
 } // namespace zavelo::ui

@@ -83,13 +83,10 @@ std::optional<ZaveloSymbol> symbolFromImageName(const QString &name);
 bool isAsset(ZaveloSymbol symbol);
 ZaveloSymbol librarySymbol(LibraryIconKind kind);
 
-/// The bundled picture of a symbol name (the set's names and the few other symbol names the screens use); an
-/// empty URL for a name without one.
-QUrl symbolSource(const QString &imageName);
 /// Every symbol name that has a bundled picture.
 QStringList symbolNames();
 
-/// The symbol map for QML.
+/// The symbols' pictures, for QML and C++.
 class ZaveloSymbols : public QObject
 {
     Q_OBJECT
@@ -99,8 +96,11 @@ class ZaveloSymbols : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QUrl source(const QString &imageName) const;
-    Q_INVOKABLE QUrl symbolSource(zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol) const;
+    /// The bundled picture of a symbol name (the set's names and the few other symbol names the screens use); an
+    /// empty URL for a name without one.
+    Q_INVOKABLE static QUrl source(const QString &imageName);
+    /// The bundled picture of a symbol of the set.
+    Q_INVOKABLE static QUrl symbolSource(zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol);
 };
 
 } // namespace zavelo::ui

@@ -10,14 +10,7 @@
 namespace zavelo::ui
 {
 
-/// The button's accessibility label: "Play" (or "Resume" when playback would resume), a space, the title.
-QString episodePlayLabel(const QString &title, bool resuming);
-
-/// Side of the play glyph: the size of the theme's headline font, which stops growing at the theme's
-/// `thumbnailOverlayMaxTextSize` however large the user's text size is.
-double episodePlayGlyphSide(const ZaveloTheme &theme, TextSize textSize);
-
-/// The rules above for QML.
+/// The play button's rules, for QML and C++.
 class EpisodePlayStyle : public QObject
 {
     Q_OBJECT
@@ -27,9 +20,12 @@ class EpisodePlayStyle : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QString label(const QString &title, bool resuming) const;
-    Q_INVOKABLE double glyphSide(const zavelo::ui::ZaveloTheme &theme,
-                                 zavelo::ui::TextSizeNamespace::TextSize textSize) const;
+    /// The button's accessibility label: "Play" (or "Resume" when playback would resume), a space, the title.
+    Q_INVOKABLE static QString label(const QString &title, bool resuming);
+    /// Side of the play glyph: the size of the theme's headline font, which stops growing at the theme's
+    /// `thumbnailOverlayMaxTextSize` however large the user's text size is.
+    Q_INVOKABLE static double glyphSide(const zavelo::ui::ZaveloTheme &theme,
+                                        zavelo::ui::TextSizeNamespace::TextSize textSize);
 };
 
 } // namespace zavelo::ui

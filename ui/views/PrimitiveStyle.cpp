@@ -15,35 +15,35 @@ bool drawnDisabled(InteractionState state, bool enabled)
     return state.disabled || !enabled;
 }
 
-QColor labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled)
+QColor PrimitiveStyle::labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled)
 {
     return drawnDisabled(state, enabled) ? theme.contentDisabled : theme.roleColor(role);
 }
 
-int labelMaximumLineCount(int lineLimit)
+int PrimitiveStyle::labelMaximumLineCount(int lineLimit)
 {
     // Text's own default, which it reads as "no limit".
     return lineLimit > 0 ? lineLimit : INT_MAX;
 }
 
-double labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight)
+double PrimitiveStyle::labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight)
 {
     if (!reservesSpace || lineLimit <= 0)
         return textHeight;
     return std::max(textHeight, lineLimit * QFontMetricsF(font).height());
 }
 
-double surfaceRadius(const ZaveloTheme &theme, double radius)
+double PrimitiveStyle::surfaceRadius(const ZaveloTheme &theme, double radius)
 {
     return radius < 0 ? theme.panelRadius : radius;
 }
 
-QColor activityTint(const ZaveloTheme &theme, const QVariant &tint)
+QColor PrimitiveStyle::activityTint(const ZaveloTheme &theme, const QVariant &tint)
 {
     return tint.canConvert<QColor>() && tint.value<QColor>().isValid() ? tint.value<QColor>() : theme.contentSecondary;
 }
 
-QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enabled)
+QColor PrimitiveStyle::symbolColor(const ZaveloTheme &theme, InteractionState state, bool enabled)
 {
     if (drawnDisabled(state, enabled))
         return theme.contentDisabled;
@@ -54,7 +54,7 @@ QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enable
     return theme.contentSecondary;
 }
 
-double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize)
+double PrimitiveStyle::symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize)
 {
     if (symbol == ZaveloSymbol::Home) {
         const double scale = theme.headline.scales ? textStyleFactor(theme.headline.textStyle, textSize) : 1;
@@ -63,7 +63,7 @@ double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSi
     return resolveFont(theme.headline, textSize).pixelSize();
 }
 
-WordmarkMetrics wordmarkMetrics(double height)
+WordmarkMetrics PrimitiveStyle::wordmarkMetrics(double height)
 {
     const QString word = QStringLiteral("Zavelo");
     QFont font(QStringLiteral("Inter Display"));
@@ -82,46 +82,6 @@ WordmarkMetrics wordmarkMetrics(double height)
     result.left = ink.left();
     result.baseline = (height - ink.height()) / 2 - ink.top();
     return result;
-}
-
-QColor PrimitiveStyle::labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled) const
-{
-    return ui::labelColor(theme, role, state, enabled);
-}
-
-int PrimitiveStyle::labelMaximumLineCount(int lineLimit) const
-{
-    return ui::labelMaximumLineCount(lineLimit);
-}
-
-double PrimitiveStyle::labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight) const
-{
-    return ui::labelHeight(font, lineLimit, reservesSpace, textHeight);
-}
-
-double PrimitiveStyle::surfaceRadius(const ZaveloTheme &theme, double radius) const
-{
-    return ui::surfaceRadius(theme, radius);
-}
-
-QColor PrimitiveStyle::activityTint(const ZaveloTheme &theme, const QVariant &tint) const
-{
-    return ui::activityTint(theme, tint);
-}
-
-QColor PrimitiveStyle::symbolColor(const ZaveloTheme &theme, InteractionState state, bool enabled) const
-{
-    return ui::symbolColor(theme, state, enabled);
-}
-
-double PrimitiveStyle::symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize) const
-{
-    return ui::symbolSide(theme, symbol, textSize);
-}
-
-WordmarkMetrics PrimitiveStyle::wordmarkMetrics(double height) const
-{
-    return ui::wordmarkMetrics(height);
 }
 
 } // namespace zavelo::ui

@@ -16,31 +16,6 @@ namespace zavelo::ui
 /// inherits from every item around it).
 bool drawnDisabled(InteractionState state, bool enabled);
 
-/// Colour of a label's text: `contentDisabled` when drawn disabled, whatever its role.
-QColor labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled);
-
-/// Line budget of a label for Text.maximumLineCount: a limit of 0 or less means no limit.
-int labelMaximumLineCount(int lineLimit);
-
-/// Height of a label whose laid-out text is `textHeight` tall: with a line limit that reserves its space, at
-/// least the height of that many lines of `font`, however few lines the text has.
-double labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight);
-
-/// Corner radius of a surface: `radius`, or the theme's `panelRadius` when `radius` is negative.
-double surfaceRadius(const ZaveloTheme &theme, double radius);
-
-/// Tint of the activity indicator: `tint` when it holds a colour, else the theme's `contentSecondary`.
-QColor activityTint(const ZaveloTheme &theme, const QVariant &tint);
-
-/// Colour of a symbol: `contentDisabled` when drawn disabled, else `contentOnAccent` when focused,
-/// `accentTint` when selected, else `contentSecondary`.
-QColor symbolColor(const ZaveloTheme &theme, InteractionState state, bool enabled);
-
-/// Side of the square a symbol is drawn in. The home glyph is `homeGlyphSize`, grown with the user's text size
-/// like the headline style when the theme's headline token scales; every other symbol is drawn at the size of
-/// the theme's headline font.
-double symbolSide(const ZaveloTheme &theme, ZaveloSymbol symbol, TextSize textSize);
-
 /// The brand's word set in Inter Display semibold, sized so that its inked glyphs are `height` tall: the word,
 /// its font, the frame's width, and where the baseline sits below the frame's top.
 struct WordmarkMetrics {
@@ -60,9 +35,7 @@ public:
     double baseline = 0;
 };
 
-WordmarkMetrics wordmarkMetrics(double height);
-
-/// The rules above for QML.
+/// The rules of the smallest views, for QML and C++.
 class PrimitiveStyle : public QObject
 {
     Q_OBJECT
@@ -72,21 +45,31 @@ class PrimitiveStyle : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QColor labelColor(const zavelo::ui::ZaveloTheme &theme,
-                                  zavelo::ui::ColorRoleNamespace::ColorRole role,
-                                  zavelo::ui::InteractionState state,
-                                  bool enabled) const;
-    Q_INVOKABLE int labelMaximumLineCount(int lineLimit) const;
-    Q_INVOKABLE double labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight) const;
-    Q_INVOKABLE double surfaceRadius(const zavelo::ui::ZaveloTheme &theme, double radius) const;
-    Q_INVOKABLE QColor activityTint(const zavelo::ui::ZaveloTheme &theme, const QVariant &tint) const;
-    Q_INVOKABLE QColor symbolColor(const zavelo::ui::ZaveloTheme &theme,
-                                   zavelo::ui::InteractionState state,
-                                   bool enabled) const;
-    Q_INVOKABLE double symbolSide(const zavelo::ui::ZaveloTheme &theme,
-                                  zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol,
-                                  zavelo::ui::TextSizeNamespace::TextSize textSize) const;
-    Q_INVOKABLE zavelo::ui::WordmarkMetrics wordmarkMetrics(double height) const;
+    /// Colour of a label's text: `contentDisabled` when drawn disabled, whatever its role.
+    Q_INVOKABLE static QColor labelColor(const zavelo::ui::ZaveloTheme &theme,
+                                         zavelo::ui::ColorRoleNamespace::ColorRole role,
+                                         zavelo::ui::InteractionState state,
+                                         bool enabled);
+    /// Line budget of a label for Text.maximumLineCount: a limit of 0 or less means no limit.
+    Q_INVOKABLE static int labelMaximumLineCount(int lineLimit);
+    /// Height of a label whose laid-out text is `textHeight` tall: with a line limit that reserves its space, at
+    /// least the height of that many lines of `font`, however few lines the text has.
+    Q_INVOKABLE static double labelHeight(const QFont &font, int lineLimit, bool reservesSpace, double textHeight);
+    /// Corner radius of a surface: `radius`, or the theme's `panelRadius` when `radius` is negative.
+    Q_INVOKABLE static double surfaceRadius(const zavelo::ui::ZaveloTheme &theme, double radius);
+    /// Tint of the activity indicator: `tint` when it holds a colour, else the theme's `contentSecondary`.
+    Q_INVOKABLE static QColor activityTint(const zavelo::ui::ZaveloTheme &theme, const QVariant &tint);
+    /// Colour of a symbol: `contentDisabled` when drawn disabled, else `contentOnAccent` when focused,
+    /// `accentTint` when selected, else `contentSecondary`.
+    Q_INVOKABLE static QColor
+    symbolColor(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::InteractionState state, bool enabled);
+    /// Side of the square a symbol is drawn in. The home glyph is `homeGlyphSize`, grown with the user's text size
+    /// like the headline style when the theme's headline token scales; every other symbol is drawn at the size of
+    /// the theme's headline font.
+    Q_INVOKABLE static double symbolSide(const zavelo::ui::ZaveloTheme &theme,
+                                         zavelo::ui::ZaveloSymbolNamespace::ZaveloSymbol symbol,
+                                         zavelo::ui::TextSizeNamespace::TextSize textSize);
+    Q_INVOKABLE static zavelo::ui::WordmarkMetrics wordmarkMetrics(double height);
 };
 
 } // namespace zavelo::ui

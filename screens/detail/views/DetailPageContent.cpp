@@ -52,7 +52,7 @@ QVariant EpisodeRowContent::progressValue() const
 
 QVariant EpisodeRowContent::badgeValue() const
 {
-    return played ? QVariant::fromValue(ui::BadgeContent::allWatched()) : QVariant();
+    return played ? QVariant::fromValue(ui::BadgeRules::watched()) : QVariant();
 }
 
 QVariant EpisodeRowContent::itemValue() const

@@ -11,15 +11,15 @@ ui::DownloadButtonState seasonButtonState(SeasonDownloadStatus status, double pr
 {
     switch (status) {
     case SeasonDownloadStatus::notDownloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+        return ui::DownloadRules::settled(ui::DownloadKind::Idle);
     case SeasonDownloadStatus::downloading:
-        return ui::DownloadButtonState::progress(progress);
+        return ui::DownloadRules::progress(progress);
     case SeasonDownloadStatus::waiting:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
+        return ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
     case SeasonDownloadStatus::failed:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+        return ui::DownloadRules::settled(ui::DownloadKind::Failed);
     case SeasonDownloadStatus::downloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
+        return ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "screens/downloads/model/DownloadsModel.h"
 
 #include "artwork/ArtworkLoader.h"
-#include "screens/downloads/DownloadProgress.h"
 #include "screens/browse/DownloadsPath.h"
+#include "screens/downloads/DownloadProgress.h"
 #include "screens/downloads/model/LocalArtworkSource.h"
 #include "screens/settings/AbstractSettingsModel.h"
 
@@ -272,20 +272,20 @@ ui::DownloadButtonState DownloadsModel::state(const QString &itemID) const
 {
     const auto held = record(itemID);
     if (!held)
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+        return ui::DownloadRules::settled(ui::DownloadKind::Idle);
     switch (held->state.kind) {
     case DownloadState::Kind::downloading:
-        return ui::DownloadButtonState::progress(held->state.progress);
+        return ui::DownloadRules::progress(held->state.progress);
     case DownloadState::Kind::queued:
-        return ui::DownloadButtonState::progress(0);
+        return ui::DownloadRules::progress(0);
     case DownloadState::Kind::waitingForWiFi:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
+        return ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
     case DownloadState::Kind::downloaded:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
+        return ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
     case DownloadState::Kind::failed:
-        return ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+        return ui::DownloadRules::settled(ui::DownloadKind::Failed);
     }
-    return ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+    return ui::DownloadRules::settled(ui::DownloadKind::Idle);
 }
 
 qint64 DownloadsModel::totalByteSize() const

@@ -9,7 +9,8 @@ namespace zavelo::DownloadedRules
 
 Arrangement arrangement(double available, double primary, double secondary, double gap)
 {
-    const int index = ui::firstFitting({primary + gap + secondary, std::max(primary, secondary), primary}, available);
+    const int index =
+        ui::FirstFit::index({primary + gap + secondary, std::max(primary, secondary), primary}, available);
     return Arrangement(index);
 }
 

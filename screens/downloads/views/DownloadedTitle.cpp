@@ -127,7 +127,7 @@ bool DownloadedTitle::showsFromStart() const
 
 ui::DownloadButtonState DownloadedTitle::buttonState() const
 {
-    return m_downloads ? m_downloads->state(m_itemID) : ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+    return m_downloads ? m_downloads->state(m_itemID) : ui::DownloadRules::settled(ui::DownloadKind::Idle);
 }
 
 QString DownloadedTitle::confirmTitle() const

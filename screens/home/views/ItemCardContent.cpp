@@ -46,9 +46,9 @@ ui::ZaveloSymbol kindSymbol(ItemKind kind)
 std::optional<ui::BadgeContent> posterBadge(const UserData &userData)
 {
     if (userData.played)
-        return ui::BadgeContent::allWatched();
+        return ui::BadgeRules::watched();
     if (userData.unplayedCount.value_or(0) >= 1)
-        return ui::BadgeContent::counting(*userData.unplayedCount);
+        return ui::BadgeRules::count(*userData.unplayedCount);
     return std::nullopt;
 }
 

@@ -116,7 +116,7 @@ private Q_SLOTS:
         const auto before = f.model->records();
         f.relaunch();
         QCOMPARE(f.model->records(), before);
-        QCOMPARE(f.model->state(QStringLiteral("m1")), ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded));
+        QCOMPARE(f.model->state(QStringLiteral("m1")), ui::DownloadRules::settled(ui::DownloadKind::Downloaded));
     }
 
     void aRefusingDiskIsAStorageProblemAndAFailedRecord()
@@ -136,7 +136,7 @@ private Q_SLOTS:
         f.planner.addTitle(movie);
 
         QCOMPARE(f.download(movie), std::nullopt);
-        QTRY_COMPARE(f.model->state(QStringLiteral("m1")), ui::DownloadButtonState::settled(ui::DownloadKind::Failed));
+        QTRY_COMPARE(f.model->state(QStringLiteral("m1")), ui::DownloadRules::settled(ui::DownloadKind::Failed));
         QTRY_VERIFY(f.model->storageProblem());
         QVERIFY2(f.model->storageProblem()->contains(qt_error_string(ENOTDIR)), qPrintable(*f.model->storageProblem()));
         QCOMPARE(f.model->statusLine(QStringLiteral("m1")), QStringLiteral("Download failed"));

@@ -187,15 +187,13 @@ private Q_SLOTS:
         QTest::addColumn<ui::DownloadButtonState>("button");
 
         QTest::newRow("downloading shows its progress")
-            << DownloadState::downloading(0.4) << ui::DownloadButtonState::progress(0.4);
-        QTest::newRow("queued shows no progress yet")
-            << DownloadState::queued() << ui::DownloadButtonState::progress(0);
+            << DownloadState::downloading(0.4) << ui::DownloadRules::progress(0.4);
+        QTest::newRow("queued shows no progress yet") << DownloadState::queued() << ui::DownloadRules::progress(0);
         QTest::newRow("waiting") << DownloadState::waitingForWiFi()
-                                 << ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
+                                 << ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
         QTest::newRow("downloaded") << DownloadState::downloaded()
-                                    << ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
-        QTest::newRow("failed") << DownloadState::failed()
-                                << ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+                                    << ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
+        QTest::newRow("failed") << DownloadState::failed() << ui::DownloadRules::settled(ui::DownloadKind::Failed);
     }
 
     void buttonState()
@@ -206,7 +204,7 @@ private Q_SLOTS:
         service.held = {recordOf(movieItem(QStringLiteral("m")), state)};
         DownloadsModel model(service, nullptr);
         QCOMPARE(model.state(QStringLiteral("m")), button);
-        QCOMPARE(model.state(QStringLiteral("absent")), ui::DownloadButtonState::settled(ui::DownloadKind::Idle));
+        QCOMPARE(model.state(QStringLiteral("absent")), ui::DownloadRules::settled(ui::DownloadKind::Idle));
     }
 
     void theStorageProblemFollowsTheNotices()

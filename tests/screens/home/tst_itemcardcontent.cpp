@@ -8,6 +8,7 @@ namespace tst_itemcardcontent
 
 using namespace zavelo;
 using ui::BadgeContent;
+using ui::BadgeRules;
 using ui::ZaveloSymbol;
 
 namespace
@@ -81,9 +82,9 @@ private Q_SLOTS:
         const std::optional<QString> none;
         const std::optional<BadgeContent> noBadge;
         const std::optional<double> noBar;
-        const auto watched = std::optional(BadgeContent::allWatched());
+        const auto watched = std::optional(BadgeRules::watched());
         const auto count = [](qint64 n) {
-            return std::optional(BadgeContent::counting(n));
+            return std::optional(BadgeRules::count(n));
         };
         const auto text = [](const char *value) {
             return std::optional(QString::fromUtf8(value));

@@ -102,7 +102,7 @@ private Q_SLOTS:
     void entriesReadTheDownloadStateWhenAsked()
     {
         QStringList log;
-        std::optional<ui::DownloadButtonState> download = ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+        std::optional<ui::DownloadButtonState> download = ui::DownloadRules::settled(ui::DownloadKind::Failed);
         auto hooks = recordingHooks(&log, std::nullopt);
         hooks.downloadState = [&download](const QString &) {
             return download;
@@ -111,7 +111,7 @@ private Q_SLOTS:
         const QVariant item = QVariant::fromValue(episode(false));
         QCOMPARE(titles(actions.entries(item, home, tv)),
                  (QStringList{u"Mark as Watched"_s, u"Go to Show"_s, u"Download"_s}));
-        download = ui::DownloadButtonState::progress(0.5);
+        download = ui::DownloadRules::progress(0.5);
         QCOMPARE(titles(actions.entries(item, home, tv)), (QStringList{u"Mark as Watched"_s, u"Go to Show"_s}));
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(ItemMenuAction, action);
         QFETCH(QStringList, calls);
         QStringList log;
-        ItemContextActions actions(recordingHooks(&log, ui::DownloadButtonState::settled(ui::DownloadKind::Idle)));
+        ItemContextActions actions(recordingHooks(&log, ui::DownloadRules::settled(ui::DownloadKind::Idle)));
         actions.perform(QVariant::fromValue(episode(false)), int(action));
         QCOMPARE(log, calls);
     }

@@ -45,22 +45,26 @@ private Q_SLOTS:
         const auto tv = ZaveloPlatform::TV;
         const std::optional<ui::DownloadButtonState> none;
         QTest::newRow("unplayed movie, no download yet")
-            << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Idle)) << phone
-            << QList<Action>{Action::markWatched, Action::download};
+            << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Idle))
+            << phone << QList<Action>{Action::markWatched, Action::download};
         QTest::newRow("started episode on Home whose download failed")
-            << item(ItemKind::episode, false, 600) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Failed)) << phone
+            << item(ItemKind::episode, false, 600) << Place::home
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Failed)) << phone
             << QList<Action>{Action::markWatched, Action::markUnwatched, Action::goToShow, Action::download};
         QTest::newRow("the same episode in its season's list")
-            << item(ItemKind::episode, false, 600) << Place::episodeList << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Failed))
-            << phone << QList<Action>{Action::markWatched, Action::markUnwatched, Action::download};
+            << item(ItemKind::episode, false, 600) << Place::episodeList
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Failed)) << phone
+            << QList<Action>{Action::markWatched, Action::markUnwatched, Action::download};
         QTest::newRow("played, downloaded episode")
-            << item(ItemKind::episode, true) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded)) << phone
+            << item(ItemKind::episode, true) << Place::home
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Downloaded)) << phone
             << QList<Action>{Action::markUnwatched, Action::goToShow};
         QTest::newRow("queued download counts as progress")
-            << item(ItemKind::video) << Place::browse << std::optional(ui::DownloadButtonState::progress(0.5)) << phone
+            << item(ItemKind::video) << Place::browse << std::optional(ui::DownloadRules::progress(0.5)) << phone
             << QList<Action>{Action::markWatched};
         QTest::newRow("waiting for Wi-Fi")
-            << item(ItemKind::movie) << Place::browse << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi)) << phone
+            << item(ItemKind::movie) << Place::browse
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi)) << phone
             << QList<Action>{Action::markWatched};
         QTest::newRow("no downloads model")
             << item(ItemKind::movie) << Place::home << none << phone << QList<Action>{Action::markWatched};
@@ -80,8 +84,8 @@ private Q_SLOTS:
         QTest::newRow("played folder on the television")
             << item(ItemKind::folder, true) << Place::browse << none << tv << QList<Action>{Action::markUnwatched};
         QTest::newRow("show never goes to itself or downloads")
-            << item(ItemKind::show) << Place::home << std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Idle)) << phone
-            << QList<Action>{Action::markWatched};
+            << item(ItemKind::show) << Place::home << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Idle))
+            << phone << QList<Action>{Action::markWatched};
     }
 
     void actions()

@@ -2,7 +2,6 @@
 
 #include "ui/theme/ThemeFonts.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace zavelo::ui
@@ -21,9 +20,7 @@ std::optional<double> optionalNumber(const QVariant &value)
     return number;
 }
 
-} // namespace
-
-std::optional<double> defaultArtworkWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout)
+std::optional<double> defaultWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout)
 {
     const bool wide = theme.platform == ZaveloPlatform::Phone && layout.widthClass == ZaveloLayout::WidthClass::wide;
     const bool homeShelf = theme.platform == ZaveloPlatform::TV && layout.homeShelf;
@@ -42,25 +39,29 @@ std::optional<double> defaultArtworkWidth(ArtworkShape shape, const ZaveloTheme 
     return std::nullopt;
 }
 
-std::optional<double> artworkWidth(ArtworkShape shape,
-                                   bool fillsWidth,
-                                   std::optional<double> width,
-                                   const ZaveloTheme &theme,
-                                   const ZaveloLayout &layout)
+} // namespace
+
+QVariant ArtworkRules::width(ArtworkShape shape,
+                             bool fillsWidth,
+                             const QVariant &width,
+                             const ZaveloTheme &theme,
+                             const ZaveloLayout &layout)
 {
     if (fillsWidth)
-        return std::nullopt;
-    if (width)
-        return width;
-    return defaultArtworkWidth(shape, theme, layout);
+        return {};
+    if (const auto given = optionalNumber(width))
+        return *given;
+    const std::optional<double> shapeWidth = defaultWidth(shape, theme, layout);
+    return shapeWidth ? QVariant(*shapeWidth) : QVariant();
 }
 
-double artworkAspectRatio(ArtworkShape shape)
+double ArtworkRules::aspectRatio(ArtworkShape shape)
 {
     return shape == ArtworkShape::Poster ? 2.0 / 3.0 : 16.0 / 9.0;
 }
 
-ArtworkContent artworkContent(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, ArtworkShape shape)
+ArtworkContent
+ArtworkRules::content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, ArtworkShape shape)
 {
     if (hasPicture)
         return fitsPicture ? ArtworkContent::FittedPicture : ArtworkContent::Picture;
@@ -71,57 +72,19 @@ ArtworkContent artworkContent(bool hasPicture, bool fitsPicture, bool hasSymbol,
     return ArtworkContent::Nothing;
 }
 
-ZaveloFont artworkGlyphFont(ArtworkShape shape, const ZaveloTheme &theme)
+QFont ArtworkRules::glyphFont(ArtworkShape shape, const ZaveloTheme &theme, TextSize textSize)
 {
-    return shape == ArtworkShape::RowThumbnail ? theme.rowThumbnailGlyph : theme.display;
+    return resolveFont(shape == ArtworkShape::RowThumbnail ? theme.rowThumbnailGlyph : theme.display, textSize);
 }
 
-double artworkTitleMinimumScale(std::optional<int> titleLines, const ZaveloTheme &theme)
+double ArtworkRules::titleMinimumScale(const QVariant &titleLines, const ZaveloTheme &theme)
 {
-    return titleLines ? theme.seasonTitleMinScale : 1.0;
+    return optionalNumber(titleLines) ? theme.seasonTitleMinScale : 1.0;
 }
 
-double tileOpacity(InteractionState state)
+double ArtworkRules::opacity(InteractionState state)
 {
     return state.disabled ? disabledOpacity : 1.0;
-}
-
-QVariant ArtworkRules::width(ArtworkShape shape,
-                             bool fillsWidth,
-                             const QVariant &width,
-                             const ZaveloTheme &theme,
-                             const ZaveloLayout &layout) const
-{
-    const std::optional<double> imposed = artworkWidth(shape, fillsWidth, optionalNumber(width), theme, layout);
-    return imposed ? QVariant(*imposed) : QVariant();
-}
-
-double ArtworkRules::aspectRatio(ArtworkShape shape) const
-{
-    return artworkAspectRatio(shape);
-}
-
-ArtworkContent
-ArtworkRules::content(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, ArtworkShape shape) const
-{
-    return artworkContent(hasPicture, fitsPicture, hasSymbol, hasTitle, shape);
-}
-
-QFont ArtworkRules::glyphFont(ArtworkShape shape, const ZaveloTheme &theme, TextSize textSize) const
-{
-    return resolveFont(artworkGlyphFont(shape, theme), textSize);
-}
-
-double ArtworkRules::titleMinimumScale(const QVariant &titleLines, const ZaveloTheme &theme) const
-{
-    const std::optional<double> lines = optionalNumber(titleLines);
-    return artworkTitleMinimumScale(lines ? std::optional<int>(int(std::clamp(*lines, 0.0, 1000.0))) : std::nullopt,
-                                    theme);
-}
-
-double ArtworkRules::opacity(InteractionState state) const
-{
-    return tileOpacity(state);
 }
 
 } // namespace zavelo::ui

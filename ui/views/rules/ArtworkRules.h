@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include <optional>
 
 // How an artwork tile is sized and what it shows. Every card and row draws its picture through the artwork view,
 // so these rules set the picture size of all of them.
@@ -33,34 +32,8 @@ Q_ENUM_NS(ArtworkContent)
 } // namespace ArtworkContentNamespace
 using ArtworkContentNamespace::ArtworkContent;
 
-/// The default width of a shape: phone reads the width class, tv the layout's home-shelf flag; a backdrop has none.
-std::optional<double> defaultArtworkWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout);
-
-/// The width a tile imposes, first rule that applies: none when it fills its container's width, else the explicit
-/// width, else the shape's default. None means the tile takes the width its container offers.
-std::optional<double> artworkWidth(ArtworkShape shape,
-                                   bool fillsWidth,
-                                   std::optional<double> width,
-                                   const ZaveloTheme &theme,
-                                   const ZaveloLayout &layout);
-
-/// Width to height: 2/3 for posters, 16/9 for every other shape.
-double artworkAspectRatio(ArtworkShape shape);
-
-/// The first layer that applies: a picture hides the symbol, the detail and the title; a symbol hides the title; a
-/// backdrop never shows its title.
-ArtworkContent artworkContent(bool hasPicture, bool fitsPicture, bool hasSymbol, bool hasTitle, ArtworkShape shape);
-
-/// The font token of the placeholder symbol: row thumbnails have their own glyph size.
-ZaveloFont artworkGlyphFont(ArtworkShape shape, const ZaveloTheme &theme);
-
-/// How far the placeholder title may shrink before it truncates: not at all without a line limit.
-double artworkTitleMinimumScale(std::optional<int> titleLines, const ZaveloTheme &theme);
-
-/// The opacity of a tile in a control of this state.
-double tileOpacity(InteractionState state);
-
-/// The artwork rules for QML. An absent width or line limit is `undefined`.
+/// The artwork rules, for QML and C++. An absent width or line limit is `undefined`; a value that is not a finite
+/// number counts as absent.
 class ArtworkRules : public QObject
 {
     Q_OBJECT
@@ -70,25 +43,33 @@ class ArtworkRules : public QObject
 public:
     using QObject::QObject;
 
-    /// The width the tile imposes, or undefined when it takes its container's width.
-    Q_INVOKABLE QVariant width(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
-                               bool fillsWidth,
-                               const QVariant &width,
-                               const zavelo::ui::ZaveloTheme &theme,
-                               const zavelo::ui::ZaveloLayout &layout) const;
-    Q_INVOKABLE double aspectRatio(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape) const;
-    Q_INVOKABLE zavelo::ui::ArtworkContentNamespace::ArtworkContent
+    /// The width a tile imposes, first rule that applies: none when it fills its container's width, else the
+    /// explicit width, else the shape's default (phone reads the width class, tv the layout's home-shelf flag; a
+    /// backdrop has none). None (undefined) means the tile takes the width its container offers.
+    Q_INVOKABLE static QVariant width(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
+                                      bool fillsWidth,
+                                      const QVariant &width,
+                                      const zavelo::ui::ZaveloTheme &theme,
+                                      const zavelo::ui::ZaveloLayout &layout);
+    /// Width to height: 2/3 for posters, 16/9 for every other shape.
+    Q_INVOKABLE static double aspectRatio(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape);
+    /// The first layer that applies: a picture hides the symbol, the detail and the title; a symbol hides the
+    /// title; a backdrop never shows its title.
+    Q_INVOKABLE static zavelo::ui::ArtworkContentNamespace::ArtworkContent
     content(bool hasPicture,
             bool fitsPicture,
             bool hasSymbol,
             bool hasTitle,
-            zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape) const;
-    /// The placeholder symbol's font at the user's text size; the symbol is drawn at its pixel size.
-    Q_INVOKABLE QFont glyphFont(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
-                                const zavelo::ui::ZaveloTheme &theme,
-                                zavelo::ui::TextSizeNamespace::TextSize textSize) const;
-    Q_INVOKABLE double titleMinimumScale(const QVariant &titleLines, const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE double opacity(zavelo::ui::InteractionState state) const;
+            zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape);
+    /// The placeholder symbol's font at the user's text size; the symbol is drawn at its pixel size. Row
+    /// thumbnails have their own glyph size.
+    Q_INVOKABLE static QFont glyphFont(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
+                                       const zavelo::ui::ZaveloTheme &theme,
+                                       zavelo::ui::TextSizeNamespace::TextSize textSize);
+    /// How far the placeholder title may shrink before it truncates: not at all without a line limit.
+    Q_INVOKABLE static double titleMinimumScale(const QVariant &titleLines, const zavelo::ui::ZaveloTheme &theme);
+    /// The opacity of a tile in a control of this state.
+    Q_INVOKABLE static double opacity(zavelo::ui::InteractionState state);
 };
 
 } // namespace zavelo::ui

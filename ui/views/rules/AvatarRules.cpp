@@ -5,19 +5,19 @@
 namespace zavelo::ui
 {
 
-AvatarFace avatarFace(bool hasPicture, const QString &name)
+AvatarFace AvatarRules::face(bool hasPicture, const QString &name)
 {
     if (hasPicture)
         return AvatarFace::Picture;
     return name.isEmpty() ? AvatarFace::Symbol : AvatarFace::Initial;
 }
 
-QString nameInitial(const QString &name)
+QString AvatarRules::initial(const QString &name)
 {
     return firstCharacter(name).toUpper();
 }
 
-QString headshotInitials(const QString &name)
+QString AvatarRules::initials(const QString &name)
 {
     // Only the space splits words: a tab or another blank stays inside its word.
     const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
@@ -26,29 +26,9 @@ QString headshotInitials(const QString &name)
     return (firstCharacter(words.first()) + firstCharacter(words.last())).toUpper();
 }
 
-FontRole headshotFontRole(double size, const ZaveloTheme &theme)
+FontRole AvatarRules::headshotFont(double size, const ZaveloTheme &theme)
 {
     return size > theme.headshotSize ? FontRole::Display : FontRole::Title;
-}
-
-AvatarFace AvatarRules::face(bool hasPicture, const QString &name) const
-{
-    return avatarFace(hasPicture, name);
-}
-
-QString AvatarRules::initial(const QString &name) const
-{
-    return nameInitial(name);
-}
-
-QString AvatarRules::initials(const QString &name) const
-{
-    return headshotInitials(name);
-}
-
-FontRole AvatarRules::headshotFont(double size, const ZaveloTheme &theme) const
-{
-    return headshotFontRole(size, theme);
 }
 
 } // namespace zavelo::ui

@@ -19,15 +19,6 @@ public:
     /// The number shown; meaningless when watched.
     qint64 count = 0;
 
-    static BadgeContent counting(qint64 n)
-    {
-        return {.watched = false, .count = n};
-    }
-    static BadgeContent allWatched()
-    {
-        return {.watched = true, .count = 0};
-    }
-
     /// Two watched contents are equal whatever count they carry.
     friend bool operator==(const BadgeContent &a, const BadgeContent &b)
     {
@@ -35,13 +26,7 @@ public:
     }
 };
 
-/// The text of a count: the plain decimal number; empty for watched, which shows a check mark instead.
-QString badgeText(const BadgeContent &content);
-
-/// The screen reader's label: "Watched", or the number followed by " unwatched".
-QString badgeLabel(const BadgeContent &content);
-
-/// The badge rules for QML.
+/// The badge rules, for QML and C++.
 class BadgeRules : public QObject
 {
     Q_OBJECT
@@ -51,10 +36,14 @@ class BadgeRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::BadgeContent count(qint64 n) const;
-    Q_INVOKABLE zavelo::ui::BadgeContent watched() const;
-    Q_INVOKABLE QString text(const zavelo::ui::BadgeContent &content) const;
-    Q_INVOKABLE QString label(const zavelo::ui::BadgeContent &content) const;
+    /// A badge counting `n` unwatched items.
+    Q_INVOKABLE static zavelo::ui::BadgeContent count(qint64 n);
+    /// The badge of a title whose items were all watched.
+    Q_INVOKABLE static zavelo::ui::BadgeContent watched();
+    /// The text of a count: the plain decimal number; empty for watched, which shows a check mark instead.
+    Q_INVOKABLE static QString text(const zavelo::ui::BadgeContent &content);
+    /// The screen reader's label: "Watched", or the number followed by " unwatched".
+    Q_INVOKABLE static QString label(const zavelo::ui::BadgeContent &content);
 };
 
 } // namespace zavelo::ui

@@ -22,19 +22,19 @@ bool isBlank(const QString &character)
 
 } // namespace
 
-QStringList codeTileCharacters(const QString &code)
+QStringList CodeTileRules::characters(const QString &code)
 {
-    QStringList tiles = characters(code);
+    QStringList tiles = ui::characters(code);
     tiles.removeIf(isBlank);
     return tiles;
 }
 
-QString codeTilesLabel(const QString &code)
+QString CodeTileRules::label(const QString &code)
 {
-    return codeTileCharacters(code).join(u' ');
+    return characters(code).join(u' ');
 }
 
-int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWidth)
+int CodeTileRules::upperRow(int count, double tileWidth, double gap, double offeredWidth)
 {
     if (count <= 0)
         return 0;
@@ -44,7 +44,7 @@ int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWid
     return (count + 1) / 2;
 }
 
-ColorRole codeTileUnderline(int index)
+ColorRole CodeTileRules::underline(int index)
 {
     static constexpr ColorRole colours[] = {ColorRole::MarkFirstDot,
                                             ColorRole::MarkSecondDot,
@@ -53,35 +53,10 @@ ColorRole codeTileUnderline(int index)
     return colours[((index % 4) + 4) % 4];
 }
 
-QSizeF codeTileSize(const ZaveloTheme &theme, TextSize textSize)
+QSizeF CodeTileRules::tileSize(const ZaveloTheme &theme, TextSize textSize)
 {
     const double k = theme.display.scales ? textStyleFactor(ZaveloTextStyle::largeTitle, textSize) : 1.0;
     return {theme.codeTileWidth * k, theme.codeTileHeight * k};
-}
-
-QStringList CodeTileRules::characters(const QString &code) const
-{
-    return codeTileCharacters(code);
-}
-
-QString CodeTileRules::label(const QString &code) const
-{
-    return codeTilesLabel(code);
-}
-
-int CodeTileRules::upperRow(int count, double tileWidth, double gap, double offeredWidth) const
-{
-    return codeTilesUpperRow(count, tileWidth, gap, offeredWidth);
-}
-
-ColorRole CodeTileRules::underline(int index) const
-{
-    return codeTileUnderline(index);
-}
-
-QSizeF CodeTileRules::tileSize(const ZaveloTheme &theme, TextSize textSize) const
-{
-    return codeTileSize(theme, textSize);
 }
 
 } // namespace zavelo::ui

@@ -12,23 +12,7 @@
 namespace zavelo::ui
 {
 
-/// The tile characters: every character of the code that is not white space, in order.
-QStringList codeTileCharacters(const QString &code);
-
-/// The screen reader's label: the tile characters joined by single spaces, so the code is spelled out.
-QString codeTilesLabel(const QString &code);
-
-/// How many tiles the upper row holds: all of them when one row of `count` tiles fits `offeredWidth`, else the
-/// first half rounded up (the two rows are used when neither fits).
-int codeTilesUpperRow(int count, double tileWidth, double gap, double offeredWidth);
-
-/// The colour role of a tile's underline: the four brand colours in turn.
-ColorRole codeTileUnderline(int index);
-
-/// The size of one tile: the theme's tile size, grown with the user's text size when the display font follows it.
-QSizeF codeTileSize(const ZaveloTheme &theme, TextSize textSize);
-
-/// The code tile rules for QML.
+/// The code tile rules, for QML and C++.
 class CodeTileRules : public QObject
 {
     Q_OBJECT
@@ -38,12 +22,19 @@ class CodeTileRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QStringList characters(const QString &code) const;
-    Q_INVOKABLE QString label(const QString &code) const;
-    Q_INVOKABLE int upperRow(int count, double tileWidth, double gap, double offeredWidth) const;
-    Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole underline(int index) const;
-    Q_INVOKABLE QSizeF tileSize(const zavelo::ui::ZaveloTheme &theme,
-                                zavelo::ui::TextSizeNamespace::TextSize textSize) const;
+    /// The tile characters: every character of the code that is not white space, in order.
+    Q_INVOKABLE static QStringList characters(const QString &code);
+    /// The screen reader's label: the tile characters joined by single spaces, so the code is spelled out.
+    Q_INVOKABLE static QString label(const QString &code);
+    /// How many tiles the upper row holds: all of them when one row of `count` tiles fits `offeredWidth`, else the
+    /// first half rounded up (the two rows are used when neither fits).
+    Q_INVOKABLE static int upperRow(int count, double tileWidth, double gap, double offeredWidth);
+    /// The colour role of a tile's underline: the four brand colours in turn.
+    Q_INVOKABLE static zavelo::ui::ColorRoleNamespace::ColorRole underline(int index);
+    /// The size of one tile: the theme's tile size, grown with the user's text size when the display font follows
+    /// it.
+    Q_INVOKABLE static QSizeF tileSize(const zavelo::ui::ZaveloTheme &theme,
+                                       zavelo::ui::TextSizeNamespace::TextSize textSize);
 };
 
 } // namespace zavelo::ui

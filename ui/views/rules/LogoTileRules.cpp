@@ -10,7 +10,7 @@ constexpr double heightTolerance = 0.01;
 
 } // namespace
 
-LogoTileForm logoTileForm(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight)
+LogoTileForm LogoTileRules::form(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight)
 {
     if (wholeNameHeight <= availableHeight + heightTolerance)
         return LogoTileForm::WholeName;
@@ -19,32 +19,16 @@ LogoTileForm logoTileForm(double wholeNameHeight, bool hasNumber, double numberH
     return LogoTileForm::TwoLines;
 }
 
-ColorRole logoTileBackground(bool isPlaceholder, bool onSurface)
+ColorRole LogoTileRules::background(bool isPlaceholder, bool onSurface)
 {
     if (isPlaceholder)
         return ColorRole::Placeholder;
     return onSurface ? ColorRole::TileOnSurface : ColorRole::Surface;
 }
 
-FontRole logoTileFont(const ZaveloTheme &theme)
+FontRole LogoTileRules::font(const ZaveloTheme &theme)
 {
     return theme.platform == ZaveloPlatform::TV ? FontRole::Headline : FontRole::Caption;
-}
-
-LogoTileForm
-LogoTileRules::form(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight) const
-{
-    return logoTileForm(wholeNameHeight, hasNumber, numberHeight, availableHeight);
-}
-
-ColorRole LogoTileRules::background(bool isPlaceholder, bool onSurface) const
-{
-    return logoTileBackground(isPlaceholder, onSurface);
-}
-
-FontRole LogoTileRules::font(const ZaveloTheme &theme) const
-{
-    return logoTileFont(theme);
 }
 
 } // namespace zavelo::ui

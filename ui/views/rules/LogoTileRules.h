@@ -20,17 +20,7 @@ Q_ENUM_NS(LogoTileForm)
 } // namespace LogoTileFormNamespace
 using LogoTileFormNamespace::LogoTileForm;
 
-/// The first form whose text height fits `availableHeight`; only the vertical extent is tested. The name cut to two
-/// lines is the last resort and is not tested.
-LogoTileForm logoTileForm(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight);
-
-/// The colour role of the tile's background.
-ColorRole logoTileBackground(bool isPlaceholder, bool onSurface);
-
-/// The font role of the name fallback on the theme's platform.
-FontRole logoTileFont(const ZaveloTheme &theme);
-
-/// The logo tile rules for QML.
+/// The logo tile rules, for QML and C++.
 class LogoTileRules : public QObject
 {
     Q_OBJECT
@@ -40,10 +30,14 @@ class LogoTileRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::LogoTileFormNamespace::LogoTileForm
-    form(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight) const;
-    Q_INVOKABLE zavelo::ui::ColorRoleNamespace::ColorRole background(bool isPlaceholder, bool onSurface) const;
-    Q_INVOKABLE zavelo::ui::FontRoleNamespace::FontRole font(const zavelo::ui::ZaveloTheme &theme) const;
+    /// The first form whose text height fits `availableHeight`; only the vertical extent is tested. The name cut to
+    /// two lines is the last resort and is not tested.
+    Q_INVOKABLE static zavelo::ui::LogoTileFormNamespace::LogoTileForm
+    form(double wholeNameHeight, bool hasNumber, double numberHeight, double availableHeight);
+    /// The colour role of the tile's background.
+    Q_INVOKABLE static zavelo::ui::ColorRoleNamespace::ColorRole background(bool isPlaceholder, bool onSurface);
+    /// The font role of the name fallback on the theme's platform.
+    Q_INVOKABLE static zavelo::ui::FontRoleNamespace::FontRole font(const zavelo::ui::ZaveloTheme &theme);
 };
 
 } // namespace zavelo::ui

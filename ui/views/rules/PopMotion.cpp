@@ -95,7 +95,7 @@ QEasingCurve springEasing(double dampingFraction)
     return backEase((low + high) / 2);
 }
 
-PopMotion popMotion(const ZaveloTheme &theme, bool reduceMotion, int index)
+PopMotion PopMotions::motion(const ZaveloTheme &theme, bool reduceMotion, int index)
 {
     const ThemeAnimation animation = theme.popAnimation(reduceMotion);
     if (animation.curve != ThemeAnimation::Curve::spring)
@@ -108,11 +108,6 @@ PopMotion popMotion(const ZaveloTheme &theme, bool reduceMotion, int index)
             .delay = milliseconds(std::max(index, 0) * theme.popStagger),
             .duration = milliseconds(settle),
             .easing = springEasing(animation.dampingFraction)};
-}
-
-PopMotion PopMotions::motion(const ZaveloTheme &theme, bool reduceMotion, int index) const
-{
-    return popMotion(theme, reduceMotion, index);
 }
 
 } // namespace zavelo::ui

@@ -33,10 +33,6 @@ public:
     QEasingCurve easing;
 };
 
-/// The pop-in of the item at `index` of a staggered group (0 for a single view): each starts the theme's
-/// `popStagger` after the one before it, except under Reduce Motion, where all fade in together.
-PopMotion popMotion(const ZaveloTheme &theme, bool reduceMotion, int index);
-
 /// How far past its target a spring released towards it swings, as a share of the distance: none when damped
 /// critically or more.
 double springOvershoot(double dampingFraction);
@@ -47,7 +43,7 @@ QEasingCurve springEasing(double dampingFraction);
 /// Seconds until the spring stays within a thousandth of its target.
 double springSettleDuration(double response, double dampingFraction);
 
-/// The pop motion for QML.
+/// The pop motion, for QML and C++.
 class PopMotions : public QObject
 {
     Q_OBJECT
@@ -57,7 +53,9 @@ class PopMotions : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::PopMotion motion(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion, int index) const;
+    /// The pop-in of the item at `index` of a staggered group (0 for a single view): each starts the theme's
+    /// `popStagger` after the one before it, except under Reduce Motion, where all fade in together.
+    Q_INVOKABLE static zavelo::ui::PopMotion motion(const zavelo::ui::ZaveloTheme &theme, bool reduceMotion, int index);
 };
 
 } // namespace zavelo::ui

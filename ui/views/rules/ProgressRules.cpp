@@ -5,31 +5,16 @@
 namespace zavelo::ui
 {
 
-double progressShare(double fraction)
+double ProgressRules::share(double fraction)
 {
     if (std::isnan(fraction) || fraction <= 0)
         return 0;
     return fraction > 1 ? 1 : fraction;
 }
 
-qint64 progressPercent(double fraction)
+QString ProgressRules::valueText(double fraction)
 {
-    return std::llround(progressShare(fraction) * 100);
-}
-
-QString progressValueText(double fraction)
-{
-    return QString::number(progressPercent(fraction)) + QStringLiteral(" percent");
-}
-
-double ProgressRules::share(double fraction) const
-{
-    return progressShare(fraction);
-}
-
-QString ProgressRules::valueText(double fraction) const
-{
-    return progressValueText(fraction);
+    return QString::number(std::llround(share(fraction) * 100)) + QStringLiteral(" percent");
 }
 
 } // namespace zavelo::ui

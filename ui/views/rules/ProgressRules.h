@@ -8,17 +8,7 @@
 namespace zavelo::ui
 {
 
-/// The drawn share, from 0 to 1. A fraction that is not a number counts as nothing done: it would otherwise
-/// reach the percentage's conversion to an integer, which is undefined for it.
-double progressShare(double fraction);
-
-/// The whole percentage of the drawn share, halves rounded away from zero.
-qint64 progressPercent(double fraction);
-
-/// The screen reader's value: "<percent> percent".
-QString progressValueText(double fraction);
-
-/// The progress rules for QML.
+/// The progress rules, for QML and C++.
 class ProgressRules : public QObject
 {
     Q_OBJECT
@@ -28,8 +18,12 @@ class ProgressRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE double share(double fraction) const;
-    Q_INVOKABLE QString valueText(double fraction) const;
+    /// The drawn share, from 0 to 1. A fraction that is not a number counts as nothing done: it would otherwise
+    /// reach the percentage's conversion to an integer, which is undefined for it.
+    Q_INVOKABLE static double share(double fraction);
+    /// The screen reader's value: "<percent> percent", the whole percentage of the drawn share, halves rounded away
+    /// from zero.
+    Q_INVOKABLE static QString valueText(double fraction);
 };
 
 } // namespace zavelo::ui

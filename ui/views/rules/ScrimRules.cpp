@@ -3,7 +3,7 @@
 namespace zavelo::ui
 {
 
-ScrimGradient scrimGradient(const ZaveloScrim &scrim)
+ScrimGradient ScrimRules::gradient(const ZaveloScrim &scrim)
 {
     using Edge = ZaveloScrim::Edge;
     const bool horizontal = scrim.edge == Edge::leading || scrim.edge == Edge::trailing;
@@ -12,11 +12,6 @@ ScrimGradient scrimGradient(const ZaveloScrim &scrim)
             .darkAt = fromStart ? 0.0 : 1.0,
             .clearAt = fromStart ? scrim.coverage : 1.0 - scrim.coverage,
             .opacity = scrim.opacity};
-}
-
-ScrimGradient ScrimRules::gradient(const ZaveloScrim &scrim) const
-{
-    return scrimGradient(scrim);
 }
 
 } // namespace zavelo::ui

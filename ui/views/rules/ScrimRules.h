@@ -28,9 +28,7 @@ public:
     friend bool operator==(const ScrimGradient &, const ScrimGradient &) = default;
 };
 
-ScrimGradient scrimGradient(const ZaveloScrim &scrim);
-
-/// The scrim rules for QML.
+/// The scrim rules, for QML and C++.
 class ScrimRules : public QObject
 {
     Q_OBJECT
@@ -40,7 +38,7 @@ class ScrimRules : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE zavelo::ui::ScrimGradient gradient(const zavelo::ui::ZaveloScrim &scrim) const;
+    Q_INVOKABLE static zavelo::ui::ScrimGradient gradient(const zavelo::ui::ZaveloScrim &scrim);
 };
 
 } // namespace zavelo::ui

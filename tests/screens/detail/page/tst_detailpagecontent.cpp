@@ -208,15 +208,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<ui::DownloadButtonState>("state");
         QTest::newRow("nothing downloaded")
-            << int(SeasonDownloadStatus::notDownloaded) << ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
+            << int(SeasonDownloadStatus::notDownloaded) << ui::DownloadRules::settled(ui::DownloadKind::Idle);
         QTest::newRow("downloading shows the season's progress")
-            << int(SeasonDownloadStatus::downloading) << ui::DownloadButtonState::progress(0.25);
+            << int(SeasonDownloadStatus::downloading) << ui::DownloadRules::progress(0.25);
         QTest::newRow("waiting") << int(SeasonDownloadStatus::waiting)
-                                 << ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
+                                 << ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
         QTest::newRow("failed") << int(SeasonDownloadStatus::failed)
-                                << ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+                                << ui::DownloadRules::settled(ui::DownloadKind::Failed);
         QTest::newRow("downloaded") << int(SeasonDownloadStatus::downloaded)
-                                    << ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
+                                    << ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
     }
 
     void seasonButtonStates()

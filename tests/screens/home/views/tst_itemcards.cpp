@@ -1,8 +1,8 @@
 // The item cards and their context menu in a real window, with their pictures from an artwork store over the fake
 // server's items and the watched state written to the fake server.
 
-#include "core/async/AsyncStream.h"
 #include "artwork/ArtworkStore.h"
+#include "core/async/AsyncStream.h"
 #include "screens/home/ItemContextActions.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
@@ -408,7 +408,7 @@ private Q_SLOTS:
             .startDownload = nullptr,
             .downloadState =
                 [](QString) {
-                    return std::optional(ui::DownloadButtonState::settled(ui::DownloadKind::Idle));
+                    return std::optional(ui::DownloadRules::settled(ui::DownloadKind::Idle));
                 },
         });
         ViewHarness view(QSize(1000, 760));
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(badgeOf(watchedBadge).watched);
         QQuickItem *showBadge = view.find(u"showCard"_s)->findChild<QQuickItem *>(u"posterBadge"_s);
         QVERIFY(showBadge->isVisible());
-        QCOMPARE(badgeOf(showBadge), ui::BadgeContent::counting(4));
+        QCOMPARE(badgeOf(showBadge), ui::BadgeRules::count(4));
         QQuickItem *collectionCard = view.find(u"collectionCard"_s);
         QCOMPARE(collectionCard->findChild<QQuickItem *>(u"posterCaption"_s)->property("subtitle"),
                  QVariant(u"1 item"_s));

@@ -33,15 +33,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<DownloadState>>("state");
         QTest::addColumn<ui::DownloadButtonState>("expected");
-        QTest::newRow("not downloaded") << std::optional<DownloadState>() << ui::DownloadButtonState::settled(ui::DownloadKind::Idle);
-        QTest::newRow("queued") << std::optional(DownloadState::queued()) << ui::DownloadButtonState::progress(0);
-        QTest::newRow("downloading") << std::optional(DownloadState::downloading(0.4)) << ui::DownloadButtonState::progress(0.4);
-        QTest::newRow("waiting for Wi-Fi")
-            << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi}) << ui::DownloadButtonState::settled(ui::DownloadKind::WaitingForWiFi);
+        QTest::newRow("not downloaded") << std::optional<DownloadState>()
+                                        << ui::DownloadRules::settled(ui::DownloadKind::Idle);
+        QTest::newRow("queued") << std::optional(DownloadState::queued()) << ui::DownloadRules::progress(0);
+        QTest::newRow("downloading") << std::optional(DownloadState::downloading(0.4))
+                                     << ui::DownloadRules::progress(0.4);
+        QTest::newRow("waiting for Wi-Fi") << std::optional(DownloadState{DownloadState::Kind::waitingForWiFi})
+                                           << ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
         QTest::newRow("downloaded") << std::optional(DownloadState{DownloadState::Kind::downloaded})
-                                    << ui::DownloadButtonState::settled(ui::DownloadKind::Downloaded);
+                                    << ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
         QTest::newRow("failed") << std::optional(DownloadState{DownloadState::Kind::failed})
-                                << ui::DownloadButtonState::settled(ui::DownloadKind::Failed);
+                                << ui::DownloadRules::settled(ui::DownloadKind::Failed);
     }
     void theMenuFollowsTheTitlesOwnDownload()
     {
