@@ -11,6 +11,7 @@
 #include "screens/detail/ItemListModel.h"
 #include "screens/detail/SeasonPageContent.h"
 #include "screens/detail/SeasonSteps.h"
+#include "screens/detail/WatchedToggles.h"
 
 #include <QHash>
 #include <QObject>
@@ -241,7 +242,6 @@ private:
                               QString itemID,
                               UserData wanted,
                               qint64 serial);
-    void toggleEnded(const QString &itemID, qint64 serial, const Result<void> &result, const UserData &wanted);
 
     // Setters that notify only on a change.
     void setState(State state);
@@ -311,12 +311,7 @@ private:
     std::optional<QString> m_swipedSeasonID;
     qint64 m_seasonRowRevealCount = 0;
 
-    /// While toggles of a title run: the user data the server last confirmed for it, so that failures end on
-    /// the server's state rather than on an optimistic value of an earlier toggle.
-    QHash<QString, UserData> m_confirmedUserData;
-    /// Serials of the toggles still running, by title.
-    QHash<QString, QSet<qint64>> m_runningToggles;
-    qint64 m_toggleSerial = 0;
+    WatchedToggles m_watchedToggles;
 
     std::function<void(QString, UserData, qint64)> m_onUserData;
     std::function<qint64(QString)> m_onReadSent;

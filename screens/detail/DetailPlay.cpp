@@ -165,11 +165,7 @@ Task<> DetailModel::toggleWatched()
     const QString id = m_item->id;
     const UserData old = m_item->userData;
     const UserData wanted{!old.played, std::nullopt, old.unplayedCount};
-    // The first toggle of a burst starts from what the server has; later ones start from an optimistic value.
-    if (!m_runningToggles.contains(id))
-        m_confirmedUserData.insert(id, old);
-    const qint64 serial = ++m_toggleSerial;
-    m_runningToggles[id].insert(serial);
+    const qint64 serial = m_watchedToggles.begin(id, old);
 
     applyUserData(wanted, id);
     const auto written = m_onUserDataWritten;
@@ -189,41 +185,22 @@ Task<> DetailModel::sendWatched(QPointer<DetailModel> model,
     const auto result = co_await library->setPlayed(itemID, wanted.played);
     if (!model)
         co_return;
+    const auto restore = model->m_watchedToggles.end(itemID, serial, result.ok(), wanted);
     if (result.ok()) {
-        model->toggleEnded(itemID, serial, result, wanted);
         const auto saved = model->m_onWatchedSaved;
         co_await saved(itemID);
         co_return;
     }
-    const UserData confirmed = model->m_confirmedUserData.value(itemID);
-    const auto running = model->m_runningToggles.value(itemID);
-    const bool laterRunning = std::any_of(running.begin(), running.end(), [serial](qint64 other) {
-        return other > serial;
-    });
-    model->toggleEnded(itemID, serial, result, wanted);
     model->setMessage(errorMessage(result.error()));
-    // A later toggle still on its way restores (or confirms) on its own answer.
-    if (!laterRunning) {
-        model->applyUserData(confirmed, itemID);
+    if (restore) {
+        model->applyUserData(*restore, itemID);
         const auto written = model->m_onUserDataWritten;
-        written(itemID, confirmed);
+        written(itemID, *restore);
         if (!model)
             co_return;
     }
     if (result.error().kind() == ZaveloError::Kind::unauthorized)
         model->refuse();
-}
-
-void DetailModel::toggleEnded(const QString &itemID, qint64 serial, const Result<void> &result, const UserData &wanted)
-{
-    if (result.ok())
-        m_confirmedUserData.insert(itemID, wanted);
-    auto &running = m_runningToggles[itemID];
-    running.remove(serial);
-    if (running.isEmpty()) {
-        m_runningToggles.remove(itemID);
-        m_confirmedUserData.remove(itemID);
-    }
 }
 
 void DetailModel::applyUserData(const UserData &userData, const QString &itemID)

@@ -1,8 +1,9 @@
 #include "screens/home/HomeModel.h"
 
 #include "screens/home/IdOrdering.h"
+#include "screens/home/PicksLoader.h"
 #include "screens/home/ShelfIDs.h"
-#include "screens/home/WhatsOn.h"
+#include "screens/home/WhatsOnFeed.h"
 
 namespace zavelo
 {
@@ -39,7 +40,6 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
     : AbstractHomeModel(parent)
     , m_day(std::move(day))
     , m_visibility(std::move(visibility))
-    , m_whatsOnMoment(now())
     , m_library(std::move(library))
     , m_homeSettings(std::move(homeSettings))
     , m_onUnauthorized([] {})
@@ -47,10 +47,24 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
         co_return;
     })
     , m_onWhatsOnFailure([](ZaveloError) {})
-    , m_now(std::move(now))
-    , m_clock(std::move(clock))
+    , m_whatsOn(new WhatsOnFeed(std::move(now), std::move(clock), this))
+    , m_picks(new PicksLoader(m_library, this))
     , m_compactPages(new HomePageList(this))
 {
+    connect(m_whatsOn, &WhatsOnFeed::loadedChanged, this, &HomeModel::whatsOnLoadedChanged);
+    connect(m_whatsOn, &WhatsOnFeed::momentChanged, this, &HomeModel::whatsOnMomentChanged);
+    for (const auto signal : {&WhatsOnFeed::loadedChanged, &WhatsOnFeed::momentChanged})
+        connect(m_whatsOn, signal, this, &HomeModel::phaseChanged);
+    connect(m_whatsOn, &WhatsOnFeed::watchingChanged, this, &HomeModel::whatsOnWatchingChanged);
+    connect(m_whatsOn, &WhatsOnFeed::refused, this, &HomeModel::refuse);
+    connect(m_whatsOn, &WhatsOnFeed::favoriteFailed, this, [this](const ZaveloError &error) {
+        // A copy: the handler may tear down whoever owns this model.
+        const auto failure = m_onWhatsOnFailure;
+        failure(error);
+    });
+    connect(m_picks, &PicksLoader::shelfRead, this, &HomeModel::placeShelf);
+    connect(m_picks, &PicksLoader::shelfEmpty, this, &HomeModel::dropShelf);
+    connect(m_picks, &PicksLoader::refused, this, &HomeModel::refuse);
     // The pages follow the shelves, the band and the saved order.
     for (const auto signal : {&HomeModel::shelvesChanged,
                               &HomeModel::whatsOnLoadedChanged,
@@ -59,15 +73,6 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
                               &HomeModel::liveTVViewChanged,
                               &HomeModel::serverLibrariesChanged})
         connect(this, signal, this, &HomeModel::refreshCompactPages);
-}
-
-HomeModel::~HomeModel()
-{
-    cancelRecommendationTasks();
-    if (m_whatsOnTask)
-        m_whatsOnTask->cancel();
-    if (m_whatsOnTimer)
-        m_whatsOnTimer->cancel();
 }
 
 void HomeModel::setOnUnauthorized(std::function<void()> callback)
@@ -106,7 +111,7 @@ void HomeModel::applyHomeSettings(const HomeSettings &settings)
 {
     ++m_generation;
     settleShelves();
-    cancelRecommendationTasks();
+    m_picks->cancel();
     QList<Shelf> kept = m_shelves;
     kept.removeIf([&settings](const Shelf &shelf) {
         if (shelf.id == nextUpID)
@@ -175,7 +180,7 @@ void HomeModel::setLibraryVisible(bool visible, const QString &libraryID)
 {
     ++m_generation;
     settleShelves();
-    cancelRecommendationTasks();
+    m_picks->cancel();
     QList<Library> shown;
     for (const auto &library : m_offerableLibraries) {
         const bool changed = library.id == libraryID;
@@ -192,7 +197,7 @@ void HomeModel::setShownOnHome(bool onHome, const QString &libraryID)
 {
     ++m_generation;
     settleShelves();
-    cancelRecommendationTasks();
+    m_picks->cancel();
     if (!onHome) {
         removeLibraryShelves(libraryID);
     } else if (std::any_of(m_libraries.begin(), m_libraries.end(), [&libraryID](const Library &library) {
@@ -240,6 +245,36 @@ void HomeModel::pruneContinueShelves()
         kept.append(shelf);
     }
     setShelves(kept);
+}
+
+// Picks.
+
+void HomeModel::placeShelf(const Shelf &shelf)
+{
+    QList<Shelf> placed = m_shelves;
+    const auto existing = std::find_if(placed.begin(), placed.end(), [&shelf](const Shelf &other) {
+        return other.id == shelf.id;
+    });
+    if (existing != placed.end()) {
+        *existing = shelf;
+    } else {
+        QList<QString> ids;
+        for (const auto &other : placed)
+            ids.append(other.id);
+        placed.insert(HomePages::insertionIndex(ids, shelfRank(), shelf.id), shelf);
+    }
+    setShelves(placed);
+    reconcileFocusedItem();
+}
+
+void HomeModel::dropShelf(const QString &shelfID)
+{
+    QList<Shelf> kept = m_shelves;
+    kept.removeIf([&shelfID](const Shelf &shelf) {
+        return shelf.id == shelfID;
+    });
+    setShelves(kept);
+    reconcileFocusedItem();
 }
 
 // User data and the Top Shelf feed.
@@ -313,8 +348,8 @@ void HomeModel::reconcileFocusedItem()
 void HomeModel::refuse()
 {
     ++m_generation;
-    cancelRecommendationTasks();
-    stopWhatsOn();
+    m_picks->cancel();
+    m_whatsOn->stop();
     const auto callback = m_onUnauthorized;
     callback();
 }
@@ -329,12 +364,7 @@ HomeModel::Phase HomeModel::phase() const
 
 QList<Channel> HomeModel::whatsOnChannels() const
 {
-    QList<Channel> onNow;
-    for (const auto &channel : m_whatsOnLoaded) {
-        if (WhatsOn::isOnNow(channel, m_whatsOnMoment))
-            onNow.append(channel);
-    }
-    return onNow;
+    return m_whatsOn->onNow();
 }
 
 QHash<QString, qsizetype> HomeModel::shelfRank() const
@@ -419,24 +449,19 @@ const std::optional<Item> &HomeModel::focusedItem() const
     return m_focusedItem;
 }
 
-const std::optional<QString> &HomeModel::focusedChannelID() const
-{
-    return m_focusedChannelID;
-}
-
 const QList<Channel> &HomeModel::whatsOnLoaded() const
 {
-    return m_whatsOnLoaded;
+    return m_whatsOn->loaded();
 }
 
 Instant HomeModel::whatsOnMoment() const
 {
-    return m_whatsOnMoment;
+    return m_whatsOn->moment();
 }
 
 QDateTime HomeModel::whatsOnMomentTime() const
 {
-    return m_whatsOnMoment.toDateTime();
+    return m_whatsOn->moment().toDateTime();
 }
 
 bool HomeModel::unreachable() const
@@ -471,30 +496,42 @@ bool HomeModel::skippedPublish() const
 
 const std::optional<WhatsOnSource> &HomeModel::whatsOnSource() const
 {
-    return m_whatsOnSource;
+    return m_whatsOn->source();
+}
+
+void HomeModel::setWhatsOnSource(std::optional<WhatsOnSource> source)
+{
+    m_whatsOn->setSource(std::move(source));
 }
 
 bool HomeModel::whatsOnWatching() const
 {
-    return m_whatsOnWatching;
+    return m_whatsOn->watching();
 }
 
 void HomeModel::setWhatsOnWatching(bool watching)
 {
-    if (m_whatsOnWatching == watching)
-        return;
-    m_whatsOnWatching = watching;
-    Q_EMIT whatsOnWatchingChanged();
+    m_whatsOn->setWatching(watching);
 }
 
 bool HomeModel::whatsOnPlayerUp() const
 {
-    return m_whatsOnPlayerUp;
+    return m_whatsOn->playerUp();
 }
 
 void HomeModel::setWhatsOnPlayerUp(bool up)
 {
-    m_whatsOnPlayerUp = up;
+    m_whatsOn->setPlayerUp(up);
+}
+
+void HomeModel::refreshWhatsOn(bool reread)
+{
+    m_whatsOn->refresh(reread);
+}
+
+Task<> HomeModel::toggleFavorite(const Channel &channel)
+{
+    return m_whatsOn->toggleFavorite(channel);
 }
 
 // Setters.
@@ -555,32 +592,6 @@ void HomeModel::setFocusedItem(const std::optional<Item> &item)
         return;
     m_focusedItem = item;
     Q_EMIT focusedItemChanged();
-}
-
-void HomeModel::setFocusedChannelID(const std::optional<QString> &id)
-{
-    if (m_focusedChannelID == id)
-        return;
-    m_focusedChannelID = id;
-    Q_EMIT focusedChannelIDChanged();
-}
-
-void HomeModel::setWhatsOnLoaded(const QList<Channel> &channels)
-{
-    if (m_whatsOnLoaded == channels)
-        return;
-    m_whatsOnLoaded = channels;
-    Q_EMIT whatsOnLoadedChanged();
-    Q_EMIT phaseChanged();
-}
-
-void HomeModel::setWhatsOnMoment(Instant moment)
-{
-    if (m_whatsOnMoment == moment)
-        return;
-    m_whatsOnMoment = moment;
-    Q_EMIT whatsOnMomentChanged();
-    Q_EMIT phaseChanged();
 }
 
 void HomeModel::setUnreachable(bool unreachable)

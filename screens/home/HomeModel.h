@@ -22,13 +22,17 @@
 namespace zavelo
 {
 
+class PicksLoader;
+class WhatsOnFeed;
+
 /// The model behind Home: the libraries the sidebar and Home show, the shelves (continue watching, up next, fresh
 /// per library, today's picks, more like), the band of live channels on now and whether Home is loading, settled
 /// or unreachable.
 ///
+/// The band is a `WhatsOnFeed` and the picks shelves come from a `PicksLoader`; each keeps its own counters.
+///
 /// Main thread only. Work that a later change can overtake captures a counter before it waits and applies its
-/// result only while the counter holds: `generation` for reloads and picks, `reloadToken` for the reloading flag,
-/// the band's own generation and epoch for its reads, timers and favourites.
+/// result only while the counter holds: `generation` for reloads, `reloadToken` for the reloading flag.
 // The base is spelt in full: QML's type registration reads its name as written here.
 class HomeModel final : public zavelo::AbstractHomeModel
 {
@@ -50,7 +54,6 @@ public:
               std::function<Instant()> now,
               std::shared_ptr<Clock> clock,
               QObject *parent = nullptr);
-    ~HomeModel() override;
 
     // Installed by the browse model; each does nothing until set.
     void setOnUnauthorized(std::function<void()> callback);
@@ -100,7 +103,6 @@ public:
     const QList<Library> &serverLibraries() const;
     const QList<Shelf> &shelves() const;
     const std::optional<Item> &focusedItem() const;
-    const std::optional<QString> &focusedChannelID() const;
     const QList<Channel> &whatsOnLoaded() const;
     Instant whatsOnMoment() const;
     bool unreachable() const;
@@ -131,7 +133,6 @@ Q_SIGNALS:
     void serverLibrariesChanged();
     void shelvesChanged();
     void focusedItemChanged();
-    void focusedChannelIDChanged();
     void whatsOnLoadedChanged();
     void whatsOnMomentChanged();
     void whatsOnWatchingChanged();
@@ -142,11 +143,6 @@ Q_SIGNALS:
     void phaseChanged();
 
 private:
-    struct RecommendationRequest {
-        QString id;
-        std::function<Task<Result<std::optional<Shelf>>>()> fetch;
-    };
-
     // Reload.
     static Task<> runReload(QPointer<HomeModel> model, bool awaitPicks);
     bool isStale(qint64 generation) const;
@@ -173,26 +169,12 @@ private:
     void callFirstLoad();
 
     // Picks.
-    void cancelRecommendationTasks();
-    void startRecommendations(const QList<Library> &home, const QList<Item> &excluded, const QString &day, qint64 g);
-    static Task<> applyRecommendation(QPointer<HomeModel> model, RecommendationRequest request, qint64 generation);
-    static Task<> awaitRecommendations(QPointer<HomeModel> model, qint64 generation);
     void placeShelf(const Shelf &shelf);
+    void dropShelf(const QString &shelfID);
 
     // Library changes.
     void pruneContinueShelves();
     void removeLibraryShelves(const QString &libraryID);
-
-    // Band.
-    void startWhatsOnRead();
-    void stopWhatsOn();
-    void armWhatsOnTimer();
-    void showWhatsOn(Instant at);
-    void setPoolFavourite(const QString &channelID, bool favorite);
-    static Task<> readWhatsOn(QPointer<HomeModel> model, WhatsOnSource source, qint64 generation);
-    static Task<>
-    runWhatsOnTimer(QPointer<HomeModel> model, std::shared_ptr<Clock> clock, Duration delay, qint64 epoch);
-    static Task<> runToggleFavorite(QPointer<HomeModel> model, Channel channel);
 
     // Setters that notify only on a change.
     void setLibraries(const QList<Library> &libraries);
@@ -202,9 +184,6 @@ private:
     void setServerLibraries(const QList<Library> &libraries);
     void setShelves(const QList<Shelf> &shelves);
     void setFocusedItem(const std::optional<Item> &item);
-    void setFocusedChannelID(const std::optional<QString> &id);
-    void setWhatsOnLoaded(const QList<Channel> &channels);
-    void setWhatsOnMoment(Instant moment);
     void setUnreachable(bool unreachable);
     void setLoaded(bool loaded);
     void setShelvesSettled(bool settled);
@@ -223,15 +202,11 @@ private:
     std::shared_ptr<HomeVisibilityStore> m_visibility;
     QList<Shelf> m_shelves;
     std::optional<Item> m_focusedItem;
-    std::optional<QString> m_focusedChannelID;
-    QList<Channel> m_whatsOnLoaded;
-    Instant m_whatsOnMoment;
     bool m_unreachable = false;
     bool m_loaded = false;
     bool m_shelvesSettled = false;
     QHash<QString, QSet<QString>> m_continueLibraries;
     qint64 m_generation = 0;
-    QHash<QString, Task<>> m_recommendationTasks;
     std::shared_ptr<MediaLibrary> m_library;
     std::optional<qint64> m_reloadInFlight;
     qint64 m_reloadToken = 0;
@@ -241,21 +216,11 @@ private:
     std::function<void()> m_onUnauthorized;
     std::function<Task<>()> m_orderSync;
     std::function<void(ZaveloError)> m_onWhatsOnFailure;
-    std::optional<WhatsOnSource> m_whatsOnSource;
-    qint64 m_whatsOnGeneration = 0;
-    qint64 m_whatsOnEpoch = 0;
-    std::optional<Task<>> m_whatsOnTask;
-    std::optional<Task<>> m_whatsOnTimer;
-    bool m_whatsOnWatching = false;
-    bool m_whatsOnPlayerUp = false;
-    std::optional<Instant> m_whatsOnReadAt;
     std::function<void(std::optional<Library>, qint64)> m_onLibrariesRead;
     std::function<void(qint64)> m_onLibrariesPublished;
-    QList<Channel> m_whatsOnPool;
-    QHash<QString, bool> m_pendingFavourites;
-    std::function<Instant()> m_now;
-    std::shared_ptr<Clock> m_clock;
     std::function<void()> m_onFirstLoad;
+    WhatsOnFeed *m_whatsOn;
+    PicksLoader *m_picks;
     HomePageList *m_compactPages;
 };
 

@@ -3,6 +3,8 @@
 #include "screens/home/HomeLibraries.h"
 #include "screens/home/HomeModel.h"
 #include "screens/home/IdOrdering.h"
+#include "screens/home/PicksLoader.h"
+#include "screens/home/WhatsOnFeed.h"
 
 namespace zavelo
 {
@@ -46,9 +48,9 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     const CancelToken cancel = co_await currentToken();
     const qint64 g = ++model->m_generation;
     model->setShelvesSettled(false);
-    model->cancelRecommendationTasks();
-    if (model->m_whatsOnSource)
-        model->startWhatsOnRead();
+    model->m_picks->cancel();
+    if (model->m_whatsOn->source())
+        model->m_whatsOn->read();
     const qint64 t = ++model->m_reloadToken;
     model->m_reloadInFlight = g;
     model->setReloading(true);
@@ -156,12 +158,13 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
         co_return;
     }
 
-    if (settings.showsTodaysPicks) {
+    // The picks count only for this reload: a change since publishing has dropped them already.
+    if (settings.showsTodaysPicks && !model->isStale(g)) {
         QList<Item> excluded = found.value().resume;
         excluded.append(found.value().nextUp);
-        model->startRecommendations(home, excluded, model->m_day(), g);
+        model->m_picks->start(home, excluded, model->m_day());
         if (awaitPicks) {
-            co_await awaitRecommendations(model, g);
+            co_await model->m_picks->settle();
             if (!model)
                 co_return;
         }

@@ -1,3 +1,4 @@
+#include "core/async/CancelToken.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PreferenceRecord.h"
 

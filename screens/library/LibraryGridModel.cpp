@@ -1,5 +1,7 @@
 #include "screens/library/LibraryGridModel.h"
 
+#include "screens/library/LibraryIndexes.h"
+
 #include <algorithm>
 
 namespace zavelo
@@ -37,18 +39,35 @@ LibraryGridModel::LibraryGridModel(GridSpec spec,
     , m_title(std::move(spec.title))
     , m_overview(std::move(spec.overview))
     , m_slots(new SlotListModel(this))
-    , m_collections(new ItemRowsModel(this))
-    , m_genres(new GenreRowsModel(this))
     , m_service(std::move(service))
     , m_preferences(std::move(preferences))
+    , m_indexes(new LibraryIndexes(m_library.id, m_service, this))
 {
+    const std::pair<void (LibraryIndexes::*)(), void (LibraryGridModel::*)()> relayed[] = {
+        {&LibraryIndexes::collectionsChanged, &LibraryGridModel::collectionsChanged},
+        {&LibraryIndexes::genresChanged, &LibraryGridModel::genresChanged},
+        {&LibraryIndexes::collectionsLoadChanged, &LibraryGridModel::collectionsLoadChanged},
+        {&LibraryIndexes::genresLoadChanged, &LibraryGridModel::genresLoadChanged},
+        {&LibraryIndexes::collectionsFailedChanged, &LibraryGridModel::collectionsFailedChanged},
+        {&LibraryIndexes::genresFailedChanged, &LibraryGridModel::genresFailedChanged},
+    };
+    // Each list's own signal first, then the values computed from the lists.
+    for (const auto &[from, to] : relayed) {
+        connect(m_indexes, from, this, to);
+        connect(m_indexes, from, this, &LibraryGridModel::derivedChanged);
+    }
+    connect(m_indexes, &LibraryIndexes::listRead, this, &LibraryGridModel::ensureViewAvailable);
+    connect(m_indexes, &LibraryIndexes::refused, this, [this] {
+        ++m_generation;
+        Q_EMIT unauthorized();
+    });
 }
 
 LibraryGridModel::~LibraryGridModel() = default;
 
 QList<Item> LibraryGridModel::collections() const
 {
-    return m_collections->items();
+    return m_indexes->collectionList()->items();
 }
 
 bool LibraryGridModel::started() const
@@ -118,12 +137,12 @@ Task<> LibraryGridModel::chooseFoldersLayout(FoldersLayout layout)
 
 Task<> LibraryGridModel::loadIndexes()
 {
-    return runLoadIndexes(this);
+    return m_indexes->load();
 }
 
 Task<> LibraryGridModel::awaitGenreArtwork()
 {
-    return runAwaitGenreArtwork(this);
+    return m_indexes->awaitArtwork();
 }
 
 const Library &LibraryGridModel::library() const
@@ -176,7 +195,7 @@ QList<Item> LibraryGridModel::loadedItems() const
 
 const QList<Genre> &LibraryGridModel::genres() const
 {
-    return m_genres->genres();
+    return m_indexes->genreList()->genres();
 }
 
 LibrarySort LibraryGridModel::sort() const
@@ -221,12 +240,12 @@ LibraryGridModel::State LibraryGridModel::state() const
 
 LibraryGridModel::ListLoad LibraryGridModel::collectionsLoad() const
 {
-    return m_collectionsLoad;
+    return m_indexes->collectionsLoad();
 }
 
 LibraryGridModel::ListLoad LibraryGridModel::genresLoad() const
 {
-    return m_genresLoad;
+    return m_indexes->genresLoad();
 }
 
 bool LibraryGridModel::reloadFailed() const
@@ -236,12 +255,12 @@ bool LibraryGridModel::reloadFailed() const
 
 bool LibraryGridModel::collectionsFailed() const
 {
-    return m_collectionsFailed;
+    return m_indexes->collectionsFailed();
 }
 
 bool LibraryGridModel::genresFailed() const
 {
-    return m_genresFailed;
+    return m_indexes->genresFailed();
 }
 
 bool LibraryGridModel::isStale() const
@@ -287,19 +306,9 @@ bool LibraryGridModel::showsFolderList() const
     return gridFlags(m_source.kind, m_view, m_foldersLayout).showsFolderList;
 }
 
-IndexLists LibraryGridModel::indexLists() const
-{
-    return {m_collectionsLoad,
-            !m_collections->items().isEmpty(),
-            m_collectionsFailed,
-            m_genresLoad,
-            !m_genres->genres().isEmpty(),
-            m_genresFailed};
-}
-
 QList<LibraryView> LibraryGridModel::availableViews() const
 {
-    return zavelo::availableViews(indexLists());
+    return zavelo::availableViews(m_indexes->lists());
 }
 
 LibraryView LibraryGridModel::resolvedView() const
@@ -309,12 +318,12 @@ LibraryView LibraryGridModel::resolvedView() const
 
 LibraryGridModel::State LibraryGridModel::visibleState() const
 {
-    return zavelo::visibleState(isLibrarySource(), m_view, m_state, indexLists());
+    return zavelo::visibleState(isLibrarySource(), m_view, m_state, m_indexes->lists());
 }
 
 bool LibraryGridModel::hasLoadFailure() const
 {
-    return zavelo::hasLoadFailure(m_reloadFailed, isLibrarySource(), m_view, indexLists());
+    return zavelo::hasLoadFailure(m_reloadFailed, isLibrarySource(), m_view, m_indexes->lists());
 }
 
 SlotListModel *LibraryGridModel::slotList() const
@@ -324,12 +333,18 @@ SlotListModel *LibraryGridModel::slotList() const
 
 ItemRowsModel *LibraryGridModel::collectionList() const
 {
-    return m_collections;
+    return m_indexes->collectionList();
 }
 
 GenreRowsModel *LibraryGridModel::genreList() const
 {
-    return m_genres;
+    return m_indexes->genreList();
+}
+
+void LibraryGridModel::ensureViewAvailable()
+{
+    if (!availableViews().contains(m_view))
+        setView(LibraryView::browse);
 }
 
 void LibraryGridModel::appear()
@@ -397,22 +412,6 @@ void LibraryGridModel::setSlots(Slots slots)
         Q_EMIT holdsFoldersChanged();
 }
 
-void LibraryGridModel::setCollections(const QList<Item> &collections)
-{
-    if (!m_collections->setItems(collections))
-        return;
-    Q_EMIT collectionsChanged();
-    Q_EMIT derivedChanged();
-}
-
-void LibraryGridModel::setGenres(const QList<Genre> &genres)
-{
-    if (!m_genres->setGenres(genres))
-        return;
-    Q_EMIT genresChanged();
-    Q_EMIT derivedChanged();
-}
-
 void LibraryGridModel::setSort(LibrarySort sort)
 {
     if (assign(m_sort, sort))
@@ -455,43 +454,11 @@ void LibraryGridModel::setState(State state)
     Q_EMIT derivedChanged();
 }
 
-void LibraryGridModel::setCollectionsLoad(ListLoad load)
-{
-    if (!assign(m_collectionsLoad, load))
-        return;
-    Q_EMIT collectionsLoadChanged();
-    Q_EMIT derivedChanged();
-}
-
-void LibraryGridModel::setGenresLoad(ListLoad load)
-{
-    if (!assign(m_genresLoad, load))
-        return;
-    Q_EMIT genresLoadChanged();
-    Q_EMIT derivedChanged();
-}
-
 void LibraryGridModel::setReloadFailed(bool failed)
 {
     if (!assign(m_reloadFailed, failed))
         return;
     Q_EMIT reloadFailedChanged();
-    Q_EMIT derivedChanged();
-}
-
-void LibraryGridModel::setCollectionsFailed(bool failed)
-{
-    if (!assign(m_collectionsFailed, failed))
-        return;
-    Q_EMIT collectionsFailedChanged();
-    Q_EMIT derivedChanged();
-}
-
-void LibraryGridModel::setGenresFailed(bool failed)
-{
-    if (!assign(m_genresFailed, failed))
-        return;
-    Q_EMIT genresFailedChanged();
     Q_EMIT derivedChanged();
 }
 

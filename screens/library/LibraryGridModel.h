@@ -3,7 +3,6 @@
 #include "core/Item.h"
 #include "core/Library.h"
 #include "core/LibraryPreference.h"
-#include "core/async/CancelToken.h"
 #include "core/async/Task.h"
 #include "core/contracts/MediaLibrary.h"
 #include "screens/browse/BrowseCollaborators.h"
@@ -19,7 +18,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -30,15 +28,17 @@
 namespace zavelo
 {
 
+class LibraryIndexes;
+
 /// The model of one paged list of a library: the whole library (browse, collections, categories and folders
 /// views), one collection, one genre or one folder. It reads the list 60 items at a time into slots as long as the
 /// whole list, so that the grid lays out every position at once and reads pages as their cells come on screen. It
-/// keeps the user's sort, order, filter, view and folders layout with the library's saved preference, and a
-/// library's collections and genres with the genres' tile pictures.
+/// keeps the user's sort, order, filter, view and folders layout with the library's saved preference. A library's
+/// collections and genres with the genres' tile pictures are its `LibraryIndexes`.
 ///
 /// Main thread only. Every answer is checked against the counters it started under (the item generation, the
-/// refresh token, the index, preference, layout, choice and view generations) and changes nothing once they moved
-/// on, so a late answer never overwrites newer slots or a newer choice.
+/// refresh token, the preference, layout, choice and view generations) and changes nothing once they moved on, so
+/// a late answer never overwrites newer slots or a newer choice.
 // The base with its namespace: the QML type information names it as written here, and knows the grid as an object
 // only through it.
 class LibraryGridModel final : public zavelo::BrowseGrid
@@ -113,8 +113,6 @@ public:
     Task<> chooseFoldersLayout(FoldersLayout layout);
 
     Task<> loadIndexes();
-    /// Starts reading the genre tiles' pictures not read yet, unless a reader of the current lists runs.
-    void loadGenreArtwork();
     Task<> awaitGenreArtwork();
 
     const Library &library() const;
@@ -196,15 +194,6 @@ private:
     struct PageLoad {
         std::optional<Task<>> task;
     };
-    struct ArtworkReader {
-        Task<> task;
-        bool cancelled = false;
-    };
-    struct GenreArtworkAnswer {
-        QString genreID;
-        std::optional<QList<ArtworkRef>> artwork;
-        std::optional<ZaveloError> failure;
-    };
 
     // Paging (LibraryGridPaging.cpp).
     static Task<> runReload(QPointer<LibraryGridModel> self);
@@ -242,38 +231,17 @@ private:
                               qint64 viewGeneration);
     GridChoices choices() const;
 
-    // Index lists and genre pictures (LibraryGridIndexes.cpp).
-    static Task<> runLoadIndexes(QPointer<LibraryGridModel> self);
-    static Task<> runLoadCollections(QPointer<LibraryGridModel> self, qint64 indexGeneration);
-    static Task<> runLoadGenres(QPointer<LibraryGridModel> self, qint64 indexGeneration);
-    static Task<> runReadGenreArtwork(QPointer<LibraryGridModel> self, QList<QString> genreIDs, qint64 indexGeneration);
-    static Task<GenreArtworkAnswer>
-    askGenreArtwork(std::shared_ptr<MediaLibrary> service, QString libraryID, QString genreID);
-    static Task<> runAwaitGenreArtwork(QPointer<LibraryGridModel> self);
-    /// True when the failure is to be shown; a refused sign-in is handled here and not shown.
-    bool handleIndexFailure(const ZaveloError &error, qint64 indexGeneration, const CancelToken &cancel);
-    void refuseIndexes();
-    void applyGenres(QList<Genre> genres);
-    void applyGenreArtwork(const QString &genreID, const QList<ArtworkRef> &artwork);
     void ensureViewAvailable();
-    void cancelGenreArtwork();
-    IndexLists indexLists() const;
 
     // Setters that notify only on a change.
     void setSlots(Slots slots);
-    void setCollections(const QList<Item> &collections);
-    void setGenres(const QList<Genre> &genres);
     void setSort(LibrarySort sort);
     void setOrder(LibrarySortOrder order);
     void setFilter(LibraryFilter filter);
     void setView(LibraryView view);
     void setFoldersLayout(FoldersLayout layout);
     void setState(State state);
-    void setCollectionsLoad(ListLoad load);
-    void setGenresLoad(ListLoad load);
     void setReloadFailed(bool failed);
-    void setCollectionsFailed(bool failed);
-    void setGenresFailed(bool failed);
 
     QString libraryID() const;
     QVariant overviewValue() const;
@@ -290,19 +258,13 @@ private:
     std::optional<QString> m_overview;
     bool m_holdsFolders = false;
     SlotListModel *m_slots;
-    ItemRowsModel *m_collections;
-    GenreRowsModel *m_genres;
     LibrarySort m_sort = LibrarySort::title;
     LibrarySortOrder m_order = LibrarySortOrder::ascending;
     FoldersLayout m_foldersLayout = FoldersLayout::list;
     LibraryFilter m_filter = LibraryFilter::all;
     LibraryView m_view = LibraryView::browse;
     State m_state = State::loading;
-    ListLoad m_collectionsLoad = ListLoad::unloaded;
-    ListLoad m_genresLoad = ListLoad::unloaded;
     bool m_reloadFailed = false;
-    bool m_collectionsFailed = false;
-    bool m_genresFailed = false;
     const std::shared_ptr<MediaLibrary> m_service;
     const std::shared_ptr<GridPreferenceStore> m_preferences;
     bool m_started = false;
@@ -310,10 +272,6 @@ private:
     std::map<qint64, std::shared_ptr<PageLoad>> m_pageTasks;
     qint64 m_generation = 0;
     qint64 m_settledGeneration = 0;
-    qint64 m_indexGeneration = 0;
-    QSet<QString> m_genreArtworkRead;
-    std::optional<ArtworkReader> m_genreArtwork;
-    qint64 m_genreArtworkGeneration = 0;
     qint64 m_preferenceGeneration = 0;
     qint64 m_layoutGeneration = 0;
     qint64 m_choiceGeneration = 0;
@@ -324,6 +282,7 @@ private:
     bool m_isStale = false;
     std::set<qint64> m_refreshExtras;
     std::optional<Task<>> m_appearance;
+    LibraryIndexes *m_indexes;
 };
 
 } // namespace zavelo

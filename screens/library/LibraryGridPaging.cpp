@@ -1,4 +1,6 @@
+#include "core/async/CancelToken.h"
 #include "screens/library/LibraryGridModel.h"
+#include "screens/library/LibraryIndexes.h"
 #include "screens/library/PageMath.h"
 
 #include <algorithm>
@@ -64,8 +66,7 @@ Task<> LibraryGridModel::runReload(QPointer<LibraryGridModel> self)
         co_return;
     }
     if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
-        ++self->m_indexGeneration;
-        self->cancelGenreArtwork();
+        self->m_indexes->stop();
         Q_EMIT self->unauthorized();
         if (!self)
             co_return;
@@ -129,7 +130,7 @@ Task<> LibraryGridModel::runPageLoad(QPointer<LibraryGridModel> self,
             }
         } else {
             if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
-                self->cancelGenreArtwork();
+                self->m_indexes->cancelArtwork();
                 Q_EMIT self->unauthorized();
                 if (!self)
                     co_return;

@@ -1,4 +1,6 @@
+#include "core/async/CancelToken.h"
 #include "screens/library/LibraryGridModel.h"
+#include "screens/library/LibraryIndexes.h"
 #include "screens/library/RefreshRules.h"
 
 namespace zavelo
@@ -21,13 +23,13 @@ Task<> LibraryGridModel::runStart(QPointer<LibraryGridModel> self)
             co_return;
     }
     if (self->m_indexesPending) {
-        co_await runLoadIndexes(self);
+        co_await self->m_indexes->load();
         if (!self)
             co_return;
-        self->m_indexesPending = self->m_collectionsLoad != ListLoad::loaded || self->m_genresLoad != ListLoad::loaded;
-    } else if (self->m_genresLoad == ListLoad::loaded) {
+        self->m_indexesPending = !self->m_indexes->loaded();
+    } else if (self->m_indexes->genresLoad() == ListLoad::loaded) {
         // Tiles whose pictures failed are asked again.
-        self->loadGenreArtwork();
+        self->m_indexes->loadArtwork();
     }
 }
 
@@ -53,7 +55,7 @@ Task<> LibraryGridModel::runFirstStart(QPointer<LibraryGridModel> self)
     const bool librarySource = self->isLibrarySource();
     std::optional<Task<>> indexes;
     if (librarySource)
-        indexes = runLoadIndexes(self);
+        indexes = self->m_indexes->load();
     std::optional<Task<>> reload;
     // A choice made meanwhile has already read the first page of its own list.
     if (self && self->m_committedGeneration == committedGeneration)
@@ -68,8 +70,7 @@ Task<> LibraryGridModel::runFirstStart(QPointer<LibraryGridModel> self)
         self->m_started = false;
         co_return;
     }
-    self->m_indexesPending =
-        librarySource && (self->m_collectionsLoad != ListLoad::loaded || self->m_genresLoad != ListLoad::loaded);
+    self->m_indexesPending = librarySource && !self->m_indexes->loaded();
 }
 
 Task<> LibraryGridModel::runRetry(QPointer<LibraryGridModel> self)
@@ -79,12 +80,12 @@ Task<> LibraryGridModel::runRetry(QPointer<LibraryGridModel> self)
     const bool withIndexes = self->isLibrarySource() && self->m_view != LibraryView::folders;
     std::optional<Task<>> indexes;
     if (withIndexes)
-        indexes = runLoadIndexes(self);
+        indexes = self->m_indexes->load();
     co_await runReload(self);
     if (indexes)
         co_await *indexes;
     if (self && withIndexes)
-        self->m_indexesPending = self->m_collectionsLoad != ListLoad::loaded || self->m_genresLoad != ListLoad::loaded;
+        self->m_indexesPending = !self->m_indexes->loaded();
 }
 
 Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::optional<qint64> pageStart)
@@ -119,7 +120,7 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
                 co_return;
             if (!answer.ok()) {
                 if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
-                    self->cancelGenreArtwork();
+                    self->m_indexes->cancelArtwork();
                     Q_EMIT self->unauthorized();
                 } else if (!pending.empty()) {
                     self->setReloadFailed(true);

@@ -1,4 +1,5 @@
-#include "screens/home/HomeModel.h"
+#include "screens/home/PicksLoader.h"
+
 #include "screens/home/RecommendationPicker.h"
 
 namespace zavelo
@@ -102,19 +103,29 @@ Task<Result<std::optional<HomeShelf>>> moreLikeShelf(Library library, std::share
 
 } // namespace
 
-void HomeModel::cancelRecommendationTasks()
+PicksLoader::PicksLoader(std::shared_ptr<MediaLibrary> library, QObject *parent)
+    : QObject(parent)
+    , m_library(std::move(library))
 {
-    const auto tasks = std::exchange(m_recommendationTasks, {});
+}
+
+PicksLoader::~PicksLoader()
+{
+    cancel();
+}
+
+void PicksLoader::cancel()
+{
+    ++m_generation;
+    const auto tasks = std::exchange(m_tasks, {});
     for (const auto &task : tasks)
         task.cancel();
 }
 
-void HomeModel::startRecommendations(const QList<Library> &home,
-                                     const QList<Item> &excluded,
-                                     const QString &day,
-                                     qint64 g)
+void PicksLoader::start(const QList<Library> &home, const QList<Item> &excluded, const QString &day)
 {
-    QList<RecommendationRequest> requests;
+    const qint64 g = m_generation;
+    QList<Request> requests;
     for (const auto &library : home) {
         requests.append({QStringLiteral("recommended-") + library.id, [library, source = m_library, excluded, day] {
                              return todaysPicksShelf(library, source, excluded, day);
@@ -125,65 +136,47 @@ void HomeModel::startRecommendations(const QList<Library> &home,
                              }});
         }
     }
-    const QPointer<HomeModel> self(this);
+    const QPointer<PicksLoader> self(this);
     for (const auto &request : requests) {
-        const auto task = applyRecommendation(self, request, g);
+        const auto task = runRequest(self, request, g);
         if (!self)
             return;
         if (!task.isFinished())
-            m_recommendationTasks.insert(request.id, task);
+            m_tasks.insert(request.id, task);
     }
 }
 
-Task<> HomeModel::applyRecommendation(QPointer<HomeModel> model, RecommendationRequest request, qint64 generation)
+Task<> PicksLoader::runRequest(QPointer<PicksLoader> loader, Request request, qint64 generation)
 {
     const CancelToken cancel = co_await currentToken();
     const auto shelf = co_await request.fetch();
-    if (!model || model->isStale(generation) || cancel.isCancelled())
+    if (!loader || loader->m_generation != generation || cancel.isCancelled())
         co_return;
     if (!shelf.ok()) {
         if (shelf.error().kind() == ZaveloError::Kind::unauthorized)
-            model->refuse();
+            Q_EMIT loader->refused();
         co_return;
     }
-    if (shelf.value() && !shelf.value()->items.isEmpty()) {
-        model->placeShelf(*shelf.value());
-    } else {
-        QList<Shelf> kept = model->m_shelves;
-        kept.removeIf([&request](const Shelf &existing) {
-            return existing.id == request.id;
-        });
-        model->setShelves(kept);
-    }
-    model->reconcileFocusedItem();
+    if (shelf.value() && !shelf.value()->items.isEmpty())
+        Q_EMIT loader->shelfRead(*shelf.value());
+    else
+        Q_EMIT loader->shelfEmpty(request.id);
 }
 
-void HomeModel::placeShelf(const Shelf &shelf)
+Task<> PicksLoader::settle()
 {
-    QList<Shelf> placed = m_shelves;
-    for (auto &existing : placed) {
-        if (existing.id == shelf.id) {
-            existing = shelf;
-            setShelves(placed);
-            return;
-        }
-    }
-    QList<QString> ids;
-    for (const auto &existing : placed)
-        ids.append(existing.id);
-    placed.insert(HomePages::insertionIndex(ids, shelfRank(), shelf.id), shelf);
-    setShelves(placed);
+    return runSettle(QPointer(this), m_generation);
 }
 
-Task<> HomeModel::awaitRecommendations(QPointer<HomeModel> model, qint64 generation)
+Task<> PicksLoader::runSettle(QPointer<PicksLoader> loader, qint64 generation)
 {
     const CancelToken cancel = co_await currentToken();
-    const auto tasks = model->m_recommendationTasks.values();
+    const auto tasks = loader->m_tasks.values();
     // Awaiting links cancellation: a cancelled waiter cancels the tasks it waits for.
     for (const auto &task : tasks)
         co_await task;
-    if (model && !model->isStale(generation) && !cancel.isCancelled())
-        model->m_recommendationTasks.clear();
+    if (loader && loader->m_generation == generation && !cancel.isCancelled())
+        loader->m_tasks.clear();
 }
 
 } // namespace zavelo
