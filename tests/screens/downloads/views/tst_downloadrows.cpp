@@ -3,8 +3,8 @@
 // menus by right click and the Menu key, edit mode with its title-row control, and a progress notice that redraws
 // its own row alone.
 
-#include "shell/TitleRowSlot.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "shell/TitleRowSlot.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/BrowseFixture.h"
@@ -49,28 +49,32 @@ MeasuredLayout {
         color: root.ZaveloEnvironment.theme.canvas
     }
 
-    DownloadsEditingScope {
-        id: editing
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: root.downloads.hasRecords
         empty: !root.downloads.hasRecords
+    }
 
-        ListView {
-            objectName: "downloadList"
-            anchors.fill: parent
-            anchors.leftMargin: root.ZaveloEnvironment.theme.screenHorizontal
-            anchors.rightMargin: root.ZaveloEnvironment.theme.screenHorizontal
-            anchors.topMargin: root.ZaveloEnvironment.theme.screenHorizontal
-            spacing: root.ZaveloEnvironment.theme.itemGap
-            model: DownloadListModel { model: root.downloads }
-            delegate: DownloadListEntry {
-                objectName: "listEntry"
-                width: ListView.view.width
-                downloads: root.downloads
-                browse: root.browse
-                onOpen: entryID => root.opened = root.opened.concat([entryID])
-            }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
+
+    ListView {
+        objectName: "downloadList"
+        anchors.fill: parent
+        anchors.leftMargin: root.ZaveloEnvironment.theme.screenHorizontal
+        anchors.rightMargin: root.ZaveloEnvironment.theme.screenHorizontal
+        anchors.topMargin: root.ZaveloEnvironment.theme.screenHorizontal
+        spacing: root.ZaveloEnvironment.theme.itemGap
+        model: DownloadListModel { model: root.downloads }
+        delegate: DownloadListEntry {
+            objectName: "listEntry"
+            width: ListView.view.width
+            downloads: root.downloads
+            browse: root.browse
+            editing: editMode.editing
+            onOpen: entryID => root.opened = root.opened.concat([entryID])
         }
     }
 }
@@ -510,7 +514,7 @@ MeasuredLayout {
 
         // The title row's control and the page's state are one.
         editItem()->toggle();
-        auto *state = view.find(u"editing"_s)->property("state").value<QObject *>();
+        auto *state = view.find(u"editing"_s)->property("mode").value<QObject *>();
         QVERIFY(state->property("editing").toBool());
         QTRY_COMPARE(editItem()->editing, true);
         QCOMPARE(TitleItemLook::of(*editItem()).title, u"Done"_s);

@@ -4,9 +4,9 @@
 // place, only the lines on screen made, edit mode whose remove control asks to remove the season, and the page
 // telling when its content has scrolled under the title row.
 
-#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "shell/Route.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/TestMain.h"
@@ -42,21 +42,26 @@ MeasuredLayout {
 
     Rectangle { anchors.fill: parent; color: root.ZaveloEnvironment.theme.canvas }
 
-    DownloadsEditingScope {
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: true
         empty: false
+    }
 
-        WideSeasonEntries {
-            objectName: "seasons"
-            anchors.fill: parent
-            focus: true
-            macTitle: "Severance"
-            downloads: root.downloads
-            seriesID: "sev"
-            onPush: route => root.pushed = root.pushed.concat([route])
-        }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
+
+    WideSeasonEntries {
+        objectName: "seasons"
+        anchors.fill: parent
+        focus: true
+        macTitle: "Severance"
+        downloads: root.downloads
+        seriesID: "sev"
+        editing: editMode.editing
+        onPush: route => root.pushed = root.pushed.concat([route])
     }
 }
 )";
@@ -291,7 +296,7 @@ private Q_SLOTS:
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view).size(), 3);
-        QMetaObject::invokeMethod(view.find(u"editing"_s)->property("state").value<QObject *>(), "toggle");
+        QMetaObject::invokeMethod(view.find(u"editing"_s)->property("mode").value<QObject *>(), "toggle");
         QQuickItem *specials = itemsNamed(view.window().contentItem(), u"seasonEntry"_s).last();
         QCOMPARE(specials->property("title").toString(), u"Specials"_s);
         QTRY_VERIFY(child(specials, u"removeControl"_s));
