@@ -1,7 +1,7 @@
 #include "app/root/RootModel.h"
 
 #include "app/root/AppDelegate.h"
-#include "screens/browse/texts/OfflineCopy.h"
+#include "screens/browse/StatePanelTexts.h"
 #include "screens/settings/AccountFlights.h"
 
 namespace zavelo
@@ -88,7 +88,7 @@ QString RootModel::signOutMessage() const
 
 QString RootModel::offlineDetail() const
 {
-    return OfflineCopy::unreachableDetail();
+    return StatePanelTexts::unreachableDetail();
 }
 
 void RootModel::finishSplash()
