@@ -48,16 +48,11 @@ Window {
     MeasuredLayout {
         anchors.fill: parent
 
-        DownloadsEditingScope {
+        WideDownloads {
             anchors.fill: parent
-            showsButton: root.downloads.hasRecords
-            empty: !root.downloads.hasRecords
-
-            WideDownloads {
-                anchors.fill: parent
-                downloads: root.downloads
-                browse: null
-            }
+            downloads: root.downloads
+            browse: null
+            editing: false
         }
     }
 }

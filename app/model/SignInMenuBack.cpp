@@ -5,7 +5,7 @@ namespace zavelo::SignInMenuBack
 
 bool applies(SignInStep step)
 {
-    return step == SignInStep::quickConnect || step == SignInStep::password;
+    return step == SignInStep::QuickConnect || step == SignInStep::Password;
 }
 
 } // namespace zavelo::SignInMenuBack

@@ -2,7 +2,7 @@
 
 #include "app/model/AppModel.h"
 #include "app/root/AppDelegate.h"
-#include "screens/browse/texts/OfflineCopy.h"
+#include "screens/browse/StatePanelTexts.h"
 #include "screens/settings/AccountFlights.h"
 
 namespace zavelo
@@ -89,7 +89,7 @@ QString RootModel::signOutMessage() const
 
 QString RootModel::offlineDetail() const
 {
-    return OfflineCopy::unreachableDetail();
+    return StatePanelTexts::unreachableDetail();
 }
 
 void RootModel::finishSplash()

@@ -1,7 +1,5 @@
 #include "app/view/RootTexts.h"
 
-#include "screens/browse/texts/OfflineCopy.h"
-
 namespace zavelo::view
 {
 
@@ -12,17 +10,17 @@ QString RootTexts::tryAgain()
 
 QString RootTexts::signOut()
 {
-    return OfflineCopy::signOut();
+    return QStringLiteral("Sign Out");
 }
 
 QString RootTexts::signOutQuestion()
 {
-    return OfflineCopy::signOutQuestion();
+    return QStringLiteral("Sign out?");
 }
 
 QString RootTexts::cancel()
 {
-    return OfflineCopy::cancel();
+    return QStringLiteral("Cancel");
 }
 
 } // namespace zavelo::view

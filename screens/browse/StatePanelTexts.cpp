@@ -2,7 +2,6 @@
 
 #include "core/ZaveloError.h"
 #include "screens/browse/texts/ErrorTexts.h"
-#include "screens/browse/texts/OfflineCopy.h"
 
 namespace zavelo
 {
@@ -24,7 +23,7 @@ QString StatePanelTexts::unreachableTitle()
 
 QString StatePanelTexts::unreachableDetail()
 {
-    return OfflineCopy::unreachableDetail();
+    return QStringLiteral("Check that your Jellyfin server is on and this computer is on the same network.");
 }
 
 QString StatePanelTexts::tryAgain()

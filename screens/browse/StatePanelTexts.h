@@ -7,8 +7,9 @@
 namespace zavelo
 {
 
-/// The state panels' own words and the focus identifiers of their buttons. The unreachable texts are the shared
-/// error and offline texts, so every screen that cannot reach the server says the same thing.
+/// The state panels' own words and the focus identifiers of their buttons. The unreachable title is the shared
+/// error text and the root's offline panel reads the same detail, so every screen that cannot reach the server
+/// says the same thing.
 class StatePanelTexts : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     static QString noticeFocusId();
     static QString retryFocusId();
     static QString unreachableTitle();
+    /// Names this device as "this computer".
     static QString unreachableDetail();
     static QString tryAgain();
 };

@@ -27,7 +27,7 @@ EpisodeRow {
         item: root.item
         // A folder asks for no picture at all.
         kinds: root.content.showsPicture ? ["thumb", "backdrop", "primary"] : []
-        pictureWidth: LibraryCells.rowPictureWidth(root.ZaveloEnvironment.layout, root.theme)
+        pictureWidth: LibraryCells.rowPictureWidth(root.ZaveloEnvironment.layout.usesWideRowThumbnails(root.theme))
     }
     hasPicture: image.hasPicture
     pictureSize: image.pictureSize

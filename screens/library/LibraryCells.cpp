@@ -5,15 +5,6 @@
 namespace zavelo
 {
 
-LibraryList libraryList(bool librarySource, LibraryView view)
-{
-    if (librarySource && view == LibraryView::categories)
-        return LibraryList::Genres;
-    if (librarySource && view == LibraryView::collections)
-        return LibraryList::Collections;
-    return LibraryList::Slots;
-}
-
 Item personPictureItem(const QString &personID, const QString &name, const std::optional<QString> &imageTag)
 {
     Item item;
@@ -24,54 +15,48 @@ Item personPictureItem(const QString &personID, const QString &name, const std::
     return item;
 }
 
-int folderRowPictureWidth(bool wideThumbnails)
+LibraryList LibraryCells::list(bool librarySource, int view)
 {
-    return wideThumbnails ? 640 : 480;
+    if (librarySource && LibraryView(view) == LibraryView::categories)
+        return LibraryList::Genres;
+    if (librarySource && LibraryView(view) == LibraryView::collections)
+        return LibraryList::Collections;
+    return LibraryList::Slots;
 }
 
-int personPlaceholderCount(int columns)
-{
-    return 2 * columns;
-}
-
-LibraryList LibraryCells::list(bool librarySource, int view) const
-{
-    return libraryList(librarySource, LibraryView(view));
-}
-
-bool LibraryCells::isFolder(const QVariant &item) const
+bool LibraryCells::isFolder(const QVariant &item)
 {
     return item.canConvert<Item>() && item.value<Item>().kind == ItemKind::folder;
 }
 
-FolderRowContent LibraryCells::rowContent(const QVariant &item) const
+FolderRowContent LibraryCells::rowContent(const QVariant &item)
 {
     return item.canConvert<Item>() ? folderRowContent(item.value<Item>()) : FolderRowContent{};
 }
 
-double LibraryCells::readableWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme) const
+double LibraryCells::readableWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme)
 {
     return layout.readableMaxWidth(theme);
 }
 
-int LibraryCells::rowPictureWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme) const
+int LibraryCells::rowPictureWidth(bool wideThumbnails)
 {
-    return folderRowPictureWidth(layout.usesWideRowThumbnails(theme));
+    return wideThumbnails ? 640 : 480;
 }
 
-int LibraryCells::personPlaceholders(int columns) const
+int LibraryCells::personPlaceholders(int columns)
 {
-    return personPlaceholderCount(columns);
+    return 2 * columns;
 }
 
-QVariant LibraryCells::personPicture(const QString &personID, const QString &name, const QVariant &imageTag) const
+QVariant LibraryCells::personPicture(const QString &personID, const QString &name, const QVariant &imageTag)
 {
     const std::optional<QString> tag =
         imageTag.isValid() && !imageTag.isNull() ? std::optional(imageTag.toString()) : std::nullopt;
     return QVariant::fromValue(personPictureItem(personID, name, tag));
 }
 
-bool LibraryCells::offersShowAll(bool offersFilter, int filter) const
+bool LibraryCells::offersShowAll(bool offersFilter, int filter)
 {
     return offersFilter && LibraryFilter(filter) == LibraryFilter::unwatched;
 }

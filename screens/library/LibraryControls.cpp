@@ -41,7 +41,7 @@ LibraryControlsContent LibraryControlsRules::content(bool showsSortMenu,
                                                      int sort,
                                                      int order,
                                                      int filter,
-                                                     int layout) const
+                                                     int layout)
 {
     GridFlags flags;
     flags.listsFolders = listsFolders;

@@ -68,13 +68,8 @@ public:
     using QObject::QObject;
 
     /// The grid's flags and its choices as numbers, each passed so that a binding follows them.
-    Q_INVOKABLE zavelo::LibraryControlsContent content(bool showsSortMenu,
-                                                       bool offersFilter,
-                                                       bool listsFolders,
-                                                       int sort,
-                                                       int order,
-                                                       int filter,
-                                                       int layout) const;
+    Q_INVOKABLE static zavelo::LibraryControlsContent
+    content(bool showsSortMenu, bool offersFilter, bool listsFolders, int sort, int order, int filter, int layout);
 
     static QStringList sortTitles();
     static QStringList orderTitles();

@@ -17,9 +17,27 @@ constexpr std::array views{LibraryView::browse,
 
 } // namespace
 
-QString libraryViewTitle(LibraryView view)
+QString LibraryPageTexts::nothingHere()
 {
-    switch (view) {
+    return QStringLiteral("Nothing here.");
+}
+
+QString LibraryPageTexts::showAll()
+{
+    return QStringLiteral("Show All");
+}
+
+QStringList LibraryPageTexts::viewTitles(const QVariantList &values)
+{
+    QStringList titles;
+    for (const QVariant &value : values)
+        titles.append(viewTitle(value.toInt()));
+    return titles;
+}
+
+QString LibraryPageTexts::viewTitle(int view)
+{
+    switch (LibraryView(view)) {
     case LibraryView::browse:
         return QStringLiteral("Browse");
     case LibraryView::collections:
@@ -32,69 +50,25 @@ QString libraryViewTitle(LibraryView view)
     return {};
 }
 
-std::optional<LibraryView> libraryViewNamed(const QString &title)
+int LibraryPageTexts::viewNamed(const QString &title)
 {
     for (const LibraryView view : views) {
-        if (libraryViewTitle(view) == title)
-            return view;
+        if (viewTitle(int(view)) == title)
+            return int(view);
     }
-    return std::nullopt;
+    return -1;
 }
 
-std::optional<QString> folderPosterSubtitle(const Item &item)
+QVariant LibraryPageTexts::folderSubtitle(const QVariant &item)
 {
-    if (!item.childCount)
-        return std::nullopt;
-    return itemCountText(*item.childCount);
+    if (!item.canConvert<Item>() || !item.value<Item>().childCount)
+        return {};
+    return itemCountText(*item.value<Item>().childCount);
 }
 
-QString personEmptyText(const QString &name)
+QString LibraryPageTexts::personEmpty(const QString &name)
 {
     return QStringLiteral("Nothing with ") + name + QStringLiteral(" in your libraries.");
-}
-
-QString LibraryPageTexts::nothingHere()
-{
-    return QStringLiteral("Nothing here.");
-}
-
-QString LibraryPageTexts::showAll()
-{
-    return QStringLiteral("Show All");
-}
-
-QStringList LibraryPageTexts::viewTitles(const QVariantList &values) const
-{
-    QStringList titles;
-    for (const QVariant &value : values)
-        titles.append(viewTitle(value.toInt()));
-    return titles;
-}
-
-QString LibraryPageTexts::viewTitle(int view) const
-{
-    if (view < 0 || view >= int(views.size()))
-        return {};
-    return libraryViewTitle(LibraryView(view));
-}
-
-int LibraryPageTexts::viewNamed(const QString &title) const
-{
-    const auto view = libraryViewNamed(title);
-    return view ? int(*view) : -1;
-}
-
-QVariant LibraryPageTexts::folderSubtitle(const QVariant &item) const
-{
-    if (!item.canConvert<Item>())
-        return {};
-    const auto subtitle = folderPosterSubtitle(item.value<Item>());
-    return subtitle ? QVariant(*subtitle) : QVariant();
-}
-
-QString LibraryPageTexts::personEmpty(const QString &name) const
-{
-    return personEmptyText(name);
 }
 
 } // namespace zavelo

@@ -8,20 +8,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
 
 namespace zavelo
 {
 
-/// "Browse", "Collections", "Categories" or "Folders".
-QString libraryViewTitle(LibraryView view);
-/// The view whose pill has this title; none for any other text.
-std::optional<LibraryView> libraryViewNamed(const QString &title);
-/// The caption under a folder's poster: its child count, none when the server gave none.
-std::optional<QString> folderPosterSubtitle(const Item &item);
-QString personEmptyText(const QString &name);
-
-/// The library and person pages' own words for QML.
+/// The library and person pages' own words.
 class LibraryPageTexts : public QObject
 {
     Q_OBJECT
@@ -37,13 +28,14 @@ public:
     static QString showAll();
 
     /// The pill titles of a list of LibraryView numbers, in that order.
-    Q_INVOKABLE QStringList viewTitles(const QVariantList &views) const;
-    Q_INVOKABLE QString viewTitle(int view) const;
-    /// The LibraryView number of a pill title, or -1.
-    Q_INVOKABLE int viewNamed(const QString &title) const;
-    /// A string, or undefined for none.
-    Q_INVOKABLE QVariant folderSubtitle(const QVariant &item) const;
-    Q_INVOKABLE QString personEmpty(const QString &name) const;
+    Q_INVOKABLE static QStringList viewTitles(const QVariantList &views);
+    /// "Browse", "Collections", "Categories" or "Folders" for a LibraryView number; empty for any other.
+    Q_INVOKABLE static QString viewTitle(int view);
+    /// The LibraryView number whose pill has this title, or -1 for any other text.
+    Q_INVOKABLE static int viewNamed(const QString &title);
+    /// The caption under a folder's poster: its child count, or undefined when the server gave none.
+    Q_INVOKABLE static QVariant folderSubtitle(const QVariant &item);
+    Q_INVOKABLE static QString personEmpty(const QString &name);
 };
 
 } // namespace zavelo

@@ -35,11 +35,6 @@ QString LiveTVCopy::sortTitle(ChannelSort sort)
     Q_UNREACHABLE();
 }
 
-QString LiveTVCopy::favouriteAction(bool isFavorite)
-{
-    return isFavorite ? removeFavourite : addFavourite;
-}
-
 QString LiveTVCopy::minutesLeft(qint64 minutes)
 {
     return QString::number(minutes) + QStringLiteral(" min left");

@@ -17,13 +17,7 @@ namespace zavelo
 namespace LiveTVCopy
 {
 
-inline const QString title = QStringLiteral("Live TV");
-inline const QString sort = QStringLiteral("Sort");
-inline const QString favourites = QStringLiteral("Favourites");
 inline const QString favourite = QStringLiteral("Favourite");
-inline const QString allChannels = QStringLiteral("All Channels");
-inline const QString addFavourite = QStringLiteral("Add to Favourites");
-inline const QString removeFavourite = QStringLiteral("Remove from Favourites");
 inline const QString next = QStringLiteral("Next");
 inline const QString noGuide = QStringLiteral("No guide information");
 inline const QString unavailable = QStringLiteral("This channel isn't available right now.");
@@ -32,8 +26,6 @@ inline const QString reconnecting = QStringLiteral("Reconnecting…");
 
 /// "Guide First", "Number" or "Name".
 QString sortTitle(ChannelSort sort);
-/// The context-menu action that flips a channel's favourite.
-QString favouriteAction(bool isFavorite);
 /// "12 min left".
 QString minutesLeft(qint64 minutes);
 

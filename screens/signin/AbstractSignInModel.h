@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,17 @@ namespace zavelo
 
 /// The kind of device the sign-in texts name.
 enum class SignInDevice { iPhone, iPad, mac, appleTV };
-enum class SignInStep { welcome, address, quickConnect, password };
+// A namespace of its own, so that QML reads the steps as `SignInStep.Welcome`.
+namespace SignInStepNamespace
+{
+Q_NAMESPACE
+QML_NAMED_ELEMENT(SignInStep)
+/// The sign-in flow's steps, in their order.
+enum class SignInStep { Welcome, Address, QuickConnect, Password };
+Q_ENUM_NS(SignInStep)
+} // namespace SignInStepNamespace
+using SignInStepNamespace::SignInStep;
+
 enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQuickConnect };
 
 /// What the sign-in model is built from.

@@ -191,8 +191,8 @@ Task<> SignInModel::useFound(QPointer<SignInModel> model, Found found, qint64 ge
         co_await starting;
         if (!model)
             co_return;
-    } else if (model->m_step == SignInStep::address) {
-        model->setStep(SignInStep::password);
+    } else if (model->m_step == SignInStep::Address) {
+        model->setStep(SignInStep::Password);
     }
     if (model->isCurrent(generation) && model->m_busy)
         model->setBusy(false);
@@ -260,7 +260,7 @@ void SignInModel::noteOpenSettings()
 
 void SignInModel::cancelCheck()
 {
-    if (!m_busy || m_step != SignInStep::address)
+    if (!m_busy || m_step != SignInStep::Address)
         return;
     cancel();
     setAccount(nullptr);

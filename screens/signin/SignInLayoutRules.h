@@ -10,25 +10,9 @@
 namespace zavelo
 {
 
-/// Where the phone-family sign-in column sits in the region the screen measured.
-namespace SignInLayoutRules
-{
-
-/// The space above the column. The welcome step centres a splash-mark-sized top in the region (not at an
-/// accessibility text size, where the texts need the room); the other steps start a third down a wide region and
-/// at the top of a narrow one.
-double topInset(const ui::ZaveloTheme &theme, bool welcome, double regionWidth, double regionHeight, bool accessible);
-/// The column's own padding above and below: none on the welcome step, on television or with a stacked fold.
-double verticalPadding(const ui::ZaveloTheme &theme, bool welcome, const ui::ZaveloLayout &layout);
-/// The brand mark above a step shows only on a wide phone-family window.
-bool showsStepMark(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout);
-/// The scroll position that puts an item of the content in the middle of the view, as far as the content reaches.
-double centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight);
-
-} // namespace SignInLayoutRules
-
-/// The rules above, and the sign-in sizes of the theme, for QML.
-class SignInLayout : public QObject
+/// Where the phone-family sign-in column sits in the region the screen measured, and the sign-in sizes of the
+/// theme.
+class SignInLayoutRules : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,17 +21,24 @@ class SignInLayout : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE double columnWidth(const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE double markSize(const zavelo::ui::ZaveloTheme &theme) const;
-    Q_INVOKABLE double topInset(const zavelo::ui::ZaveloTheme &theme,
-                                bool welcome,
-                                double regionWidth,
-                                double regionHeight,
-                                bool accessible) const;
-    Q_INVOKABLE double
-    verticalPadding(const zavelo::ui::ZaveloTheme &theme, bool welcome, const zavelo::ui::ZaveloLayout &layout) const;
-    Q_INVOKABLE bool showsStepMark(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout) const;
-    Q_INVOKABLE double centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight) const;
+    Q_INVOKABLE static double columnWidth(const zavelo::ui::ZaveloTheme &theme);
+    Q_INVOKABLE static double markSize(const zavelo::ui::ZaveloTheme &theme);
+    /// The space above the column. The welcome step centres a splash-mark-sized top in the region (not at an
+    /// accessibility text size, where the texts need the room); the other steps start a third down a wide region
+    /// and at the top of a narrow one.
+    Q_INVOKABLE static double topInset(const zavelo::ui::ZaveloTheme &theme,
+                                       bool welcome,
+                                       double regionWidth,
+                                       double regionHeight,
+                                       bool accessible);
+    /// The column's own padding above and below: none on the welcome step, on television or with a stacked fold.
+    Q_INVOKABLE static double
+    verticalPadding(const zavelo::ui::ZaveloTheme &theme, bool welcome, const zavelo::ui::ZaveloLayout &layout);
+    /// The brand mark above a step shows only on a wide phone-family window.
+    Q_INVOKABLE static bool showsStepMark(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout);
+    /// The scroll position that puts an item of the content in the middle of the view, as far as the content
+    /// reaches.
+    Q_INVOKABLE static double centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight);
 };
 
 } // namespace zavelo

@@ -38,7 +38,7 @@ SignInModel::SignInModel(SignInModelSetup setup, QObject *parent)
     , m_awaitLocalNetworkGrant(std::move(setup.awaitLocalNetworkGrant))
     , m_systemAsksForLocalNetwork(setup.systemAsksForLocalNetwork)
     , m_address(setup.address)
-    , m_step(setup.address.isEmpty() ? SignInStep::welcome : SignInStep::address)
+    , m_step(setup.address.isEmpty() ? SignInStep::Welcome : SignInStep::Address)
     , m_onSignedIn([](const Session &) {})
 {
     m_shownLocalNetworkHint = showsLocalNetworkHint();
@@ -89,7 +89,7 @@ void SignInModel::setAddress(const QString &address)
     if (!assign(m_address, address))
         return;
     Q_EMIT addressChanged();
-    if (m_step == SignInStep::address) {
+    if (m_step == SignInStep::Address) {
         cancel();
         setNotice(std::nullopt);
         setAccount(nullptr);
@@ -285,7 +285,7 @@ bool SignInModel::isLocal(const QUrl &url) const
 
 bool SignInModel::showsLocalNetworkHint() const
 {
-    if (!m_systemAsksForLocalNetwork || m_step != SignInStep::address || m_busy || m_notice || m_localNetwork->asked())
+    if (!m_systemAsksForLocalNetwork || m_step != SignInStep::Address || m_busy || m_notice || m_localNetwork->asked())
         return false;
     const auto candidates = ServerAddress::candidateServerURLs(m_address);
     return !candidates.isEmpty() && isLocal(candidates.first());
@@ -313,7 +313,7 @@ bool SignInModel::canRetrySavedServer() const
 
 bool SignInModel::canGoBackToWelcome() const
 {
-    return m_step == SignInStep::address && m_cameFromWelcome;
+    return m_step == SignInStep::Address && m_cameFromWelcome;
 }
 
 void SignInModel::refreshDerived()
@@ -356,10 +356,10 @@ void SignInModel::setOnSignedIn(std::function<void(Session)> onSignedIn)
 
 void SignInModel::getStarted()
 {
-    if (m_step != SignInStep::welcome)
+    if (m_step != SignInStep::Welcome)
         return;
     m_cameFromWelcome = true;
-    setStep(SignInStep::address);
+    setStep(SignInStep::Address);
 }
 
 bool SignInModel::backToWelcome()
@@ -369,23 +369,23 @@ bool SignInModel::backToWelcome()
     cancel();
     setNotice(std::nullopt);
     m_cameFromWelcome = false;
-    setStep(SignInStep::welcome);
+    setStep(SignInStep::Welcome);
     return true;
 }
 
 void SignInModel::showHelp()
 {
     switch (m_step) {
-    case SignInStep::welcome:
+    case SignInStep::Welcome:
         setHelp(SignInHelpTopic::whatIsJellyfin);
         return;
-    case SignInStep::address:
+    case SignInStep::Address:
         setHelp(SignInHelpTopic::findingAddress);
         return;
-    case SignInStep::quickConnect:
+    case SignInStep::QuickConnect:
         setHelp(SignInHelpTopic::whatIsQuickConnect);
         return;
-    case SignInStep::password:
+    case SignInStep::Password:
         setHelp(SignInHelpTopic::signingIn);
         return;
     }
@@ -409,7 +409,7 @@ void SignInModel::changeServer()
     m_cameFromWelcome = false;
     setUsername(QString());
     setPassword(QString());
-    setStep(SignInStep::address);
+    setStep(SignInStep::Address);
 }
 
 void SignInModel::restart(const QString &address)
@@ -417,14 +417,14 @@ void SignInModel::restart(const QString &address)
     changeServer();
     setAddress(address);
     if (address.isEmpty())
-        setStep(SignInStep::welcome);
+        setStep(SignInStep::Welcome);
     setUsername(QString());
     setPassword(QString());
 }
 
 void SignInModel::goBack()
 {
-    if (m_step == SignInStep::quickConnect || m_step == SignInStep::password)
+    if (m_step == SignInStep::QuickConnect || m_step == SignInStep::Password)
         changeServer();
 }
 
@@ -450,7 +450,7 @@ void SignInModel::returnToSavedServer(const QUrl &serverURL,
     setRejectedToken(reason == ReturnReason::rejectedToken);
     m_cameFromWelcome = false;
     m_retryOnActive = false;
-    setStep(m_platform == ZaveloPlatform::TV ? SignInStep::quickConnect : SignInStep::password);
+    setStep(m_platform == ZaveloPlatform::TV ? SignInStep::QuickConnect : SignInStep::Password);
 }
 
 Task<> SignInModel::trySavedServer(AccountFactory makeAccount)

@@ -35,7 +35,7 @@ SignInModel::startQuickConnect(QPointer<SignInModel> model, std::shared_ptr<Acco
     if (!model->isCurrent(generation))
         co_return;
     model->setCode(started.value());
-    model->setStep(SignInStep::quickConnect);
+    model->setStep(SignInStep::QuickConnect);
     model->startPolling(std::move(service), generation);
 }
 
@@ -121,9 +121,9 @@ void SignInModel::quickConnectFailed(const ZaveloError &error, qint64 generation
     setNotice(errorNotice(error));
     if (error.kind() == ZaveloError::Kind::quickConnectDisabled) {
         setQuickConnectOff(true);
-        setStep(SignInStep::password);
+        setStep(SignInStep::Password);
     } else {
-        setStep(SignInStep::quickConnect);
+        setStep(SignInStep::QuickConnect);
     }
 }
 
@@ -137,7 +137,7 @@ void SignInModel::usePassword()
         setNotice(std::nullopt);
     setPasswordNotice(std::nullopt);
     setUsernameMessage(std::nullopt);
-    setStep(SignInStep::password);
+    setStep(SignInStep::Password);
 }
 
 Task<> SignInModel::submitPassword()

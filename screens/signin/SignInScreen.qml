@@ -13,16 +13,16 @@ MeasuredLayout {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property SignInScreenState state: root.controller.state
-    readonly property bool welcome: root.state.step === SignInScreenState.Step.welcome
-    readonly property real columnWidth: Math.min(SignInLayout.columnWidth(root.theme), scroller.width)
-    readonly property real verticalPadding: SignInLayout.verticalPadding(root.theme, root.welcome,
+    readonly property bool welcome: root.state.step === SignInStep.Welcome
+    readonly property real columnWidth: Math.min(SignInLayoutRules.columnWidth(root.theme), scroller.width)
+    readonly property real verticalPadding: SignInLayoutRules.verticalPadding(root.theme, root.welcome,
                                                                          root.ZaveloEnvironment.layout)
     /// The step on show; none while a new one is being made.
     readonly property Item currentStep: (welcomeStep.item ?? addressStep.item ?? codeStep.item
                                          ?? passwordStep.item) as Item
     /// A new notice waits for its step to be laid out before it is scrolled to.
     property bool scrollPending: false
-    readonly property real topInset: SignInLayout.topInset(root.theme, root.welcome, scroller.width,
+    readonly property real topInset: SignInLayoutRules.topInset(root.theme, root.welcome, scroller.width,
                                                            scroller.height,
                                                            root.ZaveloEnvironment.accessibilityTextSize)
 
@@ -85,7 +85,7 @@ MeasuredLayout {
                 id: welcomeStep
                 width: steps.width
                 height: steps.height
-                active: root.state.step === SignInScreenState.Step.welcome
+                active: root.state.step === SignInStep.Welcome
                 Component.onCompleted: welcomeStep.setSource("SignInWelcomeStep.qml", {controller: root.controller})
             }
 
@@ -93,7 +93,7 @@ MeasuredLayout {
                 id: addressStep
                 width: steps.width
                 height: steps.height
-                active: root.state.step === SignInScreenState.Step.address
+                active: root.state.step === SignInStep.Address
                 Component.onCompleted: addressStep.setSource("SignInAddressStep.qml", root.stepInputs())
             }
 
@@ -101,7 +101,7 @@ MeasuredLayout {
                 id: codeStep
                 width: steps.width
                 height: steps.height
-                active: root.state.step === SignInScreenState.Step.quickConnect
+                active: root.state.step === SignInStep.QuickConnect
                 Component.onCompleted: codeStep.setSource("SignInCodeStep.qml", root.stepInputs())
             }
 
@@ -109,7 +109,7 @@ MeasuredLayout {
                 id: passwordStep
                 width: steps.width
                 height: steps.height
-                active: root.state.step === SignInScreenState.Step.password
+                active: root.state.step === SignInStep.Password
                 Component.onCompleted: passwordStep.setSource("SignInPasswordStep.qml", root.stepInputs())
             }
         }
@@ -165,7 +165,7 @@ MeasuredLayout {
                        ?? (codeStep.item as SignInCodeStep)?.noticeItem
                        ?? (passwordStep.item as SignInPasswordStep)?.noticeItem
         if (notice)
-            scroller.contentY = SignInLayout.centredScroll(notice.mapToItem(scroller.contentItem, 0, 0).y,
+            scroller.contentY = SignInLayoutRules.centredScroll(notice.mapToItem(scroller.contentItem, 0, 0).y,
                                                            notice.height, scroller.height, scroller.contentHeight)
     }
 }

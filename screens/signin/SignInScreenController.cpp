@@ -91,7 +91,7 @@ bool SignInScreenController::onTelevision() const
 
 bool SignInScreenController::columnCentred() const
 {
-    return onTelevision() || !m_model || m_model->step() == SignInStep::welcome;
+    return onTelevision() || !m_model || m_model->step() == SignInStep::Welcome;
 }
 
 QString SignInScreenController::announcement(const SignInNotice &notice)
@@ -118,17 +118,17 @@ std::optional<SignInScreenController::SignInField> SignInScreenController::focus
         return std::nullopt;
     const bool television = onTelevision();
     switch (m_model->step()) {
-    case SignInStep::welcome:
+    case SignInStep::Welcome:
         return television ? std::optional(SignInField::getStarted) : std::nullopt;
-    case SignInStep::address:
+    case SignInStep::Address:
         if (m_model->address().isEmpty() || (television && m_model->notice()))
             return SignInField::address;
         return television ? std::optional(SignInField::continueButton) : std::nullopt;
-    case SignInStep::quickConnect:
+    case SignInStep::QuickConnect:
         if (!television)
             return std::nullopt;
         return !m_model->code() && m_model->notice() ? SignInField::tryAgain : SignInField::usePassword;
-    case SignInStep::password:
+    case SignInStep::Password:
         if (television && m_model->canRetrySavedServer())
             return SignInField::tryAgain;
         return m_model->username().isEmpty() ? SignInField::username : SignInField::password;
@@ -207,7 +207,7 @@ Task<> SignInScreenController::afterSubmitAddress(QPointer<SignInScreenControlle
     if (!controller || !controller->m_model || !controller->onTelevision())
         co_return;
     const auto &model = *controller->m_model;
-    if (model.notice() && model.step() == SignInStep::address)
+    if (model.notice() && model.step() == SignInStep::Address)
         controller->setFocused(SignInField::address);
 }
 

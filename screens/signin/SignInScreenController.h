@@ -98,7 +98,7 @@ Q_SIGNALS:
 
 private:
     struct FocusKey {
-        SignInStep step = SignInStep::welcome;
+        SignInStep step = SignInStep::Welcome;
         bool hasCode = false;
         bool failed = false;
 

@@ -54,9 +54,9 @@ SignInScreenState::SignInScreenState(SignInModel *model, QObject *parent)
         connect(model, signal, this, &SignInScreenState::changed);
 }
 
-SignInScreenState::Step SignInScreenState::step() const
+SignInStep SignInScreenState::step() const
 {
-    return m_model ? Step(int(m_model->step())) : Step::welcome;
+    return m_model ? m_model->step() : SignInStep::Welcome;
 }
 
 bool SignInScreenState::helpShown() const

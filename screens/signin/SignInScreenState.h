@@ -18,7 +18,7 @@ class SignInScreenState : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by the sign-in screen's controller")
-    Q_PROPERTY(Step step READ step NOTIFY changed)
+    Q_PROPERTY(zavelo::SignInStepNamespace::SignInStep step READ step NOTIFY changed)
     Q_PROPERTY(bool helpShown READ helpShown NOTIFY changed)
     Q_PROPERTY(int helpIndex READ helpIndex NOTIFY changed)
     Q_PROPERTY(QVariantList helpSections READ helpSections CONSTANT)
@@ -49,16 +49,13 @@ class SignInScreenState : public QObject
     Q_PROPERTY(CodeBlock codeBlock READ codeBlock NOTIFY changed)
 
 public:
-    /// The model's steps, in its order.
-    enum class Step { welcome, address, quickConnect, password };
-    Q_ENUM(Step)
     /// What the code step shows under its notice.
     enum class CodeBlock { code, tryAgain, nothing };
     Q_ENUM(CodeBlock)
 
     explicit SignInScreenState(SignInModel *model, QObject *parent = nullptr);
 
-    Step step() const;
+    SignInStep step() const;
     bool helpShown() const;
     /// The shown topic's place in `helpSections`; -1 while no help shows.
     int helpIndex() const;

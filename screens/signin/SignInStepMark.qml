@@ -8,9 +8,9 @@ Item {
     id: root
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real side: SignInLayout.markSize(root.theme)
+    readonly property real side: SignInLayoutRules.markSize(root.theme)
 
-    visible: SignInLayout.showsStepMark(root.theme, root.ZaveloEnvironment.layout)
+    visible: SignInLayoutRules.showsStepMark(root.theme, root.ZaveloEnvironment.layout)
     implicitWidth: root.side
     implicitHeight: root.side
     Accessible.ignored: true

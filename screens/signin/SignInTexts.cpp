@@ -1,6 +1,6 @@
 #include "screens/signin/SignInTexts.h"
 
-namespace zavelo::SignInTexts
+namespace zavelo
 {
 
 namespace
@@ -32,7 +32,7 @@ QString unbroken(const QString &address)
 
 } // namespace
 
-QString deviceWord(SignInDevice device)
+QString SignInTexts::deviceWord(SignInDevice device)
 {
     switch (device) {
     case SignInDevice::iPhone:
@@ -48,102 +48,102 @@ QString deviceWord(SignInDevice device)
     Q_UNREACHABLE();
 }
 
-QString enterAddress()
+QString SignInTexts::enterAddress()
 {
     return QStringLiteral("Enter your Jellyfin server’s address.");
 }
 
-QString notAnAddress()
+QString SignInTexts::notAnAddress()
 {
     return QStringLiteral("That doesn’t look like an address.");
 }
 
-QString notAnAddressDetail()
+QString SignInTexts::notAnAddressDetail()
 {
     return QStringLiteral("Try something like 192.168.1.20:8096 or ") + exampleHost() + u'.';
 }
 
-QString needsHttps()
+QString SignInTexts::needsHttps()
 {
     return QStringLiteral("This address needs https://. Plain http:// works only on a local network.");
 }
 
-QString noAnswerTitle()
+QString SignInTexts::noAnswerTitle()
 {
     return QStringLiteral("Can’t reach a Jellyfin server at this address.");
 }
 
-QString sameNetworkText(SignInDevice device)
+QString SignInTexts::sameNetworkText(SignInDevice device)
 {
     return QStringLiteral("Check the address and port, and that this ") + deviceWord(device)
         + QStringLiteral(" is on the same network as the server.");
 }
 
-QString unreachableDetail(SignInDevice device)
+QString SignInTexts::unreachableDetail(SignInDevice device)
 {
     return QStringLiteral("Check that your Jellyfin server is on and this ") + deviceWord(device)
         + QStringLiteral(" is on the same network.");
 }
 
-QString notJellyfinTitle()
+QString SignInTexts::notJellyfinTitle()
 {
     return QStringLiteral("Something answered at this address, but it isn’t Jellyfin.");
 }
 
-QString notJellyfinDetail()
+QString SignInTexts::notJellyfinDetail()
 {
     return QStringLiteral("Check the port. Jellyfin usually uses 8096.");
 }
 
-QString untrustedCertificateTitle()
+QString SignInTexts::untrustedCertificateTitle()
 {
     return QStringLiteral("This server’s certificate isn’t trusted, so Zavelo can’t connect securely.");
 }
 
-QString untrustedCertificateDetail()
+QString SignInTexts::untrustedCertificateDetail()
 {
     return QStringLiteral("Try the server’s local address, or ask whoever runs it to set up a trusted certificate.");
 }
 
-QString notConnectedText(SignInDevice device)
+QString SignInTexts::notConnectedText(SignInDevice device)
 {
     return QStringLiteral("This ") + deviceWord(device) + QStringLiteral(" isn’t connected to a network.");
 }
 
-QString connectAndRetryText(SignInDevice device)
+QString SignInTexts::connectAndRetryText(SignInDevice device)
 {
     const QString network = device == SignInDevice::mac ? QStringLiteral("a network") : QStringLiteral("Wi-Fi");
     return QStringLiteral("Connect to ") + network + QStringLiteral(", then try again.");
 }
 
-QString localNetworkDeniedTitle()
+QString SignInTexts::localNetworkDeniedTitle()
 {
     return QStringLiteral("Zavelo can’t use your local network.");
 }
 
-QString turnOnLocalNetworkText(SignInDevice device)
+QString SignInTexts::turnOnLocalNetworkText(SignInDevice device)
 {
     const QString settings =
         device == SignInDevice::mac ? QStringLiteral("System Settings") : QStringLiteral("Settings");
     return QStringLiteral("Turn on Local Network for Zavelo in ") + settings + QStringLiteral(", then try again.");
 }
 
-QString openSettingsTitle(SignInDevice device)
+QString SignInTexts::openSettingsTitle(SignInDevice device)
 {
     return device == SignInDevice::mac ? QStringLiteral("Open System Settings") : QStringLiteral("Open Settings");
 }
 
-QString enterUsername()
+QString SignInTexts::enterUsername()
 {
     return QStringLiteral("Enter your username.");
 }
 
-QString invalidCredentialsDetail()
+QString SignInTexts::invalidCredentialsDetail()
 {
     return QStringLiteral("Check them, or use Quick Connect from a device that’s already signed in.");
 }
 
-QString tagline(SignInDevice device)
+QString SignInTexts::tagline(SignInDevice device)
 {
     switch (device) {
     case SignInDevice::iPhone:
@@ -158,176 +158,181 @@ QString tagline(SignInDevice device)
     Q_UNREACHABLE();
 }
 
-QString welcomeCaption()
+QString SignInTexts::productName()
+{
+    return QStringLiteral("Zavelo");
+}
+
+QString SignInTexts::welcomeCaption()
 {
     return QStringLiteral(
         "Zavelo plays the films and shows on your Jellyfin server. You’ll need its address and an account on it.");
 }
 
-QString getStarted()
+QString SignInTexts::getStarted()
 {
     return QStringLiteral("Get Started");
 }
 
-QString newToJellyfin()
+QString SignInTexts::newToJellyfin()
 {
     return QStringLiteral("New to Jellyfin?");
 }
 
-QString connectTitle()
+QString SignInTexts::connectTitle()
 {
     return QStringLiteral("Connect to Jellyfin");
 }
 
-QString connectCaption()
+QString SignInTexts::connectCaption()
 {
     return QStringLiteral("Type the address you use to open Jellyfin in a web browser.");
 }
 
-QString addressPlaceholder()
+QString SignInTexts::addressPlaceholder()
 {
     return QStringLiteral("Jellyfin server address");
 }
 
-QString stillChecking()
+QString SignInTexts::stillChecking()
 {
     return QStringLiteral("Still checking. If this takes much longer, check the address.");
 }
 
-QString addressExampleText()
+QString SignInTexts::addressExampleText()
 {
     static const QString text = QStringLiteral("For example, ") + unbroken(QStringLiteral("192.168.1.20:8096"))
         + QStringLiteral(" or ") + unbroken(QStringLiteral("https://") + exampleHost());
     return text;
 }
 
-QString localNetworkAskText(SignInDevice device)
+QString SignInTexts::localNetworkAskText(SignInDevice device)
 {
     return QStringLiteral("This ") + deviceWord(device)
         + QStringLiteral(" will ask to let Zavelo use your local network. Choose Allow so it can reach Jellyfin.");
 }
 
-QString nearbyPhoneTypesAddress()
+QString SignInTexts::nearbyPhoneTypesAddress()
 {
     return QStringLiteral("An iPhone nearby can type this for you.");
 }
 
-QString continueTitle()
+QString SignInTexts::continueTitle()
 {
     return QStringLiteral("Continue");
 }
 
-QString checking()
+QString SignInTexts::checking()
 {
     return QStringLiteral("Checking…");
 }
 
-QString whereToFindAddress()
+QString SignInTexts::whereToFindAddress()
 {
     return QStringLiteral("Where do I find it?");
 }
 
-QString cancel()
+QString SignInTexts::cancel()
 {
     return QStringLiteral("Cancel");
 }
 
-QString signInTitle()
+QString SignInTexts::signInTitle()
 {
     return QStringLiteral("Sign in");
 }
 
-QString usePasswordInstead(ZaveloPlatform platform)
+QString SignInTexts::usePasswordInstead(ZaveloPlatform platform)
 {
     return platform == ZaveloPlatform::TV ? QStringLiteral("Use a Password Instead")
                                           : QStringLiteral("Use a password instead");
 }
 
-QString whereToEnterCode()
+QString SignInTexts::whereToEnterCode()
 {
     return QStringLiteral("Where do I enter the code?");
 }
 
-QString codeCaption()
+QString SignInTexts::codeCaption()
 {
     return QStringLiteral(
         "On another device where you’re signed in to Jellyfin, open your profile, choose Quick Connect, and enter "
         "this code.");
 }
 
-QStringList quickConnectSteps()
+QStringList SignInTexts::quickConnectSteps()
 {
     return {QStringLiteral("On your phone or computer, open Jellyfin and sign in."),
             QStringLiteral("Open your profile, then Quick Connect."),
             QStringLiteral("Enter this code.")};
 }
 
-QString waitingForApproval()
+QString SignInTexts::waitingForApproval()
 {
     return QStringLiteral("Waiting for approval…");
 }
 
-QString tryAgain()
+QString SignInTexts::tryAgain()
 {
     return QStringLiteral("Try Again");
 }
 
-QString usernamePlaceholder()
+QString SignInTexts::usernamePlaceholder()
 {
     return QStringLiteral("Username");
 }
 
-QString passwordPlaceholder()
+QString SignInTexts::passwordPlaceholder()
 {
     return QStringLiteral("Password");
 }
 
-QString nearbyPhoneTypes()
+QString SignInTexts::nearbyPhoneTypes()
 {
     return QStringLiteral("An iPhone nearby can type for you.");
 }
 
-QString signIn()
+QString SignInTexts::signIn()
 {
     return QStringLiteral("Sign In");
 }
 
-QString signingIn()
+QString SignInTexts::signingIn()
 {
     return QStringLiteral("Signing In…");
 }
 
-QString useQuickConnect()
+QString SignInTexts::useQuickConnect()
 {
     return QStringLiteral("Use Quick Connect");
 }
 
-QString troubleSigningIn()
+QString SignInTexts::troubleSigningIn()
 {
     return QStringLiteral("Trouble signing in?");
 }
 
-QString changeServer()
+QString SignInTexts::changeServer()
 {
     return QStringLiteral("Change Jellyfin Server");
 }
 
-QString serverAddressLabel(const QString &displayAddress)
+QString SignInTexts::serverAddressLabel(const QString &displayAddress)
 {
     return QStringLiteral("Server address, ") + displayAddress;
 }
 
-QString foundServer(const QString &serverName)
+QString SignInTexts::foundServer(const QString &serverName)
 {
     return QStringLiteral("Jellyfin · ") + serverName;
 }
 
-QString signInAgainReason()
+QString SignInTexts::signInAgainReason()
 {
     return QStringLiteral("Jellyfin asked you to sign in again.");
 }
 
-SignInHelpLink learnAboutJellyfin()
+SignInHelpLink SignInTexts::learnAboutJellyfin()
 {
     static const SignInHelpLink link{QStringLiteral("Learn about Jellyfin"),
                                      QUrl(QStringLiteral("https://") + jellyfinSite() + u'/'),
@@ -336,7 +341,7 @@ SignInHelpLink learnAboutJellyfin()
     return link;
 }
 
-SignInHelpLink setUpServer()
+SignInHelpLink SignInTexts::setUpServer()
 {
     static const QString display = jellyfinSite() + QStringLiteral("/docs/general/installation");
     static const SignInHelpLink link{QStringLiteral("Set up a Jellyfin server"),
@@ -346,7 +351,7 @@ SignInHelpLink setUpServer()
     return link;
 }
 
-SignInHelpSection helpSection(SignInHelpTopic topic, SignInDevice device)
+SignInHelpSection SignInTexts::helpSection(SignInHelpTopic topic, SignInDevice device)
 {
     const bool television = device == SignInDevice::appleTV;
     switch (topic) {
@@ -414,7 +419,7 @@ SignInHelpSection helpSection(SignInHelpTopic topic, SignInDevice device)
     Q_UNREACHABLE();
 }
 
-QList<SignInHelpSection> helpSections(SignInDevice device)
+QList<SignInHelpSection> SignInTexts::helpSections(SignInDevice device)
 {
     QList<SignInHelpSection> sections;
     for (const auto topic : {SignInHelpTopic::findingAddress,
@@ -425,14 +430,14 @@ QList<SignInHelpSection> helpSections(SignInDevice device)
     return sections;
 }
 
-QString helpTitle()
+QString SignInTexts::helpTitle()
 {
     return QStringLiteral("Help");
 }
 
-QString done()
+QString SignInTexts::done()
 {
     return QStringLiteral("Done");
 }
 
-} // namespace zavelo::SignInTexts
+} // namespace zavelo

@@ -19,7 +19,7 @@ const ZaveloTheme &defaultTheme()
 
 const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
 {
-    // The phone preset, the unmeasured layout, nothing frozen, pressed, locked or edited, no top chrome, the
+    // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, the
     // default text size.
     static const Values values = [] {
         Values defaults;
@@ -28,7 +28,6 @@ const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
         defaults.interactionLocked.resolved = false;
         defaults.pressed.resolved = false;
         defaults.textSize.resolved = TextSize::Large;
-        defaults.downloadsEditing.resolved = false;
         return defaults;
     }();
     return values;
@@ -98,9 +97,6 @@ void ZaveloEnvironment::followParent()
         follow(&ZaveloEnvironment::textSizeChanged, [this] {
             refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
         });
-        follow(&ZaveloEnvironment::downloadsEditingChanged, [this] {
-            refresh(&Values::downloadsEditing, &ZaveloEnvironment::downloadsEditingChanged);
-        });
     }
     refreshAll();
 }
@@ -115,7 +111,6 @@ void ZaveloEnvironment::refreshAll()
     refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
     refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
     refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
-    refresh(&Values::downloadsEditing, &ZaveloEnvironment::downloadsEditingChanged);
 }
 
 template<class T>
@@ -273,21 +268,6 @@ void ZaveloEnvironment::resetTextSize()
 bool ZaveloEnvironment::accessibilityTextSize() const
 {
     return isAccessibilitySize(textSize());
-}
-
-bool ZaveloEnvironment::downloadsEditing() const
-{
-    return m_values.downloadsEditing.resolved;
-}
-
-void ZaveloEnvironment::setDownloadsEditing(bool editing)
-{
-    write(&Values::downloadsEditing, std::optional(editing), &ZaveloEnvironment::downloadsEditingChanged);
-}
-
-void ZaveloEnvironment::resetDownloadsEditing()
-{
-    write<bool>(&Values::downloadsEditing, std::nullopt, &ZaveloEnvironment::downloadsEditingChanged);
 }
 
 } // namespace zavelo::ui

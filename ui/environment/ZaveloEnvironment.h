@@ -42,11 +42,9 @@ class ZaveloEnvironment : public QObject
     Q_PROPERTY(bool interactionLocked READ interactionLocked WRITE setInteractionLocked RESET resetInteractionLocked
                    NOTIFY interactionLockedChanged)
     Q_PROPERTY(bool pressed READ pressed WRITE setPressed RESET resetPressed NOTIFY pressedChanged)
-    Q_PROPERTY(zavelo::ui::TextSizeNamespace::TextSize textSize READ textSize WRITE setTextSize RESET
-                   resetTextSize NOTIFY textSizeChanged)
+    Q_PROPERTY(zavelo::ui::TextSizeNamespace::TextSize textSize READ textSize WRITE setTextSize RESET resetTextSize
+                   NOTIFY textSizeChanged)
     Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
-    Q_PROPERTY(bool downloadsEditing READ downloadsEditing WRITE setDownloadsEditing RESET resetDownloadsEditing NOTIFY
-                   downloadsEditingChanged)
 
 public:
     explicit ZaveloEnvironment(QObject *owner);
@@ -94,11 +92,6 @@ public:
     void resetTextSize();
     bool accessibilityTextSize() const;
 
-    /// Whether the downloads list around is in edit mode; the downloads pages write it and their rows read it.
-    bool downloadsEditing() const;
-    void setDownloadsEditing(bool editing);
-    void resetDownloadsEditing();
-
 Q_SIGNALS:
     void themeChanged();
     void layoutChanged();
@@ -108,7 +101,6 @@ Q_SIGNALS:
     void interactionLockedChanged();
     void pressedChanged();
     void textSizeChanged();
-    void downloadsEditingChanged();
 
 private:
     template<class T>
@@ -126,7 +118,6 @@ private:
         Value<bool> interactionLocked;
         Value<bool> pressed;
         Value<TextSize> textSize;
-        Value<bool> downloadsEditing;
     };
 
     static const Values &defaultValues();

@@ -15,30 +15,11 @@
 namespace zavelo
 {
 
-/// How far the picture may reach past a margin: the inset itself within 0…`maximum`, else none at all (a
-/// window inset beyond the limit is not a bleed, so it is not cut down to the limit either).
-double clampedBleed(double inset, double maximum);
 /// The pictures a title page's masthead draws, in preference order: an episode falls back on its own still.
 QList<ArtworkKind> mastheadArtworkKinds(ItemKind kind);
 bool hasMastheadPicture(const Item &item);
-/// The title block lies under the bar once its bottom edge has passed above the bar's height.
-bool titleBehindBar(double blockBottom, double barHeight);
-/// The action buttons go in one row unless they need more room than there is, or the text is at an accessibility
-/// size.
-bool actionsInRow(double rowWidth, double available, bool accessibilitySize);
-/// How many skeleton rows a loading season shows: its episode count when it is known and positive, else the
-/// theme's usual count, never more than the cap.
-qint64 seasonPlaceholderRows(std::optional<qint64> childCount, qint64 cap, qint64 stateRows);
 
-/// The page offset that shows a control from `top` to `top + height` whole below the bar, moving as little as it
-/// can: a control taller than the view shows its top. Kept within the page.
-double
-revealOffset(double contentY, double viewHeight, double contentHeight, double top, double height, double barHeight);
-
-/// The page offset that centres a row from `top` to `top + height` in the view below the bar, kept within the page.
-double centredRevealOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
-
-/// The rules above for the page's QML.
+/// The layout rules of a title page.
 class DetailPageRules : public QObject
 {
     Q_OBJECT
@@ -48,6 +29,8 @@ class DetailPageRules : public QObject
 public:
     using QObject::QObject;
 
+    /// How far the picture may reach past a margin: the inset itself within 0…the theme's limit, else none at all
+    /// (a window inset beyond the limit is not a bleed, so it is not cut down to the limit either).
     Q_INVOKABLE static double bleed(const zavelo::ui::ZaveloTheme &theme, double inset);
     /// The masthead picture's height for a page `width` wide under a bar `barHeight` tall.
     Q_INVOKABLE static double pictureHeight(const zavelo::ui::ZaveloTheme &theme,
@@ -58,16 +41,24 @@ public:
     /// The readable width limit of the title block and summary: the theme's on a wide phone-family window.
     Q_INVOKABLE static double
     readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
+    /// The page offset that shows a control from `top` to `top + height` whole below the bar, moving as little as
+    /// it can: a control taller than the view shows its top. Kept within the page.
     Q_INVOKABLE static double
     revealOffset(double contentY, double viewHeight, double contentHeight, double top, double height, double barHeight);
+    /// The page offset that centres a row from `top` to `top + height` in the view below the bar, kept within the
+    /// page.
     Q_INVOKABLE static double
     centredOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
+    /// The title block lies under the bar once its bottom edge has passed above the bar's height.
     Q_INVOKABLE static bool behindBar(double blockBottom, double barHeight);
     /// The gap between the title and its facts line: it grows with the text size on the phone family, within the
     /// theme's bound for such gaps.
     Q_INVOKABLE static double titleGap(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSize textSize);
+    /// The action buttons go in one row unless they need more room than there is, or the text is at an
+    /// accessibility size.
     Q_INVOKABLE static bool inRow(double rowWidth, double available, bool accessibilitySize);
-    /// `childCount` is a number or undefined.
+    /// How many skeleton rows a loading season shows: its episode count when it is known and positive, else the
+    /// theme's usual count, never more than the theme's cap. `childCount` is a number or undefined.
     Q_INVOKABLE static int placeholderRows(const zavelo::ui::ZaveloTheme &theme, const QVariant &childCount);
 };
 

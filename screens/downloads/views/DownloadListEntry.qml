@@ -15,6 +15,7 @@ FocusScope {
     required property bool isShow
     required property var record
     required property var show
+    required property bool editing
 
     signal open(string entryID)
 
@@ -55,6 +56,7 @@ FocusScope {
                 focus: true
                 downloads: root.downloads
                 show: root.show
+                editing: root.editing
                 onOpen: root.open(root.entryID)
             }
         }

@@ -10,17 +10,17 @@ Activated {
 
     required property DownloadsModel downloads
     required property var show
+    required property bool editing
 
     signal open
 
-    readonly property bool editing: root.ZaveloEnvironment.downloadsEditing
     readonly property string name: DownloadRows.showName(root.show)
     readonly property string line: DownloadRows.showLine(root.show)
 
     cornerRadius: root.theme.artworkRadius
     Accessible.name: DownloadRows.groupName(root.name, root.line)
     onActivated: {
-        if (DownloadsEditRules.opensEntries(root.editing))
+        if (!root.editing)
             root.open()
     }
 

@@ -26,43 +26,48 @@ Rectangle {
     ScreenTitle.title: episodes.title
     ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
-    DownloadsEditingScope {
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: root.wide
         empty: false
+    }
 
-        ListView {
-            id: list
-            objectName: "episodeList"
-            anchors.fill: parent
-            focus: true
-            activeFocusOnTab: true
-            rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
-            bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
-            boundsBehavior: Flickable.StopAtBounds
-            model: DownloadedEpisodeList {
-                id: episodes
-                model: root.downloads
-                seriesID: root.seriesID
-                season: root.season
-            }
-            // The heading and the season's removal come from files: Qt 6.4's list views make them in a context of
-            // their own, where a component written here would refuse to be made.
-            header: Qt.createComponent("DownloadedSeasonTitle.qml", list)
-            footer: Qt.createComponent("RemoveSeasonFooter.qml", list)
-            delegate: DownloadsListRow {
-                id: row
-                required property string itemID
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
 
-                width: list.width - list.rightMargin
-                downloads: root.downloads
-                browse: root.browse
-                entryID: row.itemID
-                isShow: false
-                show: undefined
-                onPush: route => root.push(route)
-            }
+    ListView {
+        id: list
+        objectName: "episodeList"
+        anchors.fill: parent
+        focus: true
+        activeFocusOnTab: true
+        rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
+        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
+        boundsBehavior: Flickable.StopAtBounds
+        model: DownloadedEpisodeList {
+            id: episodes
+            model: root.downloads
+            seriesID: root.seriesID
+            season: root.season
+        }
+        // The heading and the season's removal come from files: Qt 6.4's list views make them in a context of
+        // their own, where a component written here would refuse to be made.
+        header: Qt.createComponent("DownloadedSeasonTitle.qml", list)
+        footer: Qt.createComponent("RemoveSeasonFooter.qml", list)
+        delegate: DownloadsListRow {
+            id: row
+            required property string itemID
+
+            width: list.width - list.rightMargin
+            downloads: root.downloads
+            browse: root.browse
+            entryID: row.itemID
+            isShow: false
+            show: undefined
+            editing: editMode.editing
+            onPush: route => root.push(route)
         }
     }
 

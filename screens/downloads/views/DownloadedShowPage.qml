@@ -20,34 +20,39 @@ Rectangle {
     ScreenTitle.title: seasons.showName
     ScreenTitle.style: ZaveloTitleStyle.InlineTitle
 
-    DownloadsEditingScope {
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: root.wide
         empty: false
+    }
 
-        ListView {
-            id: list
-            objectName: "seasonList"
-            anchors.fill: parent
-            focus: true
-            activeFocusOnTab: true
-            rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
-            bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
-            boundsBehavior: Flickable.StopAtBounds
-            model: DownloadedSeasonList {
-                id: seasons
-                model: root.downloads
-                seriesID: root.seriesID
-            }
-            // The heading comes from its file: Qt 6.4's list views make it in a context of its own, where a
-            // component written here would refuse to be made.
-            header: Qt.createComponent("DownloadedShowTitle.qml", list)
-            delegate: DownloadedSeasonRow {
-                width: list.width - list.rightMargin
-                downloads: root.downloads
-                seriesID: root.seriesID
-                onPush: route => root.push(route)
-            }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
+
+    ListView {
+        id: list
+        objectName: "seasonList"
+        anchors.fill: parent
+        focus: true
+        activeFocusOnTab: true
+        rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
+        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
+        boundsBehavior: Flickable.StopAtBounds
+        model: DownloadedSeasonList {
+            id: seasons
+            model: root.downloads
+            seriesID: root.seriesID
+        }
+        // The heading comes from its file: Qt 6.4's list views make it in a context of its own, where a
+        // component written here would refuse to be made.
+        header: Qt.createComponent("DownloadedShowTitle.qml", list)
+        delegate: DownloadedSeasonRow {
+            width: list.width - list.rightMargin
+            downloads: root.downloads
+            seriesID: root.seriesID
+            onPush: route => root.push(route)
         }
     }
 

@@ -14,6 +14,8 @@ ListView {
     required property BrowseModel browse
     /// With it the offline banner heads the list.
     required property OfflineEnvironment offline
+    /// The page's edit mode, in which a title's row leads with its remove control.
+    required property bool editing
 
     signal push(var route)
 
@@ -42,6 +44,7 @@ ListView {
         width: root.width - root.rightMargin
         downloads: root.downloads
         browse: root.browse
+        editing: root.editing
         onPush: route => root.push(route)
     }
 }

@@ -16,10 +16,11 @@ SwipeActionDelegate {
     required property bool isShow
     required property var record
     required property var show
+    required property bool editing
 
     signal push(var route)
 
-    readonly property bool deletable: !root.isShow && root.ZaveloEnvironment.downloadsEditing
+    readonly property bool deletable: !root.isShow && root.editing
 
     function remove() {
         if (root.isShow)
@@ -62,6 +63,7 @@ SwipeActionDelegate {
             isShow: root.isShow
             record: root.record
             show: root.show
+            editing: root.editing
             onOpen: root.push(root.isShow ? DownloadRows.showRoute(DownloadRows.showSeriesID(root.show))
                                           : DownloadRows.detailRoute(DownloadRows.itemID(root.record)))
         }

@@ -24,6 +24,7 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
     readonly property bool empty: !root.downloads.hasRecords
+    readonly property bool editing: editMode.editing
 
     color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: DownloadScreenTexts.downloadsTitle
@@ -50,39 +51,42 @@ Rectangle {
         }
     }
 
-    // Each state comes from a file of its own: Qt 6.4's Loader makes its item in a context of its own, where a
-    // component written here would refuse to be made.
-    DownloadsEditingScope {
-        id: editing
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: !root.empty
         empty: root.empty
+    }
 
-        Loader {
-            id: emptyState
-            objectName: "emptyState"
-            anchors.fill: parent
-            active: root.empty
-            Component.onCompleted: emptyState.setSource("DownloadsEmptyState.qml",
-                                                        {offline: Qt.binding(() => root.offline)})
-        }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
 
-        Loader {
-            id: wideState
-            objectName: "wideState"
-            anchors.fill: parent
-            active: !root.empty && ReadableWidth.isWide(root.layout)
-            Component.onCompleted: wideState.setSource("PhoneDownloadsWide.qml", {host: root})
-        }
+    // Each state comes from a file of its own: Qt 6.4's Loader makes its item in a context of its own, where a
+    // component written here would refuse to be made.
+    Loader {
+        id: emptyState
+        objectName: "emptyState"
+        anchors.fill: parent
+        active: root.empty
+        Component.onCompleted: emptyState.setSource("DownloadsEmptyState.qml",
+                                                    {offline: Qt.binding(() => root.offline)})
+    }
 
-        Loader {
-            id: listState
-            objectName: "listState"
-            anchors.fill: parent
-            active: !root.empty && !ReadableWidth.isWide(root.layout)
-            Component.onCompleted: listState.setSource("PhoneDownloadsList.qml", {host: root})
-        }
+    Loader {
+        id: wideState
+        objectName: "wideState"
+        anchors.fill: parent
+        active: !root.empty && ReadableWidth.isWide(root.layout)
+        Component.onCompleted: wideState.setSource("PhoneDownloadsWide.qml", {host: root})
+    }
+
+    Loader {
+        id: listState
+        objectName: "listState"
+        anchors.fill: parent
+        active: !root.empty && !ReadableWidth.isWide(root.layout)
+        Component.onCompleted: listState.setSource("PhoneDownloadsList.qml", {host: root})
     }
 
     SeasonDeletionAlert {

@@ -11,5 +11,6 @@ DownloadsList {
     downloads: root.host.downloads
     browse: root.host.browse
     offline: root.host.offline
+    editing: root.host.editing
     onPush: route => root.host.push(route)
 }

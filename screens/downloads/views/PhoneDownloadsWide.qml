@@ -10,6 +10,7 @@ WideDownloads {
 
     downloads: root.host.downloads
     browse: root.host.browse
+    editing: root.host.editing
     offlineNotice: root.host.offline !== null ? banner : null
     onPush: route => root.host.push(route)
 

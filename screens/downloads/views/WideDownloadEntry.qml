@@ -12,6 +12,7 @@ FocusScope {
     required property DownloadsModel downloads
     required property BrowseModel browse
     required property var entry
+    required property bool editing
 
     /// The route to push, as `Route` values.
     signal push(var route)
@@ -39,6 +40,7 @@ FocusScope {
                 height: root.height
                 focus: true
                 downloads: root.downloads
+                editing: root.editing
                 browse: root.browse
                 record: DownloadRows.entryRecord(root.entry)
                 onOpen: root.push(DownloadRows.detailRoute(DownloadRows.itemID(DownloadRows.entryRecord(root.entry))))
@@ -59,6 +61,7 @@ FocusScope {
                 height: root.height
                 focus: true
                 downloads: root.downloads
+                editing: root.editing
                 title: DownloadRows.showName(root.show)
                 line: DownloadRows.showLine(root.show)
                 seriesID: DownloadRows.showSeriesID(root.show)

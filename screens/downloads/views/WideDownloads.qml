@@ -12,6 +12,8 @@ FocusScope {
 
     required property DownloadsModel downloads
     required property BrowseModel browse
+    /// The page's edit mode, in which the cells neither open nor play and show their remove controls.
+    required property bool editing
     /// The banner that says the server cannot be reached, shown first; none while the server answers.
     property Component offlineNotice: null
 
@@ -54,6 +56,7 @@ FocusScope {
                 width: slot.width - 2 * list.inset
                 downloads: root.downloads
                 browse: root.browse
+                editing: root.editing
                 offlineNotice: root.offlineNotice
                 columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
                 kind: slot.kind

@@ -12,6 +12,7 @@ Item {
 
     required property DownloadsModel downloads
     required property BrowseModel browse
+    required property bool editing
     required property Component offlineNotice
     required property int columns
     required property int kind
@@ -87,6 +88,7 @@ Item {
                 height: line.height
                 downloads: root.downloads
                 browse: root.browse
+                editing: root.editing
                 entry: root.entries[index]
                 onPush: route => root.push(route)
             }
@@ -101,6 +103,7 @@ Item {
         enabled: false
         downloads: root.downloads
         browse: root.browse
+        editing: root.editing
         entry: root.kind === WideDownloadRows.Kind.cells ? root.probe : undefined
     }
 

@@ -44,9 +44,4 @@ int WideDownloadsRules::pictureWidth(bool usesWideRowThumbnails)
     return usesWideRowThumbnails ? 640 : 480;
 }
 
-int WideDownloads::pictureWidth(bool usesWideRowThumbnails)
-{
-    return WideDownloadsRules::pictureWidth(usesWideRowThumbnails);
-}
-
 } // namespace zavelo

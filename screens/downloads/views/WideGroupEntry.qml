@@ -15,12 +15,12 @@ FocusScope {
     required property string title
     required property string line
     required property string seriesID
+    required property bool editing
 
     signal open
     signal remove
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property bool editing: root.ZaveloEnvironment.downloadsEditing
     /// The picture that stands for the group: the show's by default; a season's cell gives the season's.
     property var stillItem: DownloadRows.stillItem(root.downloads, root.seriesID)
     property var stillKinds: DownloadRows.stillKinds(root.downloads, root.seriesID)
@@ -51,7 +51,7 @@ FocusScope {
         }
         hasPicture: image.hasPicture
         pictureSize: image.pictureSize
-        selectable: DownloadsEditRules.opensEntries(root.editing)
+        selectable: !root.editing
         placeholderSymbol: ZaveloSymbol.Videos
         titleLines: root.theme.downloadRowTitleLines
         onSelect: root.open()

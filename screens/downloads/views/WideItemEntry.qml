@@ -15,12 +15,11 @@ FocusScope {
     required property DownloadsModel downloads
     required property BrowseModel browse
     required property var record
+    required property bool editing
 
     signal open
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property bool editing: root.ZaveloEnvironment.downloadsEditing
-    readonly property bool opens: DownloadsEditRules.opensEntries(root.editing)
     readonly property downloadRowLook look: DownloadRows.look(root.record, true)
     readonly property string itemID: DownloadRows.itemID(root.record)
 
@@ -48,8 +47,8 @@ FocusScope {
         pictureSize: image.pictureSize
         progress: root.look.downloaded ? root.look.progress : undefined
         badge: root.look.watched ? BadgeRules.watched() : undefined
-        playable: root.look.showsPlay && root.opens
-        selectable: root.opens
+        playable: root.look.showsPlay && !root.editing
+        selectable: !root.editing
         resuming: root.look.resuming
         placeholderSymbol: root.look.placeholderSymbol
         titleLines: root.theme.downloadRowTitleLines

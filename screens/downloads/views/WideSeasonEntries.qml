@@ -12,6 +12,8 @@ FocusScope {
 
     required property DownloadsModel downloads
     required property string seriesID
+    /// The page's edit mode, in which a season's cell asks to remove its downloads.
+    required property bool editing
     /// The large page title, the show's name while the show has downloads; none when empty.
     property string macTitle: ""
 
@@ -67,6 +69,7 @@ FocusScope {
                         focus: entry.index === 0
                         downloads: root.downloads
                         seriesID: root.seriesID
+                        editing: root.editing
                         title: entry.cell.title
                         line: entry.cell.line
                         stillItem: entry.cell.stillItem
@@ -88,6 +91,7 @@ FocusScope {
         enabled: false
         downloads: root.downloads
         seriesID: root.seriesID
+        editing: root.editing
         stillItem: undefined
         stillKinds: []
         stillSalt: ""

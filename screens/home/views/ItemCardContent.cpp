@@ -116,7 +116,7 @@ ItemCardContent itemCardContent(const Item &item, const std::optional<QString> &
     return content;
 }
 
-ItemCardContent ItemCards::content(const QVariant &item, const QVariant &note, bool episodeStyle) const
+ItemCardContent ItemCards::content(const QVariant &item, const QVariant &note, bool episodeStyle)
 {
     const std::optional<QString> noteText =
         note.isValid() && !note.isNull() ? std::optional(note.toString()) : std::nullopt;

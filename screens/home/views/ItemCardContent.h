@@ -69,7 +69,7 @@ public:
     using QObject::QObject;
 
     /// `note` is a string, or undefined for none.
-    Q_INVOKABLE zavelo::ItemCardContent content(const QVariant &item, const QVariant &note, bool episodeStyle) const;
+    Q_INVOKABLE static zavelo::ItemCardContent content(const QVariant &item, const QVariant &note, bool episodeStyle);
 };
 
 } // namespace zavelo

@@ -5,14 +5,14 @@
 namespace zavelo
 {
 
-ui::ChannelContent ChannelViews::content(const QVariant &channel, const QDateTime &now) const
+ui::ChannelContent ChannelViews::content(const QVariant &channel, const QDateTime &now)
 {
     if (!channel.canConvert<Channel>())
         return {};
     return LiveTVCopy::cardContent(channel.value<Channel>(), Instant::fromDateTime(now));
 }
 
-QVariant ChannelViews::logoItem(const QVariant &channel) const
+QVariant ChannelViews::logoItem(const QVariant &channel)
 {
     if (!channel.canConvert<Channel>())
         return {};
@@ -20,12 +20,12 @@ QVariant ChannelViews::logoItem(const QVariant &channel) const
     return item ? QVariant::fromValue(*item) : QVariant();
 }
 
-QString ChannelViews::favouriteAction(bool isFavorite) const
+QString ChannelViews::favouriteAction(bool isFavorite)
 {
-    return LiveTVCopy::favouriteAction(isFavorite);
+    return isFavorite ? QStringLiteral("Remove from Favourites") : QStringLiteral("Add to Favourites");
 }
 
-QString ChannelViews::label(const QVariant &channel) const
+QString ChannelViews::label(const QVariant &channel)
 {
     return channel.canConvert<Channel>() ? LiveTVCopy::channelLabel(channel.value<Channel>()) : QString();
 }

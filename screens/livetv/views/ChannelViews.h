@@ -21,13 +21,13 @@ public:
     using QObject::QObject;
 
     /// What the card or row shows of the channel at `now`; an empty record for a value that is no channel.
-    Q_INVOKABLE zavelo::ui::ChannelContent content(const QVariant &channel, const QDateTime &now) const;
+    Q_INVOKABLE static zavelo::ui::ChannelContent content(const QVariant &channel, const QDateTime &now);
     /// The item whose picture is the channel's logo; undefined without a logo.
-    Q_INVOKABLE QVariant logoItem(const QVariant &channel) const;
-    /// "Add to Favourites" or "Remove from Favourites".
-    Q_INVOKABLE QString favouriteAction(bool isFavorite) const;
+    Q_INVOKABLE static QVariant logoItem(const QVariant &channel);
+    /// The context-menu action that flips a channel's favourite: "Add to Favourites" or "Remove from Favourites".
+    Q_INVOKABLE static QString favouriteAction(bool isFavorite);
     /// The channel's number and name as one line, for accessible names.
-    Q_INVOKABLE QString label(const QVariant &channel) const;
+    Q_INVOKABLE static QString label(const QVariant &channel);
 };
 
 } // namespace zavelo

@@ -5,42 +5,27 @@
 namespace zavelo
 {
 
-LiveTVPageContent
-LiveTVPage::content(bool loaded, int channelCount, bool unreachable, ui::ZaveloLayout::WidthClass width)
+int LiveTVPageRules::content(bool loaded, int channelCount, bool unreachable, const ui::ZaveloLayout &layout)
 {
     if (!loaded)
-        return LiveTVPageContent::Loading;
+        return int(LiveTVPageContent::Loading);
     if (channelCount <= 0)
-        return unreachable ? LiveTVPageContent::Unreachable : LiveTVPageContent::NothingHere;
-    return width == ui::ZaveloLayout::WidthClass::wide ? LiveTVPageContent::Grid : LiveTVPageContent::List;
+        return int(unreachable ? LiveTVPageContent::Unreachable : LiveTVPageContent::NothingHere);
+    return int(layout.widthClass == ui::ZaveloLayout::WidthClass::wide ? LiveTVPageContent::Grid
+                                                                       : LiveTVPageContent::List);
 }
 
-bool LiveTVPage::showsSort(bool loaded, int channelCount)
+bool LiveTVPageRules::showsSort(bool loaded, int channelCount)
 {
     return loaded && channelCount > 0;
 }
 
-bool LiveTVPage::sortActive(ChannelSort sort)
+bool LiveTVPageRules::sortActive(int sort)
 {
-    return sort != ChannelSort::guideFirst;
+    return sort >= 0 && sort < int(allChannelSorts.size()) && allChannelSorts[sort] != ChannelSort::guideFirst;
 }
 
-int LiveTVPageRules::content(bool loaded, int channelCount, bool unreachable, const ui::ZaveloLayout &layout) const
-{
-    return int(LiveTVPage::content(loaded, channelCount, unreachable, layout.widthClass));
-}
-
-bool LiveTVPageRules::showsSort(bool loaded, int channelCount) const
-{
-    return LiveTVPage::showsSort(loaded, channelCount);
-}
-
-bool LiveTVPageRules::sortActive(int sort) const
-{
-    return sort >= 0 && sort < int(allChannelSorts.size()) && LiveTVPage::sortActive(allChannelSorts[sort]);
-}
-
-QString LiveTVPageRules::sortTitle(int sort) const
+QString LiveTVPageRules::sortTitle(int sort)
 {
     if (sort < 0 || sort >= int(allChannelSorts.size()))
         return {};
@@ -57,22 +42,22 @@ QStringList LiveTVPageRules::sortTitles()
 
 QString LiveTVPageRules::sortLabel()
 {
-    return LiveTVCopy::sort;
+    return QStringLiteral("Sort");
 }
 
 QString LiveTVPageRules::title()
 {
-    return LiveTVCopy::title;
+    return QStringLiteral("Live TV");
 }
 
 QString LiveTVPageRules::favourites()
 {
-    return LiveTVCopy::favourites;
+    return QStringLiteral("Favourites");
 }
 
 QString LiveTVPageRules::allChannels()
 {
-    return LiveTVCopy::allChannels;
+    return QStringLiteral("All Channels");
 }
 
 QString LiveTVPageRules::nothingHere()

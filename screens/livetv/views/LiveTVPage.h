@@ -22,23 +22,6 @@ Q_ENUM_NS(LiveTVPageContent)
 } // namespace LiveTVPageContentNamespace
 using LiveTVPageContentNamespace::LiveTVPageContent;
 
-/// The live TV page's decisions.
-namespace LiveTVPage
-{
-
-/// The activity until the first load ends; without channels the unreachable panel or "Nothing here."; with
-/// channels a list in narrow windows and surfaces in columns in wide ones. Channels still shown after a failed
-/// load stay, with the unreachable row above them.
-LiveTVPageContent content(bool loaded, int channelCount, bool unreachable, ui::ZaveloLayout::WidthClass width);
-
-/// The sort menu only applies to a loaded list with channels in it.
-bool showsSort(bool loaded, int channelCount);
-
-/// The menu's icon takes its changed look once the channels are no longer in the guide-first order.
-bool sortActive(ChannelSort sort);
-
-} // namespace LiveTVPage
-
 /// The live TV page's decisions and the sort menu's texts for QML; a sort is its index in `allChannelSorts`.
 class LiveTVPageRules : public QObject
 {
@@ -56,12 +39,17 @@ class LiveTVPageRules : public QObject
 public:
     using QObject::QObject;
 
-    /// A LiveTVPageContent.
-    Q_INVOKABLE int content(bool loaded, int channelCount, bool unreachable, const zavelo::ui::ZaveloLayout &layout) const;
-    Q_INVOKABLE bool showsSort(bool loaded, int channelCount) const;
-    Q_INVOKABLE bool sortActive(int sort) const;
+    /// A LiveTVPageContent: the activity until the first load ends; without channels the unreachable panel or
+    /// "Nothing here."; with channels a list in narrow windows and surfaces in columns in wide ones. Channels still
+    /// shown after a failed load stay, with the unreachable row above them.
+    Q_INVOKABLE static int
+    content(bool loaded, int channelCount, bool unreachable, const zavelo::ui::ZaveloLayout &layout);
+    /// The sort menu only applies to a loaded list with channels in it.
+    Q_INVOKABLE static bool showsSort(bool loaded, int channelCount);
+    /// The menu's icon takes its changed look once the channels are no longer in the guide-first order.
+    Q_INVOKABLE static bool sortActive(int sort);
     /// The current sort's title, the menu's accessible value; empty for an index that is no sort.
-    Q_INVOKABLE QString sortTitle(int sort) const;
+    Q_INVOKABLE static QString sortTitle(int sort);
 
     static QStringList sortTitles();
     static QString sortLabel();

@@ -13,57 +13,56 @@ class SettingsScreenTexts : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString screenTitle MEMBER screenTitle CONSTANT)
-    Q_PROPERTY(QString librariesSection MEMBER librariesSection CONSTANT)
-    Q_PROPERTY(QString libraries MEMBER libraries CONSTANT)
-    Q_PROPERTY(QString hideTodaysPicks MEMBER hideTodaysPicks CONSTANT)
-    Q_PROPERTY(QString hideTodaysPicksDetail MEMBER hideTodaysPicksDetail CONSTANT)
-    Q_PROPERTY(QString hideUpNext MEMBER hideUpNext CONSTANT)
-    Q_PROPERTY(QString playbackSection MEMBER playbackSection CONSTANT)
-    Q_PROPERTY(QString audioLanguage MEMBER audioLanguage CONSTANT)
-    Q_PROPERTY(QString subtitles MEMBER subtitles CONSTANT)
-    Q_PROPERTY(QString subtitleLanguage MEMBER subtitleLanguage CONSTANT)
-    Q_PROPERTY(QString autoplay MEMBER autoplay CONSTANT)
-    Q_PROPERTY(QString rememberPerSeries MEMBER rememberPerSeries CONSTANT)
-    Q_PROPERTY(QString rememberPerSeriesDetail MEMBER rememberPerSeriesDetail CONSTANT)
-    Q_PROPERTY(QString segmentSkip MEMBER segmentSkip CONSTANT)
-    Q_PROPERTY(QString downloadsSection MEMBER downloadsSection CONSTANT)
-    Q_PROPERTY(QString appearanceSection MEMBER appearanceSection CONSTANT)
-    Q_PROPERTY(QString appIcon MEMBER appIcon CONSTANT)
-    Q_PROPERTY(QString aboutSection MEMBER aboutSection CONSTANT)
-    Q_PROPERTY(QString version MEMBER version CONSTANT)
-    Q_PROPERTY(QString privacyPolicy MEMBER privacyPolicy CONSTANT)
-    Q_PROPERTY(QString support MEMBER support CONSTANT)
-    Q_PROPERTY(QString switchOn MEMBER switchOn CONSTANT)
-    Q_PROPERTY(QString switchOff MEMBER switchOff CONSTANT)
+    Q_PROPERTY(QString screenTitle READ screenTitle CONSTANT)
+    Q_PROPERTY(QString librariesSection READ librariesSection CONSTANT)
+    Q_PROPERTY(QString libraries READ libraries CONSTANT)
+    Q_PROPERTY(QString hideTodaysPicks READ hideTodaysPicks CONSTANT)
+    Q_PROPERTY(QString hideTodaysPicksDetail READ hideTodaysPicksDetail CONSTANT)
+    Q_PROPERTY(QString hideUpNext READ hideUpNext CONSTANT)
+    Q_PROPERTY(QString playbackSection READ playbackSection CONSTANT)
+    Q_PROPERTY(QString audioLanguage READ audioLanguage CONSTANT)
+    Q_PROPERTY(QString subtitles READ subtitles CONSTANT)
+    Q_PROPERTY(QString subtitleLanguage READ subtitleLanguage CONSTANT)
+    Q_PROPERTY(QString autoplay READ autoplay CONSTANT)
+    Q_PROPERTY(QString rememberPerSeries READ rememberPerSeries CONSTANT)
+    Q_PROPERTY(QString rememberPerSeriesDetail READ rememberPerSeriesDetail CONSTANT)
+    Q_PROPERTY(QString segmentSkip READ segmentSkip CONSTANT)
+    Q_PROPERTY(QString downloadsSection READ downloadsSection CONSTANT)
+    Q_PROPERTY(QString appearanceSection READ appearanceSection CONSTANT)
+    Q_PROPERTY(QString appIcon READ appIcon CONSTANT)
+    Q_PROPERTY(QString aboutSection READ aboutSection CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString privacyPolicy READ privacyPolicy CONSTANT)
+    Q_PROPERTY(QString support READ support CONSTANT)
+    Q_PROPERTY(QString switchOn READ switchOn CONSTANT)
+    Q_PROPERTY(QString switchOff READ switchOff CONSTANT)
 
 public:
     using QObject::QObject;
 
-    const QString screenTitle = QStringLiteral("Settings");
-    const QString librariesSection = QStringLiteral("Libraries and Home");
-    const QString libraries = QStringLiteral("Libraries");
-    const QString hideTodaysPicks = QStringLiteral("Hide Today's Picks");
-    const QString hideTodaysPicksDetail = QStringLiteral("Also hides the More like shelves.");
-    const QString hideUpNext = QStringLiteral("Hide Up Next");
-    const QString playbackSection = QStringLiteral("Playback");
-    const QString audioLanguage = QStringLiteral("Audio Language");
-    const QString subtitles = QStringLiteral("Subtitles");
-    const QString subtitleLanguage = QStringLiteral("Subtitle Language");
-    const QString autoplay = QStringLiteral("Next-Episode Autoplay");
-    const QString rememberPerSeries = QStringLiteral("Remember Choices per Series");
-    const QString rememberPerSeriesDetail =
-        QStringLiteral("Audio and subtitles you pick in an episode are used for the rest of the series.");
-    const QString segmentSkip = QStringLiteral("Skip Intro and Credits");
-    const QString downloadsSection = QStringLiteral("Downloads");
-    const QString appearanceSection = QStringLiteral("Appearance");
-    const QString appIcon = QStringLiteral("App Icon");
-    const QString aboutSection = QStringLiteral("About");
-    const QString version = QStringLiteral("Version");
-    const QString privacyPolicy = QStringLiteral("Privacy Policy");
-    const QString support = QStringLiteral("Support");
-    const QString switchOn = QStringLiteral("On");
-    const QString switchOff = QStringLiteral("Off");
+    static QString screenTitle();
+    static QString librariesSection();
+    static QString libraries();
+    static QString hideTodaysPicks();
+    static QString hideTodaysPicksDetail();
+    static QString hideUpNext();
+    static QString playbackSection();
+    static QString audioLanguage();
+    static QString subtitles();
+    static QString subtitleLanguage();
+    static QString autoplay();
+    static QString rememberPerSeries();
+    static QString rememberPerSeriesDetail();
+    static QString segmentSkip();
+    static QString downloadsSection();
+    static QString appearanceSection();
+    static QString appIcon();
+    static QString aboutSection();
+    static QString version();
+    static QString privacyPolicy();
+    static QString support();
+    static QString switchOn();
+    static QString switchOff();
 };
 
 } // namespace zavelo

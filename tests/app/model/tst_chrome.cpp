@@ -81,7 +81,7 @@ private Q_SLOTS:
         auto &model = m_fixture->build();
         auto &signIn = *m_fixture->screens.signIn;
         auto &downloads = *m_fixture->screens.downloads;
-        signIn.setStep(SignInStep::password);
+        signIn.setStep(SignInStep::Password);
         signIn.setHelp(SignInHelpTopic::signingIn);
         downloads.setPathCount(3);
         downloads.setOfflineAccountShown(true);
@@ -106,10 +106,10 @@ private Q_SLOTS:
         QTest::addColumn<SignInStep>("step");
         QTest::addColumn<bool>("help");
         QTest::addColumn<int>("backs");
-        QTest::newRow("password step") << SignInStep::password << false << 1;
-        QTest::newRow("quick connect step") << SignInStep::quickConnect << false << 1;
-        QTest::newRow("address step") << SignInStep::address << false << 0;
-        QTest::newRow("a help sheet is open") << SignInStep::password << true << 0;
+        QTest::newRow("password step") << SignInStep::Password << false << 1;
+        QTest::newRow("quick connect step") << SignInStep::QuickConnect << false << 1;
+        QTest::newRow("address step") << SignInStep::Address << false << 0;
+        QTest::newRow("a help sheet is open") << SignInStep::Password << true << 0;
     }
 
     void backStepsOutOfTheSignInFlowOnlyFromItsInnerSteps()

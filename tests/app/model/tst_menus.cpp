@@ -65,7 +65,7 @@ private:
         case Change::homeReloading:
             return screens.browse->fakeHome()->setReloading(true);
         case Change::signInStep:
-            return screens.signIn->setStep(SignInStep::password);
+            return screens.signIn->setStep(SignInStep::Password);
         case Change::signInHelp:
             return screens.signIn->setHelp(SignInHelpTopic::signingIn);
         case Change::downloadsPath:

@@ -31,13 +31,13 @@ private:
         if (!awaitTask(model.session().restore()) || model.phase() != AppModel::Phase::signedOut)
             return nullptr;
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
-        if (!signIn || signIn->step() != SignInStep::welcome)
+        if (!signIn || signIn->step() != SignInStep::Welcome)
             return nullptr;
         signIn->getStarted();
         signIn->setAddress(m_fixture->server->url().toString());
         if (!finishes(signIn->submitAddress(model.session().accountFactory())))
             return nullptr;
-        return signIn->step() == SignInStep::password ? signIn : nullptr;
+        return signIn->step() == SignInStep::Password ? signIn : nullptr;
     }
 
 private Q_SLOTS:
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(signIn);
         QCOMPARE(signIn->device(), SignInDevice::mac);
         QCOMPARE(signIn->platform(), ZaveloPlatform::Phone);
-        QCOMPARE(signIn->step(), SignInStep::welcome);
+        QCOMPARE(signIn->step(), SignInStep::Welcome);
     }
 
     void aTypedPasswordSignsIn()
@@ -85,7 +85,7 @@ private Q_SLOTS:
         auto *signIn = atThePasswordStep();
         QVERIFY(signIn);
         QVERIFY(finishes(signIn->useQuickConnect()));
-        QCOMPARE(signIn->step(), SignInStep::quickConnect);
+        QCOMPARE(signIn->step(), SignInStep::QuickConnect);
         QVERIFY(signIn->code());
         QVERIFY(m_fixture->server->approveQuickConnect(*signIn->code(), QStringLiteral("ann")));
         // The first poll went out with the code; the next comes after the poll interval.
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(awaitTask(model.session().restore()));
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
         QVERIFY(signIn);
-        QCOMPARE(signIn->step(), SignInStep::password);
+        QCOMPARE(signIn->step(), SignInStep::Password);
         QCOMPARE(signIn->username(), QString());
         QTRY_VERIFY(signIn->foundServerName());
         signIn->setUsername(QStringLiteral("ann"));

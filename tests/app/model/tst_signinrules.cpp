@@ -19,10 +19,10 @@ class SignInRulesTest : public QObject
 private Q_SLOTS:
     void backLeadsOutOfTheInnerSteps()
     {
-        QVERIFY(!SignInMenuBack::applies(SignInStep::welcome));
-        QVERIFY(!SignInMenuBack::applies(SignInStep::address));
-        QVERIFY(SignInMenuBack::applies(SignInStep::quickConnect));
-        QVERIFY(SignInMenuBack::applies(SignInStep::password));
+        QVERIFY(!SignInMenuBack::applies(SignInStep::Welcome));
+        QVERIFY(!SignInMenuBack::applies(SignInStep::Address));
+        QVERIFY(SignInMenuBack::applies(SignInStep::QuickConnect));
+        QVERIFY(SignInMenuBack::applies(SignInStep::Password));
     }
 
     void tabMovesBetweenTheFieldsOnlyOneWayEach_data()

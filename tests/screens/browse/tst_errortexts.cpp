@@ -1,5 +1,5 @@
+#include "screens/browse/StatePanelTexts.h"
 #include "screens/browse/texts/ErrorTexts.h"
-#include "screens/browse/texts/OfflineCopy.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
     void offlineDetailNamesThisComputer()
     {
-        QCOMPARE(OfflineCopy::unreachableDetail(),
+        QCOMPARE(StatePanelTexts::unreachableDetail(),
                  QStringLiteral("Check that your Jellyfin server is on and this computer is on the same network."));
     }
 };

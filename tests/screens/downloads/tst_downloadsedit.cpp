@@ -1,9 +1,7 @@
-// The edit mode of a downloads page: a write of the mode it has notifies nobody, its rules, and the page's scope
-// that ends editing when the page comes to have nothing to edit or stops offering the mode, but never for the
-// values the page starts with.
+// The edit mode of a downloads page: a write of the mode it has notifies nobody, and editing ends when the page
+// comes to have nothing to edit or stops offering the mode, but never for the values the page starts with.
 
-#include "screens/downloads/views/DownloadsEditRules.h"
-#include "screens/downloads/views/DownloadsEditing.h"
+#include "screens/downloads/views/DownloadsEditMode.h"
 #include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
@@ -13,20 +11,19 @@ namespace tst_downloadsedit
 {
 
 using namespace zavelo;
-using namespace Qt::StringLiterals;
 
 namespace
 {
 
-/// A scope made as the QML engine makes it: first values set between the two parser calls.
-std::unique_ptr<DownloadsEditing> scope(bool showsButton, bool empty, bool startEditing)
+/// A mode made as the QML engine makes it: first values set between the two parser calls.
+std::unique_ptr<DownloadsEditMode> mode(bool showsButton, bool empty, bool startEditing)
 {
-    auto made = std::make_unique<DownloadsEditing>();
+    auto made = std::make_unique<DownloadsEditMode>();
     made->classBegin();
     made->setShowsButton(showsButton);
     made->setEmpty(empty);
     made->componentComplete();
-    made->state()->setEditing(startEditing);
+    made->setEditing(startEditing);
     return made;
 }
 
@@ -39,8 +36,8 @@ class DownloadsEditTest : public QObject
 private Q_SLOTS:
     void sameModeNotifiesNobody()
     {
-        DownloadsEditState state;
-        QSignalSpy changes(&state, &DownloadsEditState::editingChanged);
+        DownloadsEditMode state;
+        QSignalSpy changes(&state, &DownloadsEditMode::editingChanged);
         state.setEditing(false);
         QCOMPARE(changes.size(), 0);
         state.setEditing(true);
@@ -51,37 +48,6 @@ private Q_SLOTS:
         QCOMPARE(changes.size(), 2);
     }
 
-    void rules_data()
-    {
-        QTest::addColumn<bool>("empty");
-        QTest::addColumn<bool>("showsButton");
-        QTest::addColumn<bool>("ends");
-
-        QTest::newRow("something to edit, offered") << false << true << false;
-        QTest::newRow("nothing to edit") << true << true << true;
-        QTest::newRow("mode not offered") << false << false << true;
-        QTest::newRow("neither") << true << false << true;
-    }
-
-    void rules()
-    {
-        QFETCH(bool, empty);
-        QFETCH(bool, showsButton);
-        QFETCH(bool, ends);
-
-        QCOMPARE(DownloadsEditRules::endsEditing(empty, showsButton), ends);
-    }
-
-    void textsAndOpening()
-    {
-        QCOMPARE(DownloadsEditRules::buttonTitle(false), u"Edit"_s);
-        QCOMPARE(DownloadsEditRules::buttonTitle(true), u"Done"_s);
-        QVERIFY(DownloadsEditRules::opensEntries(false));
-        QVERIFY(!DownloadsEditRules::opensEntries(true));
-        QVERIFY(DownloadsEditRules::offersTitleItem(true));
-        QVERIFY(!DownloadsEditRules::offersTitleItem(false));
-    }
-
     void changesEndEditing_data()
     {
         QTest::addColumn<bool>("showsButton");
@@ -90,6 +56,7 @@ private Q_SLOTS:
 
         QTest::newRow("list emptied") << true << true << false;
         QTest::newRow("button withdrawn") << false << false << false;
+        QTest::newRow("neither offered nor anything to edit") << false << true << false;
         QTest::newRow("list still has entries") << true << false << true;
     }
 
@@ -99,39 +66,39 @@ private Q_SLOTS:
         QFETCH(bool, empty);
         QFETCH(bool, editing);
 
-        auto editingScope = scope(true, false, true);
-        editingScope->setShowsButton(showsButton);
-        editingScope->setEmpty(empty);
-        QCOMPARE(editingScope->state()->editing(), editing);
+        auto editMode = mode(true, false, true);
+        editMode->setShowsButton(showsButton);
+        editMode->setEmpty(empty);
+        QCOMPARE(editMode->editing(), editing);
     }
 
     void firstValuesEndNothing()
     {
-        // The first values the engine sets come before the state could edit; a page that starts with nothing to
-        // edit keeps a state that a later change alone may end.
-        auto editingScope = std::make_unique<DownloadsEditing>();
-        editingScope->state()->setEditing(true);
-        editingScope->classBegin();
-        editingScope->setEmpty(true);
-        editingScope->componentComplete();
-        QVERIFY(editingScope->state()->editing());
+        // The first values the engine sets come before the mode could edit; a page that starts with nothing to
+        // edit keeps a mode that a later change alone may end.
+        auto editMode = std::make_unique<DownloadsEditMode>();
+        editMode->setEditing(true);
+        editMode->classBegin();
+        editMode->setEmpty(true);
+        editMode->componentComplete();
+        QVERIFY(editMode->editing());
     }
 
     void endingAgainNotifiesNobody()
     {
-        auto editingScope = scope(true, false, false);
-        QSignalSpy changes(editingScope->state(), &DownloadsEditState::editingChanged);
-        editingScope->setEmpty(true);
-        editingScope->setShowsButton(false);
+        auto editMode = mode(true, false, false);
+        QSignalSpy changes(editMode.get(), &DownloadsEditMode::editingChanged);
+        editMode->setEmpty(true);
+        editMode->setShowsButton(false);
         QCOMPARE(changes.size(), 0);
     }
 
-    void widenedAgainShowsEditNotDone()
+    void widenedAgainIsNotEditing()
     {
-        auto editingScope = scope(true, false, true);
-        editingScope->setShowsButton(false);
-        editingScope->setShowsButton(true);
-        QCOMPARE(DownloadsEditRules::buttonTitle(editingScope->state()->editing()), u"Edit"_s);
+        auto editMode = mode(true, false, true);
+        editMode->setShowsButton(false);
+        editMode->setShowsButton(true);
+        QVERIFY(!editMode->editing());
     }
 };
 

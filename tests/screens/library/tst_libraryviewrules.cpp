@@ -139,8 +139,7 @@ private Q_SLOTS:
         Item folder = item(ItemKind::folder);
         if (childCount.isValid())
             folder.childCount = childCount.toLongLong();
-        const auto subtitle = folderPosterSubtitle(folder);
-        QTEST(subtitle ? QVariant(*subtitle) : QVariant(), "subtitle");
+        QTEST(LibraryPageTexts::folderSubtitle(QVariant::fromValue(folder)), "subtitle");
     }
 
     void rowContent_data()
@@ -221,25 +220,24 @@ private Q_SLOTS:
 
     void listsByViewAndSource()
     {
-        QCOMPARE(libraryList(true, LibraryView::categories), LibraryList::Genres);
-        QCOMPARE(libraryList(true, LibraryView::collections), LibraryList::Collections);
-        QCOMPARE(libraryList(true, LibraryView::browse), LibraryList::Slots);
-        QCOMPARE(libraryList(true, LibraryView::folders), LibraryList::Slots);
+        QCOMPARE(LibraryCells::list(true, int(LibraryView::categories)), LibraryList::Genres);
+        QCOMPARE(LibraryCells::list(true, int(LibraryView::collections)), LibraryList::Collections);
+        QCOMPARE(LibraryCells::list(true, int(LibraryView::browse)), LibraryList::Slots);
+        QCOMPARE(LibraryCells::list(true, int(LibraryView::folders)), LibraryList::Slots);
         // A child grid lists its slots whatever view its library was left in.
-        QCOMPARE(libraryList(false, LibraryView::categories), LibraryList::Slots);
+        QCOMPARE(LibraryCells::list(false, int(LibraryView::categories)), LibraryList::Slots);
     }
 
     void viewPillsNameTheirViews()
     {
         for (const auto view :
              {LibraryView::browse, LibraryView::collections, LibraryView::categories, LibraryView::folders})
-            QCOMPARE(libraryViewNamed(libraryViewTitle(view)), view);
-        QCOMPARE(libraryViewNamed(u"browse"_s), std::nullopt);
-        LibraryPageTexts texts;
-        QCOMPARE(texts.viewTitles({int(LibraryView::browse), int(LibraryView::folders)}),
+            QCOMPARE(LibraryPageTexts::viewNamed(LibraryPageTexts::viewTitle(int(view))), int(view));
+        QCOMPARE(LibraryPageTexts::viewNamed(u"browse"_s), -1);
+        QCOMPARE(LibraryPageTexts::viewTitles({int(LibraryView::browse), int(LibraryView::folders)}),
                  QStringList({u"Browse"_s, u"Folders"_s}));
-        QCOMPARE(texts.viewNamed(u"Elsewhere"_s), -1);
-        QCOMPARE(personEmptyText(u"Amy Adams"_s), u"Nothing with Amy Adams in your libraries."_s);
+        QCOMPARE(LibraryPageTexts::viewNamed(u"Elsewhere"_s), -1);
+        QCOMPARE(LibraryPageTexts::personEmpty(u"Amy Adams"_s), u"Nothing with Amy Adams in your libraries."_s);
     }
 
     void aPersonPictureIsKeyedByThePersonAndAsksNothingWithoutATag()
@@ -249,8 +247,7 @@ private Q_SLOTS:
         QCOMPARE(tagged.kind, ItemKind::folder);
         QCOMPARE(tagged.artwork, QList<ArtworkRef>({{u"p"_s, ArtworkKind::primary, u"tag"_s}}));
         QVERIFY(personPictureItem(u"p"_s, u"Amy Adams"_s, std::nullopt).artwork.isEmpty());
-        LibraryCells cells;
-        QVERIFY(cells.personPicture(u"p"_s, u"Amy Adams"_s, QVariant()).value<Item>().artwork.isEmpty());
+        QVERIFY(LibraryCells::personPicture(u"p"_s, u"Amy Adams"_s, QVariant()).value<Item>().artwork.isEmpty());
     }
 
     void genreTilePictures_data()
@@ -291,13 +288,12 @@ private Q_SLOTS:
 
     void showAllIsOfferedOnlyUnderTheUnwatchedFilter()
     {
-        LibraryCells cells;
-        QVERIFY(cells.offersShowAll(true, int(LibraryFilter::unwatched)));
-        QVERIFY(!cells.offersShowAll(true, int(LibraryFilter::all)));
-        QVERIFY(!cells.offersShowAll(false, int(LibraryFilter::unwatched)));
-        QCOMPARE(personPlaceholderCount(4), 8);
-        QCOMPARE(folderRowPictureWidth(true), 640);
-        QCOMPARE(folderRowPictureWidth(false), 480);
+        QVERIFY(LibraryCells::offersShowAll(true, int(LibraryFilter::unwatched)));
+        QVERIFY(!LibraryCells::offersShowAll(true, int(LibraryFilter::all)));
+        QVERIFY(!LibraryCells::offersShowAll(false, int(LibraryFilter::unwatched)));
+        QCOMPARE(LibraryCells::personPlaceholders(4), 8);
+        QCOMPARE(LibraryCells::rowPictureWidth(true), 640);
+        QCOMPARE(LibraryCells::rowPictureWidth(false), 480);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "screens/livetv/LiveTVCopy.h"
+#include "screens/livetv/views/ChannelViews.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -167,8 +168,8 @@ private Q_SLOTS:
         QCOMPARE(LiveTVCopy::sortTitle(ChannelSort::guideFirst), QStringLiteral("Guide First"));
         QCOMPARE(LiveTVCopy::sortTitle(ChannelSort::number), QStringLiteral("Number"));
         QCOMPARE(LiveTVCopy::sortTitle(ChannelSort::name), QStringLiteral("Name"));
-        QCOMPARE(LiveTVCopy::favouriteAction(true), QStringLiteral("Remove from Favourites"));
-        QCOMPARE(LiveTVCopy::favouriteAction(false), QStringLiteral("Add to Favourites"));
+        QCOMPARE(ChannelViews::favouriteAction(true), QStringLiteral("Remove from Favourites"));
+        QCOMPARE(ChannelViews::favouriteAction(false), QStringLiteral("Add to Favourites"));
     }
 
     void playerTitles_data()

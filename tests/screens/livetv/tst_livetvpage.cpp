@@ -28,22 +28,20 @@ private Q_SLOTS:
 
         QTest::newRow("loading") << false << 0 << false << WidthClass::narrow << LiveTVPageContent::Loading;
         // Channels kept from an earlier read do not show before the page's own first load ends.
-        QTest::newRow("loading with channels") << false << 4 << false << WidthClass::wide
-                                               << LiveTVPageContent::Loading;
-        QTest::newRow("loading after a failure") << false << 0 << true << WidthClass::narrow
-                                                 << LiveTVPageContent::Loading;
+        QTest::newRow("loading with channels") << false << 4 << false << WidthClass::wide << LiveTVPageContent::Loading;
+        QTest::newRow("loading after a failure")
+            << false << 0 << true << WidthClass::narrow << LiveTVPageContent::Loading;
         QTest::newRow("no channels") << true << 0 << false << WidthClass::narrow << LiveTVPageContent::NothingHere;
-        QTest::newRow("no channels, wide") << true << 0 << false << WidthClass::wide
-                                           << LiveTVPageContent::NothingHere;
-        QTest::newRow("unreachable without channels") << true << 0 << true << WidthClass::wide
-                                                      << LiveTVPageContent::Unreachable;
+        QTest::newRow("no channels, wide") << true << 0 << false << WidthClass::wide << LiveTVPageContent::NothingHere;
+        QTest::newRow("unreachable without channels")
+            << true << 0 << true << WidthClass::wide << LiveTVPageContent::Unreachable;
         QTest::newRow("narrow list") << true << 3 << false << WidthClass::narrow << LiveTVPageContent::List;
         QTest::newRow("wide grid") << true << 3 << false << WidthClass::wide << LiveTVPageContent::Grid;
         // Kept channels stay shown under the unreachable row.
-        QTest::newRow("unreachable with channels, narrow") << true << 1 << true << WidthClass::narrow
-                                                           << LiveTVPageContent::List;
-        QTest::newRow("unreachable with channels, wide") << true << 1 << true << WidthClass::wide
-                                                         << LiveTVPageContent::Grid;
+        QTest::newRow("unreachable with channels, narrow")
+            << true << 1 << true << WidthClass::narrow << LiveTVPageContent::List;
+        QTest::newRow("unreachable with channels, wide")
+            << true << 1 << true << WidthClass::wide << LiveTVPageContent::Grid;
     }
 
     void theContentFollowsTheModelAndTheWidth()
@@ -54,8 +52,7 @@ private Q_SLOTS:
         QFETCH(WidthClass, width);
         QFETCH(LiveTVPageContent, expected);
 
-        QCOMPARE(LiveTVPage::content(loaded, channels, unreachable, width), expected);
-        QCOMPARE(LiveTVPageRules().content(loaded, channels, unreachable, ui::ZaveloLayout(900, 700, width, {})),
+        QCOMPARE(LiveTVPageRules::content(loaded, channels, unreachable, ui::ZaveloLayout(900, 700, width, {})),
                  int(expected));
     }
 
@@ -78,7 +75,7 @@ private Q_SLOTS:
         QFETCH(int, channels);
         QFETCH(bool, expected);
 
-        QCOMPARE(LiveTVPage::showsSort(loaded, channels), expected);
+        QCOMPARE(LiveTVPageRules::showsSort(loaded, channels), expected);
     }
 
     void theSortControlSaysAndShowsTheOrder_data()
@@ -100,9 +97,8 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(bool, active);
 
-        const LiveTVPageRules rules;
-        QCOMPARE(rules.sortTitle(sort), value);
-        QCOMPARE(rules.sortActive(sort), active);
+        QCOMPARE(LiveTVPageRules::sortTitle(sort), value);
+        QCOMPARE(LiveTVPageRules::sortActive(sort), active);
     }
 
     void theChoicesFollowTheSortOrder()

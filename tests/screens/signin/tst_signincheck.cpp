@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.script.waitingChecks(), 0);
         QCOMPARE(model.notice(), std::optional(SignInNotice{title, detail, std::nullopt}));
         QVERIFY(!model.busy());
-        QCOMPARE(model.step(), SignInStep::address);
+        QCOMPARE(model.step(), SignInStep::Address);
     }
 
     void aFoundServerLeadsToThePasswordStep()
@@ -136,7 +136,7 @@ private Q_SLOTS:
         auto &model = fixture.build({QStringLiteral("https://media.example.com/jellyfin")});
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(QStringLiteral("Den"));
-        QCOMPARE(model.step(), SignInStep::password);
+        QCOMPARE(model.step(), SignInStep::Password);
         QCOMPARE(model.foundServerName(), std::optional(QStringLiteral("Den")));
         QCOMPARE(model.serverName(), std::optional(QStringLiteral("Den")));
         QCOMPARE(model.displayAddress(), std::optional(QStringLiteral("media.example.com/jellyfin")));
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(model.busy());
         QCOMPARE(fixture.script.starts, 1);
         fixture.script.answerStart(QStringLiteral("123456"));
-        QCOMPARE(model.step(), SignInStep::quickConnect);
+        QCOMPARE(model.step(), SignInStep::QuickConnect);
         QCOMPARE(model.code(), std::optional(QStringLiteral("123456")));
         QVERIFY(!model.busy());
         QCOMPARE(fixture.script.polls, 1);
@@ -251,7 +251,7 @@ private Q_SLOTS:
                      QStringLiteral("Check that your Jellyfin server is on and this computer is on the same network."),
                      std::nullopt}));
         QVERIFY(model.canRetrySavedServer());
-        QCOMPARE(model.step(), SignInStep::password);
+        QCOMPARE(model.step(), SignInStep::Password);
         QCOMPARE(fixture.script.checks.size(), 1);
         QCOMPARE(fixture.script.checks[0].url, savedServer);
 
@@ -304,7 +304,7 @@ private Q_SLOTS:
         if (!granted)
             return;
         fixture.script.answerCheck(QStringLiteral("Den"));
-        QCOMPARE(model.step(), SignInStep::password);
+        QCOMPARE(model.step(), SignInStep::Password);
         // The activation that comes with the user's answer does not check a third time.
         std::ignore = model.sceneBecameActive();
         QCOMPARE(fixture.script.checks.size(), 2);

@@ -41,9 +41,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<SignInStep>("step");
-        QTest::newRow("no address") << QString() << SignInStep::welcome;
-        QTest::newRow("an address") << QStringLiteral("den.local") << SignInStep::address;
-        QTest::newRow("only spaces still count as text") << QStringLiteral("  ") << SignInStep::address;
+        QTest::newRow("no address") << QString() << SignInStep::Welcome;
+        QTest::newRow("an address") << QStringLiteral("den.local") << SignInStep::Address;
+        QTest::newRow("only spaces still count as text") << QStringLiteral("  ") << SignInStep::Address;
     }
 
     void startsOnWelcomeOnlyWithoutAnAddress()
@@ -76,10 +76,10 @@ private Q_SLOTS:
         auto &model = fixture.build();
         QVERIFY(!model.backToWelcome());
         model.getStarted();
-        QCOMPARE(model.step(), SignInStep::address);
+        QCOMPARE(model.step(), SignInStep::Address);
         QVERIFY(model.canGoBackToWelcome());
         QVERIFY(model.backToWelcome());
-        QCOMPARE(model.step(), SignInStep::welcome);
+        QCOMPARE(model.step(), SignInStep::Welcome);
         QVERIFY(!model.canGoBackToWelcome());
     }
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
             QCOMPARE(model.step(), before);
             return;
         }
-        QCOMPARE(model.step(), SignInStep::address);
+        QCOMPARE(model.step(), SignInStep::Address);
         QCOMPARE(model.address(), QStringLiteral("192.168.1.20"));
         QCOMPARE(model.username(), QString());
         QCOMPARE(model.password(), QString());
@@ -115,7 +115,7 @@ private Q_SLOTS:
         auto &model = fixture.build({QStringLiteral("den.local")});
         model.setUsername(QStringLiteral("ann"));
         model.goBack();
-        QCOMPARE(model.step(), SignInStep::address);
+        QCOMPARE(model.step(), SignInStep::Address);
         QCOMPARE(model.username(), QStringLiteral("ann"));
     }
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(model.passwordNotice());
 
         model.restart(QString());
-        QCOMPARE(model.step(), SignInStep::welcome);
+        QCOMPARE(model.step(), SignInStep::Welcome);
         QCOMPARE(model.address(), QString());
         QCOMPARE(model.passwordNotice(), std::nullopt);
         QCOMPARE(model.notice(), std::nullopt);
@@ -147,11 +147,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("username");
         QTest::addColumn<SignInStep>("step");
         QTest::newRow("rejected token keeps the user name")
-            << ReturnReason::rejectedToken << ZaveloPlatform::Phone << QStringLiteral("ann") << SignInStep::password;
+            << ReturnReason::rejectedToken << ZaveloPlatform::Phone << QStringLiteral("ann") << SignInStep::Password;
         QTest::newRow("sign-out empties it")
-            << ReturnReason::signOut << ZaveloPlatform::Phone << QString() << SignInStep::password;
+            << ReturnReason::signOut << ZaveloPlatform::Phone << QString() << SignInStep::Password;
         QTest::newRow("television goes to the code")
-            << ReturnReason::signOut << ZaveloPlatform::TV << QString() << SignInStep::quickConnect;
+            << ReturnReason::signOut << ZaveloPlatform::TV << QString() << SignInStep::QuickConnect;
     }
 
     void returnsToTheSavedServer()

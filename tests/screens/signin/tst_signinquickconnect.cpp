@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         SignInFixture fixture;
         auto &model = showingCode(fixture);
-        QCOMPARE(model.step(), SignInStep::quickConnect);
+        QCOMPARE(model.step(), SignInStep::QuickConnect);
         QCOMPARE(model.code(), std::optional(QStringLiteral("111111")));
         QCOMPARE(fixture.script.polls, 1);
 
@@ -135,14 +135,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("off");
         const auto turnedOff = QStringLiteral("Quick Connect is turned off on this Jellyfin server.");
         QTest::newRow("turned off, asking for a code")
-            << ZaveloError::quickConnectDisabled() << false << SignInStep::password << turnedOff << true;
+            << ZaveloError::quickConnectDisabled() << false << SignInStep::Password << turnedOff << true;
         QTest::newRow("turned off while polling")
-            << ZaveloError::quickConnectDisabled() << true << SignInStep::password << turnedOff << true;
+            << ZaveloError::quickConnectDisabled() << true << SignInStep::Password << turnedOff << true;
         QTest::newRow("rejected while polling")
-            << ZaveloError::unauthorized() << true << SignInStep::quickConnect
+            << ZaveloError::unauthorized() << true << SignInStep::QuickConnect
             << QStringLiteral("Jellyfin rejected the sign-in. Sign in again.") << false;
         QTest::newRow("unreachable, asking for a code")
-            << ZaveloError::unreachable() << false << SignInStep::quickConnect
+            << ZaveloError::unreachable() << false << SignInStep::QuickConnect
             << QStringLiteral("Can’t reach your Jellyfin server.") << false;
     }
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
         model.usePassword();
         fixture.script.answerStart(QStringLiteral("111111"));
         QCOMPARE(model.code(), std::nullopt);
-        QCOMPARE(model.step(), SignInStep::password);
+        QCOMPARE(model.step(), SignInStep::Password);
         QCOMPARE(fixture.script.polls, 0);
     }
 

@@ -224,7 +224,7 @@ private Q_SLOTS:
         controller->setFocused(Field::password);
         controller->changeServer();
         QCOMPARE(controller->focused(), std::nullopt);
-        QCOMPARE(fixture.model->step(), SignInStep::address);
+        QCOMPARE(fixture.model->step(), SignInStep::Address);
     }
 
     void announcesANewNoticeOnly()

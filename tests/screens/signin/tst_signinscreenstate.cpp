@@ -50,7 +50,7 @@ private Q_SLOTS:
         model.usePassword();
         std::ignore = model.useQuickConnect();
         fixture.script.answerStart(ZaveloError::unauthorized());
-        QCOMPARE(state.step(), SignInScreenState::Step::quickConnect);
+        QCOMPARE(state.step(), SignInStep::QuickConnect);
         QCOMPARE(state.codeBlock(), CodeBlock::tryAgain);
         QVERIFY(state.hasNotice());
         QCOMPARE(state.noticeTitle(), model.notice()->title);
@@ -74,7 +74,7 @@ private Q_SLOTS:
         fixture.script.answerCheck(QStringLiteral("Den"));
         std::ignore = model.useQuickConnect();
         fixture.script.answerStart(ZaveloError::quickConnectDisabled());
-        QCOMPARE(state.step(), SignInScreenState::Step::password);
+        QCOMPARE(state.step(), SignInStep::Password);
         QVERIFY(!state.showsSavedServerRetry());
         QVERIFY(state.showsQuickConnectNotice());
         QCOMPARE(state.foundServerText(), QStringLiteral("Jellyfin · Den"));

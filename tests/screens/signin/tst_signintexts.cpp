@@ -29,39 +29,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
-        using namespace SignInTexts;
         const auto mac = SignInDevice::mac;
         const auto tv = SignInDevice::appleTV;
         const auto phone = SignInDevice::iPhone;
         const auto tablet = SignInDevice::iPad;
-        QTest::newRow("word, computer") << deviceWord(mac) << text(u"computer");
-        QTest::newRow("word, phone") << deviceWord(phone) << text(u"iPhone");
-        QTest::newRow("word, tablet") << deviceWord(tablet) << text(u"iPad");
-        QTest::newRow("word, television") << deviceWord(tv) << text(u"Apple TV");
-        QTest::newRow("tagline, computer") << tagline(mac) << text(u"Your Jellyfin, on your computer.");
-        QTest::newRow("tagline, phone") << tagline(phone) << text(u"Your Jellyfin, in your pocket.");
-        QTest::newRow("tagline, tablet") << tagline(tablet) << text(u"Your Jellyfin, on your iPad.");
-        QTest::newRow("tagline, television") << tagline(tv) << text(u"Your Jellyfin, on the big screen.");
+        QTest::newRow("word, computer") << SignInTexts::deviceWord(mac) << text(u"computer");
+        QTest::newRow("word, phone") << SignInTexts::deviceWord(phone) << text(u"iPhone");
+        QTest::newRow("word, tablet") << SignInTexts::deviceWord(tablet) << text(u"iPad");
+        QTest::newRow("word, television") << SignInTexts::deviceWord(tv) << text(u"Apple TV");
+        QTest::newRow("tagline, computer") << SignInTexts::tagline(mac) << text(u"Your Jellyfin, on your computer.");
+        QTest::newRow("tagline, phone") << SignInTexts::tagline(phone) << text(u"Your Jellyfin, in your pocket.");
+        QTest::newRow("tagline, tablet") << SignInTexts::tagline(tablet) << text(u"Your Jellyfin, on your iPad.");
+        QTest::newRow("tagline, television") << SignInTexts::tagline(tv) << text(u"Your Jellyfin, on the big screen.");
         QTest::newRow("not connected, computer")
-            << notConnectedText(mac) << text(u"This computer isn\u2019t connected to a network.");
+            << SignInTexts::notConnectedText(mac) << text(u"This computer isn\u2019t connected to a network.");
         QTest::newRow("connect, computer")
-            << connectAndRetryText(mac) << text(u"Connect to a network, then try again.");
-        QTest::newRow("connect, television") << connectAndRetryText(tv) << text(u"Connect to Wi-Fi, then try again.");
+            << SignInTexts::connectAndRetryText(mac) << text(u"Connect to a network, then try again.");
+        QTest::newRow("connect, television")
+            << SignInTexts::connectAndRetryText(tv) << text(u"Connect to Wi-Fi, then try again.");
         QTest::newRow("local network, computer")
-            << turnOnLocalNetworkText(mac)
+            << SignInTexts::turnOnLocalNetworkText(mac)
             << text(u"Turn on Local Network for Zavelo in System Settings, then try again.");
-        QTest::newRow("local network, phone")
-            << turnOnLocalNetworkText(phone) << text(u"Turn on Local Network for Zavelo in Settings, then try again.");
-        QTest::newRow("settings button, computer") << openSettingsTitle(mac) << text(u"Open System Settings");
-        QTest::newRow("settings button, television") << openSettingsTitle(tv) << text(u"Open Settings");
+        QTest::newRow("local network, phone") << SignInTexts::turnOnLocalNetworkText(phone)
+                                              << text(u"Turn on Local Network for Zavelo in Settings, then try again.");
+        QTest::newRow("settings button, computer")
+            << SignInTexts::openSettingsTitle(mac) << text(u"Open System Settings");
+        QTest::newRow("settings button, television") << SignInTexts::openSettingsTitle(tv) << text(u"Open Settings");
         QTest::newRow("same network, computer")
-            << sameNetworkText(mac)
+            << SignInTexts::sameNetworkText(mac)
             << text(u"Check the address and port, and that this computer is on the same network as the server.");
         QTest::newRow("unreachable detail, phone")
-            << unreachableDetail(phone)
+            << SignInTexts::unreachableDetail(phone)
             << text(u"Check that your Jellyfin server is on and this iPhone is on the same network.");
         QTest::newRow("local network question, computer")
-            << localNetworkAskText(mac)
+            << SignInTexts::localNetworkAskText(mac)
             << text(
                    u"This computer will ask to let Zavelo use your local network. Choose Allow so it can reach "
                    u"Jellyfin.");
@@ -78,40 +79,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
-        using namespace SignInTexts;
-        QTest::newRow("enter address") << enterAddress() << text(u"Enter your Jellyfin server\u2019s address.");
-        QTest::newRow("no answer") << noAnswerTitle() << text(u"Can\u2019t reach a Jellyfin server at this address.");
+        QTest::newRow("enter address") << SignInTexts::enterAddress()
+                                       << text(u"Enter your Jellyfin server\u2019s address.");
+        QTest::newRow("no answer") << SignInTexts::noAnswerTitle()
+                                   << text(u"Can\u2019t reach a Jellyfin server at this address.");
         QTest::newRow("local network denied")
-            << localNetworkDeniedTitle() << text(u"Zavelo can\u2019t use your local network.");
-        QTest::newRow("welcome caption") << welcomeCaption()
+            << SignInTexts::localNetworkDeniedTitle() << text(u"Zavelo can\u2019t use your local network.");
+        QTest::newRow("welcome caption") << SignInTexts::welcomeCaption()
                                          << text(
                                                 u"Zavelo plays the films and shows on your Jellyfin server. "
                                                 u"You\u2019ll need its address and an account on it.");
-        QTest::newRow("checking") << checking() << text(u"Checking\u2026");
-        QTest::newRow("still checking") << stillChecking()
+        QTest::newRow("checking") << SignInTexts::checking() << text(u"Checking\u2026");
+        QTest::newRow("still checking") << SignInTexts::stillChecking()
                                         << text(u"Still checking. If this takes much longer, check the address.");
-        QTest::newRow("waiting") << waitingForApproval() << text(u"Waiting for approval\u2026");
-        QTest::newRow("signing in") << signingIn() << text(u"Signing In\u2026");
+        QTest::newRow("waiting") << SignInTexts::waitingForApproval() << text(u"Waiting for approval\u2026");
+        QTest::newRow("signing in") << SignInTexts::signingIn() << text(u"Signing In\u2026");
         QTest::newRow("code caption")
-            << codeCaption()
+            << SignInTexts::codeCaption()
             << text(
                    u"On another device where you\u2019re signed in to Jellyfin, open your profile, choose Quick "
                    u"Connect, and enter this code.");
         QTest::newRow("use a password, phone")
-            << usePasswordInstead(ZaveloPlatform::Phone) << text(u"Use a password instead");
+            << SignInTexts::usePasswordInstead(ZaveloPlatform::Phone) << text(u"Use a password instead");
         QTest::newRow("use a password, television")
-            << usePasswordInstead(ZaveloPlatform::TV) << text(u"Use a Password Instead");
-        QTest::newRow("steps") << quickConnectSteps().join(u'|')
+            << SignInTexts::usePasswordInstead(ZaveloPlatform::TV) << text(u"Use a Password Instead");
+        QTest::newRow("steps") << SignInTexts::quickConnectSteps().join(u'|')
                                << text(
                                       u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "
                                       u"then Quick Connect.|Enter this code.");
         QTest::newRow("invalid credentials detail")
-            << invalidCredentialsDetail()
+            << SignInTexts::invalidCredentialsDetail()
             << text(u"Check them, or use Quick Connect from a device that\u2019s already signed in.");
-        QTest::newRow("reason") << signInAgainReason() << text(u"Jellyfin asked you to sign in again.");
-        QTest::newRow("found chip") << foundServer(text(u"Den")) << text(u"Jellyfin \u00B7 Den");
+        QTest::newRow("reason") << SignInTexts::signInAgainReason() << text(u"Jellyfin asked you to sign in again.");
+        QTest::newRow("found chip") << SignInTexts::foundServer(text(u"Den")) << text(u"Jellyfin \u00B7 Den");
         QTest::newRow("found chip keeps markup as text")
-            << foundServer(text(u"<b>Den</b>")) << text(u"Jellyfin \u00B7 <b>Den</b>");
+            << SignInTexts::foundServer(text(u"<b>Den</b>")) << text(u"Jellyfin \u00B7 <b>Den</b>");
     }
 
     void fixedTexts()

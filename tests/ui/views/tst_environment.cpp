@@ -23,7 +23,6 @@ Item {
         id: outer
         objectName: "outer"
         ZaveloEnvironment.textSize: TextSize.Accessibility2
-        ZaveloEnvironment.downloadsEditing: true
 
         Item {
             id: inner
@@ -38,7 +37,6 @@ Item {
                 property int platform: deep.ZaveloEnvironment.theme.platform
                 property real layoutWidth: deep.ZaveloEnvironment.layout.width
                 property bool hasTopChrome: deep.ZaveloEnvironment.topChrome !== undefined
-                property bool editing: deep.ZaveloEnvironment.downloadsEditing
                 color: deep.ZaveloEnvironment.theme.contentPrimary
                 text: "deep"
             }
@@ -71,7 +69,6 @@ private Q_SLOTS:
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
         QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
         QCOMPARE(deep->property("hasTopChrome").toBool(), false);
-        QCOMPARE(deep->property("editing").toBool(), true);
 
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::TV));
@@ -82,7 +79,6 @@ private Q_SLOTS:
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
         QCOMPARE(deep->property("frozen").toBool(), true);
         QCOMPARE(deep->property("hasTopChrome").toBool(), true);
-        QCOMPARE(deep->property("editing").toBool(), false);
 
         ZaveloEnvironment::of(inner)->resetLayoutFrozen();
         QCOMPARE(deep->property("frozen").toBool(), false);

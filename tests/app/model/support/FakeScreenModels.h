@@ -53,7 +53,7 @@ public:
     QList<AccountFactory> savedServerChecks;
 
 private:
-    SignInStep m_step = SignInStep::welcome;
+    SignInStep m_step = SignInStep::Welcome;
     std::optional<SignInHelpTopic> m_help;
 };
 

@@ -50,7 +50,9 @@ private Q_SLOTS:
     {
         QFETCH(double, inset);
         QFETCH(double, bleed);
-        QCOMPARE(clampedBleed(inset, 120), bleed);
+        ui::ZaveloTheme theme = ui::ZaveloTheme::phone();
+        theme.detailBleedMax = 120;
+        QCOMPARE(DetailPageRules::bleed(theme, inset), bleed);
     }
 
     void mastheadPicture_data()
@@ -88,7 +90,7 @@ private Q_SLOTS:
     {
         QFETCH(double, blockBottom);
         QFETCH(bool, behind);
-        QCOMPARE(titleBehindBar(blockBottom, 52), behind);
+        QCOMPARE(DetailPageRules::behindBar(blockBottom, 52), behind);
     }
 
     void titleGapFollowsTheTextSize_data()
@@ -130,7 +132,7 @@ private Q_SLOTS:
         QFETCH(double, available);
         QFETCH(bool, accessibilitySize);
         QFETCH(bool, inRow);
-        QCOMPARE(actionsInRow(rowWidth, available, accessibilitySize), inRow);
+        QCOMPARE(DetailPageRules::inRow(rowWidth, available, accessibilitySize), inRow);
     }
 
     void loadingRows_data()
@@ -147,9 +149,14 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<qint64>, childCount);
         QFETCH(qint64, rows);
-        QCOMPARE(seasonPlaceholderRows(childCount, 6, 2), rows);
+        ui::ZaveloTheme theme = ui::ZaveloTheme::phone();
+        theme.seasonPlaceholderCap = 6;
+        theme.seasonStateRows = 2;
+        QCOMPARE(DetailPageRules::placeholderRows(theme, childCount ? QVariant(*childCount) : QVariant()), rows);
         // The usual count never passes the cap either.
-        QCOMPARE(seasonPlaceholderRows(std::nullopt, 1, 3), 1);
+        theme.seasonPlaceholderCap = 1;
+        theme.seasonStateRows = 3;
+        QCOMPARE(DetailPageRules::placeholderRows(theme, QVariant()), 1);
     }
 
     void revealScrollsAsLittleAsNeeded_data()
@@ -174,7 +181,7 @@ private Q_SLOTS:
         QFETCH(double, top);
         QFETCH(double, height);
         QFETCH(double, offset);
-        QCOMPARE(revealOffset(contentY, 500, 2000, top, height, 50), offset);
+        QCOMPARE(DetailPageRules::revealOffset(contentY, 500, 2000, top, height, 50), offset);
     }
 
     void centredReveal_data()
@@ -194,7 +201,7 @@ private Q_SLOTS:
         QFETCH(double, top);
         QFETCH(double, height);
         QFETCH(double, offset);
-        QCOMPARE(centredRevealOffset(500, 2000, top, height, 50), offset);
+        QCOMPARE(DetailPageRules::centredOffset(500, 2000, top, height, 50), offset);
     }
 };
 

@@ -238,7 +238,7 @@ private Q_SLOTS:
         QVERIFY2(openSeason(view, 2), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(episodeRow(view, u"s2e2"_s));
         QCOMPARE(rows(view, u"editTitleItem"_s).size(), 1);
-        QObject *state = view.find(u"editing"_s)->property("state").value<QObject *>();
+        QObject *state = view.find(u"editing"_s)->property("mode").value<QObject *>();
         QMetaObject::invokeMethod(state, "toggle");
         QTRY_COMPARE(rows(view, u"rowRemoveControl"_s).size(), 2);
         view.screenshot(u"downloadedshowpages"_s, u"season-wide-editing"_s);

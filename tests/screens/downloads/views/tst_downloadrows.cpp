@@ -47,28 +47,32 @@ MeasuredLayout {
         color: root.ZaveloEnvironment.theme.canvas
     }
 
-    DownloadsEditingScope {
-        id: editing
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: root.downloads.hasRecords
         empty: !root.downloads.hasRecords
+    }
 
-        ListView {
-            objectName: "downloadList"
-            anchors.fill: parent
-            anchors.leftMargin: root.ZaveloEnvironment.theme.screenHorizontal
-            anchors.rightMargin: root.ZaveloEnvironment.theme.screenHorizontal
-            anchors.topMargin: root.ZaveloEnvironment.theme.screenHorizontal
-            spacing: root.ZaveloEnvironment.theme.itemGap
-            model: DownloadListModel { model: root.downloads }
-            delegate: DownloadListEntry {
-                objectName: "listEntry"
-                width: ListView.view.width
-                downloads: root.downloads
-                browse: root.browse
-                onOpen: entryID => root.opened = root.opened.concat([entryID])
-            }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
+
+    ListView {
+        objectName: "downloadList"
+        anchors.fill: parent
+        anchors.leftMargin: root.ZaveloEnvironment.theme.screenHorizontal
+        anchors.rightMargin: root.ZaveloEnvironment.theme.screenHorizontal
+        anchors.topMargin: root.ZaveloEnvironment.theme.screenHorizontal
+        spacing: root.ZaveloEnvironment.theme.itemGap
+        model: DownloadListModel { model: root.downloads }
+        delegate: DownloadListEntry {
+            objectName: "listEntry"
+            width: ListView.view.width
+            downloads: root.downloads
+            browse: root.browse
+            editing: editMode.editing
+            onOpen: entryID => root.opened = root.opened.concat([entryID])
         }
     }
 }
@@ -455,7 +459,7 @@ MeasuredLayout {
 
         // The title row's control and the page's state are one.
         editItem()->toggle();
-        auto *state = view.find(u"editing"_s)->property("state").value<QObject *>();
+        auto *state = view.find(u"editing"_s)->property("mode").value<QObject *>();
         QVERIFY(state->property("editing").toBool());
         QTRY_COMPARE(editItem()->editing, true);
         QCOMPARE(TitleItemLook::of(*editItem()).title, u"Done"_s);

@@ -91,7 +91,7 @@ private:
 
     QObject *editState(ViewHarness &view)
     {
-        return view.find(u"editing"_s)->property("state").value<QObject *>();
+        return view.find(u"editing"_s)->property("mode").value<QObject *>();
     }
 
     void finishRemovals()

@@ -49,19 +49,24 @@ MeasuredLayout {
         }
     }
 
-    DownloadsEditingScope {
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: root.downloads.hasRecords
         empty: !root.downloads.hasRecords
+    }
 
-        WideDownloads {
-            anchors.fill: parent
-            downloads: root.downloads
-            browse: root.browse
-            offlineNotice: root.offline ? banner : null
-            onPush: route => root.pushed = root.pushed.concat([route])
-        }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
+
+    WideDownloads {
+        anchors.fill: parent
+        downloads: root.downloads
+        browse: root.browse
+        editing: editMode.editing
+        offlineNotice: root.offline ? banner : null
+        onPush: route => root.pushed = root.pushed.concat([route])
     }
 }
 )";
@@ -149,7 +154,7 @@ private:
 
     QObject *editState(ViewHarness &view)
     {
-        return view.find(u"editing"_s)->property("state").value<QObject *>();
+        return view.find(u"editing"_s)->property("mode").value<QObject *>();
     }
 
 private Q_SLOTS:

@@ -39,21 +39,26 @@ MeasuredLayout {
 
     Rectangle { anchors.fill: parent; color: root.ZaveloEnvironment.theme.canvas }
 
-    DownloadsEditingScope {
-        objectName: "editing"
-        anchors.fill: parent
+    DownloadsEditMode {
+        id: editMode
         showsButton: true
         empty: false
+    }
 
-        WideSeasonEntries {
-            objectName: "seasons"
-            anchors.fill: parent
-            focus: true
-            macTitle: "Severance"
-            downloads: root.downloads
-            seriesID: "sev"
-            onPush: route => root.pushed = root.pushed.concat([route])
-        }
+    DownloadsEditButton {
+        objectName: "editing"
+        mode: editMode
+    }
+
+    WideSeasonEntries {
+        objectName: "seasons"
+        anchors.fill: parent
+        focus: true
+        macTitle: "Severance"
+        downloads: root.downloads
+        seriesID: "sev"
+        editing: editMode.editing
+        onPush: route => root.pushed = root.pushed.concat([route])
     }
 }
 )";
@@ -251,7 +256,7 @@ private Q_SLOTS:
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(titles(view).size(), 3);
-        QMetaObject::invokeMethod(view.find(u"editing"_s)->property("state").value<QObject *>(), "toggle");
+        QMetaObject::invokeMethod(view.find(u"editing"_s)->property("mode").value<QObject *>(), "toggle");
         QQuickItem *specials = shownItemsNamed(view.window().contentItem(), u"seasonEntry"_s).last();
         QCOMPARE(specials->property("title").toString(), u"Specials"_s);
         QTRY_VERIFY(shownItemNamed(specials, u"removeControl"_s));

@@ -40,7 +40,7 @@ private Q_SLOTS:
 
         fixture.view().click(fixture.find("getStartedButton"));
         QTRY_VERIFY(fixture.find("addressField"));
-        QCOMPARE(fixture.model().step(), SignInStep::address);
+        QCOMPARE(fixture.model().step(), SignInStep::Address);
         fixture.clock->advance(SignInScreenController::phoneFocusDelay - Duration::milliseconds(1));
         QVERIFY(!fixture.hasFocus("addressField"));
         fixture.clock->advance(Duration::milliseconds(1));
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(visible(fixture.find("stillCheckingHint")));
         fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("still-checking"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.model().step(), SignInStep::password, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.model().step(), SignInStep::Password, 10000);
         QTRY_VERIFY(fixture.find("foundChip"));
         QCOMPARE(fixture.find("foundChip")->property("text").toString(), QStringLiteral("Jellyfin · Den"));
         QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);

@@ -27,7 +27,7 @@ private Q_SLOTS:
         QSignalSpy started(&fixture.server, &FakeJellyfinServer::quickConnectStarted);
         QVERIFY(fixture.reachPasswordStep());
         fixture.view().click(fixture.find("useQuickConnectButton"));
-        QTRY_COMPARE(fixture.model().step(), SignInStep::quickConnect);
+        QTRY_COMPARE(fixture.model().step(), SignInStep::QuickConnect);
         QTRY_COMPARE(started.size(), 1);
         const QString code = started.first().first().toString();
         QTRY_COMPARE(fixture.find("codeTiles")->property("code").toString(), code);
@@ -73,7 +73,7 @@ private Q_SLOTS:
         fixture.server.setQuickConnectEnabled(false);
         fixture.view().click(fixture.find("useQuickConnectButton"));
         QTRY_VERIFY(fixture.model().quickConnectOff());
-        QCOMPARE(fixture.model().step(), SignInStep::password);
+        QCOMPARE(fixture.model().step(), SignInStep::Password);
         QTRY_VERIFY(fixture.find("quickConnectNotice")->isVisible());
         QVERIFY(!fixture.find("useQuickConnectButton")->isVisible());
         QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
@@ -93,7 +93,7 @@ private Q_SLOTS:
         fixture.view().screenshot(QStringLiteral("signincode"), QStringLiteral("start-failed"));
 
         fixture.view().click(fixture.find("usePasswordButton"));
-        QTRY_COMPARE(fixture.model().step(), SignInStep::password);
+        QTRY_COMPARE(fixture.model().step(), SignInStep::Password);
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 };

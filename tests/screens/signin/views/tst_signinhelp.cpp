@@ -71,13 +71,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("state");
-        QTest::newRow("welcome") << int(SignInStep::welcome) << int(SignInHelpTopic::whatIsJellyfin)
+        QTest::newRow("welcome") << int(SignInStep::Welcome) << int(SignInHelpTopic::whatIsJellyfin)
                                  << QStringLiteral("what-is-jellyfin");
-        QTest::newRow("address") << int(SignInStep::address) << int(SignInHelpTopic::findingAddress)
+        QTest::newRow("address") << int(SignInStep::Address) << int(SignInHelpTopic::findingAddress)
                                  << QStringLiteral("finding-address");
-        QTest::newRow("password") << int(SignInStep::password) << int(SignInHelpTopic::signingIn)
+        QTest::newRow("password") << int(SignInStep::Password) << int(SignInHelpTopic::signingIn)
                                   << QStringLiteral("signing-in");
-        QTest::newRow("code") << int(SignInStep::quickConnect) << int(SignInHelpTopic::whatIsQuickConnect)
+        QTest::newRow("code") << int(SignInStep::QuickConnect) << int(SignInHelpTopic::whatIsQuickConnect)
                               << QStringLiteral("what-is-quick-connect");
     }
 
@@ -87,13 +87,13 @@ private Q_SLOTS:
         QFETCH(int, topic);
         QFETCH(QString, state);
         SignInScreenFixture fixture;
-        if (SignInStep(step) == SignInStep::welcome || SignInStep(step) == SignInStep::address) {
+        if (SignInStep(step) == SignInStep::Welcome || SignInStep(step) == SignInStep::Address) {
             QVERIFY(fixture.show());
-            if (SignInStep(step) == SignInStep::address)
+            if (SignInStep(step) == SignInStep::Address)
                 fixture.view().click(fixture.find("getStartedButton"));
         } else {
             QVERIFY(fixture.reachPasswordStep());
-            if (SignInStep(step) == SignInStep::quickConnect)
+            if (SignInStep(step) == SignInStep::QuickConnect)
                 fixture.controller().useQuickConnect();
         }
         QTRY_COMPARE(int(fixture.model().step()), step);

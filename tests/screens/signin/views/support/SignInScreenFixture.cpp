@@ -141,7 +141,7 @@ bool SignInScreenFixture::reachPasswordStep()
         return false;
     m_controller->submitAddress();
     return QTest::qWaitFor([this] {
-        return m_model->step() == SignInStep::password;
+        return m_model->step() == SignInStep::Password;
     });
 }
 
