@@ -9,14 +9,13 @@ PersonCard {
     id: root
 
     required property ArtworkStore store
-    required property castCardContent content
+    /// The person as the artwork store knows pictures.
+    required property var item
 
-    name: root.content.name
-    role: root.content.role
     picture: ArtworkImage {
         id: headshot
         store: root.store
-        item: root.content.item
+        item: root.item
         kinds: ["primary"]
         pictureWidth: 400
     }

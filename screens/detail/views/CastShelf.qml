@@ -9,28 +9,33 @@ Shelf {
     id: root
 
     required property ArtworkStore store
-    required property var people
+    /// CastCardContent rows.
+    required property CountedListModel people
 
     signal open(int index)
 
     objectName: "castShelf"
-    visible: root.people.length > 0
+    visible: root.people.count > 0
     title: DetailPageTexts.castTitle
     model: root.people
 
     delegate: Activated {
         id: card
 
-        required property castCardContent modelData
+        required property string name
+        required property var role
+        required property var item
         required property int index
 
         objectName: "castCard-" + card.index
-        Accessible.name: card.modelData.name
+        Accessible.name: card.name
         onActivated: root.open(card.index)
 
         contentItem: CastCard {
             store: root.store
-            content: card.modelData
+            name: card.name
+            role: card.role
+            item: card.item
         }
     }
 }

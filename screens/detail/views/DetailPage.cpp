@@ -10,6 +10,7 @@
 #include "screens/detail/views/DetailPageRules.h"
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "shell/Route.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -17,24 +18,12 @@
 namespace zavelo
 {
 
-namespace
-{
-
-template<class T>
-QVariantList variantList(const QList<T> &values)
-{
-    QVariantList list;
-    list.reserve(values.size());
-    for (const T &value : values)
-        list.append(QVariant::fromValue(value));
-    return list;
-}
-
-} // namespace
-
 DetailPage::DetailPage(QObject *parent)
     : QObject(parent)
     , m_seasonPages(new SeasonPagesModel(this))
+    , m_seasonCards(new ui::GadgetListModel<SeasonCardContent>(this))
+    , m_cast(new ui::GadgetListModel<CastCardContent>(this))
+    , m_episodeRows(new ui::GadgetListModel<EpisodeRowContent>(this))
 {
 }
 
@@ -89,9 +78,9 @@ void DetailPage::setModel(DetailModel *model)
             connect(m_model, signal, this, &DetailPage::actionsChanged);
         connect(m_model, &DetailModel::actionsChanged, this, &DetailPage::downloadChanged);
         connect(m_model, &DetailModel::itemChanged, this, &DetailPage::downloadChanged);
-        connect(m_model, &DetailModel::seasonsChanged, this, &DetailPage::seasonsChanged);
-        connect(m_model, &DetailModel::selectedSeasonItemChanged, this, &DetailPage::seasonsChanged);
-        connect(m_model, &DetailModel::peopleChanged, this, &DetailPage::castChanged);
+        connect(m_model, &DetailModel::seasonsChanged, this, &DetailPage::followSeasons);
+        connect(m_model, &DetailModel::selectedSeasonItemChanged, this, &DetailPage::followSeasons);
+        connect(m_model, &DetailModel::peopleChanged, this, &DetailPage::followCast);
         connect(m_model, &DetailModel::stateChanged, this, &DetailPage::followDownloaded);
         for (const auto signal : {&DetailModel::seasonsChanged,
                                   &DetailModel::selectedSeasonItemChanged,
@@ -99,15 +88,15 @@ void DetailPage::setModel(DetailModel *model)
                                   &DetailModel::rowCacheChanged,
                                   &DetailModel::failedSeasonIDChanged,
                                   &DetailModel::shownSeasonChanged})
-            connect(m_model, signal, this, &DetailPage::episodesChanged);
+            connect(m_model, signal, this, &DetailPage::followEpisodes);
     }
     m_seasonPages->setModel(m_model);
     Q_EMIT modelChanged();
     Q_EMIT titleChanged();
     Q_EMIT actionsChanged();
-    Q_EMIT seasonsChanged();
-    Q_EMIT castChanged();
-    Q_EMIT episodesChanged();
+    followSeasons();
+    followCast();
+    followEpisodes();
     followDownloaded();
     startLoad();
 }
@@ -344,17 +333,26 @@ QString DetailPage::seasonsTitle() const
     return seasonShelfTitle(m_model ? m_model->seasons().size() : 0);
 }
 
-QVariantList DetailPage::seasonCardValues() const
+ui::CountedListModel *DetailPage::seasonCards() const
 {
-    if (!m_model)
-        return {};
-    const auto &selected = m_model->selectedSeasonItem();
-    return variantList(seasonCards(m_model->seasons(), selected ? selected->id : QString()));
+    return m_seasonCards;
 }
 
-QVariantList DetailPage::castValues() const
+void DetailPage::followSeasons()
 {
-    return m_model ? variantList(castCards(m_model->people())) : QVariantList();
+    m_seasonCards->setRows(m_model ? zavelo::seasonCards(m_model->seasons(), selectedSeasonID())
+                                   : QList<SeasonCardContent>());
+    Q_EMIT seasonsChanged();
+}
+
+ui::CountedListModel *DetailPage::cast() const
+{
+    return m_cast;
+}
+
+void DetailPage::followCast()
+{
+    m_cast->setRows(m_model ? castCards(m_model->people()) : QList<CastCardContent>());
 }
 
 std::optional<Item> DetailPage::selectedSeason() const
@@ -405,18 +403,18 @@ DetailPage::EpisodesState DetailPage::episodesStateOf(SeasonPageContent::Kind ki
     return EpisodesState::loading;
 }
 
-QVariantList DetailPage::episodeRowValues() const
+ui::CountedListModel *DetailPage::episodeRows() const
+{
+    return m_episodeRows;
+}
+
+void DetailPage::followEpisodes()
 {
     const auto season = selectedSeason();
-    if (!season)
-        return {};
-    QList<EpisodeRowContent> rows;
-    const QLocale locale;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    const SeasonPageContent content = m_model->page(*season);
-    for (const Item &episode : content.rows())
-        rows.append(episodeRow(episode, locale, zone));
-    return variantList(rows);
+    const SeasonPageContent page = season ? m_model->page(*season) : SeasonPageContent::empty();
+    if (auto rows = zavelo::episodeRows(page, QLocale(), QTimeZone::systemTimeZone()))
+        m_episodeRows->setRows(std::move(*rows));
+    Q_EMIT episodesChanged();
 }
 
 QVariant DetailPage::seasonChildCount() const

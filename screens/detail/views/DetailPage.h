@@ -8,11 +8,11 @@
 #include "screens/detail/views/SeasonPagesModel.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "ui/components/DownloadButtonState.h"
+#include "ui/containers/GadgetListModel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -67,11 +67,14 @@ class DetailPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool pagerBusy MEMBER m_pagerBusy NOTIFY pagerBusyChanged)
 
     Q_PROPERTY(QString seasonsTitle READ seasonsTitle NOTIFY seasonsChanged)
-    Q_PROPERTY(QVariantList seasonCards READ seasonCardValues NOTIFY seasonsChanged)
-    Q_PROPERTY(QVariantList cast READ castValues NOTIFY castChanged)
+    /// SeasonCardContent rows.
+    Q_PROPERTY(zavelo::ui::CountedListModel *seasonCards READ seasonCards CONSTANT)
+    /// CastCardContent rows.
+    Q_PROPERTY(zavelo::ui::CountedListModel *cast READ cast CONSTANT)
 
     Q_PROPERTY(EpisodesState episodesState READ episodesState NOTIFY episodesChanged)
-    Q_PROPERTY(QVariantList episodeRows READ episodeRowValues NOTIFY episodesChanged)
+    /// EpisodeRowContent rows of the selected season.
+    Q_PROPERTY(zavelo::ui::CountedListModel *episodeRows READ episodeRows CONSTANT)
     /// One page per season, for the pager of a show with two seasons or more.
     Q_PROPERTY(zavelo::SeasonPagesModel *seasonPages READ seasonPages CONSTANT)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY seasonsChanged)
@@ -127,8 +130,8 @@ public:
     bool showsDownloaded() const;
 
     QString seasonsTitle() const;
-    QVariantList seasonCardValues() const;
-    QVariantList castValues() const;
+    ui::CountedListModel *seasonCards() const;
+    ui::CountedListModel *cast() const;
 
     static EpisodesState episodesStateOf(SeasonPageContent::Kind kind);
     SeasonPagesModel *seasonPages() const;
@@ -137,7 +140,7 @@ public:
     QString selectedSeasonID() const;
     /// `loading` while no season is selected.
     EpisodesState episodesState() const;
-    QVariantList episodeRowValues() const;
+    ui::CountedListModel *episodeRows() const;
     QVariant seasonChildCount() const;
 
     Q_INVOKABLE void playPrimary();
@@ -172,7 +175,6 @@ Q_SIGNALS:
     void titleChanged();
     void actionsChanged();
     void seasonsChanged();
-    void castChanged();
     void episodesChanged();
     void downloadChanged();
     void downloadedChanged();
@@ -184,6 +186,9 @@ private:
     static Task<> runDownload(QPointer<DetailModel> model, QPointer<BrowseModel> browse);
     void startLoad();
     void followDownloaded();
+    void followSeasons();
+    void followCast();
+    void followEpisodes();
     void play(const Item &item);
     std::optional<Item> episodeWithID(const QString &id) const;
     std::optional<Item> selectedSeason() const;
@@ -194,6 +199,9 @@ private:
     bool m_pagerBusy = false;
     bool m_showsDownloaded = false;
     SeasonPagesModel *m_seasonPages;
+    ui::GadgetListModel<SeasonCardContent> *m_seasonCards;
+    ui::GadgetListModel<CastCardContent> *m_cast;
+    ui::GadgetListModel<EpisodeRowContent> *m_episodeRows;
     std::optional<Task<>> m_load;
 };
 

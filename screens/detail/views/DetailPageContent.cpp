@@ -100,4 +100,15 @@ EpisodeRowContent episodeRow(const Item &episode, const QLocale &locale, const Q
             episode};
 }
 
+std::optional<QList<EpisodeRowContent>>
+episodeRows(const SeasonPageContent &page, const QLocale &locale, const QTimeZone &zone)
+{
+    if (page.kind() == SeasonPageContent::Kind::loading)
+        return std::nullopt;
+    QList<EpisodeRowContent> rows;
+    for (const Item &episode : page.rows())
+        rows.append(episodeRow(episode, locale, zone));
+    return rows;
+}
+
 } // namespace zavelo

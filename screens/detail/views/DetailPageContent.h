@@ -2,6 +2,7 @@
 
 #include "core/Item.h"
 #include "core/Person.h"
+#include "screens/detail/SeasonPageContent.h"
 
 #include <QList>
 #include <QLocale>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QTimeZone>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace zavelo
@@ -18,7 +18,6 @@ namespace zavelo
 /// One card of the seasons shelf.
 struct SeasonCardContent {
     Q_GADGET
-    QML_VALUE_TYPE(seasonCardContent)
     Q_PROPERTY(QString cardId MEMBER id)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QVariant caption READ captionValue)
@@ -42,7 +41,6 @@ public:
 /// One card of the cast shelf; its picture comes from `item`, the person as the artwork store knows pictures.
 struct CastCardContent {
     Q_GADGET
-    QML_VALUE_TYPE(castCardContent)
     Q_PROPERTY(QString cardId MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QVariant role READ roleValue)
@@ -62,7 +60,6 @@ public:
 /// One episode row.
 struct EpisodeRowContent {
     Q_GADGET
-    QML_VALUE_TYPE(episodeRowContent)
     Q_PROPERTY(QString rowId MEMBER id)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString metadata MEMBER metadata)
@@ -93,5 +90,10 @@ public:
 QList<SeasonCardContent> seasonCards(const QList<Item> &seasons, const QString &selectedID);
 QList<CastCardContent> castCards(const QList<Person> &people);
 EpisodeRowContent episodeRow(const Item &episode, const QLocale &locale, const QTimeZone &zone);
+/// The rows a season's episode list holds for its page, one per episode; nothing while the season loads. The list
+/// then keeps what it held, unseen under the placeholders, so that a season shown again keeps the delegates of the
+/// rows that come back the same.
+std::optional<QList<EpisodeRowContent>>
+episodeRows(const SeasonPageContent &page, const QLocale &locale, const QTimeZone &zone);
 
 } // namespace zavelo

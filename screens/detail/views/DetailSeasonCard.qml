@@ -9,17 +9,14 @@ SeasonCard {
     id: root
 
     required property ArtworkStore store
-    required property seasonCardContent content
+    /// The season, whose poster the card shows.
+    required property var item
 
-    title: root.content.title
-    episodeCaption: root.content.caption
-    accessibilityValue: root.content.watched ? "Watched" : ""
-    watched: root.content.watched
-    selected: root.content.selected
+    accessibilityValue: root.watched ? "Watched" : ""
     picture: ArtworkImage {
         id: poster
         store: root.store
-        item: root.content.item
+        item: root.item
         kinds: ["primary"]
         pictureWidth: 400
     }

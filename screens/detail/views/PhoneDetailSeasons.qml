@@ -19,15 +19,24 @@ Shelf {
     delegate: Activated {
         id: card
 
-        required property seasonCardContent modelData
+        required property string cardId
+        required property string title
+        required property var caption
+        required property bool watched
+        required property bool selected
+        required property var item
 
-        objectName: "seasonCard-" + card.modelData.cardId
-        Accessible.name: card.modelData.title
-        onActivated: root.page.selectSeason(card.modelData.cardId)
+        objectName: "seasonCard-" + card.cardId
+        Accessible.name: card.title
+        onActivated: root.page.selectSeason(card.cardId)
 
         contentItem: DetailSeasonCard {
             store: root.store
-            content: card.modelData
+            title: card.title
+            episodeCaption: card.caption
+            watched: card.watched
+            selected: card.selected
+            item: card.item
         }
     }
 }

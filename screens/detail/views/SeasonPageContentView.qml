@@ -18,8 +18,8 @@ Item {
     required property real barHeight
     /// A DetailPage.EpisodesState.
     required property int pageState
-    /// episodeRowContent values.
-    required property var rows
+    /// EpisodeRowContent rows.
+    required property CountedListModel rows
     /// The season's episode count, or undefined.
     required property var childCount
     /// The episode waiting for its row to be centred.
@@ -70,40 +70,41 @@ Item {
         visible: root.state === DetailPage.EpisodesState.rows
         interactive: false
         spacing: root.theme.itemGap
-        model: root.state === DetailPage.EpisodesState.rows ? root.rows : []
+        model: root.rows
         onContentHeightChanged: Qt.callLater(root.reveal)
 
         delegate: EpisodeRow {
             id: row
 
-            required property episodeRowContent modelData
+            required property string rowId
+            required property var item
+            required title
+            required metadata
+            required summary
+            required progress
+            required badge
+            required resuming
 
-            objectName: "episodeRow-" + row.modelData.rowId
+            objectName: "episodeRow-" + row.rowId
             width: rows.width
-            title: row.modelData.title
-            metadata: row.modelData.metadata
-            summary: row.modelData.summary
-            progress: row.modelData.progress
-            badge: row.modelData.badge
-            resuming: row.modelData.resuming
             playable: true
             selectable: true
             placeholderSymbol: ZaveloSymbol.TvShows
             picture: ArtworkImage {
                 id: still
                 store: root.store
-                item: row.modelData.item
+                item: row.item
                 kinds: ["primary", "thumb"]
                 pictureWidth: root.layout.usesWideRowThumbnails(root.theme) ? 640 : 480
             }
             hasPicture: still.hasPicture
             pictureSize: still.pictureSize
-            onSelect: root.page.openEpisode(row.modelData.rowId)
-            onPlay: root.page.playEpisode(row.modelData.rowId)
+            onSelect: root.page.openEpisode(row.rowId)
+            onPlay: root.page.playEpisode(row.rowId)
 
             ItemContextMenuArea {
                 actions: root.page.browse.itemActions
-                item: row.modelData.item
+                item: row.item
                 place: ItemMenu.Place.episodeList
             }
         }

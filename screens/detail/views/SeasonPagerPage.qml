@@ -11,7 +11,7 @@ Item {
 
     required property string seasonId
     required property int pageState
-    required property var rows
+    required property CountedListModel rows
     required property var childCount
 
     required property SeasonPager seasonPager

@@ -3,7 +3,6 @@
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/SeasonOrder.h"
 #include "screens/detail/views/DetailPage.h"
-#include "screens/detail/views/DetailPageContent.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -47,15 +46,34 @@ void SeasonPagesModel::refresh()
     QList<QString> ids;
     for (const Item &season : seasons)
         ids.append(season.id);
-    if (ids != seasonIDs()) {
+    const bool reset = ids != seasonIDs();
+    if (reset)
         beginResetModel();
-        m_seasons = seasons;
-        endResetModel();
-        return;
-    }
     m_seasons = seasons;
-    if (!m_seasons.isEmpty())
+    followRows();
+    if (reset)
+        endResetModel();
+    else if (!m_seasons.isEmpty())
         Q_EMIT dataChanged(index(0), index(int(m_seasons.size()) - 1));
+}
+
+void SeasonPagesModel::followRows()
+{
+    QHash<QString, ui::GadgetListModel<EpisodeRowContent> *> rows;
+    const QLocale locale;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    for (const Item &season : m_seasons) {
+        auto *model = m_rows.take(season.id);
+        if (!model)
+            model = new ui::GadgetListModel<EpisodeRowContent>(this);
+        if (auto shown = episodeRows(m_model->page(season), locale, zone))
+            model->setRows(std::move(*shown));
+        rows.insert(season.id, model);
+    }
+    // The pages of seasons that went may still be leaving the view, holding their rows.
+    for (auto *gone : std::as_const(m_rows))
+        gone->deleteLater();
+    m_rows = std::move(rows);
 }
 
 int SeasonPagesModel::rowCount(const QModelIndex &parent) const
@@ -74,14 +92,8 @@ QVariant SeasonPagesModel::data(const QModelIndex &index, int role) const
         return season.id;
     case PageStateRole:
         return QVariant::fromValue(DetailPage::episodesStateOf(content.kind()));
-    case RowsRole: {
-        QVariantList rows;
-        const QLocale locale;
-        const QTimeZone zone = QTimeZone::systemTimeZone();
-        for (const Item &episode : content.rows())
-            rows.append(QVariant::fromValue(episodeRow(episode, locale, zone)));
-        return rows;
-    }
+    case RowsRole:
+        return QVariant::fromValue<ui::CountedListModel *>(m_rows.value(season.id));
     case ChildCountRole:
         return season.childCount ? QVariant::fromValue(*season.childCount) : QVariant();
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/Item.h"
+#include "screens/detail/views/DetailPageContent.h"
+#include "ui/containers/GadgetListModel.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -25,7 +28,7 @@ public:
         SeasonIdRole = Qt::UserRole + 1,
         /// A DetailPage::EpisodesState.
         PageStateRole,
-        /// EpisodeRowContent values.
+        /// The season's EpisodeRowContent rows, a CountedListModel that follows the season's changes row by row.
         RowsRole,
         /// The season's episode count, undefined when unknown.
         ChildCountRole,
@@ -43,9 +46,13 @@ public:
 
 private:
     void refresh();
+    /// Brings each season's rows to what its page shows now.
+    void followRows();
 
     QPointer<DetailModel> m_model;
     QList<Item> m_seasons;
+    /// The rows of each season in `m_seasons`, by the season's id.
+    QHash<QString, ui::GadgetListModel<EpisodeRowContent> *> m_rows;
 };
 
 } // namespace zavelo

@@ -6,6 +6,12 @@
 namespace zavelo
 {
 
+PhoneHomeContent::PhoneHomeContent(QObject *parent)
+    : QObject(parent)
+    , m_libraries(new ui::GadgetListModel<LibraryButtonContent>(this))
+{
+}
+
 PhoneHomeContent::~PhoneHomeContent()
 {
     if (m_shownOnScreen)
@@ -33,7 +39,7 @@ void PhoneHomeContent::setHome(QObject *home)
         connect(model, &HomeModel::phaseChanged, this, &PhoneHomeContent::phaseChanged);
         connect(model, &HomeModel::unreachableChanged, this, &PhoneHomeContent::unreachableChanged);
         connect(model, &HomeModel::shelvesChanged, this, &PhoneHomeContent::heroChanged);
-        connect(model, &HomeModel::librariesChanged, this, &PhoneHomeContent::librariesChanged);
+        connect(model, &HomeModel::librariesChanged, this, &PhoneHomeContent::followLibraries);
         connect(model->compactPageList(), &QAbstractItemModel::modelReset, this, &PhoneHomeContent::pagesChanged);
     }
     Q_EMIT homeChanged();
@@ -41,7 +47,7 @@ void PhoneHomeContent::setHome(QObject *home)
     Q_EMIT unreachableChanged();
     Q_EMIT heroChanged();
     Q_EMIT pagesChanged();
-    Q_EMIT librariesChanged();
+    followLibraries();
     if (m_shownOnScreen)
         tellWatching(true);
 }
@@ -72,14 +78,19 @@ QAbstractItemModel *PhoneHomeContent::pages() const
     return m_home ? m_home->compactPageList() : nullptr;
 }
 
-QVariantList PhoneHomeContent::libraries() const
+ui::CountedListModel *PhoneHomeContent::libraries() const
 {
-    QVariantList values;
+    return m_libraries;
+}
+
+void PhoneHomeContent::followLibraries()
+{
+    QList<LibraryButtonContent> rows;
     if (m_home) {
         for (const auto &library : m_home->libraries())
-            values.append(QVariantMap{{QStringLiteral("id"), library.id}, {QStringLiteral("name"), library.name}});
+            rows.append({library.id, library.name});
     }
-    return values;
+    m_libraries->setRows(std::move(rows));
 }
 
 bool PhoneHomeContent::shownOnScreen() const

@@ -2,6 +2,8 @@
 
 #include "screens/home/HomePageList.h"
 #include "screens/home/HomePages.h"
+#include "screens/home/views/LibraryButtonContent.h"
+#include "ui/containers/GadgetListModel.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -38,12 +40,12 @@ class PhoneHomeContent : public QObject
     Q_PROPERTY(int firstShelf READ firstShelf NOTIFY pagesChanged)
     /// The pages under the hero, one row each.
     Q_PROPERTY(QAbstractItemModel *pages READ pages NOTIFY homeChanged)
-    /// `{ id, name }` of each library the user keeps visible, in sidebar order.
-    Q_PROPERTY(QVariantList libraries READ libraries NOTIFY librariesChanged)
+    /// LibraryButtonContent rows: each library the user keeps visible, in sidebar order.
+    Q_PROPERTY(zavelo::ui::CountedListModel *libraries READ libraries CONSTANT)
     Q_PROPERTY(bool shownOnScreen READ shownOnScreen WRITE setShownOnScreen NOTIFY shownOnScreenChanged)
 
 public:
-    using QObject::QObject;
+    explicit PhoneHomeContent(QObject *parent = nullptr);
     /// A page that goes while on screen stops watching the band.
     ~PhoneHomeContent() override;
 
@@ -54,7 +56,7 @@ public:
     QVariant hero() const;
     int firstShelf() const;
     QAbstractItemModel *pages() const;
-    QVariantList libraries() const;
+    ui::CountedListModel *libraries() const;
     bool shownOnScreen() const;
     void setShownOnScreen(bool shownOnScreen);
 
@@ -76,15 +78,16 @@ Q_SIGNALS:
     void unreachableChanged();
     void heroChanged();
     void pagesChanged();
-    void librariesChanged();
     void shownOnScreenChanged();
 
 private:
     const HomeShelf *shelf(const QString &pageID) const;
     void tellWatching(bool watching);
+    void followLibraries();
 
     QPointer<HomeModel> m_home;
     bool m_shownOnScreen = false;
+    ui::GadgetListModel<LibraryButtonContent> *m_libraries;
 };
 
 } // namespace zavelo

@@ -9,8 +9,8 @@ import Zavelo.Screens.Home
 PhonePanel {
     id: root
 
-    /// `{ id, name }` per library, in sidebar order.
-    required property var libraries
+    /// libraryId and name per library, in sidebar order.
+    required property CountedListModel libraries
 
     signal openLibrary(string libraryID)
 
@@ -39,13 +39,17 @@ PhonePanel {
         model: root.libraries
 
         ActionButton {
-            required property var modelData
+            id: button
+
+            required property string libraryId
+            required property string name
+
             objectName: "libraryButton"
             width: parent.width
-            title: modelData.name
+            title: button.name
             emphasis: Emphasis.Secondary
             fillsWidth: true
-            onActivated: root.openLibrary(modelData.id)
+            onActivated: root.openLibrary(button.libraryId)
         }
     }
 }

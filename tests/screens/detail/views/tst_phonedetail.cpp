@@ -5,11 +5,10 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
+#include "screens/browse/ServerReachability.h"
 #include "screens/detail/DetailModel.h"
-#include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/SeasonPager.h"
 #include "screens/downloads/model/DownloadsModel.h"
-#include "screens/browse/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
@@ -313,8 +312,11 @@ private Q_SLOTS:
         QQuickItem *shelf = view.find(u"detailSeasons"_s);
         QCOMPARE(shelf->property("title").toString(), u"3 seasons"_s);
         QStringList order;
-        for (const QVariant &card : shelf->property("model").toList())
-            order.append(card.value<SeasonCardContent>().title);
+        const auto *cards = shelf->property("model").value<QAbstractItemModel *>();
+        QVERIFY(cards);
+        const int title = cards->roleNames().key("title");
+        for (int row = 0; row < cards->rowCount(); ++row)
+            order.append(cards->data(cards->index(row, 0), title).toString());
         QCOMPARE(order, (QStringList{u"Season 1"_s, u"Season 2"_s, u"Specials"_s}));
 
         // The show opens on the season of its next episode, with the rows of that season.

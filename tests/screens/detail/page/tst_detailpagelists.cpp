@@ -1,0 +1,140 @@
+// The title page's lists while they are shown: a change reaches only the rows it touches, so the views keep every
+// other card and row as it is.
+
+#include "screens/detail/views/DetailPage.h"
+#include "tests/screens/detail/support/DetailHarness.h"
+#include "tests/support/TestMain.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_detailpagelists
+{
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+/// A show of two seasons resting on the first, with the first season's three episodes.
+struct ShowPage {
+    DetailHarness harness{u"show"_s};
+    DetailPage page;
+    QAbstractItemModelTester seasonsTester{page.seasonCards()};
+    QAbstractItemModelTester castTester{page.cast()};
+    QAbstractItemModelTester episodesTester{page.episodeRows()};
+    QAbstractItemModelTester pagesTester{page.seasonPages()};
+
+    ShowPage()
+    {
+        harness.loadShow({season(u"s1"_s, 1), season(u"s2"_s, 2)});
+        harness.giveEpisodes(1, {episode(u"e11"_s, 1, 1), episode(u"e12"_s, 1, 2), episode(u"e13"_s, 1, 3)});
+        page.setModel(harness.model.get());
+    }
+
+    /// The first season's rows as its page in the pager shows them.
+    QAbstractItemModel *firstPageRows() const
+    {
+        const QModelIndex first = page.seasonPages()->index(0);
+        return page.seasonPages()->data(first, SeasonPagesModel::RowsRole).value<ui::CountedListModel *>();
+    }
+};
+
+/// Every way a list model can tell its views that rows changed.
+struct RowSignals {
+    QSignalSpy changed;
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy reset;
+
+    explicit RowSignals(QAbstractItemModel *model)
+        : changed(model, &QAbstractItemModel::dataChanged)
+        , inserted(model, &QAbstractItemModel::rowsInserted)
+        , removed(model, &QAbstractItemModel::rowsRemoved)
+        , reset(model, &QAbstractItemModel::modelReset)
+    {
+    }
+
+    bool quiet() const
+    {
+        return changed.isEmpty() && inserted.isEmpty() && removed.isEmpty() && reset.isEmpty();
+    }
+
+    /// The rows of the one change told, with nothing else told.
+    std::optional<std::pair<int, int>> onlyChange() const
+    {
+        if (changed.size() != 1 || !inserted.isEmpty() || !removed.isEmpty() || !reset.isEmpty())
+            return std::nullopt;
+        return std::pair(changed.first().at(0).toModelIndex().row(), changed.first().at(1).toModelIndex().row());
+    }
+};
+
+QVariant role(const QAbstractItemModel *model, int row, const QByteArray &name)
+{
+    return model->data(model->index(row, 0), model->roleNames().key(name));
+}
+
+} // namespace
+
+class DetailPageListsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aWatchedEpisodeChangesItsOwnRow()
+    {
+        ShowPage show;
+        QAbstractItemModel *pageRows = show.firstPageRows();
+        QCOMPARE(show.page.episodeRows()->rowCount(), 3);
+        QCOMPARE(pageRows->rowCount(), 3);
+        RowSignals selected(show.page.episodeRows());
+        RowSignals paged(pageRows);
+
+        show.harness.model->applyUserData(UserData{true, std::nullopt, std::nullopt}, u"e12"_s);
+
+        QCOMPARE(selected.onlyChange(), std::optional(std::pair(1, 1)));
+        QCOMPARE(paged.onlyChange(), std::optional(std::pair(1, 1)));
+        QVERIFY(role(show.page.episodeRows(), 1, "badge").isValid());
+        QVERIFY(!role(show.page.episodeRows(), 0, "badge").isValid());
+        // The pager's page keeps its rows model, so its rows are not made again either.
+        QCOMPARE(show.firstPageRows(), pageRows);
+    }
+
+    void aSeasonShownAgainKeepsItsRows()
+    {
+        ShowPage show;
+        show.harness.model->chooseSeason(u"s2"_s, false);
+        show.harness.giveEpisodes(2, {episode(u"e21"_s, 2, 1)});
+        RowSignals told(show.firstPageRows());
+
+        // The first season's rows are at hand: it loads again and shows the same rows at once.
+        show.harness.model->chooseSeason(u"s1"_s, false);
+
+        QCOMPARE(show.harness.model->shownSeason()->id, u"s1"_s);
+        QCOMPARE(show.firstPageRows()->rowCount(), 3);
+        QVERIFY(told.quiet());
+    }
+
+    void anotherSeasonChangesTheTwoCardsItMarks()
+    {
+        ShowPage show;
+        const QAbstractItemModel *cards = show.page.seasonCards();
+        QCOMPARE(role(cards, 0, "selected"), QVariant(true));
+        RowSignals told(show.page.seasonCards());
+
+        show.harness.model->chooseSeason(u"s2"_s, false);
+
+        QCOMPARE(told.onlyChange(), std::optional(std::pair(0, 1)));
+        QCOMPARE(role(cards, 0, "selected"), QVariant(false));
+        QCOMPARE(role(cards, 1, "selected"), QVariant(true));
+    }
+};
+
+ZAVELO_TEST_GUILESS_MAIN(DetailPageListsTest)
+
+} // namespace tst_detailpagelists
+
+#include "tst_detailpagelists.moc"
