@@ -11,11 +11,6 @@ SidebarController::SidebarController(SidebarRowColors colors, QObject *parent)
 {
 }
 
-void SidebarController::setOnHidden(std::function<void(bool)> onHidden)
-{
-    m_onHidden = std::move(onHidden);
-}
-
 void SidebarController::attach(SidebarPanel *panel)
 {
     if (!panel)
@@ -36,8 +31,7 @@ void SidebarController::attach(SidebarPanel *panel)
         return;
     case SidebarRules::Adopt::Kind::report:
         m_known = answer.hidden;
-        if (m_onHidden)
-            m_onHidden(answer.hidden);
+        Q_EMIT hiddenByUser(answer.hidden);
         return;
     case SidebarRules::Adopt::Kind::nothing:
         return;
@@ -62,8 +56,7 @@ void SidebarController::sidebarWillChange(bool hidden)
 {
     if (const auto reported = SidebarRules::report(hidden, m_known, m_programmatic)) {
         m_known = *reported;
-        if (m_onHidden)
-            m_onHidden(*reported);
+        Q_EMIT hiddenByUser(*reported);
     }
 }
 

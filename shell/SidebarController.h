@@ -4,9 +4,8 @@
 
 #include <QColor>
 #include <QObject>
-#include <QQmlEngine>
 #include <QPointer>
-#include <functional>
+#include <QQmlEngine>
 
 namespace zavelo
 {
@@ -32,8 +31,6 @@ class SidebarController : public QObject
 public:
     explicit SidebarController(SidebarRowColors colors, QObject *parent = nullptr);
 
-    /// Called with each state the user gives the sidebar.
-    void setOnHidden(std::function<void(bool)> onHidden);
     /// The sidebar reports itself, on appearing or on an update: a new sidebar takes the remembered state, the
     /// same one changed by the user in the meantime reports its state.
     Q_INVOKABLE void attach(zavelo::SidebarPanel *panel);
@@ -63,12 +60,15 @@ public:
     /// The selected row is filled, the others are clear.
     Q_INVOKABLE QColor rowBackground(bool selected) const;
 
+Q_SIGNALS:
+    /// Each state the user gives the sidebar.
+    void hiddenByUser(bool hidden);
+
 private:
     void sidebarWillChange(bool hidden);
     void push(bool hidden);
 
     SidebarRowColors m_colors;
-    std::function<void(bool)> m_onHidden;
     bool m_known = false;
     /// Set while the controller writes the sidebar, whose change notice comes back synchronously.
     bool m_programmatic = false;

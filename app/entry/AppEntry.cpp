@@ -79,9 +79,9 @@ void AppEntry::contentAppeared()
 {
     m_sidebarHidden.setHidden(false);
     // The user's own hiding or showing reaches the flag only when it differs, so the controller is not asked twice.
-    m_sidebar.setOnHidden([flag = QPointer(&m_sidebarHidden)](bool hidden) {
-        if (flag && flag->hidden() != hidden)
-            flag->setHidden(hidden);
+    connect(&m_sidebar, &SidebarController::hiddenByUser, &m_sidebarHidden, [this](bool hidden) {
+        if (m_sidebarHidden.hidden() != hidden)
+            m_sidebarHidden.setHidden(hidden);
     });
     m_root.retry();
 }

@@ -10,15 +10,11 @@ namespace zavelo
 
 void BrowseNavigator::setDownloads(AbstractDownloadsModel *downloads)
 {
-    if (m_downloads && m_downloads != downloads)
-        m_downloads->setOnRecordsChange({});
+    if (m_downloads)
+        disconnect(m_downloads, &AbstractDownloadsModel::recordsRead, this, nullptr);
     m_downloads = downloads;
-    if (downloads) {
-        downloads->setOnRecordsChange([self = QPointer(this)] {
-            if (self)
-                self->syncDownloadsDestination();
-        });
-    }
+    if (downloads)
+        connect(downloads, &AbstractDownloadsModel::recordsRead, this, &BrowseNavigator::syncDownloadsDestination);
     syncDownloadsDestination();
 }
 

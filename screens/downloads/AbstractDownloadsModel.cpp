@@ -29,11 +29,6 @@ DownloadService *AbstractDownloadsModel::service() const
     return nullptr;
 }
 
-void AbstractDownloadsModel::setOnRecordsChange(std::function<void()> onRecordsChange)
-{
-    m_onRecordsChange = std::move(onRecordsChange);
-}
-
 qint64 AbstractDownloadsModel::syncClock() const
 {
     return m_syncClock;
@@ -62,13 +57,7 @@ Task<> AbstractDownloadsModel::applyServerUserData(QString, UserData, qint64)
 void AbstractDownloadsModel::announceRecords()
 {
     Q_EMIT recordsChanged();
-    runOnRecordsChange();
-}
-
-void AbstractDownloadsModel::runOnRecordsChange()
-{
-    if (m_onRecordsChange)
-        m_onRecordsChange();
+    Q_EMIT recordsRead();
 }
 
 } // namespace zavelo

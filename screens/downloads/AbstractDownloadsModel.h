@@ -48,8 +48,6 @@ public:
     virtual QList<DownloadRecord> records() const;
     bool hasRecords() const;
     virtual DownloadService *service() const;
-    /// Called after `recordsChanged`, whenever the records change.
-    void setOnRecordsChange(std::function<void()> onRecordsChange);
     /// The read sequence of title reads: a user data read from the server loses against a local write made after
     /// its read was sent.
     qint64 syncClock() const;
@@ -66,18 +64,17 @@ Q_SIGNALS:
     /// The server refused the session's token; the application may destroy this model in the slot.
     void unauthorized();
     void recordsChanged();
+    /// After `recordsChanged`, and whenever the records were read again, whether or not they changed.
+    void recordsRead();
     void offlineChanged();
     void pathChanged();
     void offlineAccountShownChanged();
 
 protected:
-    /// Emits `recordsChanged`, then calls the browse model's hook.
+    /// Emits `recordsChanged`, then `recordsRead`.
     void announceRecords();
-    /// Calls the browse model's hook alone: the records were read again, whether or not they changed.
-    void runOnRecordsChange();
 
 private:
-    std::function<void()> m_onRecordsChange;
     qint64 m_syncClock = 0;
 };
 

@@ -22,7 +22,7 @@ struct Fixture {
 
     Fixture()
     {
-        controller.setOnHidden([this](bool hidden) {
+        QObject::connect(&controller, &SidebarController::hiddenByUser, [this](bool hidden) {
             reported.append(hidden);
         });
     }
@@ -108,9 +108,7 @@ private Q_SLOTS:
         QObject::connect(&flag, &SidebarHidden::hiddenChanged, &f.controller, [&] {
             f.controller.setHidden(flag.hidden());
         });
-        f.controller.setOnHidden([&](bool hidden) {
-            flag.setHidden(hidden);
-        });
+        QObject::connect(&f.controller, &SidebarController::hiddenByUser, &flag, &SidebarHidden::setHidden);
         SidebarPanel panel;
         f.controller.attach(&panel);
         QSignalSpy flagChanged(&flag, &SidebarHidden::hiddenChanged);

@@ -106,7 +106,7 @@ void DownloadsModel::recordsChange(const QList<QString> &)
         setRemoval(Removal{});
     refreshStillSignature();
     ++m_recordsVersion;
-    runOnRecordsChange();
+    Q_EMIT recordsRead();
 }
 
 void DownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline)

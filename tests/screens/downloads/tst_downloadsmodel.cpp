@@ -59,7 +59,7 @@ private Q_SLOTS:
         service.held = twoSeasons();
         DownloadsModel model(service, nullptr);
         int hookCalls = 0;
-        model.setOnRecordsChange([&hookCalls] {
+        QObject::connect(&model, &AbstractDownloadsModel::recordsRead, [&hookCalls] {
             ++hookCalls;
         });
         QSignalSpy records(&model, &AbstractDownloadsModel::recordsChanged);

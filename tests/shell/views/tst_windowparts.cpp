@@ -96,7 +96,7 @@ Item {
     {
         SidebarController controller({QColor(0x3A3A3C), QColor(0xFFB81C), QColor(0xF2F3F1)});
         QList<bool> reported;
-        controller.setOnHidden([&reported](bool hidden) {
+        QObject::connect(&controller, &SidebarController::hiddenByUser, [&reported](bool hidden) {
             reported.append(hidden);
         });
         ViewHarness view(QSize(600, 400));
