@@ -124,20 +124,14 @@ void BrowseModel::installHooks()
         if (self)
             self->m_notices->showError(error, {});
     };
-    m_home->setOnUnauthorized([self] {
-        if (self)
-            Q_EMIT self->unauthorized();
-    });
+    connect(m_home.get(), &HomeModel::unauthorized, this, &BrowseModel::unauthorized);
     m_home->setOrderSync([self] {
         return runSyncOrders(self);
     });
     if (const auto live = m_liveModel.get()) {
-        live->setOnUnauthorized([self] {
-            if (self)
-                Q_EMIT self->unauthorized();
-        });
-        live->setOnFailure(showFailure);
-        live->setPlay([self](Channel channel) {
+        connect(live, &AbstractLiveTVModel::unauthorized, this, &BrowseModel::unauthorized);
+        connect(live, &AbstractLiveTVModel::failed, this, showFailure);
+        connect(live, &AbstractLiveTVModel::playRequested, this, [self](const Channel &channel) {
             if (self)
                 Q_EMIT self->liveRequested(channel, LiveOrigin::liveTV);
         });

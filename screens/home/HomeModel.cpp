@@ -42,7 +42,6 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
     , m_visibility(std::move(visibility))
     , m_library(std::move(library))
     , m_homeSettings(std::move(homeSettings))
-    , m_onUnauthorized([] {})
     , m_orderSync([]() -> Task<> {
         co_return;
     })
@@ -73,11 +72,6 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
                               &HomeModel::liveTVViewChanged,
                               &HomeModel::serverLibrariesChanged})
         connect(this, signal, this, &HomeModel::refreshCompactPages);
-}
-
-void HomeModel::setOnUnauthorized(std::function<void()> callback)
-{
-    m_onUnauthorized = std::move(callback);
 }
 
 void HomeModel::setOrderSync(std::function<Task<>()> sync)
@@ -350,8 +344,7 @@ void HomeModel::refuse()
     ++m_generation;
     m_picks->cancel();
     m_whatsOn->stop();
-    const auto callback = m_onUnauthorized;
-    callback();
+    Q_EMIT unauthorized();
 }
 
 // Derived state.

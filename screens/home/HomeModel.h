@@ -56,7 +56,6 @@ public:
               QObject *parent = nullptr);
 
     // Installed by the browse model; each does nothing until set.
-    void setOnUnauthorized(std::function<void()> callback);
     /// Brings the saved sidebar and Home orders in before a reload reads the libraries.
     void setOrderSync(std::function<Task<>()> sync);
     void setOnWhatsOnFailure(std::function<void(ZaveloError)> callback);
@@ -141,6 +140,8 @@ Q_SIGNALS:
     void shelvesSettledChanged();
     /// The phase may have moved.
     void phaseChanged();
+    /// The server rejected the session; a slot may destroy this model.
+    void unauthorized();
 
 private:
     // Reload.
@@ -213,7 +214,6 @@ private:
     bool m_isReloading = false;
     bool m_skippedPublish = false;
     std::function<Task<HomeSettings>()> m_homeSettings;
-    std::function<void()> m_onUnauthorized;
     std::function<Task<>()> m_orderSync;
     std::function<void(ZaveloError)> m_onWhatsOnFailure;
     std::function<void(std::optional<Library>, qint64)> m_onLibrariesRead;

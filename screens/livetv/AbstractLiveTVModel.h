@@ -35,12 +35,6 @@ public:
     using QObject::QObject;
     ~AbstractLiveTVModel() override;
 
-    /// Starts live playback of a channel the page activated.
-    virtual void setPlay(std::function<void(Channel)> play) = 0;
-    /// The server rejected the session.
-    virtual void setOnUnauthorized(std::function<void()> onUnauthorized) = 0;
-    /// A favourite change failed for another reason.
-    virtual void setOnFailure(std::function<void(ZaveloError)> onFailure) = 0;
     /// True while a player covers the pages; not observed, the refresh loop only reads it.
     virtual void setPlayerUp(bool up) = 0;
     /// Asks the page to take the focus back to the channel last started.
@@ -49,6 +43,14 @@ public:
     virtual Task<> load() = 0;
     /// The home band's channels and favourites, over this model's service but kept apart from its list.
     virtual WhatsOnSource whatsOnSource() const = 0;
+
+Q_SIGNALS:
+    /// The page activated a channel: live playback of it should start. A slot may hide the page.
+    void playRequested(const zavelo::Channel &channel);
+    /// The server rejected the session; a slot may destroy this model.
+    void unauthorized();
+    /// A favourite change failed for another reason.
+    void failed(const zavelo::ZaveloError &error);
 };
 
 } // namespace zavelo

@@ -21,9 +21,6 @@ LiveTVModel::LiveTVModel(std::shared_ptr<LiveTV> liveTV,
     , m_currentDate(std::move(currentDate))
     , m_clock(std::move(clock))
     , m_now(m_currentDate())
-    , m_play([](Channel) {})
-    , m_onUnauthorized([] {})
-    , m_onFailure([](ZaveloError) {})
     , m_channelList(new ChannelList(this))
     , m_favoriteList(new ChannelList(this))
     , m_otherList(new ChannelList(this))
@@ -42,21 +39,6 @@ LiveTVModel::LiveTVModel(LiveTVModelSetup setup, QObject *parent)
 LiveTVModel::~LiveTVModel() = default;
 
 // Installed by the browse model.
-
-void LiveTVModel::setPlay(std::function<void(Channel)> play)
-{
-    m_play = std::move(play);
-}
-
-void LiveTVModel::setOnUnauthorized(std::function<void()> onUnauthorized)
-{
-    m_onUnauthorized = std::move(onUnauthorized);
-}
-
-void LiveTVModel::setOnFailure(std::function<void(ZaveloError)> onFailure)
-{
-    m_onFailure = std::move(onFailure);
-}
 
 void LiveTVModel::setPlayerUp(bool up)
 {
@@ -130,9 +112,7 @@ Task<Result<bool>> LiveTVModel::hasLiveTV()
 void LiveTVModel::playChannel(const Channel &channel)
 {
     setReturnTarget(channel.id);
-    // The player may take the window inside the call: the callback runs from a copy.
-    const auto play = m_play;
-    play(channel);
+    Q_EMIT playRequested(channel);
 }
 
 Task<> LiveTVModel::runLoad(QPointer<LiveTVModel> model)
@@ -168,8 +148,7 @@ Task<> LiveTVModel::runLoad(QPointer<LiveTVModel> model)
         co_return;
     }
     if (answer.error().kind() == ZaveloError::Kind::unauthorized) {
-        const auto onUnauthorized = model->m_onUnauthorized;
-        onUnauthorized();
+        Q_EMIT model->unauthorized();
         co_return;
     }
     model->setNow(model->m_currentDate());
@@ -255,12 +234,10 @@ Task<> LiveTVModel::runToggleFavorite(QPointer<LiveTVModel> model, Channel chann
     model->m_pendingFavorites.remove(id);
     model->setLocalFavorite(id, confirmed);
     if (saved.error().kind() == ZaveloError::Kind::unauthorized) {
-        const auto onUnauthorized = model->m_onUnauthorized;
-        onUnauthorized();
+        Q_EMIT model->unauthorized();
         co_return;
     }
-    const auto onFailure = model->m_onFailure;
-    onFailure(saved.error());
+    Q_EMIT model->failed(saved.error());
 }
 
 void LiveTVModel::settleChange(const QString &channelID)

@@ -46,9 +46,6 @@ public:
     explicit LiveTVModel(LiveTVModelSetup setup, QObject *parent = nullptr);
     ~LiveTVModel() override;
 
-    void setPlay(std::function<void(Channel)> play) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
-    void setOnFailure(std::function<void(ZaveloError)> onFailure) override;
     void setPlayerUp(bool up) override;
     bool playerUp() const;
     void requestReturn() override;
@@ -136,9 +133,6 @@ private:
     ChannelSort m_channelSort = ChannelSort::guideFirst;
     std::optional<QString> m_returnTarget;
     qint64 m_returnToken = 0;
-    std::function<void(Channel)> m_play;
-    std::function<void()> m_onUnauthorized;
-    std::function<void(ZaveloError)> m_onFailure;
     bool m_sortSettled = false;
     qint64 m_generation = 0;
     QHash<QString, bool> m_pendingFavorites;

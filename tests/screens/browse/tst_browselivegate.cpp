@@ -181,12 +181,12 @@ private Q_SLOTS:
         QCOMPARE(harness.live->returnToken, 0);
         model.liveClosed(false);
         QCOMPARE(harness.live->returnToken, 1);
-        harness.live->play(Channel{});
+        Q_EMIT harness.live->playRequested(Channel{});
         model.playLiveFromHome(Channel{});
         QCOMPARE(harness.liveOrigins, (QList<LiveOrigin>{LiveOrigin::liveTV, LiveOrigin::home}));
         QVERIFY(finishes(model.playerClosed(false)));
         QCOMPARE(harness.live->loads, 1);
-        harness.live->onFailure(ZaveloError::unauthorized());
+        Q_EMIT harness.live->failed(ZaveloError::unauthorized());
         QCOMPARE(harness.unauthorized, 1);
         QVERIFY(model.notices().notice());
     }

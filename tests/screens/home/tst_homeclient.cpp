@@ -72,7 +72,7 @@ private Q_SLOTS:
             },
             m_clock);
         m_unauthorized = 0;
-        m_model->setOnUnauthorized([this] {
+        QObject::connect(m_model.get(), &HomeModel::unauthorized, [this] {
             ++m_unauthorized;
         });
     }

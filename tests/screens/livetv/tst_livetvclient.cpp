@@ -1,8 +1,8 @@
 // The live TV model over the real client and the fake server: the list it shows, the favourite requests it sends,
 // the order it keeps in the user's defaults and a rejected session.
 
-#include "platform/stores/DefaultsChannelSortStore.h"
 #include "core/async/ManualClock.h"
+#include "platform/stores/DefaultsChannelSortStore.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
@@ -42,18 +42,18 @@ private:
 
     std::unique_ptr<LiveTVModel> makeModel()
     {
-        auto model = std::make_unique<LiveTVModel>(
-            LiveTVModelSetup{m_client,
-                             std::make_shared<DefaultsChannelSortStore>(std::make_shared<PreferenceFile>(defaultsPath()),
-                                                                        DefaultsChannelSortStore::liveTVKey),
-                             [] {
-                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-                             },
-                             std::make_shared<ManualClock>()});
-        model->setOnUnauthorized([this] {
+        auto model = std::make_unique<LiveTVModel>(LiveTVModelSetup{
+            m_client,
+            std::make_shared<DefaultsChannelSortStore>(std::make_shared<PreferenceFile>(defaultsPath()),
+                                                       DefaultsChannelSortStore::liveTVKey),
+            [] {
+                return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+            },
+            std::make_shared<ManualClock>()});
+        QObject::connect(model.get(), &LiveTVModel::unauthorized, [this] {
             ++m_unauthorized;
         });
-        model->setOnFailure([this](ZaveloError error) {
+        QObject::connect(model.get(), &LiveTVModel::failed, [this](const ZaveloError &error) {
             m_failures.append(error);
         });
         return model;

@@ -38,13 +38,13 @@ struct Fixture {
                 return Instant{*date};
             },
             clock);
-        model->setOnUnauthorized([this] {
+        QObject::connect(model.get(), &LiveTVModel::unauthorized, [this] {
             unauthorized.append(QStringLiteral("unauthorized"));
         });
-        model->setOnFailure([this](ZaveloError error) {
+        QObject::connect(model.get(), &LiveTVModel::failed, [this](const ZaveloError &error) {
             failures.append(error);
         });
-        model->setPlay([this](Channel channel) {
+        QObject::connect(model.get(), &LiveTVModel::playRequested, [this](const Channel &channel) {
             // What the page is told to focus when the player closes is set before the player starts.
             played.append(channel.id + QStringLiteral(" return ") + model->returnTarget().value_or(QString()));
         });

@@ -121,18 +121,6 @@ FakeLiveTVModel::FakeLiveTVModel(LiveTVModelSetup setup)
 {
 }
 
-void FakeLiveTVModel::setPlay(std::function<void(Channel)>)
-{
-}
-
-void FakeLiveTVModel::setOnUnauthorized(std::function<void()>)
-{
-}
-
-void FakeLiveTVModel::setOnFailure(std::function<void(ZaveloError)>)
-{
-}
-
 void FakeLiveTVModel::setPlayerUp(bool)
 {
 }

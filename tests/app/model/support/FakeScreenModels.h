@@ -78,9 +78,6 @@ public:
     explicit FakeLiveTVModel(LiveTVModelSetup setup);
 
     // Only the application model's part is looked at: the browse model that would drive these is a fake too.
-    void setPlay(std::function<void(Channel)>) override;
-    void setOnUnauthorized(std::function<void()>) override;
-    void setOnFailure(std::function<void(ZaveloError)>) override;
     void setPlayerUp(bool) override;
     void requestReturn() override;
     std::shared_ptr<LiveTV> liveTV() const override;

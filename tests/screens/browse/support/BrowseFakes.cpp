@@ -225,21 +225,6 @@ ZAVELO_UNUSED_LIVE(Result<void>, reportLiveStopped(LiveStream))
 
 // FakeLiveModel
 
-void FakeLiveModel::setPlay(std::function<void(Channel)> value)
-{
-    play = std::move(value);
-}
-
-void FakeLiveModel::setOnUnauthorized(std::function<void()> value)
-{
-    onUnauthorized = std::move(value);
-}
-
-void FakeLiveModel::setOnFailure(std::function<void(ZaveloError)> value)
-{
-    onFailure = std::move(value);
-}
-
 void FakeLiveModel::setPlayerUp(bool up)
 {
     playerUp = up;

@@ -105,16 +105,10 @@ class FakeLiveModel final : public AbstractLiveTVModel
 
 public:
     std::shared_ptr<FakeLiveService> service = std::make_shared<FakeLiveService>();
-    std::function<void(Channel)> play;
-    std::function<void()> onUnauthorized;
-    std::function<void(ZaveloError)> onFailure;
     bool playerUp = false;
     int returnToken = 0;
     int loads = 0;
 
-    void setPlay(std::function<void(Channel)> play) override;
-    void setOnUnauthorized(std::function<void()> onUnauthorized) override;
-    void setOnFailure(std::function<void(ZaveloError)> onFailure) override;
     void setPlayerUp(bool up) override;
     void requestReturn() override;
     std::shared_ptr<LiveTV> liveTV() const override;

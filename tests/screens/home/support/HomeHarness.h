@@ -46,7 +46,7 @@ struct HomeHarness {
         model->setOrderSync([this] {
             return sync(this);
         });
-        model->setOnUnauthorized([this] {
+        QObject::connect(model.get(), &HomeModel::unauthorized, [this] {
             ++unauthorized;
         });
         model->setOnLibrariesPublished([this](qint64 generation) {
