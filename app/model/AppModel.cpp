@@ -164,9 +164,10 @@ AppModelSetup completed(AppModelSetup setup)
         };
     }
     if (!setup.screens.downloads) {
-        setup.screens.downloads = [](DownloadService *service, AbstractSettingsModel *settings) {
-            return std::make_unique<DownloadsModel>(*service, settings);
-        };
+        setup.screens.downloads =
+            [](DownloadService *service, AbstractSettingsModel *settings, DownloadsQueries queries) {
+                return std::make_unique<DownloadsModel>(*service, settings, std::move(queries));
+            };
     }
     if (!setup.uptime) {
         // The monotonic clock counts from the system's start on Linux.
@@ -251,18 +252,13 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     session.screens = this;
     session.playback = m_player.get();
     m_session = std::make_unique<SessionFlow>(std::move(credentials), std::move(session));
+    m_chrome = std::make_unique<ChromeCommands>(*m_session, *m_player, *this, *m_signIn, m_playerMenuClose);
 
     connectParts();
     std::ignore = awaitLoad(m_settings.get());
 
-    m_signIn->setOnSignedIn([session = QPointer(m_session.get())](const Session &signedIn) {
-        if (session)
-            session->completeSignIn(signedIn);
-    });
-    m_settings->setOnChange([self = QPointer(this)](SettingsChange change) {
-        if (self)
-            self->settingsChanged(change);
-    });
+    connect(m_signIn.get(), &AbstractSignInModel::signedIn, m_session.get(), &SessionFlow::completeSignIn);
+    connect(m_settings.get(), &AbstractSettingsModel::groupChanged, this, &AppModel::settingsChanged);
 
     wireDownloads();
     queueDownloadSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/AppModelSetup.h"
+#include "app/model/ChromeCommands.h"
 #include "app/model/PlaybackCoordinator.h"
 #include "app/model/SessionFlow.h"
 #include "app/model/SignedInScreens.h"
@@ -10,7 +11,6 @@
 #include "screens/player/PlayerMenuCloseSlot.h"
 #include "screens/settings/AccountFlights.h"
 #include "shell/TitleRowSlot.h"
-#include "shell/WindowChromeState.h"
 
 #include <QObject>
 #include <memory>
@@ -27,9 +27,10 @@ class JellyfinDownloadPlanner;
 class PendingClaim;
 
 /// The composition root: builds and owns every service and screen model for the life of the process, and connects
-/// them. The session flow moves the application between its phases; the playback coordinator runs what plays. The
-/// properties the views read are theirs, shown here. Main thread only. Every closure it hands out holds it through a
-/// QPointer and does nothing once it is gone.
+/// them. The session flow moves the application between its phases; the playback coordinator runs what plays; the
+/// chrome commands answer the window's Back, Settings and Reload Home. The properties the views read are theirs,
+/// shown here. Main thread only. Every closure it hands out holds it through a QPointer and does nothing once it is
+/// gone.
 class AppModel : public QObject, public SignedInScreens
 {
     Q_OBJECT
@@ -58,6 +59,10 @@ public:
     PlaybackCoordinator &player() const
     {
         return *m_player;
+    }
+    ChromeCommands &chrome() const
+    {
+        return *m_chrome;
     }
 
     // The views' state, read from the object that owns it.
@@ -156,13 +161,6 @@ public:
     void dropSignedInModels() override;
     void pumpDownloads() override;
 
-    // The window chrome.
-    WindowChromeState windowChromeState() const;
-    bool canReloadHome() const;
-    void goBack();
-    void openSettings();
-    Task<> reloadHome();
-
     /// Ends every request still waiting for an answer, as the process ends: what waits on them finishes now,
     /// while everything it reads still exists.
     void abortRequests();
@@ -213,6 +211,7 @@ private:
     // Built over the services above and gone before them.
     std::unique_ptr<PlaybackCoordinator> m_player;
     std::unique_ptr<SessionFlow> m_session;
+    std::unique_ptr<ChromeCommands> m_chrome;
 
     // The download stack, built last and kept for the life of the model. The planner is built before the
     // transport: the transport resumes stored transfers through the planner's authorize() at once.

@@ -6,8 +6,8 @@
 #include "platform/AppBackgroundActivity.h"
 #include "platform/downloads/JellyfinDownloadPlanner.h"
 #include "platform/downloads/NetworkPathLoop.h"
-#include "server/probes/SystemDevicePathMonitor.h"
 #include "server/JellyfinClient.h"
+#include "server/probes/SystemDevicePathMonitor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,23 +129,29 @@ void AppModel::wireDownloads()
         },
         std::move(makeMonitor));
 
-    auto downloads = m_setup.screens.downloads(m_downloader.get(), m_settings.get());
+    DownloadsQueries queries{
+        .unsentPosition =
+            [store = m_pending](QString itemID) {
+                return unsentPosition(store, std::move(itemID));
+            },
+        .sessionGeneration =
+            [session] {
+                return session ? session->sessionCount() : qint64(0);
+            },
+    };
+    auto downloads = m_setup.screens.downloads(m_downloader.get(), m_settings.get(), std::move(queries));
     connect(downloads.get(),
             &AbstractDownloadsModel::playRequested,
             this,
             [player](DownloadRecord record, PlaybackStartMode mode) {
                 std::ignore = playDownloadedCopy(player, std::move(record), mode);
             });
-    downloads->setPlayOnline([player](QString itemID, PlaybackStartMode mode) {
-        if (player)
-            std::ignore = playOnline(player, std::move(itemID), mode);
-    });
-    downloads->setUnsentPosition([store = m_pending](QString itemID) {
-        return unsentPosition(store, std::move(itemID));
-    });
-    downloads->setSessionGeneration([session] {
-        return session ? session->sessionCount() : qint64(0);
-    });
+    connect(downloads.get(),
+            &AbstractDownloadsModel::playOnlineRequested,
+            this,
+            [player](const QString &itemID, PlaybackStartMode mode) {
+                std::ignore = playOnline(player, itemID, mode);
+            });
     connect(downloads.get(), &AbstractDownloadsModel::unauthorized, this, [session] {
         if (session)
             std::ignore = session->handleUnauthorized();

@@ -25,7 +25,8 @@ struct ScreenModelFactory {
     /// Absent: the application's own browse model.
     std::function<std::unique_ptr<AbstractBrowseModel>(BrowseModelSetup)> browse;
     /// Absent: the application's own downloads model.
-    std::function<std::unique_ptr<AbstractDownloadsModel>(DownloadService *, AbstractSettingsModel *)> downloads;
+    std::function<std::unique_ptr<AbstractDownloadsModel>(DownloadService *, AbstractSettingsModel *, DownloadsQueries)>
+        downloads;
 };
 
 } // namespace zavelo

@@ -17,16 +17,16 @@ menuActions(QPointer<AppModel> model, SidebarHidden &sidebarHidden, DirectUpdate
     MenuCommands::Actions actions;
     actions.openSettings = [model] {
         if (model)
-            model->openSettings();
+            model->chrome().openSettings();
     };
     actions.quit = std::move(quit);
     actions.goBack = [model] {
         if (model)
-            model->goBack();
+            model->chrome().goBack();
     };
     actions.reloadHome = [model] {
         if (model)
-            std::ignore = model->reloadHome();
+            std::ignore = model->chrome().reloadHome();
     };
     actions.toggleSidebar = [&sidebarHidden] {
         sidebarHidden.toggle();
@@ -68,8 +68,8 @@ MenuFacts WindowChrome::menuFacts() const
 {
     if (!m_model)
         return {};
-    return {m_model->windowChromeState(),
-            m_model->canReloadHome(),
+    return {m_model->chrome().windowChromeState(),
+            m_model->chrome().canReloadHome(),
             m_sidebarHidden.hidden(),
             m_updates.canCheckForUpdates()};
 }
@@ -83,16 +83,16 @@ void WindowChrome::refresh()
     facts.ready = m_model->phase() == AppModel::Phase::ready;
     facts.offlineDownloads = m_model->phase() == AppModel::Phase::offlineDownloads;
     facts.destination = m_destination ? m_destination() : std::nullopt;
-    facts.chrome = m_model->windowChromeState();
+    facts.chrome = m_model->chrome().windowChromeState();
     facts.sidebarHidden = m_sidebarHidden.hidden();
-    facts.sidebarToggleEnabled = m_model->canReloadHome();
+    facts.sidebarToggleEnabled = m_model->chrome().canReloadHome();
     facts.slot = &m_model->titleRow();
     facts.toggleSidebar = [&hidden = m_sidebarHidden] {
         hidden.toggle();
     };
     facts.back = [model = m_model] {
         if (model)
-            model->goBack();
+            model->chrome().goBack();
     };
     m_toolbar.update(toolbarInput(facts));
 }

@@ -53,6 +53,9 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
         m_visibilityReads,
         parts.day ? parts.day : [] { return RecommendationPicker::dayKey(); },
         m_homeSettings,
+        [self = QPointer(this)] {
+            return runSyncOrders(self);
+        },
         parts.now ? parts.now : currentDate,
         parts.clock ? parts.clock : std::make_shared<SystemClock>());
     m_artwork = std::make_unique<ArtworkStore>(m_library, std::move(setup.loadArtwork));
@@ -125,9 +128,6 @@ void BrowseModel::installHooks()
             self->m_notices->showError(error, {});
     };
     connect(m_home.get(), &HomeModel::unauthorized, this, &BrowseModel::unauthorized);
-    m_home->setOrderSync([self] {
-        return runSyncOrders(self);
-    });
     if (const auto live = m_liveModel.get()) {
         connect(live, &AbstractLiveTVModel::unauthorized, this, &BrowseModel::unauthorized);
         connect(live, &AbstractLiveTVModel::failed, this, showFailure);
@@ -136,15 +136,9 @@ void BrowseModel::installHooks()
                 Q_EMIT self->liveRequested(channel, LiveOrigin::liveTV);
         });
     }
-    m_home->setOnLibrariesRead([self](std::optional<Library> view, qint64 generation) {
-        if (self)
-            self->m_liveGate->begin(std::move(view), generation);
-    });
-    m_home->setOnLibrariesPublished([self](qint64 generation) {
-        if (self)
-            self->m_liveGate->publish(generation);
-    });
-    m_home->setOnWhatsOnFailure(showFailure);
+    connect(m_home.get(), &HomeModel::librariesRead, m_liveGate.get(), &LiveTVGate::begin);
+    connect(m_home.get(), &HomeModel::librariesPublished, m_liveGate.get(), &LiveTVGate::publish);
+    connect(m_home.get(), &HomeModel::whatsOnFailed, this, showFailure);
     // The sidebar lists follow the home model's libraries and saved order.
     for (const auto signal : {&HomeModel::librariesChanged, &HomeModel::sidebarOrderChanged})
         connect(m_home.get(), signal, this, &BrowseModel::destinationsChanged);

@@ -140,22 +140,26 @@ DetailModel *BrowseModel::detailModel(const QString &itemID)
         return !kept.contains(entry.key());
     });
 
-    const auto detail = std::make_shared<DetailModel>(itemID, m_library);
     const QPointer<BrowseModel> self(this);
-    detail->setOnReadSent([self](QString) -> qint64 {
-        auto *downloads = self ? self->downloads() : nullptr;
-        return downloads ? downloads->raiseSyncClock() : 0;
-    });
-    detail->setOnUserData([self](QString id, UserData userData, qint64 sequence) {
-        if (self)
-            self->applyUserData(userData, id, false, sequence);
-    });
-    detail->setOnUserDataWritten([self](QString id, UserData userData) {
-        if (self)
-            self->applyUserData(userData, id, true, 0);
-    });
-    detail->setOnWatchedSaved([self](QString id) {
-        return runWatchedSaved(self, std::move(id));
+    DetailModel::Queries queries{
+        .readStamp = [self](QString) -> qint64 {
+            auto *downloads = self ? self->downloads() : nullptr;
+            return downloads ? downloads->raiseSyncClock() : 0;
+        },
+        .watchedSaved =
+            [self](QString id) {
+                return runWatchedSaved(self, std::move(id));
+            },
+    };
+    const auto detail = std::make_shared<DetailModel>(itemID, m_library, std::move(queries));
+    connect(detail.get(),
+            &DetailModel::userDataRead,
+            this,
+            [this](const QString &id, const UserData &userData, qint64 stamp) {
+                applyUserData(userData, id, false, stamp);
+            });
+    connect(detail.get(), &DetailModel::userDataWritten, this, [this](const QString &id, const UserData &userData) {
+        applyUserData(userData, id, true, 0);
     });
     connect(detail.get(), &DetailModel::unauthorized, this, &BrowseModel::unauthorized);
     m_details.insert(itemID, detail);

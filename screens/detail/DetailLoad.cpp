@@ -58,8 +58,8 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
 
     const auto library = model->m_library;
     const QString itemID = model->m_itemID;
-    const auto readSent = model->m_onReadSent;
-    const qint64 stamp = readSent(itemID);
+    const auto readStamp = model->m_queries.readStamp;
+    const qint64 stamp = readStamp(itemID);
     if (!model)
         co_return;
 
@@ -98,8 +98,7 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
     }
 
     model->applyDetail(*detail, seasons);
-    const auto userData = model->m_onUserData;
-    userData(detail->item.id, detail->item.userData, stamp);
+    Q_EMIT model->userDataRead(detail->item.id, detail->item.userData, stamp);
     if (!model)
         co_return;
 

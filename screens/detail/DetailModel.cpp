@@ -3,45 +3,26 @@
 namespace zavelo
 {
 
-DetailModel::DetailModel(QString itemID, std::shared_ptr<MediaLibrary> library, QObject *parent)
+DetailModel::DetailModel(QString itemID, std::shared_ptr<MediaLibrary> library, Queries queries, QObject *parent)
     : QObject(parent)
     , m_itemID(std::move(itemID))
     , m_library(std::move(library))
-    , m_onUserData([](QString, UserData, qint64) {})
-    , m_onReadSent([](QString) -> qint64 {
-        return 0;
-    })
-    , m_onUserDataWritten([](QString, UserData) {})
-    , m_onWatchedSaved([](QString) -> Task<> {
-        co_return;
-    })
+    , m_queries(std::move(queries))
     , m_seasonList(new ItemListModel(this))
     , m_episodeList(new ItemListModel(this))
 {
+    if (!m_queries.readStamp)
+        m_queries.readStamp = [](QString) -> qint64 {
+            return 0;
+        };
+    if (!m_queries.watchedSaved)
+        m_queries.watchedSaved = [](QString) -> Task<> {
+            co_return;
+        };
 }
 
 // Reads still in flight hold the model through a QPointer: they find it gone and end without touching it.
 DetailModel::~DetailModel() = default;
-
-void DetailModel::setOnUserData(std::function<void(QString, UserData, qint64)> callback)
-{
-    m_onUserData = std::move(callback);
-}
-
-void DetailModel::setOnReadSent(std::function<qint64(QString)> callback)
-{
-    m_onReadSent = std::move(callback);
-}
-
-void DetailModel::setOnUserDataWritten(std::function<void(QString, UserData)> callback)
-{
-    m_onUserDataWritten = std::move(callback);
-}
-
-void DetailModel::setOnWatchedSaved(std::function<Task<>(QString)> callback)
-{
-    m_onWatchedSaved = std::move(callback);
-}
 
 void DetailModel::setPending(const DetailPendingSelection &selection)
 {

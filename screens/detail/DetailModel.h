@@ -62,18 +62,16 @@ public:
 
     using SeasonResult = Result<QList<Item>>;
 
-    DetailModel(QString itemID, std::shared_ptr<MediaLibrary> library, QObject *parent = nullptr);
-    ~DetailModel() override;
+    /// What the page asks of its owner; a query left empty answers 0 or ends at once.
+    struct Queries {
+        /// A detail read of the item starts; answers the stamp that the read's fresh user data carries.
+        std::function<qint64(QString)> readStamp;
+        /// The server accepted a watched change of the item; the toggle ends after it.
+        std::function<Task<>(QString)> watchedSaved;
+    };
 
-    // The browse model's callbacks; each does nothing until set.
-    /// Fresh user data of an item as read from the server, with the stamp of the read.
-    void setOnUserData(std::function<void(QString, UserData, qint64)> callback);
-    /// A detail read of the item starts; answers the read's stamp.
-    void setOnReadSent(std::function<qint64(QString)> callback);
-    /// The model changed an item's user data itself.
-    void setOnUserDataWritten(std::function<void(QString, UserData)> callback);
-    /// The server accepted a watched change of the item.
-    void setOnWatchedSaved(std::function<Task<>(QString)> callback);
+    DetailModel(QString itemID, std::shared_ptr<MediaLibrary> library, Queries queries = {}, QObject *parent = nullptr);
+    ~DetailModel() override;
 
     /// Written by the browse model when it opens a season or an episode through its show; raises the token, so
     /// that a load already running leaves the newer selection for the next one.
@@ -140,6 +138,10 @@ public:
 Q_SIGNALS:
     /// The server refused the session's token; a slot may destroy this model.
     void unauthorized();
+    /// Fresh user data of an item as read from the server, with the stamp of the read.
+    void userDataRead(const QString &itemID, const UserData &userData, qint64 stamp);
+    /// The model changed an item's user data itself; a slot may destroy this model.
+    void userDataWritten(const QString &itemID, const UserData &userData);
     void stateChanged();
     void itemChanged();
     void sourcesChanged();
@@ -313,10 +315,7 @@ private:
 
     WatchedToggles m_watchedToggles;
 
-    std::function<void(QString, UserData, qint64)> m_onUserData;
-    std::function<qint64(QString)> m_onReadSent;
-    std::function<void(QString, UserData)> m_onUserDataWritten;
-    std::function<Task<>(QString)> m_onWatchedSaved;
+    Queries m_queries;
 
     ItemListModel *m_seasonList;
     ItemListModel *m_episodeList;

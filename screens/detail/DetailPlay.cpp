@@ -168,9 +168,8 @@ Task<> DetailModel::toggleWatched()
     const qint64 serial = m_watchedToggles.begin(id, old);
 
     applyUserData(wanted, id);
-    const auto written = m_onUserDataWritten;
     const QPointer model(this);
-    written(id, wanted);
+    Q_EMIT userDataWritten(id, wanted);
     if (!model)
         return done();
     return sendWatched(model, m_library, id, wanted, serial);
@@ -187,15 +186,14 @@ Task<> DetailModel::sendWatched(QPointer<DetailModel> model,
         co_return;
     const auto restore = model->m_watchedToggles.end(itemID, serial, result.ok(), wanted);
     if (result.ok()) {
-        const auto saved = model->m_onWatchedSaved;
+        const auto saved = model->m_queries.watchedSaved;
         co_await saved(itemID);
         co_return;
     }
     model->setMessage(errorMessage(result.error()));
     if (restore) {
         model->applyUserData(*restore, itemID);
-        const auto written = model->m_onUserDataWritten;
-        written(itemID, *restore);
+        Q_EMIT model->userDataWritten(itemID, *restore);
         if (!model)
             co_return;
     }

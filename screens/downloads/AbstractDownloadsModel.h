@@ -16,6 +16,14 @@ namespace zavelo
 
 class AbstractSettingsModel;
 
+/// What the downloads pages ask of the application; a query left empty answers nothing, or 0.
+struct DownloadsQueries {
+    /// The position of an item that the server has not confirmed yet.
+    std::function<Task<std::optional<Duration>>(QString)> unsentPosition;
+    /// The application's session counter.
+    std::function<qint64()> sessionGeneration;
+};
+
 /// The downloads pages' model as the application model wires it.
 class AbstractDownloadsModel : public QObject
 {
@@ -24,12 +32,6 @@ class AbstractDownloadsModel : public QObject
 public:
     using QObject::QObject;
     ~AbstractDownloadsModel() override;
-
-    virtual void setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline) = 0;
-    /// The position of an item that the server has not confirmed yet.
-    virtual void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition) = 0;
-    /// The application's session counter.
-    virtual void setSessionGeneration(std::function<qint64()> sessionGeneration) = 0;
 
     virtual bool offline() const = 0;
     /// Setting the value it already has does not notify.
@@ -61,6 +63,8 @@ public:
 Q_SIGNALS:
     /// The user played a downloaded copy, to be played from its file.
     void playRequested(const zavelo::DownloadRecord &record, zavelo::PlaybackStartMode mode);
+    /// The user played a downloaded title while the server is reachable: it plays from the server.
+    void playOnlineRequested(const QString &itemID, zavelo::PlaybackStartMode mode);
     /// The server refused the session's token; the application may destroy this model in the slot.
     void unauthorized();
     void recordsChanged();

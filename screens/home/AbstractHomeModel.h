@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 namespace zavelo
 {
@@ -18,12 +17,11 @@ public:
 
     /// True while home reloads.
     virtual bool isReloading() const = 0;
-    /// Installs the callback that the home model takes (clearing it) and calls once when its next load ends,
-    /// with shelves, as unreachable or cancelled. A later installation replaces an earlier one.
-    virtual void setOnFirstLoad(std::function<void()> callback) = 0;
 
 Q_SIGNALS:
     void isReloadingChanged();
+    /// A load ended, with shelves, as unreachable or cancelled.
+    void loadEnded();
 };
 
 } // namespace zavelo

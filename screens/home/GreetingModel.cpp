@@ -28,18 +28,20 @@ void GreetingModel::greet(const QString &name, AbstractHomeModel *home)
     setShowsActivity(false);
     setSlow(false);
     startTimer(token);
+    // Only the load that follows this greeting ends it; a reset or a newer greeting drops the connection.
+    disconnect(m_homeLoad);
     if (!home)
         return;
-    home->setOnFirstLoad([model = QPointer<GreetingModel>(this), token] {
-        // A greeting that was reset or replaced meanwhile is not this callback's to end.
-        if (model && model->m_token == token)
-            model->finish();
+    m_homeLoad = connect(home, &AbstractHomeModel::loadEnded, this, [this] {
+        disconnect(m_homeLoad);
+        finish();
     });
 }
 
 void GreetingModel::reset()
 {
     ++m_token;
+    disconnect(m_homeLoad);
     finish();
 }
 

@@ -59,8 +59,9 @@ private:
     std::optional<QString> m_greeting;
     bool m_showsActivity = false;
     bool m_isSlow = false;
-    /// Bumped by every greet and reset, so that a stale timer or first-load callback leaves a newer greeting alone.
+    /// Bumped by every greet and reset, so that a stale timer leaves a newer greeting alone.
     qint64 m_token = 0;
+    QMetaObject::Connection m_homeLoad;
     std::optional<Task<>> m_timer;
 };
 

@@ -34,6 +34,7 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
                      std::shared_ptr<HomeVisibilityStore> visibility,
                      std::function<QString()> day,
                      std::function<Task<HomeSettings>()> homeSettings,
+                     std::function<Task<>()> orderSync,
                      std::function<Instant()> now,
                      std::shared_ptr<Clock> clock,
                      QObject *parent)
@@ -42,10 +43,9 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
     , m_visibility(std::move(visibility))
     , m_library(std::move(library))
     , m_homeSettings(std::move(homeSettings))
-    , m_orderSync([]() -> Task<> {
+    , m_orderSync(orderSync ? std::move(orderSync) : []() -> Task<> {
         co_return;
     })
-    , m_onWhatsOnFailure([](ZaveloError) {})
     , m_whatsOn(new WhatsOnFeed(std::move(now), std::move(clock), this))
     , m_picks(new PicksLoader(m_library, this))
     , m_compactPages(new HomePageList(this))
@@ -56,11 +56,7 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
         connect(m_whatsOn, signal, this, &HomeModel::phaseChanged);
     connect(m_whatsOn, &WhatsOnFeed::watchingChanged, this, &HomeModel::whatsOnWatchingChanged);
     connect(m_whatsOn, &WhatsOnFeed::refused, this, &HomeModel::refuse);
-    connect(m_whatsOn, &WhatsOnFeed::favoriteFailed, this, [this](const ZaveloError &error) {
-        // A copy: the handler may tear down whoever owns this model.
-        const auto failure = m_onWhatsOnFailure;
-        failure(error);
-    });
+    connect(m_whatsOn, &WhatsOnFeed::favoriteFailed, this, &HomeModel::whatsOnFailed);
     connect(m_picks, &PicksLoader::shelfRead, this, &HomeModel::placeShelf);
     connect(m_picks, &PicksLoader::shelfEmpty, this, &HomeModel::dropShelf);
     connect(m_picks, &PicksLoader::refused, this, &HomeModel::refuse);
@@ -72,31 +68,6 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
                               &HomeModel::liveTVViewChanged,
                               &HomeModel::serverLibrariesChanged})
         connect(this, signal, this, &HomeModel::refreshCompactPages);
-}
-
-void HomeModel::setOrderSync(std::function<Task<>()> sync)
-{
-    m_orderSync = std::move(sync);
-}
-
-void HomeModel::setOnWhatsOnFailure(std::function<void(ZaveloError)> callback)
-{
-    m_onWhatsOnFailure = std::move(callback);
-}
-
-void HomeModel::setOnLibrariesRead(std::function<void(std::optional<Library>, qint64)> callback)
-{
-    m_onLibrariesRead = std::move(callback);
-}
-
-void HomeModel::setOnLibrariesPublished(std::function<void(qint64)> callback)
-{
-    m_onLibrariesPublished = std::move(callback);
-}
-
-void HomeModel::setOnFirstLoad(std::function<void()> callback)
-{
-    m_onFirstLoad = std::move(callback);
 }
 
 // Settings and orders.
@@ -304,18 +275,20 @@ void HomeModel::publishTopShelf()
 
 // Shared steps.
 
-void HomeModel::markLoaded()
+void HomeModel::markLoaded(qint64 generation)
 {
     setLoaded(true);
     setShelvesSettled(true);
-    callFirstLoad();
+    tellLoadEnded(generation);
 }
 
-void HomeModel::callFirstLoad()
+void HomeModel::tellLoadEnded(qint64 generation)
 {
-    // Taken before it is called: the callback may install a new one.
-    if (auto callback = std::exchange(m_onFirstLoad, nullptr))
-        callback();
+    // Shelves show before the picks settle; the load has ended at the first of the two.
+    if (m_endedGeneration == generation)
+        return;
+    m_endedGeneration = generation;
+    Q_EMIT loadEnded();
 }
 
 void HomeModel::settleShelves()

@@ -51,19 +51,10 @@ public:
               std::shared_ptr<HomeVisibilityStore> visibility,
               std::function<QString()> day,
               std::function<Task<HomeSettings>()> homeSettings,
+              std::function<Task<>()> orderSync,
               std::function<Instant()> now,
               std::shared_ptr<Clock> clock,
               QObject *parent = nullptr);
-
-    // Installed by the browse model; each does nothing until set.
-    /// Brings the saved sidebar and Home orders in before a reload reads the libraries.
-    void setOrderSync(std::function<Task<>()> sync);
-    void setOnWhatsOnFailure(std::function<void(ZaveloError)> callback);
-    /// The live TV view (or none) and the reload's generation, as soon as the libraries are read.
-    void setOnLibrariesRead(std::function<void(std::optional<Library>, qint64)> callback);
-    /// The reload's generation, once the library lists are published.
-    void setOnLibrariesPublished(std::function<void(qint64)> callback);
-    void setOnFirstLoad(std::function<void()> callback) override;
 
     /// Rebuilds Home. With `awaitPicks` it also waits for the picks shelves it starts.
     Task<> reload(bool awaitPicks);
@@ -142,6 +133,12 @@ Q_SIGNALS:
     void phaseChanged();
     /// The server rejected the session; a slot may destroy this model.
     void unauthorized();
+    /// Flipping a channel's favourite in the band failed; the channel is back as it was.
+    void whatsOnFailed(const ZaveloError &error);
+    /// A reload read the libraries: the live TV view (or none) and the reload's generation.
+    void librariesRead(const std::optional<Library> &liveTVView, qint64 generation);
+    /// A reload published its library lists.
+    void librariesPublished(qint64 generation);
 
 private:
     // Reload.
@@ -162,12 +159,12 @@ private:
                  qint64 generation);
     QList<Shelf> orderedShelves(const QList<Shelf> &shelves) const;
     QList<QString> shelfOrder() const;
-    void markLoaded();
+    void markLoaded(qint64 generation);
+    void tellLoadEnded(qint64 generation);
     void settleShelves();
     void reconcileFocusedItem();
     void refuse();
     void publishTopShelf();
-    void callFirstLoad();
 
     // Picks.
     void placeShelf(const Shelf &shelf);
@@ -208,17 +205,15 @@ private:
     bool m_shelvesSettled = false;
     QHash<QString, QSet<QString>> m_continueLibraries;
     qint64 m_generation = 0;
+    qint64 m_endedGeneration = 0;
     std::shared_ptr<MediaLibrary> m_library;
     std::optional<qint64> m_reloadInFlight;
     qint64 m_reloadToken = 0;
     bool m_isReloading = false;
     bool m_skippedPublish = false;
     std::function<Task<HomeSettings>()> m_homeSettings;
+    /// Brings the saved sidebar and Home orders in before a reload reads the libraries.
     std::function<Task<>()> m_orderSync;
-    std::function<void(ZaveloError)> m_onWhatsOnFailure;
-    std::function<void(std::optional<Library>, qint64)> m_onLibrariesRead;
-    std::function<void(qint64)> m_onLibrariesPublished;
-    std::function<void()> m_onFirstLoad;
     WhatsOnFeed *m_whatsOn;
     PicksLoader *m_picks;
     HomePageList *m_compactPages;

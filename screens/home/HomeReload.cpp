@@ -93,11 +93,9 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     }
     model->setServerLibraries(video);
     model->setLiveTVView(liveTVView);
-    if (const auto read = model->m_onLibrariesRead) {
-        read(liveTVView, g);
-        if (!model)
-            co_return;
-    }
+    Q_EMIT model->librariesRead(liveTVView, g);
+    if (!model)
+        co_return;
 
     // Named, not a temporary of the await: GCC 12 destroys a closure temporary of an await expression twice when
     // the awaited task has already finished.
@@ -171,7 +169,7 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     }
     if (!model->isStale(g) && !cancel.isCancelled()) {
         model->reconcileFocusedItem();
-        model->markLoaded();
+        model->markLoaded(g);
         if (!model)
             co_return;
     }
@@ -189,7 +187,7 @@ void HomeModel::reloadFailed(qint64 generation,
     if (m_skippedPublish)
         publishTopShelf();
     if (cancel.isCancelled()) {
-        callFirstLoad();
+        tellLoadEnded(generation);
         return;
     }
     if (readLibraries) {
@@ -197,11 +195,9 @@ void HomeModel::reloadFailed(qint64 generation,
         const auto order = sidebarOrderIDs();
         setOfferableLibraries(orderedByIDs(readLibraries->first, order));
         setLibraries(orderedByIDs(readLibraries->second, order));
-        if (const auto published = m_onLibrariesPublished) {
-            published(generation);
-            if (!self)
-                return;
-        }
+        Q_EMIT librariesPublished(generation);
+        if (!self)
+            return;
     }
     if (error.kind() == ZaveloError::Kind::unauthorized) {
         refuse();
@@ -209,7 +205,7 @@ void HomeModel::reloadFailed(qint64 generation,
             return;
     }
     setUnreachable(true);
-    markLoaded();
+    markLoaded(generation);
 }
 
 void HomeModel::publish(const QList<Library> &video,
@@ -268,15 +264,13 @@ void HomeModel::publish(const QList<Library> &video,
     setShelves(orderedShelves(built));
     setUnreachable(false);
     const QPointer<HomeModel> self(this);
-    if (const auto published = m_onLibrariesPublished) {
-        published(generation);
-        if (!self)
-            return;
-    }
+    Q_EMIT librariesPublished(generation);
+    if (!self)
+        return;
     publishTopShelf();
     if (m_reloadInFlight == generation)
         m_reloadInFlight.reset();
-    markLoaded();
+    markLoaded(generation);
 }
 
 } // namespace zavelo

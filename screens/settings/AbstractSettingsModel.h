@@ -32,12 +32,12 @@ public:
     virtual DownloadSettings downloads() const = 0;
     virtual HomeSettings home() const = 0;
     virtual QList<LanguageCode> deviceLanguages() const = 0;
-    /// Called after the user changed a group of settings.
-    virtual void setOnChange(std::function<void(SettingsChange)> onChange) = 0;
 
 Q_SIGNALS:
     void downloadsChanged();
     void homeChanged();
+    /// The user changed a group of settings.
+    void groupChanged(zavelo::SettingsChange group);
 };
 
 } // namespace zavelo

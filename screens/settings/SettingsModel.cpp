@@ -13,7 +13,6 @@ SettingsModel::SettingsModel(std::shared_ptr<SettingsStore> store,
     , m_store(std::move(store))
     , m_deviceLanguages(std::move(deviceLanguages))
     , m_iconControl(std::move(iconControl))
-    , m_onChange([](SettingsChange) {})
     , m_playback{LanguageChoice::device(),
                  SubtitleMode::automatic,
                  LanguageChoice::device(),
@@ -63,11 +62,6 @@ QList<LanguageCode> SettingsModel::deviceLanguages() const
 const QList<LanguageCode> &SettingsModel::languageOptions() const
 {
     return zavelo::languageOptions();
-}
-
-void SettingsModel::setOnChange(std::function<void(SettingsChange)> onChange)
-{
-    m_onChange = std::move(onChange);
 }
 
 void SettingsModel::setAudioLanguage(const LanguageChoice &choice)
@@ -154,7 +148,7 @@ void SettingsModel::editPlayback(const Edit<PlaybackSettings> &edit)
     if (!m_loaded)
         m_pending.append(edit);
     std::ignore = enqueue(Unit::savePlayback);
-    m_onChange(SettingsChange::playback);
+    Q_EMIT groupChanged(SettingsChange::playback);
 }
 
 void SettingsModel::editDownloads(const Edit<DownloadSettings> &edit)
@@ -165,7 +159,7 @@ void SettingsModel::editDownloads(const Edit<DownloadSettings> &edit)
     if (!m_loaded)
         m_pendingDownloads.append(edit);
     std::ignore = enqueue(Unit::saveDownloads);
-    m_onChange(SettingsChange::downloads);
+    Q_EMIT groupChanged(SettingsChange::downloads);
 }
 
 void SettingsModel::editHome(const Edit<HomeSettings> &edit)
@@ -176,7 +170,7 @@ void SettingsModel::editHome(const Edit<HomeSettings> &edit)
     if (!m_loaded)
         m_pendingHome.append(edit);
     std::ignore = enqueue(Unit::saveHome);
-    m_onChange(SettingsChange::home);
+    Q_EMIT groupChanged(SettingsChange::home);
 }
 
 } // namespace zavelo

@@ -42,7 +42,6 @@ public:
     bool hidesTodaysPicks() const;
     QList<LanguageCode> deviceLanguages() const override;
     const QList<LanguageCode> &languageOptions() const;
-    void setOnChange(std::function<void(SettingsChange)> onChange) override;
 
     // Each setter notifies, queues a save of its group and tells the owner, even when the value is unchanged.
     void setAudioLanguage(const LanguageChoice &choice);
@@ -108,7 +107,6 @@ private:
     std::shared_ptr<SettingsStore> m_store;
     DeviceLanguages m_deviceLanguages;
     std::optional<AppIconControl> m_iconControl;
-    std::function<void(SettingsChange)> m_onChange;
 
     PlaybackSettings m_playback;
     DownloadSettings m_downloads;

@@ -69,8 +69,6 @@ public:
     virtual SignInStep step() const = 0;
     virtual std::optional<SignInHelpTopic> help() const = 0;
 
-    /// Called with the session when a sign-in succeeds.
-    virtual void setOnSignedIn(std::function<void(Session)> onSignedIn) = 0;
     /// Starts the flow over on `address`: the welcome step when it is empty; user name and password cleared.
     virtual void restart(const QString &address) = 0;
     /// From the Quick Connect or password step back to changing the server; other steps stay.
@@ -86,6 +84,8 @@ public:
 Q_SIGNALS:
     void stepChanged();
     void helpChanged();
+    /// A sign-in succeeded; a slot may replace this model.
+    void signedIn(const zavelo::Session &session);
 };
 
 } // namespace zavelo

@@ -39,7 +39,6 @@ SignInModel::SignInModel(SignInModelSetup setup, QObject *parent)
     , m_systemAsksForLocalNetwork(setup.systemAsksForLocalNetwork)
     , m_address(setup.address)
     , m_step(setup.address.isEmpty() ? SignInStep::Welcome : SignInStep::Address)
-    , m_onSignedIn([](const Session &) {})
 {
     m_shownLocalNetworkHint = showsLocalNetworkHint();
 }
@@ -347,11 +346,6 @@ qint64 SignInModel::cancel()
     setSigningIn(false);
     setStillChecking(false);
     return m_generation;
-}
-
-void SignInModel::setOnSignedIn(std::function<void(Session)> onSignedIn)
-{
-    m_onSignedIn = std::move(onSignedIn);
 }
 
 void SignInModel::getStarted()

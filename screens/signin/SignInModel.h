@@ -74,7 +74,6 @@ public:
     bool canRetrySavedServer() const;
     bool canGoBackToWelcome() const;
 
-    void setOnSignedIn(std::function<void(Session)> onSignedIn) override;
     void restart(const QString &address) override;
     void goBack() override;
     void returnToSavedServer(const QUrl &serverURL,
@@ -226,7 +225,6 @@ private:
     bool m_quickConnectOff = false;
     bool m_rejectedToken = false;
     std::optional<SignInHelpTopic> m_help;
-    std::function<void(Session)> m_onSignedIn;
     std::shared_ptr<AccountService> m_account;
     std::optional<Task<>> m_poll;
     std::optional<Task<>> m_slowTimer;

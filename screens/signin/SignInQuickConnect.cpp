@@ -65,7 +65,7 @@ Task<> SignInModel::pollLoop(QPointer<SignInModel> model,
         if (answer.ok() && answer.value()) {
             if (model->isCurrent(generation)) {
                 model->setRejectedToken(false);
-                model->m_onSignedIn(*answer.value());
+                Q_EMIT model->signedIn(*answer.value());
             }
             co_return;
         }
@@ -173,7 +173,7 @@ Task<> SignInModel::runSignIn(QPointer<SignInModel> model,
     if (session.ok()) {
         model->setPassword(QString());
         model->setRejectedToken(false);
-        model->m_onSignedIn(session.value());
+        Q_EMIT model->signedIn(session.value());
         if (!model)
             co_return;
     } else if (session.error().kind() == ZaveloError::Kind::invalidCredentials) {

@@ -34,11 +34,19 @@ QList<QString> changedItems(const QList<DownloadRecord> &before, const QList<Dow
 
 } // namespace
 
-DownloadsModel::DownloadsModel(DownloadService &service, AbstractSettingsModel *settings, QObject *parent)
+DownloadsModel::DownloadsModel(DownloadService &service,
+                               AbstractSettingsModel *settings,
+                               DownloadsQueries queries,
+                               QObject *parent)
     : AbstractDownloadsModel(parent)
     , m_service(service)
     , m_settings(settings)
+    , m_queries(std::move(queries))
 {
+    if (!m_queries.sessionGeneration)
+        m_queries.sessionGeneration = [] {
+            return qint64(0);
+        };
     m_records = service.records();
     m_hasRecords = !m_records.isEmpty();
     if (const auto problem = service.storageProblem())
@@ -107,21 +115,6 @@ void DownloadsModel::recordsChange(const QList<QString> &)
     refreshStillSignature();
     ++m_recordsVersion;
     Q_EMIT recordsRead();
-}
-
-void DownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline)
-{
-    m_playOnline = std::move(playOnline);
-}
-
-void DownloadsModel::setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition)
-{
-    m_unsentPosition = std::move(unsentPosition);
-}
-
-void DownloadsModel::setSessionGeneration(std::function<qint64()> sessionGeneration)
-{
-    m_sessionGeneration = std::move(sessionGeneration);
 }
 
 QList<DownloadRecord> DownloadsModel::records() const

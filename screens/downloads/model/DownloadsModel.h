@@ -1,7 +1,6 @@
 #pragma once
 
 #include "artwork/ArtworkStore.h"
-#include "shell/Route.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/detail/DownloadOffer.h"
 #include "screens/detail/SeasonDownloadSummary.h"
@@ -9,6 +8,7 @@
 #include "screens/downloads/DownloadGrouping.h"
 #include "screens/downloads/UnsupportedDownload.h"
 #include "screens/downloads/model/DownloadsModelTypes.h"
+#include "shell/Route.h"
 #include "ui/components/DownloadButtonState.h"
 
 #include <QHash>
@@ -43,14 +43,12 @@ class DownloadsModel final : public zavelo::AbstractDownloadsModel
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
 
 public:
-    DownloadsModel(DownloadService &service, AbstractSettingsModel *settings, QObject *parent = nullptr);
+    DownloadsModel(DownloadService &service,
+                   AbstractSettingsModel *settings,
+                   DownloadsQueries queries = {},
+                   QObject *parent = nullptr);
     /// Stops following the service.
     ~DownloadsModel() override;
-
-    // Callbacks of the application model.
-    void setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline) override;
-    void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition) override;
-    void setSessionGeneration(std::function<qint64()> sessionGeneration) override;
 
     // Observed state. A write of the value held sends no notice; every write of the season starts does.
     QList<DownloadRecord> records() const override;
@@ -187,13 +185,9 @@ private:
     bool m_offline = false;
     RouteStack m_path;
     std::unique_ptr<ArtworkStore> m_artwork;
-    std::function<void(QString, PlaybackStartMode)> m_playOnline;
-    std::function<Task<std::optional<Duration>>(QString)> m_unsentPosition;
+    DownloadsQueries m_queries;
     QHash<QString, qint64> m_ownerWrites;
     QHash<QString, qint64> m_syncFloor;
-    std::function<qint64()> m_sessionGeneration = [] {
-        return qint64(0);
-    };
     QHash<QString, SeasonStart> m_seasonStarts;
     std::optional<SeasonDeletion> m_seasonDeletion;
     std::optional<UnsupportedDownload> m_unsupportedAlert;

@@ -56,7 +56,7 @@ Task<std::optional<ZaveloError>> DownloadsModel::requestDownload(Item item, Down
 
 Task<> DownloadsModel::retry(Item item)
 {
-    return retrying(QPointer<DownloadsModel>(this), &m_service, m_sessionGeneration, std::move(item));
+    return retrying(QPointer<DownloadsModel>(this), &m_service, m_queries.sessionGeneration, std::move(item));
 }
 
 void DownloadsModel::retryItem(const QString &itemID)
@@ -72,8 +72,8 @@ void DownloadsModel::dismissUnsupportedAlert()
 
 void DownloadsModel::route(const DownloadRecord &record, PlaybackStartMode mode)
 {
-    if (!m_offline && m_playOnline)
-        m_playOnline(record.id(), mode);
+    if (!m_offline)
+        Q_EMIT playOnlineRequested(record.id(), mode);
     else
         Q_EMIT playRequested(record, mode);
 }

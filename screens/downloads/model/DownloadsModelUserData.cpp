@@ -27,8 +27,8 @@ DownloadsModel::applyingServerUserData(QPointer<DownloadsModel> model, QString i
         co_return;
     const qint64 writes = model->m_ownerWrites.value(itemID);
     std::optional<Duration> unsent;
-    if (model->m_unsentPosition) {
-        const auto position = co_await model->m_unsentPosition(itemID);
+    if (const auto unsentPosition = model->m_queries.unsentPosition) {
+        const auto position = co_await unsentPosition(itemID);
         unsent = position;
     }
     if (!model || model->m_ownerWrites.value(itemID) != writes || stamp < model->m_syncFloor.value(itemID))

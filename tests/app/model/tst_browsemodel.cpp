@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         auto *browse = ready();
         QVERIFY(browse);
-        QVERIFY(finishes(m_model->reloadHome()));
+        QVERIFY(finishes(m_model->chrome().reloadHome()));
         QVERIFY(browse->homeModel()->loaded());
         QVERIFY(!browse->homeModel()->unreachable());
         QVERIFY(browse->libraryDestinations().contains(Destination::libraryWith(moviesLibrary)));
@@ -68,7 +68,7 @@ private Q_SLOTS:
     {
         auto *browse = ready();
         QVERIFY(browse);
-        QVERIFY(finishes(m_model->reloadHome()));
+        QVERIFY(finishes(m_model->chrome().reloadHome()));
         const auto before = homeReloads(*browse);
         Item title;
         title.id = arrival;

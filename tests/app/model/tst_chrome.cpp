@@ -70,10 +70,10 @@ private Q_SLOTS:
         expected.homeReloading = true;
         expected.accountShown = true;
         expected.accountPathCount = 1;
-        QCOMPARE(model.windowChromeState(), expected);
+        QCOMPARE(model.chrome().windowChromeState(), expected);
         browse().fakeHome()->setReloading(false);
         browse().setRefreshing(true);
-        QVERIFY(model.windowChromeState().homeReloading);
+        QVERIFY(model.chrome().windowChromeState().homeReloading);
     }
 
     void chromeStateReadsSignInAndOfflineDownloadsOnlyInTheirPhases()
@@ -86,16 +86,16 @@ private Q_SLOTS:
         downloads.setPathCount(3);
         downloads.setOfflineAccountShown(true);
         // Still restoring: none of it counts.
-        QCOMPARE(model.windowChromeState(), WindowChromeState{});
+        QCOMPARE(model.chrome().windowChromeState(), WindowChromeState{});
 
         model.session().setPhase(AppModel::Phase::signedOut);
-        auto state = model.windowChromeState();
+        auto state = model.chrome().windowChromeState();
         QVERIFY(state.signInBack);
         QVERIFY(state.signInHelpShown);
         QCOMPARE(state.offlinePathCount, 0);
 
         model.session().setPhase(AppModel::Phase::offlineDownloads);
-        state = model.windowChromeState();
+        state = model.chrome().windowChromeState();
         QVERIFY(!state.signInBack);
         QCOMPARE(state.offlinePathCount, 3);
         QVERIFY(state.offlineAccountShown);
@@ -122,7 +122,7 @@ private Q_SLOTS:
         m_fixture->screens.signIn->setStep(step);
         if (help)
             m_fixture->screens.signIn->setHelp(SignInHelpTopic::findingAddress);
-        model.goBack();
+        model.chrome().goBack();
         QCOMPARE(m_fixture->screens.signIn->backs, backs);
     }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         browse().setCurrentPathCount(path);
         browse().setAccountShown(accountShown);
         browse().setAccountDepth(accountDepth);
-        model.goBack();
+        model.chrome().goBack();
         QCOMPARE(browse().backs, backs);
     }
 
@@ -158,10 +158,10 @@ private Q_SLOTS:
         auto &downloads = *m_fixture->screens.downloads;
         model.session().setPhase(AppModel::Phase::offlineDownloads);
         downloads.setPathCount(2);
-        model.goBack();
+        model.chrome().goBack();
         QCOMPARE(downloads.pathCount(), 1);
         downloads.setOfflineAccountShown(true);
-        model.goBack();
+        model.chrome().goBack();
         QCOMPARE(downloads.pathCount(), 1);
     }
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
         model.playerMenuClose().install(std::make_shared<PlayerMenuClose>([&closes] {
             ++closes;
         }));
-        model.goBack();
+        model.chrome().goBack();
         QCOMPARE(closes, 1);
         QVERIFY(model.livePlayback());
         QCOMPARE(browse().backs, 0);
@@ -183,7 +183,7 @@ private Q_SLOTS:
     {
         auto &model = signedInModel();
         startLiveChannel(model);
-        model.goBack();
+        model.chrome().goBack();
         QTRY_VERIFY(!model.livePlayback());
         QVERIFY(!model.player().tickets().held());
         // The close runs to its end under its background task.
@@ -194,20 +194,20 @@ private Q_SLOTS:
     void reloadHomeAndSettingsOnlyWhileReadyWithoutAPlayer()
     {
         auto &model = m_fixture->build();
-        QVERIFY(!model.canReloadHome());
+        QVERIFY(!model.chrome().canReloadHome());
         model.session().setPhase(AppModel::Phase::ready);
-        QVERIFY(model.canReloadHome());
+        QVERIFY(model.chrome().canReloadHome());
 
         model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
-        model.openSettings();
+        model.chrome().openSettings();
         QCOMPARE(browse().settingsOpened, 1);
 
         startLiveChannel(model);
-        QVERIFY(!model.canReloadHome());
-        model.openSettings();
+        QVERIFY(!model.chrome().canReloadHome());
+        model.chrome().openSettings();
         QCOMPARE(browse().settingsOpened, 1);
         model.session().setPhase(AppModel::Phase::offline);
-        QVERIFY(!model.canReloadHome());
+        QVERIFY(!model.chrome().canReloadHome());
     }
 };
 

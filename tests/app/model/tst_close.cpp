@@ -147,11 +147,11 @@ private Q_SLOTS:
     {
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
-        QVERIFY(finishes(m_model->reloadHome()));
+        QVERIFY(finishes(m_model->chrome().reloadHome()));
         QCOMPARE(browse().idleRefreshes, 1);
 
         QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
-        QVERIFY(finishes(m_model->reloadHome()));
+        QVERIFY(finishes(m_model->chrome().reloadHome()));
         QCOMPARE(browse().idleRefreshes, 1);
     }
 };

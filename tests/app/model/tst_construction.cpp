@@ -41,8 +41,6 @@ private Q_SLOTS:
         QCOMPARE(screens.signIn->setup.device, std::optional(SignInDevice::mac));
         QVERIFY(!screens.signIn->setup.systemAsksForLocalNetwork);
         QCOMPARE(screens.signIn->setup.quickConnectPollInterval, Duration::seconds(2));
-        QVERIFY(screens.signIn->onSignedIn);
-        QVERIFY(screens.settings->onChange);
         // The settings are loaded once, whoever asks.
         QTRY_COMPARE(screens.settings->storeReads, 1);
         // The network-path loop watches from the start.
@@ -140,19 +138,12 @@ private Q_SLOTS:
         QCOMPARE(phases.count(), 3);
     }
 
-    void closuresHandedOutDoNothingOnceTheModelIsGone()
+    void queriesHandedOutAnswerNothingOnceTheModelIsGone()
     {
         m_fixture->build();
-        auto signIn = m_fixture->screens.signIn->onSignedIn;
-        auto onChange = m_fixture->screens.settings->onChange;
-        auto sessionGeneration = m_fixture->screens.downloads->sessionGeneration;
-        auto playOnline = m_fixture->screens.downloads->playOnline;
+        auto sessionGeneration = m_fixture->screens.downloads->queries.sessionGeneration;
         m_fixture->model.reset();
-        signIn(m_fixture->annSession(QStringLiteral("token")));
-        onChange(SettingsChange::downloads);
-        playOnline(QStringLiteral("movie-1"), PlaybackStartMode::resume);
         QCOMPARE(sessionGeneration(), qint64(0));
-        QVERIFY(!m_fixture->defaults->string(QStringLiteral("userName")));
     }
 };
 

@@ -111,7 +111,7 @@ private Q_SLOTS:
     void countersOfTheEngineAndTheDownloadsModelFollowTheSession()
     {
         auto &model = m_fixture->build();
-        const auto sessionGeneration = m_fixture->screens.downloads->sessionGeneration;
+        const auto sessionGeneration = m_fixture->screens.downloads->queries.sessionGeneration;
         QCOMPARE(engine(model).currentSession(), qint64(0));
         QCOMPARE(sessionGeneration(), qint64(0));
         model.session().makeClient(m_fixture->server->url(), std::nullopt);
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void unsentPositionsComeFromTheStore()
     {
         auto &model = m_fixture->build();
-        const auto unsent = m_fixture->screens.downloads->unsentPosition;
+        const auto unsent = m_fixture->screens.downloads->queries.unsentPosition;
         QCOMPARE(awaitTask(unsent(QStringLiteral("movie-1"))), Unsent(std::optional<Duration>()));
         QVERIFY(
             finishes(model.pending().save({QStringLiteral("movie-1"), QStringLiteral("s"), Duration::seconds(75)})));

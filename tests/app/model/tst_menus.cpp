@@ -117,7 +117,7 @@ private Q_SLOTS:
         ChromeChanges changes(model);
         MenuCommands menus(
             [&] {
-                return MenuFacts{model.windowChromeState(), model.canReloadHome(), false, false};
+                return MenuFacts{model.chrome().windowChromeState(), model.chrome().canReloadHome(), false, false};
             },
             {});
         connect(&changes, &ChromeChanges::changed, &menus, &MenuCommands::recompute);

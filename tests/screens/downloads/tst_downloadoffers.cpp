@@ -15,30 +15,34 @@ using namespace zavelo::test;
 namespace
 {
 
-/// What the application model's callbacks were asked to do.
+/// What the model asked of the application.
 struct Wiring {
     QList<std::pair<QString, PlaybackStartMode>> online;
     QList<std::pair<QString, PlaybackStartMode>> copies;
     int unauthorized = 0;
     qint64 session = 1;
 
-    void install(DownloadsModel &model, bool withOnline = true)
+    DownloadsQueries queries()
+    {
+        return DownloadsQueries{.sessionGeneration = [this] {
+            return session;
+        }};
+    }
+
+    void connect(DownloadsModel &model)
     {
         QObject::connect(&model,
                          &DownloadsModel::playRequested,
                          [this](const DownloadRecord &record, PlaybackStartMode mode) {
                              copies.append({record.id(), mode});
                          });
-        if (withOnline) {
-            model.setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
-                online.append({itemID, mode});
-            });
-        }
+        QObject::connect(&model,
+                         &DownloadsModel::playOnlineRequested,
+                         [this](const QString &itemID, PlaybackStartMode mode) {
+                             online.append({itemID, mode});
+                         });
         QObject::connect(&model, &DownloadsModel::unauthorized, [this] {
             ++unauthorized;
-        });
-        model.setSessionGeneration([this] {
-            return session;
         });
     }
 };
@@ -111,9 +115,9 @@ private Q_SLOTS:
         QFETCH(bool, signedOutMeanwhile);
         QFETCH(int, unauthorized);
         FakeDownloadService service;
-        DownloadsModel model(service, nullptr);
         Wiring wiring;
-        wiring.install(model);
+        DownloadsModel model(service, nullptr, wiring.queries());
+        wiring.connect(model);
 
         const auto retrying = model.retry(movieItem(QStringLiteral("m")));
         if (signedOutMeanwhile)
@@ -128,33 +132,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<DownloadState>("state");
         QTest::addColumn<bool>("offline");
-        QTest::addColumn<bool>("withOnline");
         QTest::addColumn<int>("online");
         QTest::addColumn<int>("copies");
 
-        QTest::newRow("reachable plays by id") << DownloadState::downloaded() << false << true << 1 << 0;
-        QTest::newRow("offline plays the copy although online play is there")
-            << DownloadState::downloaded() << true << true << 0 << 1;
-        QTest::newRow("before online play is installed the copy plays")
-            << DownloadState::downloaded() << false << false << 0 << 1;
-        QTest::newRow("downloading") << DownloadState::downloading(0.5) << true << true << 0 << 0;
-        QTest::newRow("queued") << DownloadState::queued() << false << true << 0 << 0;
-        QTest::newRow("waiting") << DownloadState::waitingForWiFi() << true << true << 0 << 0;
-        QTest::newRow("failed") << DownloadState::failed() << false << true << 0 << 0;
+        QTest::newRow("reachable plays by id") << DownloadState::downloaded() << false << 1 << 0;
+        QTest::newRow("offline plays the copy") << DownloadState::downloaded() << true << 0 << 1;
+        QTest::newRow("downloading") << DownloadState::downloading(0.5) << true << 0 << 0;
+        QTest::newRow("queued") << DownloadState::queued() << false << 0 << 0;
+        QTest::newRow("waiting") << DownloadState::waitingForWiFi() << true << 0 << 0;
+        QTest::newRow("failed") << DownloadState::failed() << false << 0 << 0;
     }
 
     void playDownload()
     {
         QFETCH(DownloadState, state);
         QFETCH(bool, offline);
-        QFETCH(bool, withOnline);
         QFETCH(int, online);
         QFETCH(int, copies);
         FakeDownloadService service;
         service.held = {recordOf(movieItem(QStringLiteral("m")), state)};
-        DownloadsModel model(service, nullptr);
         Wiring wiring;
-        wiring.install(model, withOnline);
+        DownloadsModel model(service, nullptr, wiring.queries());
+        wiring.connect(model);
         model.setOffline(offline);
 
         model.playDownload(QStringLiteral("m"));

@@ -232,11 +232,11 @@ private Q_SLOTS:
         FakeDownloadService service;
         const QString a = QStringLiteral("show-a");
         service.held = twoSeasons();
-        auto model = std::make_unique<DownloadsModel>(service, nullptr);
         Call<std::optional<Duration>> unsent(QStringLiteral("unsent position"));
-        model->setUnsentPosition([unsent](QString) {
-            return answerOf(unsent);
-        });
+        auto model =
+            std::make_unique<DownloadsModel>(service, nullptr, DownloadsQueries{.unsentPosition = [unsent](QString) {
+                                                 return answerOf(unsent);
+                                             }});
         const auto removal = model->removeShow(a);
         const auto start = model->startDownloads({episodeItem(QStringLiteral("a3"), a, 1, 3)});
         const auto userData = model->applyServerUserData(QStringLiteral("a1"), UserData{}, 1);

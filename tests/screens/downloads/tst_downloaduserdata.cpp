@@ -39,16 +39,19 @@ struct Fixture {
     FakeDownloadService service;
     std::unique_ptr<DownloadsModel> model;
     std::optional<Duration> unsent;
+    /// How the unsent position is answered; at once with `unsent` unless a test holds it.
+    std::function<Task<std::optional<Duration>>()> unsentAnswer = [this] {
+        return immediately(unsent);
+    };
 
     Fixture()
     {
         auto movie = movieItem(QStringLiteral("m"));
         movie.userData = at(30);
         service.held = {recordOf(movie)};
-        model = std::make_unique<DownloadsModel>(service, nullptr);
-        model->setUnsentPosition([this](QString) {
-            return immediately(unsent);
-        });
+        model = std::make_unique<DownloadsModel>(service, nullptr, DownloadsQueries{.unsentPosition = [this](QString) {
+                                                     return unsentAnswer();
+                                                 }});
     }
     void answer(const UserData &userData, qint64 stamp)
     {
@@ -117,9 +120,9 @@ private Q_SLOTS:
     {
         Fixture f;
         Call<std::optional<Duration>> unsent(QStringLiteral("unsent position"));
-        f.model->setUnsentPosition([unsent](QString) {
+        f.unsentAnswer = [unsent] {
             return answerOf(unsent);
-        });
+        };
         const auto applying = f.model->applyServerUserData(QStringLiteral("m"), at(50), 1);
         f.model->recordUserData(UserData{true, std::nullopt, std::nullopt}, QStringLiteral("m"));
         unsent.give(std::nullopt);
@@ -131,9 +134,9 @@ private Q_SLOTS:
     {
         Fixture f;
         Call<std::optional<Duration>> unsent(QStringLiteral("unsent position"));
-        f.model->setUnsentPosition([unsent](QString) {
+        f.unsentAnswer = [unsent] {
             return answerOf(unsent);
-        });
+        };
         const auto applying = f.model->applyServerUserData(QStringLiteral("m"), at(50), 1);
         f.service.setRecords({});
         unsent.give(std::nullopt);

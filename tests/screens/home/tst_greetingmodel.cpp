@@ -22,20 +22,11 @@ public:
     {
         return false;
     }
-    void setOnFirstLoad(std::function<void()> callback) override
-    {
-        m_onFirstLoad = std::move(callback);
-    }
 
-    /// Takes the installed callback and calls it, as the end of a load does.
     void finishLoad()
     {
-        if (auto callback = std::exchange(m_onFirstLoad, nullptr))
-            callback();
+        Q_EMIT loadEnded();
     }
-
-private:
-    std::function<void()> m_onFirstLoad;
 };
 
 const QString readyText = QStringLiteral("Getting your shelves ready.");
@@ -151,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->isSlow());
     }
 
-    void theCallbackOfAnEarlierGreetingLeavesANewerOneAlone()
+    void theHomeOfAnEarlierGreetingLeavesANewerOneAlone()
     {
         FakeHomeModel earlierHome;
         m_model->greet(QStringLiteral("Ana"), &earlierHome);
@@ -179,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(m_model->isSlow());
     }
 
-    void aModelDestroyedWhileGreetingLeavesTheTimerAndCallbackHarmless()
+    void aModelDestroyedWhileGreetingLeavesTheTimerAndHomeHarmless()
     {
         m_model->greet(QStringLiteral("Ana"), &m_home);
         m_model.reset();

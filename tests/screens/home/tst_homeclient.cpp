@@ -67,6 +67,7 @@ private Q_SLOTS:
                 return QStringLiteral("1-2026-3-7");
             },
             homeSettings,
+            nullptr,
             [] {
                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
             },

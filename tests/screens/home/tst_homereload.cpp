@@ -45,7 +45,7 @@ private Q_SLOTS:
         QVERIFY(home.model->loaded());
         QVERIFY(home.model->shelvesSettled());
         QVERIFY(!home.model->isReloading());
-        QCOMPARE(home.firstLoads, 1);
+        QCOMPARE(home.loadsEnded, 1);
         QCOMPARE(home.published.size(), 1);
     }
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(!home.model->loaded());
         QVERIFY(!home.model->unreachable());
         QVERIFY(!home.model->isReloading());
-        QCOMPARE(home.firstLoads, 0);
+        QCOMPARE(home.loadsEnded, 0);
         QVERIFY(home.published.isEmpty());
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         const auto second = home.model->reload(false);
         home.library->release(QStringLiteral("libraries"));
         QVERIFY(first.isFinished() && second.isFinished());
-        QCOMPARE(home.firstLoads, 1);
+        QCOMPARE(home.loadsEnded, 1);
         QCOMPARE(home.published.size(), 1);
         QVERIFY(!home.model->isReloading());
 
@@ -192,7 +192,7 @@ private Q_SLOTS:
         home.library->script(QStringLiteral("latest b"), numbered(QStringLiteral("b"), 1));
         home.model->applyHomeOrder(QList<QString>{QStringLiteral("a"), QStringLiteral("t"), QStringLiteral("b")});
         std::optional<Library> told;
-        home.model->setOnLibrariesRead([&told](std::optional<Library> view, qint64) {
+        QObject::connect(home.model.get(), &HomeModel::librariesRead, [&told](const std::optional<Library> &view) {
             told = view;
         });
         QVERIFY(home.model->reload(false).isFinished());
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(libraryIDs(home.model->libraries()), (QList<QString>{m, QStringLiteral("s")}));
         QVERIFY(home.model->homeLibraries().isEmpty());
         QCOMPARE(home.published.size(), 1);
-        QCOMPARE(home.firstLoads, 1);
+        QCOMPARE(home.loadsEnded, 1);
     }
 
     void failedReloadKeepsTheLastShelves()
@@ -291,7 +291,7 @@ private Q_SLOTS:
         reload.cancel();
         home.library->answerRemaining();
         QVERIFY(reload.isFinished());
-        QCOMPARE(home.firstLoads, 1);
+        QCOMPARE(home.loadsEnded, 1);
         QVERIFY(!home.model->loaded());
         QVERIFY(!home.model->unreachable());
     }

@@ -30,7 +30,7 @@ struct Fixture {
 
     Fixture()
     {
-        model.setOnChange([this](SettingsChange change) {
+        QObject::connect(&model, &SettingsModel::groupChanged, [this](SettingsChange change) {
             changes.append(change);
         });
     }
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QSignalSpy playbackChanged(&f.model, &SettingsModel::playbackChanged);
         bool heldWhenReported = false;
         qsizetype savesWhenReported = -1;
-        f.model.setOnChange([&](SettingsChange) {
+        QObject::connect(&f.model, &SettingsModel::groupChanged, [&] {
             heldWhenReported = f.model.playback().segmentSkip == SegmentSkipMode::off;
             savesWhenReported = f.saves();
         });

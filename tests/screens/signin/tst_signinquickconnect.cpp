@@ -231,7 +231,7 @@ private Q_SLOTS:
             bool signingIn;
         };
         std::optional<Seen> seen;
-        model.setOnSignedIn([&](const Session &) {
+        QObject::connect(&model, &SignInModel::signedIn, [&] {
             seen = Seen{model.password(), model.rejectedToken(), model.busy(), model.signingIn()};
         });
         std::ignore = model.submitPassword();

@@ -37,11 +37,6 @@ std::optional<SignInHelpTopic> FakeSignInModel::help() const
     return m_help;
 }
 
-void FakeSignInModel::setOnSignedIn(std::function<void(Session)> onSignedIn)
-{
-    this->onSignedIn = std::move(onSignedIn);
-}
-
 void FakeSignInModel::restart(const QString &address)
 {
     restarts.append(address);
@@ -82,22 +77,11 @@ void FakeSignInModel::setHelp(std::optional<SignInHelpTopic> help)
     Q_EMIT helpChanged();
 }
 
-void FakeSignInModel::signedIn(const Session &session)
-{
-    if (onSignedIn)
-        onSignedIn(session);
-}
-
 // Home
 
 bool FakeHomeModel::isReloading() const
 {
     return m_reloading;
-}
-
-void FakeHomeModel::setOnFirstLoad(std::function<void()> callback)
-{
-    m_onFirstLoad = std::move(callback);
 }
 
 void FakeHomeModel::setReloading(bool reloading)
@@ -110,8 +94,7 @@ void FakeHomeModel::setReloading(bool reloading)
 
 void FakeHomeModel::finishLoad()
 {
-    if (const auto callback = std::exchange(m_onFirstLoad, {}))
-        callback();
+    Q_EMIT loadEnded();
 }
 
 // Live TV
@@ -318,25 +301,13 @@ void FakeBrowseModel::setRefreshing(bool refreshing)
 
 // Downloads
 
-FakeDownloadsModel::FakeDownloadsModel(DownloadService *service, AbstractSettingsModel *settings)
+FakeDownloadsModel::FakeDownloadsModel(DownloadService *service,
+                                       AbstractSettingsModel *settings,
+                                       DownloadsQueries queries)
     : service(service)
     , settings(settings)
+    , queries(std::move(queries))
 {
-}
-
-void FakeDownloadsModel::setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline)
-{
-    this->playOnline = std::move(playOnline);
-}
-
-void FakeDownloadsModel::setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition)
-{
-    this->unsentPosition = std::move(unsentPosition);
-}
-
-void FakeDownloadsModel::setSessionGeneration(std::function<qint64()> sessionGeneration)
-{
-    this->sessionGeneration = std::move(sessionGeneration);
 }
 
 bool FakeDownloadsModel::offline() const
@@ -429,17 +400,11 @@ QList<LanguageCode> FakeSettingsModel::deviceLanguages() const
     return languages ? languages() : QList<LanguageCode>();
 }
 
-void FakeSettingsModel::setOnChange(std::function<void(SettingsChange)> onChange)
-{
-    this->onChange = std::move(onChange);
-}
-
 void FakeSettingsModel::changePlayback(const PlaybackSettings &settings)
 {
     m_playback = settings;
     store->setPlaybackSettings(settings);
-    if (onChange)
-        onChange(SettingsChange::playback);
+    Q_EMIT groupChanged(SettingsChange::playback);
 }
 
 void FakeSettingsModel::changeDownloads(const DownloadSettings &settings)
@@ -447,8 +412,7 @@ void FakeSettingsModel::changeDownloads(const DownloadSettings &settings)
     m_downloads = settings;
     store->setDownloadSettings(settings);
     Q_EMIT downloadsChanged();
-    if (onChange)
-        onChange(SettingsChange::downloads);
+    Q_EMIT groupChanged(SettingsChange::downloads);
 }
 
 void FakeSettingsModel::changeHome(const HomeSettings &settings)
@@ -456,8 +420,7 @@ void FakeSettingsModel::changeHome(const HomeSettings &settings)
     m_home = settings;
     store->setHomeSettings(settings);
     Q_EMIT homeChanged();
-    if (onChange)
-        onChange(SettingsChange::home);
+    Q_EMIT groupChanged(SettingsChange::home);
 }
 
 // Factory
@@ -488,11 +451,12 @@ ScreenModelFactory FakeScreens::factory()
         browseModelsBuilt += 1;
         return std::unique_ptr<AbstractBrowseModel>(std::move(model));
     };
-    factory.downloads = [this](DownloadService *service, AbstractSettingsModel *settingsModel) {
-        auto model = std::make_unique<FakeDownloadsModel>(service, settingsModel);
-        downloads = model.get();
-        return std::unique_ptr<AbstractDownloadsModel>(std::move(model));
-    };
+    factory.downloads =
+        [this](DownloadService *service, AbstractSettingsModel *settingsModel, DownloadsQueries queries) {
+            auto model = std::make_unique<FakeDownloadsModel>(service, settingsModel, std::move(queries));
+            downloads = model.get();
+            return std::unique_ptr<AbstractDownloadsModel>(std::move(model));
+        };
     return factory;
 }
 

@@ -30,7 +30,6 @@ public:
 
     SignInStep step() const override;
     std::optional<SignInHelpTopic> help() const override;
-    void setOnSignedIn(std::function<void(Session)> onSignedIn) override;
     void restart(const QString &address) override;
     void goBack() override;
     void returnToSavedServer(const QUrl &serverURL,
@@ -41,11 +40,8 @@ public:
 
     void setStep(SignInStep step);
     void setHelp(std::optional<SignInHelpTopic> help);
-    /// What a finished sign-in does: hands the session to the application model.
-    void signedIn(const Session &session);
 
     SignInModelSetup setup;
-    std::function<void(Session)> onSignedIn;
     QStringList restarts;
     int backs = 0;
     QList<Return> returns;
@@ -61,15 +57,13 @@ class FakeHomeModel final : public AbstractHomeModel
 {
 public:
     bool isReloading() const override;
-    void setOnFirstLoad(std::function<void()> callback) override;
 
     void setReloading(bool reloading);
-    /// The end of the next load: calls the installed callback once.
+    /// The end of a load.
     void finishLoad();
 
 private:
     bool m_reloading = false;
-    std::function<void()> m_onFirstLoad;
 };
 
 class FakeLiveTVModel final : public AbstractLiveTVModel
@@ -162,11 +156,8 @@ private:
 class FakeDownloadsModel final : public AbstractDownloadsModel
 {
 public:
-    FakeDownloadsModel(DownloadService *service, AbstractSettingsModel *settings);
+    FakeDownloadsModel(DownloadService *service, AbstractSettingsModel *settings, DownloadsQueries queries);
 
-    void setPlayOnline(std::function<void(QString, PlaybackStartMode)> playOnline) override;
-    void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)> unsentPosition) override;
-    void setSessionGeneration(std::function<qint64()> sessionGeneration) override;
     bool offline() const override;
     void setOffline(bool offline) override;
     qsizetype pathCount() const override;
@@ -179,9 +170,7 @@ public:
 
     DownloadService *service = nullptr;
     QPointer<AbstractSettingsModel> settings;
-    std::function<void(QString, PlaybackStartMode)> playOnline;
-    std::function<Task<std::optional<Duration>>(QString)> unsentPosition;
-    std::function<qint64()> sessionGeneration;
+    DownloadsQueries queries;
     /// Every identifier marked, in order.
     QList<QString> syncFloors;
 
@@ -203,7 +192,6 @@ public:
     DownloadSettings downloads() const override;
     HomeSettings home() const override;
     QList<LanguageCode> deviceLanguages() const override;
-    void setOnChange(std::function<void(SettingsChange)> onChange) override;
 
     void changePlayback(const PlaybackSettings &settings);
     void changeDownloads(const DownloadSettings &settings);
@@ -211,7 +199,6 @@ public:
 
     std::shared_ptr<SettingsStore> store;
     DeviceLanguages languages;
-    std::function<void(SettingsChange)> onChange;
     /// How many times the stored settings were read.
     int storeReads = 0;
 

@@ -410,18 +410,6 @@ DownloadService *FakeDownloads::service() const
     return const_cast<FakeDownloadService *>(&downloadService);
 }
 
-void FakeDownloads::setPlayOnline(std::function<void(QString, PlaybackStartMode)>)
-{
-}
-
-void FakeDownloads::setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)>)
-{
-}
-
-void FakeDownloads::setSessionGeneration(std::function<qint64()>)
-{
-}
-
 bool FakeDownloads::offline() const
 {
     return false;

@@ -195,9 +195,6 @@ public:
 
     QList<DownloadRecord> records() const override;
     DownloadService *service() const override;
-    void setPlayOnline(std::function<void(QString, PlaybackStartMode)>) override;
-    void setUnsentPosition(std::function<Task<std::optional<Duration>>(QString)>) override;
-    void setSessionGeneration(std::function<qint64()>) override;
     bool offline() const override;
     void setOffline(bool) override;
     qsizetype pathCount() const override;

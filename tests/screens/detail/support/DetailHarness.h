@@ -22,20 +22,25 @@ struct DetailHarness {
     std::unique_ptr<QAbstractItemModelTester> episodesTester;
 
     explicit DetailHarness(const QString &itemID)
-        : model(std::make_unique<DetailModel>(itemID, library))
+        : model(std::make_unique<DetailModel>(itemID,
+                                              library,
+                                              DetailModel::Queries{
+                                                  .watchedSaved = [this](QString id) -> Task<> {
+                                                      saved.append(id);
+                                                      co_return;
+                                                  },
+                                              }))
     {
         QObject::connect(model.get(), &DetailModel::unauthorized, [this] {
             ++unauthorized;
         });
-        model->setOnUserDataWritten([this](QString id, UserData userData) {
-            written.append({id, userData});
-        });
-        model->setOnUserData([this](QString id, UserData userData, qint64) {
+        QObject::connect(model.get(),
+                         &DetailModel::userDataWritten,
+                         [this](const QString &id, const UserData &userData) {
+                             written.append({id, userData});
+                         });
+        QObject::connect(model.get(), &DetailModel::userDataRead, [this](const QString &id, const UserData &userData) {
             fresh.append({id, userData});
-        });
-        model->setOnWatchedSaved([this](QString id) -> Task<> {
-            saved.append(id);
-            co_return;
         });
         seasonsTester = std::make_unique<QAbstractItemModelTester>(model->seasonList());
         episodesTester = std::make_unique<QAbstractItemModelTester>(model->episodeList());

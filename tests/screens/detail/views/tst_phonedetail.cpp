@@ -471,11 +471,12 @@ private Q_SLOTS:
         test::FakeDownloadService service;
         service.setRecords({test::recordOf(film, DownloadState::downloaded(), 1'500'000'000, u"films"_s)});
         DownloadsModel downloads(service, nullptr);
+        // The session is still signed in, so the downloads model asks for the title by its identifier.
         QStringList files;
         QObject::connect(&downloads,
-                         &DownloadsModel::playRequested,
-                         [&files](const DownloadRecord &record, PlaybackStartMode mode) {
-                             files.append(record.id()
+                         &DownloadsModel::playOnlineRequested,
+                         [&files](const QString &itemID, PlaybackStartMode mode) {
+                             files.append(itemID
                                           + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
                          });
         m_browse->setDownloads(&downloads);

@@ -96,9 +96,11 @@ private Q_SLOTS:
         m_online.clear();
         m_files.clear();
         m_signOuts = 0;
-        m_pages->model->setPlayOnline([this](QString itemID, PlaybackStartMode mode) {
-            m_online.append(itemID + u' ' + modeName(mode));
-        });
+        QObject::connect(m_pages->model.get(),
+                         &DownloadsModel::playOnlineRequested,
+                         [this](const QString &itemID, PlaybackStartMode mode) {
+                             m_online.append(itemID + u' ' + modeName(mode));
+                         });
         QObject::connect(m_pages->model.get(),
                          &DownloadsModel::playRequested,
                          [this](const DownloadRecord &record, PlaybackStartMode mode) {
@@ -106,9 +108,6 @@ private Q_SLOTS:
                          });
         QObject::connect(m_pages->model.get(), &DownloadsModel::unauthorized, [this] {
             ++m_signOuts;
-        });
-        m_pages->model->setSessionGeneration([] {
-            return qint64(1);
         });
     }
 

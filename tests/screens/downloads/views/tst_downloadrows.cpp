@@ -291,9 +291,10 @@ private Q_SLOTS:
         // The text opens the title, the thumbnail's button plays it, "Retry" restarts a failed one at once.
         view.click(shownItemNamed(row(view, u"fargo"_s), u"rowText"_s));
         QCOMPARE(opened(root), QStringList{u"fargo"_s});
+        // Online, a downloaded title plays from the server.
         QStringList played;
-        QObject::connect(m_pages->model.get(), &DownloadsModel::playRequested, [&played](const DownloadRecord &record) {
-            played.append(record.id());
+        QObject::connect(m_pages->model.get(), &DownloadsModel::playOnlineRequested, [&played](const QString &itemID) {
+            played.append(itemID);
         });
         view.click(shownItemNamed(row(view, u"fargo"_s), u"rowPlay"_s));
         QCOMPARE(played, QStringList{u"fargo"_s});

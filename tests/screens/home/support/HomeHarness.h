@@ -24,7 +24,7 @@ struct HomeHarness {
     QList<Call<bool>> syncCalls;
     std::unique_ptr<HomeModel> model;
     int unauthorized = 0;
-    int firstLoads = 0;
+    int loadsEnded = 0;
     QList<qint64> published;
     QList<ZaveloError> bandFailures;
 
@@ -39,23 +39,25 @@ struct HomeHarness {
             [this] {
                 return readSettings(this);
             },
+            [this] {
+                return sync(this);
+            },
             [now = now] {
                 return *now;
             },
             clock);
-        model->setOrderSync([this] {
-            return sync(this);
-        });
         QObject::connect(model.get(), &HomeModel::unauthorized, [this] {
             ++unauthorized;
         });
-        model->setOnLibrariesPublished([this](qint64 generation) {
+        QObject::connect(model.get(), &HomeModel::librariesPublished, [this](qint64 generation) {
             published.append(generation);
         });
-        model->setOnWhatsOnFailure([this](ZaveloError error) {
+        QObject::connect(model.get(), &HomeModel::whatsOnFailed, [this](const ZaveloError &error) {
             bandFailures.append(error);
         });
-        installFirstLoad();
+        QObject::connect(model.get(), &HomeModel::loadEnded, [this] {
+            ++loadsEnded;
+        });
     }
 
     ~HomeHarness()
@@ -67,13 +69,6 @@ struct HomeHarness {
             call.give(true);
         library->answerRemaining();
         visibility->answerRemaining();
-    }
-
-    void installFirstLoad()
-    {
-        model->setOnFirstLoad([this] {
-            ++firstLoads;
-        });
     }
 
     static Task<HomeSettings> readSettings(HomeHarness *harness)

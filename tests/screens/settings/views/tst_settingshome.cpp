@@ -2,9 +2,9 @@
 // tells the browse model of the change, whose Home reads the stored settings again from the fake server's
 // libraries. Turning "Hide Up Next" on stores it and takes the shelf off Home; turning it off brings it back.
 
+#include "core/contracts/MemoryStores.h"
 #include "platform/stores/DefaultsLibraryStores.h"
 #include "platform/stores/PreferenceFile.h"
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
 #include "screens/home/HomeModel.h"
@@ -94,10 +94,12 @@ struct Fixture {
         setup.reachability = &reachability;
         browse = std::make_unique<BrowseModel>(std::move(setup));
         browse->setSettings(&settings);
-        settings.setOnChange([model = QPointer(browse.get())](SettingsChange change) {
-            if (model)
-                std::ignore = model->settingsChanged(change);
-        });
+        QObject::connect(&settings,
+                         &SettingsModel::groupChanged,
+                         browse.get(),
+                         [model = browse.get()](SettingsChange change) {
+                             std::ignore = model->settingsChanged(change);
+                         });
     }
     ~Fixture()
     {

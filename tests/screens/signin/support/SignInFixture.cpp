@@ -39,7 +39,7 @@ SignInModel &SignInFixture::build(const Options &options)
     };
     setup.systemAsksForLocalNetwork = options.systemAsksForLocalNetwork;
     model = std::make_unique<SignInModel>(std::move(setup));
-    model->setOnSignedIn([this](const Session &session) {
+    QObject::connect(model.get(), &SignInModel::signedIn, [this](const Session &session) {
         signedIn.append(session);
     });
     return *model;

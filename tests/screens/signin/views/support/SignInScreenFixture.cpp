@@ -60,7 +60,7 @@ bool SignInScreenFixture::show(const Options &options)
         return noGrant(clock);
     };
     m_model = std::make_unique<SignInModel>(std::move(setup));
-    m_model->setOnSignedIn([this](const Session &session) {
+    QObject::connect(m_model.get(), &SignInModel::signedIn, [this](const Session &session) {
         signedIn.append(session);
     });
     auto factory = [this](QUrl url) -> std::shared_ptr<AccountService> {
