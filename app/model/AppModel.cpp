@@ -109,15 +109,6 @@ Task<> discardPendingReport(std::shared_ptr<PendingReportStore> store, QString i
     co_await removal;
 }
 
-Task<std::optional<PlayOutcome>> playFromBrowse(QPointer<PlaybackCoordinator> player, Item item, PlaybackStartMode mode)
-{
-    if (!player)
-        co_return std::nullopt;
-    const auto request = player->play(item.id, mode);
-    const auto outcome = co_await request.join();
-    co_return outcome;
-}
-
 /// The platform's own pieces wherever the caller gave none.
 AppModelSetup completed(AppModelSetup setup)
 {
@@ -366,20 +357,20 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     };
     browse.loadArtwork = artworkLoader(*m_setup.network);
     browse.reachability = m_reachability.get();
+    browse.discardPendingReport = [store = m_pending](QString itemID) {
+        return discardPendingReport(store, std::move(itemID));
+    };
     auto library = m_setup.screens.browse(std::move(browse));
 
-    connect(library.get(), &AbstractBrowseModel::liveRequested, this, [player](Channel channel, LiveOrigin origin) {
-        if (player)
-            player->playLive(channel, origin);
-    });
-    connect(library.get(), &AbstractBrowseModel::playRequested, this, [player](Item item, PlaybackStartMode mode) {
-        std::ignore = playFromBrowse(player, std::move(item), mode);
-    });
+    connect(library.get(), &AbstractBrowseModel::liveRequested, m_player.get(), &PlaybackCoordinator::playLive);
+    connect(library.get(),
+            &AbstractBrowseModel::playRequested,
+            m_player.get(),
+            [player = m_player.get()](const Item &item, PlaybackStartMode mode) {
+                std::ignore = player->play(item.id, mode);
+            });
     library->setDownloads(m_downloads.get());
     library->setSettings(m_settings.get());
-    library->setDiscardPendingReport([store = m_pending](QString itemID) {
-        return discardPendingReport(store, std::move(itemID));
-    });
     connect(library.get(), &AbstractBrowseModel::serverReached, this, [player] {
         if (player)
             std::ignore = player->flushPending();

@@ -18,22 +18,6 @@ namespace zavelo
 namespace
 {
 
-Task<> playDownloadedCopy(QPointer<PlaybackCoordinator> player, DownloadRecord record, PlaybackStartMode mode)
-{
-    if (!player)
-        co_return;
-    const auto request = player->playDownloaded(std::move(record), mode);
-    co_await request.join();
-}
-
-Task<> playOnline(QPointer<PlaybackCoordinator> player, QString itemID, PlaybackStartMode mode)
-{
-    if (!player)
-        co_return;
-    const auto request = player->play(std::move(itemID), mode);
-    co_await request.join();
-}
-
 Task<std::optional<Duration>> unsentPosition(std::shared_ptr<PendingReportStore> store, QString itemID)
 {
     const auto stored = co_await store->report(std::move(itemID));
@@ -75,7 +59,6 @@ void AppModel::pumpDownloads()
 void AppModel::wireDownloads()
 {
     const QPointer<SessionFlow> session(m_session.get());
-    const QPointer<PlaybackCoordinator> player(m_player.get());
     const QString root = m_setup.downloadsRoot.value_or(DownloadIndex::defaultRoot());
     DownloadIndex index(root);
 
@@ -142,15 +125,15 @@ void AppModel::wireDownloads()
     auto downloads = m_setup.screens.downloads(m_downloader.get(), m_settings.get(), std::move(queries));
     connect(downloads.get(),
             &AbstractDownloadsModel::playRequested,
-            this,
-            [player](DownloadRecord record, PlaybackStartMode mode) {
-                std::ignore = playDownloadedCopy(player, std::move(record), mode);
+            m_player.get(),
+            [player = m_player.get()](const DownloadRecord &record, PlaybackStartMode mode) {
+                std::ignore = player->playDownloaded(record, mode);
             });
     connect(downloads.get(),
             &AbstractDownloadsModel::playOnlineRequested,
-            this,
-            [player](const QString &itemID, PlaybackStartMode mode) {
-                std::ignore = playOnline(player, itemID, mode);
+            m_player.get(),
+            [player = m_player.get()](const QString &itemID, PlaybackStartMode mode) {
+                std::ignore = player->play(itemID, mode);
             });
     connect(downloads.get(), &AbstractDownloadsModel::unauthorized, this, [session] {
         if (session)

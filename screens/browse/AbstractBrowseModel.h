@@ -41,6 +41,10 @@ struct BrowseModelSetup {
     /// The bytes at a picture's address; none on any error.
     std::function<Task<std::optional<QByteArray>>(QUrl)> loadArtwork;
     ServerReachability *reachability = nullptr;
+    /// Forgets the position of a title not yet sent to the server. A request rather than a signal: a watched
+    /// change waits for it before the refresh that sends the stored positions, or the old position would be sent.
+    /// Absent: nothing is stored.
+    std::function<Task<>(QString)> discardPendingReport;
 };
 
 /// The browse model of a signed-in session, as the application model wires and drives it.
@@ -55,9 +59,6 @@ public:
     /// Setting it hooks the downloads model's record changes; a later one replaces it.
     virtual void setDownloads(AbstractDownloadsModel *downloads) = 0;
     virtual void setSettings(AbstractSettingsModel *settings) = 0;
-    /// Forgets the position of a title not yet sent to the server. A request rather than a signal: a watched
-    /// change waits for it before the refresh that sends the stored positions, or the old position would be sent.
-    virtual void setDiscardPendingReport(std::function<Task<>(QString)> discard) = 0;
 
     virtual AbstractHomeModel *home() const = 0;
 

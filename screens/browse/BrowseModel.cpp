@@ -35,7 +35,8 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
     , m_liveModel(std::move(setup.liveTV))
     , m_notices(std::make_unique<NoticeCentre>())
     , m_navigator(std::make_unique<BrowseNavigator>())
-    , m_discardPendingReport([](QString) -> Task<> {
+    , m_discardPendingReport(setup.discardPendingReport ? std::move(setup.discardPendingReport)
+                                                        : [](QString) -> Task<> {
         co_return;
     })
     , m_visibilityReads(parts.visibilityReads ? parts.visibilityReads
@@ -154,11 +155,6 @@ void BrowseModel::setDownloads(AbstractDownloadsModel *downloads)
 void BrowseModel::setSettings(AbstractSettingsModel *settings)
 {
     m_settings = settings;
-}
-
-void BrowseModel::setDiscardPendingReport(std::function<Task<>(QString)> discard)
-{
-    m_discardPendingReport = std::move(discard);
 }
 
 BrowseNavigator &BrowseModel::navigator() const

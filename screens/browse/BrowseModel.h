@@ -102,7 +102,6 @@ public:
 
     void setDownloads(AbstractDownloadsModel *downloads) override;
     void setSettings(AbstractSettingsModel *settings) override;
-    void setDiscardPendingReport(std::function<Task<>(QString)> discard) override;
 
     // The objects that own the parts of the state.
     BrowseNavigator &navigator() const;

@@ -44,7 +44,7 @@ private:
         // its field takes the keys once it rests.
         QVERIFY(app.waitForStill());
         QVERIFY(app.keyAndSettle(QStringLiteral("Return")));
-        app.type(server.url().authority());
+        QVERIFY(app.typeIntoArrivingField(server.url().authority()));
         app.key(QStringLiteral("Return"));
         QTRY_VERIFY_WITH_TIMEOUT(requestsEndingIn(server, QStringLiteral("/System/Info/Public")) > 0, 20'000);
         QVERIFY(app.waitForStill());

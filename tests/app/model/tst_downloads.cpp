@@ -203,7 +203,7 @@ private Q_SLOTS:
         model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
         QVERIFY(
             finishes(model.pending().save({QStringLiteral("movie-1"), QStringLiteral("s"), Duration::seconds(75)})));
-        const auto discard = m_fixture->screens.browse->discardPendingReport;
+        const auto discard = m_fixture->screens.browse->setup.discardPendingReport;
         QVERIFY(finishes(discard(QStringLiteral("movie-1"))));
         QVERIFY(finishes(discard(QStringLiteral("movie-2"))));
         const auto left = awaitTask(model.pending().all());

@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(browse->setup.reachability, model.reachability());
         QVERIFY(browse->setup.liveTV);
         QCOMPARE(m_fixture->screens.liveTV->setup.liveTV.get(), static_cast<LiveTV *>(model.session().client().get()));
-        QVERIFY(browse->discardPendingReport && browse->heardByTheApplication());
+        QVERIFY(browse->setup.discardPendingReport && browse->heardByTheApplication());
         QCOMPARE(browse->downloads.data(), model.downloads());
         QCOMPARE(browse->settings.data(), model.settings());
         const auto home = awaitTask(browse->setup.homeSettings());

@@ -206,6 +206,19 @@ void AppHarness::type(const QString &text) const
     QTest::qWait(200);
 }
 
+bool AppHarness::typeIntoArrivingField(const QString &text) const
+{
+    // A step hands its field the focus a moment after it came in, much later on a busy machine: keys typed before
+    // are lost, or the field holds only their tail. Typed again over a selection once the window rests, the text is
+    // whole whichever happened.
+    type(text);
+    if (!waitForStill())
+        return false;
+    key(QStringLiteral("ctrl+a"));
+    type(text);
+    return true;
+}
+
 void AppHarness::click(int x, int y) const
 {
     xdotool({QStringLiteral("mousemove"),

@@ -45,6 +45,8 @@ public:
     /// An X key name as xdotool takes it: "Tab", "Return", "ctrl+q".
     void key(const QString &name) const;
     void type(const QString &text) const;
+    /// Types into the field a step focuses once it has come in, so that the field ends holding the whole text.
+    bool typeIntoArrivingField(const QString &text) const;
     /// Presses the key until the window shows the difference, as a person presses again when nothing moved; false
     /// when nothing changed after a few presses. For the first key of a screen that may not take keys yet.
     bool keyUntilSeen(const QString &name) const;

@@ -144,11 +144,6 @@ void FakeBrowseModel::setSettings(AbstractSettingsModel *settings)
     this->settings = settings;
 }
 
-void FakeBrowseModel::setDiscardPendingReport(std::function<Task<>(QString)> discard)
-{
-    discardPendingReport = std::move(discard);
-}
-
 bool FakeBrowseModel::heardByTheApplication() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&AbstractBrowseModel::playRequested))

@@ -93,7 +93,6 @@ public:
 
     void setDownloads(AbstractDownloadsModel *downloads) override;
     void setSettings(AbstractSettingsModel *settings) override;
-    void setDiscardPendingReport(std::function<Task<>(QString)> discard) override;
     AbstractHomeModel *home() const override;
     std::optional<ArtworkRef> avatar() const override;
     void setAvatar(std::optional<ArtworkRef> avatar) override;
@@ -127,7 +126,6 @@ public:
     BrowseModelSetup setup;
     QPointer<AbstractDownloadsModel> downloads;
     QPointer<AbstractSettingsModel> settings;
-    std::function<Task<>(QString)> discardPendingReport;
 
     // What the application model asked.
     int avatarWrites = 0;

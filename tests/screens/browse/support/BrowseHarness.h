@@ -97,6 +97,12 @@ struct BrowseHarness {
             return Instant{1000};
         };
         parts.clock = clock;
+        setup.discardPendingReport = [this](QString itemID) -> Task<> {
+            const auto asked = discards.answer<bool>(QStringLiteral("discard ") + itemID, [] {
+                return true;
+            });
+            co_await asked;
+        };
         model = std::make_unique<BrowseModel>(std::move(setup), std::move(parts));
         QObject::connect(model.get(), &BrowseModel::unauthorized, [this] {
             ++unauthorized;
@@ -109,12 +115,6 @@ struct BrowseHarness {
         });
         QObject::connect(model.get(), &BrowseModel::liveRequested, [this](const Channel &, LiveOrigin origin) {
             liveOrigins.append(origin);
-        });
-        model->setDiscardPendingReport([this](QString itemID) -> Task<> {
-            const auto asked = discards.answer<bool>(QStringLiteral("discard ") + itemID, [] {
-                return true;
-            });
-            co_await asked;
         });
     }
 
