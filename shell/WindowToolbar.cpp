@@ -180,7 +180,6 @@ void WindowToolbar::update(Input input)
         else
             insertRow(change.index, change.slot);
     }
-    replaceStaleSidebar();
     refreshItems();
 }
 
@@ -274,23 +273,6 @@ void WindowToolbar::forget(const Row &row)
     }
 }
 
-void WindowToolbar::replaceStaleSidebar()
-{
-    if (!m_sidebarItem)
-        return;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const auto &item = m_rows[i].item;
-        if (!item || item->id != *m_sidebarItem)
-            continue;
-        // The row is replaced at its own index, so the toggle never moves while its label changes.
-        if (item->label != sidebarLabel(m_input.sidebarHidden)) {
-            removeRow(i);
-            insertRow(i, Slot::of(Slot::Kind::sidebar));
-        }
-        return;
-    }
-}
-
 void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &change)
 {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
@@ -310,6 +292,8 @@ void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &chang
 
 void WindowToolbar::refreshItems()
 {
+    // The toggle is relabelled where it stands: made afresh, its view would go, and with it the keyboard focus
+    // of a user who toggles the sidebar from the keyboard.
     if (m_sidebarItem) {
         setItem(*m_sidebarItem, [this](Item &item) {
             item.label = sidebarLabel(m_input.sidebarHidden);

@@ -108,7 +108,6 @@ private:
     void removeRow(qsizetype index);
     std::optional<Item> makeItem(const TitleRow::Slot &slot);
     void forget(const Row &row);
-    void replaceStaleSidebar();
     void refreshItems();
     void setItem(quint64 id, const std::function<void(Item &)> &change);
     std::optional<TitleItemLook> firstLook(TitleRow::Trailing kind) const;

@@ -124,18 +124,19 @@ private Q_SLOTS:
 
         QSignalSpy removed(&f.toolbar, &QAbstractItemModel::rowsRemoved);
         QSignalSpy inserted(&f.toolbar, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&f.toolbar, &QAbstractItemModel::dataChanged);
         f.facts.sidebarHidden = true;
         f.pass();
         QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::LabelRole).toString(),
                  QStringLiteral("Show Sidebar"));
         QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::TooltipRole).toString(),
                  QStringLiteral("Show Sidebar"));
-        // The separator goes (index 1) and the toggle is replaced at index 0; the rest stays as it was.
-        QCOMPARE(removed.size(), 2);
+        // Only the separator goes (index 1); the toggle keeps its row, and so its view, and is relabelled there.
+        QCOMPARE(removed.size(), 1);
         QCOMPARE(removed[0][1].toInt(), 1);
-        QCOMPARE(removed[1][1].toInt(), 0);
-        QCOMPARE(inserted.size(), 1);
-        QCOMPARE(inserted[0][1].toInt(), 0);
+        QCOMPARE(inserted.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 0);
         QCOMPARE(f.column(WindowToolbar::IdentifierRole),
                  (QStringList{sidebarID, backID, QStringLiteral("dev.brellum.zavelo.flexibleSpace"), accountID}));
     }
