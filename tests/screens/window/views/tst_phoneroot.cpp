@@ -1,9 +1,9 @@
 // The signed-in window over the real application and browse models and the fake server: the sidebar's places in
 // their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
-// the library's menu opened from the title row, the account's avatar in the title row, a place returning to its root
-// when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar
-// and closed by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be
-// downloaded, and "Sign Out" signing out.
+// the library's menu opened from the title row, whose control shows a changed sort or filter, the account's avatar
+// in the title row, a place returning to its root when picked again, a hidden library leaving the sidebar and the
+// title row, the account sheet opened from the sidebar and closed by "Done" and Escape with its pages gone, a notice
+// over the sheet, the alert about a title that cannot be downloaded, and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
@@ -20,8 +20,11 @@
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/symbols/ZaveloSymbol.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_phoneroot
@@ -140,6 +143,22 @@ private:
                 return item;
         }
         return nullptr;
+    }
+
+    /// Opens the menu of `control` with a click and chooses its entry with that name and text; the menu closes.
+    bool chooseFromMenuOf(QQuickItem *control, const QString &name, const QString &text)
+    {
+        m_view->click(control);
+        QQuickItem *entry = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (entry = menuEntry(name, text)) != nullptr;
+            })
+            || !settled(entry))
+            return false;
+        m_view->click(entry);
+        return QTest::qWaitFor([&] {
+            return !m_view->findShown(name);
+        });
     }
 
     static bool isInside(const QQuickItem *item, const QQuickItem *around)
@@ -337,6 +356,51 @@ private Q_SLOTS:
         QVERIFY(grid);
         QTRY_COMPARE(grid->sort(), LibrarySort::dateAdded);
         QTRY_VERIFY(!shown("sortChoice"));
+        verifyNoWarnings();
+    }
+
+    void theTitleRowControlShowsAChangedSortOrFilter()
+    {
+        QVERIFY(startSignedIn());
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
+        QQuickItem *control = nullptr;
+        QTRY_VERIFY((control = find("dev.brellum.zavelo.trailing.libraryControls.button")) && control->isVisible());
+        auto *grid = qobject_cast<LibraryGridModel *>(browse()->gridModelFor(catalogid::moviesLibrary));
+        QVERIFY(grid);
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] {
+            QAccessible::setActive(false);
+        });
+        const auto value = [control] {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+        };
+        const QString plain = ui::symbolImageName(ui::ZaveloSymbol::SortFilter);
+        const QString changed = ui::symbolImageName(ui::ZaveloSymbol::SortFilterActive);
+        QVERIFY(!control->property("active").toBool());
+        QCOMPARE(control->property("symbolName").toString(), plain);
+        QCOMPARE(value(), QStringLiteral("Title, Ascending, All"));
+
+        const auto choose = [this, control](const char *name, const char *text) {
+            return chooseFromMenuOf(control, QString::fromLatin1(name), QString::fromLatin1(text));
+        };
+        QVERIFY(choose("filterChoice", "Unwatched"));
+        QTRY_COMPARE(grid->filter(), LibraryFilter::unwatched);
+        QTRY_VERIFY(control->property("active").toBool());
+        QCOMPARE(control->property("symbolName").toString(), changed);
+        QCOMPARE(value(), QStringLiteral("Title, Ascending, Unwatched"));
+        screenshot(QStringLiteral("title-row-filter-unwatched"));
+
+        QVERIFY(choose("sortChoice", "Date Added"));
+        QTRY_COMPARE(value(), QStringLiteral("Date Added, Descending, Unwatched"));
+        QVERIFY(control->property("active").toBool());
+
+        // Back to the defaults, the control is plain again.
+        QVERIFY(choose("filterChoice", "All"));
+        QVERIFY(choose("sortChoice", "Title"));
+        QTRY_COMPARE(value(), QStringLiteral("Title, Ascending, All"));
+        QVERIFY(!control->property("active").toBool());
+        QCOMPARE(control->property("symbolName").toString(), plain);
         verifyNoWarnings();
     }
 
