@@ -1,7 +1,19 @@
 #include "shell/TitleItem.h"
 
+#include "ui/symbols/ZaveloSymbol.h"
+
 namespace zavelo
 {
+
+namespace
+{
+
+QString controlsSymbol(bool active)
+{
+    return ui::symbolImageName(active ? ui::ZaveloSymbol::SortFilterActive : ui::ZaveloSymbol::SortFilter);
+}
+
+} // namespace
 
 TitleRow::Trailing kindOf(const TitleItem &item)
 {
@@ -11,23 +23,40 @@ TitleRow::Trailing kindOf(const TitleItem &item)
 TitleItemLook TitleItemLook::of(const TitleItem &item)
 {
     const auto kind = kindOf(item);
+    TitleItemLook look;
+    look.kind = kind;
     switch (kind) {
     case TitleRow::Trailing::libraryControls: {
-        const auto label = std::get<TitleLibraryControls>(item).offersFilter ? QStringLiteral("Sort and Filter")
-                                                                             : QStringLiteral("Sort and Layout");
-        return {kind, label, label, std::nullopt};
+        const auto &controls = std::get<TitleLibraryControls>(item);
+        look.label = controls.offersFilter ? QStringLiteral("Sort and Filter") : QStringLiteral("Sort and Layout");
+        look.tooltip = look.label;
+        look.active = controls.active;
+        look.value = controls.value;
+        look.symbol = controlsSymbol(controls.active);
+        return look;
     }
-    case TitleRow::Trailing::liveTVSort:
-        return {kind, QStringLiteral("Sort"), QStringLiteral("Sort"), std::nullopt};
-    case TitleRow::Trailing::edit: {
-        const auto label = std::get<TitleEdit>(item).editing ? QStringLiteral("Done") : QStringLiteral("Edit");
-        return {kind, label, std::nullopt, label};
+    case TitleRow::Trailing::liveTVSort: {
+        const auto &sort = std::get<TitleLiveTVSort>(item);
+        look.label = QStringLiteral("Sort");
+        look.tooltip = look.label;
+        look.active = sort.active;
+        look.value = sort.value;
+        look.symbol = controlsSymbol(sort.active);
+        return look;
     }
+    case TitleRow::Trailing::edit:
+        look.active = std::get<TitleEdit>(item).editing;
+        look.label = look.active ? QStringLiteral("Done") : QStringLiteral("Edit");
+        look.title = look.label;
+        return look;
     case TitleRow::Trailing::account:
-        return {kind, QStringLiteral("Account"), QStringLiteral("Account"), std::nullopt,
-                std::get<TitleAccount>(item).name};
+        look.label = QStringLiteral("Account");
+        look.tooltip = look.label;
+        look.accountName = std::get<TitleAccount>(item).name;
+        look.symbol = ui::symbolImageName(ui::ZaveloSymbol::Account);
+        return look;
     }
-    return {};
+    return look;
 }
 
 } // namespace zavelo

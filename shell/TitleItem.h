@@ -17,27 +17,37 @@ namespace zavelo
 using TitleMenuOpening = std::function<void(QObject *control)>;
 
 /// The sort, filter and layout menu of a library grid. The grid model is compared by identity; whether it offers
-/// a filter is captured when the page publishes the item, so that a change of it reaches the title row. The menu
-/// is the page's: its action takes no part in equality.
+/// a filter, whether its choices differ from the defaults and their texts are captured when the page publishes
+/// the item, so that a change of any of them reaches the title row. The menu is the page's: its action takes no
+/// part in equality.
 struct TitleLibraryControls {
     QPointer<QObject> model;
     bool offersFilter = false;
+    /// The grid no longer shows the default arrangement.
+    bool active = false;
+    /// The current choices' texts, the control's accessible value.
+    QString value;
     TitleMenuOpening open;
 
     friend bool operator==(const TitleLibraryControls &a, const TitleLibraryControls &b)
     {
-        return a.model.data() == b.model.data() && a.offersFilter == b.offersFilter;
+        return a.model.data() == b.model.data() && a.offersFilter == b.offersFilter && a.active == b.active
+            && a.value == b.value;
     }
 };
 
-/// The channel sort menu of the live TV list; the model is compared by identity, and the menu is the page's.
+/// The channel sort menu of the live TV list; the model is compared by identity, whether the order is not the
+/// default one and its title are captured as the page publishes the item, and the menu is the page's.
 struct TitleLiveTVSort {
     QPointer<QObject> model;
+    bool active = false;
+    /// The current order's title, the control's accessible value.
+    QString value;
     TitleMenuOpening open;
 
     friend bool operator==(const TitleLiveTVSort &a, const TitleLiveTVSort &b)
     {
-        return a.model.data() == b.model.data();
+        return a.model.data() == b.model.data() && a.active == b.active && a.value == b.value;
     }
 };
 
@@ -82,6 +92,12 @@ struct TitleItemLook {
     std::optional<QString> title;
     /// The user name whose initial the account button shows without a picture; only the account item has one.
     QString accountName;
+    /// The control shows its changed state: a sort or filter away from the defaults, or the edit mode on.
+    bool active = false;
+    /// The control's accessible value: the current choices of a sort menu.
+    QString value;
+    /// The image name of the control's symbol; none for the edit toggle, which shows its title.
+    QString symbol;
 
     static TitleItemLook of(const TitleItem &item);
 

@@ -43,6 +43,22 @@ void TitleRowItem::setOffersFilter(bool offersFilter)
     Q_EMIT changed();
 }
 
+void TitleRowItem::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    Q_EMIT changed();
+}
+
+void TitleRowItem::setValue(const QString &value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    Q_EMIT changed();
+}
+
 void TitleRowItem::setEditState(QObject *editState)
 {
     if (editState == m_editState)
@@ -80,15 +96,15 @@ TitleItem TitleRowItem::toItem()
     };
     switch (m_kind) {
     case Kind::libraryControls:
-        return TitleLibraryControls{m_model, m_offersFilter, activate};
+        return TitleLibraryControls{m_model, m_offersFilter, m_active, m_value, activate};
     case Kind::liveTVSort:
-        return TitleLiveTVSort{m_model, activate};
+        return TitleLiveTVSort{m_model, m_active, m_value, activate};
     case Kind::edit:
         return TitleEdit{m_editState, m_editing, trigger};
     case Kind::account:
         return TitleAccount{m_accountName, std::nullopt, trigger};
     }
-    return TitleLibraryControls{m_model, m_offersFilter, activate};
+    return TitleLibraryControls{m_model, m_offersFilter, m_active, m_value, activate};
 }
 
 void TitleRowItem::componentComplete()

@@ -21,6 +21,9 @@ class TitleRowItem : public QQuickItem
     /// The library grid or live TV model whose menu the control opens; compared by identity.
     Q_PROPERTY(QObject *model READ model WRITE setModel NOTIFY changed)
     Q_PROPERTY(bool offersFilter READ offersFilter WRITE setOffersFilter NOTIFY changed)
+    /// The sort menu's changed state and its accessible value, as the page's own control shows them.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY changed)
     /// The downloads list's edit state, compared by identity, and whether it edits now.
     Q_PROPERTY(QObject *editState READ editState WRITE setEditState NOTIFY changed)
     Q_PROPERTY(bool editing READ editing WRITE setEditing NOTIFY changed)
@@ -52,6 +55,16 @@ public:
         return m_offersFilter;
     }
     void setOffersFilter(bool offersFilter);
+    bool active() const
+    {
+        return m_active;
+    }
+    void setActive(bool active);
+    const QString &value() const
+    {
+        return m_value;
+    }
+    void setValue(const QString &value);
     QObject *editState() const
     {
         return m_editState;
@@ -94,6 +107,8 @@ private:
     Kind m_kind = Kind::libraryControls;
     QPointer<QObject> m_model;
     bool m_offersFilter = false;
+    bool m_active = false;
+    QString m_value;
     QPointer<QObject> m_editState;
     bool m_editing = false;
     QString m_accountName;

@@ -5,7 +5,9 @@ import QtQuick.Controls.impl
 import Zavelo.Ui
 
 // One control of the toolbar row: a symbol, or a text title when the item has one (the edit toggle). Its
-// tooltip and accessible name are the item's label; the focus ring shows for keyboard focus only.
+// tooltip and accessible name are the item's label, its accessible value the item's; an active control shows
+// its changed state (the symbol the item names for it, a semibold title). The focus ring shows for keyboard
+// focus only.
 AbstractButton {
     id: root
 
@@ -13,8 +15,11 @@ AbstractButton {
     property string tooltip
     property string symbolName
     property string title
+    property bool active: false
+    property string value
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    readonly property font titleFont: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
 
     implicitWidth: Math.max(root.theme.minTouchTarget, root.implicitContentWidth + root.leftPadding + root.rightPadding)
     implicitHeight: root.theme.minTouchTarget
@@ -24,6 +29,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.label
+    Accessible.description: root.value
 
     ToolTip.visible: root.hovered && root.tooltip.length > 0
     ToolTip.text: root.tooltip
@@ -46,11 +52,14 @@ AbstractButton {
 
         Text {
             id: titleText
+            objectName: "toolbarButtonTitle"
             anchors.centerIn: parent
             visible: root.title.length > 0
             text: root.title
             textFormat: Text.PlainText
-            font: root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize)
+            font.family: root.titleFont.family
+            font.pixelSize: root.titleFont.pixelSize
+            font.weight: root.active ? Font.DemiBold : root.titleFont.weight
             color: root.enabled ? root.theme.roleColor(ColorRole.ContentPrimary)
                                 : root.theme.roleColor(ColorRole.ContentDisabled)
         }

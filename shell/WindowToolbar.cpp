@@ -134,6 +134,12 @@ QVariant WindowToolbar::data(const QModelIndex &index, int role) const
         return row.item && row.item->enabled;
     case AccountNameRole:
         return row.item ? row.item->accountName : QString();
+    case ItemActiveRole:
+        return row.item && row.item->active;
+    case ValueRole:
+        return row.item ? row.item->value : QString();
+    case SymbolRole:
+        return row.item ? row.item->symbol : QString();
     default:
         return {};
     }
@@ -151,6 +157,9 @@ QHash<int, QByteArray> WindowToolbar::roleNames() const
         {TitleRole, "title"},
         {ItemEnabledRole, "itemEnabled"},
         {AccountNameRole, "accountName"},
+        {ItemActiveRole, "itemActive"},
+        {ValueRole, "value"},
+        {SymbolRole, "symbol"},
     };
 }
 
@@ -180,7 +189,6 @@ void WindowToolbar::update(Input input)
         else
             insertRow(change.index, change.slot);
     }
-    replaceStaleSidebar();
     refreshItems();
 }
 
@@ -221,6 +229,7 @@ std::optional<WindowToolbar::Item> WindowToolbar::makeItem(const Slot &slot)
     case Slot::Kind::sidebar: {
         const auto label = sidebarLabel(m_input.sidebarHidden);
         Item item{m_nextItem++, label, label, std::nullopt, m_input.sidebarToggleEnabled};
+        item.symbol = QStringLiteral("sidebar.left");
         m_sidebarItem = item.id;
         return item;
     }
@@ -230,15 +239,18 @@ std::optional<WindowToolbar::Item> WindowToolbar::makeItem(const Slot &slot)
                   QStringLiteral("Back"),
                   std::nullopt,
                   m_input.layout.backEnabled};
+        item.symbol = QStringLiteral("chevron.backward");
         m_backItem = item.id;
         return item;
     }
     case Slot::Kind::trailing: {
         if (!m_input.slot)
             return std::nullopt;
-        const auto look = firstLook(slot.trailing).value_or(TitleItemLook{slot.trailing, {}, {}, {}});
-        Item item{m_nextItem++, look.label, look.tooltip, look.title, m_input.layout.trailingEnabled,
-                  look.accountName};
+        TitleItemLook unregistered;
+        unregistered.kind = slot.trailing;
+        const auto look = firstLook(slot.trailing).value_or(unregistered);
+        Item item{m_nextItem++, {}, {}, {}, m_input.layout.trailingEnabled};
+        takeLook(item, look);
         m_trailingItems[slot.trailing] = TrailingEntry{item.id, look};
         return item;
     }
@@ -248,6 +260,17 @@ std::optional<WindowToolbar::Item> WindowToolbar::makeItem(const Slot &slot)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+void WindowToolbar::takeLook(Item &item, const TitleItemLook &look)
+{
+    item.label = look.label;
+    item.tooltip = look.tooltip;
+    item.title = look.title;
+    item.accountName = look.accountName;
+    item.active = look.active;
+    item.value = look.value;
+    item.symbol = look.symbol;
 }
 
 void WindowToolbar::forget(const Row &row)
@@ -274,23 +297,6 @@ void WindowToolbar::forget(const Row &row)
     }
 }
 
-void WindowToolbar::replaceStaleSidebar()
-{
-    if (!m_sidebarItem)
-        return;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const auto &item = m_rows[i].item;
-        if (!item || item->id != *m_sidebarItem)
-            continue;
-        // The row is replaced at its own index, so the toggle never moves while its label changes.
-        if (item->label != sidebarLabel(m_input.sidebarHidden)) {
-            removeRow(i);
-            insertRow(i, Slot::of(Slot::Kind::sidebar));
-        }
-        return;
-    }
-}
-
 void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &change)
 {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
@@ -299,8 +305,7 @@ void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &chang
             continue;
         const auto copy = *item;
         change(*item);
-        if (copy.label != item->label || copy.tooltip != item->tooltip || copy.title != item->title
-            || copy.enabled != item->enabled || copy.accountName != item->accountName) {
+        if (copy != *item) {
             const auto at = index(int(i));
             Q_EMIT dataChanged(at, at);
         }
@@ -310,6 +315,8 @@ void WindowToolbar::setItem(quint64 id, const std::function<void(Item &)> &chang
 
 void WindowToolbar::refreshItems()
 {
+    // The toggle is relabelled where it stands: made afresh, its view would go, and with it the keyboard focus
+    // of a user who toggles the sidebar from the keyboard.
     if (m_sidebarItem) {
         setItem(*m_sidebarItem, [this](Item &item) {
             item.label = sidebarLabel(m_input.sidebarHidden);
@@ -328,12 +335,8 @@ void WindowToolbar::refreshItems()
         if (!look)
             continue;
         setItem(entry.item, [&](Item &item) {
-            if (entry.look != *look) {
-                item.label = look->label;
-                item.tooltip = look->tooltip;
-                item.title = look->title;
-                item.accountName = look->accountName;
-            }
+            if (entry.look != *look)
+                takeLook(item, *look);
             item.enabled = m_input.layout.trailingEnabled;
         });
         entry.look = *look;

@@ -38,6 +38,9 @@ public:
         TitleRole,
         ItemEnabledRole,
         AccountNameRole,
+        ItemActiveRole,
+        ValueRole,
+        SymbolRole,
     };
     Q_ENUM(Role)
 
@@ -93,6 +96,11 @@ private:
         std::optional<QString> title;
         bool enabled = false;
         QString accountName;
+        bool active = false;
+        QString value;
+        QString symbol;
+
+        friend bool operator==(const Item &, const Item &) = default;
     };
     struct Row {
         TitleRow::Slot slot;
@@ -107,8 +115,8 @@ private:
     void insertRow(qsizetype index, const TitleRow::Slot &slot);
     void removeRow(qsizetype index);
     std::optional<Item> makeItem(const TitleRow::Slot &slot);
+    static void takeLook(Item &item, const TitleItemLook &look);
     void forget(const Row &row);
-    void replaceStaleSidebar();
     void refreshItems();
     void setItem(quint64 id, const std::function<void(Item &)> &change);
     std::optional<TitleItemLook> firstLook(TitleRow::Trailing kind) const;

@@ -19,13 +19,6 @@ Item {
     property BrowseModel browse: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property var symbols: ({
-            "sidebar": "sidebar.left",
-            "back": "chevron.backward",
-            "libraryControls": "line.3.horizontal.decrease",
-            "liveTVSort": "line.3.horizontal.decrease",
-            "account": "person.crop.circle"
-        })
 
     // Without trailing controls the row has no flexible space, and the back button must still stay at the start.
     property int flexibleSpaces: 0
@@ -55,6 +48,9 @@ Item {
                 required property string title
                 required property bool itemEnabled
                 required property string accountName
+                required property bool itemActive
+                required property string value
+                required property string symbol
 
                 readonly property bool isAccount: position.trailingKind === "account"
 
@@ -82,8 +78,9 @@ Item {
                     label: position.label
                     tooltip: position.tooltip
                     title: position.title
-                    symbolName: root.symbols[position.slotKind === "trailing" ? position.trailingKind
-                                                                               : position.slotKind] ?? ""
+                    active: position.itemActive
+                    value: position.value
+                    symbolName: position.symbol
                     // A menu control's page opens its menu under the button.
                     onClicked: root.toolbar.activate(position.index, button)
                 }

@@ -6,6 +6,7 @@
 #include "screens/browse/StackChange.h"
 #include "screens/settings/SettingsModel.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -88,6 +89,11 @@ int AccountSheetState::depth() const
     return int(m_path.size());
 }
 
+int AccountSheetState::rootDepth() const
+{
+    return m_rootDepth;
+}
+
 const QList<AccountPage> &AccountSheetState::path() const
 {
     return m_path;
@@ -128,7 +134,7 @@ void AccountSheetState::push(const QString &kind, const QString &argument)
 
 void AccountSheetState::pop()
 {
-    if (!m_path.isEmpty())
+    if (m_path.size() > m_rootDepth)
         setPath(m_path.first(m_path.size() - 1));
 }
 
@@ -140,6 +146,7 @@ void AccountSheetState::close()
 
 void AccountSheetState::dismissed()
 {
+    setRootDepth(0);
     setPath({});
     if (!m_browse)
         return;
@@ -154,8 +161,20 @@ void AccountSheetState::openPending(bool launching)
         return;
     const auto requested = m_browse->navigator().takePendingAccountPage();
     // The navigation root opens the sheet with no launch pages of its own.
-    if (auto next = openedAccountPath(m_path, requested, launching, QList<AccountPage>()))
+    auto next = openedAccountPath(m_path, requested, launching, QList<AccountPage>());
+    // A sheet already up has shown its panel; one that comes up on a page starts there.
+    if (launching)
+        setRootDepth(int(next ? next->size() : m_path.size()));
+    if (next)
         setPath(std::move(*next));
+}
+
+void AccountSheetState::setRootDepth(int depth)
+{
+    if (depth == m_rootDepth)
+        return;
+    m_rootDepth = depth;
+    Q_EMIT rootDepthChanged();
 }
 
 void AccountSheetState::setPath(QList<AccountPage> path)
@@ -173,8 +192,10 @@ void AccountSheetState::setPath(QList<AccountPage> path)
 
 void AccountSheetState::reportDepth()
 {
-    if (m_browse && m_browse->accountDepth() != m_path.size())
-        m_browse->navigator().setAccountDepth(m_path.size());
+    // The Back command goes no further down than the user came up.
+    const auto depth = std::max<qsizetype>(0, m_path.size() - m_rootDepth);
+    if (m_browse && m_browse->accountDepth() != depth)
+        m_browse->navigator().setAccountDepth(depth);
 }
 
 } // namespace zavelo

@@ -22,6 +22,10 @@ class AccountSheetState : public QObject
     /// The settings model of the settings pages; null when the browse model has none of the application's own.
     Q_PROPERTY(QObject *settings READ settings NOTIFY browseChanged)
     Q_PROPERTY(int depth READ depth NOTIFY followed)
+    /// How many pages the sheet came up with, opened straight at a requested page: the top one of them is where
+    /// the user starts, so neither a page up to it nor the Back command leads back to what lies under it, which
+    /// the user never saw. The depth reported for the menus counts only the pages above it.
+    Q_PROPERTY(int rootDepth READ rootDepth NOTIFY rootDepthChanged)
 
 public:
     explicit AccountSheetState(QObject *parent = nullptr);
@@ -30,6 +34,7 @@ public:
     void setBrowse(BrowseModel *browse);
     QObject *settings() const;
     int depth() const;
+    int rootDepth() const;
     const QList<AccountPage> &path() const;
 
     /// Whether a page of that kind is built: the language search has no page of its own, and the pages that
@@ -51,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void browseChanged();
+    void rootDepthChanged();
     /// The sheet's stack keeps its first `keep` pages and pushes one page per entry of `push`, each a map with
     /// the page's "kind" and "argument".
     void followed(int keep, const QVariantList &push);
@@ -59,9 +65,11 @@ private:
     void openPending(bool launching);
     void setPath(QList<AccountPage> path);
     void reportDepth();
+    void setRootDepth(int depth);
 
     QPointer<BrowseModel> m_browse;
     QList<AccountPage> m_path;
+    int m_rootDepth = 0;
 };
 
 } // namespace zavelo

@@ -17,7 +17,8 @@ StackView {
         if (root.depth > keep + 1)
             root.pop(root.get(keep), StackView.Immediate)
         for (const page of push)
-            root.push(pushedPage, {kind: page.kind, argument: page.argument}, StackView.Immediate)
+            root.push(pushedPage, {kind: page.kind, argument: page.argument, position: root.depth},
+                      StackView.Immediate)
     }
 
     objectName: "accountNavigation"

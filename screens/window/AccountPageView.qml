@@ -6,15 +6,17 @@ import Zavelo.Screens.Settings
 import Zavelo.Screens.Window
 
 // One page pushed on the account sheet, by its kind: the settings screen and the pages it opens. A page the
-// sheet builds gets the canvas and a bar with a way back and "Done"; one it does not build (the language search,
-// or a page that changes a setting while there is no settings model) is empty. The app-icon page has no screen
-// in this build: it shows the canvas under the bar.
+// sheet builds gets the canvas and a bar with "Done" and, above the page the sheet came up at, a way back; one it
+// does not build (the language search, or a page that changes a setting while there is no settings model) is
+// empty. The app-icon page has no screen in this build: it shows the canvas under the bar.
 Rectangle {
     id: root
 
     required property AccountSheetState sheetState
     required property string kind
     required property string argument
+    /// The page's place on the sheet's stack, the account panel being 0.
+    required property int position
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool built: root.sheetState.buildsPage(root.kind)
@@ -31,7 +33,7 @@ Rectangle {
         width: parent.width
         visible: root.built
         title: root.page ? root.page.ScreenTitle.title : ""
-        showsBack: true
+        showsBack: root.position > root.sheetState.rootDepth
         onBack: root.sheetState.pop()
         onDone: root.sheetState.close()
     }

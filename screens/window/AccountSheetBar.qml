@@ -42,6 +42,12 @@ Item {
             onActivated: root.back()
         }
 
+        // Without anything before it, the title stays centred over the page as "Done" takes room after it.
+        Item {
+            visible: !root.showsLockup && !root.showsBack && root.showsDone
+            Layout.preferredWidth: done.implicitWidth
+        }
+
         Text {
             Layout.fillWidth: true
             text: root.title
@@ -55,6 +61,7 @@ Item {
         }
 
         ZaveloButton {
+            id: done
             objectName: "accountDone"
             visible: root.showsDone
             title: WindowTexts.done

@@ -82,6 +82,13 @@ private Q_SLOTS:
         QCOMPARE(TitleItemLook::of(TitleLibraryControls{&grid, true}).label, QStringLiteral("Sort and Filter"));
         QCOMPARE(TitleItemLook::of(TitleLibraryControls{&grid, false}).tooltip,
                  std::optional(QStringLiteral("Sort and Layout")));
+
+        // A changed sort or filter is part of the item, so that the title row hears of it.
+        const TitleLibraryControls plain{&grid, true, false, QStringLiteral("Title, Ascending, All"), {}};
+        const TitleLibraryControls changed{&grid, true, true, QStringLiteral("Title, Ascending, Unwatched"), {}};
+        QVERIFY(!(TitleItem(plain) == TitleItem(changed)));
+        QVERIFY(TitleItemLook::of(changed).active);
+        QCOMPARE(TitleItemLook::of(changed).value, QStringLiteral("Title, Ascending, Unwatched"));
     }
 
     void onlyTheOwnerRemovesItsEntry()

@@ -13,6 +13,7 @@ namespace tst_windowtoolbar
 
 using namespace zavelo;
 using namespace zavelo::TitleRow;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -124,18 +125,19 @@ private Q_SLOTS:
 
         QSignalSpy removed(&f.toolbar, &QAbstractItemModel::rowsRemoved);
         QSignalSpy inserted(&f.toolbar, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&f.toolbar, &QAbstractItemModel::dataChanged);
         f.facts.sidebarHidden = true;
         f.pass();
         QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::LabelRole).toString(),
                  QStringLiteral("Show Sidebar"));
         QCOMPARE(f.toolbar.data(f.toolbar.index(0), WindowToolbar::TooltipRole).toString(),
                  QStringLiteral("Show Sidebar"));
-        // The separator goes (index 1) and the toggle is replaced at index 0; the rest stays as it was.
-        QCOMPARE(removed.size(), 2);
+        // Only the separator goes (index 1); the toggle keeps its row, and so its view, and is relabelled there.
+        QCOMPARE(removed.size(), 1);
         QCOMPARE(removed[0][1].toInt(), 1);
-        QCOMPARE(removed[1][1].toInt(), 0);
-        QCOMPARE(inserted.size(), 1);
-        QCOMPARE(inserted[0][1].toInt(), 0);
+        QCOMPARE(inserted.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 0);
         QCOMPARE(f.column(WindowToolbar::IdentifierRole),
                  (QStringList{sidebarID, backID, QStringLiteral("dev.brellum.zavelo.flexibleSpace"), accountID}));
     }
@@ -171,9 +173,60 @@ private Q_SLOTS:
         f.pass();
         QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Done"));
         QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::TitleRole).toString(), QStringLiteral("Done"));
+        // "Done" is the edit toggle's changed state: its title is drawn semibold.
+        QVERIFY(f.toolbar.data(f.toolbar.index(row), WindowToolbar::ItemActiveRole).toBool());
         f.slot.registerEntry(home, page, {TitleEdit{&first, false, {}}, TitleEdit{&second, true, {}}}, {});
         f.pass();
         QCOMPARE(f.toolbar.data(f.toolbar.index(row), WindowToolbar::LabelRole).toString(), QStringLiteral("Edit"));
+    }
+
+    void aSortControlShowsItsPagesChangedChoices_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("library controls") << true << u"Title, Ascending, All"_s << u"Title, Ascending, Unwatched"_s;
+        QTest::newRow("live TV sort") << false << u"Guide First"_s << u"Name"_s;
+    }
+    void aSortControlShowsItsPagesChangedChoices()
+    {
+        QFETCH(bool, library);
+        QFETCH(QString, plain);
+        QFETCH(QString, changed);
+        const auto identifier =
+            library ? u"dev.brellum.zavelo.trailing.libraryControls"_s : u"dev.brellum.zavelo.trailing.liveTVSort"_s;
+        Fixture f;
+        QObject model;
+        const auto page = QUuid::createUuid();
+        const auto publish = [&](bool active, const QString &value) {
+            f.slot.registerEntry(home,
+                                 page,
+                                 {library ? TitleItem(TitleLibraryControls{&model, true, active, value, {}})
+                                          : TitleItem(TitleLiveTVSort{&model, active, value, {}})},
+                                 {});
+            f.pass();
+        };
+        const auto cell = [&f, &identifier](WindowToolbar::Role role) {
+            return f.toolbar.data(f.toolbar.index(f.rowOf(identifier)), role);
+        };
+        publish(false, plain);
+        QVERIFY(!cell(WindowToolbar::ItemActiveRole).toBool());
+        QCOMPARE(cell(WindowToolbar::SymbolRole).toString(), u"line.3.horizontal.decrease"_s);
+        QCOMPARE(cell(WindowToolbar::ValueRole).toString(), plain);
+
+        // The page publishes its changed choices, and the control follows in place.
+        const auto row = f.rowOf(identifier);
+        QSignalSpy inserted(&f.toolbar, &QAbstractItemModel::rowsInserted);
+        publish(true, changed);
+        QCOMPARE(f.rowOf(identifier), row);
+        QCOMPARE(inserted.size(), 0);
+        QVERIFY(cell(WindowToolbar::ItemActiveRole).toBool());
+        QCOMPARE(cell(WindowToolbar::SymbolRole).toString(), u"line.3.horizontal.decrease.circle.fill"_s);
+        QCOMPARE(cell(WindowToolbar::ValueRole).toString(), changed);
+
+        publish(false, plain);
+        QVERIFY(!cell(WindowToolbar::ItemActiveRole).toBool());
+        QCOMPARE(cell(WindowToolbar::SymbolRole).toString(), u"line.3.horizontal.decrease"_s);
     }
 
     void theAccountControlShowsTheFirstAccountsName()
@@ -307,15 +360,14 @@ private Q_SLOTS:
         const TitleMenuOpening open = [&](QObject *under) {
             openedUnder.append(under);
         };
-        const TitleItem item = library ? TitleItem(TitleLibraryControls{&model, true, open})
-                                       : TitleItem(TitleLiveTVSort{&model, open});
+        const TitleItem item = library ? TitleItem(TitleLibraryControls{&model, true, false, {}, open})
+                                       : TitleItem(TitleLiveTVSort{&model, false, {}, open});
         // The first item of the kind is the one the control shows, so only its page is asked.
-        const TitleItem second = library ? TitleItem(TitleLibraryControls{&control, false, [&](QObject *) {
+        const TitleMenuOpening openSecond = [&](QObject *) {
             openedUnder.append(nullptr);
-        }})
-                                         : TitleItem(TitleLiveTVSort{&control, [&](QObject *) {
-                                               openedUnder.append(nullptr);
-                                           }});
+        };
+        const TitleItem second = library ? TitleItem(TitleLibraryControls{&control, false, false, {}, openSecond})
+                                         : TitleItem(TitleLiveTVSort{&control, false, {}, openSecond});
         f.slot.registerEntry(home, QUuid::createUuid(), {item, second}, {});
         f.pass();
         const auto identifier = QStringLiteral("dev.brellum.zavelo.trailing.")

@@ -14,6 +14,8 @@ Activated {
     required property LiveTVModel model
     /// The current order's title, the control's accessible value.
     readonly property string value: LiveTVPageRules.sortTitle(root.model.channelSort)
+    /// The order is not the default one.
+    readonly property bool active: LiveTVPageRules.sortActive(root.model.channelSort)
 
     // Opens the menu under the control, as a click does, or under `under`, another control that stands for it.
     function open(under) {
@@ -28,7 +30,7 @@ Activated {
 
     contentItem: ControlsIcon {
         objectName: "sortIcon"
-        active: LiveTVPageRules.sortActive(root.model.channelSort)
+        active: root.active
     }
 
     Menu {

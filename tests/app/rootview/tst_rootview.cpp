@@ -378,6 +378,35 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theToggleKeepsTheKeyboardFocusAsItHidesAndShowsTheSidebar()
+    {
+        QVERIFY(startSignedInWithBrowsing());
+        auto *sidebar = find("sidebar");
+        QVERIFY(sidebar);
+        const auto toggle = [this] {
+            return find("dev.brellum.zavelo.sidebar.button");
+        };
+        for (int tab = 0; tab < 4 && !toggle()->hasActiveFocus(); ++tab)
+            m_view->keyClick(Qt::Key_Tab);
+        QVERIFY(toggle()->hasActiveFocus());
+
+        m_view->keyClick(Qt::Key_Space);
+        QVERIFY(m_entry->sidebarHidden().hidden());
+        QTRY_COMPARE(sidebar->width(), 0.0);
+        QCOMPARE(toggle()->property("label").toString(), QStringLiteral("Show Sidebar"));
+        QVERIFY(toggle()->hasActiveFocus());
+
+        // The second press reaches the same toggle, which still shows its ring.
+        m_view->keyClick(Qt::Key_Space);
+        QVERIFY(!m_entry->sidebarHidden().hidden());
+        QTRY_VERIFY(sidebar->width() > 0);
+        QCOMPARE(toggle()->property("label").toString(), QStringLiteral("Hide Sidebar"));
+        QVERIFY(toggle()->hasActiveFocus());
+        QVERIFY(toggle()->property("visualFocus").toBool());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("toggle-focused-after-two-spaces"));
+        verifyNoWarnings();
+    }
+
     void reloadHomeReachesTheBrowseModel()
     {
         QVERIFY(startSignedIn());

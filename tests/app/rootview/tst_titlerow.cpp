@@ -7,6 +7,8 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
+#include <QFont>
+#include <QQuickItem>
 #include <QTest>
 
 namespace tst_titlerow
@@ -234,6 +236,14 @@ Item {
         auto *account = view.find(QStringLiteral("dev.brellum.zavelo.trailing.account.button"));
         QVERIFY(edit && account);
         QCOMPARE(edit->property("title").toString(), QStringLiteral("Edit"));
+        const auto titleWeight = [&view] {
+            const auto *button = view.find(QStringLiteral("dev.brellum.zavelo.trailing.edit.button"));
+            return button->findChild<QQuickItem *>(QStringLiteral("toolbarButtonTitle"))
+                ->property("font")
+                .value<QFont>()
+                .weight();
+        };
+        QCOMPARE(titleWeight(), QFont::Normal);
         QCOMPARE(account->property("tooltip").toString(), QStringLiteral("Account"));
         bool reached = false;
         for (int tab = 0; tab < 6 && !reached; ++tab) {
@@ -245,6 +255,8 @@ Item {
         QVERIFY(root->property("editing").toBool());
         QTRY_COMPARE(view.find(QStringLiteral("dev.brellum.zavelo.trailing.edit.button"))->property("title").toString(),
                      QStringLiteral("Done"));
+        QCOMPARE(titleWeight(), QFont::DemiBold);
+        view.screenshot(QStringLiteral("titlerow"), QStringLiteral("editing"));
         view.click(view.find(QStringLiteral("dev.brellum.zavelo.back.button")));
         QCOMPARE(backs, 1);
 

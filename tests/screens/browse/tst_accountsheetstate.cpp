@@ -135,10 +135,61 @@ private Q_SLOTS:
         steps(model, sheet);
         QCOMPARE(kinds(sheet), path);
         QCOMPARE(model.accountShown(), shown);
-        QCOMPARE(model.accountDepth(), shown ? path.size() : 0);
+        QCOMPARE(model.accountDepth(), shown ? path.size() - sheet.rootDepth() : 0);
         QCOMPARE(sheet.depth(), int(path.size()));
         // A request is read once, whatever it did to the path.
         QVERIFY(!model.navigator().pendingAccountPage());
+    }
+
+    void theSheetStartsAtThePageItCameUpAt_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<int>("rootDepth");
+        QTest::addColumn<QStringList>("pathAfterBacks");
+        QTest::newRow("unasked, at the panel") << Steps([](BrowseModel &model, AccountSheetState &sheet) {
+            open(model, sheet);
+            sheet.push(QStringLiteral("settings"), {});
+        }) << 0 << QStringList{};
+        QTest::newRow("the settings command opens a closed sheet")
+            << Steps([](BrowseModel &model, AccountSheetState &sheet) {
+                   model.openSettings();
+                   sheet.appear();
+                   sheet.push(QStringLiteral("subtitles"), {});
+               })
+            << 1 << QStringList{QStringLiteral("settings")};
+        QTest::newRow("the settings command over the panel the user sees")
+            << Steps([](BrowseModel &model, AccountSheetState &sheet) {
+                   open(model, sheet);
+                   model.openSettings();
+               })
+            << 0 << QStringList{};
+        QTest::newRow("reopened unasked after the settings command")
+            << Steps([](BrowseModel &model, AccountSheetState &sheet) {
+                   model.openSettings();
+                   sheet.appear();
+                   sheet.close();
+                   sheet.dismissed();
+                   open(model, sheet);
+               })
+            << 0 << QStringList{};
+    }
+    void theSheetStartsAtThePageItCameUpAt()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(int, rootDepth);
+        QFETCH(QStringList, pathAfterBacks);
+        BrowseHarness harness;
+        auto &model = harness.browse();
+        AccountSheetState sheet;
+        sheet.setBrowse(&model);
+        steps(model, sheet);
+        QCOMPARE(sheet.rootDepth(), rootDepth);
+        // Back goes down to where the sheet came up, and no further; the menus hear of the pages above it.
+        model.goBack();
+        model.goBack();
+        QCOMPARE(kinds(sheet), pathAfterBacks);
+        QCOMPARE(model.accountDepth(), 0);
+        QVERIFY(model.accountShown());
     }
 
     void theStackIsToldWhatToKeepAndPush()

@@ -473,12 +473,20 @@ private Q_SLOTS:
         QTRY_COMPARE(live().channelSort(), ChannelSort::name);
         QCOMPARE(control->property("value").toString(), u"Name"_s);
         QVERIFY(itemNamed(control, u"sortIcon"_s)->property("active").toBool());
+        // The title row hears of the changed order, which its control shows.
+        const auto look = [this] {
+            return TitleItemLook::of(*m_slot->item(TitleRow::Trailing::liveTVSort, liveStack));
+        };
+        QVERIFY(look().active);
+        QCOMPARE(look().value, u"Name"_s);
 
         // A sort set elsewhere reaches the control too.
         live().startChooseSort(0);
         QTRY_COMPARE(live().channelSort(), ChannelSort::guideFirst);
         QCOMPARE(control->property("value").toString(), u"Guide First"_s);
         QVERIFY(!itemNamed(control, u"sortIcon"_s)->property("active").toBool());
+        QVERIFY(!look().active);
+        QCOMPARE(look().value, u"Guide First"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -1,9 +1,11 @@
 // The signed-in window over the real application and browse models and the fake server: the sidebar's places in
 // their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
-// the library's menu opened from the title row, the account's avatar in the title row, a place returning to its root
-// when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar
-// and closed by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be
-// downloaded, and "Sign Out" signing out.
+// the library's menu opened from the title row, whose control shows a changed sort or filter, the account's avatar
+// in the title row, a place returning to its root when picked again, a hidden library leaving the sidebar and the
+// title row, the account sheet opened from the sidebar and closed by "Done" and Escape with its pages gone, the
+// Settings command opening it at the settings page with no way back under it, Escape closing whichever menu, alert or
+// sheet is on top, a notice over the sheet, the alert about a title that cannot be downloaded, and "Sign Out"
+// signing out.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
@@ -20,8 +22,11 @@
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/symbols/ZaveloSymbol.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_phoneroot
@@ -29,6 +34,7 @@ namespace tst_phoneroot
 
 using namespace zavelo;
 using namespace zavelo::test;
+using namespace Qt::StringLiterals;
 using Phase = AppModel::Phase;
 
 namespace
@@ -49,9 +55,9 @@ private:
     std::unique_ptr<ViewHarness> m_view;
     QPointer<QQuickItem> m_sheet;
 
-    /// Ann restored into the ready phase with the application's own browse model (and, with `ownSettings`, its
-    /// own settings model), the greeting over and the libraries read.
-    bool startSignedIn(QSize size = wide, bool ownSettings = false)
+    /// Ann restored into the ready phase with the application's own browse model (and, with `ownSettings` and
+    /// `ownDownloads`, its own settings and downloads models), the greeting over and the libraries read.
+    bool startSignedIn(QSize size = wide, bool ownSettings = false, bool ownDownloads = false)
     {
         m_fixture->saveAccount();
         m_fixture->storeSignedInToken();
@@ -62,6 +68,8 @@ private:
         setup.screens.browse = {};
         if (ownSettings)
             setup.screens.settings = {};
+        if (ownDownloads)
+            setup.screens.downloads = {};
         m_entry = std::make_unique<AppEntry>(*loaded, std::move(setup), [] {});
         if (const auto *engine = dynamic_cast<Downloader *>(model().downloadService()))
             (void)finishes(engine->reconciled());
@@ -140,6 +148,22 @@ private:
                 return item;
         }
         return nullptr;
+    }
+
+    /// Opens the menu of `control` with a click and chooses its entry with that name and text; the menu closes.
+    bool chooseFromMenuOf(QQuickItem *control, const QString &name, const QString &text)
+    {
+        m_view->click(control);
+        QQuickItem *entry = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (entry = menuEntry(name, text)) != nullptr;
+            })
+            || !settled(entry))
+            return false;
+        m_view->click(entry);
+        return QTest::qWaitFor([&] {
+            return !m_view->findShown(name);
+        });
     }
 
     static bool isInside(const QQuickItem *item, const QQuickItem *around)
@@ -340,6 +364,51 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theTitleRowControlShowsAChangedSortOrFilter()
+    {
+        QVERIFY(startSignedIn());
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
+        QQuickItem *control = nullptr;
+        QTRY_VERIFY((control = find("dev.brellum.zavelo.trailing.libraryControls.button")) && control->isVisible());
+        auto *grid = qobject_cast<LibraryGridModel *>(browse()->gridModelFor(catalogid::moviesLibrary));
+        QVERIFY(grid);
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] {
+            QAccessible::setActive(false);
+        });
+        const auto value = [control] {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+        };
+        const QString plain = ui::symbolImageName(ui::ZaveloSymbol::SortFilter);
+        const QString changed = ui::symbolImageName(ui::ZaveloSymbol::SortFilterActive);
+        QVERIFY(!control->property("active").toBool());
+        QCOMPARE(control->property("symbolName").toString(), plain);
+        QCOMPARE(value(), QStringLiteral("Title, Ascending, All"));
+
+        const auto choose = [this, control](const char *name, const char *text) {
+            return chooseFromMenuOf(control, QString::fromLatin1(name), QString::fromLatin1(text));
+        };
+        QVERIFY(choose("filterChoice", "Unwatched"));
+        QTRY_COMPARE(grid->filter(), LibraryFilter::unwatched);
+        QTRY_VERIFY(control->property("active").toBool());
+        QCOMPARE(control->property("symbolName").toString(), changed);
+        QCOMPARE(value(), QStringLiteral("Title, Ascending, Unwatched"));
+        screenshot(QStringLiteral("title-row-filter-unwatched"));
+
+        QVERIFY(choose("sortChoice", "Date Added"));
+        QTRY_COMPARE(value(), QStringLiteral("Date Added, Descending, Unwatched"));
+        QVERIFY(control->property("active").toBool());
+
+        // Back to the defaults, the control is plain again.
+        QVERIFY(choose("filterChoice", "All"));
+        QVERIFY(choose("sortChoice", "Title"));
+        QTRY_COMPARE(value(), QStringLiteral("Title, Ascending, All"));
+        QVERIFY(!control->property("active").toBool());
+        QCOMPARE(control->property("symbolName").toString(), plain);
+        verifyNoWarnings();
+    }
+
     void theTitleRowDrawsTheAccountWhileTheSidebarIsHidden()
     {
         QVERIFY(startSignedIn());
@@ -516,6 +585,50 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theSettingsCommandOpensTheSheetWithSettingsAtItsRoot()
+    {
+        QVERIFY(startSignedIn(wide, true));
+        const auto backOn = [this](const char *page) {
+            QQuickItem *shownPage = m_view->findShown(QString::fromLatin1(page));
+            return shownPage ? shownItemsNamed(shownPage, QStringLiteral("accountBack")).size() : -1;
+        };
+        model().openSettings();
+        QTRY_VERIFY(shown("settingsScroll"));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("settingsScroll"))));
+        // The user starts at the settings page: there is no way back to a panel they never saw.
+        QCOMPARE(backOn("accountPage.settings"), 0);
+        QVERIFY(shown("accountDone"));
+        screenshot(QStringLiteral("settings-root"));
+
+        // A page opened from it has its way back, which returns to the settings page, still without one.
+        QVERIFY(settled(m_view->findShown(QStringLiteral("subtitlesRow"))));
+        m_view->click(m_view->findShown(QStringLiteral("subtitlesRow")));
+        QTRY_VERIFY(shown("choiceList"));
+        QTRY_COMPARE(backOn("accountPage.subtitles"), 1);
+        QVERIFY(settled(m_view->findShown(QStringLiteral("choiceList"))));
+        m_view->click(
+            shownItemsNamed(m_view->findShown(QStringLiteral("accountPage.subtitles")), QStringLiteral("accountBack"))
+                .first());
+        QTRY_VERIFY(!shown("choiceList"));
+        QCOMPARE(backOn("accountPage.settings"), 0);
+        // Nor does the Back command lead under it.
+        QCOMPARE(browse()->accountDepth(), 0);
+        m_view->keyClick(Qt::Key_BracketLeft, Qt::ControlModifier);
+        QVERIFY(browse()->accountShown());
+        QVERIFY(shown("settingsScroll"));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!browse()->accountShown());
+
+        // Opened from the panel, the settings page leads back to it.
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountContent"));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("accountContent"))));
+        m_view->click(m_view->findShown(QStringLiteral("accountSettings")));
+        QTRY_VERIFY(shown("settingsScroll"));
+        QTRY_COMPARE(backOn("accountPage.settings"), 1);
+        verifyNoWarnings();
+    }
+
     void aNoticeRaisedWithTheSheetOpenShowsOverTheSheet()
     {
         QVERIFY(startSignedIn());
@@ -550,6 +663,87 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Return);
         QTRY_VERIFY(!browse()->notices().notice());
         QTRY_VERIFY(!shown("rootNoticeContent"));
+        verifyNoWarnings();
+    }
+
+    void escapeClosesTheTopmostPopup_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("shownPart");
+        QTest::newRow("the title row's library menu") << u"library menu"_s << u"sortChoice"_s;
+        QTest::newRow("a poster's item menu") << u"item menu"_s << u"menuEntry"_s;
+        QTest::newRow("a menu of the menu bar") << u"menu bar"_s << u"menuEntry.Reload Home"_s;
+        QTest::newRow("the notice alert") << u"notice"_s << u"rootNoticeContent"_s;
+        QTest::newRow("the alert about a title that cannot be downloaded")
+            << u"unsupported download"_s << u"unsupportedDownloadDialogContent"_s;
+        QTest::newRow("the account sheet") << u"account sheet"_s << u"accountNavigation"_s;
+        QTest::newRow("a notice over the account sheet") << u"sheet notice"_s << u"sheetNoticeContent"_s;
+        QTest::newRow("the remove-all alert over the settings page") << u"remove all"_s << u"removeAllConfirm"_s;
+    }
+    void escapeClosesTheTopmostPopup()
+    {
+        QFETCH(QString, popup);
+        QFETCH(QString, shownPart);
+        // A download on the device, so that the settings page offers to remove them all.
+        m_fixture->addDownload(movie(catalogid::arrival));
+        QVERIFY(startSignedIn(wide, true, true));
+        const bool overSheet = popup == u"sheet notice"_s || popup == u"remove all"_s;
+        if (popup == u"library menu"_s || popup == u"item menu"_s) {
+            m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+            QQuickItem *cell = nullptr;
+            QTRY_VERIFY((cell = m_view->findShown(QStringLiteral("loadedSlot"))));
+            if (popup == u"library menu"_s) {
+                QQuickItem *control = nullptr;
+                QTRY_VERIFY((control = find("dev.brellum.zavelo.trailing.libraryControls.button"))
+                            && control->isVisible());
+                m_view->click(control);
+            } else {
+                const QPoint centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+                QTest::mouseClick(&m_view->window(), Qt::RightButton, {}, centre);
+            }
+        } else if (popup == u"menu bar"_s) {
+            QQuickItem *view = nullptr;
+            for (auto *item : find("menuBar")->findChildren<QQuickItem *>()) {
+                if (item->property("text").toString() == u"View"_s && item->isVisible())
+                    view = item;
+            }
+            QVERIFY(view);
+            m_view->click(view);
+        } else if (popup == u"notice"_s) {
+            browse()->notices().showText(QStringLiteral("Couldn’t update the library."), {});
+        } else if (popup == u"unsupported download"_s) {
+            Item show;
+            show.id = catalogid::show;
+            show.kind = ItemKind::show;
+            QVERIFY(finishes(browse()->actions().startDownload(show)));
+        } else {
+            m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
+            QTRY_VERIFY(shown("accountContent"));
+            QVERIFY(settled(m_view->findShown(QStringLiteral("accountContent"))));
+            if (popup == u"sheet notice"_s) {
+                browse()->notices().showText(QStringLiteral("Couldn’t update the library."), {});
+            } else if (popup == u"remove all"_s) {
+                m_view->click(m_view->findShown(QStringLiteral("accountSettings")));
+                QQuickItem *removeAll = nullptr;
+                QTRY_VERIFY((removeAll = m_view->findShown(QStringLiteral("removeAllButton")))
+                            && removeAll->isEnabled());
+                // The row is further down the page than the sheet shows: the keyboard reaches it all the same.
+                removeAll->forceActiveFocus(Qt::TabFocusReason);
+                m_view->keyClick(Qt::Key_Space);
+            }
+        }
+        QQuickItem *part = nullptr;
+        QTRY_VERIFY((part = m_view->findShown(shownPart)));
+        QVERIFY(settled(part));
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!shown(shownPart.toLatin1().constData()));
+        // Only the topmost popup goes: a sheet under it stays up.
+        QCOMPARE(browse()->accountShown(), overSheet);
+        if (popup == u"notice"_s || popup == u"sheet notice"_s)
+            QVERIFY(!browse()->notices().notice());
+        if (popup == u"unsupported download"_s)
+            QVERIFY(!browse()->actions().menuUnsupported());
         verifyNoWarnings();
     }
 

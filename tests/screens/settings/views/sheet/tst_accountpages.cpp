@@ -47,6 +47,7 @@ Item {
             sheetState: sheet
             kind: host.kind
             argument: host.argument
+            position: 1
         }
     }
 }
