@@ -204,11 +204,14 @@ void SignInScreenController::submitAddress()
 Task<> SignInScreenController::afterSubmitAddress(QPointer<SignInScreenController> controller, Task<> submitting)
 {
     co_await submitting.join();
-    if (!controller || !controller->m_model || !controller->onTelevision())
+    if (!controller || !controller->m_model)
         co_return;
     const auto &model = *controller->m_model;
-    if (model.notice() && model.step() == SignInStep::Address)
+    // A refused address goes back to its field, ready to be typed over: the keyboard never lands nowhere.
+    if (model.notice() && model.step() == SignInStep::Address) {
         controller->setFocused(SignInField::address);
+        Q_EMIT controller->addressRefused();
+    }
 }
 
 void SignInScreenController::submitPassword()

@@ -95,6 +95,9 @@ Q_SIGNALS:
     void noticeArrived(const QString &announcement);
     /// A link of the help asks to be opened.
     void linkRequested(const QUrl &url);
+    /// A submitted address was refused and its field has the focus again: its text is selected, so that typing
+    /// replaces it.
+    void addressRefused();
 
 private:
     struct FocusKey {

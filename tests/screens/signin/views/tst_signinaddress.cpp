@@ -1,6 +1,6 @@
 // The welcome and address steps in a window over the real model and a fake server: Get Started, the address
-// field's focus after the step's delay, the check's "Checking…" and still-checking lines, each failure notice,
-// and a found server's name shown as it was sent.
+// field's focus after the step's delay, the check's "Checking…" and still-checking lines, each failure notice with
+// the refused address selected in its field, and a found server's name shown as it was sent.
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
@@ -85,7 +85,8 @@ private Q_SLOTS:
         enum { none, htmlPage, tls, offline, denied };
         QTest::newRow("not an address") << QStringLiteral("jelly fin") << int(none);
         QTest::newRow("remote http") << QStringLiteral("http://media.example.com") << int(none);
-        QTest::newRow("no answer") << QStringLiteral("http://127.0.0.1:1") << int(none);
+        // Nothing listens at that port.
+        QTest::newRow("no answer") << QStringLiteral("127.0.0.1:18479") << int(none);
         QTest::newRow("not jellyfin") << QString() << int(htmlPage);
         QTest::newRow("untrusted certificate") << QString() << int(tls);
         QTest::newRow("offline") << QStringLiteral("http://127.0.0.1:1") << int(offline);
@@ -107,8 +108,13 @@ private Q_SLOTS:
         QVERIFY(fixture.show());
         fixture.view().click(fixture.find("getStartedButton"));
         QTRY_VERIFY(fixture.find("addressField"));
+        fixture.passFocusDelay();
         fixture.type("addressField", address);
-        fixture.view().click(fixture.find("continueButton"));
+        // Return submits exactly as "Continue" does.
+        if (QByteArray(QTest::currentDataTag()) == "no answer")
+            fixture.view().keyClick(Qt::Key_Return);
+        else
+            fixture.view().click(fixture.find("continueButton"));
 
         QTRY_VERIFY_WITH_TIMEOUT(fixture.model().notice().has_value(), 12000);
         QTRY_VERIFY(visible(fixture.find("notice")));
@@ -122,11 +128,13 @@ private Q_SLOTS:
             QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
         else
             QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
-        // The user stays where they were: a phone-family notice takes no focus.
-        fixture.passFocusDelay();
-        QVERIFY(!fixture.hasFocus("addressField"));
+        // The refused address is back in its field with the keyboard, selected, so that typing replaces it.
+        QTRY_VERIFY(fixture.hasFocus("addressField"));
+        QCOMPARE(fixture.find("addressField")->property("selectedText").toString(), address);
         const QString state = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("notice-") + state);
+        QTest::keyClick(&fixture.view().window(), 'n');
+        QCOMPARE(fixture.model().address(), QStringLiteral("n"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 
