@@ -1,5 +1,7 @@
 #include "screens/signin/SignInScreenController.h"
 
+#include "screens/signin/SignInTabKeys.h"
+
 namespace zavelo
 {
 
@@ -301,6 +303,15 @@ void SignInScreenController::editUsername(const QString &username)
 void SignInScreenController::openLink(const QUrl &url)
 {
     Q_EMIT linkRequested(url);
+}
+
+bool SignInScreenController::tab(int field, bool backwards)
+{
+    const auto target = SignInTabKeys::target(SignInField(field), backwards);
+    if (!target)
+        return false;
+    setFocused(*target);
+    return true;
 }
 
 void SignInScreenController::sceneBecameActive()

@@ -1,6 +1,6 @@
 // What the sign-in screen decides beside the model: the focus after each step's delay, the actions' focus moves
-// (a refused address back in its field), the notice announcement, the found-server chip's entrance and the end of
-// the model's work when the screen goes.
+// (a refused address back in its field), the Tab rule between the fields, the notice announcement, the
+// found-server chip's entrance and the end of the model's work when the screen goes.
 
 #include "screens/signin/SignInScreenController.h"
 #include "tests/screens/signin/support/SignInFixture.h"
@@ -215,6 +215,32 @@ private Q_SLOTS:
         }
         QCOMPARE(controller->focused(), after);
         QCOMPARE(refused.count(), after ? 1 : 0);
+    }
+
+    void tabLeadsFromOneFieldToTheOtherOneWayEach_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<std::optional<Field>>("target");
+        QTest::newRow("Tab from the user name") << Field::username << false << std::optional(Field::password);
+        QTest::newRow("Shift+Tab from the password") << Field::password << true << std::optional(Field::username);
+        // These follow the window's focus chain, so the keyboard reaches the buttons and what stands before.
+        QTest::newRow("Tab from the password") << Field::password << false << std::optional<Field>();
+        QTest::newRow("Shift+Tab from the user name") << Field::username << true << std::optional<Field>();
+        QTest::newRow("Tab on another field") << Field::address << false << std::optional<Field>();
+    }
+
+    void tabLeadsFromOneFieldToTheOtherOneWayEach()
+    {
+        QFETCH(Field, field);
+        QFETCH(bool, backwards);
+        QFETCH(std::optional<Field>, target);
+        SignInFixture fixture;
+        arrange(fixture, Setting::passwordWithoutUser, ZaveloPlatform::Phone);
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(field);
+        QCOMPARE(controller->tab(int(field), backwards), target.has_value());
+        QCOMPARE(controller->focused(), target ? target : std::optional(field));
     }
 
     void anEmptyUserNameSendsTheFocusToItsField()
