@@ -283,11 +283,24 @@ bool SignInModel::isLocal(const QUrl &url) const
         && ServerAddress::isLocalHost(url.host(QUrl::FullyEncoded).toLower());
 }
 
+QList<QUrl> SignInModel::serverCandidates() const
+{
+    const auto candidates = ServerAddress::candidateServerURLs(m_address);
+    // A server answers only over the web's two schemes: any other typed scheme ("htp://") is a slip, and the
+    // client would refuse it without asking anyone.
+    if (candidates.isEmpty())
+        return {};
+    const QString scheme = candidates.first().scheme().toLower();
+    if (scheme != u"http" && scheme != u"https")
+        return {};
+    return candidates;
+}
+
 bool SignInModel::showsLocalNetworkHint() const
 {
     if (!m_systemAsksForLocalNetwork || m_step != SignInStep::Address || m_busy || m_notice || m_localNetwork->asked())
         return false;
-    const auto candidates = ServerAddress::candidateServerURLs(m_address);
+    const auto candidates = serverCandidates();
     return !candidates.isEmpty() && isLocal(candidates.first());
 }
 
