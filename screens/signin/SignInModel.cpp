@@ -307,16 +307,7 @@ bool SignInModel::showsLocalNetworkHint() const
 std::optional<QString> SignInModel::displayAddress() const
 {
     const auto url = m_foundURL ? m_foundURL : m_savedServer;
-    if (!url || url->host().isEmpty())
-        return std::nullopt;
-    // An IPv6 host needs its brackets, or its last group reads as the port.
-    const QString host = url->host();
-    QString text = host.contains(u':') ? u'[' + host + u']' : host;
-    if (url->port() != -1)
-        text += u':' + QString::number(url->port());
-    if (url->path() != QStringLiteral("/"))
-        text += url->path();
-    return text;
+    return url ? ServerAddress::displayText(*url) : std::nullopt;
 }
 
 bool SignInModel::canRetrySavedServer() const

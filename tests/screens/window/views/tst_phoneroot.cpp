@@ -2,17 +2,17 @@
 // their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
 // the library's menu opened from the title row, the account's avatar in the title row, a place returning to its root
 // when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened from the sidebar
-// and closed by "Done" and Escape with its pages gone, a notice over the sheet, the alert about a title that cannot be
-// downloaded, and "Sign Out" signing out.
+// (naming the server by its address with its base path) and closed by "Done" and Escape with its pages gone, a notice
+// over the sheet, the alert about a title that cannot be downloaded, and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
 #include "screens/browse/BrowseCovers.h"
+#include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/home/HomeModel.h"
-#include "screens/browse/BrowseModel.h"
 #include "screens/library/LibraryGridModel.h"
 #include "shell/TitleRowSlot.h"
 #include "tests/app/model/support/AppModelFixture.h"
@@ -513,6 +513,23 @@ private Q_SLOTS:
         m_view->click(done);
         QTRY_VERIFY(!browse()->accountShown());
         QTRY_COMPARE(sheetDepth(), 1);
+        verifyNoWarnings();
+    }
+
+    void theAccountSheetShowsTheServerAddressWithItsBasePath()
+    {
+        // A server behind a proxy, published under a path of its own.
+        m_fixture->server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")});
+        QVERIFY(m_fixture->server->listen());
+        QVERIFY(startSignedIn(wide));
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountContent"));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("accountContent"))));
+        const auto expected = QStringLiteral("127.0.0.1:%1/jf").arg(m_fixture->server->url().port());
+        QVERIFY2(
+            m_view->findShown(QStringLiteral("accountServerDetail"))->property("text").toString().contains(expected),
+            qPrintable(m_view->findShown(QStringLiteral("accountServerDetail"))->property("text").toString()));
+        screenshot(QStringLiteral("account-sheet-base-path"));
         verifyNoWarnings();
     }
 
