@@ -195,4 +195,19 @@ bool isInsecureRemote(const QUrl &url)
     return url.scheme().toLower() == u"http" && !isLocalHost(url.host().toLower());
 }
 
+std::optional<QString> displayText(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host.isEmpty())
+        return std::nullopt;
+    // An IPv6 host needs its brackets, or its last group reads as the port.
+    QString text = host.contains(u':') ? u'[' + host + u']' : host;
+    if (url.port() != -1)
+        text += u':' + QString::number(url.port());
+    // A server behind a proxy lives under its base path: without it, the address leads elsewhere.
+    if (url.path() != u"/")
+        text += url.path();
+    return text;
+}
+
 } // namespace zavelo::ServerAddress

@@ -31,6 +31,10 @@ bool isLocalHost(const QString &host);
 /// Whether the URL is plain HTTP to a host that is not local (or to no host at all).
 bool isInsecureRemote(const QUrl &url);
 
+/// The server's address as the user knows it, without the scheme: the host (an IPv6 host in brackets), ":" and
+/// the port when the URL names one, then the path unless it is only "/". Absent when the URL has no host.
+std::optional<QString> displayText(const QUrl &url);
+
 } // namespace ServerAddress
 
 } // namespace zavelo

@@ -3,6 +3,7 @@
 #include "app/model/SessionPlayback.h"
 #include "app/model/SignedInScreens.h"
 #include "core/Instant.h"
+#include "core/ServerAddress.h"
 #include "core/async/Done.h"
 #include "platform/AppVersion.h"
 #include "platform/stores/DeviceIDStorage.h"
@@ -278,10 +279,7 @@ Task<> SessionFlow::runAvatarRefresh(QPointer<SessionFlow> self, std::shared_ptr
 QString SessionFlow::savedServerAddress() const
 {
     const auto serverURL = m_account.serverURL();
-    if (!serverURL || serverURL->host().isEmpty())
-        return QString();
-    const auto host = serverURL->host(QUrl::FullyEncoded);
-    return serverURL->port() == -1 ? host : host + QLatin1Char(':') + QString::number(serverURL->port());
+    return serverURL ? ServerAddress::displayText(*serverURL).value_or(QString()) : QString();
 }
 
 // Sign-in.

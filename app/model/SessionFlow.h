@@ -109,7 +109,7 @@ public:
     void returnToSavedServer(const QUrl &serverURL, AbstractSignInModel::ReturnReason reason);
     void reloadNames();
     Task<> refreshAvatar(std::shared_ptr<JellyfinClient> client);
-    /// "host" or "host:port" of the saved server; empty without one.
+    /// The saved server's address as the user signed in with it, without the scheme; empty without one.
     QString savedServerAddress() const;
 
     void completeSignIn(const Session &session);

@@ -55,6 +55,14 @@ ColumnLayout {
             field: SignInScreenController.SignInField.address
             control: address
         }
+
+        Connections {
+            target: root.controller
+
+            function onAddressRefused() {
+                address.selectAll()
+            }
+        }
     }
 
     SignInHint {

@@ -53,7 +53,7 @@ Task<> SignInModel::checkAddress()
 {
     if (m_busy || !m_makeAccount)
         return done();
-    const auto candidates = ServerAddress::candidateServerURLs(m_address);
+    const auto candidates = serverCandidates();
     if (candidates.isEmpty()) {
         if (m_address.trimmed().isEmpty())
             setNotice(SignInNotice{SignInTexts::enterAddress(), std::nullopt, std::nullopt});

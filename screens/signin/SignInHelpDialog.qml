@@ -19,8 +19,11 @@ Dialog {
     objectName: "helpDialog"
     modal: true
     anchors.centerIn: T.Overlay.overlay
-    width: Math.min(560, parent ? parent.width - 2 * root.theme.screenHorizontal : 560)
-    height: Math.min(640, parent ? parent.height - 2 * root.theme.screenHorizontal : 640)
+    readonly property size size: SignInLayoutRules.helpSize(root.theme, root.ZaveloEnvironment.textSize,
+                                                            T.Overlay.overlay?.width ?? 0,
+                                                            T.Overlay.overlay?.height ?? 0)
+    width: root.size.width
+    height: root.size.height
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     visible: root.state.helpShown

@@ -12,9 +12,26 @@ Flickable {
     /// The help's theme, which lays out the margins around the topics.
     required property zaveloTheme theme
 
-    // Scrolls the topic at `index` to the top, or as far as the scroll goes.
+    /// The topic waiting to be scrolled to, or -1 for none.
+    property int pendingTopic: -1
+
+    // Scrolls the topic at `index` to the top, or as far as the scroll goes, once the sections are laid out.
     function showTopic(index) {
-        root.contentY = Math.min(sections.itemAt(index).y, Math.max(0, root.contentHeight - root.height))
+        root.pendingTopic = index
+        root.Window.window?.update()
+    }
+
+    // The wrapped texts get their heights in the frame's polish: the sections stand where they stay only after it.
+    Connections {
+        target: root.Window.window
+        enabled: root.pendingTopic >= 0
+
+        function onAfterAnimating() {
+            const section = sections.itemAt(root.pendingTopic)
+            root.pendingTopic = -1
+            if (section)
+                root.contentY = Math.min(section.y, Math.max(0, root.contentHeight - root.height))
+        }
     }
 
     clip: true

@@ -46,4 +46,17 @@ double SignInLayoutRules::centredScroll(double itemY, double itemHeight, double 
     return std::clamp(itemY + itemHeight / 2 - viewHeight / 2, 0.0, furthest);
 }
 
+QSizeF SignInLayoutRules::helpSize(const ui::ZaveloTheme &theme,
+                                   ui::TextSize textSize,
+                                   double windowWidth,
+                                   double windowHeight)
+{
+    // The proportions of a form sheet, which holds the help on a tablet.
+    constexpr double formHeightPerWidth = 8.0 / 7.0;
+    const double width = theme.readableWidth * ui::textStyleFactor(ui::ZaveloTextStyle::body, textSize);
+    const double margin = 2 * theme.screenHorizontal;
+    return {std::max(0.0, std::min(width, windowWidth - margin)),
+            std::max(0.0, std::min(width * formHeightPerWidth, windowHeight - margin))};
+}
+
 } // namespace zavelo

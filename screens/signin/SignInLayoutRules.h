@@ -2,10 +2,12 @@
 
 #include "screens/ZaveloPlatform.h"
 #include "ui/layout/ZaveloLayout.h"
+#include "ui/theme/TextSize.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QSizeF>
 
 namespace zavelo
 {
@@ -39,6 +41,12 @@ public:
     /// The scroll position that puts an item of the content in the middle of the view, as far as the content
     /// reaches.
     Q_INVOKABLE static double centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight);
+    /// The help's size in a window of the given size: a readable column that widens with the text size, a form
+    /// a little taller than wide, and never closer to the window's edges than the screen margin.
+    Q_INVOKABLE static QSizeF helpSize(const zavelo::ui::ZaveloTheme &theme,
+                                       zavelo::ui::TextSizeNamespace::TextSize textSize,
+                                       double windowWidth,
+                                       double windowHeight);
 };
 
 } // namespace zavelo

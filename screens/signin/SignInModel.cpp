@@ -282,27 +282,31 @@ bool SignInModel::isLocal(const QUrl &url) const
         && ServerAddress::isLocalHost(url.host(QUrl::FullyEncoded).toLower());
 }
 
+QList<QUrl> SignInModel::serverCandidates() const
+{
+    const auto candidates = ServerAddress::candidateServerURLs(m_address);
+    // A server answers only over the web's two schemes: any other typed scheme ("htp://") is a slip, and the
+    // client would refuse it without asking anyone.
+    if (candidates.isEmpty())
+        return {};
+    const QString scheme = candidates.first().scheme().toLower();
+    if (scheme != u"http" && scheme != u"https")
+        return {};
+    return candidates;
+}
+
 bool SignInModel::showsLocalNetworkHint() const
 {
     if (!m_systemAsksForLocalNetwork || m_step != SignInStep::Address || m_busy || m_notice || m_localNetwork->asked())
         return false;
-    const auto candidates = ServerAddress::candidateServerURLs(m_address);
+    const auto candidates = serverCandidates();
     return !candidates.isEmpty() && isLocal(candidates.first());
 }
 
 std::optional<QString> SignInModel::displayAddress() const
 {
     const auto url = m_foundURL ? m_foundURL : m_savedServer;
-    if (!url || url->host().isEmpty())
-        return std::nullopt;
-    // An IPv6 host needs its brackets, or its last group reads as the port.
-    const QString host = url->host();
-    QString text = host.contains(u':') ? u'[' + host + u']' : host;
-    if (url->port() != -1)
-        text += u':' + QString::number(url->port());
-    if (url->path() != QStringLiteral("/"))
-        text += url->path();
-    return text;
+    return url ? ServerAddress::displayText(*url) : std::nullopt;
 }
 
 bool SignInModel::canRetrySavedServer() const

@@ -163,6 +163,8 @@ private:
     /// Notifies the computed properties whose value moved.
     void refreshDerived();
     bool isLocal(const QUrl &url) const;
+    /// The URLs to check for the typed address, best first; none when the text names no server address.
+    QList<QUrl> serverCandidates() const;
     bool isCurrent(qint64 generation) const;
 
     Task<> checkAddress();

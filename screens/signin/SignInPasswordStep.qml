@@ -97,6 +97,10 @@ ColumnLayout {
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         onTextEdited: root.controller.editUsername(username.text)
         onAccepted: root.controller.focusedField = SignInScreenController.SignInField.password
+        Keys.onTabPressed: event => event.accepted = root.controller.tab(
+                               SignInScreenController.SignInField.username, event.modifiers & Qt.ShiftModifier)
+        Keys.onBacktabPressed: event => event.accepted = root.controller.tab(
+                                   SignInScreenController.SignInField.username, true)
 
         SignInFocusLink {
             controller: root.controller
@@ -123,6 +127,10 @@ ColumnLayout {
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         onTextEdited: root.model.password = password.text
         onAccepted: root.controller.submitPassword()
+        Keys.onTabPressed: event => event.accepted = root.controller.tab(
+                               SignInScreenController.SignInField.password, event.modifiers & Qt.ShiftModifier)
+        Keys.onBacktabPressed: event => event.accepted = root.controller.tab(
+                                   SignInScreenController.SignInField.password, true)
 
         SignInFocusLink {
             controller: root.controller

@@ -1,5 +1,7 @@
 #include "screens/signin/SignInScreenController.h"
 
+#include "screens/signin/SignInTabKeys.h"
+
 namespace zavelo
 {
 
@@ -204,11 +206,14 @@ void SignInScreenController::submitAddress()
 Task<> SignInScreenController::afterSubmitAddress(QPointer<SignInScreenController> controller, Task<> submitting)
 {
     co_await submitting.join();
-    if (!controller || !controller->m_model || !controller->onTelevision())
+    if (!controller || !controller->m_model)
         co_return;
     const auto &model = *controller->m_model;
-    if (model.notice() && model.step() == SignInStep::Address)
+    // A refused address goes back to its field, ready to be typed over: the keyboard never lands nowhere.
+    if (model.notice() && model.step() == SignInStep::Address) {
         controller->setFocused(SignInField::address);
+        Q_EMIT controller->addressRefused();
+    }
 }
 
 void SignInScreenController::submitPassword()
@@ -298,6 +303,15 @@ void SignInScreenController::editUsername(const QString &username)
 void SignInScreenController::openLink(const QUrl &url)
 {
     Q_EMIT linkRequested(url);
+}
+
+bool SignInScreenController::tab(int field, bool backwards)
+{
+    const auto target = SignInTabKeys::target(SignInField(field), backwards);
+    if (!target)
+        return false;
+    setFocused(*target);
+    return true;
 }
 
 void SignInScreenController::sceneBecameActive()

@@ -83,6 +83,9 @@ public:
     Q_INVOKABLE void editUsername(const QString &username);
     /// A help link: the window opens it in the in-app browser.
     Q_INVOKABLE void openLink(const QUrl &url);
+    /// Tab (Shift+Tab when `backwards`) on a field: moves the focus where the sign-in Tab rule leads and answers
+    /// true, or answers false and leaves the key to the window's focus chain.
+    Q_INVOKABLE bool tab(int field, bool backwards);
 
     /// A notice's title, then its detail when there is one, joined by one space.
     static QString announcement(const SignInNotice &notice);
@@ -95,6 +98,9 @@ Q_SIGNALS:
     void noticeArrived(const QString &announcement);
     /// A link of the help asks to be opened.
     void linkRequested(const QUrl &url);
+    /// A submitted address was refused and its field has the focus again: its text is selected, so that typing
+    /// replaces it.
+    void addressRefused();
 
 private:
     struct FocusKey {

@@ -187,6 +187,28 @@ private Q_SLOTS:
         QFETCH(bool, insecure);
         QCOMPARE(ServerAddress::isInsecureRemote(QUrl(url)), insecure);
     }
+
+    void displayText_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<std::optional<QString>>("shown");
+        const auto row = [](const char *name, const char *url, std::optional<QString> shown) {
+            QTest::newRow(name) << QString::fromUtf8(url) << shown;
+        };
+        row("a port and the root path", "http://192.168.1.20:8096/", u"192.168.1.20:8096"_s);
+        row("no path", "https://media.example.com", u"media.example.com"_s);
+        row("a base path", "https://media.example.com:8920/jf", u"media.example.com:8920/jf"_s);
+        row("a base path ending in a slash", "http://10.0.0.5/jellyfin/", u"10.0.0.5/jellyfin/"_s);
+        row("an IPv6 host in brackets", "http://[fd12::1]:8096/jf", u"[fd12::1]:8096/jf"_s);
+        row("no host", "file:///srv/media", std::nullopt);
+    }
+
+    void displayText()
+    {
+        QFETCH(QString, url);
+        QFETCH(std::optional<QString>, shown);
+        QCOMPARE(ServerAddress::displayText(QUrl(url)), shown);
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(ServerAddressTest)

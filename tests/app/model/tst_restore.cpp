@@ -317,19 +317,24 @@ private Q_SLOTS:
         QCOMPARE(model.session().sessionCount(), qint64(0));
     }
 
-    void savedServerAddressIsHostAndPort_data()
+    void savedServerAddressIsTheAddressSignedInWith_data()
     {
         QTest::addColumn<std::optional<QString>>("saved");
         QTest::addColumn<QString>("address");
-        QTest::newRow("with a port") << std::optional(QStringLiteral("https://media.example.com:8920/jf"))
-                                     << QStringLiteral("media.example.com:8920");
+        QTest::newRow("with a port and a base path")
+            << std::optional(QStringLiteral("https://media.example.com:8920/jf"))
+            << QStringLiteral("media.example.com:8920/jf");
+        QTest::newRow("with a port") << std::optional(QStringLiteral("http://192.168.1.20:8096/"))
+                                     << QStringLiteral("192.168.1.20:8096");
+        QTest::newRow("an IPv6 host") << std::optional(QStringLiteral("http://[fd12::1]:8096/jf"))
+                                      << QStringLiteral("[fd12::1]:8096/jf");
         QTest::newRow("without a port") << std::optional(QStringLiteral("https://media.example.com"))
                                         << QStringLiteral("media.example.com");
         QTest::newRow("nothing saved") << std::optional<QString>() << QString();
         QTest::newRow("no host") << std::optional(QStringLiteral("file:///srv")) << QString();
     }
 
-    void savedServerAddressIsHostAndPort()
+    void savedServerAddressIsTheAddressSignedInWith()
     {
         QFETCH(std::optional<QString>, saved);
         QFETCH(QString, address);

@@ -58,6 +58,51 @@ private Q_SLOTS:
         QVERIFY(fixture.script.made.isEmpty());
     }
 
+    void tellsWhatWentWrongWithTheTypedAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        // What the server answers each check; none when no check may start.
+        QTest::addColumn<Failures>("answers");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<std::optional<QString>>("detail");
+        const auto notAnAddress = QStringLiteral("That doesn’t look like an address.");
+        const auto example =
+            std::optional(QStringLiteral("Try something like 192.168.1.20:8096 or jellyfin.example.com."));
+        const auto noAnswer = QStringLiteral("Can’t reach a Jellyfin server at this address.");
+        const auto networkDetail = std::optional(
+            QStringLiteral("Check the address and port, and that this computer is on the same network as the server."));
+        QTest::newRow("a mistyped scheme")
+            << QStringLiteral("htp://192.168.1.20:8096/jf") << Failures{} << notAnAddress << example;
+        QTest::newRow("a scheme that is not the web's")
+            << QStringLiteral("ftp://media.example.com/jf") << Failures{} << notAnAddress << example;
+        QTest::newRow("a scheme in capitals") << QStringLiteral("HTTPS://media.example.com/jf")
+                                              << Failures{ServerCheckFailure::noAnswer} << noAnswer << networkDetail;
+        QTest::newRow("nothing listening at the port")
+            << QStringLiteral("127.0.0.1:18479") << Failures{ServerCheckFailure::noAnswer} << noAnswer << networkDetail;
+        // The server's web front answers, but not with Jellyfin's public information.
+        QTest::newRow("a server's address without its base path")
+            << QStringLiteral("http://192.168.1.20:8096") << Failures{ServerCheckFailure::notJellyfin}
+            << QStringLiteral("Something answered at this address, but it isn’t Jellyfin.")
+            << std::optional(QStringLiteral("Check the port. Jellyfin usually uses 8096."));
+    }
+
+    void tellsWhatWentWrongWithTheTypedAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(Failures, answers);
+        QFETCH(QString, title);
+        QFETCH(std::optional<QString>, detail);
+        SignInFixture fixture;
+        auto &model = fixture.build({address, ZaveloPlatform::Phone, SignInDevice::mac, true});
+        std::ignore = model.submitAddress(fixture.script.factory());
+        for (const auto answer : answers)
+            fixture.script.answerCheck(answer);
+        QCOMPARE(fixture.script.checks.size(), answers.size());
+        QCOMPARE(fixture.script.waitingChecks(), 0);
+        QCOMPARE(model.notice(), std::optional(SignInNotice{title, detail, std::nullopt}));
+        QVERIFY(!model.busy());
+    }
+
     void eachCandidateGetsWhatTheSharedBudgetLeaves()
     {
         SignInFixture fixture;

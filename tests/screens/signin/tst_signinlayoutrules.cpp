@@ -1,5 +1,5 @@
 // Where the phone-family sign-in column sits: the top space of the welcome and other steps, the column's own
-// padding, the step mark, and the scroll that centres a notice.
+// padding, the step mark, the scroll that centres a notice, and the help's size in the window.
 
 #include "screens/signin/SignInLayoutRules.h"
 #include "tests/support/TestMain.h"
@@ -10,7 +10,9 @@ namespace tst_signinlayoutrules
 {
 
 using namespace zavelo;
+using zavelo::ui::TextSize;
 using zavelo::ui::ZaveloLayout;
+using zavelo::ui::ZaveloTextStyle;
 using zavelo::ui::ZaveloTheme;
 
 class SignInLayoutRulesTest : public QObject
@@ -72,6 +74,32 @@ private Q_SLOTS:
         QFETCH(double, itemY);
         QFETCH(double, expected);
         QCOMPARE(SignInLayoutRules::centredScroll(itemY, 100, 400, 1000), expected);
+    }
+
+    void helpSize_data()
+    {
+        QTest::addColumn<TextSize>("textSize");
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QSizeF>("expected");
+        const auto phone = ZaveloTheme::phone();
+        const double margin = 2 * phone.screenHorizontal;
+        const double readable = phone.readableWidth;
+        const double larger = readable * ui::textStyleFactor(ZaveloTextStyle::body, TextSize::XxxLarge);
+        QTest::newRow("a large window") << TextSize::Large << QSizeF(1920, 1080) << QSizeF(readable, readable * 8 / 7);
+        QTest::newRow("a small window") << TextSize::Large << QSizeF(640, 400) << QSizeF(readable, 400 - margin);
+        QTest::newRow("a larger text size")
+            << TextSize::XxxLarge << QSizeF(1920, 1080) << QSizeF(larger, larger * 8 / 7);
+        QTest::newRow("a larger text size in a small window")
+            << TextSize::XxxLarge << QSizeF(640, 400) << QSizeF(640 - margin, 400 - margin);
+    }
+
+    void helpSize()
+    {
+        QFETCH(TextSize, textSize);
+        QFETCH(QSizeF, window);
+        QFETCH(QSizeF, expected);
+        QCOMPARE(SignInLayoutRules::helpSize(ZaveloTheme::phone(), textSize, window.width(), window.height()),
+                 expected);
     }
 };
 

@@ -1,5 +1,6 @@
-// What the sign-in screen decides beside the model: the focus after each step's delay, the actions' focus moves,
-// the notice announcement, the found-server chip's entrance and the end of the model's work when the screen goes.
+// What the sign-in screen decides beside the model: the focus after each step's delay, the actions' focus moves
+// (a refused address back in its field), the Tab rule between the fields, the notice announcement, the
+// found-server chip's entrance and the end of the model's work when the screen goes.
 
 #include "screens/signin/SignInScreenController.h"
 #include "tests/screens/signin/support/SignInFixture.h"
@@ -170,26 +171,76 @@ private Q_SLOTS:
         QCOMPARE(controller->focused(), focus);
     }
 
-    void submittingTheAddressClearsTheFocusAndATelevisionReturnsIt_data()
+    void submittingTheAddressClearsTheFocusAndARefusalReturnsIt_data()
     {
         QTest::addColumn<ZaveloPlatform>("platform");
-        QTest::addColumn<std::optional<Field>>("afterFailure");
-        QTest::newRow("phone") << ZaveloPlatform::Phone << std::optional<Field>();
-        QTest::newRow("television") << ZaveloPlatform::TV << std::optional(Field::address);
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<std::optional<ServerCheckFailure>>("failure");
+        QTest::addColumn<std::optional<Field>>("after");
+        for (const auto platform : {ZaveloPlatform::Phone, ZaveloPlatform::TV}) {
+            const char *on = platform == ZaveloPlatform::Phone ? "phone" : "television";
+            const QString server = QStringLiteral("https://media.example.com");
+            QTest::addRow("%s, the check failed", on)
+                << platform << server << std::optional(ServerCheckFailure::noAnswer) << std::optional(Field::address);
+            QTest::addRow("%s, not an address", on)
+                << platform << QStringLiteral("jelly fin") << std::optional<ServerCheckFailure>()
+                << std::optional(Field::address);
+            QTest::addRow("%s, nothing typed", on)
+                << platform << QStringLiteral("  ") << std::optional<ServerCheckFailure>()
+                << std::optional(Field::address);
+            QTest::addRow("%s, a server found", on)
+                << platform << server << std::optional<ServerCheckFailure>() << std::optional<Field>();
+        }
     }
 
-    void submittingTheAddressClearsTheFocusAndATelevisionReturnsIt()
+    void submittingTheAddressClearsTheFocusAndARefusalReturnsIt()
     {
         QFETCH(ZaveloPlatform, platform);
-        QFETCH(std::optional<Field>, afterFailure);
+        QFETCH(QString, address);
+        QFETCH(std::optional<ServerCheckFailure>, failure);
+        QFETCH(std::optional<Field>, after);
         SignInFixture fixture;
-        fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
+        auto &model = fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
+        model.setAddress(address);
         const auto controller = controllerFor(fixture);
+        QSignalSpy refused(controller.get(), &SignInScreenController::addressRefused);
         controller->setFocused(Field::continueButton);
         controller->submitAddress();
-        QCOMPARE(controller->focused(), std::nullopt);
-        fixture.script.answerCheck(ServerCheckFailure::notJellyfin);
-        QCOMPARE(controller->focused(), afterFailure);
+        if (model.busy()) {
+            QCOMPARE(controller->focused(), std::nullopt);
+            if (failure)
+                fixture.script.answerCheck(*failure);
+            else
+                fixture.script.answerCheck(QStringLiteral("Den"));
+        }
+        QCOMPARE(controller->focused(), after);
+        QCOMPARE(refused.count(), after ? 1 : 0);
+    }
+
+    void tabLeadsFromOneFieldToTheOtherOneWayEach_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<std::optional<Field>>("target");
+        QTest::newRow("Tab from the user name") << Field::username << false << std::optional(Field::password);
+        QTest::newRow("Shift+Tab from the password") << Field::password << true << std::optional(Field::username);
+        // These follow the window's focus chain, so the keyboard reaches the buttons and what stands before.
+        QTest::newRow("Tab from the password") << Field::password << false << std::optional<Field>();
+        QTest::newRow("Shift+Tab from the user name") << Field::username << true << std::optional<Field>();
+        QTest::newRow("Tab on another field") << Field::address << false << std::optional<Field>();
+    }
+
+    void tabLeadsFromOneFieldToTheOtherOneWayEach()
+    {
+        QFETCH(Field, field);
+        QFETCH(bool, backwards);
+        QFETCH(std::optional<Field>, target);
+        SignInFixture fixture;
+        arrange(fixture, Setting::passwordWithoutUser, ZaveloPlatform::Phone);
+        const auto controller = controllerFor(fixture);
+        controller->setFocused(field);
+        QCOMPARE(controller->tab(int(field), backwards), target.has_value());
+        QCOMPARE(controller->focused(), target ? target : std::optional(field));
     }
 
     void anEmptyUserNameSendsTheFocusToItsField()

@@ -1,6 +1,6 @@
 // The welcome and address steps in a window over the real model and a fake server: Get Started, the address
-// field's focus after the step's delay, the check's "Checking…" and still-checking lines, each failure notice,
-// and a found server's name shown as it was sent.
+// field's focus after the step's delay, the check's "Checking…" and still-checking lines, each failure notice with
+// the refused address selected in its field, and a found server's name shown as it was sent.
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
@@ -82,37 +82,59 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("failure");
-        enum { none, htmlPage, tls, offline, denied };
-        QTest::newRow("not an address") << QStringLiteral("jelly fin") << int(none);
-        QTest::newRow("remote http") << QStringLiteral("http://media.example.com") << int(none);
-        QTest::newRow("no answer") << QStringLiteral("http://127.0.0.1:1") << int(none);
-        QTest::newRow("not jellyfin") << QString() << int(htmlPage);
-        QTest::newRow("untrusted certificate") << QString() << int(tls);
-        QTest::newRow("offline") << QStringLiteral("http://127.0.0.1:1") << int(offline);
-        QTest::newRow("local network denied") << QStringLiteral("http://127.0.0.1:1") << int(denied);
+        QTest::addColumn<QString>("title");
+        enum { none, htmlPage, tls, offline, denied, basePath };
+        QTest::newRow("not an address") << QStringLiteral("jelly fin") << int(none) << SignInTexts::notAnAddress();
+        QTest::newRow("remote http") << QStringLiteral("http://media.example.com") << int(none)
+                                     << SignInTexts::needsHttps();
+        // Nothing listens at that port.
+        QTest::newRow("no answer") << QStringLiteral("127.0.0.1:18479") << int(none) << SignInTexts::noAnswerTitle();
+        QTest::newRow("not jellyfin") << QString() << int(htmlPage) << SignInTexts::notJellyfinTitle();
+        QTest::newRow("untrusted certificate") << QString() << int(tls) << SignInTexts::untrustedCertificateTitle();
+        // A refused connection says nothing about the network: the client asks whether the device is offline only
+        // after the platform's not-connected errors, which the loopback interface never gives.
+        QTest::newRow("refused while offline")
+            << QStringLiteral("http://127.0.0.1:1") << int(offline) << SignInTexts::noAnswerTitle();
+        QTest::newRow("local network denied")
+            << QStringLiteral("http://127.0.0.1:1") << int(denied) << SignInTexts::localNetworkDeniedTitle();
+        // A server published under "/jf" behind a proxy, typed without that path: the proxy answers, not Jellyfin.
+        QTest::newRow("without the base path") << QString() << int(basePath) << SignInTexts::notJellyfinTitle();
+        QTest::newRow("a mistyped scheme")
+            << QStringLiteral("htp://127.0.0.1:8096/jf") << int(none) << SignInTexts::notAnAddress();
     }
 
     void eachFailureShowsItsNotice()
     {
         QFETCH(QString, address);
         QFETCH(int, failure);
+        QFETCH(QString, title);
         SignInScreenFixture fixture;
         FakeJellyfinServer secure(FakeServerOptions{QString(), true});
         QVERIFY(secure.listen());
+        FakeJellyfinServer proxied(FakeServerOptions{QStringLiteral("/jf")});
+        QVERIFY(proxied.listen());
         fixture.server.setPublicInfoMode(failure == 1 ? PublicInfoMode::htmlPage : PublicInfoMode::jellyfin);
         fixture.offline = failure == 3;
         fixture.localNetworkDenied = failure == 4;
-        if (address.isEmpty())
+        if (failure == 5)
+            address = QStringLiteral("http://") + proxied.url().authority();
+        else if (address.isEmpty())
             address = failure == 2 ? secure.url().toString() : fixture.server.url().toString();
         QVERIFY(fixture.show());
         fixture.view().click(fixture.find("getStartedButton"));
         QTRY_VERIFY(fixture.find("addressField"));
+        fixture.passFocusDelay();
         fixture.type("addressField", address);
-        fixture.view().click(fixture.find("continueButton"));
+        // Return submits exactly as "Continue" does.
+        if (QByteArray(QTest::currentDataTag()) == "no answer")
+            fixture.view().keyClick(Qt::Key_Return);
+        else
+            fixture.view().click(fixture.find("continueButton"));
 
         QTRY_VERIFY_WITH_TIMEOUT(fixture.model().notice().has_value(), 12000);
         QTRY_VERIFY(visible(fixture.find("notice")));
-        QCOMPARE(fixture.textOf("noticeTitle"), fixture.model().notice()->title);
+        QCOMPARE(fixture.model().notice()->title, title);
+        QCOMPARE(fixture.textOf("noticeTitle"), title);
         QCOMPARE(fixture.find("noticeDetail")->isVisible(), fixture.model().notice()->detail.has_value());
         QCOMPARE(fixture.find("openSettingsButton")->isVisible(),
                  fixture.model().notice()->action == SignInAction::openSettings);
@@ -122,11 +144,13 @@ private Q_SLOTS:
             QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
         else
             QCOMPARE(scroller->property("contentY").toDouble(), 0.0);
-        // The user stays where they were: a phone-family notice takes no focus.
-        fixture.passFocusDelay();
-        QVERIFY(!fixture.hasFocus("addressField"));
+        // The refused address is back in its field with the keyboard, selected, so that typing replaces it.
+        QTRY_VERIFY(fixture.hasFocus("addressField"));
+        QCOMPARE(fixture.find("addressField")->property("selectedText").toString(), address);
         const QString state = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("notice-") + state);
+        QTest::keyClick(&fixture.view().window(), 'n');
+        QCOMPARE(fixture.model().address(), QStringLiteral("n"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 

@@ -1,5 +1,6 @@
-// The help over the sign-in screen: each step opens it at its own topic, Escape, a click outside and "Done" close
-// it and clear the topic, and a link asks the window to open its page.
+// The help over the sign-in screen: each step opens it at its own topic, which stays in sight once the wrapped
+// texts are laid out, inside a small window; Escape, a click outside and "Done" close it and clear the topic, and
+// a link asks the window to open its page.
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
@@ -87,12 +88,15 @@ private Q_SLOTS:
         QFETCH(int, topic);
         QFETCH(QString, state);
         SignInScreenFixture fixture;
+        // A small window, where the topics stand far below one another.
+        const SignInScreenFixture::Options small{QString(), QSize(640, 400)};
         if (SignInStep(step) == SignInStep::Welcome || SignInStep(step) == SignInStep::Address) {
-            QVERIFY(fixture.show());
+            QVERIFY(fixture.show(small));
+            // The small window has "Get Started" below its edge.
             if (SignInStep(step) == SignInStep::Address)
-                fixture.view().click(fixture.find("getStartedButton"));
+                fixture.controller().getStarted();
         } else {
-            QVERIFY(fixture.reachPasswordStep());
+            QVERIFY(fixture.reachPasswordStep(small));
             if (SignInStep(step) == SignInStep::QuickConnect)
                 fixture.controller().useQuickConnect();
         }
@@ -102,6 +106,13 @@ private Q_SLOTS:
         fixture.controller().showHelp();
         QCOMPARE(int(*fixture.model().help()), topic);
         QTRY_VERIFY(helpOpen(fixture));
+        // Settled: the frames after opening have laid out the wrapped texts.
+        QVERIFY(fixture.view().waitForFrame());
+        QVERIFY(fixture.view().waitForFrame());
+        const auto *dialog = helpDialog(fixture)->property("contentItem").value<QQuickItem *>()->parentItem();
+        const QRectF shown(dialog->mapToScene(QPointF()), dialog->size());
+        QVERIFY2(QRectF(QPointF(), fixture.view().window().size()).contains(shown),
+                 qPrintable(QStringLiteral("the help lies outside the window")));
         const QString expected = SignInTexts::helpSection(SignInHelpTopic(topic), SignInDevice::mac).title;
         QVERIFY(scrolledTo(fixture, expected));
         fixture.view().screenshot(QStringLiteral("signinhelp"), state);
@@ -145,6 +156,8 @@ private Q_SLOTS:
         QSignalSpy requested(&fixture.controller(), &SignInScreenController::linkRequested);
         fixture.view().click(fixture.find("newToJellyfinLink"));
         QTRY_VERIFY(helpOpen(fixture));
+        QTRY_VERIFY(
+            scrolledTo(fixture, SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::mac).title));
         const auto links = itemsNamed(fixture.view().window().contentItem(), QStringLiteral("helpLink"));
         QVERIFY(!links.isEmpty());
         fixture.view().click(links.first());

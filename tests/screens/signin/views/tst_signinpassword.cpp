@@ -51,26 +51,68 @@ private Q_SLOTS:
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 
+    void tabMovesBetweenTheFieldsAndOnToTheButtons_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        // A control that takes Tab standing between the two fields, as a message with a button would.
+        QTest::addColumn<bool>("between");
+        QTest::addColumn<QByteArray>("to");
+        const QByteArray username("usernameField");
+        const QByteArray password("passwordField");
+        for (const bool between : {false, true}) {
+            const char *with = between ? ", a control between" : "";
+            QTest::addRow("Tab from the user name%s", with)
+                << username << int(Qt::Key_Tab) << false << between << password;
+            QTest::addRow("Shift+Tab from the password%s", with)
+                << password << int(Qt::Key_Tab) << true << between << username;
+            QTest::addRow("Backtab from the password%s", with)
+                << password << int(Qt::Key_Backtab) << true << between << username;
+        }
+        QTest::newRow("Tab from the password")
+            << password << int(Qt::Key_Tab) << false << false << QByteArray("signInButton");
+        QTest::newRow("Shift+Tab from Sign In")
+            << QByteArray("signInButton") << int(Qt::Key_Tab) << true << false << password;
+        QTest::newRow("Tab from Sign In")
+            << QByteArray("signInButton") << int(Qt::Key_Tab) << false << false << QByteArray("useQuickConnectButton");
+        QTest::newRow("Tab from Use Quick Connect")
+            << QByteArray("useQuickConnectButton") << int(Qt::Key_Tab) << false << false << QByteArray("helpLink");
+        QTest::newRow("Shift+Tab from the help link")
+            << QByteArray("helpLink") << int(Qt::Key_Backtab) << true << false << QByteArray("useQuickConnectButton");
+        QTest::newRow("Tab from the help link")
+            << QByteArray("helpLink") << int(Qt::Key_Tab) << false << false << QByteArray("changeServerLink");
+    }
+
     void tabMovesBetweenTheFieldsAndOnToTheButtons()
     {
+        QFETCH(QByteArray, from);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(bool, between);
+        QFETCH(QByteArray, to);
         SignInScreenFixture fixture;
         QVERIFY(fixture.reachPasswordStep());
         fixture.passFocusDelay();
         QVERIFY(fixture.hasFocus("usernameField"));
+        QQuickItem stranger;
+        if (between) {
+            QQuickItem *username = fixture.find("usernameField");
+            stranger.setObjectName(QStringLiteral("stranger"));
+            stranger.setActiveFocusOnTab(true);
+            stranger.setParentItem(username->parentItem());
+            stranger.stackAfter(username);
+        }
+        fixture.find(from.constData())->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(fixture.hasFocus(from.constData()));
 
-        fixture.view().keyClick(Qt::Key_Tab);
-        QVERIFY(fixture.hasFocus("passwordField"));
-        fixture.view().keyClick(Qt::Key_Tab, Qt::ShiftModifier);
-        QVERIFY(fixture.hasFocus("usernameField"));
-        fixture.view().keyClick(Qt::Key_Tab);
-        fixture.view().keyClick(Qt::Key_Tab);
-        QVERIFY(fixture.hasFocus("signInButton"));
-        fixture.view().keyClick(Qt::Key_Tab);
-        QVERIFY(fixture.hasFocus("useQuickConnectButton"));
-        fixture.view().keyClick(Qt::Key_Tab);
-        QVERIFY(fixture.hasFocus("helpLink"));
-        fixture.view().keyClick(Qt::Key_Tab);
-        QVERIFY(fixture.hasFocus("changeServerLink"));
+        fixture.view().keyClick(Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(
+            fixture.hasFocus(to.constData()),
+            qPrintable(
+                QStringLiteral("the focus is on %1").arg(fixture.view().window().activeFocusItem()->objectName())));
+        if (QByteArray(QTest::currentDataTag()) == "Tab from the user name")
+            fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("tab-to-password"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 

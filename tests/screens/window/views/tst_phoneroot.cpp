@@ -2,19 +2,19 @@
 // their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
 // the library's menu opened from the title row, whose control shows a changed sort or filter, the account's avatar
 // in the title row, a place returning to its root when picked again, a hidden library leaving the sidebar and the
-// title row, the account sheet opened from the sidebar and closed by "Done" and Escape with its pages gone, the
-// Settings command opening it at the settings page with no way back under it, Escape closing whichever menu, alert or
-// sheet is on top, a notice over the sheet, the alert about a title that cannot be downloaded, and "Sign Out"
-// signing out.
+// title row, the account sheet opened from the sidebar (naming the server by its address with its base path) and
+// closed by "Done" and Escape with its pages gone, the Settings command opening it at the settings page with no way
+// back under it, Escape closing whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a
+// title that cannot be downloaded, and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
 #include "screens/browse/BrowseCovers.h"
+#include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/home/HomeModel.h"
-#include "screens/browse/BrowseModel.h"
 #include "screens/library/LibraryGridModel.h"
 #include "shell/TitleRowSlot.h"
 #include "tests/app/model/support/AppModelFixture.h"
@@ -592,7 +592,7 @@ private Q_SLOTS:
             QQuickItem *shownPage = m_view->findShown(QString::fromLatin1(page));
             return shownPage ? shownItemsNamed(shownPage, QStringLiteral("accountBack")).size() : -1;
         };
-        model().openSettings();
+        model().chrome().openSettings();
         QTRY_VERIFY(shown("settingsScroll"));
         QVERIFY(settled(m_view->findShown(QStringLiteral("settingsScroll"))));
         // The user starts at the settings page: there is no way back to a panel they never saw.
@@ -626,6 +626,23 @@ private Q_SLOTS:
         m_view->click(m_view->findShown(QStringLiteral("accountSettings")));
         QTRY_VERIFY(shown("settingsScroll"));
         QTRY_COMPARE(backOn("accountPage.settings"), 1);
+        verifyNoWarnings();
+    }
+
+    void theAccountSheetShowsTheServerAddressWithItsBasePath()
+    {
+        // A server behind a proxy, published under a path of its own.
+        m_fixture->server = std::make_unique<FakeJellyfinServer>(FakeServerOptions{QStringLiteral("/jf")});
+        QVERIFY(m_fixture->server->listen());
+        QVERIFY(startSignedIn(wide));
+        m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
+        QTRY_VERIFY(shown("accountContent"));
+        QVERIFY(settled(m_view->findShown(QStringLiteral("accountContent"))));
+        const auto expected = QStringLiteral("127.0.0.1:%1/jf").arg(m_fixture->server->url().port());
+        QVERIFY2(
+            m_view->findShown(QStringLiteral("accountServerDetail"))->property("text").toString().contains(expected),
+            qPrintable(m_view->findShown(QStringLiteral("accountServerDetail"))->property("text").toString()));
+        screenshot(QStringLiteral("account-sheet-base-path"));
         verifyNoWarnings();
     }
 

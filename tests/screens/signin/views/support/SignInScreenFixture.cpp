@@ -82,7 +82,7 @@ bool SignInScreenFixture::show(const Options &options)
             defaultLoader(m_network));
     };
     m_controller = std::make_unique<SignInScreenController>(m_model.get(), std::move(factory), clock);
-    m_view = std::make_unique<ViewHarness>(QSize(1024, 768));
+    m_view = std::make_unique<ViewHarness>(options.windowSize);
     const QVariantMap properties{{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}};
     if (!m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/SignIn/SignInScreen.qml")), properties)) {
         qWarning().noquote() << m_view->warnings().join(u'\n');
@@ -135,9 +135,10 @@ QString SignInScreenFixture::textOf(const char *objectName) const
     return item ? item->property("text").toString() : QString();
 }
 
-bool SignInScreenFixture::reachPasswordStep()
+bool SignInScreenFixture::reachPasswordStep(Options options)
 {
-    if (!show(Options{server.url().toString()}))
+    options.address = server.url().toString();
+    if (!show(options))
         return false;
     m_controller->submitAddress();
     return QTest::qWaitFor([this] {

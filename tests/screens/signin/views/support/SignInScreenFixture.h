@@ -21,6 +21,7 @@ class SignInScreenFixture
 public:
     struct Options {
         QString address;
+        QSize windowSize{1024, 768};
     };
 
     SignInScreenFixture();
@@ -47,8 +48,13 @@ public:
     void passFocusDelay();
     /// The text a label-like item shows.
     QString textOf(const char *objectName) const;
-    /// Brings the screen to the password step of the fake server with no user name.
-    bool reachPasswordStep();
+    /// Brings the screen to the password step of the fake server with no user name; the options' address is the
+    /// server's.
+    bool reachPasswordStep(Options options);
+    bool reachPasswordStep()
+    {
+        return reachPasswordStep(Options{});
+    }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     FakeJellyfinServer server;

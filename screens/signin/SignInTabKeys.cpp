@@ -1,4 +1,4 @@
-#include "app/model/SignInTabKeys.h"
+#include "screens/signin/SignInTabKeys.h"
 
 namespace zavelo::SignInTabKeys
 {
