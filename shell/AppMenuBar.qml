@@ -29,8 +29,12 @@ MenuBar {
         id: menuComponent
 
         Menu {
+            id: menu
+
+            // As wide as its widest entry, which grows with the text size.
             background: Rectangle {
-                implicitWidth: 240
+                implicitWidth: Array.from({length: menu.count}, (_, i) => menu.itemAt(i).implicitWidth)
+                                    .reduce((widest, width) => Math.max(widest, width), 0)
                 radius: root.theme.cardGap / 2
                 color: root.theme.roleColor(ColorRole.Panel)
                 border.width: 1
@@ -42,9 +46,15 @@ MenuBar {
     delegate: MenuBarItem {
         id: title
 
+        topPadding: root.theme.lineGap
+        bottomPadding: root.theme.lineGap
+        leftPadding: root.theme.cardGap
+        rightPadding: root.theme.cardGap
+
         contentItem: Text {
             text: title.text
             textFormat: Text.PlainText
+            font: root.theme.font(FontRole.Metadata, root.ZaveloEnvironment.textSize)
             color: root.theme.roleColor(ColorRole.ContentPrimary)
         }
 
@@ -61,8 +71,8 @@ MenuBar {
         onObjectAdded: (index, entry) => root.menuNamed(entry.menuName).addItem(entry)
     }
 
+    // As tall as its titles, which grow with the text size.
     background: Rectangle {
-        implicitHeight: 28
         color: root.theme.roleColor(ColorRole.Surface)
     }
 }

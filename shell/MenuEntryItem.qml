@@ -23,6 +23,7 @@ MenuItem {
                                                     : root.theme.roleColor(ColorRole.ContentDisabled)
 
     objectName: "menuEntry." + root.title
+    font: root.theme.font(FontRole.Metadata, root.ZaveloEnvironment.textSize)
     enabled: root.model.enabled
     text: root.title
     height: root.divider ? 9 : implicitHeight
@@ -39,6 +40,7 @@ MenuItem {
             visible: !root.divider
             text: root.title
             textFormat: Text.PlainText
+            font: root.font
             color: root.textColor
         }
 
@@ -51,6 +53,7 @@ MenuItem {
             // The first shortcut is always written out; a standard key only backs it up.
             text: typeof root.sequences[0] === "string" ? root.sequences[0] : ""
             textFormat: Text.PlainText
+            font: root.font
             color: root.theme.roleColor(ColorRole.ContentSecondary)
         }
 

@@ -15,7 +15,8 @@ Item {
     required property SidebarController controller
     /// A list model with the roles `title`, `symbol` (a symbol name) and `selected`.
     required property var rows
-    property real expandedWidth: 240
+    /// Fourteen times the body text's size: room for a place's name of twenty-odd letters at any text size.
+    property real expandedWidth: Math.round(14 * root.theme.font(FontRole.Body, root.ZaveloEnvironment.textSize).pixelSize)
     property Item header: null
     property Item footer: null
 

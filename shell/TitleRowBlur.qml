@@ -43,7 +43,8 @@ Item {
         id: band
         anchors.fill: parent
         source: captured
-        radius: 48
+        // As far as the row is tall: text under the row reads as a haze of its colours, at any text size.
+        radius: root.row
         visible: false
     }
 

@@ -1,24 +1,28 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
-import QtWebEngine
+import Zavelo.Ui
+import Zavelo.Browser
 
-// A web page in a window of its own over the application's, titled after the page. Closing it ends it.
+// A web page in a window of its own over the application's, titled after the page, or after its host until the
+// page has a title. Closing it ends it; the opener gives it the place and size of the window it covers.
 Window {
     id: root
 
     required property url url
 
-    objectName: "browserWindow"
-    width: 1024
-    height: 760
-    title: page.title
-    color: "black"
+    readonly property zaveloTheme theme: view.ZaveloEnvironment.theme
 
-    WebEngineView {
-        id: page
-        objectName: "browserPage"
+    objectName: "browserWindow"
+    title: view.title.length > 0 ? view.title : view.host
+    color: root.theme.roleColor(ColorRole.Canvas)
+
+    BrowserView {
+        id: view
+        objectName: "browserView"
         anchors.fill: parent
+        focus: true
         url: root.url
+        onCloseRequested: root.close()
     }
 }

@@ -53,8 +53,10 @@ bool InAppBrowser::open(const QUrl &url)
         qCWarning(browserLog) << "The browser window did not load:" << component.errorString();
         return false;
     }
-    // It goes when closed, or with the window it covers.
+    // It covers the window the person is using, as large as they made that one; it goes when closed, or with
+    // the window it covers.
     browser->setTransientParent(presenter);
+    browser->setGeometry(presenter->geometry());
     QObject::connect(browser, &QWindow::visibleChanged, browser, [browser] {
         if (!browser->isVisible())
             browser->deleteLater();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QPluginLoader>
@@ -18,21 +19,33 @@ Q_LOGGING_CATEGORY(updatesLog, "updates")
 
 const char *const flagName = "canCheckForUpdates";
 
-/// The plug-in's root object when it offers the updater with a change signal for its flag; null otherwise.
-QObject *loadPlugin(const QString &pluginsFolder)
+/// What became of the plug-in at the path: its root object when it offers the updater with a change signal for
+/// its flag, else why not. Neither means nothing is installed there.
+struct Loaded {
+    QObject *plugin = nullptr;
+    QString failure;
+};
+
+Loaded loadPlugin(const QString &pluginsFolder)
 {
     const auto path = QDir(pluginsFolder).filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so"));
     if (!QDir::isAbsolutePath(path))
-        return nullptr;
+        return {nullptr, QStringLiteral("the plug-ins folder %1 is not an absolute path").arg(pluginsFolder)};
+    if (!QFileInfo::exists(path))
+        return {};
     QPluginLoader loader(path);
     auto *instance = loader.instance();
-    if (!instance || !qobject_cast<ZaveloDirectUpdating *>(instance))
-        return nullptr;
+    if (!instance)
+        return {nullptr, loader.errorString()};
+    if (!qobject_cast<ZaveloDirectUpdating *>(instance))
+        return {nullptr, QStringLiteral("%1 offers no updater").arg(path)};
     const auto *meta = instance->metaObject();
     const auto index = meta->indexOfProperty(flagName);
     if (index < 0 || !meta->property(index).hasNotifySignal())
-        return nullptr;
-    return instance;
+        return {
+            nullptr,
+            QStringLiteral("the updater of %1 has no \"%2\" with a change signal").arg(path, QLatin1String(flagName))};
+    return {instance, {}};
 }
 
 } // namespace
@@ -44,10 +57,15 @@ QString DirectUpdates::installedPluginsFolder()
 
 DirectUpdates::DirectUpdates(const QString &pluginsFolder, QObject *parent)
     : QObject(parent)
-    , m_plugin(loadPlugin(pluginsFolder))
 {
+    const auto loaded = loadPlugin(pluginsFolder);
+    m_plugin = loaded.plugin;
     if (!m_plugin) {
-        qCCritical(updatesLog, "ZaveloUpdater.bundle did not load");
+        // Only the directly distributed edition ships the plug-in: without one, the check staying off is normal.
+        if (loaded.failure.isEmpty())
+            qCInfo(updatesLog, "ZaveloUpdater.bundle did not load");
+        else
+            qCWarning(updatesLog).noquote() << "ZaveloUpdater.bundle did not load:" << loaded.failure;
         return;
     }
     m_updater = qobject_cast<ZaveloDirectUpdating *>(m_plugin.data());

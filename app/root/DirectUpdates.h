@@ -10,7 +10,9 @@ class ZaveloDirectUpdating;
 
 /// The update plug-in, when this installation ships one: it is loaded once at start from the application's own
 /// plug-ins folder, its flag that says whether a check may start now is mirrored here, and its updater started.
-/// Without a usable plug-in one line goes to the "updates" log and the check stays unavailable for the run.
+/// Without a usable plug-in the check stays unavailable for the run and one line goes to the "updates" log: an
+/// info line when none is installed, the usual case, and a warning with the reason when one is there but cannot
+/// be used.
 ///
 /// Only the absolute path is tried, never Qt's plug-in search path: whatever sits at that path runs inside the
 /// application. Main thread only.

@@ -13,6 +13,7 @@ FocusScope {
     required property RootModel rootModel
     required property AppModel app
     readonly property int kind: root.rootModel.playerLayer
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
     objectName: root.kind === Root.Layer.live ? "livePlayerLayer" : "playerLayer"
 
@@ -23,8 +24,9 @@ FocusScope {
     }
 
     Rectangle {
+        objectName: "playerBacking"
         anchors.fill: parent
-        color: "black"
+        color: root.theme.roleColor(ColorRole.PlayerBacking)
     }
 
     MouseArea {

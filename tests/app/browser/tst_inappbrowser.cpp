@@ -1,11 +1,16 @@
-// Which links the in-app browser takes, and the browser window it shows over the application's.
+// Which links the in-app browser takes, what its bar says about a page, and the browser window it shows over the
+// application's.
 
+#include "app/browser/BrowserAddress.h"
+#include "app/browser/DesktopBrowser.h"
 #include "app/browser/InAppBrowser.h"
 #include "tests/support/AllottedDisplay.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <unistd.h>
@@ -26,6 +31,21 @@ QList<QWindow *> browsers()
     return found;
 }
 
+/// Stands in for the desktop's handler of a scheme.
+class DesktopStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url)
+    {
+        opened.append(url);
+    }
+};
+
 } // namespace
 
 class InAppBrowserTest : public QObject
@@ -35,6 +55,9 @@ class InAppBrowserTest : public QObject
 private Q_SLOTS:
     void takesWebLinksOnly_data();
     void takesWebLinksOnly();
+    void tellsWhosePageItIs_data();
+    void tellsWhosePageItIs();
+    void handsOnlyWebPagesToTheDesktop();
     void withoutWindowNothingOpens();
     void opensOverTheWindow();
 };
@@ -59,6 +82,56 @@ void InAppBrowserTest::takesWebLinksOnly()
     QCOMPARE(InAppBrowser::takesLink(QUrl(link)), taken);
 }
 
+void InAppBrowserTest::tellsWhosePageItIs_data()
+{
+    using Padlock = BrowserAddress::Padlock;
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<Padlock>("padlock");
+    QTest::newRow("https, secure") << QStringLiteral("https://jellyfin.org/docs/general/quick-start")
+                                   << QStringLiteral("jellyfin.org") << Padlock::Secure;
+    QTest::newRow("http, not secure") << QStringLiteral("http://jellyfin.org/") << QStringLiteral("jellyfin.org")
+                                      << Padlock::NotSecure;
+    QTest::newRow("a server's own port shown")
+        << QStringLiteral("http://192.168.1.20:8096/web/") << QStringLiteral("192.168.1.20:8096") << Padlock::NotSecure;
+    QTest::newRow("the scheme's own port left out")
+        << QStringLiteral("https://jellyfin.org:443/") << QStringLiteral("jellyfin.org") << Padlock::Secure;
+    QTest::newRow("the other scheme's port shown")
+        << QStringLiteral("https://jellyfin.org:80/") << QStringLiteral("jellyfin.org:80") << Padlock::Secure;
+    QTest::newRow("a user name is not the host") << QStringLiteral("https://bank.example@evil.example/login")
+                                                 << QStringLiteral("evil.example") << Padlock::Secure;
+    QTest::newRow("IPv6 in brackets") << QStringLiteral("http://[fe80::1]:8096/") << QStringLiteral("[fe80::1]:8096")
+                                      << Padlock::NotSecure;
+    QTest::newRow("shouted scheme") << QStringLiteral("HTTPS://Jellyfin.ORG/") << QStringLiteral("jellyfin.org")
+                                    << Padlock::Secure;
+    QTest::newRow("blank page, nothing") << QStringLiteral("about:blank") << QString() << Padlock::None;
+    QTest::newRow("local file, nothing") << QStringLiteral("file:///usr/share/doc/index.html") << QString()
+                                         << Padlock::None;
+}
+
+void InAppBrowserTest::tellsWhosePageItIs()
+{
+    using Padlock = BrowserAddress::Padlock;
+    QFETCH(QString, page);
+    QFETCH(QString, host);
+    QFETCH(Padlock, padlock);
+    QCOMPARE(BrowserAddress::host(QUrl(page)), host);
+    QCOMPARE(BrowserAddress::padlock(QUrl(page)), padlock);
+}
+
+void InAppBrowserTest::handsOnlyWebPagesToTheDesktop()
+{
+    DesktopStandIn desktop;
+    for (const auto &scheme : {QStringLiteral("https"), QStringLiteral("about"), QStringLiteral("file")})
+        QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    QVERIFY(DesktopBrowser::open(QUrl(QStringLiteral("https://jellyfin.org/docs/"))));
+    QVERIFY(!DesktopBrowser::open(QUrl(QStringLiteral("about:blank"))));
+    QVERIFY(!DesktopBrowser::open(QUrl(QStringLiteral("file:///etc/passwd"))));
+    for (const auto &scheme : {QStringLiteral("https"), QStringLiteral("about"), QStringLiteral("file")})
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(QStringLiteral("https://jellyfin.org/docs/"))});
+}
+
 void InAppBrowserTest::withoutWindowNothingOpens()
 {
     InAppBrowser browser;
@@ -72,7 +145,7 @@ void InAppBrowserTest::opensOverTheWindow()
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nWindow { visible: true; width: 640; height: 480 }", QUrl());
+    component.setData("import QtQuick\nWindow { visible: true; width: 640; height: 400 }", QUrl());
     std::unique_ptr<QObject> made(component.create());
     auto *window = qobject_cast<QQuickWindow *>(made.get());
     QVERIFY2(window, qPrintable(component.errorString()));
@@ -86,6 +159,8 @@ void InAppBrowserTest::opensOverTheWindow()
     QTRY_COMPARE(browsers().size(), 1);
     auto *first = browsers().constFirst();
     QCOMPARE(first->transientParent(), window);
+    // As large as the window it covers, whatever size the person gave that one.
+    QCOMPARE(first->size(), window->size());
 
     // A second link opens a second browser over the first.
     first->requestActivate();
@@ -94,6 +169,20 @@ void InAppBrowserTest::opensOverTheWindow()
 
     first->close();
     QTRY_COMPARE(browsers().size(), 1);
+
+    // What the view's close button and keys ask for closes the window it is in (the keys themselves are the
+    // view's test).
+    auto *second = browsers().constFirst();
+    auto *view = second->findChild<QQuickItem *>(QStringLiteral("browserView"));
+    QVERIFY(view);
+    QVERIFY(QMetaObject::invokeMethod(view, "closeRequested"));
+    QTRY_VERIFY(browsers().isEmpty());
+    // A closed browser is gone, not only hidden.
+    QTRY_VERIFY(std::none_of(QGuiApplication::topLevelWindows().cbegin(),
+                             QGuiApplication::topLevelWindows().cend(),
+                             [](const QWindow *window) {
+                                 return window->objectName() == QLatin1String("browserWindow");
+                             }));
 }
 
 int main(int argc, char **argv)

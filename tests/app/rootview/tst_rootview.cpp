@@ -1,7 +1,8 @@
 // The window's content over the real application model and the fake server: the splash until its entrance and
-// the restore are both over, the offline panel and its sign-out question, the offline downloads pages with their
-// banner, a rejected token signing the window out (a rejected playback report included), the greeting holding
-// the content, the title row and the sidebar first in the focus chain, and the menu commands' shortcuts.
+// the restore are both over, the offline panel and its sign-out question fitting the window at any text size, the
+// offline downloads pages with their banner, a rejected token signing the window out (a rejected playback report
+// included), the greeting holding the content, the title row and the sidebar first in the focus chain, and the menu
+// commands' shortcuts.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
@@ -16,6 +17,7 @@
 #include "tests/playback/support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -246,6 +248,76 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theSignOutQuestionFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<ui::TextSize>("textSize");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("smallest window") << QSize(640, 400) << ui::TextSize::Large << QStringLiteral("small");
+        QTest::newRow("smallest window, largest text")
+            << QSize(640, 400) << ui::TextSize::Accessibility5 << QStringLiteral("small-largest-text");
+        QTest::newRow("full size") << QSize(1116, 744) << ui::TextSize::Large << QStringLiteral("full");
+        QTest::newRow("full size, largest text")
+            << QSize(1116, 744) << ui::TextSize::Accessibility5 << QStringLiteral("full-largest-text");
+    }
+    void theSignOutQuestionFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(ui::TextSize, textSize);
+        QFETCH(QString, state);
+        m_fixture->saveAccount();
+        m_fixture->defaults->set(QStringLiteral("serverURL"), QStringLiteral("http://127.0.0.1:1"));
+        m_fixture->storeSignedInToken();
+        QVERIFY(start());
+        QTRY_COMPARE(model().phase(), Phase::offline);
+        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        auto &window = m_view->window();
+        window.resize(size);
+        window.contentItem()->childItems().constFirst()->setSize(size);
+        ui::ZaveloEnvironment::of(window.contentItem())->setTextSize(textSize);
+        QTRY_COMPARE(window.size(), size);
+
+        m_view->click(find("messagePanelSecondary"));
+        QTRY_VERIFY(find("cancelSignOutButton") && find("cancelSignOutButton")->isVisible());
+        auto *cancel = find("cancelSignOutButton");
+        QTRY_VERIFY(cancel->hasActiveFocus());
+        const auto inWindow = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF shown(QPointF(0, 0), QSizeF(size));
+        const QRectF question = inWindow(find("signOutQuestion"));
+        // Never wider than the window, with a margin on either side.
+        const double margin = ui::ZaveloTheme::phone().screenHorizontal;
+        QVERIFY2(question.left() >= margin && question.right() <= size.width() - margin,
+                 qPrintable(QStringLiteral("question at %1..%2").arg(question.left()).arg(question.right())));
+        // Both buttons inside the panel's width and in view, the one that has the keyboard among them.
+        for (const char *name : {"confirmSignOutButton", "cancelSignOutButton"}) {
+            const QRectF button = inWindow(find(name));
+            QVERIFY2(button.left() >= question.left() - 0.5 && button.right() <= question.right() + 0.5, name);
+            QVERIFY2(
+                shown.contains(button),
+                qPrintable(
+                    QStringLiteral("%1 at %2..%3").arg(QLatin1String(name)).arg(button.top()).arg(button.bottom())));
+        }
+        // Words taller than the room left above the buttons scroll, so that all of them can still be read.
+        auto *scroll = find("signOutScroll");
+        QVERIFY(scroll);
+        QVERIFY(shown.contains(inWindow(scroll)));
+        if (scroll->property("contentHeight").toDouble() > scroll->height())
+            QVERIFY(scroll->property("interactive").toBool());
+        // The dim below is the theme's.
+        const auto canvas = ui::ZaveloTheme::phone().canvas;
+        auto *dim = find("signOutDim");
+        QVERIFY(dim);
+        QCOMPARE(dim->property("color").value<QColor>(),
+                 QColor::fromRgbF(canvas.redF(),
+                                  canvas.greenF(),
+                                  canvas.blueF(),
+                                  float(ui::ZaveloTheme::phone().cardDimOpacity)));
+        screenshot(QStringLiteral("rootview"), QStringLiteral("sign-out-dialog-") + state);
+        verifyNoWarnings();
+    }
+
     void theOfflineDownloadsPhaseShowsTheDownloadsWithTheBanner()
     {
         m_fixture->saveAccount();
@@ -413,6 +485,25 @@ private Q_SLOTS:
         const int before = m_fixture->screens.browse->idleRefreshes;
         m_view->keyClick(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(m_fixture->screens.browse->idleRefreshes, before + 1);
+        verifyNoWarnings();
+    }
+
+    void thePlayerBackingFollowsTheTheme()
+    {
+        QVERIFY(startSignedIn());
+        Channel channel;
+        channel.id = liveid::newsChannel;
+        channel.name = QStringLiteral("Zavelo News");
+        model().player().playLive(channel, LiveOrigin::liveTV);
+        QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
+        auto *backing = find("playerBacking");
+        QVERIFY(backing);
+        QCOMPARE(backing->property("color").value<QColor>(), ui::ZaveloTheme::phone().playerBacking);
+
+        auto theme = ui::ZaveloTheme::phone();
+        theme.playerBacking = QColor(0x20, 0x10, 0x30);
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setTheme(theme);
+        QTRY_COMPARE(backing->property("color").value<QColor>(), QColor(0x20, 0x10, 0x30));
         verifyNoWarnings();
     }
 

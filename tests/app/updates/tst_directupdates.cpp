@@ -1,10 +1,14 @@
 // Loading the update plug-in: only the one at the application's own path, only when it offers the updater, and
-// the check command following its flag.
+// the check command following its flag. No plug-in installed is the usual case and says so quietly; one that is
+// there and cannot be used is a warning with the reason.
 
 #include "app/root/DirectUpdates.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_directupdates
@@ -16,6 +20,15 @@ namespace
 {
 
 const QString missingLine = QStringLiteral("ZaveloUpdater.bundle did not load");
+
+/// A plug-ins folder whose update plug-in is a file of junk bytes, as a broken installation leaves it.
+bool writeBrokenPlugin(const QString &folder)
+{
+    if (!QDir(folder).mkpath(QStringLiteral("ZaveloUpdater.bundle")))
+        return false;
+    QFile library(QDir(folder).filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so")));
+    return library.open(QIODevice::WriteOnly) && library.write("not a library") > 0;
+}
 
 } // namespace
 
@@ -35,15 +48,32 @@ private Q_SLOTS:
 void DirectUpdatesTest::unusablePluginIsMissing_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("no plug-in") << QStringLiteral(PLUGINS_UPDATER "/../nothing-here");
-    QTest::newRow("another interface") << QStringLiteral(PLUGINS_OTHER);
-    QTest::newRow("relative folder") << QStringLiteral("updates_testupdater");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("line");
+    const QString broken = QStringLiteral("^") + QRegularExpression::escape(missingLine) + QStringLiteral(": .+");
+    QTest::newRow("none installed, an info line") << QStringLiteral(PLUGINS_UPDATER "/../nothing-here")
+                                                  << int(QtInfoMsg) << QStringLiteral("^%1$").arg(missingLine);
+    QTest::newRow("another interface, a warning")
+        << QStringLiteral(PLUGINS_OTHER) << int(QtWarningMsg) << broken + QStringLiteral("updater");
+    QTest::newRow("not a library, a warning with the loader's reason")
+        << QStringLiteral("broken") << int(QtWarningMsg) << broken + QStringLiteral("libZaveloUpdater.so");
+    QTest::newRow("relative folder, a warning")
+        << QStringLiteral("updates_testupdater") << int(QtWarningMsg) << broken + QStringLiteral("absolute");
 }
 
 void DirectUpdatesTest::unusablePluginIsMissing()
 {
     QFETCH(QString, folder);
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(missingLine));
+    QFETCH(int, level);
+    QFETCH(QString, line);
+    QTemporaryDir scratch;
+    if (folder == QLatin1String("broken")) {
+        folder = scratch.path();
+        QVERIFY(writeBrokenPlugin(folder));
+    }
+    // Exactly this line at exactly this level: a line at another level is not taken as it, and fails the test.
+    QTest::ignoreMessage(QtMsgType(level), QRegularExpression(line));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     DirectUpdates updates(folder);
     QTest::qWait(10);
     QVERIFY(!updates.plugin());
@@ -56,7 +86,7 @@ void DirectUpdatesTest::searchPathIsNeverTried()
     // The stand-in plug-in is on every path Qt would search, but not at the application's own.
     qputenv("QT_PLUGIN_PATH", PLUGINS_UPDATER);
     QCoreApplication::addLibraryPath(QStringLiteral(PLUGINS_UPDATER));
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(missingLine));
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(missingLine));
     DirectUpdates updates(QStringLiteral(PLUGINS_UPDATER "/../nothing-here"));
     QVERIFY(!updates.plugin());
     QCoreApplication::removeLibraryPath(QStringLiteral(PLUGINS_UPDATER));

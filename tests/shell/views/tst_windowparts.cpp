@@ -1,10 +1,11 @@
 // The menu bar drawn from the menu model, and the sidebar with its rows, its fixed colours and its edge that
-// the user drags closed.
+// the user drags closed; both grow with the text size.
 
 #include "shell/MenuCommands.h"
 #include "shell/SidebarController.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QTest>
 
@@ -92,6 +93,50 @@ Item {
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theMenusGrowWithTheTextSize()
+    {
+        MenuCommands commands(
+            [] {
+                return MenuFacts{};
+            },
+            {});
+        ViewHarness view(QSize(600, 400));
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Shell
+Item {
+    id: root
+    required property MenuCommands commands
+    AppMenuBar { objectName: "bar"; width: parent.width; commands: root.commands }
+}
+)",
+                                     {{QStringLiteral("commands"), QVariant::fromValue(&commands)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        auto *bar = child(root, QStringLiteral("bar"));
+        QVERIFY(bar);
+        const double usualHeight = bar->height();
+        QVERIFY(usualHeight > 0);
+
+        auto *environment = ui::ZaveloEnvironment::of(view.window().contentItem());
+        environment->setTextSize(ui::TextSize::Accessibility3);
+        QTRY_VERIFY2(bar->height() > usualHeight, qPrintable(QString::number(bar->height())));
+        view.click(menuTitle(bar, QStringLiteral("View")));
+        auto *reload = child(root, QStringLiteral("menuEntry.Reload Home"));
+        QTRY_VERIFY(reload && reload->isVisible());
+        // Every entry is shown whole, its shortcut included: the menu is as wide as its widest entry.
+        auto *menu = reload->parentItem();
+        while (menu && !QByteArrayView(menu->metaObject()->className()).contains("PopupItem"))
+            menu = menu->parentItem();
+        QVERIFY(menu);
+        for (auto *entry : menu->findChildren<QQuickItem *>()) {
+            if (entry->objectName().startsWith(u"menuEntry."))
+                QVERIFY2(entry->width() >= entry->implicitWidth() - 0.5, qPrintable(entry->objectName()));
+        }
+        QVERIFY(reload->implicitWidth() > 240);
+        view.screenshot(QStringLiteral("windowparts"), QStringLiteral("view-menu-largest-text"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void theSidebarColoursItsRowsAndReportsADragClosed()
     {
         SidebarController controller({QColor(0x3A3A3C), QColor(0xFFB81C), QColor(0xF2F3F1)});
@@ -133,7 +178,15 @@ Item {
         QTRY_COMPARE(view.find(QStringLiteral("sidebar"))->width(), 0.0);
         QVERIFY(reported.isEmpty());
         controller.setHidden(false);
-        QTRY_COMPARE(view.find(QStringLiteral("sidebar"))->width(), 240.0);
+        auto *sidebar = view.find(QStringLiteral("sidebar"));
+        const double usualWidth = sidebar->property("expandedWidth").toDouble();
+        QTRY_COMPARE(sidebar->width(), usualWidth);
+        // A larger text size widens it, so that the places' names still fit.
+        auto *environment = ui::ZaveloEnvironment::of(view.window().contentItem());
+        environment->setTextSize(ui::TextSize::Accessibility1);
+        QTRY_VERIFY2(sidebar->width() > usualWidth, qPrintable(QString::number(sidebar->width())));
+        environment->resetTextSize();
+        QTRY_COMPARE(sidebar->width(), usualWidth);
         auto *edge = view.find(QStringLiteral("sidebarEdge"));
         const QPoint start = edge->mapToScene(QPointF(edge->width() / 2, 100)).toPoint();
         QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, start);

@@ -1,0 +1,237 @@
+// The in-app browser's bar over a real web page served from this process: whose page it is and whether it came
+// over an encrypted connection, the page's history, the desktop's own browser, the keys that close it and the
+// keyboard reaching every button by name.
+
+#include "tests/support/AllottedDisplay.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QSignalSpy>
+#include <QTest>
+#include <unistd.h>
+
+namespace
+{
+
+const QUrl browserView(QStringLiteral("qrc:/qt/qml/Zavelo/Browser/BrowserView.qml"));
+
+/// Two pages, the first linking the second.
+class Pages
+{
+public:
+    bool listen()
+    {
+        m_server.route(QStringLiteral("/first"), []() -> QHttpServerResponse {
+            return {QByteArrayLiteral("text/html"),
+                    QByteArrayLiteral("<html><head><title>First</title></head>"
+                                      "<body><a href=\"/second\">Second</a></body></html>")};
+        });
+        m_server.route(QStringLiteral("/second"), []() -> QHttpServerResponse {
+            return {QByteArrayLiteral("text/html"),
+                    QByteArrayLiteral("<html><head><title>Second</title></head><body>Second</body></html>")};
+        });
+        m_port = m_server.listen(QHostAddress::LocalHost);
+        return m_port > 0;
+    }
+
+    QUrl page(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+    }
+
+    int port() const
+    {
+        return m_port;
+    }
+
+private:
+    QHttpServer m_server;
+    int m_port = 0;
+};
+
+/// Stands in for the desktop's web browser.
+class DesktopStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url)
+    {
+        opened.append(url);
+    }
+};
+
+QString accessibleName(QQuickItem *item)
+{
+    auto *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class BrowserViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ViewHarness> m_view;
+    QQuickItem *m_root = nullptr;
+
+    bool show(const QUrl &url, QSize size = QSize(900, 600))
+    {
+        m_view = std::make_unique<ViewHarness>(size);
+        m_root = m_view->load(browserView, {{QStringLiteral("url"), url}});
+        return m_root;
+    }
+
+    QQuickItem *find(const char *name) const
+    {
+        return m_view->find(QString::fromLatin1(name));
+    }
+
+    /// The page at `path` has loaded: it has its address and its own title.
+    bool showing(const Pages &pages, const QString &path, const QString &title) const
+    {
+        auto *page = find("browserPage");
+        return page->property("url").toUrl() == pages.page(path) && !page->property("loading").toBool()
+            && m_root->property("title").toString() == title;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        if (m_view)
+            QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
+        m_root = nullptr;
+        m_view.reset();
+    }
+
+    void theBarFollowsThePage()
+    {
+        Pages pages;
+        QVERIFY(pages.listen());
+        QVERIFY2(show(pages.page(QStringLiteral("/first"))), qPrintable(m_view->warnings().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/first"), QStringLiteral("First")), 20'000);
+
+        // Plain http: the host with its port, said to be not secure, and no padlock.
+        QCOMPARE(find("browserHost")->property("text").toString(), QStringLiteral("127.0.0.1:%1").arg(pages.port()));
+        QVERIFY(find("browserNotSecure")->isVisible());
+        QCOMPARE(find("browserNotSecure")->property("text").toString(), QStringLiteral("Not Secure"));
+        QVERIFY(!find("browserPadlock")->isVisible());
+        QVERIFY(!find("browserBack")->isEnabled());
+        QVERIFY(!find("browserForward")->isEnabled());
+        QVERIFY(find("browserOpenOutside")->isEnabled());
+        m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("not-secure"));
+
+        // Following a link makes a history to go back in, and going back one to go forward in.
+        find("browserPage")->setProperty("url", pages.page(QStringLiteral("/second")));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/second"), QStringLiteral("Second")), 20'000);
+        QTRY_VERIFY(find("browserBack")->isEnabled());
+        QVERIFY(!find("browserForward")->isEnabled());
+        m_view->click(find("browserBack"));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/first"), QStringLiteral("First")), 20'000);
+        QTRY_VERIFY(find("browserForward")->isEnabled());
+        QVERIFY(!find("browserBack")->isEnabled());
+        m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("after-back"));
+        m_view->click(find("browserForward"));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/second"), QStringLiteral("Second")), 20'000);
+
+        // "Open in Browser" hands the page the bar shows now to the desktop.
+        DesktopStandIn desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
+        m_view->click(find("browserOpenOutside"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(desktop.opened, QList<QUrl>{pages.page(QStringLiteral("/second"))});
+    }
+
+    void anEncryptedPageShowsThePadlock()
+    {
+        // Nothing answers there: the page fails, and the bar still tells which address it is.
+        QVERIFY(show(QUrl(QStringLiteral("https://127.0.0.1:9/help"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!find("browserPage")->property("loading").toBool(), 20'000);
+        QCOMPARE(find("browserHost")->property("text").toString(), QStringLiteral("127.0.0.1:9"));
+        QVERIFY(find("browserPadlock")->isVisible());
+        QCOMPARE(accessibleName(find("browserPadlock")), QStringLiteral("Secure Connection"));
+        QVERIFY(!find("browserNotSecure")->isVisible());
+        m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("secure"));
+    }
+
+    void keysAskToClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void keysAskToClose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Pages pages;
+        QVERIFY(pages.listen());
+        QVERIFY(show(pages.page(QStringLiteral("/first"))));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/first"), QStringLiteral("First")), 20'000);
+        QSignalSpy closes(m_root, SIGNAL(closeRequested()));
+        // Also while the page itself has the keyboard.
+        QTRY_VERIFY(find("browserPage")->hasActiveFocus());
+        m_view->keyClick(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(closes.count(), 1);
+    }
+
+    void theKeyboardReachesEveryButtonByName()
+    {
+        Pages pages;
+        QVERIFY(pages.listen());
+        QVERIFY(show(pages.page(QStringLiteral("/first"))));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/first"), QStringLiteral("First")), 20'000);
+        find("browserPage")->setProperty("url", pages.page(QStringLiteral("/second")));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages, QStringLiteral("/second"), QStringLiteral("Second")), 20'000);
+        QTRY_VERIFY(find("browserBack")->isEnabled());
+
+        // From the first button on, Tab walks the bar in reading order; the disabled Forward is passed over.
+        find("browserBack")->forceActiveFocus(Qt::TabFocusReason);
+        const QList<QPair<const char *, QString>> order = {
+            {"browserReload", QStringLiteral("Reload")},
+            {"browserOpenOutside", QStringLiteral("Open in Browser")},
+            {"browserClose", QStringLiteral("Close")},
+        };
+        QCOMPARE(accessibleName(find("browserBack")), QStringLiteral("Back"));
+        QCOMPARE(accessibleName(find("browserForward")), QStringLiteral("Forward"));
+        for (const auto &[name, accessible] : order) {
+            m_view->keyClick(Qt::Key_Tab);
+            QTRY_VERIFY2(find(name)->hasActiveFocus(), name);
+            QCOMPARE(accessibleName(find(name)), accessible);
+            QCOMPARE(QAccessible::queryAccessibleInterface(find(name))->role(), QAccessible::Button);
+        }
+        m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("close-focused"));
+        // Space on the focused Close asks to close, as a click does.
+        QSignalSpy closes(m_root, SIGNAL(closeRequested()));
+        m_view->keyClick(Qt::Key_Space);
+        QCOMPARE(closes.count(), 1);
+        // Backwards again to the start.
+        m_view->keyClick(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(find("browserOpenOutside")->hasActiveFocus());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (!zavelo::test::useAllottedDisplay())
+        return 2;
+    // Chromium refuses to run as root with its sandbox; only this test, never the application, turns it off.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    BrowserViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browserview.moc"
