@@ -138,7 +138,9 @@ Result<ServerRequest> JellyfinClient::makeRequest(const QUrl &serverURL,
 
 Task<Result<ServerResponse>> JellyfinClient::send(ServerRequest request) const
 {
-    return sendWith(m_loader, std::move(request));
+    return m_reads.send(std::move(request), [loader = m_loader](ServerRequest read) {
+        return sendWith(loader, std::move(read));
+    });
 }
 
 Task<Result<QByteArray>> JellyfinClient::sendExpectingSuccess(ServerRequest request) const

@@ -9,6 +9,7 @@
 #include "core/contracts/RemuxService.h"
 #include "server/Loader.h"
 #include "server/RequestParts.h"
+#include "server/SharedReads.h"
 
 #include <QHash>
 #include <QObject>
@@ -81,7 +82,8 @@ public:
                                       const QueryItems &query = {},
                                       std::optional<QByteArray> body = std::nullopt,
                                       std::chrono::milliseconds timeout = defaultTimeout) const;
-    /// The answer whatever its status; a transport failure is `unreachable`, an error of our own is passed on.
+    /// The answer whatever its status; a transport failure is `unreachable`, an error of our own is passed on. A
+    /// read equal to one still on its way shares that one's answer (see SharedReads).
     Task<Result<ServerResponse>> send(ServerRequest request) const;
     /// The body of a 2xx answer; 401 is `unauthorized`, every other status `unreachable`.
     Task<Result<QByteArray>> sendExpectingSuccess(ServerRequest request) const;
@@ -233,6 +235,8 @@ private:
     const Now m_now;
     const LocalNetworkDenied m_localNetworkDenied;
     const DeviceIsOffline m_deviceIsOffline;
+    /// Sending is a const operation of the client; the reads on their way are not part of its state.
+    mutable SharedReads m_reads;
     std::optional<QString> m_accessToken;
     std::optional<QString> m_userID;
     std::optional<Task<Result<CurrentUser>>> m_userRead;

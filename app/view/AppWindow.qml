@@ -6,7 +6,8 @@ import Zavelo.Shell
 import Zavelo.Screens.SignIn
 import Zavelo.App
 
-// The application's one window: titled after the page in front, never smaller than 1116 × 744, always dark.
+// The application's one window: titled after the page in front, never smaller than 1116 × 744, always dark. The
+// application places and shows it where the user left it.
 ApplicationWindow {
     id: root
 
@@ -23,9 +24,6 @@ ApplicationWindow {
     title: root.chrome.toolbar.windowTitle
     minimumWidth: 1116
     minimumHeight: 744
-    width: 1280
-    height: 800
-    visible: true
     color: root.theme.roleColor(ColorRole.Canvas)
 
     WindowContent {

@@ -1,5 +1,6 @@
 // An evening's use, as a person goes about it: a library from the sidebar, a poster, the title's page, Play, the
-// picture with the server told, and the page again once the player closes.
+// picture with the server told, and the page again once the player closes, with Home, the library and the title
+// each read again once.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/ServerRecords.h"
@@ -20,6 +21,34 @@ namespace
 {
 
 const QString userName = QStringLiteral("anna");
+
+/// Whether a read is one with which a page reloads: Home's continue-watching, next-up and recently added shelves, a
+/// grid's page, a title's record.
+bool reloadsAPage(const RecordedRequest &request)
+{
+    const auto sort = request.queryItem(QStringLiteral("SortBy")).value_or(QString());
+    return request.method == "GET"
+        && (request.path.endsWith(QStringLiteral("/Items/Resume")) || request.path.endsWith(QStringLiteral("/NextUp"))
+            || sort.startsWith(QStringLiteral("DateCreated")) || request.queryItem(QStringLiteral("StartIndex"))
+            || request.path.endsWith(QStringLiteral("/Items/") + catalogid::arrival));
+}
+
+/// The page reloads among the requests from `first` on that reached the server more than once, with how often.
+QStringList repeatedReloads(const FakeJellyfinServer &server, qsizetype first)
+{
+    QMap<QString, int> times;
+    const auto requests = server.requests().mid(first);
+    for (const auto &request : requests) {
+        if (reloadsAPage(request))
+            ++times[request.path + u'?' + QString::fromLatin1(request.rawQuery)];
+    }
+    QStringList repeated;
+    for (auto it = times.cbegin(); it != times.cend(); ++it) {
+        if (it.value() > 1)
+            repeated.append(QStringLiteral("%1 × %2").arg(it.value()).arg(it.key()));
+    }
+    return repeated;
+}
 
 } // namespace
 
@@ -77,6 +106,8 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("playing"));
 
     QCOMPARE(reportsTo(server, QStringLiteral("/Sessions/Playing/Stopped")), 0);
+    QVERIFY(waitForQuiet(server));
+    const auto beforeClose = server.requests().size();
     // The window's Back closes the player, which tells the server where it stopped.
     app.key(QStringLiteral("ctrl+bracketleft"));
     QVERIFY2(QTest::qWaitFor(
@@ -88,6 +119,13 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QVERIFY2(app.waitForTitle(QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("closed"));
+    // The close is one reason to read again: Home, the library's grid and the title each read once, and the
+    // user's libraries, which all of them need, once between them.
+    QVERIFY(waitForQuiet(server));
+    QVERIFY2(askedFrom(server, beforeClose, QStringLiteral("/Views")) == 1, qPrintable(heardFrom(server, beforeClose)));
+    QCOMPARE(askedFrom(server, beforeClose, QStringLiteral("/Items/") + catalogid::arrival), 1);
+    const auto repeated = repeatedReloads(server, beforeClose);
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 

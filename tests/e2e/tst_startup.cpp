@@ -1,5 +1,5 @@
-// Starting the program as a person does: with nothing remembered, with a remembered server and account, and with
-// that server down until the person asks again.
+// Starting the program as a person does: with nothing remembered, with a remembered server and account, with
+// that server down until the person asks again, and with the window where it was left.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/FreePort.h"
@@ -37,6 +37,9 @@ private Q_SLOTS:
     void nothingSavedSignsOut();
     void savedAccountRestores();
     void unreachableServerOffersRetry();
+    void theWindowStartsOnTheScreen_data();
+    void theWindowStartsOnTheScreen();
+    void theWindowComesBackAsItWasLeft();
 };
 
 void StartupTest::nothingSavedSignsOut()
@@ -98,6 +101,57 @@ void StartupTest::unreachableServerOffersRetry()
              qPrintable(app.errors()));
     QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("retried"));
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+void StartupTest::theWindowStartsOnTheScreen_data()
+{
+    QTest::addColumn<std::optional<QRect>>("saved");
+    QTest::addColumn<QRect>("shown");
+    QTest::addColumn<QString>("step");
+
+    // The test display is one screen of 1920 × 1080 without panels.
+    QTest::newRow("nothing saved: the default size in the middle")
+        << std::optional<QRect>() << QRect(320, 140, 1280, 800) << QStringLiteral("first-start");
+    QTest::newRow("left on a screen unplugged since: in the middle")
+        << std::optional(QRect(-1700, 200, 1400, 900)) << QRect(260, 90, 1400, 900) << QStringLiteral("screen-gone");
+    QTest::newRow("left bigger than the screen: the screen's size")
+        << std::optional(QRect(100, 100, 2560, 1440)) << QRect(0, 0, 1920, 1080) << QStringLiteral("too-big");
+}
+
+void StartupTest::theWindowStartsOnTheScreen()
+{
+    QFETCH(std::optional<QRect>, saved);
+    QFETCH(QRect, shown);
+    QFETCH(QString, step);
+    AppHarness app;
+    QVERIFY(app.clearToken());
+    if (saved)
+        app.seedWindowFrame(*saved);
+    QVERIFY(app.start());
+    QVERIFY(app.waitForStill());
+    QCOMPARE(app.windowGeometry(), shown);
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("window-") + step);
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+void StartupTest::theWindowComesBackAsItWasLeft()
+{
+    const QRect left(100, 60, 1500, 900);
+    AppHarness app;
+    QVERIFY(app.clearToken());
+    QVERIFY(app.start());
+    QVERIFY(app.waitForStill());
+    app.resize(left.width(), left.height());
+    app.move(left.x(), left.y());
+    QTRY_COMPARE(app.windowGeometry(), left);
+    QVERIFY(app.waitForStill());
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+
+    QVERIFY(app.start());
+    QVERIFY(app.waitForStill());
+    QCOMPARE(app.windowGeometry(), left);
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("window-restarted"));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/stores/DefaultsLocalNetworkAskedStore.h"
 #include "platform/stores/DefaultsSeriesTrackStore.h"
 #include "platform/stores/DefaultsSettingsStore.h"
+#include "platform/stores/WindowFrameStore.h"
 #include "tests/platform/support/PreferenceValueText.h"
 #include "tests/support/TestMain.h"
 
@@ -33,6 +34,7 @@ struct Stores {
         , channelSort(defaults, DefaultsChannelSortStore::liveTVKey)
         , localNetworkAsked(defaults)
         , account(defaults)
+        , windowFrame(defaults)
     {
     }
 
@@ -45,6 +47,7 @@ struct Stores {
     DefaultsChannelSortStore channelSort;
     DefaultsLocalNetworkAskedStore localNetworkAsked;
     AccountDefaults account;
+    WindowFrameStore windowFrame;
 };
 
 using StoredForms = QMap<QString, PreferenceValue>;
@@ -257,6 +260,16 @@ private Q_SLOTS:
             << StoredForms{{text("serverURL"), text("http://192.168.1.5:8096")}} << StoreAction([](Stores &s) {
                    QCOMPARE(s.account.serverURL(), QUrl(text("http://192.168.1.5:8096")));
                });
+        QTest::newRow("window frame left on a screen above and left of the first")
+            << StoreAction([](Stores &s) {
+                   s.windowFrame.setFrame(QRect(-1500, -40, 1400, 900));
+                   s.windowFrame.setFullScreen(true);
+               })
+            << StoredForms{{text("windowFrame"), text("-1500 -40 1400 900")}, {text("windowFullScreen"), true}}
+            << StoreAction([](Stores &s) {
+                   QCOMPARE(s.windowFrame.frame(), QRect(-1500, -40, 1400, 900));
+                   QCOMPARE(s.windowFrame.fullScreen(), true);
+               });
     }
 
     void writesEachKeyInItsStoredForm()
@@ -299,6 +312,8 @@ private Q_SLOTS:
             QCOMPARE(s.account.serverName(), QString());
             QCOMPARE(s.account.pendingOwner(), std::nullopt);
             QCOMPARE(s.account.legacyDeviceID(), std::nullopt);
+            QCOMPARE(s.windowFrame.frame(), std::nullopt);
+            QCOMPARE(s.windowFrame.fullScreen(), false);
         });
         QTest::newRow("a date sort without an order reads newest first")
             << StoredForms{{text("library.l.sort"), text("releaseDate")}} << StoreAction([](Stores &s) {
@@ -410,6 +425,27 @@ private Q_SLOTS:
             << StoreAction([](Stores &s) {
                    QCOMPARE(s.seriesTracks.choice(text("s")), std::nullopt);
                    QCOMPARE(s.defaults->data(text("settings.seriesTracks.s")), QByteArray(R"({"subtitle":{"on":{}}})"));
+               });
+        // Not four whole numbers with a width and a height above 0.
+        for (const auto *corrupt : {"10 20 1400",
+                                    "10 20 1400 900 5",
+                                    "10 20 0 900",
+                                    "10 20 1400 -900",
+                                    "x 20 1400 900",
+                                    "10.5 20 1400 900",
+                                    "10  20 1400 900",
+                                    ""}) {
+            QTest::addRow("window frame \"%s\" reads as none", corrupt)
+                << StoredForms{{text("windowFrame"), text(corrupt)}} << StoreAction([](Stores &s) {
+                       QCOMPARE(s.windowFrame.frame(), std::nullopt);
+                   });
+        }
+        QTest::newRow("a window frame or full-screen flag of another type reads as none")
+            << StoredForms{{text("windowFrame"), QStringList{text("10"), text("20"), text("1400"), text("900")}},
+                           {text("windowFullScreen"), text("true")}}
+            << StoreAction([](Stores &s) {
+                   QCOMPARE(s.windowFrame.frame(), std::nullopt);
+                   QCOMPARE(s.windowFrame.fullScreen(), false);
                });
     }
 

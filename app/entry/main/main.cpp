@@ -1,4 +1,5 @@
 #include "app/entry/AppEntry.h"
+#include "app/entry/WindowFrameKeeper.h"
 #include "platform/stores/SecretServiceKeychain.h"
 #include "playback/MpvPlayer.h"
 #include "ui/resources/ZaveloFonts.h"
@@ -14,13 +15,19 @@ namespace
 
 using namespace zavelo;
 
+/// The window's size the first time, or when the size it was left with cannot be read.
+constexpr QSize defaultWindowSize(1280, 800);
+
 /// The window comes up once the keyring has answered: the application model is built on the stored credentials.
-Task<> start(std::unique_ptr<AppEntry> &entry, QQmlApplicationEngine &engine)
+Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper> &frame, QQmlApplicationEngine &engine)
 {
     auto credentials =
         co_await LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceKeychain>()));
     AppModelSetup setup;
     setup.deviceName = QHostInfo::localHostName();
+    // One preference file for the application model and the window's frame: two would overwrite each other.
+    setup.defaults = std::make_shared<PreferenceFile>(PreferenceFile::standardPath());
+    frame = std::make_unique<WindowFrameKeeper>(setup.defaults, defaultWindowSize);
     entry = std::make_unique<AppEntry>(std::move(credentials), std::move(setup), [] {
         QCoreApplication::quit();
     });
@@ -32,6 +39,7 @@ Task<> start(std::unique_ptr<AppEntry> &entry, QQmlApplicationEngine &engine)
         QCoreApplication::exit(1);
         co_return;
     }
+    frame->show(window);
     entry->contentAppeared();
 }
 
@@ -52,11 +60,12 @@ int main(int argc, char **argv)
     ui::installZaveloFonts();
 
     std::unique_ptr<AppEntry> entry;
+    std::unique_ptr<WindowFrameKeeper> frame;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Closing the one window quits.
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    std::ignore = start(entry, engine);
+    std::ignore = start(entry, frame, engine);
     // The engine, declared after the entry, goes first: the views never outlive the models they read.
     return QGuiApplication::exec();
 }

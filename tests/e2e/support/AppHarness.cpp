@@ -3,6 +3,7 @@
 #include "platform/stores/AccountDefaults.h"
 #include "platform/stores/CredentialStore.h"
 #include "platform/stores/SecretServiceKeychain.h"
+#include "platform/stores/WindowFrameStore.h"
 #include "tests/support/AwaitTask.h"
 
 #include <QDir>
@@ -103,6 +104,11 @@ void AppHarness::seedServer(const QUrl &url, const QString &userName, const QStr
     account.setServerURL(url);
     account.setUserName(userName);
     account.setServerName(serverName);
+}
+
+void AppHarness::seedWindowFrame(const QRect &frame)
+{
+    WindowFrameStore(std::make_shared<PreferenceFile>(configPath())).setFrame(frame);
 }
 
 bool AppHarness::seedToken(const QString &token)
@@ -248,6 +254,11 @@ void AppHarness::resize(int width, int height) const
              m_window,
              QString::number(width),
              QString::number(height)});
+}
+
+void AppHarness::move(int x, int y) const
+{
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window, QString::number(x), QString::number(y)});
 }
 
 QRect AppHarness::windowGeometry() const

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -32,6 +33,8 @@ public:
     void seedServer(const QUrl &url, const QString &userName, const QString &serverName);
     /// Stores the token and a device identifier in the keyring, as a signed-in earlier run left them.
     bool seedToken(const QString &token);
+    /// The window's frame as an earlier run left it.
+    void seedWindowFrame(const QRect &frame);
     /// Removes what an earlier scenario left in the keyring, which outlives the program's folders.
     bool clearToken();
     /// The token the keyring holds now; none when it holds none or could not be read.
@@ -60,6 +63,8 @@ public:
     bool clickUntilTitled(int x, int y, const QString &title) const;
     /// Gives the window this size, as a person drags its corner.
     void resize(int width, int height) const;
+    /// Puts the window's top left corner there, as a person drags it by its title.
+    void move(int x, int y) const;
     /// The window's place on the screen and its size.
     QRect windowGeometry() const;
     /// Saves the whole screen; the path, or empty when it could not be saved.
