@@ -34,7 +34,10 @@ Item {
     ShaderEffectSource {
         id: captured
         sourceItem: root.source
-        sourceRect: Qt.rect(0, 0, root.width, root.height)
+        // What of the content lies behind the band, wherever the content starts; a page inset below the row has
+        // nothing behind the row itself. Measured again when either size changes, as the two do not move apart.
+        sourceRect: root.source ? root.mapToItem(root.source, 0, 0, root.width, root.height)
+                                : Qt.rect(0, 0, root.width, root.height)
         live: root.visible
         visible: false
     }

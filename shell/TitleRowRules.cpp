@@ -1,5 +1,7 @@
 #include "shell/TitleRowRules.h"
 
+#include "ui/behaviours/ScrollEdge.h"
+
 #include <optional>
 
 namespace zavelo::shell
@@ -19,7 +21,7 @@ std::optional<double> measured(const QVariant &value)
 
 bool TitleRowRules::scrolledUnder(double contentY, double topMargin)
 {
-    return contentY + topMargin > 0.5;
+    return ui::ScrollEdge::scrolledUnder(contentY, 0, topMargin);
 }
 
 QVariant TitleRowRules::homeContentTop(const QVariant &scrollTop, const QVariant &titleHeight)

@@ -32,4 +32,9 @@ bool showsSplash(SessionFlow::Phase phase, bool splashFinished)
     return phase == SessionFlow::Phase::restoring || !splashFinished;
 }
 
+bool showsToolbar(bool showsSplash, bool greeting, Content content)
+{
+    return !showsSplash && !greeting && content != Content::canvas;
+}
+
 } // namespace zavelo::Root

@@ -23,5 +23,8 @@ Content content(SessionFlow::Phase phase, bool hasLibrary, bool hasDownloads);
 Layer layer(bool hasLive, bool hasOnDemand);
 /// The splash stays until its entrance has ended and the phase has left restoring, whichever comes last.
 bool showsSplash(SessionFlow::Phase phase, bool splashFinished);
+/// The toolbar row's items come with the content they act on: never over the splash, the greeting or the bare
+/// canvas.
+bool showsToolbar(bool showsSplash, bool greeting, Content content);
 
 } // namespace zavelo::Root

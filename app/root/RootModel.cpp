@@ -20,6 +20,9 @@ RootModel::RootModel(AppModel &model, AppDelegate &delegate, QObject *parent)
     connect(&model, &AppModel::playbackChanged, this, &RootModel::sessionsChanged);
     connect(&model, &AppModel::livePlaybackChanged, this, &RootModel::sessionsChanged);
     connect(model.greeting(), &GreetingModel::greetingChanged, this, &RootModel::contentEnabledChanged);
+    for (const auto changed :
+         {&RootModel::contentChanged, &RootModel::showsSplashChanged, &RootModel::contentEnabledChanged})
+        connect(this, changed, this, &RootModel::toolbarShownChanged);
     connect(model.flights(), &AccountFlights::restoringChanged, this, &RootModel::retryingChanged);
     connect(model.flights(), &AccountFlights::signOutPromptChanged, this, &RootModel::signOutPromptChanged);
 }
@@ -57,6 +60,11 @@ bool RootModel::showsSplash() const
 bool RootModel::contentEnabled() const
 {
     return !m_model->greeting()->hasGreeting();
+}
+
+bool RootModel::toolbarShown() const
+{
+    return Root::showsToolbar(showsSplash(), m_model->greeting()->hasGreeting(), content());
 }
 
 Root::Layer RootModel::playerLayer() const

@@ -12,15 +12,16 @@ class AppDelegate;
 class AppModel;
 
 /// The root view's decisions over the application model: the content of the phase, the splash gate, the greeting
-/// that blocks the content, the offline panel and its sign-out question, the player layer and the frozen layout,
-/// and the actions the view hands to its screens. It also keeps the title-row table to the entries the new phase
-/// shows, and the orientation rule in step with the sessions.
+/// that blocks the content, the toolbar row that waits for both, the offline panel and its sign-out question, the
+/// player layer and the frozen layout, and the actions the view hands to its screens. It also keeps the title-row
+/// table to the entries the new phase shows, and the orientation rule in step with the sessions.
 class RootModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(zavelo::Root::Content content READ content NOTIFY contentChanged)
     Q_PROPERTY(bool showsSplash READ showsSplash NOTIFY showsSplashChanged)
     Q_PROPERTY(bool contentEnabled READ contentEnabled NOTIFY contentEnabledChanged)
+    Q_PROPERTY(bool toolbarShown READ toolbarShown NOTIFY toolbarShownChanged)
     Q_PROPERTY(zavelo::Root::Layer playerLayer READ playerLayer NOTIFY playerLayerChanged)
     Q_PROPERTY(bool layoutFrozen READ layoutFrozen NOTIFY playerLayerChanged)
     Q_PROPERTY(bool retrying READ retrying NOTIFY retryingChanged)
@@ -34,6 +35,8 @@ public:
     Root::Content content() const;
     bool showsSplash() const;
     bool contentEnabled() const;
+    /// Whether the toolbar row shows its items over the window's content.
+    bool toolbarShown() const;
     Root::Layer playerLayer() const;
     /// While a player covers the window, the window layout is not measured again.
     bool layoutFrozen() const;
@@ -60,6 +63,7 @@ Q_SIGNALS:
     void contentChanged();
     void showsSplashChanged();
     void contentEnabledChanged();
+    void toolbarShownChanged();
     void playerLayerChanged();
     void retryingChanged();
     void signOutPromptChanged();

@@ -20,7 +20,7 @@ Item {
     required property SidebarController sidebar
     /// The sign-in screen's controller; null when the sign-in model is not the application's own.
     required property SignInScreenController signInScreen
-    /// How far the toolbar row reaches down over the content.
+    /// How far the toolbar row reaches down over the content: the pages under it start below it.
     property real topInset: 0
     /// The sidebar's current width, for the toolbar row's separator.
     readonly property real sidebarWidth: browse.item ? (browse.item as SignedInWindow).sidebarWidth : 0
@@ -31,6 +31,7 @@ Item {
     readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000
 
     ZaveloEnvironment.layoutFrozen: root.rootModel.layoutFrozen
+    ZaveloEnvironment.topInset: root.topInset
 
     Rectangle {
         objectName: "canvas"

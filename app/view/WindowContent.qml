@@ -58,15 +58,26 @@ Page {
     }
 
     // The toolbar row comes first in the keyboard's focus chain, before the sidebar and the page it is drawn over.
+    // Its items come with the content they act on, fading in as the splash or the greeting fades out.
     ToolbarRow {
         id: toolbarRow
         objectName: "toolbarRow"
         z: 1
         width: parent.width
         height: implicitHeight
+        enabled: root.rootModel.toolbarShown
+        opacity: root.rootModel.toolbarShown ? 1 : 0
+        visible: opacity > 0
         toolbar: root.chrome.toolbar
         sidebarWidth: rootView.sidebarWidth
         browse: rootView.signedInBrowse
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: root.theme.reducedMotionFade * 1000
+                easing.type: Easing.InOutQuad
+            }
+        }
     }
 
     RootView {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Library
@@ -21,4 +22,8 @@ GridView {
     keyNavigationEnabled: false
     header: Qt.createComponent("LibraryGridHeading.qml", Component.PreferSynchronous, root)
     footer: Qt.createComponent("PageFooter.qml", Component.PreferSynchronous, root)
+
+    ScrollEdge {
+        flickable: root
+    }
 }

@@ -71,4 +71,8 @@ GridView {
             onActiveFocusChanged: if (activeFocus) root.currentIndex = title.index
         }
     }
+
+    ScrollEdge {
+        flickable: root
+    }
 }

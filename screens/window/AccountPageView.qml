@@ -1,14 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Settings
 import Zavelo.Screens.Window
 
 // One page pushed on the account sheet, by its kind: the settings screen and the pages it opens. A page the
-// sheet builds gets the canvas and a bar with "Done" and, above the page the sheet came up at, a way back; one it
-// does not build (the language search, or a page that changes a setting while there is no settings model) is
-// empty. The app-icon page has no screen in this build: it shows the canvas under the bar.
+// sheet builds gets the canvas and a bar with "Done" and, above the page the sheet came up at, a way back, and the
+// bar's blurred band while content has scrolled up under it; one it does not build (the language search, or a page
+// that changes a setting while there is no settings model) is empty. The app-icon page has no screen in this build:
+// it shows the canvas under the bar.
 Rectangle {
     id: root
 
@@ -30,6 +32,7 @@ Rectangle {
 
     AccountSheetBar {
         id: bar
+        z: 1
         width: parent.width
         visible: root.built
         title: root.page ? root.page.ScreenTitle.title : ""
@@ -38,11 +41,13 @@ Rectangle {
         onDone: root.sheetState.close()
     }
 
+    // What scrolls up passes under the bar's lower edge, never behind its buttons.
     Item {
         id: body
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        clip: true
 
         PageSlot {
             id: settingsPage
@@ -110,5 +115,13 @@ Rectangle {
                 onLinkRequested: address => root.sheetState.browse.openLink(address)
             }
         }
+    }
+
+    TitleRowBlur {
+        objectName: "sheetBarBlur"
+        width: parent.width
+        source: body
+        row: bar.height
+        shown: root.built && root.page !== null && root.page.ScreenTitle.scrolledUnder
     }
 }

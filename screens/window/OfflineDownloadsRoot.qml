@@ -9,7 +9,8 @@ import Zavelo.Screens.Window
 // The whole window while the server cannot be reached and downloads exist: the downloads page with the offline
 // banner, and the downloaded show, season and title pages above it on the downloads model's path, all from the
 // device alone. The account sheet comes from the page's account button. Retrying and signing out are the
-// builder's: this root only asks for them, a sign-out chosen in the sheet once the sheet has gone.
+// builder's: this root only asks for them, a sign-out chosen in the sheet once the sheet has gone. The pages start
+// below the window's title row, whose blurred band shows while the page in front has content scrolled under it.
 MeasuredLayout {
     id: root
 
@@ -65,6 +66,9 @@ MeasuredLayout {
         id: stack
         objectName: "offlineStackView"
         anchors.fill: parent
+        anchors.topMargin: root.ZaveloEnvironment.topInset
+        // What scrolls up passes under the title row's lower edge, never behind its controls.
+        clip: true
 
         function follow(keep, push) {
             if (stack.depth > keep + 1)
@@ -75,6 +79,8 @@ MeasuredLayout {
 
         initialItem: Item {
             id: homePage
+
+            readonly property bool scrolledUnder: downloadsPage.ScreenTitle.scrolledUnder
 
             TitleRowPage {
                 slot: root.titleRow
@@ -95,6 +101,16 @@ MeasuredLayout {
         }
 
         Component.onCompleted: routes.start()
+    }
+
+    TitleRowBlur {
+        id: band
+        objectName: "titleRowBlur"
+        width: parent.width
+        source: stack.currentItem
+        row: root.ZaveloEnvironment.topInset
+        shown: stack.currentItem === homePage ? homePage.scrolledUnder
+                                              : (stack.currentItem as OfflineRoutePage)?.scrolledUnder ?? false
     }
 
     Component {

@@ -24,9 +24,10 @@ Item {
     objectName: "offlineRoutePage"
 
     readonly property int page: RoutePages.of(root.route)
-    // Pages without a picture at their top start below the title row, whose back button would cover their heading.
-    readonly property real belowTitleRow: root.ZaveloEnvironment.theme.minTouchTarget
-                                          + root.ZaveloEnvironment.theme.cardGap
+    /// Whether the page's content has scrolled up under the window's title row.
+    readonly property bool scrolledUnder: detailPage.item ? detailPage.item.ScreenTitle.scrolledUnder
+        : showPage.item ? showPage.item.ScreenTitle.scrolledUnder
+        : seasonPage.item ? seasonPage.item.ScreenTitle.scrolledUnder : false
 
     TitleRowPage {
         slot: root.titleRow
@@ -53,7 +54,6 @@ Item {
         id: showPage
         objectName: "offlineShowPage"
         anchors.fill: parent
-        anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedShow
         sourceComponent: DownloadedShowPage {
             anchors.fill: parent
@@ -67,7 +67,6 @@ Item {
         id: seasonPage
         objectName: "offlineSeasonPage"
         anchors.fill: parent
-        anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedSeason
         sourceComponent: DownloadedSeasonPage {
             anchors.fill: parent

@@ -93,11 +93,14 @@ Item {
         }
     }
 
+    // The pages start below the window's title row, which is drawn over the top of the window.
     Item {
         objectName: "pageArea"
         anchors.left: sidebarView.right
         anchors.right: parent.right
-        height: parent.height
+        anchors.top: parent.top
+        anchors.topMargin: root.ZaveloEnvironment.topInset
+        anchors.bottom: parent.bottom
 
         // One stack per place, made with the place and kept while it is listed.
         Repeater {

@@ -24,6 +24,11 @@ Item {
     required property bool sidebarHidden
     /// The window's TitleRowSlot.
     required property QtObject titleRow
+    /// Whether the page's content has scrolled up under the window's title row.
+    readonly property bool scrolledUnder: homePage.item ? homePage.item.ScreenTitle.scrolledUnder
+        : libraryPage.item ? libraryPage.item.ScreenTitle.scrolledUnder
+        : liveTVPage.item ? liveTVPage.item.ScreenTitle.scrolledUnder
+        : downloadsPage.item ? downloadsPage.item.ScreenTitle.scrolledUnder : false
 
     TitleRowPage {
         slot: root.titleRow

@@ -26,9 +26,12 @@ Item {
     objectName: "routePage"
 
     readonly property int page: RoutePages.of(root.route)
-    // Pages without a picture at their top start below the title row, whose back button would cover their heading.
-    readonly property real belowTitleRow: root.ZaveloEnvironment.theme.minTouchTarget
-                                          + root.ZaveloEnvironment.theme.cardGap
+    /// Whether the page's content has scrolled up under the window's title row.
+    readonly property bool scrolledUnder: detailPage.item ? detailPage.item.ScreenTitle.scrolledUnder
+        : libraryPage.item ? libraryPage.item.ScreenTitle.scrolledUnder
+        : personPage.item ? personPage.item.ScreenTitle.scrolledUnder
+        : downloadedShowPage.item ? downloadedShowPage.item.ScreenTitle.scrolledUnder
+        : downloadedSeasonPage.item ? downloadedSeasonPage.item.ScreenTitle.scrolledUnder : false
 
     TitleRowPage {
         slot: root.titleRow
@@ -58,7 +61,6 @@ Item {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
-        anchors.topMargin: root.belowTitleRow
         // A route of a library that is no longer shown has no grid, and shows the canvas.
         readonly property QtObject grid: root.page === RoutePages.Page.library
                                          ? root.browse.childGridModelFor(root.route, root.destination) : null
@@ -74,7 +76,6 @@ Item {
         id: personPage
         objectName: "personPage"
         anchors.fill: parent
-        anchors.topMargin: root.belowTitleRow
         readonly property QtObject person: root.page === RoutePages.Page.person
                                            ? root.browse.personModelFor(root.route) : null
         active: personPage.person !== null
@@ -94,7 +95,6 @@ Item {
         id: downloadedShowPage
         objectName: "downloadedShowPage"
         anchors.fill: parent
-        anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedShow && downloadsPlace.downloads !== null
         sourceComponent: DownloadedShowPage {
             anchors.fill: parent
@@ -108,7 +108,6 @@ Item {
         id: downloadedSeasonPage
         objectName: "downloadedSeasonPage"
         anchors.fill: parent
-        anchors.topMargin: root.belowTitleRow
         active: root.page === RoutePages.Page.downloadedSeason && downloadsPlace.downloads !== null
         sourceComponent: DownloadedSeasonPage {
             anchors.fill: parent

@@ -2,13 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
+import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Window
 
 // The page stack of one place: its root page at the bottom and one page per route of the browse model's stack
 // for the place's destination above it. The routes live in the browse model: the stack follows them (keeping
 // the pages both share) and writes back the routes the user leaves, with the mouse's back button. The stack
-// measures its own size for the layout its pages read.
+// measures its own size for the layout its pages read. It sits below the window's title row, and lays the row's
+// blurred band over the row while the page in front has content scrolled up under it.
 MeasuredLayout {
     id: root
 
@@ -29,10 +31,13 @@ MeasuredLayout {
         onFollowed: (keep, push) => stack.follow(keep, push)
     }
 
+    // What scrolls up passes under the title row's lower edge, never behind its controls, which so stay legible
+    // over any picture; the band blurs the page's top edge.
     StackView {
         id: stack
         objectName: "routeStackView"
         anchors.fill: parent
+        clip: true
 
         function follow(keep, push) {
             if (stack.depth > keep + 1)
@@ -51,6 +56,17 @@ MeasuredLayout {
         }
 
         Component.onCompleted: routes.start()
+    }
+
+    TitleRowBlur {
+        id: band
+        objectName: "titleRowBlur"
+        y: -band.row
+        width: parent.width
+        source: stack.currentItem
+        row: root.ZaveloEnvironment.topInset
+        shown: (stack.currentItem as PlaceRootPage)?.scrolledUnder ?? (stack.currentItem as RoutePage)?.scrolledUnder
+               ?? false
     }
 
     Component {

@@ -1,9 +1,10 @@
-// An evening's use, as a person goes about it: a library from the sidebar, a poster, the title's page, Play, the
-// picture with the server told, and the page again once the player closes, with Home, the library and the title
-// each read again once.
+// An evening's use, as a person goes about it: the Home title clear below the title row with the sidebar shown and
+// hidden, a library from the sidebar, a poster, the title's page, Play, the picture with the server told, and the
+// page again once the player closes, with Home, the library and the title each read again once.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/ServerRecords.h"
+#include "tests/e2e/support/TitleRowFrame.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/playback/support/TestMedia.h"
@@ -50,6 +51,23 @@ QStringList repeatedReloads(const FakeJellyfinServer &server, qsizetype first)
     return repeated;
 }
 
+/// Nothing is drawn in the title row between the sidebar toggle at its start and the account button at its end,
+/// and the page's title is drawn right below it.
+bool homeTitleBelowTheRow(const QImage &frame)
+{
+    const QRect row = titleRowBand(frame);
+    const QRect between = row.adjusted(sidebarToggleArea(row).right() + 1, 0, -sidebarToggleArea(row).width() - 16, 0);
+    if (drawsLight(frame, between)) {
+        qWarning("Something is drawn in the title row");
+        return false;
+    }
+    if (!drawsLight(frame, QRect(row.left(), row.bottom() + 1, row.width() / 2, row.height()))) {
+        qWarning("No title below the title row");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class JourneyTest : public QObject
@@ -80,9 +98,21 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QVERIFY(app.seedToken(server.issueToken(userName)));
     QVERIFY(app.start());
     QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
+    // The splash holds still for a while before it hands over: the home is there once the sidebar is.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return drawsSidebar(app.windowFrame());
+        },
+        30'000));
     QVERIFY(app.waitForStill());
 
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("home"));
+    QVERIFY(homeTitleBelowTheRow(app.windowFrame()));
+    // F9 hides the sidebar; the title moves to the window's edge, still below the row and clear of the toggle.
+    QVERIFY(app.keyAndSettle(QStringLiteral("F9")));
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("home-sidebar-hidden"));
+    QVERIFY(homeTitleBelowTheRow(app.windowFrame()));
+    QVERIFY(app.keyAndSettle(QStringLiteral("F9")));
     // The sidebar's second place is the first library.
     QVERIFY2(app.clickUntilTitled(74, 190, QStringLiteral("Movies")), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
@@ -94,7 +124,7 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("title"));
 
     // Arrival was left part-way; the film that stands in for it is shorter than that, so it plays from the start.
-    app.click(502, 435);
+    app.click(502, 487);
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return reportsTo(server, QStringLiteral("/Sessions/Playing")) == 1;

@@ -3,6 +3,7 @@
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/ServerRecords.h"
+#include "tests/e2e/support/TitleRowFrame.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/playback/support/TestMedia.h"
@@ -52,8 +53,8 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackWhereItStarted_data()
     QTest::addColumn<QPoint>("newsChannel");
     // The window is wide: the Live TV place shows the channels as cards in guide order, the news first. Home's
     // "What's on" band, below the continue shelf, shows them in the same order; the window is made taller for it.
-    QTest::newRow("live-tv") << u"Live TV"_s << QPoint(500, 205);
-    QTest::newRow("home") << u"Home"_s << QPoint(396, 946);
+    QTest::newRow("live-tv") << u"Live TV"_s << QPoint(500, 257);
+    QTest::newRow("home") << u"Home"_s << QPoint(396, 998);
 }
 
 void LiveTVJourneyTest::aChannelPlaysAndClosesBackWhereItStarted()
@@ -87,6 +88,12 @@ void LiveTVJourneyTest::aChannelPlaysAndClosesBackWhereItStarted()
     QVERIFY(app.seedToken(server.issueToken(userName)));
     QVERIFY(app.start());
     QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
+    // The splash holds still for a while before it hands over: the home is there once the sidebar is.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return drawsSidebar(app.windowFrame());
+        },
+        30'000));
     QVERIFY(app.waitForStill());
 
     // Home, Movies, Shows, then Live TV.

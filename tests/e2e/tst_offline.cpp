@@ -83,7 +83,7 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY(app.waitForStill());
     // The server holds the file back: the program quits while the transfer is under way.
     server.setDelay(filePath, std::chrono::minutes(1));
-    app.click(670, 435);
+    app.click(670, 487);
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return timesAsked(server, filePath) == 1;
@@ -120,10 +120,10 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
 
     // The film's cell opens its page from the device, whose From Start plays the file: the film that stands in for
     // it is shorter than where it was left.
-    QVERIFY2(app.clickUntilTitled(396, 327, u"Arrival"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(396, 379, u"Arrival"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(u"e2e_offline"_s, u"title"_s);
-    app.click(262, 541);
+    app.click(262, 564);
     QTest::qWait(2500);
     app.screenshot(u"e2e_offline"_s, u"playing"_s);
     app.key(u"ctrl+bracketleft"_s);
@@ -133,7 +133,7 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY2(app.clickUntilTitled(29, 53, u"Downloads"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     QVERIFY(server.listen(port));
-    QVERIFY2(app.clickUntilTitled(1056, 148, u"Home"_s), qPrintable(app.windowTitle()));
+    QVERIFY2(app.clickUntilTitled(1056, 200, u"Home"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(u"e2e_offline"_s, u"online"_s);
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));

@@ -1,8 +1,10 @@
-// Starting the program as a person does: with nothing remembered, with a remembered server and account, with
-// that server down until the person asks again, and with the window where it was left.
+// Starting the program as a person does: with nothing remembered, with a remembered server and account (the title
+// row's sidebar toggle coming only with the sidebar, never over the splash or the greeting), with that server down
+// until the person asks again, and with the window where it was left.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/FreePort.h"
+#include "tests/e2e/support/TitleRowFrame.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestMain.h"
 
@@ -64,6 +66,33 @@ void StartupTest::savedAccountRestores()
     app.seedServer(server.url(), userName, QStringLiteral("Fake Jellyfin"));
     QVERIFY(app.seedToken(server.issueToken(userName)));
     QVERIFY(app.start());
+    // Frame by frame until the sidebar shows: the toggle is never drawn while the splash or the greeting still
+    // covers the sidebar, also once the window is titled for Home. The two fade in together.
+    int frames = 0;
+    bool toggleWithoutSidebar = false;
+    bool readyUnderCover = false;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const auto frame = app.windowFrame();
+                     if (frame.isNull())
+                         return false;
+                     ++frames;
+                     const QRect row = titleRowBand(frame);
+                     const bool sidebar = drawsLight(frame, sidebarHeaderArea(row));
+                     toggleWithoutSidebar =
+                         drawsLight(frame, sidebarToggleArea(row)) && drawsNothing(frame, sidebarHeaderArea(row));
+                     if (toggleWithoutSidebar)
+                         app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("toggle-without-sidebar"));
+                     if (!sidebar && !readyUnderCover && app.windowTitle() == QStringLiteral("Home")) {
+                         readyUnderCover = true;
+                         app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("ready-under-splash"));
+                     }
+                     return toggleWithoutSidebar || sidebar;
+                 },
+                 60'000),
+             qPrintable(app.errors()));
+    QVERIFY2(!toggleWithoutSidebar,
+             qPrintable(QStringLiteral("a toggle without the sidebar after %1 frames").arg(frames)));
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return askedFor(server, QStringLiteral("/Views"));

@@ -44,4 +44,20 @@ void ScreenTitle::setStyle(ZaveloTitleStyle style)
     Q_EMIT styleChanged();
 }
 
+bool ScreenTitle::scrolledUnder() const
+{
+    return !m_under.isEmpty();
+}
+
+void ScreenTitle::report(const QObject *edge, bool under)
+{
+    const bool was = scrolledUnder();
+    if (under)
+        m_under.insert(edge);
+    else
+        m_under.remove(edge);
+    if (scrolledUnder() != was)
+        Q_EMIT scrolledUnderChanged();
+}
+
 } // namespace zavelo::ui

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QSet>
 
 namespace zavelo::ui
 {
@@ -18,7 +19,8 @@ Q_ENUM_NS(ZaveloTitleStyle)
 using ZaveloTitleStyleNamespace::ZaveloTitleStyle;
 
 /// The title a page declares for the window around it; the window shell reads it from the page in front. The
-/// title is shown as written.
+/// title is shown as written. The page also tells the shell, through the scroll edges of its scroll views,
+/// whether any of its content has scrolled up under the chrome drawn over its top.
 ///
 ///     Page { ScreenTitle.title: library.name; ScreenTitle.style: ZaveloTitleStyle.InlineTitle }
 class ScreenTitle : public QObject
@@ -31,6 +33,8 @@ class ScreenTitle : public QObject
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(
         zavelo::ui::ZaveloTitleStyleNamespace::ZaveloTitleStyle style READ style WRITE setStyle NOTIFY styleChanged)
+    /// True as soon as one scroll edge inside the page reports content under the chrome.
+    Q_PROPERTY(bool scrolledUnder READ scrolledUnder NOTIFY scrolledUnderChanged)
 
 public:
     explicit ScreenTitle(QObject *page);
@@ -43,14 +47,19 @@ public:
     void setTitle(const QString &title);
     ZaveloTitleStyle style() const;
     void setStyle(ZaveloTitleStyle style);
+    bool scrolledUnder() const;
+    /// What one scroll edge of the page reports; an edge that goes reports false first.
+    void report(const QObject *edge, bool under);
 
 Q_SIGNALS:
     void titleChanged();
     void styleChanged();
+    void scrolledUnderChanged();
 
 private:
     QString m_title;
     ZaveloTitleStyle m_style = ZaveloTitleStyle::Large;
+    QSet<const QObject *> m_under;
 };
 
 } // namespace zavelo::ui

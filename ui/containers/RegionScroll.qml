@@ -34,4 +34,8 @@ Flickable {
                                                                                    frame.height, 0,
                                                                                    root.contentHeight - root.height)
     }
+
+    ScrollEdge {
+        flickable: root
+    }
 }

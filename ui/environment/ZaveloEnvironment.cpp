@@ -19,12 +19,13 @@ const ZaveloTheme &defaultTheme()
 
 const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
 {
-    // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, the
-    // default text size.
+    // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, nothing over the
+    // top of the content, the default text size.
     static const Values values = [] {
         Values defaults;
         defaults.theme.resolved = defaultTheme();
         defaults.layoutFrozen.resolved = false;
+        defaults.topInset.resolved = 0;
         defaults.interactionLocked.resolved = false;
         defaults.pressed.resolved = false;
         defaults.textSize.resolved = TextSize::Large;
@@ -85,6 +86,9 @@ void ZaveloEnvironment::followParent()
         follow(&ZaveloEnvironment::topChromeChanged, [this] {
             refresh(&Values::topChrome, &ZaveloEnvironment::topChromeChanged);
         });
+        follow(&ZaveloEnvironment::topInsetChanged, [this] {
+            refresh(&Values::topInset, &ZaveloEnvironment::topInsetChanged);
+        });
         follow(&ZaveloEnvironment::interactionChanged, [this] {
             refresh(&Values::interaction, &ZaveloEnvironment::interactionChanged);
         });
@@ -107,6 +111,7 @@ void ZaveloEnvironment::refreshAll()
     refresh(&Values::layout, &ZaveloEnvironment::layoutChanged);
     refresh(&Values::layoutFrozen, &ZaveloEnvironment::layoutFrozenChanged);
     refresh(&Values::topChrome, &ZaveloEnvironment::topChromeChanged);
+    refresh(&Values::topInset, &ZaveloEnvironment::topInsetChanged);
     refresh(&Values::interaction, &ZaveloEnvironment::interactionChanged);
     refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
     refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
@@ -203,6 +208,21 @@ void ZaveloEnvironment::setTopChromeValue(const QVariant &height)
 void ZaveloEnvironment::resetTopChrome()
 {
     write<std::optional<double>>(&Values::topChrome, std::nullopt, &ZaveloEnvironment::topChromeChanged);
+}
+
+double ZaveloEnvironment::topInset() const
+{
+    return m_values.topInset.resolved;
+}
+
+void ZaveloEnvironment::setTopInset(double inset)
+{
+    write(&Values::topInset, std::optional(inset), &ZaveloEnvironment::topInsetChanged);
+}
+
+void ZaveloEnvironment::resetTopInset()
+{
+    write<double>(&Values::topInset, std::nullopt, &ZaveloEnvironment::topInsetChanged);
 }
 
 InteractionState ZaveloEnvironment::interaction() const

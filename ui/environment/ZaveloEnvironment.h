@@ -37,6 +37,8 @@ class ZaveloEnvironment : public QObject
         bool layoutFrozen READ layoutFrozen WRITE setLayoutFrozen RESET resetLayoutFrozen NOTIFY layoutFrozenChanged)
     Q_PROPERTY(
         QVariant topChrome READ topChromeValue WRITE setTopChromeValue RESET resetTopChrome NOTIFY topChromeChanged)
+    /// How far the window's title row, drawn over the top of the content, reaches down: pages start below it.
+    Q_PROPERTY(double topInset READ topInset WRITE setTopInset RESET resetTopInset NOTIFY topInsetChanged)
     Q_PROPERTY(zavelo::ui::InteractionState interaction READ interaction WRITE setInteraction RESET resetInteraction
                    NOTIFY interactionChanged)
     Q_PROPERTY(bool interactionLocked READ interactionLocked WRITE setInteractionLocked RESET resetInteractionLocked
@@ -74,6 +76,10 @@ public:
     void setTopChromeValue(const QVariant &height);
     void resetTopChrome();
 
+    double topInset() const;
+    void setTopInset(double inset);
+    void resetTopInset();
+
     InteractionState interaction() const;
     void setInteraction(InteractionState state);
     void resetInteraction();
@@ -97,6 +103,7 @@ Q_SIGNALS:
     void layoutChanged();
     void layoutFrozenChanged();
     void topChromeChanged();
+    void topInsetChanged();
     void interactionChanged();
     void interactionLockedChanged();
     void pressedChanged();
@@ -114,6 +121,7 @@ private:
         Value<ZaveloLayout> layout;
         Value<bool> layoutFrozen;
         Value<std::optional<double>> topChrome;
+        Value<double> topInset;
         Value<InteractionState> interaction;
         Value<bool> interactionLocked;
         Value<bool> pressed;

@@ -84,4 +84,8 @@ Flickable {
                                                                                       root.contentHeight, frame.y,
                                                                                       frame.height, root.barHeight)
     }
+
+    ScrollEdge {
+        flickable: root
+    }
 }

@@ -43,6 +43,10 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        ScrollEdge {
+            flickable: scroller
+        }
+
         Column {
             id: column
             width: scroller.width

@@ -60,6 +60,10 @@ Rectangle {
             id: row
             required property string itemID
 
+        ScrollEdge {
+            flickable: list
+        }
+
             width: list.width - list.rightMargin
             downloads: root.downloads
             browse: root.browse

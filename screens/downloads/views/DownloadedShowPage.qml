@@ -56,6 +56,10 @@ Rectangle {
         }
     }
 
+        ScrollEdge {
+            flickable: list
+        }
+
     SeasonDeletionAlert {
         downloads: root.downloads
         shown: root.visible

@@ -23,6 +23,10 @@ TitledPage {
         contentHeight: Math.max(message.implicitHeight, root.wide ? flick.height : 0)
         boundsBehavior: Flickable.StopAtBounds
 
+        ScrollEdge {
+            flickable: flick
+        }
+
         Column {
             id: message
             objectName: "emptyMessage"

@@ -47,4 +47,8 @@ ListView {
         editing: root.editing
         onPush: route => root.push(route)
     }
+
+    ScrollEdge {
+        flickable: root
+    }
 }

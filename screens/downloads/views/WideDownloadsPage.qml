@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
-import Zavelo.Shell
 import Zavelo.Screens.Downloads
 
 // The scrolling frame of a wide downloads page: one list over a flat row model, so that only the rows on screen
@@ -21,7 +20,7 @@ ListView {
     /// The side margin of every row.
     readonly property real inset: root.theme.screenHorizontal
     /// Content has scrolled under the window's title row, which then blurs what lies behind it.
-    readonly property bool underTitleRow: TitleRowRules.scrolledUnder(root.contentY - root.originY, 0)
+    readonly property bool underTitleRow: edge.under
 
     /// Brings the row whose control took the keyboard's focus into view, and keeps it made while it has the focus,
     /// so that the next row exists for Tab to reach.
@@ -39,4 +38,9 @@ ListView {
     // opens at its top. The title comes from its file: Qt 6.4's list views make their header in a context of their
     // own, where a component written here would refuse to be made.
     header: Qt.createComponent("WideDownloadsTitle.qml", root)
+
+    ScrollEdge {
+        id: edge
+        flickable: root
+    }
 }

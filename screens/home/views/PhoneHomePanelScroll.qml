@@ -30,6 +30,10 @@ Item {
         boundsMovement: Flickable.StopAtBounds
         clip: true
 
+        ScrollEdge {
+            flickable: scroll
+        }
+
         ScrollBar.vertical: ScrollBar {
             objectName: "panelScrollBar"
             policy: ScrollBar.AsNeeded

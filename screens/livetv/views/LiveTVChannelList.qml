@@ -33,6 +33,10 @@ Item {
         keyNavigationEnabled: true
         model: root.model.channels
 
+        ScrollEdge {
+            flickable: list
+        }
+
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
         }

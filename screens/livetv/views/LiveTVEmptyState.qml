@@ -27,6 +27,10 @@ Item {
         boundsMovement: Flickable.StopAtBounds
         clip: true
 
+        ScrollEdge {
+            flickable: scroll
+        }
+
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
         }

@@ -35,6 +35,10 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        ScrollEdge {
+            flickable: scroll
+        }
+
         FocusFollower {
             container: blocks
             onFocusedWithin: (child, frame) => scroll.contentY = ScrollRules.leastScroll(

@@ -112,6 +112,10 @@ Rectangle {
         model: picker.rows
         ScrollBar.vertical: ScrollBar {}
 
+        ScrollEdge {
+            flickable: list
+        }
+
         delegate: ColumnLayout {
             id: entry
 

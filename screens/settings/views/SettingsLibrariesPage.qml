@@ -66,6 +66,10 @@ Rectangle {
         interactive: !root.reordering
         ScrollBar.vertical: ScrollBar {}
 
+        ScrollEdge {
+            flickable: scroll
+        }
+
         FocusFollower {
             container: lists
             onFocusedWithin: (child, frame) => scroll.contentY = ScrollRules.leastScroll(

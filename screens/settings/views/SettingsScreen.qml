@@ -51,6 +51,10 @@ Rectangle {
         contentHeight: sections.implicitHeight + 2 * root.theme.screenVertical
         boundsBehavior: Flickable.StopAtBounds
 
+        ScrollEdge {
+            flickable: scroll
+        }
+
         // A control that Tab reaches outside the visible part is scrolled into view.
         FocusFollower {
             container: sections

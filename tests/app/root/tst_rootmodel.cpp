@@ -122,6 +122,45 @@ private Q_SLOTS:
         QVERIFY(changed.size() >= 2);
     }
 
+    void theToolbarRowComesWithTheContent_data()
+    {
+        QTest::addColumn<bool>("splash");
+        QTest::addColumn<bool>("greeting");
+        QTest::addColumn<Root::Content>("content");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("over the browsing content") << false << false << Root::Content::browse << true;
+        QTest::newRow("over the sign-in screens") << false << false << Root::Content::signIn << true;
+        QTest::newRow("not over the splash, ready already") << true << false << Root::Content::browse << false;
+        QTest::newRow("not over the greeting") << false << true << Root::Content::browse << false;
+        QTest::newRow("not over the bare canvas") << false << false << Root::Content::canvas << false;
+    }
+    void theToolbarRowComesWithTheContent()
+    {
+        QFETCH(bool, splash);
+        QFETCH(bool, greeting);
+        QFETCH(Root::Content, content);
+        QFETCH(bool, shown);
+        QCOMPARE(Root::showsToolbar(splash, greeting, content), shown);
+    }
+
+    void theToolbarRowWaitsForTheSplashAndTheGreeting()
+    {
+        auto &model = m_fixture->build();
+        RootModel root(model, m_delegate);
+        QSignalSpy changed(&root, &RootModel::toolbarShownChanged);
+        QVERIFY(!root.toolbarShown());
+        // Restored before the splash's entrance has ended, and greeted.
+        model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
+        model.session().setPhase(Phase::ready);
+        model.greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
+        QVERIFY(!root.toolbarShown());
+        root.finishSplash();
+        QVERIFY(!root.toolbarShown());
+        m_fixture->screens.browse->fakeHome()->finishLoad();
+        QTRY_VERIFY(root.toolbarShown());
+        QVERIFY(!changed.isEmpty());
+    }
+
     void theOfflineSignOutQuestionOpensAndCancels()
     {
         auto &model = m_fixture->build();

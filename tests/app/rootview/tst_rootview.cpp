@@ -1,8 +1,9 @@
 // The window's content over the real application model and the fake server: the splash until its entrance and
 // the restore are both over, the offline panel and its sign-out question fitting the window at any text size, the
 // offline downloads pages with their banner, a rejected token signing the window out (a rejected playback report
-// included), the greeting holding the content, the title row and the sidebar first in the focus chain, and the menu
-// commands' shortcuts.
+// included), the greeting holding the content, the title row's items waiting for the signed-in content (never over
+// the splash or the greeting), the title row and the sidebar first in the focus chain, and the menu commands'
+// shortcuts.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
@@ -400,6 +401,57 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theTitleRowWaitsForTheSignedInContent()
+    {
+        m_fixture->saveAccount();
+        m_fixture->storeSignedInToken();
+        QVERIFY(start());
+        auto *row = find("toolbarRow");
+        auto *splash = find("launchSplash");
+        QVERIFY(row && splash);
+        QSignalSpy entranceEnded(splash, SIGNAL(finished()));
+        QVERIFY(m_entry->root().showsSplash());
+        QVERIFY(!row->isVisible());
+        const auto clickToggle = [this] {
+            auto *toggle = find("dev.brellum.zavelo.sidebar.button");
+            QVERIFY(toggle);
+            const QPointF at = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+            QTest::mouseClick(&m_view->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        };
+
+        // The restore is over before the splash's entrance: the window is ready under the splash, and the row
+        // still shows nothing over it.
+        QTRY_COMPARE(model().phase(), Phase::ready);
+        QVERIFY(find("dev.brellum.zavelo.sidebar.button"));
+        if (entranceEnded.isEmpty()) {
+            QVERIFY(m_entry->root().showsSplash());
+            QVERIFY(!row->isVisible());
+            screenshot(QStringLiteral("rootview"), QStringLiteral("splash-ready"));
+            clickToggle();
+            QVERIFY(!m_entry->sidebarHidden().hidden());
+        } else {
+            qWarning("The splash's entrance ended before the restore; its state under the splash was not seen");
+        }
+
+        // Then a greeting, until the home load it waits for ends it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_entry->root().showsSplash(), 10'000);
+        model().greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
+        QTRY_VERIFY(find("greetingOverlay")->isVisible());
+        QTRY_VERIFY(!row->isVisible());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("greeting"));
+        clickToggle();
+        QVERIFY(!m_entry->sidebarHidden().hidden());
+
+        // With the content, the toggle comes and works.
+        m_fixture->screens.browse->fakeHome()->finishLoad();
+        QTRY_VERIFY(!model().greeting()->hasGreeting());
+        QTRY_VERIFY(row->isVisible());
+        QVERIFY(find("dev.brellum.zavelo.sidebar.button")->isVisible());
+        clickToggle();
+        QVERIFY(m_entry->sidebarHidden().hidden());
+        verifyNoWarnings();
+    }
+
     void theGreetingHoldsTheContentBelow()
     {
         QVERIFY(startSignedInWithBrowsing());
@@ -410,17 +462,21 @@ private Q_SLOTS:
         model().greeting()->greet(QStringLiteral("ann"), nullptr);
         QTRY_VERIFY(find("greetingOverlay")->isVisible());
         QVERIFY(!content->isEnabled());
-        // The sidebar is visible but the keyboard cannot reach it.
+        // The sidebar is visible but the keyboard cannot reach it, nor the title row, which waits for the content.
+        auto *toggle = find("dev.brellum.zavelo.sidebar.button");
         for (int tab = 0; tab < 4; ++tab) {
             m_view->keyClick(Qt::Key_Tab);
             QVERIFY(!rows->hasActiveFocus());
+            QVERIFY(!toggle->hasActiveFocus());
         }
         model().greeting()->reset();
         QTRY_VERIFY(content->isEnabled());
         QTRY_VERIFY(!find("greetingOverlay")->isVisible());
-        // The title row's toggle was all the keyboard could reach; once the greeting is gone, the sidebar comes
-        // right after it, before the page.
-        QVERIFY(find("dev.brellum.zavelo.sidebar.button")->hasActiveFocus());
+        // Once the greeting is gone the title row's toggle comes first, and the sidebar right after it, before the
+        // page.
+        QTRY_VERIFY(toggle->isVisible());
+        m_view->keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(toggle->hasActiveFocus());
         m_view->keyClick(Qt::Key_Tab);
         QTRY_VERIFY(rows->hasActiveFocus());
         verifyNoWarnings();

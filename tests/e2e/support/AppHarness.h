@@ -69,6 +69,8 @@ public:
     QRect windowGeometry() const;
     /// Saves the whole screen; the path, or empty when it could not be saved.
     QString screenshot(const QString &test, const QString &step) const;
+    /// What the window shows now; null when it has no window.
+    QImage windowFrame() const;
     /// Whether the window shows more than a plain backdrop: pictures and text give a frame many colours.
     bool showsContent() const;
     /// Waits until the window shows content and has stopped moving: a screen that still animates (the splash
@@ -88,7 +90,6 @@ public:
 
 private:
     QString xdotool(const QStringList &arguments) const;
-    QImage windowFrame() const;
     QString configPath() const;
 
     QTemporaryDir m_folder;

@@ -1,6 +1,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/behaviours/ScreenTitle.h"
+#include "ui/behaviours/ScrollEdge.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QAccessible>
@@ -40,6 +41,101 @@ Item {
         QCOMPARE(changed.count(), 1);
         QCOMPARE(title->title(), QStringLiteral("Shows"));
         QVERIFY(!ScreenTitle::of(view.find(QStringLiteral("untitled"))));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aScrollEdgeTellsItsPageOnceContentIsPastTheTop_data()
+    {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("topMargin");
+        QTest::addColumn<bool>("under");
+        QTest::newRow("at rest") << 0.0 << 0.0 << false;
+        QTest::newRow("half a point") << 0.5 << 0.0 << false;
+        QTest::newRow("a little more") << 0.51 << 0.0 << true;
+        QTest::newRow("at rest under a top margin") << -52.0 << 52.0 << false;
+        QTest::newRow("moved up under a top margin") << -51.0 << 52.0 << true;
+    }
+    void aScrollEdgeTellsItsPageOnceContentIsPastTheTop()
+    {
+        QFETCH(double, offset);
+        QFETCH(double, topMargin);
+        QFETCH(bool, under);
+        QCOMPARE(ScrollEdge::scrolledUnder(offset, 0, topMargin), under);
+        // A list's origin moves with its header; the edge measures from there.
+        QCOMPARE(ScrollEdge::scrolledUnder(offset - 30, -30, topMargin), under);
+    }
+
+    void aPageIsUnderWhileAnyOfItsScrollViewsIs()
+    {
+        // Two scroll views of one page, one made by a loader deep inside it, and a view of another page.
+        ViewHarness view(QSize(300, 200));
+        QQuickItem *page = view.load(QByteArray(R"(
+import QtQuick
+import Zavelo.Ui
+Item {
+    ScreenTitle.title: "Films"
+    Flickable {
+        id: first
+        objectName: "first"
+        width: 150; height: 200
+        contentHeight: 1000
+        ScrollEdge { flickable: first }
+    }
+    Item {
+        x: 150
+        Loader {
+            objectName: "loader"
+            sourceComponent: ListView {
+                id: second
+                objectName: "second"
+                width: 150; height: 200
+                model: 40
+                delegate: Rectangle { required property int index; width: 150; height: 40 }
+                ScrollEdge { flickable: second }
+            }
+        }
+    }
+    Item {
+        objectName: "otherPage"
+        ScreenTitle.title: "Shows"
+        Flickable {
+            id: other
+            objectName: "other"
+            contentHeight: 1000
+            ScrollEdge { flickable: other }
+        }
+    }
+}
+)"));
+        QVERIFY2(page, qPrintable(view.warnings().join(u'\n')));
+        ScreenTitle *title = ScreenTitle::of(page);
+        auto *first = view.find(QStringLiteral("first"));
+        auto *second = view.find(QStringLiteral("second"));
+        auto *other = view.find(QStringLiteral("other"));
+        QVERIFY(title && first && second && other);
+        QSignalSpy changed(title, &ScreenTitle::scrolledUnderChanged);
+        QVERIFY(!title->scrolledUnder());
+
+        // Another page's view tells its own page only.
+        other->setProperty("contentY", 100);
+        QVERIFY(ScreenTitle::of(view.find(QStringLiteral("otherPage")))->scrolledUnder());
+        QVERIFY(!title->scrolledUnder());
+
+        first->setProperty("contentY", 100);
+        QVERIFY(title->scrolledUnder());
+        second->setProperty("contentY", 100);
+        first->setProperty("contentY", 0);
+        QVERIFY(title->scrolledUnder());
+        // The last view to come back leaves the page clear.
+        second->setProperty("contentY", 0);
+        QVERIFY(!title->scrolledUnder());
+        QCOMPARE(changed.count(), 2);
+
+        // A view that goes while under takes its report with it.
+        second->setProperty("contentY", 100);
+        QVERIFY(title->scrolledUnder());
+        view.find(QStringLiteral("loader"))->setProperty("active", false);
+        QTRY_VERIFY(!title->scrolledUnder());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -1,11 +1,13 @@
 // The signed-in window over the real application and browse models and the fake server: the sidebar's places in
-// their order, reached and picked with the keyboard and the mouse (after the title row's controls, before the page),
-// the library's menu opened from the title row, whose control shows a changed sort or filter, the account's avatar
-// in the title row, a place returning to its root when picked again, a hidden library leaving the sidebar and the
-// title row, the account sheet opened from the sidebar (naming the server by its address with its base path) and
-// closed by "Done" and Escape with its pages gone, the Settings command opening it at the settings page with no way
-// back under it, Escape closing whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a
-// title that cannot be downloaded, and "Sign Out" signing out.
+// their order, with the Home title below the title row whether the sidebar shows or not, reached and picked with the
+// keyboard and the mouse (after the title row's controls, before the page), content of the library grid, a title's
+// page and the settings page scrolled under the row bringing its blurred band, the library's menu opened from the
+// title row, whose control shows a changed sort or filter, the account's avatar in the title row, a place returning
+// to its root when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened
+// from the sidebar (naming the server by its address with its base path) and closed by "Done" and Escape with its
+// pages gone, the Settings command opening it at the settings page with no way back under it, Escape closing
+// whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a title that cannot be
+// downloaded, and "Sign Out" signing out.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
@@ -202,6 +204,51 @@ private:
         return m_sheet ? m_sheet->property("depth").toInt() : 0;
     }
 
+    /// Turns the mouse wheel over the middle of `item`, `notches` notches towards the end of the content.
+    void wheel(QQuickItem *item, int notches)
+    {
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QWheelEvent event(at,
+                          m_view->window().mapToGlobal(at),
+                          QPoint(),
+                          QPoint(0, -120 * notches),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&m_view->window(), &event);
+    }
+
+    /// Where an item is drawn in the window.
+    static QRectF frameOf(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    /// The blurred band of the title row over the place shown now.
+    QQuickItem *shownBand()
+    {
+        return itemNamed(shownStack()->parentItem(), QStringLiteral("titleRowBlur"));
+    }
+
+    /// The Home page's title starts below the title row, clear of the sidebar toggle, and nothing has scrolled
+    /// under the row.
+    void verifyHomeTitleBelowTheRow()
+    {
+        QQuickItem *title = nullptr;
+        QTRY_VERIFY((title = m_view->findShown(QStringLiteral("pageTitleText"))));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Home"));
+        auto *row = find("toolbarRow");
+        auto *toggle = find("dev.brellum.zavelo.sidebar.button");
+        QVERIFY(row && row->isVisible() && toggle && toggle->isVisible());
+        const QRectF heading = frameOf(title);
+        const double rowEnd = frameOf(row).bottom();
+        QVERIFY2(heading.top() >= rowEnd,
+                 qPrintable(QStringLiteral("title at %1, row ends at %2").arg(heading.top()).arg(rowEnd)));
+        QVERIFY(!frameOf(toggle).intersects(heading));
+        QVERIFY(!shownBand()->property("shown").toBool());
+    }
+
     /// Qt Quick's software renderer repaints only what it saw change: the picture is taken after a full repaint.
     void screenshot(const QString &state)
     {
@@ -262,6 +309,7 @@ private Q_SLOTS:
         QCOMPARE(find("sidebarAccountName")->property("text").toString(), model().userName());
         QVERIFY(m_view->findShown(QStringLiteral("homePage"))->property("item").value<QObject *>());
         QVERIFY(find("sidebarRow.Home")->property("selected").toBool());
+        verifyHomeTitleBelowTheRow();
         screenshot(QStringLiteral("sidebar-") + QString::fromLatin1(QTest::currentDataTag()));
 
         // The account sheet over the window at this width.
@@ -275,6 +323,7 @@ private Q_SLOTS:
         // The sidebar hidden, by the window's own command.
         m_entry->sidebarHidden().setHidden(true);
         QTRY_COMPARE(find("sidebar")->width(), 0.0);
+        verifyHomeTitleBelowTheRow();
         screenshot(QStringLiteral("sidebar-hidden-") + QString::fromLatin1(QTest::currentDataTag()));
         verifyNoWarnings();
     }
@@ -426,6 +475,61 @@ private Q_SLOTS:
 
         m_view->click(account);
         QTRY_VERIFY(browse()->accountShown());
+        verifyNoWarnings();
+    }
+
+    void contentScrolledUnderTheTitleRowShowsTheBand()
+    {
+        // Short enough for every page to scroll.
+        QVERIFY(startSignedIn(QSize(wide.width(), 400), true));
+        auto *row = find("toolbarRow");
+
+        // The library grid: its heading rests below the row, and the band comes once the grid moves up under it.
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
+        auto *heading = m_view->findShown(QStringLiteral("libraryTitle"));
+        QVERIFY(heading);
+        QVERIFY(frameOf(heading).top() >= frameOf(row).bottom());
+        auto *band = shownBand();
+        QVERIFY(band && !band->property("shown").toBool() && !band->isVisible());
+        auto *grid = m_view->findShown(QStringLiteral("libraryContent"));
+        QVERIFY(grid);
+        wheel(grid, 3);
+        QTRY_VERIFY(band->property("shown").toBool());
+        QTRY_COMPARE(band->opacity(), 1.0);
+        // The band lies over the row and reaches just past it.
+        QCOMPARE(frameOf(band).top(), frameOf(row).top());
+        QVERIFY(frameOf(band).bottom() > frameOf(row).bottom());
+        screenshot(QStringLiteral("library-scrolled"));
+        // Back at the top, it goes.
+        QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
+        QTRY_VERIFY(!band->property("shown").toBool());
+
+        // The title page.
+        m_view->click(m_view->findShown(QStringLiteral("loadedSlot")));
+        QTRY_COMPARE(shownStack()->property("depth").toInt(), 2);
+        QTRY_VERIFY(pageLoaded("detailPage"));
+        QQuickItem *detail = nullptr;
+        QTRY_VERIFY((detail = itemNamed(topPage(), QStringLiteral("detailScroll"))));
+        QVERIFY(frameOf(detail).top() >= frameOf(row).bottom());
+        QVERIFY(!band->property("shown").toBool());
+        wheel(detail, 3);
+        QTRY_VERIFY(band->property("shown").toBool());
+        QTRY_COMPARE(band->opacity(), 1.0);
+        screenshot(QStringLiteral("title-scrolled"));
+
+        // The settings page, under the bar of the account sheet.
+        m_view->keyClick(Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(shown("settingsScroll"));
+        auto *settings = m_view->findShown(QStringLiteral("settingsScroll"));
+        QVERIFY(settled(settings));
+        QQuickItem *sheetBand = nullptr;
+        QTRY_VERIFY((sheetBand = find("sheetBarBlur")));
+        QVERIFY(!sheetBand->property("shown").toBool());
+        wheel(settings, 3);
+        QTRY_VERIFY(sheetBand->property("shown").toBool());
+        QTRY_COMPARE(sheetBand->opacity(), 1.0);
+        screenshot(QStringLiteral("settings-scrolled"));
         verifyNoWarnings();
     }
 
