@@ -49,10 +49,13 @@ void DetailPage::setBrowse(BrowseModel *browse)
         connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::downloadChanged);
         connect(model, &DownloadsModel::unsupportedAlertChanged, this, &DetailPage::downloadChanged);
         connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::followDownloaded);
+        connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::followEpisodes);
     }
+    m_seasonPages->setDownloads(downloads());
     Q_EMIT browseChanged();
     Q_EMIT downloadChanged();
     followDownloaded();
+    followEpisodes();
 }
 
 DetailModel *DetailPage::model() const
@@ -412,7 +415,7 @@ void DetailPage::followEpisodes()
 {
     const auto season = selectedSeason();
     const SeasonPageContent page = season ? m_model->page(*season) : SeasonPageContent::empty();
-    if (auto rows = zavelo::episodeRows(page, QLocale(), QTimeZone::systemTimeZone()))
+    if (auto rows = zavelo::episodeRows(page, QLocale(), QTimeZone::systemTimeZone(), downloadLookup(downloads())))
         m_episodeRows->setRows(std::move(*rows));
     Q_EMIT episodesChanged();
 }

@@ -4,6 +4,7 @@
 #include "screens/browse/texts/PlaybackTexts.h"
 #include "screens/detail/SeasonOrder.h"
 #include "screens/detail/views/DetailPageTexts.h"
+#include "screens/downloads/model/DownloadsModel.h"
 #include "ui/views/rules/BadgeRules.h"
 
 namespace zavelo
@@ -87,27 +88,46 @@ QList<CastCardContent> castCards(const QList<Person> &people)
     return cards;
 }
 
-EpisodeRowContent episodeRow(const Item &episode, const QLocale &locale, const QTimeZone &zone)
+DownloadLookup downloadLookup(const DownloadsModel *downloads)
 {
-    const auto fraction = playedFraction(episode.userData.position, episode.runtime);
+    if (!downloads)
+        return [](const QString &) -> std::optional<DownloadState::Kind> {
+            return std::nullopt;
+        };
+    return [downloads](const QString &itemID) -> std::optional<DownloadState::Kind> {
+        const auto record = downloads->record(itemID);
+        return record ? std::optional(record->state.kind) : std::nullopt;
+    };
+}
+
+EpisodeRowContent episodeRow(const Item &episode,
+                             const QLocale &locale,
+                             const QTimeZone &zone,
+                             std::optional<DownloadState::Kind> download)
+{
+    // A watched episode keeps the bar of where it was left, beside its badge; a position without a runtime still
+    // resumes, though it has no bar.
     return {episode.id,
             episode.name,
             episodeRowFacts(episode, locale, zone),
             trimmedOverview(episode),
-            episode.userData.played ? std::nullopt : fraction,
+            playedFraction(episode.userData.position, episode.runtime),
             episode.userData.played,
-            !episode.userData.played && fraction.has_value(),
+            episode.userData.position.value_or(Duration()) > Duration(),
+            download == DownloadState::Kind::downloaded,
             episode};
 }
 
-std::optional<QList<EpisodeRowContent>>
-episodeRows(const SeasonPageContent &page, const QLocale &locale, const QTimeZone &zone)
+std::optional<QList<EpisodeRowContent>> episodeRows(const SeasonPageContent &page,
+                                                    const QLocale &locale,
+                                                    const QTimeZone &zone,
+                                                    const DownloadLookup &downloads)
 {
     if (page.kind() == SeasonPageContent::Kind::loading)
         return std::nullopt;
     QList<EpisodeRowContent> rows;
     for (const Item &episode : page.rows())
-        rows.append(episodeRow(episode, locale, zone));
+        rows.append(episodeRow(episode, locale, zone, downloads(episode.id)));
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DownloadState.h"
 #include "core/Item.h"
 #include "core/Person.h"
 #include "screens/detail/SeasonPageContent.h"
@@ -10,10 +11,13 @@
 #include <QString>
 #include <QTimeZone>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace zavelo
 {
+
+class DownloadsModel;
 
 /// One card of the seasons shelf.
 struct SeasonCardContent {
@@ -67,6 +71,7 @@ struct EpisodeRowContent {
     Q_PROPERTY(QVariant progress READ progressValue)
     Q_PROPERTY(QVariant badge READ badgeValue)
     Q_PROPERTY(bool resuming MEMBER resuming)
+    Q_PROPERTY(bool downloaded MEMBER downloaded)
     Q_PROPERTY(QVariant item READ itemValue)
 
 public:
@@ -77,6 +82,7 @@ public:
     std::optional<double> progress;
     bool played = false;
     bool resuming = false;
+    bool downloaded = false;
     Item episode;
 
     QVariant summaryValue() const;
@@ -89,11 +95,21 @@ public:
 /// The seasons in display order (specials last), the one with `selectedID` marked.
 QList<SeasonCardContent> seasonCards(const QList<Item> &seasons, const QString &selectedID);
 QList<CastCardContent> castCards(const QList<Person> &people);
-EpisodeRowContent episodeRow(const Item &episode, const QLocale &locale, const QTimeZone &zone);
+/// The state of an item's download record, none without a record.
+using DownloadLookup = std::function<std::optional<DownloadState::Kind>(const QString &itemID)>;
+/// What the downloads model holds for each item; nothing is downloaded without one.
+DownloadLookup downloadLookup(const DownloadsModel *downloads);
+/// `download` is the state of the episode's download record, none without one.
+EpisodeRowContent episodeRow(const Item &episode,
+                             const QLocale &locale,
+                             const QTimeZone &zone,
+                             std::optional<DownloadState::Kind> download);
 /// The rows a season's episode list holds for its page, one per episode; nothing while the season loads. The list
 /// then keeps what it held, unseen under the placeholders, so that a season shown again keeps the delegates of the
 /// rows that come back the same.
-std::optional<QList<EpisodeRowContent>>
-episodeRows(const SeasonPageContent &page, const QLocale &locale, const QTimeZone &zone);
+std::optional<QList<EpisodeRowContent>> episodeRows(const SeasonPageContent &page,
+                                                    const QLocale &locale,
+                                                    const QTimeZone &zone,
+                                                    const DownloadLookup &downloads);
 
 } // namespace zavelo

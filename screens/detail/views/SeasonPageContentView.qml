@@ -84,6 +84,7 @@ Item {
             required progress
             required badge
             required resuming
+            required downloaded
 
             objectName: "episodeRow-" + row.rowId
             width: rows.width

@@ -3,6 +3,7 @@
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/SeasonOrder.h"
 #include "screens/detail/views/DetailPage.h"
+#include "screens/downloads/model/DownloadsModel.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -30,6 +31,19 @@ void SeasonPagesModel::setModel(DetailModel *model)
             connect(m_model, signal, this, &SeasonPagesModel::refresh);
     }
     refresh();
+}
+
+void SeasonPagesModel::setDownloads(DownloadsModel *downloads)
+{
+    if (m_downloads == downloads)
+        return;
+    if (m_downloads)
+        disconnect(m_downloads, nullptr, this, nullptr);
+    m_downloads = downloads;
+    // A download that ends while the page shows changes its row in place.
+    if (m_downloads)
+        connect(m_downloads, &AbstractDownloadsModel::recordsChanged, this, &SeasonPagesModel::followRows);
+    followRows();
 }
 
 QList<QString> SeasonPagesModel::seasonIDs() const
@@ -62,11 +76,12 @@ void SeasonPagesModel::followRows()
     QHash<QString, ui::GadgetListModel<EpisodeRowContent> *> rows;
     const QLocale locale;
     const QTimeZone zone = QTimeZone::systemTimeZone();
+    const DownloadLookup downloads = downloadLookup(m_downloads);
     for (const Item &season : m_seasons) {
         auto *model = m_rows.take(season.id);
         if (!model)
             model = new ui::GadgetListModel<EpisodeRowContent>(this);
-        if (auto shown = episodeRows(m_model->page(season), locale, zone))
+        if (auto shown = episodeRows(m_model->page(season), locale, zone, downloads))
             model->setRows(std::move(*shown));
         rows.insert(season.id, model);
     }

@@ -14,6 +14,7 @@ namespace zavelo
 {
 
 class DetailModel;
+class DownloadsModel;
 
 /// One page per season of a show in display order, each with what its episode area shows. The same seasons in
 /// the same order change pages in place, so the pager keeps its place while a season loads.
@@ -37,6 +38,8 @@ public:
     explicit SeasonPagesModel(QObject *parent = nullptr);
 
     void setModel(DetailModel *model);
+    /// The rows follow its records as they change; none marks no row downloaded.
+    void setDownloads(DownloadsModel *downloads);
     /// The season ids in display order.
     QList<QString> seasonIDs() const;
 
@@ -50,6 +53,7 @@ private:
     void followRows();
 
     QPointer<DetailModel> m_model;
+    QPointer<DownloadsModel> m_downloads;
     QList<Item> m_seasons;
     /// The rows of each season in `m_seasons`, by the season's id.
     QHash<QString, ui::GadgetListModel<EpisodeRowContent> *> m_rows;

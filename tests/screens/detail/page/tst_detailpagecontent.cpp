@@ -1,5 +1,5 @@
 // What the title page writes: the seasons shelf's title and cards, the cast's role lines, the watched toggle and
-// the episode rows' progress and badge.
+// the episode rows' progress, badge and downloaded mark.
 
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/DetailPageTexts.h"
@@ -126,44 +126,80 @@ private Q_SLOTS:
         QCOMPARE(watchedToggleTitle(true), u"Mark as Unwatched"_s);
     }
 
-    void episodeRowProgress_data()
+    void episodeRow_data()
     {
+        using Kind = DownloadState::Kind;
         QTest::addColumn<bool>("played");
         QTest::addColumn<std::optional<qint64>>("positionSeconds");
+        QTest::addColumn<std::optional<qint64>>("runtimeSeconds");
+        QTest::addColumn<std::optional<Kind>>("download");
         QTest::addColumn<std::optional<double>>("progress");
+        QTest::addColumn<bool>("resuming");
         QTest::addColumn<bool>("badge");
-        QTest::newRow("unwatched") << false << std::optional<qint64>() << std::optional<double>() << false;
-        QTest::newRow("half watched shows the bar")
-            << false << std::optional<qint64>(1200) << std::optional(0.5) << false;
-        QTest::newRow("watched shows the badge, not the bar")
-            << true << std::optional<qint64>(1200) << std::optional<double>() << true;
+        QTest::addColumn<bool>("downloaded");
+        const std::optional<qint64> none;
+        const std::optional<qint64> runtime(2400);
+        QTest::newRow("unwatched") << false << none << runtime << std::optional<Kind>() << std::optional<double>()
+                                   << false << false << false;
+        QTest::newRow("half watched shows the bar and resumes")
+            << false << std::optional<qint64>(1200) << runtime << std::optional<Kind>() << std::optional(0.5) << true
+            << false << false;
+        QTest::newRow("watched shows the badge beside the bar")
+            << true << std::optional<qint64>(1200) << runtime << std::optional<Kind>() << std::optional(0.5) << true
+            << true << false;
+        QTest::newRow("watched to the end shows a full bar")
+            << true << std::optional<qint64>(2400) << runtime << std::optional<Kind>() << std::optional(1.0) << true
+            << true << false;
+        QTest::newRow("watched without a position shows only the badge")
+            << true << none << runtime << std::optional<Kind>() << std::optional<double>() << false << true << false;
+        QTest::newRow("a position without a runtime resumes without a bar")
+            << false << std::optional<qint64>(1200) << none << std::optional<Kind>() << std::optional<double>() << true
+            << false << false;
+        QTest::newRow("a position of zero does not resume")
+            << false << std::optional<qint64>(0) << runtime << std::optional<Kind>() << std::optional<double>() << false
+            << false << false;
+        QTest::newRow("downloaded is marked") << false << none << runtime << std::optional(Kind::downloaded)
+                                              << std::optional<double>() << false << false << true;
+        QTest::newRow("a download under way is not marked")
+            << false << none << runtime << std::optional(Kind::downloading) << std::optional<double>() << false << false
+            << false;
+        QTest::newRow("a queued download is not marked") << false << none << runtime << std::optional(Kind::queued)
+                                                         << std::optional<double>() << false << false << false;
+        QTest::newRow("a failed download is not marked") << false << none << runtime << std::optional(Kind::failed)
+                                                         << std::optional<double>() << false << false << false;
     }
 
-    void episodeRowProgress()
+    void episodeRow()
     {
         QFETCH(bool, played);
         QFETCH(std::optional<qint64>, positionSeconds);
+        QFETCH(std::optional<qint64>, runtimeSeconds);
+        QFETCH(std::optional<DownloadState::Kind>, download);
         QFETCH(std::optional<double>, progress);
+        QFETCH(bool, resuming);
         QFETCH(bool, badge);
+        QFETCH(bool, downloaded);
         Item episode;
         episode.id = u"e1"_s;
         episode.kind = ItemKind::episode;
         episode.name = u"Pilot"_s;
         episode.episodeNumber = 1;
-        episode.runtime = Duration::seconds(2400);
+        if (runtimeSeconds)
+            episode.runtime = Duration::seconds(*runtimeSeconds);
         episode.overview = u"  The start.\n"_s;
         episode.userData.played = played;
         if (positionSeconds)
             episode.userData.position = Duration::seconds(*positionSeconds);
 
-        const auto row = episodeRow(episode, QLocale::c(), QTimeZone::utc());
+        const auto row = zavelo::episodeRow(episode, QLocale::c(), QTimeZone::utc(), download);
 
         QCOMPARE(row.title, u"Pilot"_s);
         QCOMPARE(row.summary, u"The start."_s);
         QVERIFY(row.metadata.startsWith(u"E1"_s));
         QCOMPARE(row.progress, progress);
-        QCOMPARE(row.resuming, progress.has_value());
+        QCOMPARE(row.resuming, resuming);
         QCOMPARE(row.badgeValue().isValid(), badge);
+        QCOMPARE(row.downloaded, downloaded);
     }
 
     void downloadDialogWording_data()

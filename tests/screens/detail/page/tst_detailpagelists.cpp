@@ -1,8 +1,11 @@
-// The title page's lists while they are shown: a change reaches only the rows it touches, so the views keep every
-// other card and row as it is.
+// The title page's lists while they are shown: a change, of the model or of a download, reaches only the rows it
+// touches, so the views keep every other card and row as it is.
 
 #include "screens/detail/views/DetailPage.h"
+#include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/detail/support/DetailHarness.h"
+#include "tests/screens/downloads/support/FakeDownloadService.h"
+#include "tests/screens/downloads/support/Records.h"
 #include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
@@ -100,6 +103,28 @@ private Q_SLOTS:
         QVERIFY(role(show.page.episodeRows(), 1, "badge").isValid());
         QVERIFY(!role(show.page.episodeRows(), 0, "badge").isValid());
         // The pager's page keeps its rows model, so its rows are not made again either.
+        QCOMPARE(show.firstPageRows(), pageRows);
+    }
+
+    void aFinishedDownloadMarksItsOwnRow()
+    {
+        ShowPage show;
+        FakeDownloadService service;
+        service.setRecords({recordOf(episode(u"e11"_s, 1, 1)),
+                            recordOf(episode(u"e12"_s, 1, 2), DownloadState{DownloadState::Kind::downloading, 0.5})});
+        DownloadsModel downloads(service, nullptr);
+        show.page.seasonPages()->setDownloads(&downloads);
+        QAbstractItemModel *pageRows = show.firstPageRows();
+        // Only a finished download marks its row.
+        QTRY_COMPARE(role(pageRows, 0, "downloaded"), QVariant(true));
+        QCOMPARE(role(pageRows, 1, "downloaded"), QVariant(false));
+        QCOMPARE(role(pageRows, 2, "downloaded"), QVariant(false));
+        RowSignals paged(pageRows);
+
+        service.setRecords({recordOf(episode(u"e11"_s, 1, 1)), recordOf(episode(u"e12"_s, 1, 2))});
+
+        QTRY_COMPARE(role(pageRows, 1, "downloaded"), QVariant(true));
+        QCOMPARE(paged.onlyChange(), std::optional(std::pair(1, 1)));
         QCOMPARE(show.firstPageRows(), pageRows);
     }
 

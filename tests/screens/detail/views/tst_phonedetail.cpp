@@ -867,6 +867,79 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void episodeRowsMarkDownloadsAsTheyFinish()
+    {
+        // The first episode downloaded here, the second on its way.
+        test::FakeDownloadService service;
+        const auto recordFor = [](const QString &id, DownloadState state) {
+            Item episode = test::movieItem(id);
+            episode.kind = ItemKind::episode;
+            return test::recordOf(episode, state);
+        };
+        service.setRecords({recordFor(catalogid::s1e1, DownloadState::downloaded()),
+                            recordFor(catalogid::s1e2, DownloadState{DownloadState::Kind::downloading, 0.4})});
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QQuickItem *first = nullptr;
+        QQuickItem *second = nullptr;
+        QTRY_VERIFY((first = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1))
+                    && (second = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2)));
+        QTRY_VERIFY(first->property("downloaded").toBool());
+        QVERIFY(below(first, u"rowDownloaded"_s)->isVisible());
+        QVERIFY(!second->property("downloaded").toBool());
+        QVERIFY(!below(second, u"rowDownloaded"_s)->isVisible());
+        view.screenshot(u"phonedetail"_s, u"episodes-downloaded"_s);
+
+        // The second download finishes while the page shows: its row, the same one, is marked.
+        service.setRecords({recordFor(catalogid::s1e1, DownloadState::downloaded()),
+                            recordFor(catalogid::s1e2, DownloadState::downloaded())});
+        QTRY_VERIFY(second->property("downloaded").toBool());
+        QCOMPARE(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2), second);
+        QVERIFY(below(second, u"rowDownloaded"_s)->isVisible());
+        QVERIFY(!inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3)->property("downloaded").toBool());
+        view.screenshot(u"phonedetail"_s, u"episodes-download-finished"_s);
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void episodeRowsShowWhereEachEpisodeWasLeft()
+    {
+        // Watched and then started again halfway; a third without a known runtime, a minute in.
+        edit(catalogid::s1e1, [](QJsonObject &item) {
+            QJsonObject data = item.value(u"UserData"_s).toObject();
+            data.insert(u"Played"_s, true);
+            data.insert(u"PlaybackPositionTicks"_s, 13'200'000'000LL);
+            item.insert(u"UserData"_s, data);
+        });
+        edit(catalogid::s1e3, [](QJsonObject &item) {
+            item.remove(u"RunTimeTicks"_s);
+            QJsonObject data = item.value(u"UserData"_s).toObject();
+            data.insert(u"PlaybackPositionTicks"_s, 600'000'000LL);
+            item.insert(u"UserData"_s, data);
+        });
+        ViewHarness view(QSize(1200, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QQuickItem *played = nullptr;
+        QQuickItem *timeless = nullptr;
+        QTRY_VERIFY((played = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1))
+                    && (timeless = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3)));
+
+        QVERIFY(below(played, u"rowBadge"_s)->isVisible());
+        QVERIFY(below(played, u"rowProgress"_s)->isVisible());
+        QCOMPARE(below(played, u"rowProgress"_s)->property("fraction").toDouble(), 0.5);
+        QVERIFY(played->property("resuming").toBool());
+        QVERIFY(!below(timeless, u"rowProgress"_s)->isVisible());
+        QVERIFY(timeless->property("resuming").toBool());
+        view.screenshot(u"phonedetail"_s, u"episode-played-progress"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void leavingThePageStopsItsLoad()
     {
         const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
