@@ -62,14 +62,23 @@ Item {
         function onContentHeightChanged() { Qt.callLater(root.reveal) }
     }
 
-    ListView {
+    // The rows fill the window's row columns; every grid line is as tall as the tallest row, so that rows side by
+    // side line up.
+    GridView {
         id: rows
         objectName: "episodeRows"
-        width: root.width
+
+        readonly property int columns: root.layout.rowColumns(root.theme)
+        /// The natural height of the tallest row made so far; rows report it as they come and change.
+        property real tallest: 0
+
+        // Each row keeps the column gap on its trailing side, so the view is one gap wider than the columns.
+        width: root.width + root.theme.rowColumnGap
         height: rows.contentHeight
         visible: root.state === DetailPage.EpisodesState.rows
         interactive: false
-        spacing: root.theme.itemGap
+        cellWidth: rows.width / rows.columns
+        cellHeight: rows.tallest + root.theme.itemGap
         model: root.rows
         onContentHeightChanged: Qt.callLater(root.reveal)
 
@@ -87,7 +96,10 @@ Item {
             required downloaded
 
             objectName: "episodeRow-" + row.rowId
-            width: rows.width
+            width: rows.cellWidth - root.theme.rowColumnGap
+            height: rows.cellHeight - root.theme.itemGap
+            onImplicitHeightChanged: rows.tallest = Math.max(rows.tallest, row.implicitHeight)
+            Component.onCompleted: rows.tallest = Math.max(rows.tallest, row.implicitHeight)
             playable: true
             selectable: true
             placeholderSymbol: ZaveloSymbol.TvShows
@@ -111,22 +123,27 @@ Item {
         }
     }
 
-    Column {
+    Grid {
         id: placeholders
         objectName: "episodePlaceholders"
         width: root.width
         visible: root.state === DetailPage.EpisodesState.loading
-        spacing: root.theme.itemGap
+        columns: rows.columns
+        columnSpacing: root.theme.rowColumnGap
+        rowSpacing: root.theme.itemGap
         Accessible.role: Accessible.StaticText
         Accessible.name: DetailPageTexts.loading
 
         readonly property int wanted: DetailPageRules.placeholderRows(root.theme, root.childCount)
 
+        readonly property real columnWidth: (placeholders.width - (placeholders.columns - 1) * placeholders.columnSpacing)
+                                            / placeholders.columns
+
         Repeater {
             model: placeholders.wanted
 
             EpisodePlaceholderRow {
-                width: placeholders.width
+                width: placeholders.columnWidth
             }
         }
     }

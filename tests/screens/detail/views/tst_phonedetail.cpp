@@ -867,6 +867,59 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theEpisodeRowsFillTheRowColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("a wide window lays rows side by side") << 1200 << true;
+        QTest::newRow("a narrow window stacks them") << 600 << false;
+    }
+
+    void theEpisodeRowsFillTheRowColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        ViewHarness view(QSize(width, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        QQuickItem *first = nullptr;
+        QQuickItem *second = nullptr;
+        QQuickItem *third = nullptr;
+        QTRY_VERIFY((first = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1))
+                    && (second = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2))
+                    && (third = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3)));
+        // Only the rows near the screen are made, however long the season.
+        QQuickItem *list = inPage(view, catalogid::season1, u"episodeRows"_s);
+        QVERIFY(list->inherits("QQuickItemView"));
+
+        const QQuickItem *page = view.find(u"seasonPage-"_s + catalogid::season1);
+        const auto inPageRect = [page](const QQuickItem *row) {
+            return row->mapRectToItem(page, QRectF(0, 0, row->width(), row->height()));
+        };
+        const QRectF a = inPageRect(first);
+        const QRectF b = inPageRect(second);
+        const QRectF c = inPageRect(third);
+        for (const QRectF &row : {a, b, c})
+            QVERIFY2(row.left() >= 0 && row.right() <= page->width() + 0.5,
+                     qPrintable(u"%1..%2 of %3"_s.arg(row.left()).arg(row.right()).arg(page->width())));
+        QVERIFY(!a.intersects(b) && !b.intersects(c) && !a.intersects(c));
+        if (sideBySide) {
+            // The first grid line holds the first two rows, as tall as each other, and the page's width is used.
+            QCOMPARE(b.top(), a.top());
+            QCOMPARE(b.height(), a.height());
+            QVERIFY(b.left() > a.right());
+            QVERIFY2(b.right() > page->width() * 0.75, qPrintable(u"%1 of %2"_s.arg(b.right()).arg(page->width())));
+            QVERIFY(c.top() >= a.bottom());
+        } else {
+            QCOMPARE(b.left(), a.left());
+            QVERIFY(b.top() >= a.bottom());
+            QVERIFY(c.top() >= b.bottom());
+        }
+        view.screenshot(u"phonedetail"_s, sideBySide ? u"episodes-wide"_s : u"episodes-narrow"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void episodeRowsMarkDownloadsAsTheyFinish()
     {
         // The first episode downloaded here, the second on its way.
