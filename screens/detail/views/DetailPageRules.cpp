@@ -1,6 +1,7 @@
 #include "screens/detail/views/DetailPageRules.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "screens/detail/views/DetailPageTexts.h"
 #include "ui/layout/LayoutMetrics.h"
 
 #include <algorithm>
@@ -85,6 +86,20 @@ int DetailPageRules::placeholderRows(const ui::ZaveloTheme &theme, const QVarian
     const qint64 count = childCount.isValid() ? childCount.toLongLong() : 0;
     const qint64 wanted = count >= 1 ? count : qint64(theme.seasonStateRows);
     return int(std::clamp<qint64>(wanted, 0, std::max<qint64>(theme.seasonPlaceholderCap, 0)));
+}
+
+TitleDownloadContent DetailPageRules::titleDownload(const ui::DownloadButtonState &state, bool accessibilitySize)
+{
+    if (!accessibilitySize)
+        return {std::nullopt, std::nullopt, DetailPageTexts::waitingForNetwork(), false};
+    // Stacked at an accessibility size the button has a row's room. Its title names a wait as one for a network,
+    // while the glyph's own caption stays the Wi-Fi one.
+    const auto detail = state.kind == ui::DownloadKind::Failed ? std::optional(ui::DownloadRules::failedText())
+                                                               : std::nullopt;
+    return {ui::DownloadRules::caption(state, DetailPageTexts::waitingForNetwork()),
+            detail,
+            DetailPageTexts::waitingForWiFi(),
+            true};
 }
 
 } // namespace zavelo

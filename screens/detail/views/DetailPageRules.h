@@ -2,6 +2,7 @@
 
 #include "core/Artwork.h"
 #include "core/Item.h"
+#include "screens/detail/views/TitleDownloadContent.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/TextSize.h"
 #include "ui/theme/ZaveloTheme.h"
@@ -60,6 +61,11 @@ public:
     /// How many skeleton rows a loading season shows: its episode count when it is known and positive, else the
     /// theme's usual count, never more than the theme's cap. `childCount` is a number or undefined.
     Q_INVOKABLE static int placeholderRows(const zavelo::ui::ZaveloTheme &theme, const QVariant &childCount);
+    /// What the title's download button shows: stacked under the other buttons at an accessibility text size, its
+    /// state's caption as a title, "Download failed" under it after a failed attempt and the glyph boxed; among
+    /// them, the compact form alone.
+    Q_INVOKABLE static zavelo::TitleDownloadContent titleDownload(const zavelo::ui::DownloadButtonState &state,
+                                                                  bool accessibilitySize);
 };
 
 } // namespace zavelo

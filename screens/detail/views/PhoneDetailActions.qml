@@ -83,15 +83,6 @@ Column {
                 onActivated: root.page.toggleWatched()
             }
 
-            DownloadButton {
-                objectName: "detailDownload"
-                visible: root.page.showsDownload
-                downloadState: root.page.downloadState
-                waitingCaption: DetailPageTexts.waitingForNetwork
-                Accessible.name: root.page.downloadWording.title
-                onActivated: root.page.download()
-            }
-
             ZaveloIconButton {
                 objectName: "detailGoToShow"
                 visible: root.page.showsGoToShow
@@ -99,6 +90,21 @@ Column {
                 symbol: ZaveloSymbol.TvShows
                 layout: secondary.iconLayout
                 onActivated: root.page.goToShow()
+            }
+
+            DownloadButton {
+                id: download
+                objectName: "detailDownload"
+                readonly property titleDownloadContent content: DetailPageRules.titleDownload(root.page.downloadState,
+                                                                                              root.accessible)
+                visible: root.page.showsDownload
+                downloadState: root.page.downloadState
+                label: download.content.label
+                detail: download.content.detail
+                waitingCaption: download.content.waitingCaption
+                boxedIcon: download.content.boxedIcon
+                Accessible.name: root.page.downloadWording.title
+                onActivated: root.page.download()
             }
         }
     }

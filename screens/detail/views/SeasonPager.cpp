@@ -1,5 +1,7 @@
 #include "screens/detail/views/SeasonPager.h"
 
+#include "screens/detail/views/DetailPageTexts.h"
+
 #include <algorithm>
 
 namespace zavelo
@@ -65,6 +67,51 @@ const std::optional<PagerMove> &SeasonPager::move() const
 const std::optional<QString> &SeasonPager::position() const
 {
     return m_position;
+}
+
+QString SeasonPager::seasonTitle() const
+{
+    DetailModel *model = m_page ? m_page->model() : nullptr;
+    if (!model || !model->selectedSeasonItem())
+        return {};
+    return seasonCardTitle(*model->selectedSeasonItem());
+}
+
+SeasonSteps SeasonPager::steps() const
+{
+    DetailModel *model = m_page ? m_page->model() : nullptr;
+    return model && !busy() ? model->seasonSteps() : SeasonSteps();
+}
+
+QStringList SeasonPager::stepNames() const
+{
+    QStringList names;
+    const auto actions = steps().actions();
+    for (const RowAccessibilityAction &action : actions)
+        names.append(action.name);
+    return names;
+}
+
+bool SeasonPager::runStep(const QString &name)
+{
+    const auto actions = steps().actions();
+    for (const RowAccessibilityAction &action : actions) {
+        if (action.name == name) {
+            action.perform();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SeasonPager::step(bool forward)
+{
+    const SeasonSteps neighbours = steps();
+    const auto &perform = forward ? neighbours.next : neighbours.previous;
+    if (!perform)
+        return false;
+    perform();
+    return true;
 }
 
 double SeasonPager::topInset(const QString &seasonID) const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -32,6 +33,11 @@ class SeasonPager : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     /// The pager's height: frozen during a move, else the resting page's; -1 while that page is unmeasured.
     Q_PROPERTY(double height READ height NOTIFY stateChanged)
+    /// The selected season's title, which names the pager for a screen reader.
+    Q_PROPERTY(QString seasonTitle READ seasonTitle NOTIFY stateChanged)
+    /// The names of the steps to the neighbouring seasons that a screen reader offers on the pager, "Next Season"
+    /// before "Previous Season"; none while the pager moves, as its pages then take no input either.
+    Q_PROPERTY(QStringList stepNames READ stepNames NOTIFY stateChanged)
 
 public:
     explicit SeasonPager(QObject *parent = nullptr);
@@ -43,6 +49,8 @@ public:
     double height() const;
     const std::optional<PagerMove> &move() const;
     const std::optional<QString> &position() const;
+    QString seasonTitle() const;
+    QStringList stepNames() const;
 
     /// The extra space above a page's content during a move.
     Q_INVOKABLE double topInset(const QString &seasonID) const;
@@ -64,6 +72,11 @@ public:
     /// A left or right arrow key pressed on the resting page: the page it steps to from `index`, or -1 when there
     /// is none that way or the pager is moving.
     Q_INVOKABLE int keyTarget(int index, int count, bool forward);
+    /// Runs the step of that name, which selects the neighbouring season as a picked card does; false when the
+    /// pager offers none by that name now.
+    Q_INVOKABLE bool runStep(const QString &name);
+    /// Runs the step to the next season, or to the previous one; false when there is none that way now.
+    Q_INVOKABLE bool step(bool forward);
 
 Q_SIGNALS:
     void pageChanged();
@@ -82,6 +95,7 @@ Q_SIGNALS:
     void lift(double by, bool animate);
 
 private:
+    SeasonSteps steps() const;
     void selectionChanged();
     int stepTarget(int index, int count, int step);
     void beginMove(bool byGesture);

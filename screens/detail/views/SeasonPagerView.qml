@@ -9,7 +9,9 @@ import Zavelo.Screens.Detail
 // the season it lands on; a season picked elsewhere slides in when it is next to the shown one and fades in
 // otherwise. Only the page it rests on takes input and is seen by assistive technology. Vertical wheel turns go
 // to the page. The left and right arrow keys step to the page beside as a swipe does, and the keyboard focus
-// follows to the new page.
+// follows to the new page. The pager itself takes the keyboard, so that a season without rows can be left too:
+// Ctrl with an arrow key picks the neighbouring season as its card does, and a screen reader offers the same
+// steps as "Next Season" and "Previous Season".
 Item {
     id: root
 
@@ -65,6 +67,14 @@ Item {
         return true
     }
 
+    // The page being left is disabled while the pager moves, and a row of it may hold the focus: the pager takes it.
+    function stepSeason(forward: bool): bool {
+        if (!pager.step(forward))
+            return false
+        list.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     function landFocus() {
         const landed = root.keyLanding >= 0 ? list.itemAtIndex(root.keyLanding) as SeasonPagerPage : null
         if (landed === null || !landed.enabled)
@@ -104,10 +114,23 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         cacheBuffer: list.width
         keyNavigationEnabled: false
+        activeFocusOnTab: true
+        // Without a current page the list, a focus scope, keeps the focus it takes rather than passing it to a page.
+        currentIndex: -1
         model: root.page.seasonPages
 
-        Keys.onLeftPressed: event => event.accepted = root.stepByKey(false)
-        Keys.onRightPressed: event => event.accepted = root.stepByKey(true)
+        Accessible.role: Accessible.Pane
+        Accessible.name: pager.seasonTitle
+
+        Keys.onLeftPressed: event => event.accepted = (event.modifiers & Qt.ControlModifier) ? root.stepSeason(false)
+                                                                                              : root.stepByKey(false)
+        Keys.onRightPressed: event => event.accepted = (event.modifiers & Qt.ControlModifier) ? root.stepSeason(true)
+                                                                                               : root.stepByKey(true)
+
+        EpisodeRowActions {
+            names: pager.stepNames
+            onTriggered: name => pager.runStep(name)
+        }
 
         Component.onCompleted: list.positionViewAtIndex(pager.indexOf(root.page.selectedSeasonID), ListView.Beginning)
         onMovementStarted: pager.dragged()
@@ -126,6 +149,18 @@ Item {
             revealing: root.revealing
             onRevealed: root.revealed()
         }
+    }
+
+    Rectangle {
+        objectName: "seasonPagerFocusRing"
+        anchors.fill: parent
+        radius: root.theme.lineGap
+        color: "transparent"
+        border.color: root.theme.accentTint
+        border.width: root.theme.fieldEdgeWidth
+        // The list is a focus scope, active while one of its rows has the focus: the ring is for the pager itself,
+        // which also holds the focus for a moment while an arrow key carries it from one page's rows to the next.
+        visible: root.Window.activeFocusItem === list && root.keyLanding < 0
     }
 
     // A sideways wheel or trackpad turn steps one page, as a swipe does; a vertical one scrolls the page.

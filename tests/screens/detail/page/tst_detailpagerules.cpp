@@ -1,6 +1,6 @@
 // The title page's layout decisions: the picture's bleed and which pictures count as a backdrop, when the title
-// is under the bar, the gap under the title, the action row's arrangement, the loading rows and how far the page
-// scrolls to show a control.
+// is under the bar, the gap under the title, the action row's arrangement and what its download button shows, the
+// loading rows and how far the page scrolls to show a control.
 
 #include "screens/detail/views/DetailPageRules.h"
 #include "tests/support/TestMain.h"
@@ -133,6 +133,55 @@ private Q_SLOTS:
         QFETCH(bool, accessibilitySize);
         QFETCH(bool, inRow);
         QCOMPARE(DetailPageRules::inRow(rowWidth, available, accessibilitySize), inRow);
+    }
+
+    void titleDownload_data()
+    {
+        QTest::addColumn<ui::DownloadButtonState>("state");
+        QTest::addColumn<bool>("accessibilitySize");
+        QTest::addColumn<std::optional<QString>>("label");
+        QTest::addColumn<std::optional<QString>>("detail");
+        QTest::addColumn<QString>("waitingCaption");
+        QTest::addColumn<bool>("boxedIcon");
+        const auto settled = &ui::DownloadRules::settled;
+        const std::optional<QString> none;
+        QTest::newRow("stacked: idle is titled with its caption")
+            << settled(ui::DownloadKind::Idle) << true << std::optional(u"Download"_s) << none << u"Waiting for Wi-Fi"_s
+            << true;
+        QTest::newRow("stacked: a transfer shows its share")
+            << ui::DownloadRules::progress(0.42) << true << std::optional(u"Downloading 42%"_s) << none
+            << u"Waiting for Wi-Fi"_s << true;
+        QTest::newRow("stacked: a wait is titled as one for a network")
+            << settled(ui::DownloadKind::WaitingForWiFi) << true << std::optional(u"Waiting for network"_s) << none
+            << u"Waiting for Wi-Fi"_s << true;
+        QTest::newRow("stacked: a failed attempt says so under its title")
+            << settled(ui::DownloadKind::Failed) << true << std::optional(u"Retry Download"_s)
+            << std::optional(u"Download failed"_s) << u"Waiting for Wi-Fi"_s << true;
+        QTest::newRow("stacked: downloaded")
+            << settled(ui::DownloadKind::Downloaded) << true << std::optional(u"Downloaded"_s) << none
+            << u"Waiting for Wi-Fi"_s << true;
+        QTest::newRow("among the others: compact, even when failed")
+            << settled(ui::DownloadKind::Failed) << false << none << none << u"Waiting for network"_s << false;
+        QTest::newRow("among the others: compact while it waits")
+            << settled(ui::DownloadKind::WaitingForWiFi) << false << none << none << u"Waiting for network"_s << false;
+    }
+
+    void titleDownload()
+    {
+        QFETCH(ui::DownloadButtonState, state);
+        QFETCH(bool, accessibilitySize);
+        QFETCH(std::optional<QString>, label);
+        QFETCH(std::optional<QString>, detail);
+        QFETCH(QString, waitingCaption);
+        QFETCH(bool, boxedIcon);
+        const TitleDownloadContent content = DetailPageRules::titleDownload(state, accessibilitySize);
+        QCOMPARE(content.label, label);
+        QCOMPARE(content.detail, detail);
+        QCOMPARE(content.waitingCaption, waitingCaption);
+        QCOMPARE(content.boxedIcon, boxedIcon);
+        // The download button reads an absent text as undefined.
+        QCOMPARE(content.labelValue().isValid(), label.has_value());
+        QCOMPARE(content.detailValue().isValid(), detail.has_value());
     }
 
     void loadingRows_data()

@@ -1,5 +1,6 @@
 // The season pager over a show's model: which motion a new selection gets, a fade that a drag overtakes, a swipe
-// or an arrow key that selects where it lands, and the height held while the pager moves.
+// or an arrow key that selects where it lands, the steps to the seasons beside, and the height held while the
+// pager moves.
 
 #include "screens/detail/views/SeasonPager.h"
 #include "tests/screens/detail/support/DetailHarness.h"
@@ -114,6 +115,60 @@ private Q_SLOTS:
             show.pager.idle();
             QCOMPARE(show.harness.model->swipedSeasonID(), std::optional(show.page.seasonPages()->seasonIDs()[target]));
         }
+    }
+
+    void theStepsToTheSeasonsBeside_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("the first steps only forward")
+            << u"s1"_s << QStringList{u"Next Season"_s} << u"Next Season"_s << u"s2"_s;
+        QTest::newRow("the middle steps both ways, next first")
+            << u"s2"_s << QStringList{u"Next Season"_s, u"Previous Season"_s} << u"Previous Season"_s << u"s1"_s;
+        QTest::newRow("the last steps only back")
+            << u"s3"_s << QStringList{u"Previous Season"_s} << u"Previous Season"_s << u"s2"_s;
+        QTest::newRow("past the last is nowhere") << u"s3"_s << QStringList{u"Previous Season"_s} << u"Next Season"_s
+                                                  << QString();
+    }
+
+    void theStepsToTheSeasonsBeside()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, names);
+        QFETCH(QString, name);
+        QFETCH(QString, lands);
+        ShowPager show;
+        QSignalSpy slides(&show.pager, &SeasonPager::slideTo);
+        if (from != u"s1"_s) {
+            // Resting on `from` at once, whichever motion would have brought it there.
+            show.harness.model->chooseSeason(from, false);
+            show.pager.paneWidthChanged();
+            slides.clear();
+        }
+        QVERIFY(!show.pager.busy());
+        QCOMPARE(show.pager.stepNames(), names);
+        QCOMPARE(show.pager.seasonTitle(), u"Season "_s + from.back());
+
+        QCOMPARE(show.pager.runStep(name), !lands.isEmpty());
+        if (lands.isEmpty()) {
+            QCOMPARE(show.harness.model->selectedSeasonItem()->id, from);
+            QVERIFY(!show.pager.busy());
+            return;
+        }
+        // A step picks the season as its card does: the pager slides there, and nothing counts as swiped.
+        QCOMPARE(show.harness.model->selectedSeasonItem()->id, lands);
+        QCOMPARE(slides.size(), 1);
+        QCOMPARE(show.harness.model->swipedSeasonID(), std::nullopt);
+        // No step while the pager moves.
+        QVERIFY(show.pager.busy());
+        QVERIFY(show.pager.stepNames().isEmpty());
+        QVERIFY(!show.pager.step(true) && !show.pager.step(false));
+        show.pager.showing(show.pager.indexOf(lands));
+        show.pager.idle();
+        QVERIFY(!show.pager.busy());
+        QVERIFY(!show.pager.stepNames().isEmpty());
     }
 
     void noArrowKeyStepWhileTheSelectionFades()

@@ -15,7 +15,9 @@
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -698,6 +700,138 @@ private Q_SLOTS:
         QTRY_COMPARE(service.removedIDs.size(), 1);
         QCOMPARE(service.removedIDs.first(), QList<QString>{catalogid::arrival});
         m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theSecondaryButtonsKeepTheirOrder_data()
+    {
+        QTest::addColumn<ui::TextSize>("textSize");
+        QTest::newRow("usual text size") << ui::TextSize::Large;
+        QTest::newRow("largest text size") << ui::TextSize::Accessibility5;
+    }
+
+    void theSecondaryButtonsKeepTheirOrder()
+    {
+        QFETCH(ui::TextSize, textSize);
+        const bool stacked = textSize >= ui::TextSize::Accessibility1;
+        // An episode part watched, whose last download failed: all four buttons show.
+        edit(catalogid::s1e2, [](QJsonObject &item) {
+            QJsonObject data = item.value(u"UserData"_s).toObject();
+            data.insert(u"Played"_s, false);
+            data.insert(u"PlaybackPositionTicks"_s, 6'000'000'000LL);
+            item.insert(u"UserData"_s, data);
+        });
+        test::FakeDownloadService service;
+        service.setRecords({test::recordOf(test::episodeItem(catalogid::s1e2, catalogid::show, 1, 2),
+                                           DownloadState::failed())});
+        DownloadsModel downloads(service, nullptr);
+        m_browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1000, 1000));
+        QQuickItem *root = open(view, catalogid::s1e2);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        ui::ZaveloEnvironment::of(root)->setTextSize(textSize);
+        const QStringList names{u"detailFromStart"_s, u"detailWatched"_s, u"detailGoToShow"_s, u"detailDownload"_s};
+        QList<QQuickItem *> buttons;
+        for (const QString &name : names) {
+            QTRY_VERIFY2(view.find(name) && view.find(name)->isVisible(), qPrintable(name));
+            buttons.append(view.find(name));
+        }
+        QTRY_COMPARE(buttons.last()->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::Failed);
+
+        // From Start, the watched toggle, Go to Show, then Download: along the row, or down the stack.
+        for (qsizetype i = 1; i < buttons.size(); ++i) {
+            const QPointF before = buttons.at(i - 1)->mapToScene(QPointF());
+            const QPointF at = buttons.at(i)->mapToScene(QPointF());
+            if (stacked) {
+                QVERIFY2(at.y() > before.y() + buttons.at(i - 1)->height() - 0.5 && qAbs(at.x() - before.x()) < 0.5,
+                         qPrintable(names.at(i)));
+            } else {
+                QVERIFY2(at.x() > before.x() + buttons.at(i - 1)->width() - 0.5 && qAbs(at.y() - before.y()) < 0.5,
+                         qPrintable(names.at(i)));
+            }
+        }
+        QCOMPARE(buttons.at(0)->property("title").toString(), u"From Start"_s);
+        QCOMPARE(buttons.at(1)->property("title").toString(), u"Mark as Watched"_s);
+        QCOMPARE(buttons.at(2)->property("title").toString(), u"Go to Show"_s);
+
+        // Stacked, the download button has a row's room: its caption as a title, the failure under it, the glyph
+        // boxed. Among the others it is the compact column.
+        QQuickItem *download = buttons.last();
+        QCOMPARE(below(download, u"labelledForm"_s)->isVisible(), stacked);
+        QCOMPARE(below(download, u"compactForm"_s)->isVisible(), !stacked);
+        QCOMPARE(download->property("boxedIcon").toBool(), stacked);
+        if (stacked) {
+            QCOMPARE(visibleText(below(download, u"downloadLabel"_s)), u"Retry Download"_s);
+            QCOMPARE(visibleText(below(download, u"downloadDetail"_s)), u"Download failed"_s);
+            QCOMPARE(download->property("waitingCaption").toString(), u"Waiting for Wi-Fi"_s);
+        } else {
+            QCOMPARE(visibleText(below(download, u"downloadCaption"_s)), u"Retry Download"_s);
+            QCOMPARE(download->property("waitingCaption").toString(), u"Waiting for network"_s);
+        }
+        view.screenshot(u"phonedetail"_s, stacked ? u"actions-largest-text"_s : u"actions-usual-text"_s);
+        m_browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theSeasonPagerStepsByKeysAndByItsActions()
+    {
+        ViewHarness view(QSize(1100, 900));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(restsOn(view, catalogid::season1));
+        auto *pager = view.find(u"seasonPagerView"_s)->findChild<SeasonPager *>();
+        QVERIFY(pager);
+        QTRY_VERIFY(!pager->busy());
+        const auto selected = [model] {
+            return model->selectedSeasonItem()->id;
+        };
+        const auto settledOn = [&view, pager, &selected](const QString &seasonID) {
+            return selected() == seasonID && restsOn(view, seasonID) && !pager->busy();
+        };
+
+        // The keyboard reaches the pager itself; Ctrl with an arrow picks the season beside, as its card does.
+        // The list is a focus scope, which has the active focus whenever one of its rows does: the pager itself
+        // must be the focus item.
+        QQuickItem *list = view.find(u"seasonPager"_s);
+        for (int i = 0; i < 30 && view.window().activeFocusItem() != list; ++i)
+            view.keyClick(Qt::Key_Tab);
+        QCOMPARE(view.window().activeFocusItem(), list);
+        QQuickItem *ring = view.find(u"seasonPagerFocusRing"_s);
+        QVERIFY(ring && ring->isVisible());
+        view.screenshot(u"phonedetail"_s, u"pager-focused"_s);
+        view.keyClick(Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY(settledOn(catalogid::season1));
+        view.keyClick(Qt::Key_Right, Qt::ControlModifier);
+        QTRY_VERIFY(settledOn(catalogid::season2));
+        QCOMPARE(model->swipedSeasonID(), std::nullopt);
+        QCOMPARE(view.window().activeFocusItem(), list);
+        view.screenshot(u"phonedetail"_s, u"pager-next-by-key"_s);
+        // Past the last season there is nowhere to go.
+        view.keyClick(Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(settledOn(catalogid::season2));
+        view.keyClick(Qt::Key_Left, Qt::ControlModifier);
+        QTRY_VERIFY(settledOn(catalogid::season1));
+
+        // A screen reader finds the same steps on the pager, named after the season it rests on.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(accessible && accessible->actionInterface());
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QCOMPARE(accessible->text(QAccessible::Name), u"Season 1"_s);
+        QCOMPARE(actions->actionNames(), QStringList{u"Next Season"_s});
+        actions->doAction(u"Previous Season"_s);
+        QVERIFY(settledOn(catalogid::season1));
+        actions->doAction(u"Next Season"_s);
+        QTRY_VERIFY(settledOn(catalogid::season2));
+        QCOMPARE(accessible->text(QAccessible::Name), u"Season 2"_s);
+        QCOMPARE(actions->actionNames(), QStringList{u"Previous Season"_s});
+        view.screenshot(u"phonedetail"_s, u"pager-next-by-action"_s);
+        actions->doAction(u"Next Season"_s);
+        QVERIFY(settledOn(catalogid::season2));
+        actions->doAction(u"Previous Season"_s);
+        QTRY_VERIFY(settledOn(catalogid::season1));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
