@@ -6,8 +6,9 @@ import Zavelo.Screens.Library
 
 // One position of a folder listing: the item's row once its page is read, an empty row before. Made as its place
 // comes near the screen, it asks the grid for its page. Both rows come from files of their own, as Qt 6.4's
-// Loader refuses bound components.
-Item {
+// Loader refuses bound components. The view focuses the row it makes current; the scope hands that focus on to the
+// item's row.
+FocusScope {
     id: root
 
     required property int index
@@ -26,6 +27,7 @@ Item {
     Loader {
         id: loadedRow
         objectName: "loadedRow"
+        focus: true
         width: root.width
         active: root.loaded
         visible: root.loaded

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
@@ -9,6 +10,10 @@ import Zavelo.Screens.Library
 // page's bottom space as its footer. Qt 6.4's views make their header and footer in a context of their own, where
 // a bound component refuses to be made, so both come from files of their own, which read what they show from the
 // view.
+//
+// The arrows move focus between the cells and scroll the focused one into view. The view itself moves its current
+// cell and focuses it, but as Qt's own focus, which a control does not count as the keyboard's: the cell is told
+// the keyboard put it there, so that its focus ring shows.
 GridView {
     id: root
 
@@ -18,10 +23,26 @@ GridView {
     readonly property LibraryGridModel grid: root.page.grid
     readonly property ItemContextActions actions: root.page.browse.itemActions
 
+    // Moves the current cell with one of the view's moves, while a cell has focus rather than the heading.
+    function moveFocus(move) {
+        if (!root.currentItem?.activeFocus)
+            return
+        move()
+        root.positionViewAtIndex(root.currentIndex, GridView.Contain)
+        const control = root.Window.activeFocusItem as T.Control
+        if (control)
+            control.focusReason = Qt.TabFocusReason
+    }
+
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: false
     header: Qt.createComponent("LibraryGridHeading.qml", Component.PreferSynchronous, root)
     footer: Qt.createComponent("PageFooter.qml", Component.PreferSynchronous, root)
+
+    Keys.onLeftPressed: root.moveFocus(root.moveCurrentIndexLeft)
+    Keys.onRightPressed: root.moveFocus(root.moveCurrentIndexRight)
+    Keys.onUpPressed: root.moveFocus(root.moveCurrentIndexUp)
+    Keys.onDownPressed: root.moveFocus(root.moveCurrentIndexDown)
 
     ScrollEdge {
         flickable: root

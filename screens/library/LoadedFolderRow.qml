@@ -8,6 +8,7 @@ FolderRow {
 
     required property FolderListCell cell
 
+    focus: true
     browse: root.cell.browse
     actions: root.cell.actions
     item: root.cell.item

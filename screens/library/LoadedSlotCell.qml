@@ -8,6 +8,7 @@ ItemCell {
 
     required property SlotCell slot
 
+    focus: true
     browse: root.slot.browse
     actions: root.slot.actions
     item: root.slot.item

@@ -6,8 +6,9 @@ import Zavelo.Screens.Library
 
 // One position of a library grid: the item's cell once its page is read, a placeholder poster before. Made as
 // its place comes near the screen, it asks the grid for its page; the placeholder turns into the poster in place
-// when the page arrives. Both come from files of their own, as Qt 6.4's Loader refuses bound components.
-Item {
+// when the page arrives. Both come from files of their own, as Qt 6.4's Loader refuses bound components. The view
+// focuses the cell it makes current; the scope hands that focus on to the item's cell.
+FocusScope {
     id: root
 
     required property int index
@@ -25,6 +26,7 @@ Item {
     Loader {
         id: loadedCell
         objectName: "loadedSlot"
+        focus: true
         width: root.width
         active: root.loaded
         visible: root.loaded

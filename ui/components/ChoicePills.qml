@@ -46,16 +46,23 @@ Item {
             verticalItemAlignment: Grid.AlignVCenter
 
             Repeater {
+                id: pillList
                 model: root.choices
 
+                // The arrows walk the row; the pill they reach shows its ring as after Tab.
                 ChoicePill {
+                    id: pill
                     required property string modelData
+                    required property int index
                     objectName: "pill-" + modelData
                     choice: modelData
                     isSelected: modelData === root.selected
                     fills: root.shared
                     width: root.shared ? (root.width - (root.count - 1) * root.theme.lineGap) / root.count : implicitWidth
                     onActivated: root.select(modelData)
+                    Keys.onLeftPressed: pillList.itemAt(Math.max(pill.index - 1, 0)).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onRightPressed: pillList.itemAt(Math.min(pill.index + 1, root.count - 1))
+                                                 .forceActiveFocus(Qt.TabFocusReason)
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "screens/browse/texts/TextJoin.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -33,37 +34,20 @@ QString unbreakable(QString text)
     return text.replace(QLatin1Char(' '), noBreakSpace);
 }
 
-/// The abbreviated date patterns of the common locales, in Qt's date format notation. Qt 6.4 offers only the long
-/// and short (numeric) styles.
-std::optional<QString> abbreviatedPattern(const QLocale &locale)
+/// The abbreviated date pattern of a locale, in Qt's date format notation. Qt 6.4 offers only the long and short
+/// (numeric) styles; the long one carries the locale's own order and the words it puts between the fields
+/// ("d. MMMM", "d 'de' MMMM 'de'", "yyyy年M月d日"), so it becomes the abbreviated one without its weekday and with
+/// the month's short name.
+QString abbreviatedPattern(const QLocale &locale)
 {
-    switch (locale.language()) {
-    case QLocale::English:
-        switch (locale.territory()) {
-        case QLocale::UnitedKingdom:
-        case QLocale::Ireland:
-        case QLocale::Australia:
-        case QLocale::NewZealand:
-            return QStringLiteral("d MMM yyyy");
-        case QLocale::UnitedStates:
-        case QLocale::Canada:
-            return QStringLiteral("MMM d, yyyy");
-        default:
-            return std::nullopt;
-        }
-    case QLocale::German:
-        return QStringLiteral("dd.MM.yyyy");
-    case QLocale::French:
-    case QLocale::Spanish:
-    case QLocale::Italian:
-    case QLocale::Dutch:
-    case QLocale::Swedish:
-        return QStringLiteral("d MMM yyyy");
-    case QLocale::Japanese:
-        return QStringLiteral("yyyy/MM/dd");
-    default:
-        return std::nullopt;
-    }
+    // A weekday opens or closes the long pattern, with the punctuation and the words that tie it to the date
+    // ("dddd, ", "dddd 'den' ", ", dddd").
+    static const QRegularExpression leadingWeekday(QStringLiteral("^dddd\\S*\\s+(?:'[^']*'\\s+)?"));
+    static const QRegularExpression trailingWeekday(QStringLiteral("[\\s,\u060C]*dddd$"));
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    pattern.remove(leadingWeekday);
+    pattern.remove(trailingWeekday);
+    return pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
 }
 
 } // namespace
@@ -209,9 +193,7 @@ QString detailFactsLine(const Item &item, const std::optional<MediaSource> &sour
 QString premiereDateText(Instant date, const QLocale &locale, const QTimeZone &zone)
 {
     const QDate day = date.toDateTime().toTimeZone(zone).date();
-    if (const auto pattern = abbreviatedPattern(locale))
-        return locale.toString(day, *pattern);
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d, yyyy"));
+    return locale.toString(day, abbreviatedPattern(locale));
 }
 
 QString episodeRowFacts(const Item &item, const QLocale &locale, const QTimeZone &zone)

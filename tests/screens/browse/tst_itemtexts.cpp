@@ -168,9 +168,23 @@ private Q_SLOTS:
         QTest::newRow("British English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QByteArray("UTC")
                                          << QStringLiteral("5 Jan 2024");
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("UTC")
-                                << QStringLiteral("05.01.2024");
-        QTest::newRow("unknown locale falls back to English")
-            << QLocale(QLocale::Greek, QLocale::Greece) << QByteArray("UTC") << QStringLiteral("Jan 5, 2024");
+                                << QStringLiteral("5. Jan. 2024");
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << QByteArray("UTC")
+                                << QStringLiteral("5 sty 2024");
+        QTest::newRow("Brazilian Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QByteArray("UTC")
+                                              << QStringLiteral("5 de jan. de 2024");
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QByteArray("UTC")
+                                  << QStringLiteral("2024年1月5日");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QByteArray("UTC")
+                                << QStringLiteral("5 janv. 2024");
+        QTest::newRow("Greek") << QLocale(QLocale::Greek, QLocale::Greece) << QByteArray("UTC")
+                               << QStringLiteral("5 Ιαν 2024");
+        QTest::newRow("Russian keeps the year word")
+            << QLocale(QLocale::Russian, QLocale::Russia) << QByteArray("UTC") << QStringLiteral("5 янв. 2024 г.");
+        QTest::newRow("Danish drops the word tied to the weekday")
+            << QLocale(QLocale::Danish, QLocale::Denmark) << QByteArray("UTC") << QStringLiteral("5. jan. 2024");
+        QTest::newRow("Hungarian drops a closing weekday")
+            << QLocale(QLocale::Hungarian, QLocale::Hungary) << QByteArray("UTC") << QStringLiteral("2024. jan. 5.");
         QTest::newRow("the day it is in the zone") << QLocale(QLocale::English, QLocale::UnitedStates)
                                                    << QByteArray("America/New_York") << QStringLiteral("Jan 4, 2024");
     }

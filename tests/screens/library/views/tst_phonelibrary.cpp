@@ -113,6 +113,20 @@ QQuickItem *menuEntry(ViewHarness &view, const QString &name, const QString &tex
     return nullptr;
 }
 
+/// Whether the control shows its focus ring.
+bool ringShown(QQuickItem *control)
+{
+    QQuickItem *ring = itemNamed(control, u"focusRing"_s);
+    return ring && ring->isVisible();
+}
+
+/// Whether the item lies wholly within the view's visible height.
+bool withinView(QQuickItem *item, QQuickItem *view)
+{
+    const QRectF box = item->mapRectToItem(view, item->boundingRect());
+    return box.top() >= 0 && box.bottom() <= view->height();
+}
+
 } // namespace
 
 class PhoneLibraryTest : public QObject
@@ -228,6 +242,102 @@ private Q_SLOTS:
         view.screenshot(u"phonelibrary"_s, u"collections"_s);
         view.click(cellNamed(view, u"Villeneuve Collection"_s));
         QCOMPARE(path().last(), Route::collection(catalogid::villeneuveCollection));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theKeyboardWalksThePosterGrid()
+    {
+        m_fixture->addMovies(130);
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cellNamed(view, u"Arrival"_s));
+        QQuickItem *content = view.find(u"libraryContent"_s);
+        const int columns = content->property("columns").toInt();
+        QVERIFY(columns > 1);
+        const auto cellAt = [&](int index) {
+            return grid->item(index) ? cellNamed(view, grid->item(index)->name) : nullptr;
+        };
+
+        // Tab passes the controls and the pills and reaches the first poster, which shows its ring.
+        for (int i = 0; i < 20 && !(cellAt(0) && cellAt(0)->hasActiveFocus()); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(cellAt(0)->hasActiveFocus());
+        QVERIFY(ringShown(cellAt(0)));
+
+        // Right goes along the row, Down to the row below, and the ring goes with the focus.
+        view.keyClick(Qt::Key_Right);
+        QVERIFY(cellAt(1)->hasActiveFocus());
+        QVERIFY(ringShown(cellAt(1)));
+        QVERIFY(!ringShown(cellAt(0)));
+        view.keyClick(Qt::Key_Down);
+        QVERIFY(cellAt(1 + columns) && cellAt(1 + columns)->hasActiveFocus());
+        QVERIFY(ringShown(cellAt(1 + columns)));
+        view.keyClick(Qt::Key_Left);
+        QVERIFY(cellAt(columns)->hasActiveFocus());
+
+        // A cell below the fold comes into view as the focus reaches it.
+        int index = columns;
+        for (int row = 0; row < 5; ++row) {
+            view.keyClick(Qt::Key_Down);
+            index += columns;
+        }
+        QTRY_VERIFY(cellAt(index) && cellAt(index)->hasActiveFocus());
+        QVERIFY(content->property("contentY").toReal() > 0);
+        QTRY_VERIFY(withinView(cellAt(index), content));
+        QVERIFY(ringShown(cellAt(index)));
+        view.screenshot(u"phonelibrary"_s, u"focused-cell"_s);
+
+        // Return opens the focused title; the Menu key opens its menu.
+        const Item focusedItem = *grid->item(index);
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(path(), QList<Route>{Route::detail(focusedItem.id)});
+        view.keyClick(Qt::Key_Menu);
+        QTRY_VERIFY(menuEntry(view, u"menuEntry"_s, u"Mark as Watched"_s));
+        view.screenshot(u"phonelibrary"_s, u"focused-cell-menu"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theKeyboardWalksThePillsAndTheFolderList()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cellNamed(view, u"Arrival"_s));
+
+        // The arrows walk the view pills, and Space picks one.
+        QQuickItem *browse = view.find(u"pill-Browse"_s);
+        for (int i = 0; i < 20 && !browse->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(browse->hasActiveFocus());
+        view.keyClick(Qt::Key_Right);
+        QQuickItem *collections = view.find(u"pill-Collections"_s);
+        QVERIFY(collections->hasActiveFocus());
+        QVERIFY(ringShown(collections));
+        QVERIFY(!ringShown(browse));
+        for (int i = 0; i < 3 && !view.find(u"pill-Folders"_s)->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Right);
+        QVERIFY(view.find(u"pill-Folders"_s)->hasActiveFocus());
+        view.keyClick(Qt::Key_Space);
+        QTRY_COMPARE(grid->view(), LibraryView::folders);
+
+        // In the folder listing the arrows go from row to row, with the ring, and Return opens the row.
+        QTRY_VERIFY(grid->item(1) && rowNamed(view, grid->item(0)->name) && rowNamed(view, grid->item(1)->name));
+        const auto rowAt = [&](int index) {
+            return rowNamed(view, grid->item(index)->name);
+        };
+        for (int i = 0; i < 20 && !rowAt(0)->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(rowAt(0)->hasActiveFocus());
+        QVERIFY(ringShown(rowAt(0)));
+        const int columns = view.find(u"folderList"_s)->property("columns").toInt();
+        view.keyClick(columns > 1 ? Qt::Key_Right : Qt::Key_Down);
+        QVERIFY(rowAt(1)->hasActiveFocus());
+        QVERIFY(ringShown(rowAt(1)));
+        QVERIFY(!ringShown(rowAt(0)));
+        view.screenshot(u"phonelibrary"_s, u"focused-row"_s);
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(path(), QList<Route>{Route::detail(grid->item(1)->id)});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
