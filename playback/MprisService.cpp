@@ -78,10 +78,11 @@ QString MprisService::serviceName() const
     return m_serviceName;
 }
 
-void MprisService::setTrack(const NowPlayingMetadata &metadata)
+void MprisService::setTrack(const NowPlayingMetadata &metadata, const QUrl &artwork)
 {
     const Controls before = controls();
     m_track = metadata;
+    m_artwork = artwork;
     m_length.reset();
     ++m_trackNumber;
     publishTrackChange(before);
@@ -93,6 +94,7 @@ void MprisService::clearTrack()
         return;
     const Controls before = controls();
     m_track.reset();
+    m_artwork.clear();
     m_length.reset();
     publishTrackChange(before);
 }
@@ -144,6 +146,8 @@ QVariantMap MprisService::metadata() const
         map.insert(QStringLiteral("xesam:artist"), QStringList{subtitle});
     if (m_length)
         map.insert(QStringLiteral("mpris:length"), mprisMicroseconds(*m_length));
+    if (m_artwork.isValid())
+        map.insert(QStringLiteral("mpris:artUrl"), m_artwork.toString(QUrl::FullyEncoded));
     return map;
 }
 

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QObject>
+#include <QUrl>
 #include <QVariantMap>
 #include <optional>
 
@@ -32,8 +33,9 @@ public:
     /// Empty when nothing was registered.
     QString serviceName() const;
 
-    /// A new title; its length is unknown until `setLength`.
-    void setTrack(const NowPlayingMetadata &metadata);
+    /// A new title; its length is unknown until `setLength`. Desktop widgets fetch `artwork` themselves, outside
+    /// Zavelo: it must be a picture's address that carries no token.
+    void setTrack(const NowPlayingMetadata &metadata, const QUrl &artwork = QUrl());
     void clearTrack();
     void setLength(std::optional<Duration> length);
     void setPlaybackStatus(MprisPlaybackStatus status);
@@ -69,6 +71,7 @@ private:
     QString m_serviceName;
     bool m_exported = false;
     std::optional<NowPlayingMetadata> m_track;
+    QUrl m_artwork;
     qint64 m_trackNumber = 0;
     std::optional<Duration> m_length;
     MprisPlaybackStatus m_status = MprisPlaybackStatus::stopped;

@@ -244,6 +244,12 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     session.playback = m_player.get();
     m_session = std::make_unique<SessionFlow>(std::move(credentials), std::move(session));
     m_chrome = std::make_unique<ChromeCommands>(*m_session, *m_player, *this, *m_signIn, m_playerMenuClose);
+    m_nowPlaying = std::make_unique<NowPlayingPublisher>(
+        *m_player,
+        [session = m_session.get()]() -> std::shared_ptr<ArtworkSource> {
+            return session->client();
+        },
+        m_setup.mediaControlsBus.value_or(QDBusConnection::sessionBus()));
 
     connectParts();
     std::ignore = awaitLoad(m_settings.get());

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModelSetup.h"
 #include "app/model/ChromeCommands.h"
+#include "app/model/NowPlayingPublisher.h"
 #include "app/model/PlaybackCoordinator.h"
 #include "app/model/SessionFlow.h"
 #include "app/model/SignedInScreens.h"
@@ -63,6 +64,10 @@ public:
     ChromeCommands &chrome() const
     {
         return *m_chrome;
+    }
+    NowPlayingPublisher &nowPlaying() const
+    {
+        return *m_nowPlaying;
     }
 
     // The views' state, read from the object that owns it.
@@ -212,6 +217,7 @@ private:
     std::unique_ptr<PlaybackCoordinator> m_player;
     std::unique_ptr<SessionFlow> m_session;
     std::unique_ptr<ChromeCommands> m_chrome;
+    std::unique_ptr<NowPlayingPublisher> m_nowPlaying;
 
     // The download stack, built last and kept for the life of the model. The planner is built before the
     // transport: the transport resumes stored transfers through the planner's authorize() at once.

@@ -11,6 +11,7 @@
 #include "server/probes/LocalNetworkProbe.h"
 #include "server/probes/NetworkPath.h"
 
+#include <QDBusConnection>
 #include <QNetworkAccessManager>
 #include <QStringList>
 #include <functional>
@@ -52,6 +53,8 @@ struct AppModelSetup {
     DevicePathMonitorFactory networkPathMonitor;
     /// The device name sent to the server.
     QString deviceName;
+    /// Where the desktop's media controls find what plays; absent: the session bus.
+    std::optional<QDBusConnection> mediaControlsBus;
 };
 
 } // namespace zavelo

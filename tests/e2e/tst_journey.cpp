@@ -1,8 +1,10 @@
 // An evening's use, as a person goes about it: the Home title clear below the title row with the sidebar shown and
-// hidden, a library from the sidebar, a poster, the title's page, Play, the picture with the server told, and the
-// page again once the player closes, with Home, the library and the title each read again once.
+// hidden, a library from the sidebar, a poster, the title's page, Play, the picture with the server told, the
+// desktop's media controls showing the title and pausing it, and the page again once the player closes, with Home,
+// the library and the title each read again once.
 
 #include "tests/e2e/support/AppHarness.h"
+#include "tests/e2e/support/MediaControls.h"
 #include "tests/e2e/support/ServerRecords.h"
 #include "tests/e2e/support/TitleRowFrame.h"
 #include "tests/fakeserver/FakeCatalog.h"
@@ -12,6 +14,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_journey
 {
@@ -95,7 +98,8 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QVERIFY(server.listen());
     AppHarness app;
     app.seedServer(server.url(), userName, QStringLiteral("Fake Jellyfin"));
-    QVERIFY(app.seedToken(server.issueToken(userName)));
+    const QString token = server.issueToken(userName);
+    QVERIFY(app.seedToken(token));
     QVERIFY(app.start());
     QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
     // The splash holds still for a while before it hands over: the home is there once the sidebar is.
@@ -135,6 +139,36 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QTest::qWait(1000);
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("playing"));
 
+    // The desktop's media controls see the title play, and their play/pause key pauses the window's player, which
+    // tells the server.
+    QString mediaPlayer;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     mediaPlayer = mediaPlayerOf(app.processId());
+                     return !mediaPlayer.isEmpty();
+                 },
+                 10'000),
+             "no media player on the session bus");
+    QCOMPARE(mediaPlayerProperty(mediaPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Playing"));
+    const QVariantMap metadata = mediaPlayerMetadata(mediaPlayer);
+    QCOMPARE(metadata.value(QStringLiteral("xesam:title")), QStringLiteral("Arrival"));
+    const QString artwork = metadata.value(QStringLiteral("mpris:artUrl")).toString();
+    QVERIFY2(artwork.contains(catalogid::arrival) && !artwork.contains(token), qPrintable(artwork));
+    QVERIFY(pressMediaKey(mediaPlayer, QStringLiteral("PlayPause")));
+    QTRY_COMPARE_WITH_TIMEOUT(mediaPlayerProperty(mediaPlayer, QStringLiteral("PlaybackStatus")),
+                              QStringLiteral("Paused"),
+                              10'000);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const auto reports = server.playbackReports();
+            return std::any_of(reports.cbegin(), reports.cend(), [](const PlaybackReport &report) {
+                return report.endpoint == QStringLiteral("/Sessions/Playing/Progress")
+                    && report.body.value(QStringLiteral("IsPaused")).toBool();
+            });
+        },
+        10'000));
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("paused-by-media-key"));
+
     QCOMPARE(reportsTo(server, QStringLiteral("/Sessions/Playing/Stopped")), 0);
     QVERIFY(waitForQuiet(server));
     const auto beforeClose = server.requests().size();
@@ -149,6 +183,8 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QVERIFY2(app.waitForTitle(QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("closed"));
+    // A closed player leaves no media controls behind.
+    QTRY_VERIFY_WITH_TIMEOUT(mediaPlayerOf(app.processId()).isEmpty(), 10'000);
     // The close is one reason to read again: Home, the library's grid and the title each read once, and the
     // user's libraries, which all of them need, once between them.
     QVERIFY(waitForQuiet(server));

@@ -139,7 +139,8 @@ private Q_SLOTS:
 
     void publishesTitleEpisodeLineAndState()
     {
-        m_service->setTrack(episodeMetadata());
+        const QUrl poster(QStringLiteral("http://media.example:8096/Items/e5/Images/Primary?maxWidth=512&tag=c4"));
+        m_service->setTrack(episodeMetadata(), poster);
         m_service->setLength(Duration::seconds(2520));
         m_service->setPlaybackStatus(MprisPlaybackStatus::playing);
         m_service->setPosition(Duration::milliseconds(90'500));
@@ -152,6 +153,7 @@ private Q_SLOTS:
         QCOMPARE(metadata.value(QStringLiteral("xesam:artist")).toStringList(),
                  QStringList{QStringLiteral("Northern Lights · Season 2")});
         QCOMPARE(metadata.value(QStringLiteral("mpris:length")).toLongLong(), 2'520'000'000LL);
+        QCOMPARE(metadata.value(QStringLiteral("mpris:artUrl")), poster.toString());
         QCOMPARE(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>(), m_service->trackId());
         QCOMPARE(propertyFromClient(service, playerInterface, "PlaybackStatus"), QStringLiteral("Playing"));
         QCOMPARE(propertyFromClient(service, playerInterface, "Position").toLongLong(), 90'500'000LL);

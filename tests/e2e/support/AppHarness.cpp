@@ -325,6 +325,11 @@ bool AppHarness::waitForStill(std::chrono::milliseconds timeout) const
         timeout.count());
 }
 
+qint64 AppHarness::processId() const
+{
+    return m_process.state() == QProcess::Running ? m_process.processId() : 0;
+}
+
 qint64 AppHarness::residentKilobytes() const
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));

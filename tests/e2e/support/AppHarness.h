@@ -77,6 +77,8 @@ public:
     /// handing over, a step sliding in) does not take keys yet.
     bool waitForStill(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
+    /// The program's process identifier; 0 when it does not run.
+    qint64 processId() const;
     /// The program's resident memory in kilobytes; 0 when it does not run.
     qint64 residentKilobytes() const;
     /// Whether a library whose file name starts so is mapped into the program.

@@ -183,6 +183,9 @@ AppModelSetup AppModelFixture::setup()
         return std::unique_ptr<DevicePathMonitor>(std::make_unique<OnlinePathMonitor>());
     };
     setup.deviceName = QStringLiteral("test-desk");
+    // The tests share one session bus, where the media controls' service of one would take the name another test
+    // expects: the model's stays off the bus and is read directly.
+    setup.mediaControlsBus = QDBusConnection(QStringLiteral("zavelo-no-bus"));
     return setup;
 }
 
