@@ -33,9 +33,10 @@ Activated {
 
     // The options read the model through `root?.`: when the page replaces its heading as the grid's state changes,
     // a change of the model can still reach the options of the heading on its way out.
-    Menu {
+    ZaveloMenu {
         id: menu
         objectName: "libraryControlsMenu"
+        theme: root.theme
 
         Repeater {
             model: LibraryControlsRules.sortTitles

@@ -6,7 +6,7 @@ import Zavelo.Playback
 import Zavelo.Screens.Player
 
 // The small picture-in-picture window: a frameless top-level window of its own that asks to stay above the others,
-// with the picture, play and pause, "back to the app" and close. It moves when dragged and resizes from its
+// with the picture, play and pause, "Back to the App" and close. It moves when dragged and resizes from its
 // bottom trailing corner, keeping the picture's proportions.
 Window {
     id: root

@@ -67,7 +67,7 @@ public:
     Q_INVOKABLE void windowReleased();
     /// The small window could not be made or could not render the player: the main window keeps the player.
     Q_INVOKABLE void windowFailed();
-    /// "Back to the app": the main window comes up and takes the player back.
+    /// "Back to the App": the main window comes up and takes the player back.
     Q_INVOKABLE void backToApp();
     /// The small window's close.
     Q_INVOKABLE void close();

@@ -65,7 +65,7 @@ QString PlayerTexts::pictureInPicture()
 
 QString PlayerTexts::backToTheApp()
 {
-    return QStringLiteral("back to the app");
+    return QStringLiteral("Back to the App");
 }
 
 } // namespace zavelo

@@ -36,39 +36,27 @@ Activated {
         }
     }
 
-    Menu {
+    ZaveloMenu {
         id: menu
         objectName: "tracksMenu"
+        theme: root.theme
         y: -implicitHeight
         onOpened: root.box.menuOpened()
         onClosed: root.box.menuClosed()
 
         Instantiator {
             model: root.controls.menu
-            delegate: MenuItem {
+            delegate: ZaveloMenuItem {
                 id: entry
 
                 required property var modelData
 
                 objectName: entry.modelData.heading ? "tracksHeading" : "tracksEntry"
                 text: entry.modelData.title
-                enabled: !entry.modelData.heading
-                font.bold: entry.modelData.heading
+                heading: entry.modelData.heading
                 checkable: !entry.modelData.heading
                 checked: entry.modelData.selected
                 onTriggered: root.box.chooseTrack(entry.modelData.subtitles, entry.modelData.row)
-
-                // Track names come from the server: plain text.
-                contentItem: Text {
-                    leftPadding: entry.checkable ? entry.indicator.width + entry.spacing : 0
-                    text: entry.text
-                    textFormat: Text.PlainText
-                    font: entry.font
-                    color: entry.highlighted ? entry.palette.highlightedText : entry.palette.windowText
-                    opacity: entry.enabled || entry.modelData.heading ? 1 : 0.5
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object as MenuItem)
             onObjectRemoved: (index, object) => menu.removeItem(object as MenuItem)

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Zavelo.Ui
 
 // The context menu of the item it is placed in: a right click anywhere on the item opens it at the pointer, and
@@ -8,7 +7,7 @@ import Zavelo.Ui
 //
 //     Activated {
 //         contentItem: PosterCard {}
-//         ItemContextMenu { MenuItem { text: "Mark as Watched"; onTriggered: model.markWatched() } }
+//         ItemContextMenu { ZaveloMenuItem { text: "Mark as Watched"; onTriggered: model.markWatched() } }
 //     }
 Item {
     id: root
@@ -29,13 +28,9 @@ Item {
         onActivated: menu.popup(root, root.width / 2, root.height / 2)
     }
 
-    // The window is always dark: the menu takes the theme's panel and content colours.
-    Menu {
+    ZaveloMenu {
         id: menu
         objectName: "contextMenu"
-        palette.window: root.ZaveloEnvironment.theme.panel
-        palette.windowText: root.ZaveloEnvironment.theme.contentPrimary
-        palette.midlight: root.ZaveloEnvironment.theme.control
-        palette.dark: root.ZaveloEnvironment.theme.outline
+        theme: root.ZaveloEnvironment.theme
     }
 }

@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import Zavelo.Ui
 
 // One option of an exclusive menu group. Its mark follows the model's value: choosing it only reports the value,
 // and the mark moves when the model takes it (choosing the current option leaves it marked). A group that the
 // grid does not offer stays in the menu, hidden and without height, so its options live as long as the menu.
-MenuItem {
+ZaveloMenuItem {
     id: root
 
     required property int value

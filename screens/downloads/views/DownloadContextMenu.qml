@@ -22,7 +22,7 @@ ItemContextMenu {
     Repeater {
         model: DownloadRows.menu(root.record, root.browse, root.browse !== null && root.browse.serverReachable)
 
-        MenuItem {
+        ZaveloMenuItem {
             id: entry
             required property downloadMenuEntry modelData
             readonly property color tint: entry.modelData.destructive ? root.theme.roleColor(ColorRole.Destructive)

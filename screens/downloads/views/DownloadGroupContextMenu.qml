@@ -13,7 +13,7 @@ ItemContextMenu {
 
     readonly property color tint: root.ZaveloEnvironment.theme.roleColor(ColorRole.Destructive)
 
-    MenuItem {
+    ZaveloMenuItem {
         objectName: "menuEntry"
         text: DownloadScreenTexts.removeDownloads
         icon.source: ZaveloSymbols.symbolSource(ZaveloSymbol.RemoveDownload)

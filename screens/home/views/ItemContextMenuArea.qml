@@ -37,7 +37,7 @@ Item {
             Repeater {
                 model: contextMenu.shownEntries
 
-                MenuItem {
+                ZaveloMenuItem {
                     required property itemMenuEntry modelData
                     objectName: "menuEntry"
                     text: modelData.title

@@ -45,7 +45,7 @@ Item {
             }
 
             ItemContextMenu {
-                MenuItem {
+                ZaveloMenuItem {
                     objectName: "favouriteEntry"
                     text: ChannelViews.favouriteAction(card.isFavorite)
                     onTriggered: band.toggleFavorite(card.channel)

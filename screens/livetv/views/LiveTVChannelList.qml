@@ -95,7 +95,7 @@ Item {
             }
 
             ItemContextMenu {
-                MenuItem {
+                ZaveloMenuItem {
                     objectName: "favouriteEntry"
                     text: ChannelViews.favouriteAction(row.isFavorite)
                     onTriggered: root.model.startToggleFavorite(row.channel)

@@ -70,7 +70,7 @@ Column {
                 }
 
                 ItemContextMenu {
-                    MenuItem {
+                    ZaveloMenuItem {
                         objectName: "favouriteEntry"
                         text: ChannelViews.favouriteAction(card.isFavorite)
                         onTriggered: root.model.startToggleFavorite(card.channel)

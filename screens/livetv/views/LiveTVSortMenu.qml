@@ -33,9 +33,10 @@ Activated {
         active: root.active
     }
 
-    Menu {
+    ZaveloMenu {
         id: menu
         objectName: "liveTVSortMenu"
+        theme: root.theme
         title: LiveTVPageRules.sortLabel
 
         Repeater {

@@ -8,9 +8,11 @@
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ItemsNamed.h"
+#include "tests/support/MenuCheck.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/symbols/ZaveloSymbol.h"
+#include "ui/theme/ZaveloTheme.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -352,6 +354,9 @@ private Q_SLOTS:
         QQuickItem *entry = nullptr;
         QTRY_VERIFY((entry = menuEntry(view, u"menuEntry"_s, u"Mark as Watched"_s)));
         view.screenshot(u"phonelibrary"_s, u"item-menu"_s);
+        const QStringList faults =
+            menuFaults(cellNamed(view, u"Sicario"_s)->findChild<QObject *>(u"contextMenu"_s), ui::ZaveloTheme::phone());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         view.click(entry);
         QTRY_COMPARE(m_fixture->requestsTo("POST", u"/PlayedItems/"_s + catalogid::sicario), 1);
         QTRY_VERIFY(grid->item(2) && grid->item(2)->userData.played);
@@ -379,6 +384,9 @@ private Q_SLOTS:
         QVERIFY(menuEntry(view, u"filterChoice"_s, u"All"_s)->property("checked").toBool());
         QVERIFY(!menuEntry(view, u"layoutChoice"_s, u"List"_s));
         view.screenshot(u"phonelibrary"_s, u"controls-menu"_s);
+        const QStringList faults =
+            menuFaults(controls->findChild<QObject *>(u"libraryControlsMenu"_s), ui::ZaveloTheme::phone());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
         view.click(dateAdded);
         QTRY_COMPARE(grid->order(), LibrarySortOrder::descending);

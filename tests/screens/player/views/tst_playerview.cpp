@@ -10,8 +10,10 @@
 #include "screens/player/PlayerScreen.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/playback/support/SessionFixture.h"
+#include "tests/support/MenuCheck.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/theme/ZaveloTheme.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -300,6 +302,9 @@ private Q_SLOTS:
         QTRY_VERIFY(box().chrome().menuIsOpen);
         QTRY_VERIFY(find("tracksEntry") && find("tracksEntry")->isVisible());
         m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("tracks-menu"));
+        const QStringList faults = menuFaults(find("tracksButton")->findChild<QObject *>(QStringLiteral("tracksMenu")),
+                                              ui::ZaveloTheme::phone());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
         QList<QQuickItem *> entries;
         QList<QQuickItem *> pending{m_view->window().contentItem()};
