@@ -109,6 +109,8 @@ private Q_SLOTS:
         QCOMPARE(textOf("liveTitle"), QStringLiteral("Headlines"));
         QVERIFY(shows("liveSubtitle"));
         QCOMPARE(textOf("liveSubtitle"), QStringLiteral("Zavelo News · 10:00–10:30"));
+        // The transport bar fades in.
+        QTRY_COMPARE(find("transportBar")->opacity(), 1.0);
         m_view->screenshot(QStringLiteral("liveplayerview"), QStringLiteral("playing"));
 
         // The arrows seek nothing: no seek goes to mpv, and the channel plays on.
