@@ -346,8 +346,16 @@ void MpvPlayerEngine::handleTimeControlStatus(TimeControl status)
             send(PlayerEvent(PlayerEvent::Kind::paused));
         return;
     case TimeControl::waiting:
-        if (m_hasPlayed && !m_gate.finished)
-            send(PlayerEvent(PlayerEvent::Kind::stalled));
+        if (!m_hasPlayed || m_gate.finished)
+            return;
+        // Played from where a seek left the paused player, at its last frame: mpv idles there, its file kept open,
+        // without ever raising eof-reached. Nothing is left to play, so the item has played to its end. Waiting
+        // for data is a stall, even at the end of what a live stream has sent so far.
+        if (isAtEnd() && !m_player->property(QStringLiteral("paused-for-cache")).toBool()) {
+            handlePlayedToEnd();
+            return;
+        }
+        send(PlayerEvent(PlayerEvent::Kind::stalled));
         return;
     case TimeControl::playing:
         m_hasPlayed = true;

@@ -91,6 +91,7 @@ PlayerHostState LiveHostState::make(const std::optional<LiveReading> &session,
     PlayerHostState state;
     state.snapshot = snapshot(session, ticket, pictureInPictureSupported);
     state.showsControls = false;
+    state.live = true;
     if (!session)
         return state;
     const auto kind = session->state.kind();

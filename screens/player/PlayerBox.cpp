@@ -219,6 +219,7 @@ bool PlayerBox::keyPressed(int key)
     situation.fullScreen = m_fullScreen;
     situation.overlayShown = m_overlay.shown;
     situation.controlsEnabled = m_controls.transportEnabled;
+    situation.seekable = m_controls.seekable;
     const auto action = PlayerKeys::action(key, situation);
     if (!action)
         return false;

@@ -111,6 +111,15 @@ PlayerControlsFields PlayerControlsFields::of(const PlayerHostState &state, bool
     const auto shown = PlayerHostState::shownActions(state, pictureInPictureIsUp);
     fields.showsTransport = state.showsControls && !state.overlay && !pictureInPictureIsUp;
     fields.transportEnabled = state.player && !(state.actions && state.actions->preparing);
+    fields.seekable = !state.live;
+    if (state.live) {
+        fields.live = true;
+        fields.liveLabel = QStringLiteral("Live");
+        for (const auto &line : state.metadata) {
+            (line.identifier == NowPlayingItem::Identifier::title ? fields.liveTitle : fields.liveSubtitle) =
+                line.value;
+        }
+    }
     if (state.caption) {
         fields.hasCaption = true;
         fields.captionText = state.caption->text;

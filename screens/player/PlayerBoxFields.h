@@ -78,6 +78,11 @@ struct PlayerControlsFields {
     QML_VALUE_TYPE(playerControls)
     Q_PROPERTY(bool showsTransport MEMBER showsTransport)
     Q_PROPERTY(bool transportEnabled MEMBER transportEnabled)
+    Q_PROPERTY(bool seekable MEMBER seekable)
+    Q_PROPERTY(bool live MEMBER live)
+    Q_PROPERTY(QString liveLabel MEMBER liveLabel)
+    Q_PROPERTY(QString liveTitle MEMBER liveTitle)
+    Q_PROPERTY(QString liveSubtitle MEMBER liveSubtitle)
     Q_PROPERTY(bool hasCaption MEMBER hasCaption)
     Q_PROPERTY(QString captionText MEMBER captionText)
     Q_PROPERTY(bool captionActivity MEMBER captionActivity)
@@ -99,6 +104,14 @@ public:
     bool showsTransport = false;
     /// There is a player and its video is not being prepared.
     bool transportEnabled = false;
+    /// The title has a timeline: the seek bar, the position and duration, and the arrow keys that seek.
+    bool seekable = false;
+    /// A live channel: in the seek bar's place the transport bar shows the "Live" label with the playing
+    /// programme and the channel, as the session describes them to the desktop.
+    bool live = false;
+    QString liveLabel;
+    QString liveTitle;
+    QString liveSubtitle;
     bool hasCaption = false;
     QString captionText;
     bool captionActivity = false;

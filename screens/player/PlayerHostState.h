@@ -46,6 +46,8 @@ struct PlayerHostState {
     NowPlayingMetadata metadata;
     /// The player's own playback controls are shown.
     bool showsControls = true;
+    /// A live channel: the stream has no timeline to seek in, and the controls name the channel instead.
+    bool live = false;
     /// The server rejected the token; the view reports it once.
     bool unauthorized = false;
     std::optional<CaptionContent> caption;

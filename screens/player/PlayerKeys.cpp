@@ -16,9 +16,9 @@ std::optional<PlayerKeys::Action> PlayerKeys::action(int key, const Situation &s
     case Qt::Key_Space:
         return when(transport, Action::togglePause);
     case Qt::Key_Left:
-        return when(transport, Action::seekBack);
+        return when(transport && situation.seekable, Action::seekBack);
     case Qt::Key_Right:
-        return when(transport, Action::seekForward);
+        return when(transport && situation.seekable, Action::seekForward);
     case Qt::Key_M:
         return when(transport, Action::toggleMute);
     case Qt::Key_F:

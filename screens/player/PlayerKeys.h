@@ -27,6 +27,8 @@ struct Situation {
     bool overlayShown = false;
     /// The transport controls act: a player is there and the video is not being prepared.
     bool controlsEnabled = false;
+    /// The title has a timeline to seek in (a live channel has none).
+    bool seekable = false;
 };
 
 /// The action of one key press; none for a key the player does not use in this situation.

@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Zavelo.Ui
 import Zavelo.Screens.Player
 
-// Our transport controls along the bottom of the picture: play and pause, the position with its times, volume
-// and mute, full screen, and close. The arrow keys on the sliders are the player's own keys (seeking), so they
+// Our transport controls along the bottom of the picture: play and pause, the position with its times (on a live
+// channel, what it plays instead), volume and mute, full screen, and close. The arrow keys on the sliders are the player's own keys (seeking), so they
 // go to the box like every other key.
 Rectangle {
     id: root
@@ -49,14 +49,23 @@ Rectangle {
 
         ZaveloLabel {
             objectName: "positionText"
+            visible: root.box.controls.seekable
             text: root.transport.positionText
             font: FontRole.Caption
             color: ColorRole.ContentOnMedia
         }
 
+        LiveTitles {
+            objectName: "liveTitles"
+            Layout.fillWidth: true
+            visible: root.box.controls.live
+            controls: root.box.controls
+        }
+
         Slider {
             objectName: "seekBar"
             Layout.fillWidth: true
+            visible: root.box.controls.seekable
             from: 0
             to: Math.max(root.transport.duration, 1)
             value: root.transport.position
@@ -69,6 +78,7 @@ Rectangle {
 
         ZaveloLabel {
             objectName: "durationText"
+            visible: root.box.controls.seekable
             text: root.transport.durationText
             font: FontRole.Caption
             color: ColorRole.ContentOnMedia

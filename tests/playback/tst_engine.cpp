@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void failureClasses();
     void streamEnd_data();
     void streamEnd();
+    void theEndIsTheEndHoweverItIsReached_data();
+    void theEndIsTheEndHoweverItIsReached();
     void appliesThePlanBeforePlaying_data();
     void appliesThePlanBeforePlaying();
     void reportsMediaWithoutPlayableAudioBeforePlaying();
@@ -278,6 +281,53 @@ void EngineTest::streamEnd()
         QVERIFY(settled(*engine));
         QCOMPARE(log.kinds().last(), Kind::interrupted);
     }
+    engine->retire();
+}
+
+void EngineTest::theEndIsTheEndHoweverItIsReached_data()
+{
+    // The player screen's transport bar seeks and pauses on the player itself, and it seeks no further than the
+    // duration.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("seek to the end while paused, then play") << QStringLiteral("paused seek");
+    QTest::newRow("seek to the end while playing") << QStringLiteral("playing seek");
+    QTest::newRow("play through") << QStringLiteral("play through");
+}
+
+void EngineTest::theEndIsTheEndHoweverItIsReached()
+{
+    QFETCH(QString, how);
+    const bool seeks = how != QLatin1String("play through");
+    const bool paused = how == QLatin1String("paused seek");
+    // Playing through starts near the end, to keep the test short.
+    const auto engine =
+        engineFor(request(QUrl::fromLocalFile(m_media.matroska()), seeks ? Duration() : Duration::seconds(4)));
+    const EventLog log(engine->events());
+    const auto player = engine->player();
+    engine->play();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::playing), wait);
+    if (paused) {
+        player->setPaused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::paused), wait);
+    }
+    if (seeks) {
+        QSignalSpy landed(player.get(), &MpvPlayer::seekFinished);
+        player->seek(player->property(QStringLiteral("duration")).toDouble());
+        QVERIFY(landed.wait(wait));
+    }
+    if (paused) {
+        // Sitting on the last frame is not the end yet: nothing has played there.
+        QVERIFY(settled(*engine));
+        QVERIFY(!log.contains(Kind::ended));
+        player->setPaused(false);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Kind::ended), wait);
+    QVERIFY(settled(*engine));
+    QCOMPARE(log.kinds().count(Kind::ended), 1);
+    // mpv idles or pauses by itself at the end: no stall, no pause of the user's, no interruption after it.
+    QCOMPARE(log.kinds().last(), Kind::ended);
+    QVERIFY(!log.contains(Kind::interrupted));
+    QVERIFY(engine->isAtEnd());
     engine->retire();
 }
 

@@ -1,4 +1,6 @@
 #include "core/async/ManualClock.h"
+#include "screens/player/LiveHostState.h"
+#include "screens/player/OnDemandHostState.h"
 #include "screens/player/PictureInPictureDriver.h"
 #include "screens/player/PlayerBox.h"
 #include "screens/player/PlayerKeys.h"
@@ -108,29 +110,38 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fullScreen");
         QTest::addColumn<bool>("overlay");
         QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("seekable");
         QTest::addColumn<int>("action");
         const int none = -1;
         QTest::newRow("Space plays or pauses")
-            << int(Qt::Key_Space) << false << false << true << int(Action::togglePause);
-        QTest::newRow("Left seeks back") << int(Qt::Key_Left) << false << false << true << int(Action::seekBack);
+            << int(Qt::Key_Space) << false << false << true << true << int(Action::togglePause);
+        QTest::newRow("Left seeks back")
+            << int(Qt::Key_Left) << false << false << true << true << int(Action::seekBack);
         QTest::newRow("Right seeks forward")
-            << int(Qt::Key_Right) << false << false << true << int(Action::seekForward);
-        QTest::newRow("M mutes") << int(Qt::Key_M) << false << false << true << int(Action::toggleMute);
+            << int(Qt::Key_Right) << false << false << true << true << int(Action::seekForward);
+        QTest::newRow("M mutes") << int(Qt::Key_M) << false << false << true << true << int(Action::toggleMute);
         QTest::newRow("F toggles full screen")
-            << int(Qt::Key_F) << false << false << true << int(Action::toggleFullScreen);
+            << int(Qt::Key_F) << false << false << true << true << int(Action::toggleFullScreen);
         QTest::newRow("F11 toggles full screen")
-            << int(Qt::Key_F11) << true << true << false << int(Action::toggleFullScreen);
+            << int(Qt::Key_F11) << true << true << false << true << int(Action::toggleFullScreen);
         QTest::newRow("Esc leaves full screen before the overlay")
-            << int(Qt::Key_Escape) << true << true << true << int(Action::leaveFullScreen);
+            << int(Qt::Key_Escape) << true << true << true << true << int(Action::leaveFullScreen);
         QTest::newRow("Esc runs the overlay's escape")
-            << int(Qt::Key_Escape) << false << true << true << int(Action::overlayEscape);
-        QTest::newRow("Esc without overlay or full screen") << int(Qt::Key_Escape) << false << false << true << none;
+            << int(Qt::Key_Escape) << false << true << true << true << int(Action::overlayEscape);
+        QTest::newRow("Esc without overlay or full screen")
+            << int(Qt::Key_Escape) << false << false << true << true << none;
         QTest::newRow("transport keys wait for the preparing video")
-            << int(Qt::Key_Space) << false << false << false << none;
-        QTest::newRow("an overlay's buttons take Space") << int(Qt::Key_Space) << false << true << true << none;
-        QTest::newRow("an overlay covers the seeking") << int(Qt::Key_Right) << false << true << true << none;
-        QTest::newRow("no other key") << int(Qt::Key_K) << false << false << true << none;
-        QTest::newRow("no Return") << int(Qt::Key_Return) << false << false << true << none;
+            << int(Qt::Key_Space) << false << false << false << true << none;
+        QTest::newRow("an overlay's buttons take Space") << int(Qt::Key_Space) << false << true << true << true << none;
+        QTest::newRow("an overlay covers the seeking") << int(Qt::Key_Right) << false << true << true << true << none;
+        QTest::newRow("a live channel does not seek back")
+            << int(Qt::Key_Left) << false << false << true << false << none;
+        QTest::newRow("a live channel does not seek forward")
+            << int(Qt::Key_Right) << false << false << true << false << none;
+        QTest::newRow("a live channel plays or pauses")
+            << int(Qt::Key_Space) << false << false << true << false << int(Action::togglePause);
+        QTest::newRow("no other key") << int(Qt::Key_K) << false << false << true << true << none;
+        QTest::newRow("no Return") << int(Qt::Key_Return) << false << false << true << true << none;
     }
     void keysActOnlyAsListed()
     {
@@ -138,9 +149,58 @@ private Q_SLOTS:
         QFETCH(bool, fullScreen);
         QFETCH(bool, overlay);
         QFETCH(bool, enabled);
+        QFETCH(bool, seekable);
         QFETCH(int, action);
-        const auto got = PlayerKeys::action(key, PlayerKeys::Situation{fullScreen, overlay, enabled});
+        const auto got = PlayerKeys::action(key, PlayerKeys::Situation{fullScreen, overlay, enabled, seekable});
         QCOMPARE(got ? int(*got) : -1, action);
+    }
+
+    void theTransportBarSeeksATitleAndNamesALiveChannel_data()
+    {
+        QTest::addColumn<PlayerHostState>("state");
+        QTest::addColumn<bool>("seekable");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+
+        SessionReading title;
+        title.state = PlaybackState(PlaybackState::Kind::playing);
+        title.metadata = nowPlayingMetadata(QStringLiteral("Pilot"), QStringLiteral("Arrival · Season 1 · Episode 1"));
+        OnDemandHostState::Inputs inputs;
+        inputs.session = title;
+        QTest::newRow("a title seeks and names nothing")
+            << OnDemandHostState::make(inputs) << true << QString() << QString() << QString();
+
+        const auto channel = [](LiveSessionState state, const QString &line, const std::optional<QString> &below) {
+            LiveReading reading;
+            reading.state = state;
+            reading.metadata = nowPlayingMetadata(line, below);
+            return LiveHostState::make(reading, PlaybackTicket{2}, false);
+        };
+        const auto news = QStringLiteral("News · 10:00 – 11:00");
+        QTest::newRow("a live programme with its channel")
+            << channel(LiveSessionState::playing(), QStringLiteral("Headlines"), news) << false
+            << QStringLiteral("Live") << QStringLiteral("Headlines") << news;
+        QTest::newRow("a live channel between programmes names the channel")
+            << channel(LiveSessionState::playing(), QStringLiteral("News"), std::nullopt) << false
+            << QStringLiteral("Live") << QStringLiteral("News") << QString();
+        QTest::newRow("a reconnecting channel does not seek either")
+            << channel(LiveSessionState::reconnecting(), QStringLiteral("Headlines"), news) << false
+            << QStringLiteral("Live") << QStringLiteral("Headlines") << news;
+    }
+    void theTransportBarSeeksATitleAndNamesALiveChannel()
+    {
+        QFETCH(PlayerHostState, state);
+        QFETCH(bool, seekable);
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        const auto fields = PlayerControlsFields::of(state, false);
+        QCOMPARE(fields.seekable, seekable);
+        QCOMPARE(fields.live, !seekable);
+        QCOMPARE(fields.liveLabel, label);
+        QCOMPARE(fields.liveTitle, title);
+        QCOMPARE(fields.liveSubtitle, subtitle);
     }
 
     void presenceMapsTheWindowAndTheApplication_data()

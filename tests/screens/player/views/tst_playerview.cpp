@@ -423,6 +423,24 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void seekingToTheEndWhilePausedEndsTheTitleOnPlay()
+    {
+        QVERIFY(start(true));
+        // Right seeks ten seconds, kept inside the six-second title: to its very end.
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(position() > 5.8, wait);
+        QCOMPARE(find("playPauseButton")->property("title").toString(), QStringLiteral("Play"));
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::ended, wait);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("nextEpisodeCard"), wait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->reports(QStringLiteral("/Sessions/Playing/Stopped")).size(), 1, wait);
+        // The stop names the end, so the server marks the episode watched.
+        const auto stop = m_fixture->reports(QStringLiteral("/Sessions/Playing/Stopped")).first();
+        QVERIFY(reportedSeconds(stop) > 5.5);
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("ended-after-seek"));
+        verifyNoWarnings();
+    }
+
     void anyKeyStopsTheCountdownAndEscCloses()
     {
         QVERIFY(start(true));
