@@ -9,7 +9,6 @@ Column {
     id: root
 
     readonly property DownloadsList list: root.ListView.view as DownloadsList
-    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
     width: root.list.width - root.list.rightMargin
 
@@ -28,7 +27,6 @@ Column {
         OfflineNotice {
             width: root.width
             offline: root.list.offline
-            inset: root.theme.screenHorizontal
         }
     }
 }

@@ -109,11 +109,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("beside");
         QTest::addColumn<bool>("buttonsInRow");
         QTest::addColumn<QString>("state");
-        QTest::newRow("wide window: one row") << QSize(1200, 820) << true << true << u"banner-row"_s;
+        QTest::addColumn<bool>("narrowList");
+        QTest::newRow("wide window: one row") << QSize(1200, 820) << true << true << u"banner-row"_s << false;
         QTest::newRow("narrow window: message above the buttons")
-            << QSize(560, 760) << false << true << u"banner-stacked"_s;
+            << QSize(560, 760) << false << true << u"banner-stacked"_s << true;
         QTest::newRow("very narrow: the buttons stack too")
-            << QSize(300, 760) << false << false << u"banner-buttons-stacked"_s;
+            << QSize(268, 760) << false << false << u"banner-buttons-stacked"_s << true;
     }
     void theBannerSitsInARowOrStacks()
     {
@@ -121,6 +122,7 @@ private Q_SLOTS:
         QFETCH(bool, beside);
         QFETCH(bool, buttonsInRow);
         QFETCH(QString, state);
+        QFETCH(bool, narrowList);
         ViewHarness view(size);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(shown(view, u"offlineNoticeMessage"_s));
@@ -137,6 +139,12 @@ private Q_SLOTS:
         const QRectF banner = surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height()));
         for (QQuickItem *part : {message, retry, signOut})
             QVERIFY(banner.contains(part->mapRectToScene(QRectF(0, 0, part->width(), part->height()))));
+        // The narrow list's banner spans the list, as its rows' backgrounds do.
+        if (narrowList) {
+            QQuickItem *list = view.find(u"downloadsList"_s);
+            QVERIFY(list);
+            QCOMPARE(banner.left(), list->mapToScene(QPointF(0, 0)).x());
+        }
         view.screenshot(u"offlinedownloadsroot"_s, state);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
