@@ -6,7 +6,8 @@ import Zavelo.Ui
 
 // A list row with one action on its trailing edge. Swiping the row towards its leading edge reveals the action
 // button (`title` under the symbol `systemImage`), which runs `actionTriggered` when clicked; a full swipe, well
-// across the row, runs it at once. The row's own content is its `contentItem`.
+// across the row, runs it at once. Either way the row is closed again before the action runs. The row's own content
+// is its `contentItem`.
 SwipeDelegate {
     id: root
 
@@ -21,8 +22,13 @@ SwipeDelegate {
     property real pulled: 0
     property real revealedAtPress: 0
 
+    // The row closes at once rather than animated: the action may open an alert, and the row behind it is to be
+    // whole, its text in place, by then.
     function runAction() {
+        const transition = root.swipe.transition
+        root.swipe.transition = null
         root.swipe.close()
+        root.swipe.transition = transition
         root.actionTriggered()
     }
 

@@ -37,6 +37,7 @@ FocusScope {
                 downloads: root.downloads
                 browse: root.browse
                 record: root.record
+                editing: root.editing
                 onOpen: root.open(root.entryID)
             }
         }

@@ -7,13 +7,16 @@ import Zavelo.Screens.Downloads
 
 // The list row of one download: a thumbnail that plays the title once it is on the device, the title with its
 // status or facts, the watched bar and mark, and the trailing control of the download's state. The thumbnail and
-// the text open the title through `open`; the row's menu and its cancel confirmation act on the download.
+// the text open the title through `open`; the row's menu and its cancel confirmation act on the download. In edit
+// mode the row leads with its remove control, which asks to remove a finished or failed download and to cancel an
+// unfinished one, and neither opens nor plays.
 FocusScope {
     id: root
 
     required property DownloadsModel downloads
     required property BrowseModel browse
     required property var record
+    required property bool editing
 
     signal open
 
@@ -30,20 +33,30 @@ FocusScope {
         pinSalt: DownloadRows.pinSalt(root.downloads, root.record)
     }
 
-    implicitWidth: thumbnail.width + textButton.implicitWidth + trailing.implicitWidth + root.theme.itemGap
+    implicitWidth: thumbnail.x + thumbnail.width + textButton.implicitWidth + trailing.implicitWidth + root.theme.itemGap
     implicitHeight: Math.max(thumbnail.height, textButton.implicitHeight, trailing.implicitHeight)
 
     Accessible.role: Accessible.Grouping
     Accessible.name: root.look.title
 
     EpisodeRowActions {
-        playable: root.look.showsPlay
+        playable: root.look.showsPlay && !root.editing
         onPlay: root.downloads.playDownload(root.itemID)
+    }
+
+    RemoveControl {
+        id: removeControl
+        objectName: "rowRemoveControl"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.editing
+        title: root.look.title
+        onActivated: root.look.unfinished ? cancelDialog.open() : removeDialog.open()
     }
 
     Item {
         id: thumbnail
         objectName: "rowThumbnail"
+        x: root.editing ? removeControl.width : 0
         width: root.theme.downloadThumbnailWidth
         height: thumbnailButton.implicitHeight
         anchors.verticalCenter: parent.verticalCenter
@@ -52,6 +65,7 @@ FocusScope {
             id: thumbnailButton
             objectName: "thumbnailButton"
             anchors.fill: parent
+            enabled: !root.editing
             focusPolicy: Qt.NoFocus
             cornerRadius: root.theme.artworkRadius
             Accessible.ignored: true
@@ -70,7 +84,7 @@ FocusScope {
         EpisodePlayButton {
             objectName: "rowPlay"
             anchors.centerIn: parent
-            visible: root.look.showsPlay
+            visible: root.look.showsPlay && !root.editing
             title: root.look.title
             resuming: root.look.resuming
             onActivated: root.downloads.playDownload(root.itemID)
@@ -80,9 +94,10 @@ FocusScope {
     Activated {
         id: textButton
         objectName: "rowText"
-        x: thumbnail.width
-        width: root.width - thumbnail.width - trailing.width - root.theme.itemGap
+        x: thumbnail.x + thumbnail.width
+        width: root.width - textButton.x - trailing.width - root.theme.itemGap
         height: root.height
+        enabled: !root.editing
         focus: true
         cornerRadius: root.theme.artworkRadius
         Accessible.name: root.look.statusLine === "" ? root.look.title : root.look.title + ", " + root.look.statusLine
@@ -116,6 +131,15 @@ FocusScope {
         heading: DownloadScreenTexts.cancelQuestion
         destructiveTitle: DownloadScreenTexts.cancelDownload
         cancelTitle: DownloadScreenTexts.keepDownloading
+        onConfirmed: DownloadRows.remove(root.downloads, root.record)
+    }
+
+    DownloadConfirmation {
+        id: removeDialog
+        objectName: "removeDialog"
+        heading: DownloadScreenTexts.removeQuestion
+        destructiveTitle: DownloadScreenTexts.removeDownload
+        cancelTitle: DownloadScreenTexts.cancel
         onConfirmed: DownloadRows.remove(root.downloads, root.record)
     }
 }

@@ -3,9 +3,10 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
 
-// A downloaded show in the downloads list: its group row, which opens the show outside edit mode and does nothing
-// in it, where the remove control asks to remove the whole show. The menu offers the same removal at all times.
-Activated {
+// A downloaded show in the downloads list: its group row, one control that opens the show outside edit mode and is
+// switched off in it, where the remove control asks to remove the whole show. The menu offers the same removal at
+// all times.
+FocusScope {
     id: root
 
     required property DownloadsModel downloads
@@ -14,26 +15,33 @@ Activated {
 
     signal open
 
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property string name: DownloadRows.showName(root.show)
     readonly property string line: DownloadRows.showLine(root.show)
 
-    cornerRadius: root.theme.artworkRadius
-    Accessible.name: DownloadRows.groupName(root.name, root.line)
-    onActivated: {
-        if (!root.editing)
-            root.open()
-    }
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
 
-    contentItem: GroupRow {
-        store: root.downloads.artwork
-        item: DownloadRows.showItem(root.show)
-        title: root.name
-        line: root.line
+    Activated {
+        id: button
+        objectName: "showButton"
+        anchors.fill: parent
+        focus: true
+        enabled: !root.editing
+        cornerRadius: root.theme.artworkRadius
+        Accessible.name: DownloadRows.groupName(root.name, root.line)
+        onActivated: root.open()
+
+        contentItem: GroupRow {
+            store: root.downloads.artwork
+            item: DownloadRows.showItem(root.show)
+            title: root.name
+            line: root.line
+        }
     }
 
     RemoveControl {
         objectName: "removeControl"
-        z: 2
         visible: root.editing
         title: root.name
         onActivated: root.downloads.askToRemoveShowOf(DownloadRows.showSeriesID(root.show))

@@ -5,8 +5,8 @@ import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 
 // One entry of the narrow downloads list: its download or show row, with "Remove" behind a swipe towards the
-// leading edge. A title goes at once; a show only asks for its removal. In edit mode a title's row leads with
-// the remove control, which also removes it at once; a show's row keeps its own control, which asks.
+// leading edge. A title goes at once; a show only asks for its removal. In edit mode each row shows its own remove
+// control, which asks first.
 SwipeActionDelegate {
     id: root
 
@@ -19,8 +19,6 @@ SwipeActionDelegate {
     required property bool editing
 
     signal push(var route)
-
-    readonly property bool deletable: !root.isShow && root.editing
 
     function remove() {
         if (root.isShow)
@@ -44,19 +42,9 @@ SwipeActionDelegate {
     contentItem: Item {
         implicitHeight: entry.implicitHeight
 
-        RemoveControl {
-            id: removeControl
-            objectName: "rowRemoveControl"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.deletable
-            title: root.Accessible.name
-            onActivated: root.remove()
-        }
-
         DownloadListEntry {
             id: entry
-            x: root.deletable ? removeControl.width : 0
-            width: parent.width - entry.x
+            width: parent.width
             downloads: root.downloads
             browse: root.browse
             entryID: root.entryID

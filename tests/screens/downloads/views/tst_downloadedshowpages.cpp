@@ -1,7 +1,8 @@
 // The downloaded show and season pages in a real window over the real downloads model and a fake download
 // service: the show's seasons in order with their labels and sizes, a season opening its page, a season's swipe
 // asking first and removing the season on "Remove" with the announcement after, an episode's swipe removing it at
-// once, a season without downloads offering no removal, and the edit control in wide windows only.
+// once, a season without downloads offering no removal, and the edit control in wide windows only, whose remove
+// control asks first.
 
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
@@ -178,6 +179,8 @@ private Q_SLOTS:
                  u"Severance, Season 2 (1 GB) will be removed from this device, including 1 not yet downloaded. "
                  "Your Jellyfin library won't change."_s);
         QVERIFY(m_pages->service.removedIDs.isEmpty());
+        // The swipe that asked is already closed when the alert shows, its row whole behind it.
+        QCOMPARE(season2->property("swipe").value<QObject *>()->property("position").toReal(), 0.0);
         view.screenshot(u"downloadedshowpages"_s, u"season-alert"_s);
 
         view.click(view.find(u"seasonDeletionRemove"_s));
@@ -242,7 +245,12 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(state, "toggle");
         QTRY_COMPARE(rows(view, u"rowRemoveControl"_s).size(), 2);
         view.screenshot(u"downloadedshowpages"_s, u"season-wide-editing"_s);
+        // A finished episode's control asks before it removes.
         view.click(shownItemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
+        QTRY_VERIFY(view.findShown(u"dialogTitle"_s));
+        QCOMPARE(view.findShown(u"dialogTitle"_s)->property("text").toString(), u"Remove Download?"_s);
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
+        view.click(view.findShown(u"dialogDestructive"_s));
         QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"s2e1"_s}}));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

@@ -417,6 +417,7 @@ MeasuredLayout {
         downloads: root.downloads
         browse: root.browse
         record: root.record
+        editing: false
     }
 }
 )";

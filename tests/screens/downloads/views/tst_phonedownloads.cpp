@@ -1,8 +1,9 @@
 // The Downloads place's page in a real window over the real downloads model, a fake download service and the
 // browse model against the fake server: the narrow list's library sections and used space, a swipe that removes
-// a title at once and only asks about a show (whose "Cancel" keeps it), edit mode ending as the list empties into
-// the empty state, rows opening their pages, the wide grid and the wide empty state, and the server probe each
-// time the page comes on screen.
+// a title at once and only asks about a show (whose "Cancel" keeps it), its row closed again when the alert shows,
+// edit mode whose rows ask before removing and neither open nor play, edit mode ending as the list empties into the
+// empty state, rows opening their pages, the wide grid and the wide empty state, and the server probe each time the
+// page comes on screen.
 
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
@@ -89,6 +90,24 @@ private:
         return nullptr;
     }
 
+    /// The names of the enabled controls shown inside `item`, itself included, in the order of the item tree.
+    static QStringList enabledControls(QQuickItem *item)
+    {
+        QStringList names;
+        if (!item->isVisible() || !item->isEnabled())
+            return names;
+        if (item->inherits("QQuickAbstractButton"))
+            names.append(item->objectName());
+        for (QQuickItem *child : item->childItems())
+            names.append(enabledControls(child));
+        return names;
+    }
+
+    static qreal swipePosition(QQuickItem *row)
+    {
+        return row->property("swipe").value<QObject *>()->property("position").toReal();
+    }
+
     QObject *editState(ViewHarness &view)
     {
         return view.find(u"editing"_s)->property("mode").value<QObject *>();
@@ -148,6 +167,8 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"alertHeading"_s)->property("text").toString(), u"Remove downloads of 2 episodes?"_s);
         QCOMPARE(view.find(u"alertMessage"_s)->property("text").toString(),
                  u"Severance (1.7 GB) will be removed from this device. Your Jellyfin library won't change."_s);
+        // The swipe that asked is already closed when the alert shows, its row whole behind it.
+        QCOMPARE(swipePosition(show), 0.0);
         view.screenshot(u"phonedownloads"_s, u"show-alert"_s);
         view.click(view.find(u"seasonDeletionCancel"_s));
         QTRY_VERIFY(!m_pages->model->seasonDeletion());
@@ -169,6 +190,8 @@ private Q_SLOTS:
         view.screenshot(u"phonedownloads"_s, u"editing"_s);
 
         view.click(shownItemsNamed(row(view, u"dune"_s), u"rowRemoveControl"_s).first());
+        QTRY_VERIFY(view.findShown(u"dialogDestructive"_s));
+        view.click(view.findShown(u"dialogDestructive"_s));
         QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
         finishRemovals();
         QTRY_VERIFY(view.find(u"emptyTitle"_s));
@@ -179,6 +202,78 @@ private Q_SLOTS:
                  u"Download movies and episodes from their page."_s);
         QVERIFY(shownItemsNamed(view.window().contentItem(), u"editTitleItem"_s).isEmpty());
         view.screenshot(u"phonedownloads"_s, u"empty-narrow"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void editModeAsksBeforeRemovingAndNeitherOpensNorPlays_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("destructive");
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<QStringList>("controls");
+
+        QTest::newRow("finished") << u"downloaded"_s << u"Remove Download?"_s << u"Remove Download"_s << u"Cancel"_s
+                                  << QStringList{u"rowRemoveControl"_s};
+        QTest::newRow("failed") << u"failed"_s << u"Remove Download?"_s << u"Remove Download"_s << u"Cancel"_s
+                                << QStringList{u"rowRemoveControl"_s, u"retryButton"_s};
+        QTest::newRow("downloading") << u"downloading"_s << u"Cancel Download?"_s << u"Cancel Download"_s
+                                     << u"Keep Downloading"_s << QStringList{u"rowRemoveControl"_s, u"cancelRing"_s};
+        QTest::newRow("queued") << u"queued"_s << u"Cancel Download?"_s << u"Cancel Download"_s << u"Keep Downloading"_s
+                                << QStringList{u"rowRemoveControl"_s, u"cancelRing"_s};
+    }
+
+    void editModeAsksBeforeRemovingAndNeitherOpensNorPlays()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, question);
+        QFETCH(QString, destructive);
+        QFETCH(QString, keep);
+        QFETCH(QStringList, controls);
+
+        DownloadRecord dune = library().at(2);
+        dune.state = state == u"downloaded"_s ? DownloadState::downloaded()
+            : state == u"failed"_s            ? DownloadState::failed()
+            : state == u"queued"_s            ? DownloadState::queued()
+                                              : DownloadState::downloading(0.4);
+        m_pages->service.held = {dune, library().at(3), library().at(4)};
+        m_pages->restart();
+        ViewHarness view(narrow);
+        QQuickItem *root = open(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(row(view, u"dune"_s));
+        QStringList played;
+        QObject::connect(m_pages->model.get(), &DownloadsModel::playOnlineRequested, [&played](const QString &itemID) {
+            played.append(itemID);
+        });
+        QMetaObject::invokeMethod(editState(view), "toggle");
+        QTRY_VERIFY(shownItemNamed(row(view, u"dune"_s), u"rowRemoveControl"_s));
+
+        // Only the removal and the download's own trailing control answer; the show's row is no control at all.
+        QCOMPARE(enabledControls(shownItemNamed(row(view, u"dune"_s), u"downloadRow"_s)), controls);
+        QCOMPARE(enabledControls(shownItemNamed(row(view, u"show-sev"_s), u"showRow"_s)),
+                 QStringList{u"removeControl"_s});
+        view.click(shownItemNamed(row(view, u"dune"_s), u"rowText"_s));
+        view.click(shownItemNamed(row(view, u"dune"_s), u"thumbnailButton"_s));
+        view.click(shownItemNamed(row(view, u"show-sev"_s), u"groupTitle"_s));
+        QVERIFY(root->property("pushed").toList().isEmpty());
+        QVERIFY(played.isEmpty());
+
+        view.click(shownItemNamed(row(view, u"dune"_s), u"rowRemoveControl"_s));
+        QTRY_VERIFY(view.findShown(u"dialogTitle"_s));
+        QCOMPARE(view.findShown(u"dialogTitle"_s)->property("text").toString(), question);
+        QCOMPARE(view.findShown(u"dialogDestructive"_s)->property("title").toString(), destructive);
+        QCOMPARE(view.findShown(u"dialogCancel"_s)->property("title").toString(), keep);
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
+        view.screenshot(u"phonedownloads"_s, u"edit-ask-"_s + QString::fromLatin1(QTest::currentDataTag()));
+
+        view.click(view.findShown(u"dialogCancel"_s));
+        QTRY_VERIFY(!view.findShown(u"dialogTitle"_s));
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
+        view.click(shownItemNamed(row(view, u"dune"_s), u"rowRemoveControl"_s));
+        QTRY_VERIFY(view.findShown(u"dialogDestructive"_s));
+        view.click(view.findShown(u"dialogDestructive"_s));
+        QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"dune"_s}}));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
