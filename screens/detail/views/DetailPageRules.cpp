@@ -2,10 +2,8 @@
 
 #include "artwork/PreferredArtwork.h"
 #include "screens/detail/views/DetailPageTexts.h"
-#include "ui/layout/LayoutMetrics.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zavelo
 {
@@ -20,28 +18,6 @@ QList<ArtworkKind> mastheadArtworkKinds(ItemKind kind)
 bool hasMastheadPicture(const Item &item)
 {
     return preferredArtwork(item, mastheadArtworkKinds(item.kind)).has_value();
-}
-
-double DetailPageRules::bleed(const ui::ZaveloTheme &theme, double inset)
-{
-    // NaN fails both comparisons and so draws no bleed.
-    return inset >= 0 && inset <= theme.detailBleedMax ? inset : 0;
-}
-
-double DetailPageRules::pictureHeight(const ui::ZaveloTheme &theme,
-                                      const ui::ZaveloLayout &layout,
-                                      bool reservesOverview,
-                                      double width,
-                                      double barHeight)
-{
-    return layout.detailPictureHeight(theme, reservesOverview, width, barHeight).height;
-}
-
-double DetailPageRules::readableWidth(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout, double width)
-{
-    const bool limited =
-        theme.platform == ui::ZaveloPlatform::Phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
-    return limited ? std::min(width, double(theme.wideReadableWidth)) : width;
 }
 
 double DetailPageRules::revealOffset(double contentY,
@@ -69,11 +45,6 @@ DetailPageRules::centredOffset(double viewHeight, double contentHeight, double t
 bool DetailPageRules::behindBar(double blockBottom, double barHeight)
 {
     return blockBottom < barHeight;
-}
-
-double DetailPageRules::titleGap(const ui::ZaveloTheme &theme, ui::TextSize textSize)
-{
-    return ui::ScaledGaps::atTextSize(textSize).titleMetadataGapValue(theme);
 }
 
 bool DetailPageRules::inRow(double rowWidth, double available, bool accessibilitySize)

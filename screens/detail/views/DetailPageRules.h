@@ -3,8 +3,6 @@
 #include "core/Artwork.h"
 #include "core/Item.h"
 #include "screens/detail/views/TitleDownloadContent.h"
-#include "ui/layout/ZaveloLayout.h"
-#include "ui/theme/TextSize.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QList>
@@ -30,18 +28,6 @@ class DetailPageRules : public QObject
 public:
     using QObject::QObject;
 
-    /// How far the picture may reach past a margin: the inset itself within 0…the theme's limit, else none at all
-    /// (a window inset beyond the limit is not a bleed, so it is not cut down to the limit either).
-    Q_INVOKABLE static double bleed(const zavelo::ui::ZaveloTheme &theme, double inset);
-    /// The masthead picture's height for a page `width` wide under a bar `barHeight` tall.
-    Q_INVOKABLE static double pictureHeight(const zavelo::ui::ZaveloTheme &theme,
-                                            const zavelo::ui::ZaveloLayout &layout,
-                                            bool reservesOverview,
-                                            double width,
-                                            double barHeight);
-    /// The readable width limit of the title block and summary: the theme's on a wide phone-family window.
-    Q_INVOKABLE static double
-    readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
     /// The page offset that shows a control from `top` to `top + height` whole below the bar, moving as little as
     /// it can: a control taller than the view shows its top. Kept within the page.
     Q_INVOKABLE static double
@@ -52,9 +38,6 @@ public:
     centredOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
     /// The title block lies under the bar once its bottom edge has passed above the bar's height.
     Q_INVOKABLE static bool behindBar(double blockBottom, double barHeight);
-    /// The gap between the title and its facts line: it grows with the text size on the phone family, within the
-    /// theme's bound for such gaps.
-    Q_INVOKABLE static double titleGap(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSize textSize);
     /// The action buttons go in one row unless they need more room than there is, or the text is at an
     /// accessibility size.
     Q_INVOKABLE static bool inRow(double rowWidth, double available, bool accessibilitySize);

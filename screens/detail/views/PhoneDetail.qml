@@ -67,6 +67,7 @@ Rectangle {
             focus: true
             downloads: detail.downloads
             itemID: detail.itemID
+            barHeight: root.barHeight
             onRemoved: detail.downloadedRemoved()
 
             Binding {

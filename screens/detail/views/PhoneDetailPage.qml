@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Home
 import Zavelo.Screens.Detail
 
 // The loaded title as one page that scrolls under the window's title row: the masthead, then the summary, the
@@ -53,7 +54,7 @@ Flickable {
             spacing: root.theme.section
 
             PhoneDetailSummary {
-                width: DetailPageRules.readableWidth(root.theme, root.ZaveloEnvironment.layout, parent.width)
+                width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout, parent.width)
                 page: root.page
             }
 

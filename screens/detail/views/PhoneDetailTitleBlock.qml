@@ -14,7 +14,7 @@ Column {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    spacing: DetailPageRules.titleGap(root.theme, root.ZaveloEnvironment.textSize)
+    spacing: DetailHeaderRules.titleGap(root.theme, root.ZaveloEnvironment.textSize)
 
     Column {
         width: root.width

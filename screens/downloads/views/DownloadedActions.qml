@@ -60,7 +60,6 @@ Item {
                 objectName: "downloadedState"
                 downloadState: root.title.buttonState
                 waitingCaption: DownloadScreenTexts.waitingForNetwork
-                Accessible.name: root.title.confirmTitle
                 onActivated: {
                     if (root.title.downloadTapped())
                         root.confirm()

@@ -2,18 +2,21 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
-import Zavelo.Artwork
+import Zavelo.Screens.Home
 import Zavelo.Screens.Downloads
 
 // The page of one downloaded title, built from its download record alone so that it works while the server cannot
-// be reached: the backdrop header or the plain title block, the play, "From Start" and download buttons, and the
-// overview, in one scrolling column no wider than the readable width. Every picture comes from the device. Without
-// a record the page is the bare canvas and names nothing in the title row.
+// be reached: the title page's header over the title's backdrop, or the title on the page when it has none, the
+// play, "From Start" and download buttons, and the overview, in one scrolling column no wider than the readable
+// width. Every picture comes from the device. Without a record the page is the bare canvas and names nothing in
+// the title row.
 Rectangle {
     id: root
 
     required property DownloadsModel downloads
     required property string itemID
+    /// The height of the window's title row that the page scrolls under.
+    property real barHeight: 0
 
     /// A removal asked for on this page has finished.
     signal removed
@@ -52,45 +55,19 @@ Rectangle {
             width: scroller.width
             spacing: root.theme.contentGap
 
-            Item {
-                id: masthead
-                objectName: "downloadedBackdrop"
-                visible: page.hasBackdrop
+            DetailHeader {
+                objectName: "downloadedHeader"
                 width: column.width
-                height: visible ? Math.min(column.width * 9 / 16, scroller.height * 0.6) : 0
-
-                ArtworkImage {
-                    objectName: "backdropImage"
-                    anchors.fill: parent
-                    store: root.downloads.artwork
-                    item: page.hasRecord ? page.item : ({})
-                    kinds: page.backdropKinds
-                    pictureWidth: 1280
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    gradient: Gradient {
-                        GradientStop { position: 0.35; color: "transparent" }
-                        GradientStop { position: 1.0; color: root.theme.canvas }
-                    }
-                }
+                store: root.downloads.artwork
+                item: page.hasRecord ? page.item : ({})
+                barHeight: root.barHeight
+                showsPicture: page.hasBackdrop
 
                 DownloadedTitleBlock {
-                    x: root.theme.screenHorizontal
-                    anchors.bottom: parent.bottom
-                    width: root.readable
+                    width: parent.width
                     title: page
+                    store: root.downloads.artwork
                 }
-            }
-
-            DownloadedTitleBlock {
-                objectName: "plainTitleBlock"
-                x: root.theme.screenHorizontal
-                topPadding: root.theme.section
-                visible: !page.hasBackdrop
-                width: root.readable
-                title: page
             }
 
             DownloadedActions {

@@ -1,6 +1,5 @@
 #include "screens/downloads/views/DownloadedTitle.h"
 
-#include "artwork/PreferredArtwork.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "screens/downloads/views/DownloadedRules.h"
@@ -98,16 +97,6 @@ QString DownloadedTitle::overview() const
 bool DownloadedTitle::hasBackdrop() const
 {
     return m_record && DownloadedRules::hasBackdrop(m_record->item);
-}
-
-QStringList DownloadedTitle::backdropKinds() const
-{
-    QStringList names;
-    if (m_record) {
-        for (const ArtworkKind kind : DownloadedRules::backdropKinds(m_record->item))
-            names.append(artworkKindName(kind));
-    }
-    return names;
 }
 
 bool DownloadedTitle::showsPrimary() const

@@ -31,7 +31,6 @@ class DownloadedTitle : public QObject
     Q_PROPERTY(QString factsLine READ factsLine NOTIFY recordChanged)
     Q_PROPERTY(QString overview READ overview NOTIFY recordChanged)
     Q_PROPERTY(bool hasBackdrop READ hasBackdrop NOTIFY recordChanged)
-    Q_PROPERTY(QStringList backdropKinds READ backdropKinds NOTIFY recordChanged)
     Q_PROPERTY(bool showsPrimary READ showsPrimary NOTIFY recordChanged)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY recordChanged)
     Q_PROPERTY(bool showsFromStart READ showsFromStart NOTIFY recordChanged)
@@ -55,7 +54,6 @@ public:
     QString factsLine() const;
     QString overview() const;
     bool hasBackdrop() const;
-    QStringList backdropKinds() const;
     bool showsPrimary() const;
     QString primaryTitle() const;
     bool showsFromStart() const;

@@ -1,42 +1,46 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
+import Zavelo.Artwork
+import Zavelo.Screens.Home
 import Zavelo.Screens.Downloads
 
-// A downloaded title's name, with an episode's series above it and the title's facts below.
+// A downloaded title's name, or its logo when one is on the device, with an episode's series above it and the
+// title's facts below.
 Column {
     id: root
 
     required property DownloadedTitle title
+    required property ArtworkStore store
 
-    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    spacing: DetailHeaderRules.titleGap(root.ZaveloEnvironment.theme, root.ZaveloEnvironment.textSize)
 
-    spacing: root.theme.titleMetadataGap
-
-    ZaveloLabel {
-        objectName: "downloadedSeries"
+    Column {
         width: root.width
-        visible: root.title.seriesName !== ""
-        text: root.title.seriesName
-        font: FontRole.Headline
-        color: ColorRole.ContentSecondary
+        spacing: root.ZaveloEnvironment.theme.cardGap
+
+        ZaveloLabel {
+            objectName: "downloadedSeries"
+            width: parent.width
+            visible: root.title.seriesName !== ""
+            text: root.title.seriesName
+            font: FontRole.Headline
+            color: ColorRole.ContentSecondary
+        }
+
+        ItemTitle {
+            objectName: "downloadedName"
+            width: parent.width
+            store: root.store
+            item: root.title.hasRecord ? root.title.item : ({})
+            title: root.title.name
+        }
     }
 
-    ZaveloLabel {
-        objectName: "downloadedName"
-        width: root.width
-        text: root.title.name
-        font: FontRole.Display
-        lineLimit: 3
-        Accessible.role: Accessible.Heading
-    }
-
-    ZaveloLabel {
+    MetadataLine {
         objectName: "downloadedFacts"
         width: root.width
-        visible: text !== ""
+        visible: root.title.factsLine !== ""
         text: root.title.factsLine
-        font: FontRole.Metadata
-        color: ColorRole.ContentSecondary
     }
 }

@@ -3,6 +3,7 @@
 // loading rows and how far the page scrolls to show a control.
 
 #include "screens/detail/views/DetailPageRules.h"
+#include "screens/home/views/DetailHeaderRules.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -52,7 +53,7 @@ private Q_SLOTS:
         QFETCH(double, bleed);
         ui::ZaveloTheme theme = ui::ZaveloTheme::phone();
         theme.detailBleedMax = 120;
-        QCOMPARE(DetailPageRules::bleed(theme, inset), bleed);
+        QCOMPARE(DetailHeaderRules::bleed(theme, inset), bleed);
     }
 
     void mastheadPicture_data()
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(ui::TextSize, textSize);
         QFETCH(double, gap);
-        QCOMPARE(DetailPageRules::titleGap(tv ? ui::ZaveloTheme::tv() : ui::ZaveloTheme::phone(), textSize), gap);
+        QCOMPARE(DetailHeaderRules::titleGap(tv ? ui::ZaveloTheme::tv() : ui::ZaveloTheme::phone(), textSize), gap);
     }
 
     void actionArrangement_data()

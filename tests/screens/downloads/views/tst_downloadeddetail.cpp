@@ -1,6 +1,8 @@
 // The page of one downloaded title in a real window over the real downloads model and a fake download service:
-// its look per state with and without a backdrop, playing online or from the file, "From Start" only for a title
-// left part way, a refused retry that signs out once, and a removal that takes the title's own route off the path.
+// its look per state with and without a backdrop and the state button's spoken name, the title page's header with
+// the title's logo (a backdrop not on the device leaves the header's placeholder), playing online or from the file,
+// "From Start" only for a title left part way, a refused retry that signs out once, and a removal that takes the
+// title's own route off the path.
 
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
@@ -8,6 +10,9 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +42,7 @@ MeasuredLayout {
         anchors.fill: parent
         downloads: root.downloads
         itemID: root.itemID
+        barHeight: 40
         onRemoved: root.removals += 1
     }
 }
@@ -58,7 +64,11 @@ QList<DownloadRecord> records()
     episode.artwork.append(ArtworkRef{episode.id, ArtworkKind::primary, u"t"_s});
     Item film = partWatched(movieItem(u"film"_s, u"Arrival"_s), 0.4, false);
     film.artwork.append(ArtworkRef{film.id, ArtworkKind::primary, u"t"_s});
+    Item stalker = partWatched(movieItem(u"stalker"_s, u"Stalker"_s), 0, false);
+    stalker.artwork.append(ArtworkRef{stalker.id, ArtworkKind::backdrop, u"b"_s});
+    stalker.artwork.append(ArtworkRef{stalker.id, ArtworkKind::logo, u"l"_s});
     return {recordOf(episode, DownloadState::downloaded(), 900'000'000),
+            recordOf(stalker, DownloadState::downloaded(), 1'500'000'000, u"films"_s),
             recordOf(film, DownloadState::downloaded(), 2'000'000'000, u"films"_s),
             recordOf(movieItem(u"failed"_s, u"Contact"_s), DownloadState::failed(), 0, u"films"_s),
             recordOf(movieItem(u"queued"_s, u"Dune"_s), DownloadState::queued(), 0, u"films"_s),
@@ -122,12 +132,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("play");
         QTest::addColumn<bool>("fromStart");
         QTest::addColumn<bool>("backdrop");
+        QTest::addColumn<QString>("spoken");
 
-        QTest::newRow("played episode with its picture") << u"ep"_s << true << false << true;
-        QTest::newRow("film left part way, poster only") << u"film"_s << true << true << false;
-        QTest::newRow("failed") << u"failed"_s << false << false << false;
-        QTest::newRow("queued") << u"queued"_s << false << false << false;
-        QTest::newRow("waiting") << u"waiting"_s << false << false << false;
+        QTest::newRow("played episode with its picture") << u"ep"_s << true << false << true << u"Downloaded"_s;
+        QTest::newRow("film left part way, poster only") << u"film"_s << true << true << false << u"Downloaded"_s;
+        QTest::newRow("failed") << u"failed"_s << false << false << false << u"Retry Download"_s;
+        QTest::newRow("queued") << u"queued"_s << false << false << false << u"Downloading 0%"_s;
+        QTest::newRow("waiting") << u"waiting"_s << false << false << false << u"Waiting for network"_s;
     }
 
     void looksByState()
@@ -136,19 +147,22 @@ private Q_SLOTS:
         QFETCH(bool, play);
         QFETCH(bool, fromStart);
         QFETCH(bool, backdrop);
+        QFETCH(QString, spoken);
 
         m_pictures.store(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110), QSize(1280, 720));
         ViewHarness view(QSize(1200, 800));
         QVERIFY2(open(view, itemID), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"downloadedName"_s));
-        QCOMPARE(view.findShown(u"downloadedName"_s)->property("text").toString(),
+        QCOMPARE(view.findShown(u"downloadedName"_s)->property("title").toString(),
                  m_pages->model->record(itemID)->item.name);
         QCOMPARE(view.findShown(u"downloadedPlay"_s) != nullptr, play);
         QCOMPARE(view.findShown(u"downloadedFromStart"_s) != nullptr, fromStart);
-        QCOMPARE(view.findShown(u"downloadedBackdrop"_s) != nullptr, backdrop);
-        QCOMPARE(view.findShown(u"plainTitleBlock"_s) != nullptr, !backdrop);
+        QCOMPARE(view.findShown(u"detailPicture"_s) != nullptr, backdrop);
         QCOMPARE(view.find(u"downloadedDetail"_s)->property("windowTitle").toString(),
                  m_pages->model->record(itemID)->item.name);
+        // The state button speaks its own label, not the question it may ask.
+        QCOMPARE(QAccessible::queryAccessibleInterface(view.find(u"downloadedState"_s))->text(QAccessible::Name),
+                 spoken);
         if (itemID == u"waiting"_s)
             QVERIFY(view.find(u"downloadedState"_s)->property("caption").toString() == u"Waiting for network"_s);
         if (backdrop)
@@ -157,6 +171,60 @@ private Q_SLOTS:
         QVERIFY(view.findShown(u"downloadedOverview"_s) == nullptr
                 || view.findShown(u"downloadedOverview"_s)->width() <= 720);
         view.screenshot(u"downloadeddetail"_s, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void mastheadIsTheTitlePagesHeader_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("logo");
+
+        QTest::newRow("backdrop-1200") << u"ep"_s << QSize(1200, 800) << true << false;
+        QTest::newRow("backdrop-700") << u"ep"_s << QSize(700, 800) << true << false;
+        QTest::newRow("backdrop-not-on-device-1200") << u"stalker"_s << QSize(1200, 800) << true << true;
+        QTest::newRow("backdrop-not-on-device-700") << u"stalker"_s << QSize(700, 800) << true << true;
+        QTest::newRow("no-backdrop-1200") << u"film"_s << QSize(1200, 800) << false << false;
+        QTest::newRow("no-backdrop-700") << u"film"_s << QSize(700, 800) << false << false;
+    }
+
+    void mastheadIsTheTitlePagesHeader()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(QSize, size);
+        QFETCH(bool, header);
+        QFETCH(bool, logo);
+
+        m_pictures.store(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110), QSize(1280, 720));
+        m_pictures.store(u"stalker"_s, ArtworkKind::logo, QColor(220, 200, 120), QSize(600, 200));
+        ViewHarness view(size);
+        QVERIFY2(open(view, itemID), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"downloadedName"_s));
+        const qreal bar = 40;
+        QQuickItem *page = view.find(u"downloadedPage"_s);
+        QQuickItem *name = view.findShown(u"downloadedName"_s);
+        const QRectF title = name->mapRectToItem(page, QRectF(0, 0, name->width(), name->height()));
+        // The title page's header: under the bar, its picture band as tall as the title page's rules make it,
+        // with the title at its foot; without a picture the title stands on the page below the bar.
+        QQuickItem *masthead = view.findShown(u"downloadedHeader"_s);
+        QVERIFY(masthead);
+        QCOMPARE(masthead->mapToItem(page, QPointF(0, 0)).y(), 0.0);
+        QCOMPARE(view.findShown(u"detailPicture"_s) != nullptr, header);
+        QVERIFY(title.top() >= bar);
+        QVERIFY(title.bottom() <= masthead->height() + 0.5);
+        if (header) {
+            ui::ZaveloEnvironment *environment = ui::ZaveloEnvironment::of(masthead);
+            const qreal picture =
+                environment->layout().detailPictureHeight(environment->theme(), true, masthead->width(), bar).height;
+            QCOMPARE(masthead->property("pictureHeight").toReal(), picture);
+            QVERIFY(masthead->height() >= bar + picture);
+        }
+        QTRY_COMPARE(name->property("showsLogo").toBool(), logo);
+        // A backdrop on the device fills the band; one that is not leaves the header's placeholder.
+        if (itemID == u"ep"_s)
+            QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"downloadeddetail"_s, u"masthead-"_s + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

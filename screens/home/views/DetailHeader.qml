@@ -3,7 +3,6 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
 import Zavelo.Screens.Home
-import Zavelo.Screens.Detail
 
 // The title over the item's backdrop: the picture, as tall as the window's layout allows, reaches past the page
 // margins by the bleeds and fades into the page at its bottom; the title (the children) sits at the bottom of the
@@ -22,17 +21,17 @@ Item {
     default property alias titleData: holder.data
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real pictureHeight: DetailPageRules.pictureHeight(root.theme, root.ZaveloEnvironment.layout,
-                                                                        root.reservesOverview, root.width,
-                                                                        root.barHeight)
+    readonly property real pictureHeight: DetailHeaderRules.pictureHeight(root.theme, root.ZaveloEnvironment.layout,
+                                                                          root.reservesOverview, root.width,
+                                                                          root.barHeight)
 
     implicitHeight: root.showsPicture ? Math.max(root.barHeight + root.pictureHeight, root.barHeight + holder.height)
                                       : root.barHeight + root.theme.actionGap + holder.height
 
     Item {
         objectName: "detailPicture"
-        x: -DetailPageRules.bleed(root.theme, root.leadingBleed)
-        width: root.width - x + DetailPageRules.bleed(root.theme, root.trailingBleed)
+        x: -DetailHeaderRules.bleed(root.theme, root.leadingBleed)
+        width: root.width - x + DetailHeaderRules.bleed(root.theme, root.trailingBleed)
         height: root.height
         clip: true
         visible: root.showsPicture
@@ -66,8 +65,8 @@ Item {
         id: holder
         x: root.theme.screenHorizontal
         y: root.height - holder.height
-        width: DetailPageRules.readableWidth(root.theme, root.ZaveloEnvironment.layout,
-                                             root.width - 2 * root.theme.screenHorizontal)
+        width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout,
+                                               root.width - 2 * root.theme.screenHorizontal)
         height: holder.childrenRect.height
     }
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/layout/ZaveloLayout.h"
+#include "ui/theme/TextSize.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace zavelo
+{
+
+/// The layout rules of a title's masthead, which the title page and the downloaded title's page share.
+class DetailHeaderRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// How far the picture may reach past a margin: the inset itself within 0…the theme's limit, else none at all
+    /// (a window inset beyond the limit is not a bleed, so it is not cut down to the limit either).
+    Q_INVOKABLE static double bleed(const zavelo::ui::ZaveloTheme &theme, double inset);
+    /// The masthead picture's height for a page `width` wide under a bar `barHeight` tall.
+    Q_INVOKABLE static double pictureHeight(const zavelo::ui::ZaveloTheme &theme,
+                                            const zavelo::ui::ZaveloLayout &layout,
+                                            bool reservesOverview,
+                                            double width,
+                                            double barHeight);
+    /// The readable width limit of the title block and summary: the theme's on a wide phone-family window.
+    Q_INVOKABLE static double
+    readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
+    /// The gap between the title and its facts line: it grows with the text size on the phone family, within the
+    /// theme's bound for such gaps.
+    Q_INVOKABLE static double titleGap(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSize textSize);
+};
+
+} // namespace zavelo
