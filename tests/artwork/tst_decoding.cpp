@@ -28,13 +28,16 @@ QImage sample(bool withAlpha)
     return image;
 }
 
-QByteArray encode(const QImage &image, const QByteArray &format)
+QByteArray encode(const QImage &image,
+                  const QByteArray &format,
+                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(100);
+    writer.setTransformation(turn);
     if (!writer.write(image))
         qWarning() << "cannot encode" << format << writer.errorString();
     return bytes;
@@ -129,6 +132,10 @@ private Q_SLOTS:
             << encodedPicture(QSize(600, 900), "PNG") << qint64(400) << QSize(400, 600);
         QTest::newRow("300 x 450 jpeg drawn 400 wide keeps its size")
             << encodedPicture(QSize(300, 450), "JPEG") << qint64(400) << QSize(300, 450);
+        // Stored 900 x 600 with an orientation tag that turns it upright: the drawn width is the stored height.
+        QTest::newRow("jpeg turned upright by its orientation tag")
+            << encode(QImage(900, 600, QImage::Format_RGB32), "jpeg", QImageIOHandler::TransformationRotate90)
+            << qint64(400) << QSize(400, 600);
         QTest::newRow("a tall strip is held to twice the width")
             << encodedPicture(QSize(100, 4000), "PNG") << qint64(400) << QSize(20, 800);
         QTest::newRow("no drawn width keeps the size")
