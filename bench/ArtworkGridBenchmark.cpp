@@ -20,6 +20,11 @@
 // `ratio: artwork-rss-growth-vs-small <value>` with value = (median growth large / median growth anchor) / 1.2, so
 // 1.0 is the bar and below it passes.
 //
+// The release preset builds the program alone; a Release build of this benchmark:
+//
+//     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAVELO_TESTS=OFF -DZAVELO_BENCH=ON
+//     cmake --build build-bench --target zavelo-bench-artwork
+//
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
 #include "artwork/ArtworkImage.h"
