@@ -2,21 +2,83 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 
 namespace zavelo
 {
 
-std::optional<DecodedArtwork> decodeArtworkImage(const QByteArray &bytes)
+namespace
+{
+
+/// Formats that are one picture in one file. A vector picture (SVG) may load files from the user's disk and show
+/// them; the other formats Qt's plug-ins read (TIFF, ICNS, ICO, MNG, TGA, XPM) are not what the server sends.
+bool isArtworkFormat(const QByteArray &format)
+{
+    static const QByteArrayList raster{"jpeg", "png", "webp", "gif", "bmp"};
+    return raster.contains(format);
+}
+
+/// libjpeg fills whatever a cut file lacks with grey and only warns: a whole JPEG has its end marker after the
+/// header of its last scan. A scan's coded data never holds an unescaped marker, so the last scan header is the
+/// last 0xFFDA in the file.
+bool jpegIsWhole(const QByteArray &bytes)
+{
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan) > lastScan;
+}
+
+/// The size to decode at: `declared` scaled down, keeping its proportions, until it fits `box`.
+QSize fitted(QSize declared, QSize box)
+{
+    if (box.isEmpty())
+        return declared;
+    const double scale =
+        std::min({1.0, double(box.width()) / declared.width(), double(box.height()) / declared.height()});
+    if (scale >= 1.0)
+        return declared;
+    return QSize(std::max(1, int(std::lround(declared.width() * scale))),
+                 std::max(1, int(std::lround(declared.height() * scale))));
+}
+
+} // namespace
+
+QSize artworkDecodeBox(qint64 pixelWidth)
+{
+    if (pixelWidth <= 0)
+        return {};
+    const qint64 width = std::min<qint64>(pixelWidth, 32'767);
+    return QSize(int(width), int(std::min<qint64>(width * 2, 32'767)));
+}
+
+std::optional<DecodedArtwork> decodeArtworkImage(const QByteArray &bytes, QSize box)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The reader keeps its default allocation limit, checked against the size a file claims before decoding.
     QImageReader reader(&buffer);
+    // Four bytes a pixel of the largest declared picture, in whole MiB: whatever a plug-in allocates past what the
+    // header says is refused as well.
+    reader.setAllocationLimit(int((artworkDeclaredPixelLimit * 4 + (1 << 20) - 1) >> 20));
     reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    if (!isArtworkFormat(format))
+        return std::nullopt;
+    const QSize declared = reader.size();
+    if (declared.isEmpty() || qint64(declared.width()) * declared.height() > artworkDeclaredPixelLimit)
+        return std::nullopt;
+    if (format == "jpeg" && !jpegIsWhole(bytes))
+        return std::nullopt;
+
+    // The box is for the picture as drawn; a picture turned a quarter by its orientation tag is decoded on its side.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize decodedBox = turned ? box.transposed() : box;
+    const QSize decoding = fitted(declared, decodedBox);
+    if (decoding != declared)
+        reader.setScaledSize(decoding);
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || image.size() != (turned ? decoding.transposed() : decoding))
         return std::nullopt;
     const QImage::Format drawable =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;

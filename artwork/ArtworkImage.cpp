@@ -133,6 +133,8 @@ void ArtworkImage::repin()
     const bool shown = isComponentComplete() && window() && m_store;
     if (!shown) {
         unpin();
+        // The picture is shared with the store: holding it here would keep it in memory after the store drops it.
+        showSlotImage();
         return;
     }
     const QList<ArtworkKind> kinds = artworkKinds();
@@ -151,7 +153,7 @@ void ArtworkImage::repin()
     showSlotImage();
     // Started last: a load that ends at once shows its picture through the slot's signal.
     if (m_pin->ref)
-        m_pin->load = m_store->load(*m_pin->ref, m_pictureWidth);
+        m_pin->load = m_store->load(*m_pin->ref, m_pictureWidth, window()->effectiveDevicePixelRatio());
 }
 
 void ArtworkImage::unpin()

@@ -21,7 +21,8 @@ namespace zavelo
 /// While it is in a window it pins the slot and loads the picture; it gives the pin back and stops waiting when it
 /// leaves the window, is destroyed, or comes to want another picture (its load identity changes). A delegate that
 /// a view destroys when it scrolls away so stops waiting at once, and the request is aborted when no one else
-/// waits for it. The picture fills the item, cropped to keep its aspect ratio.
+/// waits for it. The picture fills the item, cropped to keep its aspect ratio; it is decoded no wider than
+/// `pictureWidth` at the window's device pixel ratio, and the item lets go of it when it leaves the window.
 class ArtworkImage : public QQuickItem
 {
     Q_OBJECT

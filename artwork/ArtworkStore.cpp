@@ -4,6 +4,7 @@
 #include "artwork/PreferredArtwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zavelo
@@ -14,6 +15,7 @@ ArtworkStore::ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader
     , m_library(std::move(library))
     , m_loader(std::move(loader))
 {
+    m_decoding.setMaxThreadCount(2);
 }
 
 ArtworkStore::~ArtworkStore()
@@ -37,16 +39,22 @@ ArtworkSlot *ArtworkStore::slot(const ArtworkRef &ref)
     return slot.get();
 }
 
-Task<> ArtworkStore::load(const ArtworkRef &ref, qint64 width)
+Task<> ArtworkStore::load(const ArtworkRef &ref, qint64 width, qreal pixelRatio)
 {
-    return loading(QPointer<ArtworkStore>(this), ref, width);
+    return loading(QPointer<ArtworkStore>(this), ref, width, pixelRatio);
 }
 
 void ArtworkStore::release(const ArtworkRef &ref)
 {
     const auto found = m_slots.find(key(ref));
-    if (found != m_slots.end())
-        found->second->m_uses = std::max<qint64>(found->second->m_uses - 1, 0);
+    if (found == m_slots.end())
+        return;
+    ArtworkSlot *slot = found->second.get();
+    const bool wasPinned = slot->m_uses > 0;
+    slot->m_uses = std::max<qint64>(slot->m_uses - 1, 0);
+    // Pictures past the budget that were kept because views showed them go once no view does.
+    if (wasPinned && slot->m_uses == 0 && slot->image())
+        evict(slot->large(), nullptr);
 }
 
 void ArtworkStore::releasePreferred(const Item &item, const QList<ArtworkKind> &kinds)
@@ -55,7 +63,7 @@ void ArtworkStore::releasePreferred(const Item &item, const QList<ArtworkKind> &
         release(*ref);
 }
 
-Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint64 width)
+Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint64 width, qreal pixelRatio)
 {
     const ArtworkSlot *slot = store->slot(ref);
     if (slot->image() && slot->width() >= width)
@@ -66,6 +74,7 @@ Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint6
         // A narrower fetch keeps running; its picture is dropped if this one is stored first.
         fetch = std::make_shared<Fetch>();
         fetch->width = width;
+        fetch->pixelWidth = qint64(std::ceil(double(width) * std::max(pixelRatio, 1.0)));
         store->m_pending.insert(key, fetch);
         // The entry is in place before the fetch starts: a fetch that fails at once removes it on its way out.
         fetch->task = fetching(store, ref, fetch);
@@ -99,9 +108,10 @@ Task<> ArtworkStore::fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std:
         const std::optional<QByteArray> bytes = co_await loading;
         // Bytes that arrived are decoded even when nobody waits any more: only the transfer is worth stopping.
         if (bytes && store) {
-            const auto decoding = onWorker([data = *bytes] {
-                return decodeArtworkImage(data);
-            });
+            const auto decoding =
+                onWorker(store->m_decoding, [data = *bytes, box = artworkDecodeBox(fetch->pixelWidth)] {
+                    return decodeArtworkImage(data, box);
+                });
             decoded = co_await decoding;
         }
     }
@@ -123,30 +133,30 @@ void ArtworkStore::finish(const ArtworkRef &ref,
         slot->m_large = ref.kind == ArtworkKind::backdrop || fetch->width > 1279;
         slot->m_lastUsed = ++m_tick;
         slot->setImage(std::move(decoded->image));
-        evict(slot);
+        evict(slot->large(), slot);
     }
     // Only this fetch's own entry: a wider load may have put its own in its place.
     if (m_pending.value(key) == fetch)
         m_pending.remove(key);
 }
 
-void ArtworkStore::evict(const ArtworkSlot *stored)
+void ArtworkStore::evict(bool large, const ArtworkSlot *kept)
 {
     std::vector<ArtworkSlot *> sameClass;
     for (const auto &[key, slot] : m_slots) {
-        if (slot->image() && slot->large() == stored->large())
+        if (slot->image() && slot->large() == large)
             sameClass.push_back(slot.get());
     }
     std::vector<ArtworkSlot *> candidates;
     for (ArtworkSlot *slot : sameClass) {
-        if (slot != stored && slot->uses() == 0)
+        if (slot != kept && slot->uses() == 0)
             candidates.push_back(slot);
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const ArtworkSlot *a, const ArtworkSlot *b) {
         return a->lastUsed() < b->lastUsed();
     });
 
-    if (stored->large()) {
+    if (large) {
         const auto count = qsizetype(sameClass.size());
         if (count <= largeBudget)
             return;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -23,7 +24,8 @@ namespace zavelo
 
 /// The in-memory cache of decoded pictures that the screens draw from: one slot per reference, loads joined and
 /// upgraded to wider pictures, and unpinned pictures dropped past two budgets (large pictures by count, small
-/// ones by decoded pixels). Lives on the main thread; pictures are decoded on a worker.
+/// ones by decoded pixels). Lives on the main thread; pictures are decoded on workers of its own, at the size they
+/// are drawn.
 class ArtworkStore : public QObject
 {
     Q_OBJECT
@@ -50,11 +52,13 @@ public:
     ArtworkSlot *slot(const ArtworkRef &ref);
 
     /// Makes the slot hold a picture at least `width` points wide: fetches it, joins a fetch at least that wide,
-    /// or returns at once when the slot has one. Ends when the fetch ends, whatever its outcome; nothing is
-    /// reported. Cancelling the returned task stops waiting; the request is aborted once no load waits for it.
-    Task<> load(const ArtworkRef &ref, qint64 width);
+    /// or returns at once when the slot has one. A fetch decodes no larger than `width` times `pixelRatio` pixels
+    /// wide (see artworkDecodeBox()). Ends when the fetch ends, whatever its outcome; nothing is reported.
+    /// Cancelling the returned task stops waiting; the request is aborted once no load waits for it.
+    Task<> load(const ArtworkRef &ref, qint64 width, qreal pixelRatio = 1);
 
     /// Gives back one pin of the reference's slot; never below none, and nothing for a reference never looked up.
+    /// The last pin given back lets the budget of the slot's class drop what it kept only for the views.
     void release(const ArtworkRef &ref);
     void releasePreferred(const Item &item, const QList<ArtworkKind> &kinds);
 
@@ -62,22 +66,27 @@ private:
     /// A request in flight for a key, and the loads that wait for it.
     struct Fetch {
         qint64 width = 0;
+        qint64 pixelWidth = 0;
         std::optional<Task<>> task;
         int waiters = 0;
     };
 
-    static Task<> loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint64 width);
+    static Task<> loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint64 width, qreal pixelRatio);
     static Task<> fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std::shared_ptr<Fetch> fetch);
     static Task<> waitFor(std::shared_ptr<Fetch> fetch);
 
     void finish(const ArtworkRef &ref, const std::shared_ptr<Fetch> &fetch, std::optional<DecodedArtwork> decoded);
-    void evict(const ArtworkSlot *stored);
+    /// Drops unpinned pictures of one class, oldest use first, until its budget holds; never `kept`.
+    void evict(bool large, const ArtworkSlot *kept);
 
     std::shared_ptr<ArtworkSource> m_library;
     Loader m_loader;
     std::map<QString, std::unique_ptr<ArtworkSlot>> m_slots;
     QHash<QString, std::shared_ptr<Fetch>> m_pending;
     qint64 m_tick = 0;
+    /// Two decodes at a time: a picture of a format that cannot decode scaled (PNG, GIF) is whole in memory
+    /// before it is scaled down, so the decodes that run at once set the peak above the budgets.
+    QThreadPool m_decoding;
 };
 
 } // namespace zavelo

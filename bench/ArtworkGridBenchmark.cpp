@@ -1,28 +1,43 @@
-// Frame times of a poster grid flung from top to bottom, and what the artwork store holds afterwards.
+// Frame times of a poster grid flung from top to bottom, what the artwork store holds afterwards, and how much the
+// process grows with large pictures against ordinary ones.
 //
-//     zavelo-bench-artwork [items = 10000] [seconds = 10]
+//     zavelo-bench-artwork [items = 10000] [seconds = 10] [--poster=400x600] [--window=1280x800]
+//     zavelo-bench-artwork --compare[=runs] [items = 2000] [seconds = 5]
 //
-// A GridView of `items` ArtworkImage delegates (160 x 240 cells in a 1280 x 800 window) loads 400-point posters
-// through the store's real loader from a server on the loopback interface, which answers each address with a
-// 400 x 600 JPEG generated at start (one per colour of a small palette, so serving costs nothing). The grid is
-// flung downwards again and again for `seconds`; every frame swap is timed. Then the grid is flung back to the
-// top, the store settles, and the summary gives: frame-time percentiles, the requests the server saw against the
-// posters passed, the store's accounted decoded pixels (small pictures against their 60,000,000-pixel budget,
-// large ones by count, pinned ones), and the process's resident-size growth against the accounted bytes. Run
-// from a Release build under a display (Xvfb will do; its software rendering sets the frame times).
+// A GridView of `items` ArtworkImage delegates (160 x 240 cells in the window) loads 400-point posters through the
+// store's real loader from a server on the loopback interface, which answers each address with a JPEG of the
+// poster size generated at start (one per colour of a small palette, so serving costs nothing). The grid is flung
+// downwards again and again for `seconds`; every frame swap is timed. Then the grid is flung back to the top, the
+// store settles, and the summary gives: frame-time percentiles, the requests the server saw against the posters
+// passed, the store's accounted decoded pixels (small pictures against their 60,000,000-pixel budget, large ones
+// by count, pinned ones), and the process's resident-size growth against the accounted bytes. Run from a Release
+// build under a display (Xvfb will do; its software rendering sets the frame times).
+//
+// --compare runs the program again as fresh processes, `runs` times each (5 unless given), alternating 600 x 900
+// posters (the anchor: what a server that honours the size sends) with 5600 x 5600 ones (an original sent whole),
+// in a 640 x 480 window, and prints the median resident growth of each beside the other. Large pictures pass when
+// they make the process grow no more than 1.2 times the anchor; the last line is
+// `ratio: artwork-rss-growth-vs-small <value>` with value = (median growth large / median growth anchor) / 1.2, so
+// 1.0 is the bar and below it passes.
+//
+// The release preset builds the program alone; a Release build of this benchmark:
+//
+//     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAVELO_TESTS=OFF -DZAVELO_BENCH=ON
+//     cmake --build build-bench --target zavelo-bench-artwork
 //
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
 #include "artwork/ArtworkImage.h"
 #include "artwork/ArtworkLoader.h"
 #include "artwork/PreferredArtwork.h"
+#include "bench/support/ResidentMemory.h"
 
 #include <QAbstractListModel>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -48,8 +63,6 @@ Window {
     id: root
     required property ArtworkStore store
     required property var items
-    width: 1280
-    height: 800
     color: "black"
 
     GridView {
@@ -114,10 +127,12 @@ private:
 class PosterServer : public QObject
 {
 public:
-    PosterServer()
+    explicit PosterServer(QSize poster)
     {
-        for (int colour = 0; colour < 12; ++colour) {
-            QImage image(400, 600, QImage::Format_RGB32);
+        // A few colours only of a large poster: each costs a full encode at start.
+        const int colours = qint64(poster.width()) * poster.height() > 1'000'000 ? 3 : 12;
+        for (int colour = 0; colour < colours; ++colour) {
+            QImage image(poster, QImage::Format_RGB32);
             image.fill(QColor::fromHsv(colour * 30, 180, 220));
             QByteArray bytes;
             QBuffer buffer(&bytes);
@@ -176,15 +191,70 @@ private:
     const PosterServer &m_server;
 };
 
-qint64 residentKiB()
+QSize sizeOption(const QStringList &arguments, const QString &name, QSize fallback)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const auto &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(name))
+            continue;
+        const QStringList parts = argument.mid(name.size()).split(u'x');
+        return QSize(parts.value(0).toInt(), parts.value(1).toInt());
     }
+    return fallback;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// Runs this program as a fresh process with the arguments; the resident growth it reports, in MiB, or a negative
+/// number when it did not report one.
+double growthOfRun(const QStringList &arguments)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!run.waitForFinished(10 * 60 * 1000))
+        return -1;
+    for (const QByteArray &line : run.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("resident growth MiB: "))
+            return line.mid(21).toDouble();
+    }
+    return -1;
+}
+
+int compare(int runs, const QString &items, const QString &seconds)
+{
+    const QString anchor = QStringLiteral("600x900");
+    const QString large = QStringLiteral("5600x5600");
+    std::vector<double> anchorGrowth;
+    std::vector<double> largeGrowth;
+    for (int run = 0; run < runs; ++run) {
+        for (const QString &poster : {anchor, large}) {
+            const double growth =
+                growthOfRun({items, seconds, QStringLiteral("--poster=") + poster, QStringLiteral("--window=640x480")});
+            if (growth < 0) {
+                std::fprintf(stderr, "the run with %s posters failed\n", qPrintable(poster));
+                return 1;
+            }
+            (poster == anchor ? anchorGrowth : largeGrowth).push_back(growth);
+            std::printf("run %d: %s posters, resident growth %.1f MiB\n", run + 1, qPrintable(poster), growth);
+            std::fflush(stdout);
+        }
+    }
+    const double anchorMedian = median(anchorGrowth);
+    const double largeMedian = median(largeGrowth);
+    std::printf(
+        "resident growth, median of %d: %s posters %.1f MiB  beside anchor %s posters %.1f MiB"
+        "  (%.2fx, bar 1.2x)\n",
+        runs,
+        qPrintable(large),
+        largeMedian,
+        qPrintable(anchor),
+        anchorMedian,
+        largeMedian / anchorMedian);
+    std::printf("ratio: artwork-rss-growth-vs-small %.3f\n", largeMedian / anchorMedian / 1.2);
     return 0;
 }
 
@@ -209,17 +279,30 @@ void runFor(int milliseconds)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    const int count = arguments.value(1, QStringLiteral("10000")).toInt();
-    const int seconds = arguments.value(2, QStringLiteral("10")).toInt();
+    QStringList arguments = application.arguments().mid(1);
+    QStringList positional;
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QStringLiteral("--")))
+            positional.append(argument);
+    }
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QStringLiteral("--compare"))) {
+            const int runs = argument.contains(u'=') ? argument.section(u'=', 1).toInt() : 5;
+            return compare(runs, positional.value(0, QStringLiteral("2000")), positional.value(1, QStringLiteral("5")));
+        }
+    }
+    const int count = positional.value(0, QStringLiteral("10000")).toInt();
+    const int seconds = positional.value(1, QStringLiteral("10")).toInt();
+    const QSize poster = sizeOption(arguments, QStringLiteral("--poster="), QSize(400, 600));
+    const QSize windowSize = sizeOption(arguments, QStringLiteral("--window="), QSize(1280, 800));
     qml_register_types_Zavelo_Artwork();
 
-    PosterServer server;
+    PosterServer server(poster);
     QNetworkAccessManager network;
     ArtworkStore store(std::make_shared<ServerSource>(server), artworkLoader(network));
     ItemList items(count);
     QQmlEngine engine;
-    const qint64 residentBefore = residentKiB();
+    const qint64 residentBefore = bench::residentKilobytes();
 
     QQmlComponent component(&engine);
     component.setData(gridQml, QUrl(QStringLiteral("qrc:/bench/PosterGrid.qml")));
@@ -231,6 +314,7 @@ int main(int argc, char **argv)
         return 1;
     }
     auto *grid = window->findChild<QQuickItem *>(QStringLiteral("grid"));
+    window->resize(windowSize);
     window->show();
     runFor(2000);
 
@@ -272,20 +356,27 @@ int main(int argc, char **argv)
         else
             smallPixels += slot->cost();
     }
-    const qint64 residentAfter = residentKiB();
+    const qint64 residentAfter = bench::residentKilobytes();
 
-    const double passedRows = travelled / 240.0 + 800.0 / 240.0;
-    std::printf("fling: %.1f s, %.0f px travelled (%.0f rows of 8 posters passed), %zu frames\n",
+    const double passedRows = travelled / 240.0 + windowSize.height() / 240.0;
+    const int columns = windowSize.width() / 160;
+    std::printf("posters %dx%d, window %dx%d\n",
+                poster.width(),
+                poster.height(),
+                windowSize.width(),
+                windowSize.height());
+    std::printf("fling: %.1f s, %.0f px travelled (%.0f rows of %d posters passed), %zu frames\n",
                 flingSeconds,
                 travelled,
                 passedRows,
+                columns,
                 frames.size());
     std::printf("frame time ms: median %.1f  p95 %.1f  p99 %.1f  max %.1f\n",
                 percentile(frames, 0.5),
                 percentile(frames, 0.95),
                 percentile(frames, 0.99),
                 percentile(frames, 1.0));
-    std::printf("requests during the fling: %d for %.0f posters passed\n", requestsFlinging, passedRows * 8);
+    std::printf("requests during the fling: %d for %.0f posters passed\n", requestsFlinging, passedRows * columns);
     std::printf("store: %d pictures held, %d pinned, %d large; small pictures %lld px (budget %lld)\n",
                 holding,
                 pinned,
@@ -295,5 +386,6 @@ int main(int argc, char **argv)
     std::printf("memory: accounted %.1f MiB (4 bytes a pixel), resident growth %.1f MiB\n",
                 double(smallPixels) * 4 / (1024 * 1024),
                 double(residentAfter - residentBefore) / 1024);
+    std::printf("resident growth MiB: %.1f\n", double(residentAfter - residentBefore) / 1024);
     return 0;
 }

@@ -1,15 +1,19 @@
 #include "artwork/ArtworkDecoding.h"
+#include "tests/artwork/support/HostilePictures.h"
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_decoding
 {
 
 using namespace zavelo;
+using namespace zavelo::test;
 
 namespace
 {
@@ -24,13 +28,16 @@ QImage sample(bool withAlpha)
     return image;
 }
 
-QByteArray encode(const QImage &image, const QByteArray &format)
+QByteArray encode(const QImage &image,
+                  const QByteArray &format,
+                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(100);
+    writer.setTransformation(turn);
     if (!writer.write(image))
         qWarning() << "cannot encode" << format << writer.errorString();
     return bytes;
@@ -79,11 +86,73 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("html error page") << QByteArray("<html><body>502 Bad Gateway</body></html>");
         QTest::newRow("cut webp") << encode(sample(false), "webp").left(20);
+        QTest::newRow("cut jpeg") << cutJpeg();
+        QTest::newRow("cut png") << cutPng();
+        QTest::newRow("png declaring 30000 x 30000") << pngDeclaring(QSize(30000, 30000));
+        QTest::newRow("jpeg declaring 65000 x 65000") << jpegDeclaring(QSize(65000, 65000));
+        QTest::newRow("svg with nested entities") << svgWithNestedEntities();
+        QTest::newRow("tiff") << encode(sample(false), "tiff");
     }
     void refusesWhatIsNotAPicture()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!decodeArtworkImage(bytes));
+        QVERIFY(!decodeArtworkImage(bytes, artworkDecodeBox(400)));
+    }
+
+    // A vector picture may reference files on the user's disk: the one here would show the file's colour.
+    void refusesAnSvgThatShowsAFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("private.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodedPicture(QSize(20, 30), "PNG", Qt::red));
+        file.close();
+
+        QVERIFY(!decodeArtworkImage(svgShowingFile(path), artworkDecodeBox(400)));
+    }
+
+    void aGifGivesItsFirstFrame()
+    {
+        const auto picture = decodeArtworkImage(manyFrameGif(65535), artworkDecodeBox(400));
+        QVERIFY(picture);
+        QCOMPARE(picture->image.size(), QSize(1, 1));
+        QCOMPARE(picture->image.pixelColor(0, 0), QColor(Qt::red));
+    }
+
+    // The picture is decoded at the size it is drawn at, whatever size the server sent.
+    void decodesAtTheDrawnSize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("pixelWidth");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("5600 x 5600 jpeg drawn 400 wide") << hugeJpeg() << qint64(400) << QSize(400, 400);
+        QTest::newRow("5600 x 5600 jpeg drawn 800 wide") << hugeJpeg() << qint64(800) << QSize(800, 800);
+        QTest::newRow("600 x 900 png drawn 400 wide")
+            << encodedPicture(QSize(600, 900), "PNG") << qint64(400) << QSize(400, 600);
+        QTest::newRow("300 x 450 jpeg drawn 400 wide keeps its size")
+            << encodedPicture(QSize(300, 450), "JPEG") << qint64(400) << QSize(300, 450);
+        // Stored 900 x 600 with an orientation tag that turns it upright: the drawn width is the stored height.
+        QTest::newRow("jpeg turned upright by its orientation tag")
+            << encode(QImage(900, 600, QImage::Format_RGB32), "jpeg", QImageIOHandler::TransformationRotate90)
+            << qint64(400) << QSize(400, 600);
+        QTest::newRow("a tall strip is held to twice the width")
+            << encodedPicture(QSize(100, 4000), "PNG") << qint64(400) << QSize(20, 800);
+        QTest::newRow("no drawn width keeps the size")
+            << encodedPicture(QSize(600, 900), "PNG") << qint64(0) << QSize(600, 900);
+    }
+    void decodesAtTheDrawnSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, pixelWidth);
+        QFETCH(QSize, decoded);
+
+        const auto picture = decodeArtworkImage(bytes, artworkDecodeBox(pixelWidth));
+
+        QVERIFY(picture);
+        QCOMPARE(picture->image.size(), decoded);
+        QCOMPARE(picture->cost, qint64(decoded.width()) * decoded.height());
+        QCOMPARE(picture->image.format(), QImage::Format_RGB32);
     }
 };
 

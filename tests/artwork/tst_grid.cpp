@@ -298,6 +298,31 @@ private Q_SLOTS:
         QVERIFY(m_window->grabWindow().save(screenshot(QStringLiteral("back"))));
     }
 
+    // The item shares the store's picture: holding it outside the window would keep it in memory after the store
+    // drops it.
+    void aPosterOutOfTheWindowLetsGoOfItsPicture()
+    {
+        QVERIFY(open());
+        QVERIFY(QTest::qWaitFor([this] {
+            return allShowPictures();
+        }));
+        ArtworkImage *poster = alive().constFirst();
+        QQuickItem *cell = poster->parentItem();
+        QSignalSpy shown(poster, &ArtworkImage::hasPictureChanged);
+
+        poster->setParentItem(nullptr);
+        QVERIFY(!poster->hasPicture());
+        QCOMPARE(poster->pictureSize(), QSizeF(0, 0));
+        QCOMPARE(shown.count(), 1);
+
+        // Back in the window, it shows the store's picture again.
+        poster->setParentItem(cell);
+        QVERIFY(QTest::qWaitFor([poster] {
+            return poster->hasPicture();
+        }));
+        QCOMPARE(poster->pictureSize(), QSizeF(40, 60));
+    }
+
     void scrollingAwayAbortsWhatNobodyShows()
     {
         m_pictures->hold = true;

@@ -342,22 +342,95 @@ private Q_SLOTS:
 
     void smallBudgetCountsDecodedPixels()
     {
-        // Two pictures of 30,000,000 pixels fill the budget exactly.
-        const QByteArray half = picture(7500, 4000);
-        const auto first = ref(QStringLiteral("first"));
-        const auto second = ref(QStringLiteral("second"));
-        const auto pinnedOne = ref(QStringLiteral("pinned"));
-        store(first, 400, half);
-        store(second, 400, half);
-        QVERIFY(m_store->slot(first)->image());
-        QCOMPARE(m_store->slot(first)->cost() + m_store->slot(second)->cost(), ArtworkStore::smallBudget);
+        // Twenty pictures of 3,000,000 pixels fill the budget exactly.
+        const QByteArray twentieth = picture(1250, 2400);
+        // Held by pointer: every lookup counts as a use and would change which picture is the oldest.
+        QList<const ArtworkSlot *> posters;
+        qint64 total = 0;
+        for (int index = 0; index < 20; ++index) {
+            const auto poster = ref(QString::number(index));
+            store(poster, 1250, twentieth);
+            posters.append(m_store->slot(poster));
+            total += posters.last()->cost();
+        }
+        QCOMPARE(total, ArtworkStore::smallBudget);
+        QVERIFY(posters[0]->image());
 
         // A pinned picture counts but stays; one pixel more drops the oldest unpinned picture and no more.
+        const auto pinnedOne = ref(QStringLiteral("pinned"));
         m_store->slot(pinnedOne)->pin();
         store(pinnedOne, 400, picture(1, 1));
-        QVERIFY(!m_store->slot(first)->image());
-        QVERIFY(m_store->slot(second)->image());
+        QVERIFY(!posters[0]->image());
+        QVERIFY(posters[1]->image());
         QVERIFY(m_store->slot(pinnedOne)->image());
+    }
+
+    // Pictures kept past a budget only because views showed them go when the last of those views goes.
+    void releasingTheLastPinLetsTheBudgetDrop_data()
+    {
+        QTest::addColumn<ArtworkKind>("kind");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("seven pinned backdrops released keep five")
+            << ArtworkKind::backdrop << qint64(1920) << picture(4, 3) << 7 << 5;
+        QTest::newRow("posters pinned past the pixel budget released keep the budget's worth")
+            << ArtworkKind::primary << qint64(1250) << picture(1250, 2400) << 21 << 20;
+    }
+    void releasingTheLastPinLetsTheBudgetDrop()
+    {
+        QFETCH(ArtworkKind, kind);
+        QFETCH(qint64, width);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, stored);
+        QFETCH(int, kept);
+        QList<ArtworkRef> shown;
+        for (int index = 0; index < stored; ++index) {
+            shown.append(ref(QString::number(index), kind));
+            m_store->slot(shown.last())->pin();
+            store(shown.last(), width, bytes);
+        }
+        // A second pin on the newest: giving one back leaves it shown, and drops nothing.
+        m_store->slot(shown.last())->pin();
+        m_store->release(shown.last());
+        const auto holding = [&] {
+            return std::count_if(shown.begin(), shown.end(), [this](const ArtworkRef &picture) {
+                return m_store->slot(picture)->image().has_value();
+            });
+        };
+        QCOMPARE(holding(), stored);
+
+        for (const auto &picture : shown)
+            m_store->release(picture);
+
+        QCOMPARE(holding(), kept);
+        QVERIFY(!m_store->slot(shown.first())->image());
+        QVERIFY(m_store->slot(shown.last())->image());
+    }
+
+    // A view asks for its width in points; the picture is decoded for the screen's pixels, no larger.
+    void decodesAtTheAskedWidthTimesThePixelRatio_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("ratio 1") << qreal(1) << QSize(400, 600);
+        QTest::newRow("ratio 1.5") << qreal(1.5) << QSize(600, 900);
+        QTest::newRow("ratio 2") << qreal(2) << QSize(800, 1200);
+    }
+    void decodesAtTheAskedWidthTimesThePixelRatio()
+    {
+        QFETCH(qreal, pixelRatio);
+        QFETCH(QSize, decoded);
+        const auto poster = ref(QStringLiteral("a"));
+        const auto load = m_store->load(poster, 400, pixelRatio);
+        m_fake->requests.back()->respond(picture(1600, 2400));
+        QVERIFY(finishes(load));
+        const ArtworkSlot *slot = m_store->slot(poster);
+        QVERIFY(slot->image());
+        QCOMPARE(slot->image()->size(), decoded);
+        QCOMPARE(slot->cost(), qint64(decoded.width()) * decoded.height());
+        QCOMPARE(slot->width(), 400);
     }
 
     void releaseNeverGoesBelowZero()

@@ -1,0 +1,217 @@
+#include "artwork/ArtworkImage.h"
+#include "artwork/PreferredArtwork.h"
+#include "tests/artwork/support/HostilePictures.h"
+#include "tests/support/AwaitTask.h"
+#include "tests/support/ItemsNamed.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+
+#include <QAbstractListModel>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+void qml_register_types_Zavelo_Artwork();
+
+namespace tst_hostilepictures
+{
+
+using namespace zavelo;
+using namespace zavelo::test;
+
+namespace
+{
+
+// A page of poster tiles, as a library grid shows them: the design system's tile over a picture of the store.
+const QByteArray page = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Artwork
+
+Rectangle {
+    id: root
+    required property ArtworkStore store
+    required property var items
+    color: root.ZaveloEnvironment.theme.canvas
+
+    GridView {
+        id: grid
+        objectName: "grid"
+        anchors.fill: parent
+        anchors.margins: 10
+        // The posters on screen and no more, so that the page's count is known.
+        cacheBuffer: 0
+        model: root.items
+        cellWidth: 160
+        cellHeight: 250
+        delegate: Item {
+            id: cell
+            required property var item
+            required property string name
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            ArtworkView {
+                objectName: "poster"
+                shape: ArtworkShape.Poster
+                tileWidth: 150
+                title: cell.name
+                titleLines: 2
+                picture: ArtworkImage {
+                    id: art
+                    objectName: "posterImage"
+                    store: root.store
+                    item: cell.item
+                    kinds: ["primary"]
+                    pictureWidth: 400
+                }
+                hasPicture: art.hasPicture
+                pictureSize: art.pictureSize
+            }
+        }
+    }
+}
+)";
+
+Item itemAt(int index)
+{
+    Item item;
+    item.id = QString::number(index);
+    item.name = QStringLiteral("Title %1").arg(index);
+    item.artwork = {ArtworkRef{item.id, ArtworkKind::primary, QStringLiteral("t")}};
+    return item;
+}
+
+class ItemList : public QAbstractListModel
+{
+public:
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : 60;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Item item = itemAt(index.row());
+        return role == Qt::UserRole ? QVariant::fromValue(item) : QVariant(item.name);
+    }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{Qt::UserRole, "item"}, {Qt::UserRole + 1, "name"}};
+    }
+};
+
+class AnySource final : public ArtworkSource
+{
+public:
+    Result<QUrl> artworkURL(const ArtworkRef &ref, qint64, ArtworkFormat) override
+    {
+        return QUrl(QStringLiteral("https://pictures.test/") + ref.itemID);
+    }
+};
+
+Task<std::optional<QByteArray>> answer(QByteArray bytes)
+{
+    co_return bytes;
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+/// What the page may add to the process besides the pictures the store keeps: the window, the tiles, the
+/// sanitizers' bookkeeping.
+constexpr qint64 margin = 128 * 1024 * 1024;
+
+} // namespace
+
+class HostilePicturesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qml_register_types_Zavelo_Artwork();
+        QVERIFY(m_folder.isValid());
+    }
+
+    // The server answers every picture of a page with the same hostile file: the process stays within the
+    // store's budget, and a picture that cannot be shown leaves the tile's placeholder.
+    void aPageOfHostilePicturesStaysWithinTheBudget_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("shown");
+        const QString privateFile = m_folder.filePath(QStringLiteral("private.png"));
+        QFile file(privateFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodedPicture(QSize(200, 300), "PNG", Qt::red));
+        file.close();
+
+        QTest::newRow("jpeg-5600x5600") << hugeJpeg() << true;
+        QTest::newRow("png-declaring-30000x30000") << pngDeclaring(QSize(30000, 30000)) << false;
+        QTest::newRow("jpeg-declaring-65000x65000") << jpegDeclaring(QSize(65000, 65000)) << false;
+        QTest::newRow("cut-jpeg") << cutJpeg() << false;
+        QTest::newRow("gif-of-65535-frames") << manyFrameGif(65535) << true;
+        QTest::newRow("svg-showing-a-file") << svgShowingFile(privateFile) << false;
+        QTest::newRow("svg-with-nested-entities") << svgWithNestedEntities() << false;
+    }
+    void aPageOfHostilePicturesStaysWithinTheBudget()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        int requests = 0;
+        ArtworkStore store(std::make_shared<AnySource>(), [&requests, bytes](QUrl) {
+            ++requests;
+            return answer(bytes);
+        });
+        ItemList items;
+        ViewHarness view(QSize(660, 540));
+        const qint64 before = residentBytes();
+
+        QVERIFY(view.load(page,
+                          {{QStringLiteral("store"), QVariant::fromValue(&store)},
+                           {QStringLiteral("items"), QVariant::fromValue<QObject *>(&items)}}));
+        const QList<QQuickItem *> posters = itemsNamed(view.window().contentItem(), QStringLiteral("posterImage"));
+        QCOMPARE(posters.size(), 12);
+        QTRY_COMPARE(requests, 12);
+        // Joining each poster's fetch ends when its picture is stored or refused.
+        for (const QQuickItem *poster : posters) {
+            const auto ref = preferredArtwork(poster->property("item").value<Item>(), {ArtworkKind::primary});
+            QVERIFY(ref);
+            QVERIFY(finishes(store.load(*ref, 400)));
+        }
+        view.screenshot(QStringLiteral("hostilepictures"), QString::fromLatin1(QTest::currentDataTag()));
+
+        const qint64 growth = residentBytes() - before;
+        QVERIFY2(growth <= ArtworkStore::smallBudget * 4 + margin,
+                 qPrintable(QStringLiteral("grew by %1 MiB").arg(growth >> 20)));
+        for (const QQuickItem *poster : posters) {
+            const auto *image = qobject_cast<const ArtworkImage *>(poster);
+            QCOMPARE(image->hasPicture(), shown);
+            if (shown)
+                QVERIFY2(image->pictureSize().width() <= 400,
+                         qPrintable(QString::number(image->pictureSize().width())));
+        }
+        const QList<QQuickItem *> titles = itemsNamed(view.window().contentItem(), QStringLiteral("artworkTitle"));
+        QCOMPARE(titles.size(), 12);
+        for (const QQuickItem *title : titles)
+            QCOMPARE(title->isVisible(), !shown);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+ZAVELO_TEST_MAIN(HostilePicturesTest)
+
+} // namespace tst_hostilepictures
+
+#include "tst_hostilepictures.moc"
