@@ -402,6 +402,11 @@ private Q_SLOTS:
         QVERIFY(handle && played);
         QTRY_VERIFY(qAbs(handle->x() + handle->width() / 2 - seekBar->width() / 2) < handle->width());
         QCOMPARE(played->property("color").value<QColor>(), theme.progressFill);
+        // What the player holds ahead of the position reaches past the handle.
+        auto *buffered = seekBar->findChild<QQuickItem *>(QStringLiteral("bufferedPart"));
+        QVERIFY(buffered);
+        QTRY_VERIFY_WITH_TIMEOUT(box().transport()->buffered() > position() + 1, wait);
+        QTRY_VERIFY(buffered->width() > played->width() + handle->width());
         m_view->screenshot(QStringLiteral("playerview"),
                            QStringLiteral("bar-%1x%2-white").arg(size.width()).arg(size.height()));
         image = m_view->window().grabWindow();
