@@ -48,7 +48,9 @@ T.Slider {
         // its own.
         Rectangle {
             objectName: "bufferedPart"
-            width: parent.width * Math.min(1, Math.max(0, (root.buffered - root.from) / (root.to - root.from)))
+            width: root.to > root.from
+                   ? parent.width * Math.min(1, Math.max(0, (root.buffered - root.from) / (root.to - root.from)))
+                   : 0
             height: parent.height
             radius: height / 2
             color: root.theme.progressTrack
