@@ -30,6 +30,8 @@ constexpr std::array observed{
     "aid",
     "sid",
     "audio-out-params",
+    // How far ahead the player holds the stream, for the seek bar's buffered part.
+    "demuxer-cache-time",
 };
 
 struct Option {

@@ -237,13 +237,19 @@ bool PlayerBox::keyPressed(int key)
     case Action::toggleMute:
         m_transport.toggleMute();
         break;
+    case Action::volumeUp:
+        m_transport.setVolume(m_transport.volume() + PlayerKeys::volumeStep);
+        break;
+    case Action::volumeDown:
+        m_transport.setVolume(m_transport.volume() - PlayerKeys::volumeStep);
+        break;
     case Action::toggleFullScreen:
         Q_EMIT fullScreenRequested(!m_fullScreen);
         break;
     case Action::leaveFullScreen:
         Q_EMIT fullScreenRequested(false);
         break;
-    case Action::overlayEscape:
+    case Action::close:
         close();
         break;
     }

@@ -112,13 +112,15 @@ PlayerControlsFields PlayerControlsFields::of(const PlayerHostState &state, bool
     fields.showsTransport = state.showsControls && !state.overlay && !pictureInPictureIsUp;
     fields.transportEnabled = state.player && !(state.actions && state.actions->preparing);
     fields.seekable = !state.live;
-    if (state.live) {
-        fields.live = true;
+    fields.live = state.live;
+    if (state.live)
         fields.liveLabel = QStringLiteral("Live");
-        for (const auto &line : state.metadata) {
-            (line.identifier == NowPlayingItem::Identifier::title ? fields.liveTitle : fields.liveSubtitle) =
-                line.value;
-        }
+    for (const auto &line : state.metadata) {
+        const bool isTitle = line.identifier == NowPlayingItem::Identifier::title;
+        if (state.live)
+            (isTitle ? fields.liveTitle : fields.liveSubtitle) = line.value;
+        else
+            (isTitle ? fields.title : fields.subtitle) = line.value;
     }
     if (state.caption) {
         fields.hasCaption = true;

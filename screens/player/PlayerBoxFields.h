@@ -83,6 +83,8 @@ struct PlayerControlsFields {
     Q_PROPERTY(QString liveLabel MEMBER liveLabel)
     Q_PROPERTY(QString liveTitle MEMBER liveTitle)
     Q_PROPERTY(QString liveSubtitle MEMBER liveSubtitle)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(bool hasCaption MEMBER hasCaption)
     Q_PROPERTY(QString captionText MEMBER captionText)
     Q_PROPERTY(bool captionActivity MEMBER captionActivity)
@@ -112,6 +114,10 @@ public:
     QString liveLabel;
     QString liveTitle;
     QString liveSubtitle;
+    /// What a title plays, over its show, season and episode, as the session describes it to the desktop; a live
+    /// channel names itself in its own line instead.
+    QString title;
+    QString subtitle;
     bool hasCaption = false;
     QString captionText;
     bool captionActivity = false;

@@ -19,15 +19,18 @@ std::optional<PlayerKeys::Action> PlayerKeys::action(int key, const Situation &s
         return when(transport && situation.seekable, Action::seekBack);
     case Qt::Key_Right:
         return when(transport && situation.seekable, Action::seekForward);
+    case Qt::Key_Up:
+        return when(transport, Action::volumeUp);
+    case Qt::Key_Down:
+        return when(transport, Action::volumeDown);
     case Qt::Key_M:
         return when(transport, Action::toggleMute);
     case Qt::Key_F:
     case Qt::Key_F11:
         return Action::toggleFullScreen;
     case Qt::Key_Escape:
-        if (situation.fullScreen)
-            return Action::leaveFullScreen;
-        return when(situation.overlayShown, Action::overlayEscape);
+        // A desktop player leaves full screen first; in a window, Escape is the close button.
+        return situation.fullScreen ? Action::leaveFullScreen : Action::close;
     default:
         return std::nullopt;
     }

@@ -16,9 +16,11 @@ enum class Action {
     seekForward,
     toggleFullScreen,
     leaveFullScreen,
-    /// The shown overlay's escape action: it closes the player.
-    overlayEscape,
+    /// Closes the player, as its close button does.
+    close,
     toggleMute,
+    volumeUp,
+    volumeDown,
 };
 
 struct Situation {
@@ -36,6 +38,8 @@ std::optional<Action> action(int key, const Situation &situation);
 
 /// How far the arrow keys seek, in seconds.
 constexpr double seekStep = 10;
+/// How far Up and Down move the volume, on its scale of 0 to 100.
+constexpr double volumeStep = 5;
 
 } // namespace PlayerKeys
 

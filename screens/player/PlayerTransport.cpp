@@ -2,7 +2,9 @@
 
 #include "playback/MpvPlayer.h"
 #include "screens/browse/texts/PlaybackTexts.h"
+#include "screens/player/SubtitlePlacement.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace zavelo
@@ -10,6 +12,7 @@ namespace zavelo
 
 PlayerTransport::PlayerTransport(QObject *parent)
     : QObject(parent)
+    , m_subtitleMargin(SubtitlePlacement::restingMargin)
 {
 }
 
@@ -23,10 +26,14 @@ void PlayerTransport::setPlayer(MpvPlayer *player)
         m_connection = connect(player, &MpvPlayer::propertyChanged, this, &PlayerTransport::propertyChanged);
         player->setProperty(QStringLiteral("volume"), m_volume);
         player->setProperty(QStringLiteral("mute"), m_muted);
+        player->setProperty(QStringLiteral("sub-margin-y"), m_subtitleMargin);
+        player->setProperty(QStringLiteral("sub-font-size"), SubtitlePlacement::fontSize);
+        player->setProperty(QStringLiteral("sub-scale-by-window"), true);
     }
     Q_EMIT pausedChanged();
     Q_EMIT positionChanged();
     Q_EMIT durationChanged();
+    Q_EMIT bufferedChanged();
 }
 
 MpvPlayer *PlayerTransport::player() const
@@ -54,6 +61,41 @@ double PlayerTransport::position() const
 double PlayerTransport::duration() const
 {
     return number("duration");
+}
+
+double PlayerTransport::buffered() const
+{
+    return number("demuxer-cache-time");
+}
+
+QString PlayerTransport::clockTextAt(double seconds)
+{
+    return clockText(Duration::fromSeconds(std::max(0.0, seconds)));
+}
+
+double PlayerTransport::widestClockWidth(const QString &clockText, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    double widest = metrics.horizontalAdvance(clockText);
+    for (char16_t figure = u'0'; figure <= u'9'; ++figure) {
+        QString text = clockText;
+        for (QChar &character : text) {
+            if (character.isDigit())
+                character = figure;
+        }
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return widest;
+}
+
+void PlayerTransport::setSubtitleClearance(double covered, double height)
+{
+    const int margin = SubtitlePlacement::marginAbove(covered, height);
+    if (margin == m_subtitleMargin)
+        return;
+    m_subtitleMargin = margin;
+    if (m_player)
+        m_player->setProperty(QStringLiteral("sub-margin-y"), margin);
 }
 
 QString PlayerTransport::positionText() const
@@ -112,6 +154,8 @@ void PlayerTransport::propertyChanged(const QString &name)
         Q_EMIT positionChanged();
     else if (name == u"duration")
         Q_EMIT durationChanged();
+    else if (name == u"demuxer-cache-time")
+        Q_EMIT bufferedChanged();
 }
 
 } // namespace zavelo

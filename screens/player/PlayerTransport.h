@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,6 +21,7 @@ class PlayerTransport : public QObject
     Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
     Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(double buffered READ buffered NOTIFY bufferedChanged)
     Q_PROPERTY(QString positionText READ positionText NOTIFY positionChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY durationChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
@@ -36,8 +38,13 @@ public:
     /// Seconds; 0 while unknown.
     double position() const;
     double duration() const;
+    /// Up to where the player holds the title ahead of the position, in seconds; 0 while unknown.
+    double buffered() const;
     QString positionText() const;
     QString durationText() const;
+    /// The widest that a time of as many figures as `clockText` reads in `font`: the figures of most fonts are not
+    /// all as wide, and a place that fits this fits every time up to that one.
+    Q_INVOKABLE static double widestClockWidth(const QString &clockText, const QFont &font);
     /// 0 to 100.
     double volume() const
     {
@@ -46,6 +53,18 @@ public:
     bool muted() const
     {
         return m_muted;
+    }
+
+    /// The time of a place on the timeline, as the times beside it read.
+    Q_INVOKABLE static QString clockTextAt(double seconds);
+
+    /// Keeps the subtitles above the controls that cover `covered` points at the bottom of the picture, which is
+    /// `height` points tall; 0 lets them back down.
+    Q_INVOKABLE void setSubtitleClearance(double covered, double height);
+    /// The subtitles' margin now, in mpv's scaled pixels.
+    int subtitleMargin() const
+    {
+        return m_subtitleMargin;
     }
 
     Q_INVOKABLE void togglePause();
@@ -59,6 +78,7 @@ Q_SIGNALS:
     void pausedChanged();
     void positionChanged();
     void durationChanged();
+    void bufferedChanged();
     void volumeChanged();
     void mutedChanged();
 
@@ -71,6 +91,7 @@ private:
     // mpv's volume and mute are changed only here; the player starts each file at full volume, unmuted.
     double m_volume = 100;
     bool m_muted = false;
+    int m_subtitleMargin;
 };
 
 } // namespace zavelo

@@ -23,9 +23,18 @@ FocusScope {
     readonly property var window: root.Window.window
     readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000
 
+    // The subtitles stand on the transport bar while it shows, and go back down when it has faded out.
+    readonly property real subtitleClearance: transport.visible ? transport.height : 0
+
     objectName: "playerView"
     focus: true
     Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
+    onSubtitleClearanceChanged: root.placeSubtitles()
+    onHeightChanged: root.placeSubtitles()
+
+    function placeSubtitles() {
+        root.box.transport.setSubtitleClearance(root.subtitleClearance, root.height);
+    }
 
     onWindowChanged: root.box.watchWindow(root.window)
     onBoxChanged: root.box.watchWindow(root.window)

@@ -36,13 +36,24 @@ Item {
         anchors.rightMargin: root.theme.screenHorizontal
         spacing: root.theme.actionGap
 
-        ZaveloButton {
-            objectName: "skipButton"
+        // The button's own fill is translucent: over a bright picture its white title needs the dim behind it.
+        Rectangle {
+            objectName: "skipBacking"
             anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: skip.implicitWidth
+            implicitHeight: skip.implicitHeight
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, root.theme.playerDimOpacity)
             visible: root.controls.hasSkip
-            title: root.controls.skipTitle
-            hint: root.controls.skipHint
-            onActivated: root.box.skip()
+
+            ZaveloButton {
+                id: skip
+                objectName: "skipButton"
+                anchors.fill: parent
+                title: root.controls.skipTitle
+                hint: root.controls.skipHint
+                onActivated: root.box.skip()
+            }
         }
 
         TracksButton {

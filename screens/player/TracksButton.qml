@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Controls.impl
 import Zavelo.Ui
 import Zavelo.Screens.Player
 
@@ -12,6 +13,7 @@ Activated {
     required property PlayerBox box
 
     readonly property playerControls controls: root.box.controls
+    readonly property real glyphSide: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize).pixelSize
 
     enabled: root.controls.tracksEnabled && root.opacity > 0
     cornerRadius: root.width / 2
@@ -23,16 +25,21 @@ Activated {
     ToolTip.text: root.controls.tracksTitle
     onActivated: menu.open()
 
+    // On the dim of the player's controls, so that it stays legible over a bright picture.
     contentItem: Item {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: ButtonStyle.closeButtonBacking()
+            color: Qt.rgba(0, 0, 0, root.theme.playerDimOpacity)
         }
 
-        ZaveloSymbolView {
+        IconImage {
             anchors.centerIn: parent
-            symbol: ZaveloSymbol.TracksMenu
+            width: root.glyphSide
+            height: root.glyphSide
+            sourceSize: Qt.size(root.glyphSide, root.glyphSide)
+            source: ZaveloSymbols.symbolSource(ZaveloSymbol.TracksMenu)
+            color: root.enabled ? root.theme.contentOnMedia : root.theme.contentOnMediaSecondary
         }
     }
 

@@ -1,26 +1,43 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zavelo.Ui
 import Zavelo.Screens.Player
 
-// Our transport controls along the bottom of the picture: play and pause, the position with its times (on a live
-// channel, what it plays instead), volume and mute, full screen, and close. The arrow keys on the sliders are the player's own keys (seeking), so they
-// go to the box like every other key.
-Rectangle {
+// Our transport controls along the bottom of the picture, on a scrim dark enough for white text over a white
+// frame: what plays, then the seek bar between its times across the whole width (on a live channel, what it
+// plays instead), then play and pause, mute and volume at the leading edge and picture in picture, full screen
+// and close at the trailing edge. The buttons are symbols of a fixed size, so nothing moves when one changes.
+// The arrow keys on the sliders are the player's own keys (seeking and volume), so they go to the box like every
+// other key.
+Item {
     id: root
 
     required property PlayerBox box
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property PlayerTransport transport: root.box.transport
-    readonly property bool acts: root.box.controls.transportEnabled
+    readonly property playerControls controls: root.box.controls
+    readonly property bool acts: root.controls.transportEnabled
+    // Both times are as wide as the widest time of the title, so the seek bar keeps its width as time passes.
+    readonly property real timeWidth: Math.ceil(root.transport.widestClockWidth(
+        root.transport.durationText, root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)))
 
-    implicitHeight: row.implicitHeight + 2 * root.theme.lineGap
-    gradient: Gradient {
-        GradientStop { position: 0; color: "transparent" }
-        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, root.theme.playerDimOpacity) }
+    implicitHeight: rows.implicitHeight + 2 * root.theme.lineGap
+
+    // Fades in above the bar, then lies under all of it at the full dim.
+    Rectangle {
+        objectName: "transportScrim"
+        anchors.fill: parent
+        anchors.topMargin: -root.theme.minTouchTarget
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop {
+                position: root.theme.minTouchTarget / (root.height + root.theme.minTouchTarget)
+                color: Qt.rgba(0, 0, 0, root.theme.playerDimOpacity)
+            }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, root.theme.playerDimOpacity) }
+        }
     }
 
     // Clicks on the bar's background stay off the picture below.
@@ -30,103 +47,152 @@ Rectangle {
         onPositionChanged: root.box.activity()
     }
 
-    RowLayout {
-        id: row
+    ColumnLayout {
+        id: rows
         anchors.fill: parent
         anchors.leftMargin: root.theme.screenHorizontal
         anchors.rightMargin: root.theme.screenHorizontal
         anchors.topMargin: root.theme.lineGap
         anchors.bottomMargin: root.theme.lineGap
-        spacing: root.theme.actionGap
+        spacing: 0
 
-        ZaveloButton {
-            objectName: "playPauseButton"
-            title: root.transport.paused ? PlayerTexts.play : PlayerTexts.pause
-            emphasis: Emphasis.Secondary
-            enabled: root.acts
-            onActivated: root.transport.togglePause()
+        ZaveloLabel {
+            objectName: "playingTitle"
+            Layout.fillWidth: true
+            visible: root.controls.title.length > 0
+            text: root.controls.title
+            font: FontRole.Headline
+            color: ColorRole.ContentOnMedia
+            lineLimit: 1
         }
 
         ZaveloLabel {
-            objectName: "positionText"
-            visible: root.box.controls.seekable
-            text: root.transport.positionText
+            objectName: "playingSubtitle"
+            Layout.fillWidth: true
+            visible: root.controls.subtitle.length > 0
+            text: root.controls.subtitle
             font: FontRole.Caption
-            color: ColorRole.ContentOnMedia
+            color: ColorRole.ContentOnMediaSecondary
+            lineLimit: 1
+        }
+
+        RowLayout {
+            objectName: "timelineRow"
+            Layout.fillWidth: true
+            visible: root.controls.seekable
+            spacing: root.theme.actionGap
+
+            ZaveloLabel {
+                objectName: "positionText"
+                Layout.preferredWidth: root.timeWidth
+                text: root.transport.positionText
+                font: FontRole.Caption
+                color: ColorRole.ContentOnMedia
+                lineLimit: 1
+                horizontalAlignment: Text.AlignRight
+            }
+
+            ZaveloSlider {
+                id: seekBar
+                objectName: "seekBar"
+                Layout.fillWidth: true
+                from: 0
+                to: Math.max(root.transport.duration, 1)
+                value: root.transport.position
+                buffered: root.transport.buffered
+                toolTipText: root.transport.clockTextAt(seekBar.hoverValue)
+                enabled: root.acts && root.transport.duration > 0
+                activeFocusOnTab: true
+                Accessible.name: PlayerTexts.position
+                Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
+                onMoved: root.transport.seekTo(value)
+            }
+
+            ZaveloLabel {
+                objectName: "durationText"
+                Layout.preferredWidth: root.timeWidth
+                text: root.transport.durationText
+                font: FontRole.Caption
+                color: ColorRole.ContentOnMedia
+                lineLimit: 1
+            }
         }
 
         LiveTitles {
             objectName: "liveTitles"
             Layout.fillWidth: true
-            visible: root.box.controls.live
-            controls: root.box.controls
+            visible: root.controls.live
+            controls: root.controls
         }
 
-        Slider {
-            objectName: "seekBar"
+        RowLayout {
+            objectName: "buttonRow"
             Layout.fillWidth: true
-            visible: root.box.controls.seekable
-            from: 0
-            to: Math.max(root.transport.duration, 1)
-            value: root.transport.position
-            enabled: root.acts && root.transport.duration > 0
-            activeFocusOnTab: true
-            Accessible.name: PlayerTexts.position
-            Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
-            onMoved: root.transport.seekTo(value)
-        }
+            spacing: root.theme.lineGap
 
-        ZaveloLabel {
-            objectName: "durationText"
-            visible: root.box.controls.seekable
-            text: root.transport.durationText
-            font: FontRole.Caption
-            color: ColorRole.ContentOnMedia
-        }
+            ZaveloSymbolButton {
+                readonly property transportButton button: TransportButtons.playPause(root.transport.paused)
+                id: playPause
+                objectName: "playPauseButton"
+                title: playPause.button.title
+                symbol: playPause.button.symbol
+                enabled: root.acts
+                onActivated: root.transport.togglePause()
+            }
 
-        ZaveloButton {
-            objectName: "muteButton"
-            title: root.transport.muted ? PlayerTexts.unmute : PlayerTexts.mute
-            emphasis: Emphasis.Secondary
-            enabled: root.acts
-            onActivated: root.transport.toggleMute()
-        }
+            ZaveloSymbolButton {
+                readonly property transportButton button: TransportButtons.mute(root.transport.muted)
+                id: mute
+                objectName: "muteButton"
+                title: mute.button.title
+                symbol: mute.button.symbol
+                enabled: root.acts
+                onActivated: root.transport.toggleMute()
+            }
 
-        Slider {
-            objectName: "volumeSlider"
-            Layout.preferredWidth: 120
-            from: 0
-            to: 100
-            stepSize: 5
-            value: root.transport.volume
-            enabled: root.acts
-            activeFocusOnTab: true
-            Accessible.name: PlayerTexts.volume
-            // Left and Right seek like everywhere in the player; Up and Down are the slider's own.
-            Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
-            Keys.onUpPressed: root.transport.setVolume(root.transport.volume + stepSize)
-            Keys.onDownPressed: root.transport.setVolume(root.transport.volume - stepSize)
-            onMoved: root.transport.setVolume(value)
-        }
+            ZaveloSlider {
+                objectName: "volumeSlider"
+                from: 0
+                to: 100
+                value: root.transport.volume
+                enabled: root.acts
+                activeFocusOnTab: true
+                Accessible.name: PlayerTexts.volume
+                Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
+                onMoved: root.transport.setVolume(value)
+            }
 
-        ZaveloButton {
-            objectName: "pictureInPictureButton"
-            title: PlayerTexts.pictureInPicture
-            emphasis: Emphasis.Secondary
-            visible: root.box.pictureInPicture.available
-            onActivated: root.box.pictureInPicture.start()
-        }
+            Item {
+                Layout.fillWidth: true
+            }
 
-        ZaveloButton {
-            objectName: "fullScreenButton"
-            title: root.box.fullScreen ? PlayerTexts.exitFullScreen : PlayerTexts.enterFullScreen
-            emphasis: Emphasis.Secondary
-            onActivated: root.box.toggleFullScreen()
-        }
+            ZaveloSymbolButton {
+                readonly property transportButton button: TransportButtons.pictureInPicture()
+                id: pictureInPicture
+                objectName: "pictureInPictureButton"
+                title: pictureInPicture.button.title
+                symbol: pictureInPicture.button.symbol
+                visible: root.box.pictureInPicture.available
+                onActivated: root.box.pictureInPicture.start()
+            }
 
-        ZaveloCloseButton {
-            objectName: "playerCloseButton"
-            onActivated: root.box.close()
+            ZaveloSymbolButton {
+                readonly property transportButton button: TransportButtons.fullScreen(root.box.fullScreen)
+                id: fullScreen
+                objectName: "fullScreenButton"
+                title: fullScreen.button.title
+                symbol: fullScreen.button.symbol
+                onActivated: root.box.toggleFullScreen()
+            }
+
+            ZaveloSymbolButton {
+                readonly property transportButton button: TransportButtons.close()
+                id: closeButton
+                objectName: "playerCloseButton"
+                title: closeButton.button.title
+                symbol: closeButton.button.symbol
+                onActivated: root.box.close()
+            }
         }
     }
 }

@@ -108,6 +108,13 @@ constexpr SymbolFile symbolFiles[] = {
     {u"chevron.right", u"chevron_right.svg"},
     {u"checkmark", u"check.svg"},
     {u"server.rack", u"dns.svg"},
+    // The player's transport bar.
+    {u"pause.fill", u"pause-fill.svg"},
+    {u"speaker.wave.2.fill", u"volume_up-fill.svg"},
+    {u"speaker.slash.fill", u"volume_off-fill.svg"},
+    {u"arrow.up.left.and.arrow.down.right", u"fullscreen.svg"},
+    {u"arrow.down.right.and.arrow.up.left", u"fullscreen_exit.svg"},
+    {u"pip.enter", u"picture_in_picture_alt.svg"},
 };
 
 } // namespace

@@ -126,10 +126,17 @@ private Q_SLOTS:
             << int(Qt::Key_F11) << true << true << false << true << int(Action::toggleFullScreen);
         QTest::newRow("Esc leaves full screen before the overlay")
             << int(Qt::Key_Escape) << true << true << true << true << int(Action::leaveFullScreen);
-        QTest::newRow("Esc runs the overlay's escape")
-            << int(Qt::Key_Escape) << false << true << true << true << int(Action::overlayEscape);
-        QTest::newRow("Esc without overlay or full screen")
-            << int(Qt::Key_Escape) << false << false << true << true << none;
+        QTest::newRow("Esc closes the player under an overlay")
+            << int(Qt::Key_Escape) << false << true << true << true << int(Action::close);
+        QTest::newRow("Esc in a window closes the player like its close button")
+            << int(Qt::Key_Escape) << false << false << true << true << int(Action::close);
+        QTest::newRow("Esc closes a player that is still preparing")
+            << int(Qt::Key_Escape) << false << false << false << true << int(Action::close);
+        QTest::newRow("Up raises the volume")
+            << int(Qt::Key_Up) << false << false << true << true << int(Action::volumeUp);
+        QTest::newRow("Down lowers the volume")
+            << int(Qt::Key_Down) << false << false << true << false << int(Action::volumeDown);
+        QTest::newRow("an overlay's buttons take Up") << int(Qt::Key_Up) << false << true << true << true << none;
         QTest::newRow("transport keys wait for the preparing video")
             << int(Qt::Key_Space) << false << false << false << true << none;
         QTest::newRow("an overlay's buttons take Space") << int(Qt::Key_Space) << false << true << true << true << none;
@@ -162,14 +169,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("playing");
+        QTest::addColumn<QString>("below");
 
         SessionReading title;
         title.state = PlaybackState(PlaybackState::Kind::playing);
         title.metadata = nowPlayingMetadata(QStringLiteral("Pilot"), QStringLiteral("Arrival · Season 1 · Episode 1"));
         OnDemandHostState::Inputs inputs;
         inputs.session = title;
-        QTest::newRow("a title seeks and names nothing")
-            << OnDemandHostState::make(inputs) << true << QString() << QString() << QString();
+        QTest::newRow("a title seeks and names itself with its episode")
+            << OnDemandHostState::make(inputs) << true << QString() << QString() << QString() << QStringLiteral("Pilot")
+            << QStringLiteral("Arrival · Season 1 · Episode 1");
 
         const auto channel = [](LiveSessionState state, const QString &line, const std::optional<QString> &below) {
             LiveReading reading;
@@ -180,13 +190,13 @@ private Q_SLOTS:
         const auto news = QStringLiteral("News · 10:00 – 11:00");
         QTest::newRow("a live programme with its channel")
             << channel(LiveSessionState::playing(), QStringLiteral("Headlines"), news) << false
-            << QStringLiteral("Live") << QStringLiteral("Headlines") << news;
+            << QStringLiteral("Live") << QStringLiteral("Headlines") << news << QString() << QString();
         QTest::newRow("a live channel between programmes names the channel")
             << channel(LiveSessionState::playing(), QStringLiteral("News"), std::nullopt) << false
-            << QStringLiteral("Live") << QStringLiteral("News") << QString();
+            << QStringLiteral("Live") << QStringLiteral("News") << QString() << QString() << QString();
         QTest::newRow("a reconnecting channel does not seek either")
             << channel(LiveSessionState::reconnecting(), QStringLiteral("Headlines"), news) << false
-            << QStringLiteral("Live") << QStringLiteral("Headlines") << news;
+            << QStringLiteral("Live") << QStringLiteral("Headlines") << news << QString() << QString();
     }
     void theTransportBarSeeksATitleAndNamesALiveChannel()
     {
@@ -195,12 +205,16 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
+        QFETCH(QString, playing);
+        QFETCH(QString, below);
         const auto fields = PlayerControlsFields::of(state, false);
         QCOMPARE(fields.seekable, seekable);
         QCOMPARE(fields.live, !seekable);
         QCOMPARE(fields.liveLabel, label);
         QCOMPARE(fields.liveTitle, title);
         QCOMPARE(fields.liveSubtitle, subtitle);
+        QCOMPARE(fields.title, playing);
+        QCOMPARE(fields.subtitle, below);
     }
 
     void presenceMapsTheWindowAndTheApplication_data()

@@ -7,6 +7,7 @@
 #include "tests/playback/support/LiveSessionFixture.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/theme/ZaveloTheme.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -112,6 +113,19 @@ private Q_SLOTS:
         // The transport bar fades in.
         QTRY_COMPARE(find("transportBar")->opacity(), 1.0);
         m_view->screenshot(QStringLiteral("liveplayerview"), QStringLiteral("playing"));
+
+        // The programme and its channel have the bar's whole width, and show whole.
+        m_view->window().resize(1280, 720);
+        // The harness sizes its view once, at load.
+        find("playerView")->setSize(QSizeF(1280, 720));
+        QTRY_COMPARE(find("transportBar")->width(), 1280.0);
+        QVERIFY(m_view->waitForFrame());
+        QCOMPARE(find("liveTitles")->width(), 1280 - 2 * ui::ZaveloTheme::phone().screenHorizontal);
+        for (const char *name : {"liveTitle", "liveSubtitle"}) {
+            auto *text = find(name)->findChild<QQuickItem *>(QStringLiteral("labelText"));
+            QVERIFY2(text && !text->property("truncated").toBool(), name);
+        }
+        m_view->screenshot(QStringLiteral("liveplayerview"), QStringLiteral("playing-1280"));
 
         // The arrows seek nothing: no seek goes to mpv, and the channel plays on.
         QSignalSpy seeks(player.get(), &MpvPlayer::seekFinished);

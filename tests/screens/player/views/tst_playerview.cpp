@@ -15,9 +15,13 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/theme/ZaveloTheme.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <cmath>
 
 namespace tst_playerview
 {
@@ -41,6 +45,37 @@ QQuickItem *findIn(QQuickWindow *window, const char *name)
         pending.append(item->childItems());
     }
     return nullptr;
+}
+
+// The relative luminance of a colour, as the web's contrast guidelines define it.
+double luminance(QColor colour)
+{
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The contrast between the lightest and the darkest pixel inside an item: for a label, its text over what lies
+// under it.
+double contrastInside(const QImage &image, QQuickItem *item)
+{
+    const QRect area = item->mapRectToScene(item->boundingRect()).toAlignedRect().intersected(image.rect());
+    double lightest = 0;
+    double darkest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double l = luminance(image.pixelColor(x, y));
+            lightest = std::max(lightest, l);
+            darkest = std::min(darkest, l);
+        }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
+}
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 && qAbs(a.blue() - b.blue()) < 12;
 }
 
 QVariant mpvValue(MpvPlayer *player, const char *name)
@@ -168,6 +203,43 @@ private:
         return true;
     }
 
+    /// Puts a frame of one colour where the picture is: the harness's windows do not draw mpv's picture.
+    void coverPicture(const QColor &colour)
+    {
+        auto *video = find("playerVideo");
+        auto *frame = find("pictureStandIn");
+        if (!frame) {
+            QQmlComponent component(&m_view->engine());
+            component.setData("import QtQuick\nRectangle { objectName: \"pictureStandIn\"; anchors.fill: parent }",
+                              QUrl());
+            frame = qobject_cast<QQuickItem *>(component.create());
+            QVERIFY(frame);
+            frame->setParent(video->parentItem());
+            frame->setParentItem(video->parentItem());
+            frame->stackAfter(video);
+        }
+        frame->setProperty("color", colour);
+    }
+
+    /// Resizes the window and waits for the bar to follow.
+    void resize(QSize size)
+    {
+        m_view->window().resize(size);
+        // The harness sizes its view once, at load.
+        find("playerView")->setSize(size);
+        QTRY_COMPARE(find("transportBar")->width(), double(size.width()));
+        QTRY_COMPARE(find("playerView")->height(), double(size.height()));
+        QVERIFY(m_view->waitForFrame());
+    }
+
+    /// The accessible name of an item, as a screen reader reads it.
+    static QString accessibleName(QQuickItem *item)
+    {
+        QAccessible::setActive(true);
+        auto *face = QAccessible::queryAccessibleInterface(item);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
     void verifyNoWarnings()
     {
         QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
@@ -215,6 +287,7 @@ private Q_SLOTS:
         QCOMPARE(find("playPauseButton")->property("title").toString(), QStringLiteral("Play"));
         m_view->keyClick(Qt::Key_Space);
         QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+        QCOMPARE(find("playPauseButton")->property("title").toString(), QStringLiteral("Pause"));
         player()->setPaused(true);
         QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
 
@@ -242,12 +315,176 @@ private Q_SLOTS:
         QTRY_COMPARE(window.visibility(), QWindow::FullScreen);
         m_view->keyClick(Qt::Key_F11);
         QTRY_VERIFY(window.visibility() != QWindow::FullScreen);
-        // Esc without an overlay or full screen closes nothing.
-        m_view->keyClick(Qt::Key_Escape);
-        QVERIFY(m_closes.isEmpty());
+        // Up and Down move the volume by five, wherever the focus is in the bar.
+        m_view->keyClick(Qt::Key_Down);
+        m_view->keyClick(Qt::Key_Down);
+        QCOMPARE(box().transport()->volume(), 90.0);
+        QTRY_COMPARE_WITH_TIMEOUT(mpvValue(player(), "volume").toDouble(), 90.0, wait);
+        find("volumeSlider")->forceActiveFocus(Qt::TabFocusReason);
+        m_view->keyClick(Qt::Key_Up);
+        QCOMPARE(box().transport()->volume(), 95.0);
         // Right seeks ten seconds forward, kept inside the six-second title.
         m_view->keyClick(Qt::Key_Right);
         QTRY_VERIFY_WITH_TIMEOUT(position() > 5.5, wait);
+        QVERIFY(m_closes.isEmpty());
+        // Esc in a window closes the player, as its close button does.
+        m_view->keyClick(Qt::Key_Escape);
+        QCOMPARE(m_closes, (QList<std::optional<PlaybackTicket>>{PlaybackTicket{7}}));
+        verifyNoWarnings();
+    }
+
+    void theBarFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("640x400") << QSize(640, 400);
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("960x540") << QSize(960, 540);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("full screen 1920x1080") << QSize(1920, 1080);
+    }
+    void theBarFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(start(true, std::nullopt, true));
+        QTRY_VERIFY(shows("pictureInPictureButton"));
+        coverPicture(Qt::white);
+        resize(size);
+        const auto theme = ui::ZaveloTheme::phone();
+
+        // Every control shows whole inside the window.
+        const QRectF window{QPointF(), QSizeF(size)};
+        for (const char *name : {"playingTitle",
+                                 "playingSubtitle",
+                                 "positionText",
+                                 "seekBar",
+                                 "durationText",
+                                 "playPauseButton",
+                                 "muteButton",
+                                 "volumeSlider",
+                                 "pictureInPictureButton",
+                                 "fullScreenButton",
+                                 "playerCloseButton"}) {
+            auto *item = find(name);
+            QVERIFY2(item && item->isVisible(), name);
+            const QRectF area = item->mapRectToScene(item->boundingRect());
+            QVERIFY2(!area.isEmpty() && window.contains(area),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                    .arg(QLatin1String(name))
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
+        // What plays, over its show.
+        QCOMPARE(find("playingTitle")->property("text").toString(), QStringLiteral("Test Pattern"));
+        QCOMPARE(find("playingSubtitle")->property("text").toString(), QStringLiteral("Night Watch"));
+
+        // The seek bar takes what the times leave of the width.
+        auto *seekBar = find("seekBar");
+        const double free = size.width() - 2 * theme.screenHorizontal - find("positionText")->width()
+            - find("durationText")->width() - 2 * theme.actionGap;
+        // Layouts round to whole points.
+        QVERIFY2(qAbs(seekBar->width() - free) <= 1, qPrintable(QString::number(seekBar->width())));
+        QVERIFY(seekBar->width() >= 0.7 * size.width());
+
+        // Over a white frame, the bar's texts keep a contrast of 4.5:1.
+        QImage image = m_view->window().grabWindow();
+        for (const char *name : {"playingTitle", "playingSubtitle", "positionText", "durationText"}) {
+            const double contrast = contrastInside(image, find(name));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(contrast)));
+        }
+
+        // Halfway through, the played part left of the handle is in the progress fill, the rest is not.
+        box().transport()->seekTo(3);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(position() - 3) < 0.2, wait);
+        auto *handle = seekBar->findChild<QQuickItem *>(QStringLiteral("sliderHandle"));
+        auto *played = seekBar->findChild<QQuickItem *>(QStringLiteral("playedPart"));
+        QVERIFY(handle && played);
+        QTRY_VERIFY(qAbs(handle->x() + handle->width() / 2 - seekBar->width() / 2) < handle->width());
+        QCOMPARE(played->property("color").value<QColor>(), theme.progressFill);
+        // What the player holds ahead of the position reaches past the handle.
+        auto *buffered = seekBar->findChild<QQuickItem *>(QStringLiteral("bufferedPart"));
+        QVERIFY(buffered);
+        QTRY_VERIFY_WITH_TIMEOUT(box().transport()->buffered() > position() + 1, wait);
+        QTRY_VERIFY(buffered->width() > played->width() + handle->width());
+        m_view->screenshot(QStringLiteral("playerview"),
+                           QStringLiteral("bar-%1x%2-white").arg(size.width()).arg(size.height()));
+        image = m_view->window().grabWindow();
+        const QPointF middle = handle->mapToScene(handle->boundingRect().center());
+        const QColor before = image.pixelColor((middle - QPointF(2 * handle->width(), 0)).toPoint());
+        const QColor after = image.pixelColor((middle + QPointF(2 * handle->width(), 0)).toPoint());
+        QVERIFY2(near(before, theme.progressFill), qPrintable(before.name()));
+        QVERIFY2(!near(after, theme.progressFill) && luminance(after) < luminance(before), qPrintable(after.name()));
+
+        // Play and pause change the button's symbol, not the bar.
+        const double seekWidth = seekBar->width();
+        const QPointF closeAt = find("playerCloseButton")->mapToScene(QPointF());
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+        QTRY_COMPARE(find("playPauseButton")->property("title").toString(), QStringLiteral("Pause"));
+        QVERIFY(m_view->waitForFrame());
+        QCOMPARE(seekBar->width(), seekWidth);
+        QCOMPARE(find("playerCloseButton")->mapToScene(QPointF()), closeAt);
+        player()->setPaused(true);
+
+        coverPicture(Qt::black);
+        m_view->screenshot(QStringLiteral("playerview"),
+                           QStringLiteral("bar-%1x%2-black").arg(size.width()).arg(size.height()));
+        verifyNoWarnings();
+    }
+
+    void theSymbolButtonsSayWhatTheyDo()
+    {
+        QVERIFY(start(true, std::nullopt, true));
+        QTRY_VERIFY(shows("pictureInPictureButton"));
+        const QList<std::pair<const char *, QString>> buttons{
+            {"playPauseButton", QStringLiteral("Play")},
+            {"muteButton", QStringLiteral("Mute")},
+            {"pictureInPictureButton", QStringLiteral("Picture in Picture")},
+            {"fullScreenButton", QStringLiteral("Enter Full Screen")},
+            {"playerCloseButton", QStringLiteral("Close")},
+        };
+        for (const auto &[name, title] : buttons) {
+            auto *button = find(name);
+            QCOMPARE(accessibleName(button), title);
+            // Under the pointer, the title shows as the button's tooltip.
+            const QPoint centre = button->mapToScene(button->boundingRect().center()).toPoint();
+            QTest::mouseMove(&m_view->window(), centre - QPoint(1, 1));
+            QTest::mouseMove(&m_view->window(), centre);
+            auto *tip = button->findChild<QObject *>(QStringLiteral("symbolToolTip"));
+            QVERIFY2(tip, name);
+            QTRY_VERIFY2(tip->property("visible").toBool(), name);
+            QCOMPARE(tip->property("text").toString(), title);
+        }
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("close-tooltip"));
+        QCOMPARE(accessibleName(find("seekBar")), QStringLiteral("Position"));
+        QCOMPARE(accessibleName(find("volumeSlider")), QStringLiteral("Volume"));
+
+        // The seek bar tells the time under the pointer: the middle of the six-second title.
+        auto *seekBar = find("seekBar");
+        const QPoint middle = seekBar->mapToScene(seekBar->boundingRect().center()).toPoint();
+        QTest::mouseMove(&m_view->window(), middle - QPoint(1, 0));
+        QTest::mouseMove(&m_view->window(), middle);
+        auto *tip = seekBar->findChild<QObject *>(QStringLiteral("sliderToolTip"));
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("0:03"));
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("seek-tooltip"));
+        verifyNoWarnings();
+    }
+
+    void theSubtitlesStandOnTheBarWhileItShows()
+    {
+        QVERIFY(start(false));
+        QVERIFY(shows("transportBar"));
+        const auto margin = [this] {
+            return mpvValue(player(), "sub-margin-y").toInt();
+        };
+        const int expected = 22 + int(std::lround(720 * find("transportBar")->height() / find("playerView")->height()));
+        QTRY_COMPARE_WITH_TIMEOUT(margin(), expected, wait);
+        m_fixture->clock->advance(Duration::seconds(3));
+        QTRY_VERIFY(!shows("transportBar"));
+        QTRY_COMPARE_WITH_TIMEOUT(margin(), 22, wait);
         verifyNoWarnings();
     }
 
@@ -417,6 +654,8 @@ private Q_SLOTS:
         QCOMPARE(box().overlay().primaryTitle, QStringLiteral("Play Now"));
         QTRY_VERIFY(!shows("transportBar"));
         m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("next-episode-card"));
+        coverPicture(Qt::white);
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("next-episode-card-over-white"));
         m_fixture->clock->advance(Duration::seconds(9));
         QTRY_COMPARE(m_nexts.size(), 1);
         QCOMPARE(m_nexts.first().id, catalogid::s1e2);
@@ -469,6 +708,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shows("skipButton"));
         QCOMPARE(find("skipButton")->property("title").toString(), QStringLiteral("Skip Intro"));
         m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("skip"));
+        // Over a white frame the title keeps a contrast of 4.5:1 with what lies under it.
+        coverPicture(Qt::white);
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("skip-over-white"));
+        const double contrast = contrastInside(m_view->window().grabWindow(), find("skipButton"));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
         m_view->click(find("skipButton"));
         QTRY_VERIFY_WITH_TIMEOUT(position() >= 3, wait);
         verifyNoWarnings();
