@@ -160,7 +160,7 @@ QVariant DownloadRows::showItem(const QVariant &show)
 QString DownloadRows::showLine(const QVariant &show)
 {
     const auto value = show.value<DownloadGrouping::Show>();
-    return episodeCountAndSize(value.episodeCount, value.byteSize);
+    return groupLine(value.progress, value.episodeCount, value.byteSize);
 }
 
 QString DownloadRows::groupName(const QString &title, const QString &line)
