@@ -68,13 +68,10 @@ FocusScope {
                         height: probe.implicitHeight
                         focus: entry.index === 0
                         downloads: root.downloads
-                        seriesID: root.seriesID
                         editing: root.editing
                         title: entry.cell.title
                         line: entry.cell.line
-                        stillItem: entry.cell.stillItem
-                        stillKinds: entry.cell.stillKinds
-                        stillSalt: entry.cell.stillSalt
+                        still: entry.cell
                         onOpen: root.push(seasons.openRoute(entry.cell.id))
                         onRemove: seasons.remove(entry.cell.id)
                     }
@@ -90,11 +87,8 @@ FocusScope {
         visible: false
         enabled: false
         downloads: root.downloads
-        seriesID: root.seriesID
         editing: root.editing
-        stillItem: undefined
-        stillKinds: []
-        stillSalt: ""
+        still: undefined
         title: seasons.probeTitle
         line: seasons.probeLine
     }

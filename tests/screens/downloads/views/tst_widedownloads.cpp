@@ -362,6 +362,43 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aShowsPictureArrivingLateAppears_data()
+    {
+        QTest::addColumn<bool>("recorded");
+
+        QTest::newRow("the record names the stored picture") << true;
+        QTest::newRow("a notice alone") << false;
+    }
+
+    void aShowsPictureArrivingLateAppears()
+    {
+        QFETCH(bool, recorded);
+
+        // A folder of its own: the class's keeps the pictures other tests stored.
+        StoredPictures late;
+        m_pages = std::make_unique<DownloadsPageFixture>(library(), DownloadsPageFixture::Browse::with, late.path());
+        ViewHarness view(QSize(1200, 900));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"show-sev"_s));
+        QQuickItem *show = cell(view, u"show-sev"_s);
+        QObject *image = show->findChild<QObject *>(u"cellImage"_s);
+        QVERIFY(image);
+        QVERIFY(!image->property("hasPicture").toBool());
+
+        late.store(u"sev1"_s, ArtworkKind::thumb, QColor(60, 140, 110), QSize(640, 360));
+        if (recorded) {
+            auto records = library();
+            records[5].artwork.insert(u"sev1-thumb"_s, u"sev1-thumb.img"_s);
+            change(records);
+        } else {
+            m_pages->service.notify();
+        }
+        QTRY_VERIFY(image->property("hasPicture").toBool());
+        QCOMPARE(cell(view, u"show-sev"_s), show);
+        view.screenshot(u"widedownloads"_s, u"late-picture"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void aDownloadingShowTellsItsProgress()
     {
         auto records = library();
