@@ -66,7 +66,12 @@ DownloadGrouping::Show makeShow(const QString &seriesID, const QList<DownloadRec
     qint64 byteSize = 0;
     for (const DownloadRecord &record : episodes)
         byteSize += record.byteSize;
-    return {seriesID, name, episodes.size(), byteSize, representative(seriesID, ItemKind::show, name)};
+    return {seriesID,
+            name,
+            episodes.size(),
+            byteSize,
+            representative(seriesID, ItemKind::show, name),
+            GroupProgress::of(episodes)};
 }
 
 /// Built once: sorting asks it for every pair of names.

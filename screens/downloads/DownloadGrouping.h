@@ -2,6 +2,7 @@
 
 #include "core/DownloadRecord.h"
 #include "core/Item.h"
+#include "screens/downloads/GroupProgress.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,8 @@ struct Show {
     /// Every episode record, whatever its state.
     qint64 byteSize = 0;
     Item item;
+    /// While an episode is on its way.
+    std::optional<GroupProgress> progress;
 
     friend bool operator==(const Show &, const Show &) = default;
 };

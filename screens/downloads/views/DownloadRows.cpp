@@ -101,30 +101,6 @@ QVariant DownloadRows::entryShow(const QVariant &entry)
     return {};
 }
 
-QVariant DownloadRows::stillItem(DownloadsModel *model, const QString &seriesID)
-{
-    const auto still = model ? model->still(seriesID, std::nullopt) : std::nullopt;
-    return still ? QVariant::fromValue(still->item) : QVariant();
-}
-
-QStringList DownloadRows::stillKinds(DownloadsModel *model, const QString &seriesID)
-{
-    const auto still = model ? model->still(seriesID, std::nullopt) : std::nullopt;
-    QStringList names;
-    if (still) {
-        for (const ArtworkKind kind : still->kinds)
-            names.append(artworkKindName(kind));
-    }
-    return names;
-}
-
-QString DownloadRows::stillSalt(DownloadsModel *model, const QString &seriesID)
-{
-    const auto still = model ? model->still(seriesID, std::nullopt) : std::nullopt;
-    const bool stored = still && model->storedKind(still->item);
-    return stored ? QStringLiteral("-stored") : QStringLiteral("-none");
-}
-
 QVariant DownloadRows::detailRoute(const QString &itemID)
 {
     return QVariant::fromValue(Route::detail(itemID));
@@ -160,7 +136,7 @@ QVariant DownloadRows::showItem(const QVariant &show)
 QString DownloadRows::showLine(const QVariant &show)
 {
     const auto value = show.value<DownloadGrouping::Show>();
-    return episodeCountAndSize(value.episodeCount, value.byteSize);
+    return groupLine(value.progress, value.episodeCount, value.byteSize);
 }
 
 QString DownloadRows::groupName(const QString &title, const QString &line)

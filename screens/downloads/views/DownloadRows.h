@@ -44,11 +44,6 @@ public:
     Q_INVOKABLE static bool entryIsShow(const QVariant &entry);
     Q_INVOKABLE static QVariant entryRecord(const QVariant &entry);
     Q_INVOKABLE static QVariant entryShow(const QVariant &entry);
-    /// The item whose picture stands for a show, or undefined without one.
-    Q_INVOKABLE static QVariant stillItem(zavelo::DownloadsModel *model, const QString &seriesID);
-    /// The picture kinds of a show's still, and its pin's salt as for a row.
-    Q_INVOKABLE static QStringList stillKinds(zavelo::DownloadsModel *model, const QString &seriesID);
-    Q_INVOKABLE static QString stillSalt(zavelo::DownloadsModel *model, const QString &seriesID);
 
     /// The routes a wide cell pushes: a title's page, and a show's downloads.
     Q_INVOKABLE static QVariant detailRoute(const QString &itemID);

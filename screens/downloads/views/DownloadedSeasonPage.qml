@@ -4,9 +4,11 @@ import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Downloads
 
-// The downloaded episodes of one season. An episode is removed at once, by its swipe or in edit mode; the whole
-// season by "Remove Season Downloads" after the alert. A season with no downloads left shows no rows and no
-// removal until the stack lets it go.
+// The downloaded episodes of one season: a grid of episode cells under the season's title in a wide window, a list
+// of download rows in a narrow one, with "Remove Season Downloads" after them. An episode is removed by its swipe
+// or in edit mode; the whole season after the alert. A season with no downloads left shows no episodes and no
+// removal until the stack lets it go. When the width class changes while the page is shown, the other form opens
+// at the episode the user last brought to the top or gave the keyboard.
 Rectangle {
     id: root
 
@@ -21,10 +23,27 @@ Rectangle {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool wide: ReadableWidth.isWide(root.ZaveloEnvironment.layout)
+    readonly property bool editing: editMode.editing
+    readonly property DownloadedEpisodeList episodes: episodeList
+    /// The episode the user last brought to the top or gave the keyboard, by its place in the season's order.
+    property int shownIndex: 0
+    property bool shownFocused: false
+
+    function shown(index: int, focused: bool) {
+        root.shownIndex = index;
+        root.shownFocused = focused;
+    }
 
     color: root.theme.roleColor(ColorRole.Canvas)
-    ScreenTitle.title: episodes.title
+    ScreenTitle.title: episodeList.title
     ScreenTitle.style: ZaveloTitleStyle.InlineTitle
+
+    DownloadedEpisodeList {
+        id: episodeList
+        model: root.downloads
+        seriesID: root.seriesID
+        season: root.season
+    }
 
     DownloadsEditMode {
         id: editMode
@@ -37,42 +56,26 @@ Rectangle {
         mode: editMode
     }
 
-    ListView {
-        id: list
-        objectName: "episodeList"
+    // Each form comes from a file of its own: Qt 6.4's Loader makes its item in a context of its own, where a
+    // component written here would refuse to be made.
+    Loader {
+        id: wideForm
+        objectName: "wideForm"
         anchors.fill: parent
-        focus: true
-        activeFocusOnTab: true
-        rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
-        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
-        boundsBehavior: Flickable.StopAtBounds
-        model: DownloadedEpisodeList {
-            id: episodes
-            model: root.downloads
-            seriesID: root.seriesID
-            season: root.season
-        }
-        // The heading and the season's removal come from files: Qt 6.4's list views make them in a context of
-        // their own, where a component written here would refuse to be made.
-        header: Qt.createComponent("DownloadedSeasonTitle.qml", list)
-        footer: Qt.createComponent("RemoveSeasonFooter.qml", list)
-        delegate: DownloadsListRow {
-            id: row
-            required property string itemID
+        focus: root.wide
+        active: root.wide
+        Component.onCompleted: wideForm.setSource("DownloadedSeasonWide.qml", {host: root})
+        onLoaded: (wideForm.item as DownloadedSeasonWide).open(root.shownIndex, root.shownFocused)
+    }
 
-        ScrollEdge {
-            flickable: list
-        }
-
-            width: list.width - list.rightMargin
-            downloads: root.downloads
-            browse: root.browse
-            entryID: row.itemID
-            isShow: false
-            show: undefined
-            editing: editMode.editing
-            onPush: route => root.push(route)
-        }
+    Loader {
+        id: listForm
+        objectName: "listForm"
+        anchors.fill: parent
+        focus: !root.wide
+        active: !root.wide
+        Component.onCompleted: listForm.setSource("DownloadedSeasonNarrow.qml", {host: root})
+        onLoaded: (listForm.item as DownloadedSeasonNarrow).open(root.shownIndex, root.shownFocused)
     }
 
     SeasonDeletionAlert {

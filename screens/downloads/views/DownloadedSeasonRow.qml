@@ -18,6 +18,13 @@ SwipeActionDelegate {
 
     signal push(var route)
 
+    /// The keyboard is on the row's button.
+    readonly property bool buttonFocused: seasonButton.activeFocus
+
+    function focusButton() {
+        seasonButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     objectName: "seasonRow"
     title: DownloadScreenTexts.remove
     systemImage: "trash"

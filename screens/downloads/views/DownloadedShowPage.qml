@@ -3,8 +3,10 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Downloads
 
-// The downloaded seasons of one show, each opening its episodes. A season goes only after the removal alert. A
-// show with no downloads left shows an empty page until the stack lets it go.
+// The downloaded seasons of one show, each opening its episodes: a grid of season cells under the show's name in
+// a wide window, a list of season rows in a narrow one. A season goes only after the removal alert. A show with no
+// downloads left shows an empty page until the stack lets it go. When the width class changes while the page is
+// shown, the other form opens at the season the user last brought to the top or gave the keyboard.
 Rectangle {
     id: root
 
@@ -15,10 +17,26 @@ Rectangle {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool wide: ReadableWidth.isWide(root.ZaveloEnvironment.layout)
+    readonly property bool editing: editMode.editing
+    readonly property DownloadedSeasonList seasons: seasonList
+    /// The season the user last brought to the top or gave the keyboard, by its place in the show's order.
+    property int shownIndex: 0
+    property bool shownFocused: false
+
+    function shown(index: int, focused: bool) {
+        root.shownIndex = index;
+        root.shownFocused = focused;
+    }
 
     color: root.theme.roleColor(ColorRole.Canvas)
-    ScreenTitle.title: seasons.showName
+    ScreenTitle.title: seasonList.showName
     ScreenTitle.style: ZaveloTitleStyle.InlineTitle
+
+    DownloadedSeasonList {
+        id: seasonList
+        model: root.downloads
+        seriesID: root.seriesID
+    }
 
     DownloadsEditMode {
         id: editMode
@@ -31,34 +49,27 @@ Rectangle {
         mode: editMode
     }
 
-    ListView {
-        id: list
-        objectName: "seasonList"
+    // Each form comes from a file of its own: Qt 6.4's Loader makes its item in a context of its own, where a
+    // component written here would refuse to be made.
+    Loader {
+        id: wideForm
+        objectName: "wideForm"
         anchors.fill: parent
-        focus: true
-        activeFocusOnTab: true
-        rightMargin: ReadableWidth.trailingMargin(root.ZaveloEnvironment.layout, root.theme)
-        bottomMargin: Math.max(root.theme.section, root.theme.libraryBottomInset)
-        boundsBehavior: Flickable.StopAtBounds
-        model: DownloadedSeasonList {
-            id: seasons
-            model: root.downloads
-            seriesID: root.seriesID
-        }
-        // The heading comes from its file: Qt 6.4's list views make it in a context of its own, where a
-        // component written here would refuse to be made.
-        header: Qt.createComponent("DownloadedShowTitle.qml", list)
-        delegate: DownloadedSeasonRow {
-            width: list.width - list.rightMargin
-            downloads: root.downloads
-            seriesID: root.seriesID
-            onPush: route => root.push(route)
-        }
+        focus: root.wide
+        active: root.wide
+        Component.onCompleted: wideForm.setSource("DownloadedShowWide.qml", {host: root})
+        onLoaded: (wideForm.item as DownloadedShowWide).open(root.shownIndex, root.shownFocused)
     }
 
-        ScrollEdge {
-            flickable: list
-        }
+    Loader {
+        id: listForm
+        objectName: "listForm"
+        anchors.fill: parent
+        focus: !root.wide
+        active: !root.wide
+        Component.onCompleted: listForm.setSource("DownloadedShowNarrow.qml", {host: root})
+        onLoaded: (listForm.item as DownloadedShowNarrow).open(root.shownIndex, root.shownFocused)
+    }
 
     SeasonDeletionAlert {
         downloads: root.downloads

@@ -12,6 +12,8 @@ FocusScope {
     required property DownloadsModel downloads
     required property BrowseModel browse
     required property var entry
+    /// A show's still, as the rows model hands it over; undefined for a title.
+    required property var still
     required property bool editing
 
     /// The route to push, as `Route` values.
@@ -64,7 +66,7 @@ FocusScope {
                 editing: root.editing
                 title: DownloadRows.showName(root.show)
                 line: DownloadRows.showLine(root.show)
-                seriesID: DownloadRows.showSeriesID(root.show)
+                still: root.still
                 onOpen: root.push(DownloadRows.showRoute(DownloadRows.showSeriesID(root.show)))
                 onRemove: root.downloads.askToRemoveShowOf(DownloadRows.showSeriesID(root.show))
             }

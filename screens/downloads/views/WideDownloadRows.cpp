@@ -63,8 +63,15 @@ QList<WideDownloadRows::Row> WideDownloadRows::rowsOf(const QList<DownloadRecord
 void WideDownloadRows::refresh()
 {
     QList<Row> rows;
-    if (const DownloadsModel *downloads = model())
+    if (DownloadsModel *downloads = model()) {
         rows = rowsOf(downloads->records(), downloads->storageProblem(), m_offlineNotice, columns());
+        for (Row &row : rows) {
+            for (const DownloadGrouping::Entry &entry : row.entries) {
+                const auto *show = std::get_if<DownloadGrouping::Show>(&entry.value);
+                row.stills.append(show ? stillOf(downloads, show->seriesID, std::nullopt) : QVariantMap());
+            }
+        }
+    }
     const bool sameKeys = rows.size() == m_rows.size()
         && std::equal(rows.begin(), rows.end(), m_rows.begin(), [](const Row &a, const Row &b) {
                               return a.key() == b.key();
@@ -85,6 +92,8 @@ void WideDownloadRows::refresh()
             roles.append(entriesRole);
         if (rows[i].probe != m_rows[i].probe)
             roles.append(probeRole);
+        if (rows[i].stills != m_rows[i].stills)
+            roles.append(stillsRole);
         m_rows[i] = std::move(rows[i]);
         Q_EMIT dataChanged(index(int(i)), index(int(i)), roles);
     }
@@ -121,6 +130,8 @@ QVariant WideDownloadRows::data(const QModelIndex &index, int role) const
         return row.probe ? QVariant::fromValue(*row.probe) : QVariant();
     case afterGridRole:
         return row.afterGrid;
+    case stillsRole:
+        return row.stills;
     default:
         return {};
     }
@@ -133,7 +144,8 @@ QHash<int, QByteArray> WideDownloadRows::roleNames() const
             {idsRole, "ids"},
             {entriesRole, "entries"},
             {probeRole, "probe"},
-            {afterGridRole, "afterGrid"}};
+            {afterGridRole, "afterGrid"},
+            {stillsRole, "stills"}};
 }
 
 } // namespace zavelo

@@ -10,7 +10,8 @@ namespace zavelo
 /// disk notices, then per library section its heading and its grid lines of `columns` cells, then the footer.
 /// Rows are keyed by what they hold; a records change that keeps every row's entries in place updates only the
 /// `entries` of the lines whose entries changed (and the footer's size), so the cells of other lines, and the
-/// cells themselves, stay as they are.
+/// cells themselves, stay as they are. A line also holds the still of each show among its entries, so that a
+/// picture arriving for one of a show's episodes updates the show's cell.
 // The base is spelt in full: QML's type registration reads its name as written here.
 class WideDownloadRows : public zavelo::WideGridRows
 {
@@ -22,7 +23,7 @@ class WideDownloadRows : public zavelo::WideGridRows
 public:
     enum class Kind { offline, disk, heading, cells, footer };
     Q_ENUM(Kind)
-    enum Role { kindRole = Qt::UserRole + 1, textRole, idsRole, entriesRole, probeRole, afterGridRole };
+    enum Role { kindRole = Qt::UserRole + 1, textRole, idsRole, entriesRole, probeRole, afterGridRole, stillsRole };
 
     using WideGridRows::WideGridRows;
 
@@ -41,6 +42,8 @@ public:
         QList<DownloadGrouping::Entry> entries;
         std::optional<DownloadGrouping::Entry> probe;
         bool afterGrid = false;
+        /// For each entry, a show's still as `stillOf` gives it, or an empty map for a title.
+        QVariantList stills;
 
         /// What the row is, whatever its entries' state.
         QString key() const;

@@ -43,6 +43,7 @@ FocusScope {
             required property string text
             required property var ids
             required property var entries
+            required property var stills
             required property var probe
             required property bool afterGrid
 
@@ -63,6 +64,7 @@ FocusScope {
                 text: slot.text
                 ids: slot.ids
                 entries: slot.entries
+                stills: slot.stills
                 probe: slot.probe
                 afterGrid: slot.afterGrid
                 onPush: route => root.push(route)

@@ -19,6 +19,7 @@ Item {
     required property string text
     required property var ids
     required property var entries
+    required property var stills
     required property var probe
     required property bool afterGrid
 
@@ -90,6 +91,7 @@ Item {
                 browse: root.browse
                 editing: root.editing
                 entry: root.entries[index]
+                still: root.stills[index]
                 onPush: route => root.push(route)
             }
         }
@@ -105,6 +107,7 @@ Item {
         browse: root.browse
         editing: root.editing
         entry: root.kind === WideDownloadRows.Kind.cells ? root.probe : undefined
+        still: undefined
     }
 
     Text {

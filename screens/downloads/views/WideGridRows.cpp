@@ -1,5 +1,7 @@
 #include "screens/downloads/views/WideGridRows.h"
 
+#include "artwork/PreferredArtwork.h"
+
 namespace zavelo
 {
 
@@ -16,7 +18,8 @@ void WideGridRows::setModel(DownloadsModel *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model) {
-        connect(m_model, &DownloadsModel::recordItemsChanged, this, &WideGridRows::refresh);
+        // Every reading of the records, even one that finds them equal: a picture may have reached the device.
+        connect(m_model, &DownloadsModel::recordsRead, this, &WideGridRows::refresh);
         connect(m_model, &DownloadsModel::storageProblemChanged, this, &WideGridRows::refresh);
     }
     refresh();
@@ -36,6 +39,22 @@ void WideGridRows::setColumns(int columns)
     m_columns = columns;
     refresh();
     Q_EMIT columnsChanged();
+}
+
+QVariantMap WideGridRows::stillOf(DownloadsModel *model,
+                                  const QString &seriesID,
+                                  const std::optional<DownloadGrouping::Season> &season)
+{
+    const auto still = model ? model->still(seriesID, season) : std::nullopt;
+    QStringList kinds;
+    if (still) {
+        for (const ArtworkKind kind : still->kinds)
+            kinds.append(artworkKindName(kind));
+    }
+    const bool stored = still && model->storedKind(still->item);
+    return {{QStringLiteral("stillItem"), still ? QVariant::fromValue(still->item) : QVariant()},
+            {QStringLiteral("stillKinds"), kinds},
+            {QStringLiteral("stillSalt"), stored ? QStringLiteral("-stored") : QStringLiteral("-none")}};
 }
 
 } // namespace zavelo

@@ -14,17 +14,15 @@ FocusScope {
     required property DownloadsModel downloads
     required property string title
     required property string line
-    required property string seriesID
+    /// The picture that stands for the group, as the rows models hand it over: the still's item, its picture
+    /// kinds and its pin's salt; undefined for none.
+    required property var still
     required property bool editing
 
     signal open
     signal remove
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    /// The picture that stands for the group: the show's by default; a season's cell gives the season's.
-    property var stillItem: DownloadRows.stillItem(root.downloads, root.seriesID)
-    property var stillKinds: DownloadRows.stillKinds(root.downloads, root.seriesID)
-    property string stillSalt: DownloadRows.stillSalt(root.downloads, root.seriesID)
 
     implicitWidth: row.implicitWidth + chevron.width
     implicitHeight: row.implicitHeight
@@ -44,10 +42,10 @@ FocusScope {
             id: image
             objectName: "cellImage"
             store: root.downloads.artwork
-            item: root.stillItem === undefined ? ({}) : root.stillItem
-            kinds: root.stillKinds
+            item: root.still?.stillItem ?? ({})
+            kinds: root.still?.stillKinds ?? []
             pictureWidth: WideDownloadsRules.pictureWidth(root.ZaveloEnvironment.layout.usesWideRowThumbnails(root.theme))
-            pinSalt: root.stillSalt
+            pinSalt: root.still?.stillSalt ?? ""
         }
         hasPicture: image.hasPicture
         pictureSize: image.pictureSize

@@ -18,6 +18,16 @@ FocusScope {
     property string macTitle: ""
 
     signal push(var route)
+    /// The user brought the season at that place in the show's order to the top, or gave it the keyboard.
+    signal shown(int index, bool focused)
+    /// Asks the cell at that place to take the keyboard, once its line exists.
+    signal focusRequested(int index)
+
+    /// Where the user last was, which a new column count keeps.
+    property int shownIndex: 0
+    property bool shownFocused: false
+    /// The grid has opened where its host asked; until then the focus its first cell takes is not the user's.
+    property bool opened: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
@@ -26,6 +36,30 @@ FocusScope {
     /// Content has scrolled under the window's title row, which then blurs what lies behind it.
     readonly property bool underTitleRow: page.underTitleRow
 
+    /// Opens at the season at that place in the show's order, with the keyboard on it when `focused`.
+    function open(index: int, focused: bool) {
+        root.shownIndex = index;
+        root.shownFocused = focused;
+        const line = Math.floor(index / root.columns);
+        // The first line opens under the page's title.
+        if (line > 0)
+            page.positionViewAtIndex(line, ListView.Beginning);
+        if (focused)
+            root.focusRequested(index);
+        root.opened = true;
+    }
+
+    function report(index: int, focused: bool) {
+        if (!root.opened)
+            return;
+        root.shownIndex = index;
+        root.shownFocused = focused;
+        root.shown(index, focused);
+    }
+
+    // A new column count makes the lines again, once the grid has them.
+    onColumnsChanged: Qt.callLater(root.open, root.shownIndex, root.shownFocused)
+
     WideDownloadsPage {
         id: page
         objectName: "seasonsPage"
@@ -33,6 +67,9 @@ FocusScope {
         focus: true
         macTitle: root.macTitle
         topGap: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
+        // The first line whose cells show: a line's gap lies below its cells.
+        onMovementEnded: root.report(Math.max(0, page.indexAt(page.width / 2, Math.max(page.contentY, 0)
+                                                              + root.theme.itemGap + 1)) * root.columns, false)
         model: WideSeasonRows {
             id: seasons
             objectName: "seasonRows"
@@ -62,21 +99,28 @@ FocusScope {
                         id: entry
                         required property int index
                         readonly property var cell: slot.cells[entry.index]
+                        readonly property int place: slot.index * root.columns + entry.index
 
                         objectName: "seasonEntry"
                         width: root.cellWidth
                         height: probe.implicitHeight
                         focus: entry.index === 0
                         downloads: root.downloads
-                        seriesID: root.seriesID
                         editing: root.editing
                         title: entry.cell.title
                         line: entry.cell.line
-                        stillItem: entry.cell.stillItem
-                        stillKinds: entry.cell.stillKinds
-                        stillSalt: entry.cell.stillSalt
+                        still: entry.cell
                         onOpen: root.push(seasons.openRoute(entry.cell.id))
                         onRemove: seasons.remove(entry.cell.id)
+                        onActiveFocusChanged: if (entry.activeFocus) root.report(entry.place, true)
+
+                        Connections {
+                            target: root
+                            function onFocusRequested(index: int) {
+                                if (index === entry.place)
+                                    entry.forceActiveFocus(Qt.TabFocusReason);
+                            }
+                        }
                     }
                 }
             }
@@ -90,11 +134,8 @@ FocusScope {
         visible: false
         enabled: false
         downloads: root.downloads
-        seriesID: root.seriesID
         editing: root.editing
-        stillItem: undefined
-        stillKinds: []
-        stillSalt: ""
+        still: undefined
         title: seasons.probeTitle
         line: seasons.probeLine
     }

@@ -1,6 +1,5 @@
 #include "screens/downloads/views/WideSeasonRows.h"
 
-#include "artwork/PreferredArtwork.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
 #include "shell/Route.h"
@@ -81,21 +80,11 @@ QString WideSeasonRows::line(const DownloadGrouping::Season &season)
 
 QVariantMap WideSeasonRows::cell(const DownloadGrouping::Season &season) const
 {
-    DownloadsModel *downloads = model();
-    const auto still = downloads ? downloads->still(m_seriesID, season) : std::nullopt;
-    QStringList kinds;
-    if (still) {
-        for (const ArtworkKind kind : still->kinds)
-            kinds.append(artworkKindName(kind));
-    }
-    // A new pin when a stored picture is found or lost.
-    const bool stored = still && downloads->storedKind(still->item);
-    return {{QStringLiteral("id"), season.id()},
-            {QStringLiteral("title"), WideDownloadsRules::seasonTitle(season.number)},
-            {QStringLiteral("line"), line(season)},
-            {QStringLiteral("stillItem"), still ? QVariant::fromValue(still->item) : QVariant()},
-            {QStringLiteral("stillKinds"), kinds},
-            {QStringLiteral("stillSalt"), stored ? QStringLiteral("-stored") : QStringLiteral("-none")}};
+    QVariantMap cell = stillOf(model(), m_seriesID, season);
+    cell.insert(QStringLiteral("id"), season.id());
+    cell.insert(QStringLiteral("title"), WideDownloadsRules::seasonTitle(season.number));
+    cell.insert(QStringLiteral("line"), line(season));
+    return cell;
 }
 
 std::optional<DownloadGrouping::Season> WideSeasonRows::season(const QString &seasonID) const

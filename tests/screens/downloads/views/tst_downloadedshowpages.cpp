@@ -1,8 +1,9 @@
 // The downloaded show and season pages in a real window over the real downloads model and a fake download
 // service: the show's seasons in order with their labels and sizes, a season opening its page, a season's swipe
 // asking first and removing the season on "Remove" with the announcement after, an episode's swipe removing it at
-// once, a season without downloads offering no removal, and the edit control in wide windows only, whose remove
-// control asks first.
+// once, a season without downloads offering no removal, the grids of wide windows with the edit control, whose
+// remove control asks first, and the pages changing form with the window's width class while keeping the season
+// or episode the user was at.
 
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
@@ -25,6 +26,7 @@ namespace
 
 const QSize narrow(560, 760);
 const QSize wide(1200, 820);
+const QSize wideOneColumn(700, 820);
 
 const QByteArray showQml = R"(
 import QtQuick
@@ -37,6 +39,7 @@ MeasuredLayout {
     property var pushed: []
 
     DownloadedShowPage {
+        objectName: "showPage"
         anchors.fill: parent
         downloads: root.downloads
         seriesID: "sev"
@@ -59,6 +62,7 @@ MeasuredLayout {
     property var pushed: []
 
     DownloadedSeasonPage {
+        objectName: "seasonPage"
         anchors.fill: parent
         downloads: root.downloads
         browse: root.browse
@@ -92,6 +96,31 @@ QList<DownloadRecord> severance()
     };
 }
 
+/// A show long enough to scroll in every form: a first season of twenty episodes, then twenty-three seasons of one.
+QList<DownloadRecord> longShow()
+{
+    QList<DownloadRecord> records;
+    for (qint64 number = 2; number <= 20; ++number)
+        records.append(episode(u"s1e"_s + QString::number(number), 1, number, 500'000'000));
+    records.append(episode(u"s1e1"_s, 1, 1, 0, DownloadState::downloading(0.4)));
+    for (qint64 season = 2; season <= 24; ++season)
+        records.append(episode(u"s"_s + QString::number(season) + u"e1"_s, season, 1, 700'000'000));
+    return records;
+}
+
+/// The name a season or an episode goes by in either form of its page.
+QString entryName(QQuickItem *entry)
+{
+    const QString name = entry->objectName();
+    if (name == u"seasonEntry")
+        return entry->property("title").toString();
+    if (name == u"seasonRow")
+        return entry->property("label").toString();
+    if (name == u"episodeEntry")
+        return entry->property("itemID").toString();
+    return entry->property("entryID").toString();
+}
+
 } // namespace
 
 class DownloadedShowPagesTest : public QObject
@@ -114,6 +143,61 @@ private:
     QList<QQuickItem *> rows(ViewHarness &view, const QString &name)
     {
         return shownItemsNamed(view.window().contentItem(), name);
+    }
+
+    /// The season or episode of either form that holds the keyboard's focus, or null.
+    static QQuickItem *focusedEntry(ViewHarness &view)
+    {
+        static const QStringList names{u"seasonEntry"_s, u"seasonRow"_s, u"episodeEntry"_s, u"downloadsListRow"_s};
+        for (QQuickItem *item = view.window().activeFocusItem(); item; item = item->parentItem()) {
+            if (names.contains(item->objectName()))
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// The names of the entries called `name` that lie wholly inside the window, top to bottom; with `partly`,
+    /// also those partly inside it.
+    static QStringList onScreen(ViewHarness &view, const QString &name, bool partly = false)
+    {
+        QList<std::pair<qreal, QString>> found;
+        for (QQuickItem *entry : shownItemsNamed(view.window().contentItem(), name)) {
+            const QRectF box = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            const bool inside = partly ? box.bottom() > 0 && box.top() < view.window().height()
+                                       : box.top() >= -0.5 && box.bottom() <= view.window().height() + 0.5;
+            if (inside)
+                found.append({box.top() * 10000 + box.left(), entryName(entry)});
+        }
+        std::sort(found.begin(), found.end());
+        QStringList names;
+        for (const auto &[place, entryName] : found)
+            names.append(entryName);
+        return names;
+    }
+
+    /// Tabs until the entry of that name holds the keyboard.
+    static bool tabTo(ViewHarness &view, const QString &entry)
+    {
+        for (int i = 0; i < 80; ++i) {
+            if (QQuickItem *focused = focusedEntry(view); focused && entryName(focused) == entry)
+                return true;
+            view.keyClick(Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    /// Drags the content `times` up by most of the window's height, as a hand scrolls it.
+    static void drag(ViewHarness &view, int times)
+    {
+        const qreal x = view.window().width() / 2.0;
+        const qreal height = view.window().height();
+        for (int i = 0; i < times; ++i) {
+            QTest::mousePress(&view.window(), Qt::LeftButton, {}, QPointF(x, height * 0.85).toPoint());
+            for (int step = 1; step <= 12; ++step) {
+                QTest::mouseMove(&view.window(), QPointF(x, height * (0.85 - 0.05 * step)).toPoint(), 16);
+            }
+            QTest::mouseRelease(&view.window(), Qt::LeftButton, {}, QPointF(x, height * 0.25).toPoint(), 16);
+        }
     }
 
     QQuickItem *episodeRow(ViewHarness &view, const QString &itemID)
@@ -235,23 +319,186 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void wideShowPageShowsItsSeasonsAsCells_data()
+    {
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("two columns") << wide;
+        QTest::newRow("one column") << wideOneColumn;
+    }
+
+    void wideShowPageShowsItsSeasonsAsCells()
+    {
+        QFETCH(QSize, size);
+
+        ViewHarness view(size);
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(rows(view, u"seasonEntry"_s).size(), 4);
+        QVERIFY(rows(view, u"seasonRow"_s).isEmpty());
+        QStringList cells;
+        for (QQuickItem *cell : rows(view, u"seasonEntry"_s))
+            cells.append(cell->property("title").toString() + u": "_s + cell->property("line").toString());
+        QCOMPARE(cells,
+                 (QStringList{u"Season 1: 2 episodes · 1.7 GB"_s,
+                              u"Season 2: 2 episodes · 1 GB"_s,
+                              u"Specials: 1 episode · 300 MB"_s,
+                              u"Episodes: 1 episode · 100 MB"_s}));
+        QCOMPARE(shownItemNamed(view.find(u"seasonsPage"_s), u"pageTitleText"_s)->property("text").toString(),
+                 u"Severance"_s);
+        QCOMPARE(rows(view, u"editTitleItem"_s).size(), 1);
+        view.screenshot(u"downloadedshowpages"_s, u"show-wide-"_s + QString::number(size.width()));
+
+        view.click(shownItemNamed(rows(view, u"seasonEntry"_s).at(1), u"cellRow"_s));
+        QTRY_COMPARE(root->property("pushed").toList().size(), 1);
+        QCOMPARE(root->property("pushed").toList().first().value<Route>(), Route::downloadedSeason(u"sev"_s, 2));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void wideSeasonPageShowsItsEpisodesAsCells_data()
+    {
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("two columns") << wide;
+        QTest::newRow("one column") << wideOneColumn;
+    }
+
+    void wideSeasonPageShowsItsEpisodesAsCells()
+    {
+        QFETCH(QSize, size);
+
+        ViewHarness view(size);
+        QQuickItem *root = openSeason(view, 2);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(onScreen(view, u"episodeEntry"_s), (QStringList{u"s2e1"_s, u"s2e2"_s}));
+        QVERIFY(rows(view, u"downloadsListRow"_s).isEmpty());
+        QCOMPARE(shownItemNamed(view.find(u"episodesPage"_s), u"pageTitleText"_s)->property("text").toString(),
+                 u"Season 2"_s);
+        const auto cells = rows(view, u"episodeEntry"_s);
+        QCOMPARE(shownItemNamed(cells.at(1), u"cellRow"_s)->property("metadata").toString(), u"Downloading · 50%"_s);
+        QVERIFY(shownItemNamed(cells.at(1), u"cancelRing"_s));
+        QVERIFY(shownItemNamed(cells.at(0), u"rowPlay"_s));
+        // Every line is as tall as the cell of the longest name, and the season's removal follows the grid.
+        QCOMPARE(cells.at(0)->height(), cells.at(1)->height());
+        QQuickItem *removeSeason = view.findShown(u"removeSeasonDownloads"_s);
+        QVERIFY(removeSeason);
+        QVERIFY(removeSeason->mapToScene({0, 0}).y() >= cells.last()->mapToScene({0, cells.last()->height()}).y());
+        view.screenshot(u"downloadedshowpages"_s, u"season-wide-"_s + QString::number(size.width()));
+
+        view.click(shownItemNamed(cells.at(0), u"cellRow"_s));
+        QTRY_COMPARE(root->property("pushed").toList().size(), 1);
+        QCOMPARE(root->property("pushed").toList().first().value<Route>(), Route::detail(u"s2e1"_s));
+        view.click(removeSeason);
+        QTRY_VERIFY(m_pages->model->seasonDeletion());
+        QCOMPARE(m_pages->model->seasonDeletion()->season, std::optional<qint64>(2));
+        QVERIFY(m_pages->service.removedIDs.isEmpty());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void wideSeasonPageWithoutDownloadsOffersNoRemoval()
+    {
+        ViewHarness view(wide);
+        QVERIFY2(openSeason(view, 9), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"episodesPage"_s));
+        QVERIFY(rows(view, u"episodeEntry"_s).isEmpty());
+        QVERIFY(rows(view, u"removeSeasonDownloads"_s).isEmpty());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void wideWindowsOfferEditing()
     {
         ViewHarness view(wide);
         QVERIFY2(openSeason(view, 2), qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(episodeRow(view, u"s2e2"_s));
+        QTRY_COMPARE(rows(view, u"episodeEntry"_s).size(), 2);
         QCOMPARE(rows(view, u"editTitleItem"_s).size(), 1);
         QObject *state = view.find(u"editing"_s)->property("mode").value<QObject *>();
         QMetaObject::invokeMethod(state, "toggle");
-        QTRY_COMPARE(rows(view, u"rowRemoveControl"_s).size(), 2);
+        QTRY_COMPARE(rows(view, u"removeControl"_s).size(), 2);
         view.screenshot(u"downloadedshowpages"_s, u"season-wide-editing"_s);
-        // A finished episode's control asks before it removes.
-        view.click(shownItemsNamed(episodeRow(view, u"s2e1"_s), u"rowRemoveControl"_s).first());
-        QTRY_VERIFY(view.findShown(u"dialogTitle"_s));
-        QCOMPARE(view.findShown(u"dialogTitle"_s)->property("text").toString(), u"Remove Download?"_s);
-        QVERIFY(m_pages->service.removedIDs.isEmpty());
-        view.click(view.findShown(u"dialogDestructive"_s));
+
+        // A finished episode's control asks before removing it.
+        view.click(shownItemNamed(rows(view, u"episodeEntry"_s).first(), u"removeControl"_s));
+        QQuickItem *overlay = view.window().contentItem();
+        QTRY_VERIFY(shownItemNamed(overlay, u"dialogDestructive"_s));
+        QCOMPARE(shownItemNamed(overlay, u"dialogTitle"_s)->property("text").toString(), u"Remove Download?"_s);
+        view.click(shownItemNamed(overlay, u"dialogDestructive"_s));
         QTRY_COMPARE(m_pages->service.removedIDs, (QList<QList<QString>>{{u"s2e1"_s}}));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void pagesTakeTheFormOfTheWidthClass_data()
+    {
+        QTest::addColumn<bool>("showPage");
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::addColumn<bool>("keyboard");
+
+        for (const bool showPage : {true, false}) {
+            const QString page = showPage ? u"show"_s : u"season"_s;
+            for (const bool keyboard : {true, false}) {
+                const QString by = keyboard ? u" by keyboard"_s : u" by scrolling"_s;
+                QTest::addRow("%s narrow to wide%s", qPrintable(page), qPrintable(by))
+                    << showPage << narrow << wide << keyboard;
+                QTest::addRow("%s wide to narrow%s", qPrintable(page), qPrintable(by))
+                    << showPage << wide << narrow << keyboard;
+            }
+        }
+    }
+
+    void pagesTakeTheFormOfTheWidthClass()
+    {
+        QFETCH(bool, showPage);
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QFETCH(bool, keyboard);
+
+        m_pages = std::make_unique<DownloadsPageFixture>(longShow(), DownloadsPageFixture::Browse::with);
+        const QString wideName = showPage ? u"seasonEntry"_s : u"episodeEntry"_s;
+        const QString narrowName = showPage ? u"seasonRow"_s : u"downloadsListRow"_s;
+        const QString before = from == wide ? wideName : narrowName;
+        const QString after = to == wide ? wideName : narrowName;
+        // Seasons and episodes go by their place in the show's or season's order.
+        const auto nameAt = [showPage](int index) {
+            return (showPage ? u"Season "_s : u"s1e"_s) + QString::number(index + 1);
+        };
+        ViewHarness view(from);
+        QQuickItem *root = showPage ? openShow(view) : openSeason(view, 1);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(!onScreen(view, before).isEmpty());
+        QVERIFY(rows(view, after).isEmpty());
+        QQuickItem *page = view.find(showPage ? u"showPage"_s : u"seasonPage"_s);
+
+        QString kept;
+        if (keyboard) {
+            kept = nameAt(17);
+            QVERIFY(tabTo(view, kept));
+        } else {
+            drag(view, 2);
+            const QString list = from == wide ? (showPage ? u"seasonsPage"_s : u"episodesPage"_s)
+                                              : (showPage ? u"seasonList"_s : u"episodeList"_s);
+            QTRY_VERIFY(!view.find(list)->property("moving").toBool());
+            QTRY_VERIFY(page->property("shownIndex").toInt() > 2);
+            kept = nameAt(page->property("shownIndex").toInt());
+        }
+        QVERIFY(onScreen(view, before, true).contains(kept));
+        QVERIFY(!onScreen(view, before, true).contains(nameAt(0)));
+
+        view.window().resize(to);
+        root->setSize(to);
+        QTRY_VERIFY(!onScreen(view, after).isEmpty());
+        QVERIFY(rows(view, before).isEmpty());
+        QTRY_VERIFY2(onScreen(view, after).contains(kept), qPrintable(onScreen(view, after).join(u", "_s)));
+        QVERIFY(!onScreen(view, after).contains(nameAt(0)));
+        if (keyboard) {
+            QVERIFY(focusedEntry(view));
+            QCOMPARE(entryName(focusedEntry(view)), kept);
+        }
+        // Narrowing ends editing with the edit control; widening offers it again.
+        QCOMPARE(rows(view, u"editTitleItem"_s).size(), to == wide ? 1 : 0);
+        if (keyboard) {
+            view.screenshot(u"downloadedshowpages"_s,
+                            u"switch-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        }
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

@@ -513,6 +513,34 @@ MeasuredLayout {
             QCOMPARE(row(view, it.key()), it.value());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
+
+    void aDownloadingShowTellsItsProgress()
+    {
+        auto records = everyState();
+        records[7].state = DownloadState::downloading(0.3);
+        records.append(recordOf(episodeItem(u"sev3"_s, u"sev"_s, 1, 3, u"Severance"_s), DownloadState::queued(), 0));
+        records.last().libraryName = u"Shows"_s;
+        m_pages->service.setRecords(records);
+        ViewHarness view(QSize(440, 1000));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        const auto line = [this, &view] {
+            return shownItemNamed(row(view, u"show-sev"_s), u"groupLine"_s)->property("text").toString();
+        };
+        QTRY_VERIFY(row(view, u"show-sev"_s));
+        QTRY_COMPARE(line(), u"Downloading 2 of 3 · 43%"_s);
+        view.screenshot(u"downloadrows"_s, u"downloading-show"_s);
+
+        // Each notice moves it on; once every episode is on the device the row tells their count and size again.
+        records[7].state = DownloadState::downloaded();
+        records.last().state = DownloadState::downloading(0.5);
+        change(records);
+        QTRY_COMPARE(line(), u"Downloading 3 of 3 · 83%"_s);
+        records.last().state = DownloadState::downloaded();
+        records.last().byteSize = 300'000'000;
+        change(records);
+        QTRY_COMPARE(line(), u"3 episodes · 2 GB"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
 };
 
 ZAVELO_TEST_MAIN(DownloadRowsTest)

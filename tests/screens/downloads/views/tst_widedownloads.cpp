@@ -361,6 +361,75 @@ private Q_SLOTS:
         view.screenshot(u"widedownloads"_s, u"notices"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
+
+    void aShowsPictureArrivingLateAppears_data()
+    {
+        QTest::addColumn<bool>("recorded");
+
+        QTest::newRow("the record names the stored picture") << true;
+        QTest::newRow("a notice alone") << false;
+    }
+
+    void aShowsPictureArrivingLateAppears()
+    {
+        QFETCH(bool, recorded);
+
+        // A folder of its own: the class's keeps the pictures other tests stored.
+        StoredPictures late;
+        m_pages = std::make_unique<DownloadsPageFixture>(library(), DownloadsPageFixture::Browse::with, late.path());
+        ViewHarness view(QSize(1200, 900));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"show-sev"_s));
+        QQuickItem *show = cell(view, u"show-sev"_s);
+        QObject *image = show->findChild<QObject *>(u"cellImage"_s);
+        QVERIFY(image);
+        QVERIFY(!image->property("hasPicture").toBool());
+
+        late.store(u"sev1"_s, ArtworkKind::thumb, QColor(60, 140, 110), QSize(640, 360));
+        if (recorded) {
+            auto records = library();
+            records[5].artwork.insert(u"sev1-thumb"_s, u"sev1-thumb.img"_s);
+            change(records);
+        } else {
+            m_pages->service.notify();
+        }
+        QTRY_VERIFY(image->property("hasPicture").toBool());
+        QCOMPARE(cell(view, u"show-sev"_s), show);
+        view.screenshot(u"widedownloads"_s, u"late-picture"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aDownloadingShowTellsItsProgress()
+    {
+        auto records = library();
+        records[6].state = DownloadState::downloading(0.3);
+        records.append(recordOf(episodeItem(u"sev3"_s, u"sev"_s, 1, 3, u"Severance"_s), DownloadState::queued(), 0));
+        records.last().libraryName = u"Shows"_s;
+        records.last().libraryOrder = 1;
+        change(records);
+        ViewHarness view(QSize(1200, 900));
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(cell(view, u"show-sev"_s));
+        QQuickItem *show = cell(view, u"show-sev"_s);
+        const auto line = [show] {
+            return shownItemNamed(show, u"cellRow"_s)->property("metadata").toString();
+        };
+        QCOMPARE(line(), u"Downloading 2 of 3 · 43%"_s);
+        view.screenshot(u"widedownloads"_s, u"downloading-show"_s);
+
+        // Each notice moves the same cell on; once every episode is on the device it tells their count and size.
+        records[6].state = DownloadState::downloading(0.9);
+        change(records);
+        QTRY_COMPARE(line(), u"Downloading 2 of 3 · 63%"_s);
+        QCOMPARE(cell(view, u"show-sev"_s), show);
+        records[6].state = DownloadState::downloaded();
+        records.last().state = DownloadState::downloaded();
+        records.last().byteSize = 300'000'000;
+        change(records);
+        QTRY_COMPARE(line(), u"3 episodes · 2 GB"_s);
+        QCOMPARE(cell(view, u"show-sev"_s), show);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
 };
 
 ZAVELO_TEST_MAIN(WideDownloadsTest)
