@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <coroutine>
 #include <memory>
 
@@ -14,14 +15,15 @@ namespace zavelo
 namespace
 {
 
-/// Waits for a reply, keeping its body up to the limit, aborting it past the limit, on a refused redirect or when
-/// the awaiting task is cancelled.
+/// Waits for a reply, keeping its body up to the limit, aborting it past the limit, on a refused redirect, past
+/// the deadline or when the awaiting task is cancelled.
 class BodyAwaiter : public detail::BoundAwaiter
 {
 public:
-    explicit BodyAwaiter(QNetworkReply *reply)
+    BodyAwaiter(QNetworkReply *reply, std::chrono::milliseconds deadline)
         : m_reply(reply)
         , m_origin(reply->url())
+        , m_deadline(deadline)
     {
     }
 
@@ -52,6 +54,9 @@ public:
         });
         QObject::connect(m_reply, &QNetworkReply::readyRead, m_receiver.get(), [this] {
             take();
+        });
+        QTimer::singleShot(m_deadline, m_receiver.get(), [this] {
+            refuse();
         });
         // Resuming ends this await, and with it m_receiver, inside the reply's signal: nothing here runs after.
         QObject::connect(m_reply, &QNetworkReply::finished, m_receiver.get(), [this] {
@@ -98,6 +103,7 @@ private:
 
     QNetworkReply *m_reply;
     QUrl m_origin;
+    std::chrono::milliseconds m_deadline;
     QByteArray m_body;
     bool m_refused = false;
     std::unique_ptr<QObject> m_receiver;
@@ -105,14 +111,14 @@ private:
     CancelRegistration m_onCancel;
 };
 
-Task<std::optional<QByteArray>> load(QNetworkAccessManager *manager, QUrl url)
+Task<std::optional<QByteArray>> load(QNetworkAccessManager *manager, QUrl url, std::chrono::milliseconds deadline)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // A picture request gives up after a minute without data, as the platform's shared URL session does.
     request.setTransferTimeout(60'000);
     QNetworkReply *const reply = manager->get(request);
-    const std::optional<QByteArray> body = co_await BodyAwaiter(reply);
+    const std::optional<QByteArray> body = co_await BodyAwaiter(reply, deadline);
     // This may run inside the reply's finished signal, where Qt does not allow deleting it.
     reply->deleteLater();
     co_return body;
@@ -120,10 +126,10 @@ Task<std::optional<QByteArray>> load(QNetworkAccessManager *manager, QUrl url)
 
 } // namespace
 
-ArtworkStore::Loader artworkLoader(QNetworkAccessManager &manager)
+ArtworkStore::Loader artworkLoader(QNetworkAccessManager &manager, std::chrono::milliseconds deadline)
 {
-    return [manager = &manager](QUrl url) {
-        return load(manager, std::move(url));
+    return [manager = &manager, deadline](QUrl url) {
+        return load(manager, std::move(url), deadline);
     };
 }
 

@@ -2,12 +2,27 @@
 
 #include <QDebug>
 #include <cmath>
+#include <limits>
 
 namespace zavelo
 {
 
+namespace
+{
+
+/// The longest span fromSeconds() gives, either way: what the screens and reports read from it still fits.
+constexpr qint64 largestSeconds = std::numeric_limits<qint64>::max() / 1000;
+
+} // namespace
+
 Duration Duration::fromSeconds(double seconds)
 {
+    // Media engines report whatever a file claims (a broken one reads 1e297 s long) and NaN or infinity for
+    // unknown times. Converting such a double to an integer is undefined, so those become zero or the bound.
+    if (std::isnan(seconds))
+        return {};
+    if (std::abs(seconds) >= double(largestSeconds))
+        return std::signbit(seconds) ? -Duration::seconds(largestSeconds) : Duration::seconds(largestSeconds);
     // Split before scaling: 1e18 * seconds loses the fraction for large values.
     const double whole = std::trunc(seconds);
     const double fraction = seconds - whole;

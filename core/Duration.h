@@ -30,7 +30,8 @@ struct Duration {
         return Duration{Attoseconds(millis) * (perSecond / 1000)};
     }
     /// Rounds to the nearest attosecond-representable value a double can give (microsecond-exact for
-    /// any realistic media position).
+    /// any realistic media position). NaN gives zero; a span whose milliseconds would not fit a qint64 gives
+    /// the longest one that fits, infinity included, either way.
     static Duration fromSeconds(double seconds);
 
     double toSeconds() const;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <algorithm>
+#include <limits>
 
 namespace zavelo
 {
@@ -33,7 +35,10 @@ QString metadataText(const NowPlayingMetadata &metadata, NowPlayingItem::Identif
 
 qint64 mprisMicroseconds(Duration duration)
 {
-    return qint64(duration.attoseconds / attosecondsPerMicrosecond);
+    // A broken file's length (engines report up to about 9e15 s) has more microseconds than a qint64 holds.
+    const Attoseconds microseconds = duration.attoseconds / attosecondsPerMicrosecond;
+    return qint64(
+        std::clamp<Attoseconds>(microseconds, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
 }
 
 Duration mprisDuration(qint64 microseconds)

@@ -78,7 +78,7 @@ private:
     Duration m_position;
 };
 
-/// MPRIS counts time in microseconds.
+/// MPRIS counts time in microseconds; a span past what a qint64 holds gives its bound.
 qint64 mprisMicroseconds(Duration duration);
 Duration mprisDuration(qint64 microseconds);
 

@@ -34,6 +34,8 @@ QVariant MenuCommands::data(const QModelIndex &index, int role) const
         return entry.enabled;
     case DividerRole:
         return entry.command == MenuEntry::Command::divider;
+    case ApplicationWideRole:
+        return entry.applicationWide;
     default:
         return {};
     }
@@ -48,6 +50,7 @@ QHash<int, QByteArray> MenuCommands::roleNames() const
         {SequencesRole, "sequences"},
         {EnabledRole, "enabled"},
         {DividerRole, "divider"},
+        {ApplicationWideRole, "applicationWide"},
     };
 }
 

@@ -18,7 +18,15 @@ class MenuCommands : public QAbstractListModel
     QML_UNCREATABLE("built by the window chrome")
 
 public:
-    enum Role { MenuRole = Qt::UserRole + 1, CommandRole, TitleRole, SequencesRole, EnabledRole, DividerRole };
+    enum Role {
+        MenuRole = Qt::UserRole + 1,
+        CommandRole,
+        TitleRole,
+        SequencesRole,
+        EnabledRole,
+        DividerRole,
+        ApplicationWideRole
+    };
     Q_ENUM(Role)
 
     struct Actions {

@@ -14,7 +14,8 @@ QList<MenuEntry> menuEntries(const MenuFacts &facts)
     const auto &chrome = facts.chrome;
     return {
         {file, Command::settings, QStringLiteral("Settings…"), {QStringLiteral("Ctrl+,")}, chrome.settingsEnabled()},
-        {file, Command::quit, QStringLiteral("Quit"), {QStringLiteral("Ctrl+Q")}, true},
+        // Quitting is never held back: not by a sheet, not by an alert, not from another window of the application.
+        {file, Command::quit, QStringLiteral("Quit"), {QStringLiteral("Ctrl+Q")}, true, true},
         // Alt+Left is the desktop's own Back; the standard key gives whatever the desktop binds.
         {view,
          Command::back,

@@ -19,6 +19,9 @@ struct MenuEntry {
     /// binding.
     QVariantList sequences;
     bool enabled = false;
+    /// The shortcuts act from every window and state, also while a sheet or an alert holds back the window's
+    /// other shortcuts.
+    bool applicationWide = false;
 
     friend bool operator==(const MenuEntry &, const MenuEntry &) = default;
 };

@@ -361,7 +361,9 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     browse.homeSettings = [settings = QPointer<AbstractSettingsModel>(m_settings.get())] {
         return loadedHomeSettings(settings);
     };
-    browse.loadArtwork = artworkLoader(*m_setup.network);
+    // Pictures get connections of their own. Qt opens at most six to a host per manager: pictures trickling from a
+    // slow server over the API's manager would hold all of them, and no request of the screens would get out.
+    browse.loadArtwork = artworkLoader(*new QNetworkAccessManager(this));
     browse.reachability = m_reachability.get();
     browse.discardPendingReport = [store = m_pending](QString itemID) {
         return discardPendingReport(store, std::move(itemID));

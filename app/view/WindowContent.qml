@@ -52,7 +52,8 @@ Page {
             required property var model
             sequences: model.sequences
             enabled: model.enabled
-            context: Qt.WindowShortcut
+            // A modal sheet or alert holds back the window's shortcuts; an application-wide one acts past it.
+            context: model.applicationWide ? Qt.ApplicationShortcut : Qt.WindowShortcut
             onActivated: root.chrome.menus.trigger(index)
         }
     }

@@ -195,6 +195,15 @@ private:
         std::optional<Task<>> task;
     };
 
+    /// The pages that came back with fewer items than the server's total promised, as read under one generation
+    /// and refresh token. A server whose total overcounts answers such a page short every time: it is read once
+    /// and not asked for again before the next reload or refresh, however often its empty slots come on screen.
+    struct ShortPages {
+        qint64 generation = -1;
+        qint64 refreshToken = -1;
+        std::set<qint64> starts;
+    };
+
     // Paging (LibraryGridPaging.cpp).
     static Task<> runReload(QPointer<LibraryGridModel> self);
     static Task<> runLoadPage(QPointer<LibraryGridModel> self, qint64 start, bool wait);
@@ -208,6 +217,9 @@ private:
     void applyPage(const Page<Item> &page, bool replace, qint64 generation);
     void cancelPageTasks();
     bool hasLoadedItems() const;
+    /// Remembers the page as short when its slots are not all filled now that it was applied.
+    void noteShortPage(qint64 pageStart);
+    bool isShortPage(qint64 pageStart) const;
 
     // Start, retry and refresh (LibraryGridRefresh.cpp).
     static Task<> runStart(QPointer<LibraryGridModel> self);
@@ -281,6 +293,7 @@ private:
     qint64 m_refreshToken = 0;
     bool m_isStale = false;
     std::set<qint64> m_refreshExtras;
+    ShortPages m_shortPages;
     std::optional<Task<>> m_appearance;
     LibraryIndexes *m_indexes;
 };

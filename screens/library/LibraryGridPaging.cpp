@@ -28,6 +28,20 @@ void LibraryGridModel::applyPage(const Page<Item> &page, bool replace, qint64 ge
     setSlots(GridSlots::withPage(m_slots->slots(), page.items, page.startIndex, page.totalCount, replace));
 }
 
+void LibraryGridModel::noteShortPage(qint64 pageStart)
+{
+    if (m_shortPages.generation != m_generation || m_shortPages.refreshToken != m_refreshToken)
+        m_shortPages = {m_generation, m_refreshToken, {}};
+    if (!GridSlots::pageFilled(m_slots->slots(), pageStart))
+        m_shortPages.starts.insert(pageStart);
+}
+
+bool LibraryGridModel::isShortPage(qint64 pageStart) const
+{
+    return m_shortPages.generation == m_generation && m_shortPages.refreshToken == m_refreshToken
+        && m_shortPages.starts.contains(pageStart);
+}
+
 void LibraryGridModel::cancelPageTasks()
 {
     // A cancelled read may end at once and look for its entry: the map is emptied first.
@@ -60,6 +74,7 @@ Task<> LibraryGridModel::runReload(QPointer<LibraryGridModel> self)
     if (answer.ok()) {
         ++self->m_committedGeneration;
         self->applyPage(answer.value(), true, generation);
+        self->noteShortPage(0);
         self->m_settledGeneration = generation;
         self->setState(answer.value().items.isEmpty() ? State::empty : State::grid);
         self->setReloadFailed(false);
@@ -84,7 +99,7 @@ Task<> LibraryGridModel::runLoadPage(QPointer<LibraryGridModel> self, qint64 sta
     const qint64 pageStart = PageMath::pageStart(start);
     const Slots &slots = self->m_slots->slots();
     if (self->m_generation != self->m_settledGeneration || pageStart >= qint64(slots.size())
-        || GridSlots::pageFilled(slots, pageStart))
+        || GridSlots::pageFilled(slots, pageStart) || self->isShortPage(pageStart))
         co_return;
 
     std::optional<Task<>> running;
@@ -126,6 +141,7 @@ Task<> LibraryGridModel::runPageLoad(QPointer<LibraryGridModel> self,
                     co_return;
             } else {
                 self->applyPage(page, false, generation);
+                self->noteShortPage(pageStart);
                 self->setReloadFailed(false);
             }
         } else {

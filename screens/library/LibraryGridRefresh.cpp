@@ -150,6 +150,8 @@ void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::s
     const qint64 total = pages.front().totalCount;
     m_refreshExtras.clear();
     setSlots(RefreshRules::refreshedSlots(pages, total, missing, m_slots->slots()));
+    for (const auto &page : pages)
+        noteShortPage(page.startIndex);
     setState(total == 0 ? State::empty : State::grid);
     setReloadFailed(false);
     m_isStale = false;

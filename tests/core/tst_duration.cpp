@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QTimeZone>
+#include <limits>
 
 namespace tst_duration
 {
@@ -45,6 +46,33 @@ private Q_SLOTS:
         QCOMPARE(Duration::fromSeconds(86'400.000001).attoseconds,
                  Duration::seconds(86'400).attoseconds + Attoseconds(1'000'000'000'000));
         QCOMPARE(Duration::fromSeconds(-1.5).wholeSeconds(), -1);
+    }
+
+    void engineSecondsStayInRange_data()
+    {
+        // The longest span whose milliseconds fit a qint64.
+        const Duration longest = Duration::seconds(std::numeric_limits<qint64>::max() / 1000);
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<Duration>("expected");
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << Duration();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << longest;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << -longest;
+        QTest::newRow("a file 1e297 s long") << 1e297 << longest;
+        QTest::newRow("minus 1e297 s") << -1e297 << -longest;
+        QTest::newRow("just past the bound") << 1e16 << longest;
+        QTest::newRow("negative within the range") << -3.5 << -Duration::milliseconds(3500);
+        QTest::newRow("a century") << 3'155'760'000.0 << Duration::seconds(3'155'760'000);
+    }
+
+    void engineSecondsStayInRange()
+    {
+        QFETCH(double, seconds);
+        QFETCH(Duration, expected);
+        const Duration duration = Duration::fromSeconds(seconds);
+        QCOMPARE(duration, expected);
+        // What the screens and reports read from it must not overflow either.
+        QCOMPARE(duration.toMilliseconds(), qint64(expected.attoseconds / (Duration::perSecond / 1000)));
+        QCOMPARE(duration.wholeSeconds(), qint64(expected.attoseconds / Duration::perSecond));
     }
 
     void malformedDurations_data()

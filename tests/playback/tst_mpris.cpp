@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <limits>
 
 namespace tst_mpris
 {
@@ -179,6 +180,24 @@ private Q_SLOTS:
         m_service->setLength(Duration::seconds(60));
         callFromClient(service, QStringLiteral("Seek"), {qlonglong(-10'000'000)});
         QCOMPARE(m_commands.log, QStringList{QStringLiteral("seek by -10000 ms")});
+    }
+
+    void microseconds_data()
+    {
+        QTest::addColumn<Duration>("duration");
+        QTest::addColumn<qlonglong>("expected");
+        QTest::newRow("an hour") << Duration::seconds(3600) << qlonglong(3'600'000'000);
+        QTest::newRow("minus a second") << -Duration::seconds(1) << qlonglong(-1'000'000);
+        QTest::newRow("a file read as 1e297 s long")
+            << Duration::fromSeconds(1e297) << qlonglong(std::numeric_limits<qint64>::max());
+        QTest::newRow("minus 1e297 s") << Duration::fromSeconds(-1e297)
+                                       << qlonglong(std::numeric_limits<qint64>::min());
+    }
+    void microseconds()
+    {
+        QFETCH(Duration, duration);
+        QFETCH(qlonglong, expected);
+        QCOMPARE(mprisMicroseconds(duration), expected);
     }
 
     void setPosition_data()

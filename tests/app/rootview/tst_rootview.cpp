@@ -3,13 +3,14 @@
 // offline downloads pages with their banner, a rejected token signing the window out (a rejected playback report
 // included), the greeting holding the content, the title row's items waiting for the signed-in content (never over
 // the splash or the greeting), the title row and the sidebar first in the focus chain, and the menu commands'
-// shortcuts.
+// shortcuts, Quit also over a sheet or an alert.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
 #include "playback/session/PlaybackSession.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/NoticeCentre.h"
 #include "screens/home/HomeModel.h"
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/AppModelFixture.h"
@@ -541,6 +542,49 @@ private Q_SLOTS:
         const int before = m_fixture->screens.browse->idleRefreshes;
         m_view->keyClick(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(m_fixture->screens.browse->idleRefreshes, before + 1);
+        verifyNoWarnings();
+    }
+
+    void quitActsOverASheetOrAnAlert_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("the account sheet") << QStringLiteral("accountSheet");
+        QTest::newRow("a notice") << QStringLiteral("rootNotice");
+        QTest::newRow("the sign-out question") << QStringLiteral("signOutDialog");
+    }
+    void quitActsOverASheetOrAnAlert()
+    {
+        QFETCH(QString, over);
+        if (over == QStringLiteral("signOutDialog")) {
+            // A saved server that refuses every connection: the offline panel offers to sign out.
+            m_fixture->saveAccount();
+            m_fixture->defaults->set(QStringLiteral("serverURL"), QStringLiteral("http://127.0.0.1:1"));
+            m_fixture->storeSignedInToken();
+            QVERIFY(start());
+            QTRY_VERIFY(find("messagePanelSecondary") && find("messagePanelSecondary")->isVisible());
+            m_view->click(find("messagePanelSecondary"));
+            QTRY_VERIFY(find("cancelSignOutButton") && find("cancelSignOutButton")->isVisible());
+        } else {
+            QVERIFY(startSignedInWithBrowsing());
+            auto *browse = qobject_cast<BrowseModel *>(model().library());
+            QVERIFY(browse);
+            if (over == QStringLiteral("accountSheet"))
+                browse->setAccountShown(true);
+            else
+                browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
+        }
+        // Popups are not items: found among the objects of the window's content.
+        QObject *popup = nullptr;
+        for (const QQuickItem *content : m_view->window().contentItem()->childItems()) {
+            if (!popup)
+                popup = content->findChild<QObject *>(over);
+        }
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("quit-over-") + over);
+
+        m_view->keyClick(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_quits, 1);
         verifyNoWarnings();
     }
 

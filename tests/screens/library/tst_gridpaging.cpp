@@ -20,6 +20,14 @@ Page<Item> pageWithIDs(qint64 start, qint64 total, const QString &prefix)
     return page;
 }
 
+/// A page of a server whose total overcounts: `count` items from `start`, with the total it claims.
+Page<Item> shortPage(qint64 start, qint64 claimedTotal, qsizetype count)
+{
+    Page<Item> page = itemsPage(start, claimedTotal);
+    page.items.resize(count);
+    return page;
+}
+
 } // namespace
 
 class GridPagingTest : public QObject
@@ -141,6 +149,60 @@ private Q_SLOTS:
         grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
         QVERIFY(!grid.model->reloadFailed());
         QCOMPARE(filledSlots(*grid.model), 120);
+    }
+
+    void aShortPageIsReadOncePerRefresh_data()
+    {
+        QTest::addColumn<qint64>("pageStart");
+        QTest::addColumn<qsizetype>("count");
+        QTest::newRow("a short first page") << qint64(0) << qsizetype(35);
+        QTest::newRow("a short page in the middle") << qint64(60) << qsizetype(20);
+        QTest::newRow("an empty page past the items") << qint64(120) << qsizetype(0);
+    }
+    void aShortPageIsReadOncePerRefresh()
+    {
+        QFETCH(qint64, pageStart);
+        QFETCH(qsizetype, count);
+        const qint64 claimed = 600;
+        const QString name = QStringLiteral("genre G %1").arg(pageStart);
+
+        const Page<Item> firstPage = pageStart == 0 ? shortPage(0, claimed, count) : itemsPage(0, claimed);
+
+        GridFixture grid;
+        grid.started = grid.model->start();
+        grid.library->page(QStringLiteral("genre G 0")).give(firstPage);
+        if (pageStart > 0) {
+            std::ignore = grid.model->slotAppeared(pageStart + 30);
+            grid.library->page(name).give(shortPage(pageStart, claimed, count));
+        }
+        QCOMPARE(grid.library->requests().count(name), 1);
+
+        // Its empty slots come on screen again and again, as while scrolling to and fro (away from the page's
+        // edges, where the neighbour pages would be asked for too).
+        for (int scroll = 0; scroll < 3; ++scroll) {
+            for (qint64 index = pageStart + std::max<qint64>(count, 12); index < pageStart + 48; ++index)
+                std::ignore = grid.model->slotAppeared(index);
+        }
+        QCOMPARE(grid.library->requests().count(name), 1);
+        QCOMPARE(filledSlots(*grid.model), (pageStart == 0 ? 0 : 60) + count);
+        QCOMPARE(grid.model->slots().size(), size_t(claimed));
+        QVERIFY(!grid.model->reloadFailed());
+
+        // A refresh reads what it shows again (an empty page shows nothing, so the scrolling after it reads that
+        // one), and then the page rests again.
+        const auto refresh = grid.model->refresh(std::nullopt);
+        grid.library->page(QStringLiteral("genre G 0")).give(firstPage);
+        if (pageStart > 0 && count > 0)
+            grid.library->page(name).give(shortPage(pageStart, claimed, count));
+        QVERIFY(refresh.isFinished());
+        QCOMPARE(grid.library->requests().count(name), pageStart == 0 || count > 0 ? 2 : 1);
+        for (int scroll = 0; scroll < 3; ++scroll) {
+            std::ignore = grid.model->slotAppeared(pageStart + 40);
+            if (grid.library->isWaiting(name))
+                grid.library->page(name).give(shortPage(pageStart, claimed, count));
+        }
+        QCOMPARE(grid.library->requests().count(name), 2);
+        QVERIFY(grid.library->waiting().isEmpty());
     }
 
     void aPageWithANewTotalRefreshesToTheNewLength()
