@@ -108,6 +108,7 @@ constexpr SymbolFile symbolFiles[] = {
     {u"chevron.right", u"chevron_right.svg"},
     {u"checkmark", u"check.svg"},
     {u"server.rack", u"dns.svg"},
+    {u"arrow.up.arrow.down", u"swap_vert.svg"},
 };
 
 } // namespace
