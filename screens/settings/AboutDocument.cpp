@@ -20,7 +20,7 @@ QList<AboutBlock> aboutBlocks(AboutDocument document)
 {
     switch (document) {
     case AboutDocument::privacy:
-        return aboutPrivacyBlocks();
+        return aboutPrivacyBlocks(ProgramFolders::current());
     case AboutDocument::support: {
         const QString mail = AboutLinks::supportMail();
         return aboutSupportBlocks(mail.isEmpty() ? std::nullopt : std::optional(mail));
@@ -41,7 +41,7 @@ std::optional<QUrl> aboutWebAddress(AboutDocument document)
 }
 
 // U+2011 keeps "sign‑in" and its kin on one line; U+2019 is the typographic apostrophe.
-QList<AboutBlock> aboutPrivacyBlocks()
+QList<AboutBlock> aboutPrivacyBlocks(const ProgramFolders &folders)
 {
     return {
         AboutBlock::paragraph(QStringLiteral(
@@ -69,11 +69,15 @@ QList<AboutBlock> aboutPrivacyBlocks()
             QStringLiteral("Zavelo has no analytics, no advertising, no crash reporting and no third\u2011party code "
                            "that sees your data. It does not track you.")),
         AboutBlock::heading(QStringLiteral("Removing your data")),
-        AboutBlock::paragraph(QStringLiteral(
-            "Sign Out removes your sign\u2011in from this device and, when your server can be reached, ends it there. "
-            "Deleting the app removes its settings, pictures and downloads. The system can keep a keyring entry after "
-            "an app is deleted, so sign out first to remove your sign\u2011in. What your server keeps, such as watch "
-            "progress, is kept by you, on your server.")),
+        // An installed package is removed without touching the user's home folder: say where the files stay.
+        AboutBlock::paragraph(
+            QStringLiteral(
+                "Sign Out removes your sign\u2011in from this device and, when your server can be reached, ends it "
+                "there. Removing Zavelo from this computer leaves your files in place: your settings in %1, your "
+                "downloads and other data in %2. Delete those folders to remove them. Pictures are kept only while "
+                "Zavelo runs. The keyring keeps your sign\u2011in after Zavelo is removed, so sign out first to "
+                "remove it. What your server keeps, such as watch progress, is kept by you, on your server.")
+                .arg(folders.settings, folders.data)),
         AboutBlock::heading(QStringLiteral("Questions")),
         AboutBlock::paragraph(QStringLiteral("See Support, in Settings under About.")),
     };

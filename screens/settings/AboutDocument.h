@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/settings/ProgramFolders.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -35,7 +37,8 @@ QList<AboutBlock> aboutBlocks(AboutDocument document);
 /// The document's page on the maker's web site; none unless its configured address is a usable https one.
 std::optional<QUrl> aboutWebAddress(AboutDocument document);
 
-QList<AboutBlock> aboutPrivacyBlocks();
+/// The privacy document, naming the folders that removing the program leaves behind.
+QList<AboutBlock> aboutPrivacyBlocks(const ProgramFolders &folders);
 /// The support document, ending with the contact address when there is one.
 QList<AboutBlock> aboutSupportBlocks(const std::optional<QString> &mail);
 /// `address` as a link the about page may open: only "https", written so, with a host; a link to anything else

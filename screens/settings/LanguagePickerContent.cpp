@@ -25,7 +25,7 @@ bool isBlank(QChar character)
     return character == u'\t' || character.category() == QChar::Separator_Space;
 }
 
-std::optional<QString> ownName(const LanguageCode &code, const QString &englishName)
+std::optional<QString> ownName(const LanguageCode &code, const QString &englishName, const Drawable &drawable)
 {
     const auto language = QLocale::codeToLanguage(code.identifier());
     if (language == QLocale::AnyLanguage || language == QLocale::C)
@@ -36,7 +36,7 @@ std::optional<QString> ownName(const LanguageCode &code, const QString &englishN
     if (locale.language() != language)
         return std::nullopt;
     const QString name = locale.nativeLanguageName();
-    if (name.isEmpty() || name == englishName)
+    if (name.isEmpty() || name == englishName || !drawable(name))
         return std::nullopt;
     return name;
 }
@@ -81,18 +81,18 @@ QString sectionLetter(const QString &name)
     return plain.first(length).toUpper();
 }
 
-Row row(const LanguageCode &code)
+Row row(const LanguageCode &code, const Drawable &drawable)
 {
     const QString name = englishLanguageName(code).value_or(code.identifier());
-    return {code, name, ownName(code, name)};
+    return {code, name, ownName(code, name, drawable)};
 }
 
-QList<Section> sections(const QList<LanguageCode> &languages, const QString &query)
+QList<Section> sections(const QList<LanguageCode> &languages, const QString &query, const Drawable &drawable)
 {
     const QString foldedQuery = folded(trimmedQuery(query));
     QList<Row> kept;
     for (const auto &code : languages) {
-        Row entry = row(code);
+        Row entry = row(code, drawable);
         if (foldedQuery.isEmpty() || matches(entry, foldedQuery))
             kept.append(std::move(entry));
     }
@@ -113,18 +113,19 @@ QList<Section> sections(const QList<LanguageCode> &languages, const QString &que
 Page page(const LanguageChoice &choice,
           const QList<LanguageCode> &deviceLanguages,
           const QList<LanguageCode> &languages,
-          const QString &query)
+          const QString &query,
+          const Drawable &drawable)
 {
     QStringList names;
     for (const auto &code : deviceLanguages)
-        names.append(row(code).name);
+        names.append(row(code, drawable).name);
     const QString joined = names.join(QStringLiteral(", "));
     Top top;
     top.deviceLanguages = joined.isEmpty() ? std::nullopt : std::optional(joined);
     top.deviceSelected = choice.isDevice();
     if (choice.code())
-        top.choice = row(*choice.code());
-    return {top, sections(languages, query)};
+        top.choice = row(*choice.code(), drawable);
+    return {top, sections(languages, query, drawable)};
 }
 
 } // namespace zavelo::LanguagePickerContent

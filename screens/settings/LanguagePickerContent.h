@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zavelo
@@ -18,11 +19,15 @@ enum class LanguageSlot { audio, subtitle };
 namespace LanguagePickerContent
 {
 
+/// Whether the fonts at hand draw a text; a name they would draw as empty boxes is left out.
+using Drawable = std::function<bool(const QString &)>;
+
 struct Row {
     LanguageCode code;
     /// The English name, else the code itself.
     QString name;
-    /// The language's name in that language; absent when Qt has none or it reads like `name`.
+    /// The language's name in that language; absent when Qt has none, it reads like `name`, or no font at hand
+    /// draws it (the English name then stands alone).
     std::optional<QString> ownName;
 
     friend bool operator==(const Row &, const Row &) = default;
@@ -52,13 +57,14 @@ struct Page {
     friend bool operator==(const Page &, const Page &) = default;
 };
 
-Row row(const LanguageCode &code);
+Row row(const LanguageCode &code, const Drawable &drawable);
 /// The offered languages that match the search text, sorted by English name and grouped by its initial letter.
-QList<Section> sections(const QList<LanguageCode> &languages, const QString &query);
+QList<Section> sections(const QList<LanguageCode> &languages, const QString &query, const Drawable &drawable);
 Page page(const LanguageChoice &choice,
           const QList<LanguageCode> &deviceLanguages,
           const QList<LanguageCode> &languages,
-          const QString &query);
+          const QString &query,
+          const Drawable &drawable);
 
 /// `text` as the search compares it: canonically decomposed, combining marks dropped, case folded.
 QString folded(const QString &text);

@@ -42,25 +42,23 @@ QString SettingsLibrariesContent::shownFooterText(ZaveloPlatform platform, bool 
 {
     if (!offersVideoLibraries)
         return {};
+    // The phone family draws its places as the window's sidebar on this desktop, where there is no tab bar.
     if (platform == ZaveloPlatform::Phone)
         return QStringLiteral(
-            "One library always stays shown. The tab bar follows this order. Downloads appears in "
-            "the tab bar while something is downloaded.");
+            "One library always stays shown. The sidebar follows this order. Downloads appears in "
+            "the sidebar while something is downloaded.");
     return QStringLiteral("One library always stays shown.")
         + QStringLiteral(" The sidebar follows this order. Press and hold a row to move it.");
 }
 
 SettingsLibrariesContent SettingsLibrariesContent::build(const SettingsLibrariesState &state, ZaveloPlatform platform)
 {
-    const bool phone = platform == ZaveloPlatform::Phone;
     SettingsLibrariesContent content;
     content.title = QStringLiteral("Libraries");
     content.shownHeader = QStringLiteral("Shown");
     content.homeHeader = QStringLiteral("On Home");
     content.shownFooter = shownFooterText(platform, state.offersVideoLibraries);
-    content.homeFooter = phone
-        ? QStringLiteral("Home's shelves follow this order. A library off Home stays in the tab bar.")
-        : QStringLiteral("Home's shelves follow this order. A library off Home stays in the sidebar.");
+    content.homeFooter = QStringLiteral("Home's shelves follow this order. A library off Home stays in the sidebar.");
 
     qsizetype on = 0;
     for (const auto &entry : state.sidebar) {

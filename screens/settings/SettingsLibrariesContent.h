@@ -56,7 +56,7 @@ struct SettingsLibrariesContent {
     QString summary;
     State state = State::loading;
 
-    /// The tv platform's navigation is a sidebar, the phone's (and so the desktop's) a tab bar.
+    /// Both families show their places in a sidebar; the shown footer says how rows move on each.
     static SettingsLibrariesContent build(const SettingsLibrariesState &state, ZaveloPlatform platform);
     static QString shownFooterText(ZaveloPlatform platform, bool offersVideoLibraries);
 

@@ -7,6 +7,7 @@ namespace tst_buttonstyle
 {
 
 using namespace zavelo::ui;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -156,6 +157,30 @@ private Q_SLOTS:
                                       titleShowsWhileBusy),
                  content);
         QCOMPARE(ButtonStyle::contentCovered(content, busy), covered);
+    }
+
+    void labelSymbols_data()
+    {
+        QTest::addColumn<QVariant>("symbol");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<double>("side");
+        // As QML hands them over: a symbol of the set as its number, one beyond it by its name.
+        QTest::newRow("a symbol of the set") << QVariant(int(ZaveloSymbol::Play)) << u"play_arrow-fill.svg"_s << 17.0;
+        QTest::newRow("the home mark keeps its own size")
+            << QVariant(int(ZaveloSymbol::Home)) << u"zave-glyph.svg"_s << 20.0;
+        QTest::newRow("a symbol beyond the set, by name")
+            << QVariant(u"arrow.up.arrow.down"_s) << u"swap_vert.svg"_s << 17.0;
+        QTest::newRow("none") << QVariant() << QString() << 0.0;
+    }
+
+    void labelSymbols()
+    {
+        QFETCH(QVariant, symbol);
+        QFETCH(QString, picture);
+        QFETCH(double, side);
+        const QUrl source = ButtonStyle::symbolSource(symbol);
+        QCOMPARE(source.fileName(), picture);
+        QCOMPARE(ButtonStyle::symbolSide(ZaveloTheme::phone(), symbol, TextSize::Large), side);
     }
 
     void iconOnlySquare_data()

@@ -118,12 +118,6 @@ private Q_SLOTS:
         QCOMPARE(disabled.contentDisabled, phone.contentDisabled);
         QCOMPARE(disabled.contentPrimary, phone.contentDisabled);
     }
-
-    void toggle()
-    {
-        QCOMPARE(RowStyle::toggleValue(true, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("On"));
-        QCOMPARE(RowStyle::toggleValue(false, QStringLiteral("On"), QStringLiteral("Off")), QStringLiteral("Off"));
-    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(RowStyleTest)

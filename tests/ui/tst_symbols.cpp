@@ -54,7 +54,8 @@ private Q_SLOTS:
         QStringList names = symbolNames();
         for (int i = 0; i < zaveloSymbolCount; ++i)
             QVERIFY(names.contains(symbolImageName(ZaveloSymbol(i))));
-        for (const char *other : {"sidebar.left", "chevron.backward", "chevron.right", "checkmark", "server.rack"})
+        for (const char *other :
+             {"sidebar.left", "chevron.backward", "chevron.right", "checkmark", "server.rack", "arrow.up.arrow.down"})
             QVERIFY2(names.contains(QLatin1String(other)), other);
         for (const QString &name : names) {
             const QUrl source = ZaveloSymbols::source(name);

@@ -8,14 +8,47 @@
 namespace zavelo::ui
 {
 
+namespace
+{
+
+bool hasSymbol(const QVariant &symbol)
+{
+    return symbol.isValid() && !symbol.isNull();
+}
+
+// A symbol beyond the set comes by its name; one of the set by its enumerator's number.
+bool isNamed(const QVariant &symbol)
+{
+    return symbol.typeId() == QMetaType::QString;
+}
+
+} // namespace
+
 ButtonLabelContent ButtonStyle::content(bool iconOnly, const QVariant &symbol, bool busy, bool titleShowsWhileBusy)
 {
-    const bool hasSymbol = symbol.isValid() && !symbol.isNull();
-    if (iconOnly && hasSymbol)
+    if (iconOnly && hasSymbol(symbol))
         return ButtonLabelContent::SymbolAlone;
     if (busy && titleShowsWhileBusy)
         return ButtonLabelContent::ActivityAndTitle;
-    return hasSymbol ? ButtonLabelContent::SymbolAndTitle : ButtonLabelContent::TitleAlone;
+    return hasSymbol(symbol) ? ButtonLabelContent::SymbolAndTitle : ButtonLabelContent::TitleAlone;
+}
+
+QUrl ButtonStyle::symbolSource(const QVariant &symbol)
+{
+    if (!hasSymbol(symbol))
+        return {};
+    if (isNamed(symbol))
+        return ZaveloSymbols::source(symbol.toString());
+    return ZaveloSymbols::symbolSource(ZaveloSymbol(symbol.toInt()));
+}
+
+double ButtonStyle::symbolSide(const ZaveloTheme &theme, const QVariant &symbol, TextSize textSize)
+{
+    if (!hasSymbol(symbol))
+        return 0;
+    if (isNamed(symbol))
+        return resolveFont(theme.headline, textSize).pixelSize();
+    return PrimitiveStyle::symbolSide(theme, ZaveloSymbol(symbol.toInt()), textSize);
 }
 
 bool ButtonStyle::contentCovered(ButtonLabelContent content, bool busy)

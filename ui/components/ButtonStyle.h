@@ -65,6 +65,14 @@ public:
     /// What a label shows; `symbol` is undefined for a label without one.
     Q_INVOKABLE static zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent
     content(bool iconOnly, const QVariant &symbol, bool busy, bool titleShowsWhileBusy);
+    /// The picture of a label's symbol, which is a ZaveloSymbol of the set or the name of a symbol beyond it
+    /// (such as "arrow.up.arrow.down"); empty for none.
+    Q_INVOKABLE static QUrl symbolSource(const QVariant &symbol);
+    /// Side of a label's symbol: the set's own side for a ZaveloSymbol, the headline size at `textSize` for a
+    /// named symbol, 0 for none.
+    Q_INVOKABLE static double symbolSide(const zavelo::ui::ZaveloTheme &theme,
+                                         const QVariant &symbol,
+                                         zavelo::ui::TextSizeNamespace::TextSize textSize);
     /// Whether a busy label hides its content under a centred activity indicator. The hidden content keeps its
     /// size, so the capsule does not change size while the work runs.
     Q_INVOKABLE static bool contentCovered(zavelo::ui::ButtonLabelContentNamespace::ButtonLabelContent content,

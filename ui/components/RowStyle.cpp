@@ -46,9 +46,4 @@ QColor RowStyle::rowValueColor(const ZaveloTheme &theme, InteractionState contro
     return control.focused ? theme.contentOnAccent : theme.contentSecondary;
 }
 
-QString RowStyle::toggleValue(bool on, const QString &onText, const QString &offText)
-{
-    return on ? onText : offText;
-}
-
 } // namespace zavelo::ui

@@ -49,14 +49,12 @@ public:
     Q_INVOKABLE static zavelo::ui::ZaveloTheme rowContentTheme(const zavelo::ui::ZaveloTheme &theme,
                                                                const zavelo::ui::RowChrome &chrome,
                                                                zavelo::ui::InteractionState rowState);
-    /// Colour of a row's trailing value (a toggle's on/off text, a link's chevron): `contentDisabled` when drawn
+    /// Colour of a row's trailing value (a link's value text and chevron): `contentDisabled` when drawn
     /// disabled, else `contentOnAccent` when focused, else `contentSecondary`.
     Q_INVOKABLE static QColor rowValueColor(const zavelo::ui::ZaveloTheme &theme,
                                             zavelo::ui::InteractionState control,
                                             bool enabled,
                                             bool disabledByLift);
-    /// The trailing text of a toggle row, which is also its accessibility value.
-    Q_INVOKABLE static QString toggleValue(bool on, const QString &onText, const QString &offText);
 };
 
 } // namespace zavelo::ui

@@ -18,8 +18,10 @@ FocusScope {
     id: root
 
     property string title
-    // A ZaveloSymbol shown before the title, or undefined for none.
+    // A ZaveloSymbol or the name of a symbol beyond the set, shown before the title (in place of it with
+    // `iconOnly`, the title then naming the button to assistive technology), or undefined for none.
     property var symbol
+    property bool iconOnly: false
     property int emphasis: Emphasis.Primary
     property bool holdsAccent: false
     property bool selected: false
@@ -51,6 +53,7 @@ FocusScope {
         contentItem: ZaveloButtonLabel {
             title: root.title
             symbol: root.symbol
+            iconOnly: root.iconOnly
             emphasis: root.emphasis
             holdsAccent: root.holdsAccent
             selected: root.selected

@@ -12,7 +12,7 @@ Item {
     id: root
 
     property string title
-    // A ZaveloSymbol, or undefined for none.
+    // A ZaveloSymbol, the name of a symbol beyond the set, or undefined for none.
     property var symbol
     property int emphasis: Emphasis.Primary
     property bool holdsAccent: false
@@ -33,8 +33,7 @@ Item {
     readonly property zaveloInsets insets: root.theme.controlInsets
     readonly property real iconSide: ButtonStyle.iconOnlySide(root.theme, root.ZaveloEnvironment.textSize)
     readonly property font titleFont: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
-    readonly property real glyphSide: root.symbol === undefined ? 0
-        : PrimitiveStyle.symbolSide(root.theme, root.symbol, root.ZaveloEnvironment.textSize)
+    readonly property real glyphSide: ButtonStyle.symbolSide(root.theme, root.symbol, root.ZaveloEnvironment.textSize)
 
     implicitWidth: Math.max(root.minWidth, root.iconOnly ? root.iconSide
                             : stack.implicitWidth + root.insets.leading + root.insets.trailing)
@@ -72,7 +71,9 @@ Item {
                 id: stack
                 objectName: "labelContent"
                 anchors.centerIn: parent
-                width: Math.min(stack.implicitWidth, root.width - root.insets.leading - root.insets.trailing)
+                // The icon-only square has no horizontal insets: the symbol alone sits in its middle.
+                width: root.iconOnly ? stack.implicitWidth
+                                     : Math.min(stack.implicitWidth, root.width - root.insets.leading - root.insets.trailing)
                 spacing: root.theme.lineGap
                 opacity: ButtonStyle.contentCovered(root.content, root.busy) ? 0 : 1
 
@@ -96,7 +97,7 @@ Item {
                     sourceSize: Qt.size(root.glyphSide, root.glyphSide)
                     visible: root.content === ButtonLabelContent.SymbolAlone
                              || root.content === ButtonLabelContent.SymbolAndTitle
-                    source: root.symbol === undefined ? "" : ZaveloSymbols.symbolSource(root.symbol)
+                    source: ButtonStyle.symbolSource(root.symbol)
                     color: root.chrome.foreground
                     fillMode: Image.PreserveAspectFit
                     Accessible.ignored: true

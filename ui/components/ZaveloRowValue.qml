@@ -3,7 +3,7 @@ import QtQuick
 import Zavelo.Ui
 
 // A row's trailing value text, coloured for the row's state: greyed when disabled, on-accent while focused,
-// secondary otherwise. Screens use it for values of their own rows, like the toggle row's on/off text.
+// secondary otherwise. Screens use it for values of their own rows, like a link row's current choice.
 Text {
     id: root
 

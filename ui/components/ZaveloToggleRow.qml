@@ -3,14 +3,13 @@ import QtQuick
 import QtQuick.Layouts
 import Zavelo.Ui
 
-// A switch drawn as a list row: `label`, then the trailing `textOn` or `textOff`. Activating it flips `checked`
-// and emits `toggled`. Assistive technology reads it as a checkable button whose description is the on/off text
-// (Qt 6.4 has no free-text accessibility value); the trailing text itself is not read a second time.
+// A switch drawn as a list row: `label`, then a switch at the trailing edge. A click anywhere on the row, Space
+// or Return flips `checked` and emits `toggled`. Assistive technology reads it as a check box with its checked
+// state.
 //
 //     ZaveloToggleRow {
 //         Accessible.name: qsTr("Autoplay")
 //         checked: model.autoplay
-//         textOn: qsTr("On"); textOff: qsTr("Off")
 //         onToggled: model.autoplay = checked
 //         label: ZaveloLabel { text: qsTr("Autoplay") }
 //     }
@@ -18,21 +17,18 @@ Activated {
     id: root
 
     property Item label
-    property string textOn
-    property string textOff
-
-    readonly property string value: RowStyle.toggleValue(root.checked, root.textOn, root.textOff)
 
     cornerRadius: root.height / 2
-    Accessible.checkable: true
-    Accessible.checked: root.checked
-    Accessible.description: root.value
-    onActivated: { root.toggle(); root.toggled() }
+    // Checkable, a button flips itself on a click and on Space and tells assistive technology it is a check box;
+    // Return and Enter, which it does not know, flip it here.
+    checkable: true
+    Keys.onReturnPressed: { root.toggle(); root.toggled() }
+    Keys.onEnterPressed: { root.toggle(); root.toggled() }
 
     contentItem: ZaveloRow {
         isPressed: root.pressed
         label: RowLayout {
-            spacing: root.theme.lineGap
+            spacing: root.theme.itemGap
 
             Item {
                 id: holder
@@ -49,10 +45,9 @@ Activated {
                 }
             }
 
-            ZaveloRowValue {
-                objectName: "toggleValue"
-                text: root.value
-                Accessible.ignored: true
+            ZaveloSwitch {
+                objectName: "toggleSwitch"
+                checked: root.checked
             }
         }
     }

@@ -108,6 +108,7 @@ constexpr SymbolFile symbolFiles[] = {
     {u"chevron.right", u"chevron_right.svg"},
     {u"checkmark", u"check.svg"},
     {u"server.rack", u"dns.svg"},
+    {u"arrow.up.arrow.down", u"swap_vert.svg"},
     // The player's transport bar.
     {u"pause.fill", u"pause-fill.svg"},
     {u"speaker.wave.2.fill", u"volume_up-fill.svg"},

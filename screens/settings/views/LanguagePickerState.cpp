@@ -1,5 +1,7 @@
 #include "screens/settings/views/LanguagePickerState.h"
 
+#include "ui/resources/FontCoverage.h"
+
 #include <QVariantMap>
 
 namespace zavelo
@@ -184,7 +186,7 @@ void LanguagePickerState::rebuild()
 {
     const auto device = m_settings ? m_settings->deviceLanguages() : QList<LanguageCode>();
     const auto &offered = m_settings ? m_settings->languageOptions() : QList<LanguageCode>();
-    m_page = LanguagePickerContent::page(currentChoice(), device, offered, m_query);
+    m_page = LanguagePickerContent::page(currentChoice(), device, offered, m_query, ui::interfaceFontsDraw);
     Q_EMIT pageChanged();
 }
 

@@ -7,8 +7,9 @@ import Zavelo.Screens.Browse
 import Zavelo.Screens.Settings
 
 // The "Libraries" page: which libraries the navigation shows and which feed Home, and in which order, or the
-// state of the libraries while there are none to show. "Reorder" shows the drag handles; the page always opens
-// out of reordering, and stops reordering when nothing is left to reorder.
+// state of the libraries while there are none to show. The reorder button (up and down arrows, named "Reorder")
+// shows the drag handles; the page always opens out of reordering, and stops reordering when nothing is left to
+// reorder.
 Rectangle {
     id: root
 
@@ -25,7 +26,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        usesTabBar: root.theme.platform === ZaveloPlatform.Phone
+        phoneFamily: root.theme.platform === ZaveloPlatform.Phone
         onShowsReorderChanged: if (!libraries.showsReorder) root.reordering = false
     }
 
@@ -42,6 +43,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: libraries.showsReorder
             title: libraries.reorderTitle
+            symbol: libraries.reorderSymbol
+            iconOnly: true
             emphasis: root.reordering ? Emphasis.Primary : Emphasis.Secondary
             selected: root.reordering
             holdsAccent: root.reordering

@@ -76,16 +76,16 @@ void SettingsLibrariesPageState::setBrowse(BrowseModel *browse)
     rebuild();
 }
 
-bool SettingsLibrariesPageState::usesTabBar() const
+bool SettingsLibrariesPageState::phoneFamily() const
 {
-    return m_usesTabBar;
+    return m_phoneFamily;
 }
 
-void SettingsLibrariesPageState::setUsesTabBar(bool usesTabBar)
+void SettingsLibrariesPageState::setPhoneFamily(bool phoneFamily)
 {
-    if (m_usesTabBar == usesTabBar)
+    if (m_phoneFamily == phoneFamily)
         return;
-    m_usesTabBar = usesTabBar;
+    m_phoneFamily = phoneFamily;
     rebuild();
 }
 
@@ -161,6 +161,11 @@ QString SettingsLibrariesPageState::reorderTitle() const
     return QStringLiteral("Reorder");
 }
 
+QString SettingsLibrariesPageState::reorderSymbol() const
+{
+    return QStringLiteral("arrow.up.arrow.down");
+}
+
 QString SettingsLibrariesPageState::loadingLabel() const
 {
     return QStringLiteral("Loading libraries");
@@ -227,7 +232,7 @@ void SettingsLibrariesPageState::retry()
 
 void SettingsLibrariesPageState::rebuild()
 {
-    const auto platform = m_usesTabBar ? ZaveloPlatform::Phone : ZaveloPlatform::TV;
+    const auto platform = m_phoneFamily ? ZaveloPlatform::Phone : ZaveloPlatform::TV;
     auto content =
         SettingsLibrariesContent::build(m_browse ? libraryState(*m_browse) : SettingsLibrariesState{}, platform);
     if (content == m_content)

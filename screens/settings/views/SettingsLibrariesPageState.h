@@ -18,8 +18,9 @@ class SettingsLibrariesPageState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zavelo::BrowseModel *browse READ browse WRITE setBrowse NOTIFY browseChanged)
-    /// The navigation is a tab bar (phone family, the desktop) rather than a sidebar (television family).
-    Q_PROPERTY(bool usesTabBar READ usesTabBar WRITE setUsesTabBar NOTIFY contentChanged)
+    /// The page belongs to the phone layout family (the desktop's) rather than the television family; the shown
+    /// footer tells each how its rows move.
+    Q_PROPERTY(bool phoneFamily READ phoneFamily WRITE setPhoneFamily NOTIFY contentChanged)
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString shownHeader READ shownHeader NOTIFY contentChanged)
     Q_PROPERTY(QString homeHeader READ homeHeader NOTIFY contentChanged)
@@ -33,7 +34,9 @@ class SettingsLibrariesPageState : public QObject
     Q_PROPERTY(State state READ state NOTIFY contentChanged)
     /// Reordering is offered while there are rows to reorder.
     Q_PROPERTY(bool showsReorder READ showsReorder NOTIFY contentChanged)
+    /// The reorder button's accessible name; the button shows `reorderSymbol` in its place.
     Q_PROPERTY(QString reorderTitle READ reorderTitle CONSTANT)
+    Q_PROPERTY(QString reorderSymbol READ reorderSymbol CONSTANT)
     Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT)
     Q_PROPERTY(QString noLibrariesText READ noLibrariesText CONSTANT)
 
@@ -48,8 +51,8 @@ public:
 
     BrowseModel *browse() const;
     void setBrowse(BrowseModel *browse);
-    bool usesTabBar() const;
-    void setUsesTabBar(bool usesTabBar);
+    bool phoneFamily() const;
+    void setPhoneFamily(bool phoneFamily);
     const SettingsLibrariesContent &content() const;
     QString title() const;
     QString shownHeader() const;
@@ -64,6 +67,7 @@ public:
     State state() const;
     bool showsReorder() const;
     QString reorderTitle() const;
+    QString reorderSymbol() const;
     QString loadingLabel() const;
     QString noLibrariesText() const;
 
@@ -89,7 +93,7 @@ private:
     void rebuild();
 
     QPointer<BrowseModel> m_browse;
-    bool m_usesTabBar = true;
+    bool m_phoneFamily = true;
     SettingsLibrariesContent m_content = SettingsLibrariesContent::build({}, ZaveloPlatform::Phone);
     LibraryRowsModel m_shown{this};
     LibraryRowsModel m_onHome{this};

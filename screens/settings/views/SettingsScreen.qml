@@ -35,7 +35,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        usesTabBar: root.theme.platform === ZaveloPlatform.Phone
+        phoneFamily: root.theme.platform === ZaveloPlatform.Phone
     }
 
     RemoveAllRowState {

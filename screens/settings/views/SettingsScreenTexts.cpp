@@ -108,14 +108,4 @@ QString SettingsScreenTexts::support()
     return QStringLiteral("Support");
 }
 
-QString SettingsScreenTexts::switchOn()
-{
-    return QStringLiteral("On");
-}
-
-QString SettingsScreenTexts::switchOff()
-{
-    return QStringLiteral("Off");
-}
-
 } // namespace zavelo

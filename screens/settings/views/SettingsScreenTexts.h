@@ -34,8 +34,6 @@ class SettingsScreenTexts : public QObject
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString privacyPolicy READ privacyPolicy CONSTANT)
     Q_PROPERTY(QString support READ support CONSTANT)
-    Q_PROPERTY(QString switchOn READ switchOn CONSTANT)
-    Q_PROPERTY(QString switchOff READ switchOff CONSTANT)
 
 public:
     using QObject::QObject;
@@ -61,8 +59,6 @@ public:
     static QString version();
     static QString privacyPolicy();
     static QString support();
-    static QString switchOn();
-    static QString switchOff();
 };
 
 } // namespace zavelo

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Zavelo.Ui
 import Zavelo.Screens.Settings
 
-// A settings switch: its title, an optional explanation under it, and its state at the trailing edge.
+// A settings switch: its title, an optional explanation under it, and the switch at the trailing edge.
 ZaveloToggleRow {
     id: root
 
@@ -13,8 +13,6 @@ ZaveloToggleRow {
 
     Layout.fillWidth: true
     Accessible.name: root.title
-    textOn: SettingsScreenTexts.switchOn
-    textOff: SettingsScreenTexts.switchOff
 
     label: SettingsRowLabel {
         title: root.title

@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     void thePrivacyDocumentKeepsItsWordsAndSaysThisPlatformsOwn()
     {
-        const Blocks blocks = aboutPrivacyBlocks();
+        const Blocks blocks = aboutPrivacyBlocks({u"~/.config/zavelo"_s, u"~/.local/share/zavelo"_s});
         QCOMPARE(blocks.size(), 13);
         // The blocks whose words are fixed, copied character for character; "Keychain" and the Mac heading are
         // this platform's words.
@@ -113,11 +113,14 @@ private Q_SLOTS:
              paragraph(u"Zavelo has no analytics, no advertising, no crash reporting and no third‑party code that "
                        "sees your data. It does not track you."_s)},
             {9, heading(u"Removing your data"_s)},
+            // Removing an installed package leaves the user's files: the text names the folders they stay in.
             {10,
              paragraph(u"Sign Out removes your sign‑in from this device and, when your server can be reached, ends it "
-                       "there. Deleting the app removes its settings, pictures and downloads. The system can keep a "
-                       "keyring entry after an app is deleted, so sign out first to remove your sign‑in. What your "
-                       "server keeps, such as watch progress, is kept by you, on your server."_s)},
+                       "there. Removing Zavelo from this computer leaves your files in place: your settings in "
+                       "~/.config/zavelo, your downloads and other data in ~/.local/share/zavelo. Delete those folders "
+                       "to remove them. Pictures are kept only while Zavelo runs. The keyring keeps your sign‑in after "
+                       "Zavelo is removed, so sign out first to remove it. What your server keeps, such as watch "
+                       "progress, is kept by you, on your server."_s)},
             {11, heading(u"Questions"_s)},
             {12, paragraph(u"See Support, in Settings under About."_s)},
         };
@@ -131,6 +134,7 @@ private Q_SLOTS:
         for (const auto &block : blocks) {
             QVERIFY2(!block.text.contains(u"Keychain"_s) && !block.text.contains(u"Mac"_s), qPrintable(block.text));
             QVERIFY2(!block.text.contains(u"sign-in"_s), qPrintable(block.text));
+            QVERIFY2(!block.text.contains(u"Deleting the app"_s), qPrintable(block.text));
         }
     }
 
@@ -138,7 +142,7 @@ private Q_SLOTS:
     {
         QCOMPARE(aboutTitle(AboutDocument::privacy), u"Privacy Policy"_s);
         QCOMPARE(aboutTitle(AboutDocument::support), u"Support"_s);
-        QCOMPARE(aboutBlocks(AboutDocument::privacy), aboutPrivacyBlocks());
+        QCOMPARE(aboutBlocks(AboutDocument::privacy), aboutPrivacyBlocks(ProgramFolders::current()));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace tst_languagepickercontent
 {
@@ -25,6 +26,20 @@ QList<LanguageCode> codes(const QStringList &tags)
     for (const auto &tag : tags)
         list.append(*LanguageCode::fromTag(tag));
     return list;
+}
+
+// A machine whose fonts draw every script.
+bool everyFontAtHand(const QString &)
+{
+    return true;
+}
+
+// A machine without a font for Greek letters.
+bool noGreek(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar character) {
+        return character.script() == QChar::Script_Greek;
+    });
 }
 
 // Each section as its letter and the codes under it, "F: fr fy" and on.
@@ -74,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QStringList, offered);
         QFETCH(QString, query);
         QFETCH(QStringList, sections);
-        QCOMPARE(outline(Content::sections(codes(offered), query)), sections);
+        QCOMPARE(outline(Content::sections(codes(offered), query, everyFontAtHand)), sections);
     }
 
     void aNameFilesUnderItsPlainInitial_data()
@@ -106,6 +121,10 @@ private Q_SLOTS:
         QTest::newRow("own name differs") << u"fr"_s << u"French"_s << std::optional(u"français"_s);
         QTest::newRow("own name the same") << u"en"_s << u"English"_s << std::optional<QString>();
         QTest::newRow("no locale for the language") << u"ae"_s << u"Avestan"_s << std::optional<QString>();
+        QTest::newRow("own name in a script the fonts draw") << u"ru"_s << u"Russian"_s << std::optional(u"русский"_s);
+        // Empty boxes tell nothing: the English name stands alone.
+        QTest::newRow("own name in a script no font draws")
+            << u"el"_s << u"Modern Greek"_s << std::optional<QString>();
     }
 
     void theRowsNameTheLanguageInEnglishAndItsOwnWords()
@@ -113,9 +132,17 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(QString, name);
         QFETCH(std::optional<QString>, ownName);
-        const auto row = Content::row(*LanguageCode::fromTag(tag));
+        const auto row = Content::row(*LanguageCode::fromTag(tag), noGreek);
         QCOMPARE(row.name, name);
         QCOMPARE(row.ownName, ownName);
+    }
+
+    void aHiddenOwnNameFindsNothing()
+    {
+        // What the row does not show, the search does not match; the English name still finds the language.
+        const auto offered = codes({u"el"_s, u"fr"_s});
+        QVERIFY(Content::sections(offered, u"ελλην"_s, noGreek).isEmpty());
+        QCOMPARE(outline(Content::sections(offered, u"greek"_s, noGreek)), QStringList{u"M: el"_s});
     }
 
     void theTopEntriesFollowTheChoice_data()
@@ -147,7 +174,7 @@ private Q_SLOTS:
 
         const auto stored = choice.isEmpty() ? LanguageChoice::device() : LanguageChoice::language(code(choice));
         // The search leaves the chosen row alone.
-        const auto page = Content::page(stored, codes(device), codes({u"fr"_s, u"de"_s}), u"zzz"_s);
+        const auto page = Content::page(stored, codes(device), codes({u"fr"_s, u"de"_s}), u"zzz"_s, everyFontAtHand);
         QCOMPARE(page.top.deviceLanguages, deviceLanguages);
         QCOMPARE(page.top.deviceSelected, deviceSelected);
         const QString shown =
@@ -159,7 +186,7 @@ private Q_SLOTS:
     void everyOfferedLanguageIsListedOnce()
     {
         const auto &offered = languageOptions();
-        const auto sections = Content::sections(offered, QString());
+        const auto sections = Content::sections(offered, QString(), everyFontAtHand);
         qsizetype rows = 0;
         QStringList letters;
         for (const auto &section : sections) {

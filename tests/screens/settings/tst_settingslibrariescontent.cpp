@@ -99,40 +99,33 @@ private Q_SLOTS:
                  SettingsLibrariesContent::shownFooterText(ZaveloPlatform::Phone, state.offersVideoLibraries));
     }
 
-    void theFootersNameThePlatformsNavigation_data()
+    void theFootersNameTheSidebar_data()
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<bool>("offers");
         QTest::addColumn<QString>("shownFooter");
-        QTest::addColumn<QString>("homeFooter");
 
+        // The desktop runs the phone family, whose places are the window's sidebar: no footer speaks of a tab bar.
         QTest::newRow("phone") << ZaveloPlatform::Phone << true
-                               << u"One library always stays shown. The tab bar follows this order. Downloads appears "
-                                  "in the tab bar while something is downloaded."_s
-                               << u"Home's shelves follow this order. A library off Home stays in the tab bar."_s;
+                               << u"One library always stays shown. The sidebar follows this order. Downloads appears "
+                                  "in the sidebar while something is downloaded."_s;
         QTest::newRow("tv") << ZaveloPlatform::TV << true
                             << u"One library always stays shown. The sidebar follows this order. Press and hold a row "
-                               "to move it."_s
-                            << u"Home's shelves follow this order. A library off Home stays in the sidebar."_s;
-        QTest::newRow("phone without video libraries")
-            << ZaveloPlatform::Phone << false << QString()
-            << u"Home's shelves follow this order. A library off Home stays in the tab bar."_s;
-        QTest::newRow("tv without video libraries")
-            << ZaveloPlatform::TV << false << QString()
-            << u"Home's shelves follow this order. A library off Home stays in the sidebar."_s;
+                               "to move it."_s;
+        QTest::newRow("phone without video libraries") << ZaveloPlatform::Phone << false << QString();
+        QTest::newRow("tv without video libraries") << ZaveloPlatform::TV << false << QString();
     }
 
-    void theFootersNameThePlatformsNavigation()
+    void theFootersNameTheSidebar()
     {
         QFETCH(ZaveloPlatform, platform);
         QFETCH(bool, offers);
         QFETCH(QString, shownFooter);
-        QFETCH(QString, homeFooter);
 
         SettingsLibrariesState state{{{films, true}}, {{films, true}}, 1, offers, Phase::shelves};
         const auto content = SettingsLibrariesContent::build(state, platform);
         QCOMPARE(content.shownFooter, shownFooter);
-        QCOMPARE(content.homeFooter, homeFooter);
+        QCOMPARE(content.homeFooter, u"Home's shelves follow this order. A library off Home stays in the sidebar."_s);
     }
 
     void aRowMovesWhereItHasNeighbours_data()

@@ -96,6 +96,13 @@ Rectangle {
                 symbol: ZaveloSymbol.SortFilter
                 emphasis: Emphasis.Secondary
             }
+            ZaveloButtonLabel {
+                objectName: "namedIconOnly"
+                title: "Reorder"
+                symbol: "arrow.up.arrow.down"
+                iconOnly: true
+                emphasis: Emphasis.Secondary
+            }
         }
 
         Row {
@@ -330,6 +337,22 @@ private Q_SLOTS:
         QQuickItem *iconOnly = view.find(QStringLiteral("iconOnly"));
         QCOMPARE(iconOnly->width(), 17.0 + 2 * phone.controlInsets.top);
         QCOMPARE(iconOnly->height(), iconOnly->width());
+        // The symbol alone sits in the middle of its square, one of the set or one beyond it named.
+        for (const QString &name : {QStringLiteral("iconOnly"), QStringLiteral("namedIconOnly")}) {
+            QQuickItem *button = view.find(name);
+            QQuickItem *glyph = button->findChild<QQuickItem *>(QStringLiteral("labelSymbol"));
+            QVERIFY(glyph->isVisible());
+            QVERIFY(!button->findChild<QQuickItem *>(QStringLiteral("labelTitle"))->isVisible());
+            const QRectF frame = glyph->mapRectToItem(button, QRectF(0, 0, glyph->width(), glyph->height()));
+            QCOMPARE(frame.center(), QRectF(0, 0, button->width(), button->height()).center());
+        }
+        QCOMPARE(view.find(QStringLiteral("namedIconOnly"))->width(), iconOnly->width());
+        QCOMPARE(view.find(QStringLiteral("namedIconOnly"))
+                     ->findChild<QQuickItem *>(QStringLiteral("labelSymbol"))
+                     ->property("source")
+                     .toUrl()
+                     .fileName(),
+                 QStringLiteral("swap_vert.svg"));
         QCOMPARE(view.find(QStringLiteral("wide"))->width(), 260.0);
         QVERIFY(view.find(QStringLiteral("primary"))->height() >= phone.minTouchTarget);
         QCOMPARE(view.find(QStringLiteral("close"))->width(), phone.minTouchTarget);

@@ -42,10 +42,21 @@ Rectangle {
             objectName: "autoplay"
             width: parent.width
             Accessible.name: "Autoplay"
-            textOn: "On"
-            textOff: "Off"
             onToggled: root.toggles += 1
             label: ZaveloLabel { text: "Autoplay" }
+        }
+        Item {
+            width: parent.width
+            implicitHeight: lockedToggle.implicitHeight
+            enabled: false
+            ZaveloToggleRow {
+                id: lockedToggle
+                objectName: "lockedToggle"
+                width: parent.width
+                checked: true
+                Accessible.name: "Movies"
+                label: ZaveloLabel { text: "Movies" }
+            }
         }
         Item {
             width: parent.width
@@ -141,7 +152,7 @@ private Q_SLOTS:
     void focusedRowTakesTheAccent()
     {
         ReducedMotion reduced;
-        ViewHarness view(QSize(480, 360));
+        ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
         const ZaveloTheme phone = ZaveloTheme::phone();
         view.screenshot(QStringLiteral("rows"), QStringLiteral("rest"));
@@ -158,7 +169,9 @@ private Q_SLOTS:
 
         view.keyClick(Qt::Key_Tab);
         QVERIFY(view.find(QStringLiteral("autoplay"))->hasActiveFocus());
-        QCOMPARE(colour(part(view, "autoplay", "toggleValue")), phone.contentOnAccent.rgba());
+        // The switch turns to the colour drawn on the accent, like the row's texts.
+        QVERIFY(part(view, "autoplay", "switchKnob"));
+        QCOMPARE(colour(part(view, "autoplay", "switchKnob")), phone.contentOnAccent.rgba());
         view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-focused"));
         // The disabled row is skipped; the lifted one too, as its surroundings disable it, though it keeps its look.
         view.keyClick(Qt::Key_Tab);
@@ -169,7 +182,7 @@ private Q_SLOTS:
     void clickFocusKeepsTheRestingLook()
     {
         ReducedMotion reduced;
-        ViewHarness view(QSize(480, 360));
+        ViewHarness view(QSize(480, 440));
         QQuickItem *root = load(view);
         QVERIFY(root);
         view.click(view.find(QStringLiteral("settings")));
@@ -179,7 +192,7 @@ private Q_SLOTS:
 
     void disabledRowsAndTheLift()
     {
-        ViewHarness view(QSize(480, 360));
+        ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
         const ZaveloTheme phone = ZaveloTheme::phone();
         QCOMPARE(colour(part(view, "disabledRow", "labelText")), phone.contentDisabled.rgba());
@@ -200,7 +213,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, row);
         QFETCH(double, scale);
-        ViewHarness view(QSize(480, 360));
+        ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
         QQuickItem *control = view.find(row);
         QQuickItem *face = control->findChild<QQuickItem *>(QStringLiteral("rowFace"));
@@ -213,43 +226,71 @@ private Q_SLOTS:
         QCOMPARE(face->scale(), 1.0);
     }
 
-    void toggleFlipsAndReadsItsValue()
+    void toggleFlipsItsSwitch()
     {
-        ViewHarness view(QSize(480, 360));
+        ReducedMotion reduced;
+        ViewHarness view(QSize(480, 440));
         QQuickItem *root = load(view);
         QVERIFY(root);
+        const ZaveloTheme phone = ZaveloTheme::phone();
         QQuickItem *toggle = view.find(QStringLiteral("autoplay"));
+        QQuickItem *track = part(view, "autoplay", "switchTrack");
+        QQuickItem *knob = part(view, "autoplay", "switchKnob");
+        QVERIFY(track && knob && track->isVisible());
+        // A switch at the trailing edge, its knob at the leading end while off.
+        const QRectF rowFrame = toggle->mapRectToScene(QRectF(0, 0, toggle->width(), toggle->height()));
+        const QRectF trackFrame = track->mapRectToScene(QRectF(0, 0, track->width(), track->height()));
+        QVERIFY2(trackFrame.right() > rowFrame.right() - phone.itemInsets.trailing - 1, "switch at the trailing edge");
+        QVERIFY(trackFrame.width() > trackFrame.height());
+        QVERIFY(knob->x() < track->width() / 2 - knob->width() / 2);
+        QCOMPARE(colour(track), phone.control.rgba());
         QAccessible::setActive(true);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(toggle);
+        QCOMPARE(face->role(), QAccessible::CheckBox);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Autoplay"));
-        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Off"));
         QVERIFY(face->state().checkable);
         QVERIFY(!face->state().checked);
+        view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-off"));
 
         view.click(toggle);
         QCOMPARE(toggle->property("checked").toBool(), true);
-        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("On"));
         QVERIFY(face->state().checked);
-        QCOMPARE(part(view, "autoplay", "toggleValue")->property("text").toString(), QStringLiteral("On"));
+        QVERIFY(knob->x() > track->width() / 2 - knob->width() / 2);
+        QCOMPARE(colour(track), phone.accentTint.rgba());
+        view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-on"));
         view.keyClick(Qt::Key_Return);
         QCOMPARE(toggle->property("checked").toBool(), false);
         view.keyClick(Qt::Key_Space);
         QCOMPARE(toggle->property("checked").toBool(), true);
         QCOMPARE(root->property("toggles").toInt(), 3);
-        view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-on"));
         QAccessible::setActive(false);
+    }
+
+    void aDisabledToggleKeepsItsStateGreyed()
+    {
+        ViewHarness view(QSize(480, 440));
+        QVERIFY(load(view));
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        QQuickItem *toggle = view.find(QStringLiteral("lockedToggle"));
+        QQuickItem *track = part(view, "lockedToggle", "switchTrack");
+        QQuickItem *knob = part(view, "lockedToggle", "switchKnob");
+        QCOMPARE(colour(track), phone.contentDisabled.rgba());
+        QVERIFY(knob->x() > track->width() / 2 - knob->width() / 2);
+        view.click(toggle);
+        QVERIFY(toggle->property("checked").toBool());
     }
 
     void decorationsAreNotAnnounced()
     {
-        ViewHarness view(QSize(480, 360));
+        ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
         QAccessible::setActive(true);
         QObjectList objects;
         announced(QAccessible::queryAccessibleInterface(&view.window()), objects);
         QVERIFY(objects.contains(view.find(QStringLiteral("settings"))));
         QVERIFY(!objects.contains(part(view, "settings", "chevron")));
-        QVERIFY(!objects.contains(part(view, "autoplay", "toggleValue")));
+        QVERIFY(objects.contains(view.find(QStringLiteral("autoplay"))));
+        QVERIFY(!objects.contains(part(view, "autoplay", "toggleSwitch")));
         QAccessible::setActive(false);
     }
 };

@@ -6,6 +6,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace tst_aboutpage
@@ -110,6 +111,35 @@ private Q_SLOTS:
             QCOMPARE(host->property("opened").toList(), QVariantList{address});
         }
         view.screenshot(u"aboutpage"_s, state);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void thePrivacyPageSaysWhereTheFilesStay()
+    {
+        // Run under the program's own name, with the XDG folders at their defaults in the test's home.
+        const QString testName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(u"zavelo"_s);
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        ViewHarness view(QSize(640, 1500));
+        QVERIFY(view.load(hostQml, {{u"document"_s, u"privacy"_s}}));
+        const QStringList blocks = shownBlocks(view);
+        QCoreApplication::setApplicationName(testName);
+        if (!config.isEmpty())
+            qputenv("XDG_CONFIG_HOME", config);
+        if (!data.isEmpty())
+            qputenv("XDG_DATA_HOME", data);
+
+        const qsizetype removing = blocks.indexOf(u"# Removing your data"_s);
+        QVERIFY(removing >= 0 && removing + 1 < blocks.size());
+        const QString paragraph = blocks.at(removing + 1);
+        QVERIFY2(paragraph.contains(u"Removing Zavelo from this computer leaves your files in place: your settings "
+                                    "in ~/.config/zavelo, your downloads and other data in ~/.local/share/zavelo."_s),
+                 qPrintable(paragraph));
+        QVERIFY(!paragraph.contains(u"Deleting the app"_s));
+        view.screenshot(u"aboutpage"_s, u"privacy-folders"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -2,10 +2,12 @@
 // choosing with the keyboard, the panel for a search without results, the letter index and the marks.
 
 #include "screens/settings/SettingsModel.h"
+#include "screens/settings/views/LanguagePickerState.h"
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/resources/FontCoverage.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -201,6 +203,48 @@ private Q_SLOTS:
         const qreal top = view.find(u"letterHeader.S"_s)->mapToItem(list, QPointF()).y();
         QVERIFY2(top >= 0 && top < 60, qPrintable(QString::number(top)));
         view.screenshot(u"languagepicker"_s, u"letter-s"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void ownNamesShowInTheirScriptsOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ownName");
+
+        QTest::newRow("Devanagari") << u"sanskrit"_s << u"sa"_s << u"संस्कृत भाषा"_s;
+        QTest::newRow("Yi") << u"sichuan"_s << u"ii"_s << u"ꆈꌠꉙ"_s;
+        QTest::newRow("Ethiopic") << u"amharic"_s << u"am"_s << u"አማርኛ"_s;
+        QTest::newRow("Hangul") << u"korean"_s << u"ko"_s << u"한국어"_s;
+        QTest::newRow("Han and kana") << u"japanese"_s << u"ja"_s << u"日本語"_s;
+    }
+
+    void ownNamesShowInTheirScriptsOrNotAtAll()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, language);
+        QFETCH(QString, ownName);
+        Fixture f(frenchSubtitles());
+        ViewHarness view(QSize(640, 720));
+        QQuickItem *host =
+            view.load(hostQml, {{u"settings"_s, QVariant::fromValue(&f.model)}, {u"slot"_s, u"audio"_s}});
+        QVERIFY(host);
+        QVERIFY(f.settled());
+        // No row of the whole list shows a name that the fonts would draw as empty boxes.
+        LanguagePickerState everyLanguage;
+        everyLanguage.setSettings(&f.model);
+        QVERIFY(!everyLanguage.rows().isEmpty());
+        for (const QVariant &entry : everyLanguage.rows()) {
+            const QString name = entry.toMap().value(u"ownName"_s).toString();
+            QVERIFY2(ui::interfaceFontsDraw(name), qPrintable(name));
+        }
+        // The fonts that come with the program draw this script.
+        view.find(u"languageSearch"_s)->forceActiveFocus(Qt::TabFocusReason);
+        typeText(view, query);
+        const QString row = u"language."_s + language;
+        QTRY_VERIFY(isShown(view, row));
+        QCOMPARE(view.find(row)->findChild<QObject *>(u"rowSubtitle"_s)->property("text").toString(), ownName);
+        view.screenshot(u"languagepicker"_s, u"own-name-"_s + language);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

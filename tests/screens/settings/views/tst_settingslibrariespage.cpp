@@ -6,6 +6,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/theme/ZaveloTheme.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -147,6 +148,48 @@ private Q_SLOTS:
         QTRY_VERIFY(shownSwitch(view, moviesID())->isEnabled());
         QVERIFY(shownSwitch(view, showsID())->isEnabled());
         QVERIFY(f.browse->isShown(BrowseFixture::shows()));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theReorderButtonIsASymbolAndTheFootersNameTheSidebar()
+    {
+        BrowseFixture f;
+        QVERIFY(loaded(f));
+        ViewHarness view(QSize(640, 720));
+        QVERIFY(view.load(pageQml, {{u"browse"_s, QVariant::fromValue(f.browse.get())}}));
+
+        // Up and down arrows in place of a word; a screen reader still hears "Reorder".
+        QQuickItem *reorder = view.find(u"reorderButton"_s);
+        QQuickItem *symbol = itemBelow(reorder, u"labelSymbol"_s);
+        QVERIFY(symbol && symbol->isVisible());
+        QVERIFY2(symbol->property("source").toUrl().path().endsWith(u"/swap_vert.svg"_s),
+                 qPrintable(symbol->property("source").toString()));
+        QVERIFY(!itemBelow(reorder, u"labelTitle"_s)->isVisible());
+        QQuickItem *control = itemBelow(reorder, u"buttonControl"_s);
+        QAccessible::setActive(true);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(face->text(QAccessible::Name), u"Reorder"_s);
+        QAccessible::setActive(false);
+
+        // The window's places are a sidebar: the footers say so.
+        const QString shownFooter =
+            itemBelow(view.find(u"shownList"_s), u"sectionFooter"_s)->property("text").toString();
+        const QString homeFooter = itemBelow(view.find(u"homeList"_s), u"sectionFooter"_s)->property("text").toString();
+        QCOMPARE(shownFooter,
+                 u"One library always stays shown. The sidebar follows this order. Downloads appears in the sidebar "
+                 "while something is downloaded."_s);
+        QCOMPARE(homeFooter, u"Home's shelves follow this order. A library off Home stays in the sidebar."_s);
+        view.screenshot(u"settingslibrariespage"_s, u"footers"_s);
+
+        // From the keyboard: the focused button turns reordering on.
+        control->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Space);
+        QTRY_VERIFY(isShown(view, u"dragHandle."_s + moviesID()));
+        QVERIFY(reorder->property("selected").toBool());
+        // While reordering the button holds the accent.
+        QTRY_COMPARE(itemBelow(reorder, u"capsule"_s)->property("color").value<QColor>(),
+                     ui::ZaveloTheme::phone().accent);
+        view.screenshot(u"settingslibrariespage"_s, u"reorder-focused"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -8,7 +8,9 @@
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/theme/ZaveloTheme.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QQmlComponent>
 #include <QTest>
@@ -131,6 +133,42 @@ bool switchedOn(const QString &row, const RecordingSettingsStore &store)
     if (row == u"autoplayRow"_s)
         return store.playback.autoplayNextEpisode;
     return store.playback.rememberPerSeries;
+}
+
+QQuickItem *part(const ViewHarness &view, const QString &row, const QString &name)
+{
+    const QQuickItem *item = view.find(row);
+    return item ? item->findChild<QQuickItem *>(name) : nullptr;
+}
+
+// The switch's knob has come to rest at the trailing end of its track (on) or at the leading end (off).
+bool knobRestsAt(const ViewHarness &view, const QString &row, bool end)
+{
+    const QQuickItem *track = part(view, row, u"switchTrack"_s);
+    const QQuickItem *knob = part(view, row, u"switchKnob"_s);
+    if (!track || !knob)
+        return false;
+    const qreal inset = (track->height() - knob->height()) / 2;
+    return qFuzzyCompare(1 + knob->x(), 1 + (end ? track->width() - inset - knob->width() : inset));
+}
+
+QColor switchColour(const ViewHarness &view, const QString &row, const QString &name)
+{
+    const QQuickItem *item = part(view, row, name);
+    return item ? item->property("color").value<QColor>() : QColor();
+}
+
+// The texts a row shows, its title and subtitle among them.
+QStringList shownTexts(const ViewHarness &view, const QString &row)
+{
+    QStringList texts;
+    const QQuickItem *item = view.find(row);
+    for (const QQuickItem *child : item ? item->findChildren<QQuickItem *>() : QList<QQuickItem *>()) {
+        const QVariant text = child->property("text");
+        if (child->isVisible() && text.isValid() && !text.toString().isEmpty())
+            texts.append(text.toString());
+    }
+    return texts;
 }
 
 bool checked(const ViewHarness &view, int choice)
@@ -262,6 +300,57 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         QCOMPARE(switchedOn(row, *f.store), before);
         QCOMPARE(toggle->property("checked").toBool(), before);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void switchesAreDrawnAsSwitches()
+    {
+        // Autoplay is on, "Remember Choices per Series" off.
+        Fixture f(automaticSettings());
+        ViewHarness view(QSize(720, 1000));
+        QVERIFY(view.load(hostQml, {{u"settings"_s, QVariant::fromValue(&f.model)}}));
+        QTRY_VERIFY(isShown(view, u"playbackSection"_s));
+        const ui::ZaveloTheme phone = ui::ZaveloTheme::phone();
+        for (const QString &row : {u"hideTodaysPicksRow"_s, u"hideUpNextRow"_s, u"autoplayRow"_s, u"rememberRow"_s}) {
+            QVERIFY2(part(view, row, u"switchTrack"_s) && part(view, row, u"switchTrack"_s)->isVisible(),
+                     qPrintable(row));
+            const QStringList texts = shownTexts(view, row);
+            QVERIFY2(!texts.contains(u"On"_s) && !texts.contains(u"Off"_s), qPrintable(texts.join(u", "_s)));
+            const bool on = switchedOn(row, *f.store);
+            QTRY_VERIFY2(knobRestsAt(view, row, on), qPrintable(row));
+            QTRY_COMPARE(switchColour(view, row, u"switchTrack"_s), on ? phone.accentTint : phone.control);
+        }
+        QAccessible::setActive(true);
+        QAccessibleInterface *remember = QAccessible::queryAccessibleInterface(view.find(u"rememberRow"_s));
+        QCOMPARE(remember->role(), QAccessible::CheckBox);
+        QCOMPARE(remember->text(QAccessible::Name), u"Remember Choices per Series"_s);
+        QVERIFY(remember->state().checkable);
+        QVERIFY(!remember->state().checked);
+        view.screenshot(u"settingsscreen"_s, u"switches"_s);
+
+        // Keyboard focus fills the row with the accent, on which the switch takes the on-accent colour; Return
+        // flips it and stores it.
+        view.find(u"rememberRow"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchKnob"_s), phone.contentOnAccent);
+        view.screenshot(u"settingsscreen"_s, u"switch-focused-off"_s);
+        view.keyClick(Qt::Key_Return);
+        QVERIFY(f.settled());
+        QVERIFY(f.store->playback.rememberPerSeries);
+        QVERIFY(remember->state().checked);
+        QTRY_VERIFY(knobRestsAt(view, u"rememberRow"_s, true));
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchTrack"_s), phone.contentOnAccent);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchKnob"_s), phone.accent);
+        view.screenshot(u"settingsscreen"_s, u"switch-focused-on"_s);
+
+        // A click anywhere on the row flips it too, without the keyboard's focus look.
+        view.click(view.find(u"autoplayRow"_s));
+        QVERIFY(f.settled());
+        QVERIFY(!f.store->playback.autoplayNextEpisode);
+        QTRY_VERIFY(knobRestsAt(view, u"autoplayRow"_s, false));
+        QTRY_COMPARE(switchColour(view, u"autoplayRow"_s, u"switchTrack"_s), phone.control);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchTrack"_s), phone.accentTint);
+        view.screenshot(u"settingsscreen"_s, u"switch-clicked-off"_s);
+        QAccessible::setActive(false);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
