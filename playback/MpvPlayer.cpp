@@ -58,6 +58,10 @@ constexpr std::array safeOptions{
     // player gives up after about a second and reports the interruption.
     Option{"stream-lavf-o", "reconnect_delay_max=2"},
     Option{"pause", "yes"},
+    // Without a sound device that opens, the picture would be all that plays, and mpv ends a file with nothing left
+    // to play, as it has while the picture moves from one render context to another: the sound goes nowhere
+    // instead.
+    Option{"audio-fallback-to-null", "yes"},
 };
 
 void wakeUp(void *player)
@@ -244,6 +248,15 @@ void MpvPlayer::attachRenderer()
     setProperty(QStringLiteral("vid"), QStringLiteral("auto"));
 }
 
+void MpvPlayer::releasePicture()
+{
+    // Without a video track mpv closes its video output before it answers.
+    const QByteArray off("no");
+    const char *data = off.constData();
+    m_pictureRelease = nextRequest();
+    mpv_set_property_async(m_handle.get(), m_pictureRelease, "vid", MPV_FORMAT_STRING, &data);
+}
+
 quint64 MpvPlayer::nextRequest()
 {
     return ++m_requests;
@@ -360,6 +373,10 @@ void MpvPlayer::handle(const mpv_event &event)
     case MPV_EVENT_SET_PROPERTY_REPLY:
         if (event.error < 0)
             qCWarning(playerLog) << "mpv refused a property:" << mpv_error_string(event.error);
+        if (event.reply_userdata != 0 && event.reply_userdata == m_pictureRelease) {
+            m_pictureRelease = 0;
+            Q_EMIT pictureReleased();
+        }
         return;
     case MPV_EVENT_PLAYBACK_RESTART: {
         std::vector<quint64> landed;

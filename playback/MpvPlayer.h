@@ -87,6 +87,11 @@ public:
 
     /// Called by the render item once its render context exists: the picture comes on.
     Q_INVOKABLE void attachRenderer();
+    /// Takes the picture off its render context before the context goes; `pictureReleased` follows once mpv has
+    /// closed its video output. A context freed while mpv draws into it makes mpv give the video track up as failed,
+    /// which ends the file with an error when nothing else plays; one freed afterwards goes quietly, and
+    /// `attachRenderer` on the next context brings the picture back.
+    void releasePicture();
 
 Q_SIGNALS:
     /// The current file is loaded: its track list is complete.
@@ -97,6 +102,8 @@ Q_SIGNALS:
     void propertyChanged(const QString &name);
     /// `finished` is false when mpv refused the seek or the file was replaced first.
     void seekFinished(quint64 id, bool finished);
+    /// The picture is off its render context (`releasePicture`).
+    void pictureReleased();
 
 private:
     Q_INVOKABLE void drainEvents();
@@ -117,6 +124,8 @@ private:
     std::optional<int> m_httpError;
     /// The current file's failed end, held until the drain has read the log messages that explain it.
     std::optional<std::pair<int, int>> m_failedEnd;
+    /// The request that takes the picture off its render context, until mpv has answered it.
+    quint64 m_pictureRelease = 0;
     /// The loadfile request of the current file, until its reply names the playlist entry.
     quint64 m_loadRequest = 0;
     qint64 m_entry = -1;

@@ -85,7 +85,11 @@ Duration MpvPlayerEngine::currentPosition() const
     // Until this engine's file is loaded, mpv's time is that of the file it showed before.
     if (!m_gate.ready)
         return {};
-    const auto seconds = finiteSeconds(m_player->property(QStringLiteral("time-pos")));
+    // mpv drops its time as a file ends with an error, before it tells of the end: the item broke off where the
+    // time was last seen.
+    auto seconds = finiteSeconds(m_player->property(QStringLiteral("time-pos")));
+    if (!seconds)
+        seconds = m_lastTime;
     if (!seconds)
         return {};
     // mpv reads a few milliseconds below zero right at the end of some files.
@@ -313,6 +317,11 @@ void MpvPlayerEngine::handlePropertyChange(const QString &name)
 {
     if (m_gate.tornDown || !m_player->hasFile())
         return;
+    if (name == QLatin1String("time-pos")) {
+        if (const auto seconds = finiteSeconds(m_player->property(name)); seconds && m_gate.ready)
+            m_lastTime = seconds;
+        return;
+    }
     if (name == QLatin1String("eof-reached")) {
         if (m_gate.ready && m_player->property(name).toBool())
             handlePlayedToEnd();

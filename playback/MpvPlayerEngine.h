@@ -123,6 +123,8 @@ private:
     bool m_failed = false;
     TimeControl m_timeControl = TimeControl::paused;
     std::optional<double> m_frozenAt;
+    /// The last time mpv gave for this engine's file.
+    std::optional<double> m_lastTime;
 };
 
 /// The sessions' default factory: an engine with a new player that renders video.

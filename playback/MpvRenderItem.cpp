@@ -60,7 +60,7 @@ public:
     void synchronize(QQuickFramebufferObject *item) override
     {
         // The item's thread waits meanwhile, so the item and its player can be read here.
-        auto *player = static_cast<MpvRenderItem *>(item)->player();
+        auto *player = static_cast<MpvRenderItem *>(item)->shownPlayer();
         const auto handle = player ? player->sharedHandle() : nullptr;
         if (handle == m_handle)
             return;
@@ -169,12 +169,59 @@ MpvPlayer *MpvRenderItem::player() const
     return m_player;
 }
 
+MpvPlayer *MpvRenderItem::shownPlayer() const
+{
+    return m_shown;
+}
+
 void MpvRenderItem::setPlayer(MpvPlayer *player)
 {
     if (m_player == player)
         return;
-    const bool lettingGo = m_player && !player;
     m_player = player;
+    // A release under way moves on to whatever player is wanted by the time mpv has answered.
+    if (!m_releasingPicture)
+        follow();
+    Q_EMIT playerChanged();
+}
+
+void MpvRenderItem::follow()
+{
+    bool holds = false;
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        holds = m_relay->holdsContext;
+    }
+    if (m_shown && m_shown != m_player && holds) {
+        m_releasingPicture = true;
+        connect(m_shown, &MpvPlayer::pictureReleased, this, &MpvRenderItem::pictureReleased, Qt::UniqueConnection);
+        // A player that goes meanwhile takes its picture along.
+        connect(m_shown, &QObject::destroyed, this, &MpvRenderItem::pictureReleased, Qt::UniqueConnection);
+        m_shown->releasePicture();
+        return;
+    }
+    moveOn(m_shown && !m_player);
+}
+
+void MpvRenderItem::pictureReleased()
+{
+    if (!m_releasingPicture)
+        return;
+    m_releasingPicture = false;
+    if (m_shown) {
+        disconnect(m_shown, nullptr, this, nullptr);
+        if (m_shown == m_player) {
+            // Wanted back before its context went: it keeps the context, and the picture comes on again.
+            m_shown->attachRenderer();
+            return;
+        }
+    }
+    moveOn(!m_player);
+}
+
+void MpvRenderItem::moveOn(bool lettingGo)
+{
+    m_shown = m_player;
     if (lettingGo) {
         letGo();
     } else {
@@ -182,7 +229,6 @@ void MpvRenderItem::setPlayer(MpvPlayer *player)
         m_relay->releasePending = false;
     }
     update();
-    Q_EMIT playerChanged();
 }
 
 void MpvRenderItem::letGo()

@@ -15,9 +15,10 @@ namespace zavelo
 /// picture comes on once this item's render context exists.
 ///
 /// mpv gives a player one render context at a time, so an item that hands its player to another item tells when
-/// it has let go of it (`released`). A window that is not drawing (minimised or hidden) would never let go in a
-/// frame of its own: the item then has its window drop its scene graph, which frees the context on the render
-/// thread, and the window builds it again when it shows.
+/// it has let go of it (`released`). Before its context goes, the item has the player take the picture off it:
+/// mpv gives up a video track whose context disappears under it as failed. A window that is not drawing (minimised or
+/// hidden) would never let go in a frame of its own: the item then has its window drop its scene graph, which frees the
+/// context on the render thread, and the window builds it again when it shows.
 class MpvRenderItem : public QQuickFramebufferObject
 {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
 
     MpvPlayer *player() const;
     void setPlayer(MpvPlayer *player);
+
+    /// The player the renderer draws: it stays on the one that `player` replaced until mpv has taken the picture
+    /// off that player's render context.
+    MpvPlayer *shownPlayer() const;
 
     Renderer *createRenderer() const override;
 
@@ -45,12 +50,20 @@ Q_SIGNALS:
     void failed();
 
 private:
+    /// Moves the renderer on to `player`, once the player it draws has taken its picture off.
+    void follow();
+    void pictureReleased();
+    /// The renderer draws `player` from the next frame on; `lettingGo` when that leaves it without a player.
+    void moveOn(bool lettingGo);
     void letGo();
     /// Frees the render context of a window that draws no frame.
     void releaseWithoutFrame();
     void windowStopped();
 
     QPointer<MpvPlayer> m_player;
+    QPointer<MpvPlayer> m_shown;
+    /// The shown player is taking its picture off the render context.
+    bool m_releasingPicture = false;
     std::shared_ptr<RepaintRelay> m_relay;
 };
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -235,6 +236,28 @@ void AppHarness::click(int x, int y) const
              QStringLiteral("click"),
              QStringLiteral("1")});
     QTest::qWait(200);
+}
+
+bool AppHarness::clickInWindow(const QString &title, int x, int y) const
+{
+    const auto found = xdotool({QStringLiteral("search"),
+                                QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--pid"),
+                                QString::number(m_process.processId()),
+                                QStringLiteral("--name"),
+                                u'^' + QRegularExpression::escape(title) + u'$'})
+                           .split(u'\n', Qt::SkipEmptyParts);
+    if (found.isEmpty())
+        return false;
+    xdotool({QStringLiteral("mousemove"),
+             QStringLiteral("--window"),
+             found.constLast(),
+             QString::number(x),
+             QString::number(y),
+             QStringLiteral("click"),
+             QStringLiteral("1")});
+    QTest::qWait(200);
+    return true;
 }
 
 bool AppHarness::clickUntilTitled(int x, int y, const QString &title) const

@@ -58,6 +58,9 @@ public:
     bool keyAndSettle(const QString &name, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     /// Clicks at a point of the window, in window coordinates.
     void click(int x, int y) const;
+    /// Clicks at a point of another window of the program, the one with this title (a picture-in-picture window);
+    /// false when the program shows no such window.
+    bool clickInWindow(const QString &title, int x, int y) const;
     /// Clicks until the window takes the title, as a person clicks again when a screen still settling missed it;
     /// false when it never did.
     bool clickUntilTitled(int x, int y, const QString &title) const;
