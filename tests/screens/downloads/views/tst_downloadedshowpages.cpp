@@ -3,12 +3,16 @@
 // asking first and removing the season on "Remove" with the announcement after, an episode's swipe removing it at
 // once, a season without downloads offering no removal, and the edit control in wide windows only.
 
+#include "core/async/ManualClock.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/support/AccessibilityEvents.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/Announcer.h"
+#include "ui/environment/Motion.h"
 
 #include <QTest>
 
@@ -165,7 +169,11 @@ private Q_SLOTS:
 
     void seasonSwipeAsksThenRemovesTheSeasonAndAnnounces()
     {
+        // The announcer outlives the window whose alert message reads it.
+        ui::Announcer announcer(std::make_shared<ManualClock>(), *ui::Motion::instance());
         ViewHarness view(narrow);
+        QVERIFY(view.addAnnouncer(&announcer));
+        AccessibilityEvents events;
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 4);
@@ -188,8 +196,11 @@ private Q_SLOTS:
         QObject *alert = root->findChild<QObject *>(u"seasonDeletionAlert"_s);
         QVERIFY(alert);
         QCOMPARE(alert->property("heading").toString(), u"Remove downloads of 2 episodes?"_s);
+        QVERIFY(events.spoken().isEmpty());
         m_pages->service.removals.first().give(true);
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 3);
+        // Once the removal is over, the window's alert message says so, once.
+        QTRY_COMPARE(events.spoken(), QStringList{u"Season downloads removed"_s});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
