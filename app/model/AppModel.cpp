@@ -24,6 +24,7 @@
 #include "screens/settings/SettingsModel.h"
 #include "screens/signin/SignInModel.h"
 #include "server/JellyfinClient.h"
+#include "ui/environment/Motion.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -190,6 +191,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     m_audio = m_setup.audioControl ? std::make_unique<PlaybackAudio>(m_setup.audioControl())
                                    : std::make_unique<PlaybackAudio>();
     m_pendingClaim = std::make_unique<PendingClaim>();
+    m_announcer = std::make_unique<ui::Announcer>(clock, *ui::Motion::instance());
 
     const auto localNetworkAsked = std::make_shared<DefaultsLocalNetworkAskedStore>(m_defaults);
     // A saved server on the local network was reached before, so the permission was asked for then.

@@ -12,6 +12,7 @@
 #include "screens/player/PlayerMenuCloseSlot.h"
 #include "screens/settings/AccountFlights.h"
 #include "shell/TitleRowSlot.h"
+#include "ui/environment/Announcer.h"
 
 #include <QObject>
 #include <memory>
@@ -46,6 +47,8 @@ class AppModel : public QObject, public SignedInScreens
     Q_PROPERTY(QString offlineMessage READ offlineMessage NOTIFY offlineMessageChanged)
     Q_PROPERTY(zavelo::AbstractDownloadsModel *downloads READ downloads NOTIFY downloadsChanged)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
+    /// What the window says to assistive technology; its alert message lives in the window.
+    Q_PROPERTY(zavelo::ui::Announcer *announcer READ announcer CONSTANT)
 
 public:
     using Phase = SessionFlow::Phase;
@@ -138,6 +141,10 @@ public:
     {
         return m_playerMenuClose;
     }
+    ui::Announcer *announcer() const
+    {
+        return m_announcer.get();
+    }
     TitleRowSlot &titleRow()
     {
         return m_titleRow;
@@ -210,6 +217,7 @@ private:
     std::shared_ptr<FilePendingReportStore> m_pending;
     std::unique_ptr<PlaybackAudio> m_audio;
     std::unique_ptr<PendingClaim> m_pendingClaim;
+    std::unique_ptr<ui::Announcer> m_announcer;
     PlayerMenuCloseSlot m_playerMenuClose;
     TitleRowSlot m_titleRow;
 

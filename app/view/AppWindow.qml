@@ -7,7 +7,8 @@ import Zavelo.Screens.SignIn
 import Zavelo.App
 
 // The application's one window: titled after the page in front, never smaller than 1116 × 744, always dark. The
-// application places and shows it where the user left it.
+// application places and shows it where the user left it. Everything in it says what it has to say to assistive
+// technology through the one announcer, whose alert message sits here.
 ApplicationWindow {
     id: root
 
@@ -35,5 +36,10 @@ ApplicationWindow {
         chrome: root.chrome
         sidebar: root.sidebar
         signInScreen: root.signInScreen
+        ZaveloEnvironment.announcer: root.app.announcer
+    }
+
+    Announcements {
+        announcer: root.app.announcer
     }
 }

@@ -159,6 +159,7 @@ void PlayerScreenHost::build()
         setup.log = writePipLine;
         setup.menuCloseSlot = &app->playerMenuClose();
         setup.chromeHold = chromeHold();
+        setup.announcer = app->announcer();
         m_screen = std::make_unique<PlayerScreen>(std::move(setup));
         m_screen->appeared();
     }

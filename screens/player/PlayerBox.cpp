@@ -122,6 +122,7 @@ void PlayerBox::apply(const PlayerHostState &state)
         m_overlay = overlay;
         Q_EMIT fieldsChanged();
     }
+    say(m_announcements.announcement(state.announcement));
     refreshControls();
     if (state.unauthorized && !m_reportedUnauthorized) {
         m_reportedUnauthorized = true;
@@ -149,6 +150,13 @@ void PlayerBox::refreshControls()
         m_controls = controls;
         Q_EMIT fieldsChanged();
     }
+    say(m_announcements.skip(m_applied.actions, PlayerHostState::shownActions(m_applied, pictureInPictureIsUp())));
+}
+
+void PlayerBox::say(const std::optional<QString> &text)
+{
+    if (text && m_actions.announce)
+        m_actions.announce(*text);
 }
 
 void PlayerBox::chromeEvent(const ChromeEvent &event, bool relayout)

@@ -8,6 +8,7 @@
 #include "screens/player/CountdownWindow.h"
 #include "screens/player/PictureInPictureDriver.h"
 #include "screens/player/PictureInPictureWindow.h"
+#include "screens/player/PlayerAnnouncements.h"
 #include "screens/player/PlayerBoxFields.h"
 #include "screens/player/PlayerChromeVisibility.h"
 #include "screens/player/PlayerHostState.h"
@@ -65,6 +66,8 @@ public:
         std::function<void()> keepPosition;
         /// The box marks it minimised while the main window is.
         std::shared_ptr<CountdownWindow> countdownWindow;
+        /// Says a text to assistive technology.
+        std::function<void(const QString &)> announce;
     };
 
     PlayerBox(PictureInPictureDriver &driver,
@@ -159,6 +162,7 @@ protected:
 
 private:
     void refreshControls();
+    void say(const std::optional<QString> &text);
     void chromeEvent(const PlayerChromeVisibility::Event &event, bool relayout);
     void cancelHold();
     void present(const QList<PlayerPresence::Output> &outputs);
@@ -174,6 +178,7 @@ private:
     PlayerOverlayFields m_overlay;
     PlayerControlsFields m_controls;
     PlayerChromeVisibility m_chrome;
+    PlayerAnnouncements m_announcements;
     Duration m_chromeHold = Duration::seconds(3);
     std::optional<Task<>> m_holdTask;
     bool m_wasPlaying = false;

@@ -234,6 +234,13 @@ void PlayerEndingModel::announcementFinished(bool success)
         settleArrival();
 }
 
+void PlayerEndingModel::announcementEnded(const QString &text, bool success)
+{
+    // The window's announcer tells of everything it said; only the countdown's start is waited for.
+    if (text.startsWith(QStringLiteral("Next episode in ")))
+        announcementFinished(success);
+}
+
 void PlayerEndingModel::keepPositionOnExit()
 {
     if (auto *session = currentSession())

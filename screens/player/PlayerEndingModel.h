@@ -162,6 +162,8 @@ public:
     void close();
     /// The oldest countdown announcement finished.
     void announcementFinished(bool success);
+    /// An announcement of the window ended: one of a countdown is an `announcementFinished`.
+    void announcementEnded(const QString &text, bool success);
     void keepPositionOnExit();
     /// No countdown for this offer any more.
     void stopByUser();

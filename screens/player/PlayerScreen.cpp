@@ -78,9 +78,9 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
         return !countdownWindow->minimized;
     };
     ending.arrivalGrace = Duration::seconds(1);
-    // Qt 6.4 has no announcements: nothing is spoken.
-    ending.announce = [](const QString &) {
-        return false;
+    const QPointer<ui::Announcer> announcer = m_setup.announcer;
+    ending.announce = [announcer](const QString &text) {
+        return announcer && announcer->announce(text);
     };
     ending.skip = [session] {
         if (auto *current = session())
@@ -91,6 +91,9 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
     };
     ending.phone = m_setup.platform == ZaveloPlatform::Phone;
     m_model = std::make_unique<PlayerEndingModel>(std::move(ending));
+    // The card waits for the countdown's announcement to end, as the announcer reckons it.
+    if (announcer)
+        connect(announcer, &ui::Announcer::finished, m_model.get(), &PlayerEndingModel::announcementEnded);
 
     const QPointer<PlayerEndingModel> model(m_model.get());
     const auto onModel = [model](auto action) {
@@ -135,6 +138,10 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
         m.keepPositionOnExit();
     });
     actions.countdownWindow = m_countdownWindow;
+    actions.announce = [announcer](const QString &text) {
+        if (announcer)
+            announcer->announce(text);
+    };
     m_box = std::make_unique<PlayerBox>(*m_driver, m_setup.clock, m_setup.platform, std::move(actions));
     m_box->setChromeHold(m_setup.chromeHold);
 

@@ -8,6 +8,7 @@
 #include "screens/player/PictureInPictureDriver.h"
 #include "screens/player/PlayerBox.h"
 #include "screens/player/PlayerEndingModel.h"
+#include "ui/environment/Announcer.h"
 
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -49,6 +50,8 @@ public:
         PlayerMenuCloseSlot *menuCloseSlot = nullptr;
         ZaveloPlatform platform = ZaveloPlatform::Phone;
         Duration chromeHold = Duration::seconds(3);
+        /// What the window says to assistive technology; nothing is said without one.
+        QPointer<ui::Announcer> announcer;
     };
 
     explicit PlayerScreen(Setup setup, QObject *parent = nullptr);

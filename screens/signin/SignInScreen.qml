@@ -40,15 +40,6 @@ MeasuredLayout {
         objectName: "focusSink"
     }
 
-    // Qt 6.4 has no accessibility announcements: a new notice is set as the name of an alert item.
-    Item {
-        id: announcer
-        objectName: "noticeAnnouncement"
-        property string announcement
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: announcer.announcement
-    }
-
     Flickable {
         id: scroller
         objectName: "signInScroller"
@@ -128,7 +119,7 @@ MeasuredLayout {
         }
 
         function onNoticeArrived(announcement) {
-            announcer.announcement = announcement
+            root.ZaveloEnvironment.announcer?.announce(announcement)
             root.scrollPending = true
             root.Window.window.update()
         }

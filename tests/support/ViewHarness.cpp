@@ -1,6 +1,7 @@
 #include "tests/support/ViewHarness.h"
 
 #include "tests/support/ItemsNamed.h"
+#include "ui/environment/ZaveloEnvironment.h"
 #include "ui/resources/ZaveloFonts.h"
 
 #include <QCursor>
@@ -110,6 +111,23 @@ QQuickItem *ViewHarness::load(const QByteArray &qml, const QVariantMap &properti
     for (const QQmlError &error : component.errors())
         collected().append(error.toString());
     return place(object);
+}
+
+QQuickItem *ViewHarness::addAnnouncer(zavelo::ui::Announcer *announcer)
+{
+    zavelo::ui::ZaveloEnvironment::of(m_window->contentItem())->setAnnouncer(announcer);
+    QQmlComponent component(m_engine.get());
+    component.setData("import Zavelo.Ui\nAnnouncements {}", QUrl(QStringLiteral("qrc:/view-test/Announcements.qml")));
+    auto *alert = qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{QStringLiteral("announcer"), QVariant::fromValue(announcer)}}));
+    for (const QQmlError &error : component.errors())
+        collected().append(error.toString());
+    if (!alert)
+        return nullptr;
+    // Beside the view rather than filling the window: it takes no room and must not take the focus.
+    alert->setParent(m_window->contentItem());
+    alert->setParentItem(m_window->contentItem());
+    return alert;
 }
 
 QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties)

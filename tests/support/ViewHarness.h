@@ -6,6 +6,11 @@
 #include <QStringList>
 #include <memory>
 
+namespace zavelo::ui
+{
+class Announcer;
+}
+
 // Loads QML of our modules into a real window for view tests: find items by objectName, drive them with keys
 // and clicks, wait for frames, and save the window as <build>/screenshots/<test>-<state>.png for people to look
 // at (never compared by pixels). QML warnings are collected: a binding loop or a failed binding is a fault.
@@ -33,6 +38,9 @@ public:
     QQuickItem *load(const QUrl &url, const QVariantMap &properties = {});
     /// Puts an item made by the test into the window, filling it.
     void show(QQuickItem *item);
+    /// Gives the window what the application's window has for assistive technology: the announcer in the
+    /// environment of everything in it, and its alert message, which this answers (null when it did not load).
+    QQuickItem *addAnnouncer(zavelo::ui::Announcer *announcer);
 
     /// The first item below the window's content with this objectName.
     QQuickItem *find(const QString &objectName) const;

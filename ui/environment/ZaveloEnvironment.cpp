@@ -20,7 +20,7 @@ const ZaveloTheme &defaultTheme()
 const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
 {
     // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, nothing over the
-    // top of the content, the default text size.
+    // top of the content, the default text size, no announcer.
     static const Values values = [] {
         Values defaults;
         defaults.theme.resolved = defaultTheme();
@@ -101,6 +101,9 @@ void ZaveloEnvironment::followParent()
         follow(&ZaveloEnvironment::textSizeChanged, [this] {
             refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
         });
+        follow(&ZaveloEnvironment::announcerChanged, [this] {
+            refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
+        });
     }
     refreshAll();
 }
@@ -116,6 +119,7 @@ void ZaveloEnvironment::refreshAll()
     refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
     refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
     refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
+    refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
 }
 
 template<class T>
@@ -288,6 +292,21 @@ void ZaveloEnvironment::resetTextSize()
 bool ZaveloEnvironment::accessibilityTextSize() const
 {
     return isAccessibilitySize(textSize());
+}
+
+Announcer *ZaveloEnvironment::announcer() const
+{
+    return m_values.announcer.resolved;
+}
+
+void ZaveloEnvironment::setAnnouncer(Announcer *announcer)
+{
+    write(&Values::announcer, std::optional(QPointer(announcer)), &ZaveloEnvironment::announcerChanged);
+}
+
+void ZaveloEnvironment::resetAnnouncer()
+{
+    write<QPointer<Announcer>>(&Values::announcer, std::nullopt, &ZaveloEnvironment::announcerChanged);
 }
 
 } // namespace zavelo::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/environment/Announcer.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -47,6 +48,9 @@ class ZaveloEnvironment : public QObject
     Q_PROPERTY(zavelo::ui::TextSizeNamespace::TextSize textSize READ textSize WRITE setTextSize RESET resetTextSize
                    NOTIFY textSizeChanged)
     Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
+    /// What the window says to assistive technology; null outside a window that has one.
+    Q_PROPERTY(
+        zavelo::ui::Announcer *announcer READ announcer WRITE setAnnouncer RESET resetAnnouncer NOTIFY announcerChanged)
 
 public:
     explicit ZaveloEnvironment(QObject *owner);
@@ -98,6 +102,11 @@ public:
     void resetTextSize();
     bool accessibilityTextSize() const;
 
+    /// The window's root writes it.
+    Announcer *announcer() const;
+    void setAnnouncer(Announcer *announcer);
+    void resetAnnouncer();
+
 Q_SIGNALS:
     void themeChanged();
     void layoutChanged();
@@ -108,6 +117,7 @@ Q_SIGNALS:
     void interactionLockedChanged();
     void pressedChanged();
     void textSizeChanged();
+    void announcerChanged();
 
 private:
     template<class T>
@@ -126,6 +136,7 @@ private:
         Value<bool> interactionLocked;
         Value<bool> pressed;
         Value<TextSize> textSize;
+        Value<QPointer<Announcer>> announcer;
     };
 
     static const Values &defaultValues();

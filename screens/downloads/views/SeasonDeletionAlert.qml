@@ -6,7 +6,7 @@ import Zavelo.Screens.Downloads
 
 // The confirmation of a season's or a whole show's removal, over the downloads page that is on screen while the
 // downloads model has one pending. "Cancel" and Escape keep the downloads; "Remove" removes them and, once they
-// are gone, says so to assistive technology.
+// are gone, says so to assistive technology through the window's announcer.
 Item {
     id: root
 
@@ -17,12 +17,7 @@ Item {
     SeasonDeletionAlertState {
         id: deletion
         model: root.downloads
-    }
-
-    Item {
-        objectName: "seasonDeletionAnnouncement"
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: deletion.announcement
+        announcer: root.ZaveloEnvironment.announcer
     }
 
     Alert {

@@ -78,7 +78,22 @@ Task<> SeasonDeletionAlertState::removing(QPointer<SeasonDeletionAlertState> ale
         co_return;
     alert->m_announcement =
         deletion.wholeShow ? QStringLiteral("Show downloads removed") : QStringLiteral("Season downloads removed");
+    if (alert->m_announcer)
+        alert->m_announcer->announce(alert->m_announcement);
     Q_EMIT alert->announced();
+}
+
+ui::Announcer *SeasonDeletionAlertState::announcer() const
+{
+    return m_announcer;
+}
+
+void SeasonDeletionAlertState::setAnnouncer(ui::Announcer *announcer)
+{
+    if (m_announcer == announcer)
+        return;
+    m_announcer = announcer;
+    Q_EMIT announcerChanged();
 }
 
 void SeasonDeletionAlertState::followDeletion()

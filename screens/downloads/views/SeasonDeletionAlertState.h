@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/downloads/model/DownloadsModel.h"
+#include "ui/environment/Announcer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,8 +24,10 @@ class SeasonDeletionAlertState : public QObject
     Q_PROPERTY(QString message READ message NOTIFY deletionChanged)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
-    /// The last announcement; an alert message element reads it out.
+    /// The last announcement, said through the window's announcer.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announced)
+    /// What the window says to assistive technology; without one nothing is said.
+    Q_PROPERTY(zavelo::ui::Announcer *announcer READ announcer WRITE setAnnouncer NOTIFY announcerChanged)
 
 public:
     using QObject::QObject;
@@ -38,6 +41,8 @@ public:
     static QString cancelTitle();
     static QString confirmTitle();
     QString announcement() const;
+    ui::Announcer *announcer() const;
+    void setAnnouncer(ui::Announcer *announcer);
 
     /// "Remove": removes the pending season or show.
     Q_INVOKABLE void confirm();
@@ -48,6 +53,7 @@ Q_SIGNALS:
     void modelChanged();
     void deletionChanged();
     void announced();
+    void announcerChanged();
 
 private:
     static Task<>
@@ -57,6 +63,7 @@ private:
     QPointer<DownloadsModel> m_model;
     QString m_title;
     QString m_announcement;
+    QPointer<ui::Announcer> m_announcer;
 };
 
 } // namespace zavelo

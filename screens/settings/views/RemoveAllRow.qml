@@ -7,7 +7,7 @@ import Zavelo.Screens.Settings
 
 // "Remove All Downloads": asks first, then removes every download on this device through the downloads model,
 // whose removal state decides what the row shows. However the question closes without "Remove Downloads", it is
-// a cancel. The start and the end of a removal are told to assistive technology through an alert message.
+// a cancel. The start and the end of a removal are told to assistive technology through the window's announcer.
 Item {
     id: root
 
@@ -21,6 +21,7 @@ Item {
     RemoveAllRowState {
         id: removal
         browse: root.browse
+        announcer: root.ZaveloEnvironment.announcer
     }
 
     ZaveloRowButton {
@@ -65,12 +66,6 @@ Item {
         height: width
         visible: removal.busy
         running: removal.busy
-    }
-
-    Item {
-        objectName: "removeAllAnnouncement"
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: removal.announcement
     }
 
     SettingsAlert {

@@ -87,6 +87,19 @@ QString RemoveAllRowState::announcement() const
     return m_announcement;
 }
 
+ui::Announcer *RemoveAllRowState::announcer() const
+{
+    return m_announcer;
+}
+
+void RemoveAllRowState::setAnnouncer(ui::Announcer *announcer)
+{
+    if (m_announcer == announcer)
+        return;
+    m_announcer = announcer;
+    Q_EMIT announcerChanged();
+}
+
 void RemoveAllRowState::ask()
 {
     if (m_downloads)
@@ -123,6 +136,8 @@ void RemoveAllRowState::followState()
     Q_EMIT stateChanged();
     if (!announcement.isEmpty()) {
         m_announcement = announcement;
+        if (m_announcer)
+            m_announcer->announce(announcement);
         Q_EMIT announced();
     }
 }

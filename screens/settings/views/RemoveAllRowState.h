@@ -3,6 +3,7 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/settings/views/RemoveAllRowLook.h"
+#include "ui/environment/Announcer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,8 +33,10 @@ class RemoveAllRowState : public QObject
     Q_PROPERTY(QString alertTitle READ alertTitle CONSTANT)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
-    /// The last announcement; an alert message element reads it out.
+    /// The last announcement, said through the window's announcer.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announced)
+    /// What the window says to assistive technology; without one nothing is said.
+    Q_PROPERTY(zavelo::ui::Announcer *announcer READ announcer WRITE setAnnouncer NOTIFY announcerChanged)
 
 public:
     using QObject::QObject;
@@ -52,6 +55,8 @@ public:
     QString cancelTitle() const;
     QString confirmTitle() const;
     QString announcement() const;
+    ui::Announcer *announcer() const;
+    void setAnnouncer(ui::Announcer *announcer);
 
     /// The row was activated: opens the confirmation when there is something to remove.
     Q_INVOKABLE void ask();
@@ -64,6 +69,7 @@ Q_SIGNALS:
     void browseChanged();
     void stateChanged();
     void announced();
+    void announcerChanged();
 
 private:
     DownloadsModel *downloads() const;
@@ -75,6 +81,7 @@ private:
     QPointer<DownloadsModel> m_downloads;
     RemoveAllState::Kind m_kind = RemoveAllState::Kind::nothingToRemove;
     QString m_announcement;
+    QPointer<ui::Announcer> m_announcer;
 };
 
 } // namespace zavelo

@@ -1,12 +1,14 @@
 // The season and show removal alert's state over the real downloads model: the title it keeps while closing,
-// "Cancel" keeping every download, "Remove" removing what was asked when it was pressed, and the announcement
-// only once the removal is over.
+// "Cancel" keeping every download, "Remove" removing what was asked when it was pressed, and the announcement,
+// said through the window's announcer, only once the removal is over.
 
+#include "core/async/ManualClock.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/downloads/views/SeasonDeletionAlertState.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/TestMain.h"
+#include "ui/environment/Motion.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +127,8 @@ private Q_SLOTS:
         QFETCH(bool, wholeShow);
         QFETCH(QList<QString>, removed);
         QFETCH(QString, announcement);
+        ui::Announcer announcer(std::make_shared<ManualClock>(), *ui::Motion::instance());
+        m_alert->setAnnouncer(&announcer);
         if (wholeShow)
             m_model->askToRemoveShow(show);
         else
@@ -136,9 +140,11 @@ private Q_SLOTS:
         QCOMPARE(m_service->removedIDs.size(), 1);
         QCOMPARE(m_service->removedIDs.first(), removed);
         QVERIFY(announced.isEmpty());
+        QVERIFY(announcer.text().isEmpty());
         m_service->removals.first().give(true);
         QTRY_COMPARE(announced.size(), 1);
         QCOMPARE(m_alert->announcement(), announcement);
+        QCOMPARE(announcer.text(), announcement);
         QCOMPARE(m_service->removedIDs.size(), 1);
     }
 

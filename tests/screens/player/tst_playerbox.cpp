@@ -69,12 +69,17 @@ struct Rig {
             chosen.append(choice);
         };
         actions.countdownWindow = countdownWindow;
+        actions.announce = [this](const QString &text) {
+            said.append(text);
+        };
         box = std::make_unique<PlayerBox>(*driver, clock, platform, std::move(actions));
         box->setChromeHold(Duration::seconds(3));
     }
 
     std::shared_ptr<CountdownWindow> countdownWindow = std::make_shared<CountdownWindow>();
     QList<TrackMenu::Choice> chosen;
+    /// What the box said to assistive technology.
+    QStringList said;
     /// What the driver reads of the player before every event.
     PictureInPictureDriver::Flow::Snapshot snapshot;
 };
@@ -420,6 +425,52 @@ private Q_SLOTS:
         QCOMPARE(rig.driver->flow().phase(), PictureInPicture::Phase::active);
         QVERIFY(pip.windowHoldsPlayer());
         QVERIFY(!rig.log.join(u'\n').contains(u"failedToStart"));
+    }
+
+    void theBoxSaysEachChangeOfThePreparingAndOfTheSkipOfferOnce()
+    {
+        Rig rig;
+        const MediaSegment intro{MediaSegment::Kind::intro, Duration(), Duration::seconds(30)};
+        const MediaSegment credits{MediaSegment::Kind::credits, Duration::seconds(50), Duration::seconds(60)};
+        auto state = playing();
+        const auto apply = [&rig, &state](auto change) {
+            change(state);
+            rig.box->apply(state);
+            rig.box->apply(state);
+        };
+        apply([](PlayerHostState &s) {
+            s.announcement = QStringLiteral("Preparing video");
+        });
+        apply([&intro](PlayerHostState &s) {
+            s.announcement.reset();
+            s.actions = PlayerActions{intro, false, std::nullopt};
+        });
+        apply([&credits](PlayerHostState &s) {
+            s.actions->skip = credits;
+        });
+        // An offer that went away is said again when it comes back, as is the preparing.
+        apply([](PlayerHostState &s) {
+            s.actions.reset();
+        });
+        apply([&credits](PlayerHostState &s) {
+            s.actions = PlayerActions{credits, false, std::nullopt};
+            s.announcement = QStringLiteral("Preparing video");
+        });
+        // Under an overlay the skip button does not show, so nothing says it is there.
+        apply([](PlayerHostState &s) {
+            s.actions.reset();
+            s.announcement.reset();
+        });
+        apply([&intro](PlayerHostState &s) {
+            s.overlay = OverlayContent{};
+            s.actions = PlayerActions{intro, false, std::nullopt};
+        });
+        QCOMPARE(rig.said,
+                 (QStringList{QStringLiteral("Preparing video"),
+                              QStringLiteral("Skip Intro available"),
+                              QStringLiteral("Skip Credits available"),
+                              QStringLiteral("Preparing video"),
+                              QStringLiteral("Skip Credits available")}));
     }
 
     void anUnauthorizedStateIsReportedOnce()

@@ -1,6 +1,9 @@
 #include "core/async/ManualClock.h"
 #include "screens/player/PlayerEndingModel.h"
+#include "tests/support/AccessibilityEvents.h"
 #include "tests/support/TestMain.h"
+#include "ui/environment/Announcer.h"
+#include "ui/environment/Motion.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -88,10 +91,15 @@ struct Rig {
     QList<std::optional<PlaybackTicket>> closes;
     QStringList announcements;
     QStringList trackCalls;
+    /// Says the countdown when the rig is made to announce through it.
+    std::unique_ptr<ui::Announcer> announcer;
     std::unique_ptr<PlayerEndingModel> model;
 
-    Rig()
+    /// With `throughAnnouncer`, the countdown is said by a window's announcer and the model hears when it ended.
+    explicit Rig(Duration arrivalGrace = Duration::seconds(1), bool throughAnnouncer = false)
     {
+        if (throughAnnouncer)
+            announcer = std::make_unique<ui::Announcer>(clock, *ui::Motion::instance());
         PlayerEndingModel::Setup setup;
         setup.currentSession = [] {
             return nullptr;
@@ -123,15 +131,21 @@ struct Rig {
         setup.countsDown = [this] {
             return !minimized;
         };
+        setup.arrivalGrace = arrivalGrace;
         setup.announce = [this](const QString &text) {
             announcements.append(text);
-            return voiceOver;
+            return announcer ? announcer->announce(text) : voiceOver;
         };
         setup.skip = [] {};
         setup.trackTarget = [this]() -> std::unique_ptr<TrackChangeTarget> {
             return std::make_unique<RecordingTarget>(&trackCalls);
         };
         model = std::make_unique<PlayerEndingModel>(std::move(setup));
+        if (announcer)
+            QObject::connect(announcer.get(),
+                             &ui::Announcer::finished,
+                             model.get(),
+                             &PlayerEndingModel::announcementEnded);
     }
 
     void tick(int seconds = 1)
@@ -319,6 +333,39 @@ private Q_SLOTS:
         QVERIFY(!failing.model->arrivalSettled());
         failing.model->announcementFinished(true);
         QVERIFY(!failing.model->arrivalSettled());
+    }
+
+    void theCardWaitsForTheCountdownToBeSpoken_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("cutShort");
+        QTest::addColumn<bool>("settlesWhenSpoken");
+        QTest::newRow("spoken before the grace ends") << true << false << true;
+        QTest::newRow("cut short by the skip offer") << true << true << false;
+        QTest::newRow("no screen reader") << false << false << false;
+    }
+
+    void theCardWaitsForTheCountdownToBeSpoken()
+    {
+        QFETCH(bool, listening);
+        QFETCH(bool, cutShort);
+        QFETCH(bool, settlesWhenSpoken);
+        const Duration grace = Duration::seconds(5);
+        Rig rig(grace, true);
+        ScreenReader reader(listening);
+        rig.end();
+        const QString countdown = QStringLiteral("Next episode in 10 seconds");
+        QCOMPARE(rig.announcer->text(), countdown);
+        const Duration start = rig.clock->now();
+        if (cutShort) {
+            rig.clock->advance(Duration::milliseconds(500));
+            QVERIFY(rig.announcer->announce(QStringLiteral("Skip Intro available")));
+        }
+        const Duration settles = settlesWhenSpoken ? ui::Announcer::speakingTime(countdown) : grace;
+        rig.clock->advance(start + settles - Duration::milliseconds(1) - rig.clock->now());
+        QVERIFY(!rig.model->arrivalSettled());
+        rig.clock->advance(Duration::milliseconds(1));
+        QVERIFY(rig.model->arrivalSettled());
     }
 
     void trackChoicesReachTheSession()

@@ -5,12 +5,16 @@
 // remove control asks first, and the pages changing form with the window's width class while keeping the season
 // or episode the user was at.
 
+#include "core/async/ManualClock.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
+#include "tests/support/AccessibilityEvents.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/Announcer.h"
+#include "ui/environment/Motion.h"
 
 #include <QTest>
 
@@ -250,7 +254,11 @@ private Q_SLOTS:
 
     void seasonSwipeAsksThenRemovesTheSeasonAndAnnounces()
     {
+        // The announcer outlives the window whose alert message reads it.
+        ui::Announcer announcer(std::make_shared<ManualClock>(), *ui::Motion::instance());
         ViewHarness view(narrow);
+        QVERIFY(view.addAnnouncer(&announcer));
+        AccessibilityEvents events;
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 4);
@@ -275,8 +283,11 @@ private Q_SLOTS:
         QObject *alert = root->findChild<QObject *>(u"seasonDeletionAlert"_s);
         QVERIFY(alert);
         QCOMPARE(alert->property("heading").toString(), u"Remove downloads of 2 episodes?"_s);
+        QVERIFY(events.spoken().isEmpty());
         m_pages->service.removals.first().give(true);
         QTRY_COMPARE(rows(view, u"seasonRow"_s).size(), 3);
+        // Once the removal is over, the window's alert message says so, once.
+        QTRY_COMPARE(events.spoken(), QStringList{u"Season downloads removed"_s});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -10,9 +10,11 @@
 #include "screens/player/PlayerScreen.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/playback/support/SessionFixture.h"
+#include "tests/support/AccessibilityEvents.h"
 #include "tests/support/MenuCheck.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/Motion.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QAccessible>
@@ -94,6 +96,8 @@ private:
     TestMedia m_media;
     std::unique_ptr<PlaybackAudio> m_audio = std::make_unique<PlaybackAudio>();
     std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<ui::Announcer> m_announcer;
+    std::unique_ptr<AccessibilityEvents> m_events;
     std::unique_ptr<PlayerScreen> m_screen;
     std::unique_ptr<ViewHarness> m_view;
     QList<std::optional<PlaybackTicket>> m_closes;
@@ -178,12 +182,17 @@ private:
         };
         screen.clock = m_fixture->clock;
         screen.log = [](const QString &) {};
+        m_announcer = std::make_unique<ui::Announcer>(m_fixture->clock, *ui::Motion::instance());
+        screen.announcer = m_announcer.get();
+        m_events = std::make_unique<AccessibilityEvents>();
         m_screen = std::make_unique<PlayerScreen>(std::move(screen));
         m_screen->appeared();
 
         m_view = std::make_unique<ViewHarness>(QSize(960, 540));
         if (!m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/Player/PlayerView.qml")),
                           {{QStringLiteral("box"), QVariant::fromValue(m_screen->box())}}))
+            return false;
+        if (!m_view->addAnnouncer(m_announcer.get()))
             return false;
         const bool up = QTest::qWaitFor(
             [this] {
@@ -272,6 +281,8 @@ private Q_SLOTS:
     {
         m_view.reset();
         m_screen.reset();
+        m_events.reset();
+        m_announcer.reset();
         QVERIFY(m_fixture->finish());
         m_fixture.reset();
     }
@@ -651,6 +662,10 @@ private Q_SLOTS:
             wait);
         m_fixture->clock->advance(Duration::seconds(1));
         QTRY_COMPARE(box().overlay().caption, QStringLiteral("Next episode in 9 seconds"));
+        // The start of the countdown is said once; its ticks are not.
+        QVERIFY(m_events->active());
+        QCOMPARE(m_events->spoken().filter(QStringLiteral("Next episode")),
+                 QStringList{QStringLiteral("Next episode in 10 seconds")});
         QCOMPARE(box().overlay().primaryTitle, QStringLiteral("Play Now"));
         QTRY_VERIFY(!shows("transportBar"));
         m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("next-episode-card"));
@@ -707,6 +722,8 @@ private Q_SLOTS:
             m_fixture->clock->advance(PlaybackSession::segmentWatchInterval);
         QTRY_VERIFY(shows("skipButton"));
         QCOMPARE(find("skipButton")->property("title").toString(), QStringLiteral("Skip Intro"));
+        QVERIFY(m_events->active());
+        QCOMPARE(m_events->spoken().count(QStringLiteral("Skip Intro available")), 1);
         m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("skip"));
         // Over a white frame the title keeps a contrast of 4.5:1 with what lies under it.
         coverPicture(Qt::white);

@@ -2,6 +2,7 @@
 // models: the remove-all row in each state of the removal, its question, and what it tells assistive technology.
 // The download service is scripted, so each state can be held while the row is looked at.
 
+#include "core/async/ManualClock.h"
 #include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/settings/SettingsModel.h"
@@ -9,10 +10,12 @@
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
+#include "tests/support/AccessibilityEvents.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/Motion.h"
 
 #include <QTest>
 
@@ -105,11 +108,14 @@ QQuickItem *inAlert(ViewHarness &view, const QString &name)
 }
 
 struct Shown {
+    ui::Announcer announcer{std::make_shared<ManualClock>(), *ui::Motion::instance()};
     ViewHarness view{QSize(720, 1100)};
     QStringList announcements;
+    AccessibilityEvents events;
 
     explicit Shown(Fixture &f)
     {
+        QVERIFY(view.addAnnouncer(&announcer));
         QVERIFY(view.load(screenQml,
                           {{u"settings"_s, QVariant::fromValue(&f.settings)},
                            {u"browse"_s, QVariant::fromValue(f.browse.browse.get())}}));
@@ -167,6 +173,8 @@ private Q_SLOTS:
         QVERIFY(!row->isEnabled());
         QVERIFY(!isShown(shown.view, u"removeAllActivity"_s));
         QCOMPARE(shown.announcements, (QStringList{u"Removing downloads"_s, u"Downloads removed."_s}));
+        // Said by the window's one alert message.
+        QCOMPARE(shown.events.spoken(), shown.announcements);
         shown.view.screenshot(u"removeallrow"_s, u"nothing-to-remove"_s);
         QVERIFY2(shown.view.warnings().isEmpty(), qPrintable(shown.view.warnings().join(u'\n')));
     }
@@ -188,6 +196,7 @@ private Q_SLOTS:
         QCOMPARE(text(shown.view, u"removeAllTitle"_s), u"Remove All Downloads"_s);
         QVERIFY(f.service.removeAlls.isEmpty());
         QVERIFY(shown.announcements.isEmpty());
+        QVERIFY(shown.events.spoken().isEmpty());
 
         // The next activation asks again; "Cancel" is a cancel too.
         shown.view.click(row);
