@@ -33,7 +33,9 @@ FocusScope {
     onHeightChanged: root.placeSubtitles()
 
     function placeSubtitles() {
-        root.box.transport.setSubtitleClearance(root.subtitleClearance, root.height);
+        // The box is let go before the view while a player closes, and the bar's fade-out still reaches here.
+        if (root.box)
+            root.box.transport.setSubtitleClearance(root.subtitleClearance, root.height);
     }
 
     onWindowChanged: root.box.watchWindow(root.window)
