@@ -123,7 +123,7 @@ void OfflineTest::aDownloadPlaysWhileTheServerIsAway()
     QVERIFY2(app.clickUntilTitled(396, 379, u"Arrival"_s), qPrintable(app.windowTitle()));
     QVERIFY(app.waitForStill());
     app.screenshot(u"e2e_offline"_s, u"title"_s);
-    app.click(262, 564);
+    app.click(262, 486);
     QTest::qWait(2500);
     app.screenshot(u"e2e_offline"_s, u"playing"_s);
     app.key(u"ctrl+bracketleft"_s);

@@ -139,7 +139,7 @@ void PictureInPictureJourneyTest::theFilmPlaysOnInTheSmallWindowAndComesBack()
         return app.errors().contains(QStringLiteral("pip didStart"));
     };
     for (int attempt = 0; attempt < 3 && !started(); ++attempt) {
-        app.click(906, 769);
+        app.click(1146, 774);
         std::ignore = QTest::qWaitFor(started, 10'000);
     }
     QVERIFY2(started(), qPrintable(app.errors()));
