@@ -28,7 +28,7 @@ Column {
             objectName: "libraryTitle"
             y: root.theme.macRootTitleTop
             width: parent.width - (controls.visible ? controls.width + root.theme.itemGap : 0)
-            text: root.grid.title
+            text: PrimitiveStyle.labelText(root.grid.title, 1)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: root.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)

@@ -36,13 +36,13 @@ Item {
             objectName: "personName"
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - headshot.width - row.spacing
-            text: root.model.name
+            text: PrimitiveStyle.labelText(root.model.name, 0)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: root.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)
             color: root.theme.roleColor(ColorRole.ContentPrimary)
             Accessible.role: Accessible.Heading
-            Accessible.name: text
+            Accessible.name: root.model.name
         }
     }
 }

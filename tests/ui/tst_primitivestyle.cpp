@@ -83,6 +83,35 @@ private Q_SLOTS:
         QCOMPARE(PrimitiveStyle::labelMaximumLineCount(-1), INT_MAX);
     }
 
+    void labelText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineLimit");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("a name as it is") << QStringLiteral("Arrival") << 1 << QStringLiteral("Arrival");
+        QTest::newRow("as many as one line holds") << QString(300, u'a') << 1 << QString(300, u'a');
+        QTest::newRow("past one line") << QString(301, u'a') << 1 << QString(300, u'a') + ellipsis;
+        QTest::newRow("past two lines") << QString(100'000, u'a') << 2 << QString(600, u'a') + ellipsis;
+        QTest::newRow("an overview without a limit") << QString(100'000, u'a') << 0 << QString(5'000, u'a') + ellipsis;
+        QTest::newRow("many lines hold no more than no limit")
+            << QString(100'000, u'a') << 40 << QString(5'000, u'a') + ellipsis;
+        QTest::newRow("a surrogate pair stays whole")
+            << QString(299, u'a') + QStringLiteral("\U0001F3AC").repeated(10) << 1 << QString(299, u'a') + ellipsis;
+        QTest::newRow("combining marks stay with their letter")
+            << QString(299, u'a') + QStringLiteral("e\u0301\u0301").repeated(10) << 1 << QString(299, u'a') + ellipsis;
+        QTest::newRow("right to left is cut in reading order")
+            << QStringLiteral("\u05e9\u05dc\u05d5\u05dd ").repeated(100) << 1
+            << QStringLiteral("\u05e9\u05dc\u05d5\u05dd ").repeated(60) + ellipsis;
+    }
+    void labelText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lineLimit);
+        QFETCH(QString, shown);
+        QCOMPARE(PrimitiveStyle::labelText(text, lineLimit), shown);
+    }
+
     void surfaceRadius_data()
     {
         QTest::addColumn<bool>("tv");

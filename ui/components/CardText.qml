@@ -25,7 +25,7 @@ Item {
         id: label
         objectName: "cardText"
         width: root.width
-        text: root.text
+        text: PrimitiveStyle.labelText(root.text, root.lineLimit)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: PrimitiveStyle.labelMaximumLineCount(root.lineLimit)

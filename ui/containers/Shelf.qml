@@ -41,7 +41,7 @@ Item {
             objectName: "shelfTitle"
             width: parent.width
             leftPadding: root.leadingInset
-            text: root.title
+            text: PrimitiveStyle.labelText(root.title, 0)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)

@@ -25,7 +25,7 @@ Item {
         x: root.sidePadding
         y: root.theme.macRootTitleTop
         width: root.width - 2 * root.sidePadding
-        text: root.text
+        text: PrimitiveStyle.labelText(root.text, 1)
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: root.theme.font(FontRole.Display, root.ZaveloEnvironment.textSize)

@@ -4,6 +4,8 @@
 #include "ui/theme/ThemeFonts.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -18,6 +20,27 @@ bool drawnDisabled(InteractionState state, bool enabled)
 QColor PrimitiveStyle::labelColor(const ZaveloTheme &theme, ColorRole role, InteractionState state, bool enabled)
 {
     return drawnDisabled(state, enabled) ? theme.contentDisabled : theme.roleColor(role);
+}
+
+QString PrimitiveStyle::labelText(const QString &text, int lineLimit)
+{
+    // Text lays a string out in full before it elides or wraps it, at a cost and a memory that grow with the
+    // string: a server's name or overview of a hundred thousand characters took seconds and tens of megabytes a
+    // label. No line of any window holds more than a few hundred characters, and no reader scrolls through more
+    // than a few thousand of an overview.
+    constexpr qsizetype perLine = 300;
+    constexpr qsizetype unlimited = 5000;
+    const qsizetype bound = lineLimit > 0 ? std::min(qsizetype(lineLimit) * perLine, unlimited) : unlimited;
+    if (text.size() <= bound)
+        return text;
+    // A cut inside a character (a surrogate pair, a letter and its combining marks) would draw a broken glyph.
+    // Characters are looked for only a little past the cut, which places them as the whole text would.
+    const QString start = text.first(std::min(text.size(), bound + 64));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, start);
+    characters.setPosition(bound);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return start.first(std::max<qsizetype>(characters.position(), 0)) + QChar(0x2026);
 }
 
 int PrimitiveStyle::labelMaximumLineCount(int lineLimit)

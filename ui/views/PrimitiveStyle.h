@@ -50,6 +50,9 @@ public:
                                          zavelo::ui::ColorRoleNamespace::ColorRole role,
                                          zavelo::ui::InteractionState state,
                                          bool enabled);
+    /// What a label of `lineLimit` lines (0 or less: no limit) lays out of `text`: all of it, or, past what any
+    /// window can show in those lines, its start up to a whole character, with "…" after it.
+    Q_INVOKABLE static QString labelText(const QString &text, int lineLimit);
     /// Line budget of a label for Text.maximumLineCount: a limit of 0 or less means no limit.
     Q_INVOKABLE static int labelMaximumLineCount(int lineLimit);
     /// Height of a label whose laid-out text is `textHeight` tall: with a line limit that reserves its space, at

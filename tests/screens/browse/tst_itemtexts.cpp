@@ -57,6 +57,8 @@ private Q_SLOTS:
         QTest::newRow("an hour and a minute") << Duration::seconds(3660) << QStringLiteral("1h 1m");
         QTest::newRow("whole hours keep the minutes") << Duration::seconds(7200) << QStringLiteral("2h 0m");
         QTest::newRow("negative") << Duration::seconds(-90) << QStringLiteral("0m");
+        QTest::newRow("the longest a server's ticks can say")
+            << Duration::seconds(922'337'203'685) << QStringLiteral("256204778h 48m");
     }
     void runtimeText()
     {

@@ -39,6 +39,8 @@ private Q_SLOTS:
         QTest::newRow("minutes padded in the hour form") << Duration::seconds(3725) << QStringLiteral("1:02:05");
         QTest::newRow("negative counts as zero") << Duration::seconds(-4000) << QStringLiteral("0:00");
         QTest::newRow("beyond a day keeps counting hours") << Duration::seconds(90061) << QStringLiteral("25:01:01");
+        QTest::newRow("the furthest a server's ticks can say")
+            << Duration::seconds(922'337'203'685) << QStringLiteral("256204778:48:05");
     }
     void clockTextPicksTheHourFormFromWholeSeconds()
     {

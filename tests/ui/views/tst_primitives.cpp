@@ -100,6 +100,42 @@ Rectangle {
 }
 )";
 
+// A label and a card's text over a server's text, each with a line limit or none, in a narrow column.
+const QByteArray serverTextsQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    required property string serverText
+    color: root.ZaveloEnvironment.theme.canvas
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height
+        Column {
+            id: column
+            x: 24; y: 24
+            width: 360
+            spacing: 16
+            ZaveloLabel { objectName: "name"; width: 360; text: root.serverText; font: FontRole.Title; lineLimit: 2 }
+            CardText { objectName: "cardName"; width: 160; text: root.serverText; lineLimit: 1 }
+            ZaveloLabel { objectName: "overview"; width: 360; text: root.serverText }
+        }
+    }
+}
+)";
+
+/// The text that the Text inside a label or a card's text lays out.
+QString laidOut(ViewHarness &view, const char *name)
+{
+    const QQuickItem *item = view.find(QLatin1String(name));
+    const auto *text = item ? item->findChild<QQuickItem *>(QStringLiteral("labelText")) : nullptr;
+    if (!text && item)
+        text = item->findChild<QQuickItem *>(QStringLiteral("cardText"));
+    return text ? text->property("text").toString() : QString();
+}
+
 QColor textColor(ViewHarness &view, const char *label)
 {
     QQuickItem *item = view.find(QLatin1String(label));
@@ -170,6 +206,56 @@ private Q_SLOTS:
         QCOMPARE(wordmark->height(), phone.wordmarkHeight);
         QVERIFY(wordmark->width() > 2 * wordmark->height());
         view.screenshot(QStringLiteral("primitives"), QStringLiteral("selected-symbol"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void serverTextIsCutToWhatTheLinesCanShow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString markup = QStringLiteral("<b>Films</b> <a href=\"http://127.0.0.1:1/\">more</a> ");
+        QTest::newRow("an ordinary name") << QStringLiteral("Arrival") << false;
+        QTest::newRow("markup is shown as written") << markup << false;
+        QTest::newRow("right to left, zero-width joins")
+            << QStringLiteral("\u05e9\u05dc\u05d5\u05dd\u200d\u200b a") << false;
+        QTest::newRow("a hundred thousand characters") << QStringLiteral("long text ").repeated(10'000) << true;
+        QTest::newRow("a hundred thousand right to left")
+            << QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 ").repeated(8'400) << true;
+        QTest::newRow("a hundred thousand zero-width spaces") << QString(100'000, QChar(0x200b)) << true;
+        QTest::newRow("a hundred thousand of markup") << markup.repeated(2'500) << true;
+    }
+    void serverTextIsCutToWhatTheLinesCanShow()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        ViewHarness view(QSize(420, 520));
+        QVERIFY(view.load(serverTextsQml, {{QStringLiteral("serverText"), text}}));
+
+        // A few hundred characters for a name's lines, a few thousand for a text without a limit; short texts
+        // whole. Readers of the screen still get the whole text.
+        QAccessible::setActive(true);
+        const struct {
+            const char *item;
+            qsizetype most;
+        } labels[] = {{"name", 600}, {"cardName", 300}, {"overview", 5'000}};
+        for (const auto &label : labels) {
+            const QString shown = laidOut(view, label.item);
+            if (cut) {
+                QVERIFY2(shown.size() <= label.most + 1, label.item);
+                QVERIFY2(shown.size() >= label.most - 1, label.item);
+                QVERIFY(text.startsWith(shown.chopped(1)));
+                QVERIFY(shown.endsWith(QChar(0x2026)));
+            } else {
+                QCOMPARE(shown, text);
+            }
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(view.find(QLatin1String(label.item)))->text(QAccessible::Name),
+                text);
+        }
+        QAccessible::setActive(false);
+        view.screenshot(QStringLiteral("primitives"),
+                        QStringLiteral("server-text-")
+                            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
