@@ -6,9 +6,9 @@
 // The fake server's show gets `episodes` episodes in its first season; the real browse and detail models read it
 // over the loopback interface and the real PhoneDetail page shows it in a 1280 x 800 window (pictures are left out:
 // the store answers no bytes, so the numbers are the page's own layout and drawing). The first figure is the time
-// from creating the page to the first frame drawn after the season's rows are on the page: the rows inside the
-// page's Flickable are not laid out lazily, so they are all made at once. Then the page scrolls from top to bottom
-// and back for `seconds` at a steady speed, and every frame swap is timed. Run from a Release build under a display
+// from creating the page to the first frame drawn after the season's rows are on the page (only those near the
+// screen are made). Then the page scrolls from top to bottom and back for `seconds` at a steady speed, and every
+// frame swap is timed; the last line is the median frame beside its 16 ms target, 1.0 being the bar. Run from a Release build under a display
 // (Xvfb will do; its software rendering sets the frame times).
 //
 // A plain program rather than a Google Benchmark: a scroll is one long interaction, not a repeated timed call.
@@ -59,5 +59,7 @@ int main(int argc, char **argv)
 
     std::printf("episodes %d\nfirst frame with rows %.1f ms\n", episodes, first);
     printTimes("scroll frames", frames);
+    constexpr double frameTarget = 16;
+    std::printf("ratio: detail-scroll-median-vs-16ms %.3f\n", percentile(frames, 0.5) / frameTarget);
     return 0;
 }

@@ -1,14 +1,15 @@
-// A show's title page on a season of 500 downloaded episodes: the time to the first frame with every row and the
-// resident memory then, and frame times while two of its episodes download and report progress every 100 ms.
+// A show's title page on a season of 500 downloaded episodes: the time to the first frame with rows and the
+// resident memory it adds, and frame times while two of its episodes download and report progress every 100 ms.
 //
 //     zavelo-bench-season [episodes = 500] [seconds = 10]
 //
 // The title page of zavelo-bench-detail, with a downloads model over the tests' scripted download service whose
 // records are every episode of the season, downloaded; the browse model hands it to the page, so the season's
 // download control and the title's download state read them. The first figure is the time from creating the page
-// to the first frame drawn once the last episode's row exists, with the process's resident memory then. Two of
+// to the first frame drawn once the first episode's row exists, beside its 300 ms target, and the process's
+// resident memory then beside the memory before the page was made (the anchor; the page may add 50 MiB). Two of
 // the episodes then send a notice every 100 ms each for `seconds`: every frame swap is timed, and so is the time
-// each notice takes to be taken in. Run from a Release build under a display (Xvfb will do; its software rendering
+// each notice takes to be taken in. The last lines give each target's ratio, 1.0 being the bar. Run from a Release build under a display (Xvfb will do; its software rendering
 // sets the frame times).
 
 #include "bench/fixtures/DownloadNotices.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     DownloadsModel downloads(service, nullptr);
     page.browse().setDownloads(&downloads);
 
+    const double before = double(residentKilobytes()) / 1024;
     const double first = page.open();
     if (first < 0) {
         std::fprintf(stderr, "the season's rows never showed\n");
@@ -55,8 +57,14 @@ int main(int argc, char **argv)
     // The season's first two episodes download.
     const NoticeTimes times = timeTwoDownloads(*page.window(), service, 0, 1, seconds * 1000);
 
-    std::printf("episodes %d\nfirst frame with rows %.1f ms\nresident memory %.1f MiB\n", episodes, first, resident);
+    constexpr double firstFrameTarget = 300;
+    constexpr double addedMemoryTarget = 50;
+    std::printf("episodes %d\nfirst frame with rows %.1f ms (target %.0f ms)\n"
+                "resident memory %.1f MiB (before the page %.1f MiB, added %.1f MiB, target +%.0f MiB)\n",
+                episodes, first, firstFrameTarget, resident, before, resident - before, addedMemoryTarget);
     printTimes("frames during notices", times.frames);
     printTimes("notices taken in", times.notices);
+    std::printf("ratio: season-%d-first-frame-vs-300ms %.3f\n", episodes, first / firstFrameTarget);
+    std::printf("ratio: season-%d-memory-vs-50MiB %.3f\n", episodes, (resident - before) / addedMemoryTarget);
     return 0;
 }

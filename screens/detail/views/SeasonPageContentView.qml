@@ -31,94 +31,141 @@ Item {
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
     readonly property int state: root.pageState
 
-    implicitHeight: root.state === DetailPage.EpisodesState.rows ? rows.height
+    implicitHeight: root.state === DetailPage.EpisodesState.rows ? shelf.height
                   : root.state === DetailPage.EpisodesState.loading ? placeholders.implicitHeight
                   : Math.max(message.implicitHeight, root.layout.seasonStateHeight(root.theme))
 
+    /// Where the grid line of row `index` starts in the page's content, and how tall a row is; null before the
+    /// first row has told its height.
+    function rowFrame(index: int): rect {
+        const top = shelf.mapToItem(root.scroller.contentItem, 0, Math.floor(index / rows.columns) * rows.cellHeight).y
+        return Qt.rect(0, top, shelf.width, rows.cellHeight - root.theme.itemGap)
+    }
+
+    // A row far down a long season is not made until the grid comes near it, so the page is scrolled to where the
+    // row will be, worked out from its index, and the grid follows.
     function reveal() {
-        const row = root.revealing === "" ? null : rows.itemAtIndex(root.page.rowIndex(root.revealing))
-        if (row === null)
+        const index = root.revealing === "" || root.state !== DetailPage.EpisodesState.rows
+                      ? -1 : root.page.rowIndex(root.revealing)
+        if (index < 0 || rows.tallest <= 0)
             return
-        const top = row.mapToItem(root.scroller.contentItem, 0, 0).y
+        const frame = root.rowFrame(index)
         // The page lays its sections out after the rows: wait until it reaches past the row.
-        if (root.scroller.contentHeight < top + row.height)
+        if (root.scroller.contentHeight < frame.y + frame.height)
             return
-        root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, top,
-                                                               row.height, root.barHeight)
+        root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight,
+                                                               frame.y, frame.height, root.barHeight)
+        root.place()
         root.revealed()
     }
 
     /// The first control the keyboard reaches on this season, if it shows one.
     function firstControl(): Item {
-        if (root.state === DetailPage.EpisodesState.rows)
-            return rows.itemAtIndex(0)
-        return retry.visible ? retry : null
+        if (root.state !== DetailPage.EpisodesState.rows)
+            return retry.visible ? retry : null
+        if (rows.count > 0 && rows.itemAtIndex(0) === null && rows.tallest > 0) {
+            // The page is scrolled far past the season's top: bring the first row in as the focus would.
+            const frame = root.rowFrame(0)
+            root.scroller.contentY = DetailPageRules.revealOffset(root.scroller.contentY, root.scroller.height,
+                                                                  root.scroller.contentHeight, frame.y,
+                                                                  frame.height, root.barHeight)
+            root.place()
+        }
+        return rows.itemAtIndex(0)
+    }
+
+    /// Moves the grid over the part of the season the page's view shows, with a margin each side.
+    function place() {
+        const top = shelf.mapToItem(root.scroller.contentItem, 0, 0).y
+        const y = Math.max(0, Math.min(root.scroller.contentY - top - rows.margin, shelf.height - rows.height))
+        rows.y = y
+        rows.contentY = rows.originY + y
     }
 
     onRevealingChanged: Qt.callLater(root.reveal)
+    onYChanged: root.place()
 
     Connections {
         target: root.scroller
-        function onContentHeightChanged() { Qt.callLater(root.reveal) }
+        function onContentHeightChanged() {
+            root.place()
+            Qt.callLater(root.reveal)
+        }
+        function onContentYChanged() { root.place() }
+        function onHeightChanged() { root.place() }
     }
 
     // The rows fill the window's row columns; every grid line is as tall as the tallest row, so that rows side by
-    // side line up.
-    GridView {
-        id: rows
-        objectName: "episodeRows"
+    // side line up. The shelf is as tall as all the rows, but the grid on it only as tall as the page's view and a
+    // margin each side: it follows the page's scroll position, so that only the rows near the screen are made,
+    // however long the season. The margin keeps the rows that the keyboard reaches next already made.
+    Item {
+        id: shelf
 
-        readonly property int columns: root.layout.rowColumns(root.theme)
-        /// The natural height of the tallest row made so far; rows report it as they come and change.
-        property real tallest: 0
-
-        // Each row keeps the column gap on its trailing side, so the view is one gap wider than the columns.
+        // Each row keeps the column gap on its trailing side, so the grid is one gap wider than the columns.
         width: root.width + root.theme.rowColumnGap
-        height: rows.contentHeight
+        height: Math.ceil(rows.count / rows.columns) * rows.cellHeight
         visible: root.state === DetailPage.EpisodesState.rows
-        interactive: false
-        cellWidth: rows.width / rows.columns
-        cellHeight: rows.tallest + root.theme.itemGap
-        model: root.rows
-        onContentHeightChanged: Qt.callLater(root.reveal)
+        onHeightChanged: root.place()
 
-        delegate: EpisodeRow {
-            id: row
+        GridView {
+            id: rows
+            objectName: "episodeRows"
 
-            required property string rowId
-            required property var item
-            required title
-            required metadata
-            required summary
-            required progress
-            required badge
-            required resuming
-            required downloaded
+            readonly property int columns: root.layout.rowColumns(root.theme)
+            /// The natural height of the tallest row made so far; rows report it as they come and change.
+            property real tallest: 0
+            /// No row is shorter than its thumbnail: the grid's lines start at that, not at nothing, so that the
+            /// first layout does not take the whole season for near.
+            readonly property real shortest: root.layout.rowThumbnailWidth(root.theme) / root.theme.backdropAspect
+            readonly property real margin: root.scroller.height / 2
 
-            objectName: "episodeRow-" + row.rowId
-            width: rows.cellWidth - root.theme.rowColumnGap
-            height: rows.cellHeight - root.theme.itemGap
-            onImplicitHeightChanged: rows.tallest = Math.max(rows.tallest, row.implicitHeight)
-            Component.onCompleted: rows.tallest = Math.max(rows.tallest, row.implicitHeight)
-            playable: true
-            selectable: true
-            placeholderSymbol: ZaveloSymbol.TvShows
-            picture: ArtworkImage {
-                id: still
-                store: root.store
-                item: row.item
-                kinds: ["primary", "thumb"]
-                pictureWidth: root.layout.usesWideRowThumbnails(root.theme) ? 640 : 480
-            }
-            hasPicture: still.hasPicture
-            pictureSize: still.pictureSize
-            onSelect: root.page.openEpisode(row.rowId)
-            onPlay: root.page.playEpisode(row.rowId)
+            width: shelf.width
+            height: Math.min(shelf.height, root.scroller.height + 2 * rows.margin)
+            interactive: false
+            cellWidth: rows.width / rows.columns
+            cellHeight: Math.max(rows.tallest, rows.shortest) + root.theme.itemGap
+            model: root.rows
+            onHeightChanged: root.place()
 
-            ItemContextMenuArea {
-                actions: root.page.browse.itemActions
-                item: row.item
-                place: ItemMenu.Place.episodeList
+            delegate: EpisodeRow {
+                id: row
+
+                required property string rowId
+                required property var item
+                required title
+                required metadata
+                required summary
+                required progress
+                required badge
+                required resuming
+                required downloaded
+
+                objectName: "episodeRow-" + row.rowId
+                width: rows.cellWidth - root.theme.rowColumnGap
+                height: rows.cellHeight - root.theme.itemGap
+                onImplicitHeightChanged: rows.tallest = Math.max(rows.tallest, row.implicitHeight)
+                Component.onCompleted: rows.tallest = Math.max(rows.tallest, row.implicitHeight)
+                playable: true
+                selectable: true
+                placeholderSymbol: ZaveloSymbol.TvShows
+                picture: ArtworkImage {
+                    id: still
+                    store: root.store
+                    item: row.item
+                    kinds: ["primary", "thumb"]
+                    pictureWidth: root.layout.usesWideRowThumbnails(root.theme) ? 640 : 480
+                }
+                hasPicture: still.hasPicture
+                pictureSize: still.pictureSize
+                onSelect: root.page.openEpisode(row.rowId)
+                onPlay: root.page.playEpisode(row.rowId)
+
+                ItemContextMenuArea {
+                    actions: root.page.browse.itemActions
+                    item: row.item
+                    place: ItemMenu.Place.episodeList
+                }
             }
         }
     }

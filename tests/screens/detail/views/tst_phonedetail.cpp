@@ -174,6 +174,37 @@ private:
             {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
     }
 
+    /// Gives the show's first season `count` episodes, copies of its first one, and answers their ids in order.
+    QList<QString> growFirstSeason(int count)
+    {
+        QList<QString> ids{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3};
+        const QJsonObject first = *m_server->catalog().item(catalogid::s1e1);
+        for (int number = 4; number <= count; ++number) {
+            QJsonObject episode = first;
+            const QString id = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e%1"_s.arg(number, 4, 10, QLatin1Char('0'));
+            episode.insert(u"Id"_s, id);
+            episode.insert(u"Name"_s, u"Episode %1"_s.arg(number));
+            episode.insert(u"IndexNumber"_s, number);
+            m_server->catalog().add(episode);
+            ids.append(id);
+        }
+        edit(catalogid::season1, [count](QJsonObject &season) { season.insert(u"ChildCount"_s, count); });
+        return ids;
+    }
+
+    /// The episode rows made on the season's page.
+    static QList<QQuickItem *> madeRows(ViewHarness &view, const QString &seasonID)
+    {
+        QList<QQuickItem *> rows;
+        if (QQuickItem *list = inPage(view, seasonID, u"episodeRows"_s)) {
+            for (QQuickItem *row : list->findChildren<QQuickItem *>()) {
+                if (row->objectName().startsWith(u"episodeRow-"_s))
+                    rows.append(row);
+            }
+        }
+        return rows;
+    }
+
     /// Tabs until `item` holds the keyboard focus; false when it never does.
     static bool tabTo(ViewHarness &view, QQuickItem *item)
     {
@@ -1124,6 +1155,62 @@ private Q_SLOTS:
         QVERIFY(!below(timeless, u"rowProgress"_s)->isVisible());
         QVERIFY(timeless->property("resuming").toBool());
         view.screenshot(u"phonedetail"_s, u"episode-played-progress"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aLongSeasonMakesOnlyTheRowsNearTheScreen()
+    {
+        const QList<QString> ids = growFirstSeason(500);
+        ViewHarness view(QSize(1000, 700));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        // A season this long takes a while to read from the test server under the sanitizers.
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_COMPARE_WITH_TIMEOUT(model->state(), DetailModel::State::loaded, 30'000);
+        // The page opens on the season of the next episode to watch, after the long one.
+        model->chooseSeason(catalogid::season1, false);
+        QTRY_VERIFY_WITH_TIMEOUT(restsOn(view, catalogid::season1), 30'000);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((first = inPage(view, catalogid::season1, u"episodeRow-"_s + ids.first())), 30'000);
+        auto *scroll = view.find(u"detailScroll"_s);
+        QVERIFY2(madeRows(view, catalogid::season1).size() <= 40,
+                 qPrintable(QString::number(madeRows(view, catalogid::season1).size())));
+
+        // Tab walks every episode in order down to the last, each one brought into view as it is reached, while
+        // the rows left behind go and the page keeps its length.
+        QVERIFY(tabTo(view, first));
+        QQuickItem *last = nullptr;
+        qreal contentHeight = 0;
+        for (qsizetype index = 1; index < ids.size(); ++index) {
+            const QString name = u"episodeRow-"_s + ids[index];
+            for (int press = 0; press < 3 && !(view.window().activeFocusItem()
+                                                 && view.window().activeFocusItem()->objectName() == name);
+                 ++press) {
+                view.keyClick(Qt::Key_Tab);
+            }
+            QQuickItem *focused = view.window().activeFocusItem();
+            QVERIFY2(focused && focused->objectName() == name,
+                     qPrintable(u"episode %1: %2"_s.arg(index + 1).arg(focused ? focused->objectName() : u"none"_s)));
+            const QRectF shown = focused->mapRectToItem(scroll, QRectF(0, 0, focused->width(), focused->height()));
+            QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height() + 0.5,
+                     qPrintable(u"episode %1 at %2..%3"_s.arg(index + 1).arg(shown.top()).arg(shown.bottom())));
+            last = focused;
+            // By then the sections around the rows have come in.
+            if (index == 20)
+                contentHeight = scroll->property("contentHeight").toReal();
+        }
+        QVERIFY2(madeRows(view, catalogid::season1).size() <= 40,
+                 qPrintable(QString::number(madeRows(view, catalogid::season1).size())));
+        QCOMPARE(scroll->property("contentHeight").toReal(), contentHeight);
+        view.screenshot(u"phonedetail"_s, u"long-season-last-episode"_s);
+
+        // Back up by one, and the row before is there for it.
+        view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+        QQuickItem *focused = view.window().activeFocusItem();
+        while (focused && !focused->objectName().startsWith(u"episodeRow-"_s))
+            focused = focused->parentItem();
+        QVERIFY(focused && focused != last);
+        QCOMPARE(focused->objectName(), u"episodeRow-"_s + ids[ids.size() - 2]);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
