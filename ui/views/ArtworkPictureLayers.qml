@@ -13,6 +13,8 @@ Item {
     property bool fitted: false
     /// Under a fitted picture, a darkened copy of it that fills the tile.
     property bool filledBackdrop: false
+    /// What darkens the copy; given by the tile, which has read the environment already.
+    property color backdropFill
     /// The corners of a picture that fills the tile, for a picture that draws its own.
     property real radius: 0
     // Whether the picture draws its own corners, read once for each picture: a binding that looked into the
@@ -51,7 +53,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: root.filledBackdrop
-        color: root.ZaveloEnvironment.theme.badgeFill
+        color: root.backdropFill
     }
 
     Binding {

@@ -73,6 +73,7 @@ Item {
                 visible: root.content === ArtworkContent.Picture || root.content === ArtworkContent.FittedPicture
                 fitted: root.content === ArtworkContent.FittedPicture
                 filledBackdrop: root.content === ArtworkContent.FittedPicture
+                backdropFill: root.theme.badgeFill
             }
 
             Column {
