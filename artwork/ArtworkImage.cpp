@@ -1,10 +1,9 @@
 #include "artwork/ArtworkImage.h"
 
+#include "artwork/PictureNode.h"
 #include "artwork/PreferredArtwork.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
 
 namespace zavelo
 {
@@ -96,6 +95,20 @@ void ArtworkImage::setPinSalt(const QString &salt)
     m_pinSalt = salt;
     Q_EMIT pinSaltChanged();
     repin();
+}
+
+double ArtworkImage::radius() const
+{
+    return m_radius;
+}
+
+void ArtworkImage::setRadius(double radius)
+{
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    update();
+    Q_EMIT radiusChanged();
 }
 
 QSizeF ArtworkImage::pictureSize() const
@@ -194,26 +207,19 @@ QSGNode *ArtworkImage::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         delete node;
         return nullptr;
     }
-    auto *imageNode = static_cast<QSGImageNode *>(node);
-    if (!imageNode) {
-        imageNode = window()->createImageNode();
-        imageNode->setOwnsTexture(true);
-        imageNode->setFiltering(QSGTexture::Linear);
-        m_imageChanged = true;
-    }
-    if (m_imageChanged) {
-        // The texture holds a reference to the store's image until it is uploaded: no copy is made here.
-        imageNode->setTexture(window()->createTextureFromImage(m_image));
-        m_imageChanged = false;
-    }
     // Fill the item, cropping the picture's overflow on one axis.
     const QSizeF source = m_image.size();
     const qreal scale = std::max(width() / source.width(), height() / source.height());
     const QSizeF shown(width() / scale, height() / scale);
-    imageNode->setSourceRect(
-        QRectF(QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2), shown));
-    imageNode->setRect(boundingRect());
-    return imageNode;
+    const PictureDrawing drawing{
+        m_image,
+        m_imageChanged,
+        QRectF(QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2), shown),
+        size(),
+        m_radius,
+    };
+    m_imageChanged = false;
+    return pictureNode(*window(), node, drawing);
 }
 
 } // namespace zavelo

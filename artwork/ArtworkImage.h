@@ -22,7 +22,8 @@ namespace zavelo
 /// leaves the window, is destroyed, or comes to want another picture (its load identity changes). A delegate that
 /// a view destroys when it scrolls away so stops waiting at once, and the request is aborted when no one else
 /// waits for it. The picture fills the item, cropped to keep its aspect ratio; it is decoded no wider than
-/// `pictureWidth` at the window's device pixel ratio, and the item lets go of it when it leaves the window.
+/// `pictureWidth` at the window's device pixel ratio, and the item lets go of it when it leaves the window. With a
+/// `radius` the picture is drawn inside rounded corners.
 class ArtworkImage : public QQuickItem
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ class ArtworkImage : public QQuickItem
     /// Part of the pin's identity: a new salt pins and loads again, for a picture whose source changed under the
     /// same reference (a copy on the device found or lost).
     Q_PROPERTY(QString pinSalt READ pinSalt WRITE setPinSalt NOTIFY pinSaltChanged)
+    /// The picture's corners, in points; square by default.
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY hasPictureChanged)
     /// The decoded picture's size in pixels, zero while there is none: what a view needs to keep its proportions.
     /// A `size` in QML, which has no whole-number size type.
@@ -56,6 +59,8 @@ public:
     void setPictureWidth(int width);
     QString pinSalt() const;
     void setPinSalt(const QString &salt);
+    double radius() const;
+    void setRadius(double radius);
     bool hasPicture() const;
     QSizeF pictureSize() const;
 
@@ -65,6 +70,7 @@ Q_SIGNALS:
     void kindsChanged();
     void pictureWidthChanged();
     void pinSaltChanged();
+    void radiusChanged();
     void hasPictureChanged();
     void pictureSizeChanged();
 
@@ -94,6 +100,7 @@ private:
     QStringList m_kinds;
     int m_pictureWidth = 0;
     QString m_pinSalt;
+    double m_radius = 0;
     std::optional<Pin> m_pin;
     /// The picture drawn; shares the slot's data.
     QImage m_image;

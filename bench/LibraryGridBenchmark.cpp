@@ -11,6 +11,15 @@
 // the bytes of the grid's slots, and the time of one refresh of the grid. Run from a Release build under a display
 // (Xvfb will do; its software rendering sets the frame times).
 //
+// The fling moves the grid 400 points a frame, and its frames are held to absolute targets: a median of 16 ms (a
+// frame at 60 Hz) and a 95th percentile of 33 ms. The last lines are `ratio: grid-fling-median-vs-16ms <value>` and `ratio: grid-fling-p95-vs-33ms <value>`, the
+// fling's frame times (down and back) divided by their target, so that 1.0 is the bar and below it passes.
+//
+// The tests' fake server exists only where the tests are built; a Release build of this benchmark:
+//
+//     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAVELO_TESTS=ON -DZAVELO_BENCH=ON
+//     cmake --build build-bench --target zavelo-bench-librarygrid
+//
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
 #include "platform/stores/DefaultsLibraryStores.h"
@@ -289,6 +298,10 @@ int main(int argc, char **argv)
     std::printf("resident growth            %lld kB\n", residentKilobytes() - residentBefore);
     std::printf("slots and their items      %lld kB\n", slotBytes / 1024);
     std::printf("one refresh                %lld ms\n", refreshMs);
+    std::vector<double> fling = down;
+    fling.insert(fling.end(), up.begin(), up.end());
+    std::printf("ratio: grid-fling-median-vs-16ms %.3f\n", percentile(fling, 0.5) / 16);
+    std::printf("ratio: grid-fling-p95-vs-33ms %.3f\n", percentile(fling, 0.95) / 33);
     made.reset();
     browse.reset();
     return 0;

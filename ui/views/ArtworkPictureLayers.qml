@@ -13,6 +13,13 @@ Item {
     property bool fitted: false
     /// Under a fitted picture, a darkened copy of it that fills the tile.
     property bool filledBackdrop: false
+    /// What darkens the copy; given by the tile, which has read the environment already.
+    property color backdropFill
+    /// The corners of a picture that fills the tile, for a picture that draws its own.
+    property real radius: 0
+    // Whether the picture draws its own corners, read once for each picture: a binding that looked into the
+    // picture would depend on the radius it sets.
+    property bool pictureRounds: false
 
     readonly property real tileAspect: root.height > 0 ? root.width / root.height : 1
     readonly property real pictureAspect: root.pictureSize.width > 0 && root.pictureSize.height > 0
@@ -24,6 +31,13 @@ Item {
     readonly property real frameHeight: !root.fitted ? root.height
                                                      : root.widerThanTile ? root.width / root.pictureAspect
                                                                           : root.height
+
+    function readPicture() {
+        root.pictureRounds = root.picture !== null && "radius" in root.picture;
+    }
+
+    onPictureChanged: root.readPicture()
+    Component.onCompleted: root.readPicture()
 
     ShaderEffectSource {
         objectName: "artworkFilledCopy"
@@ -39,7 +53,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: root.filledBackdrop
-        color: root.ZaveloEnvironment.theme.badgeFill
+        color: root.backdropFill
+    }
+
+    Binding {
+        target: root.picture
+        property: "radius"
+        value: root.fitted ? 0 : root.radius
+        when: root.pictureRounds
     }
 
     LentItem {

@@ -6,7 +6,8 @@ import Zavelo.Ui
 // The picture of one item in the shape of a card or row, or, until the picture is there, a placeholder tile of
 // exactly the same size. The view loads nothing: the caller lends it `picture`, an item that draws the picture
 // filling its own bounds (such as Zavelo.Artwork's ArtworkImage), and says through `hasPicture` when it is
-// there. A fitted picture needs the picture's own size in `pictureSize` to keep its proportions.
+// there. A fitted picture needs the picture's own size in `pictureSize` to keep its proportions. A picture with a
+// `radius` property (ArtworkImage has one) is given the tile's corners.
 //
 //     ArtworkView {
 //         shape: ArtworkShape.Poster
@@ -54,6 +55,9 @@ Item {
             id: tile
             anchors.fill: parent
             radius: root.theme.artworkRadius
+            // A picture filling the tile draws its own corners (when it can); a fitted one over its filled copy is
+            // cut to them as a whole.
+            rounds: root.content === ArtworkContent.FittedPicture
 
             Rectangle {
                 anchors.fill: parent
@@ -65,9 +69,11 @@ Item {
                 anchors.fill: parent
                 picture: root.picture
                 pictureSize: root.pictureSize
+                radius: tile.radius
                 visible: root.content === ArtworkContent.Picture || root.content === ArtworkContent.FittedPicture
                 fitted: root.content === ArtworkContent.FittedPicture
                 filledBackdrop: root.content === ArtworkContent.FittedPicture
+                backdropFill: root.theme.badgeFill
             }
 
             Column {

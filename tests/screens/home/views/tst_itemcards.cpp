@@ -454,8 +454,8 @@ private Q_SLOTS:
         QVERIFY(!episodeBadge->isVisible());
         view.screenshot(u"itemcards"_s, stateName("posters"));
 
-        QObject *menu = episodeCard->findChild<QObject *>(u"contextMenu"_s);
-        QVERIFY(menu);
+        // The menu is made when it first opens.
+        QVERIFY(!episodeCard->findChild<QObject *>(u"contextMenu"_s));
         if (way == u"right") {
             rightClick(view, episodeCard);
         } else {
@@ -465,6 +465,8 @@ private Q_SLOTS:
             QVERIFY(episodeCard->hasActiveFocus());
             view.keyClick(Qt::Key_Menu);
         }
+        QObject *menu = nullptr;
+        QTRY_VERIFY((menu = episodeCard->findChild<QObject *>(u"contextMenu"_s)));
         QTRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(menuTitles(menu),
                  (QStringList{u"Mark as Watched"_s, u"Mark as Unwatched"_s, u"Go to Show"_s, u"Download"_s}));
@@ -533,9 +535,9 @@ Rectangle {
 
         // The same season on Home can be marked.
         root->setProperty("place", int(ItemMenu::Place::home));
-        QObject *menu = card->findChild<QObject *>(u"contextMenu"_s);
-        QVERIFY(menu);
         view.keyClick(Qt::Key_F10, Qt::ShiftModifier);
+        QObject *menu = nullptr;
+        QTRY_VERIFY((menu = card->findChild<QObject *>(u"contextMenu"_s)));
         QTRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(menuTitles(menu), QStringList{u"Mark as Watched"_s});
         view.screenshot(u"itemcards"_s, u"season-menu-on-home"_s);
