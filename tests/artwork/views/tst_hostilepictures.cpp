@@ -1,5 +1,6 @@
 #include "artwork/ArtworkImage.h"
 #include "artwork/PreferredArtwork.h"
+#include "tests/artwork/support/AnsweringSource.h"
 #include "tests/artwork/support/HostilePictures.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/ItemsNamed.h"
@@ -100,20 +101,6 @@ public:
     }
 };
 
-class AnySource final : public ArtworkSource
-{
-public:
-    Result<QUrl> artworkURL(const ArtworkRef &ref, qint64, ArtworkFormat) override
-    {
-        return QUrl(QStringLiteral("https://pictures.test/") + ref.itemID);
-    }
-};
-
-Task<std::optional<QByteArray>> answer(QByteArray bytes)
-{
-    co_return bytes;
-}
-
 qint64 residentBytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -170,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, shown);
         int requests = 0;
-        ArtworkStore store(std::make_shared<AnySource>(), [&requests, bytes](QUrl) {
+        ArtworkStore store(std::make_shared<AnsweringSource>(), [&requests, bytes](QUrl) {
             ++requests;
             return answer(bytes);
         });

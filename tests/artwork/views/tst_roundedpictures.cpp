@@ -1,4 +1,5 @@
 #include "artwork/ArtworkImage.h"
+#include "tests/artwork/support/AnsweringSource.h"
 #include "tests/artwork/support/HostilePictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -62,20 +63,6 @@ Rectangle {
 }
 )";
 
-class AnySource final : public ArtworkSource
-{
-public:
-    Result<QUrl> artworkURL(const ArtworkRef &ref, qint64, ArtworkFormat) override
-    {
-        return QUrl(QStringLiteral("https://pictures.test/") + ref.itemID);
-    }
-};
-
-Task<std::optional<QByteArray>> answer(QByteArray bytes)
-{
-    co_return bytes;
-}
-
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 100 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
@@ -112,7 +99,7 @@ private Q_SLOTS:
         QFETCH(QString, picture);
         QFETCH(bool, rounded);
         const QByteArray red = encodedPicture(QSize(200, 300), "PNG", Qt::red);
-        ArtworkStore store(std::make_shared<AnySource>(), [red](QUrl) {
+        ArtworkStore store(std::make_shared<AnsweringSource>(), [red](QUrl) {
             return answer(red);
         });
         Item item;
