@@ -5,8 +5,8 @@ import Zavelo.Artwork
 import Zavelo.Screens.Detail
 
 // The episodes of a show's selected season: a pager with one page per season once the show has two seasons or
-// more, else the one season's episodes. An episode the model asks to show is centred once its row is there,
-// unless the user takes hold of the page first.
+// more, else the one season's episodes. An episode the model asks to show is centred once its row is there, and
+// stays centred while the page around it lays out, until the user moves the page.
 Column {
     id: root
 
@@ -14,7 +14,7 @@ Column {
     required property ArtworkStore store
     required property Flickable scroller
     required property real barHeight
-    /// The episode waiting for its row to be centred.
+    /// The episode whose row is to be centred.
     property string revealing
 
     function arm(id: string) {
@@ -47,7 +47,7 @@ Column {
             rows: root.page.episodeRows
             childCount: root.page.seasonChildCount
             revealing: root.revealing
-            onRevealed: root.revealing = ""
+            onReleased: root.revealing = ""
         }
     }
 
@@ -61,7 +61,7 @@ Column {
             scroller: root.scroller
             barHeight: root.barHeight
             revealing: root.revealing
-            onRevealed: root.revealing = ""
+            onReleased: root.revealing = ""
         }
     }
 }

@@ -8,7 +8,8 @@ import Zavelo.Screens.Detail
 
 // One season's episode area: the rows, skeleton rows while they load, or what stands in their place when the
 // season has none or could not be read. A row opens the episode's page; its play button plays it; its context
-// menu holds the episode's item actions. The episode in `revealing` is centred on the page once its row is there.
+// menu holds the episode's item actions. The episode in `revealing` is centred on the page once its row is there,
+// and kept centred while the sections around it are still laying out, until the page is moved from there.
 Item {
     id: root
 
@@ -22,10 +23,13 @@ Item {
     required property CountedListModel rows
     /// The season's episode count, or undefined.
     required property var childCount
-    /// The episode waiting for its row to be centred.
+    /// The episode whose row is to be centred.
     property string revealing
+    /// Where the page was scrolled to centre that row, or NaN before it was.
+    property real centredAt: NaN
 
-    signal revealed
+    /// The page was moved away from the centred row, by the user or by the focus.
+    signal released
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
@@ -53,10 +57,18 @@ Item {
         // The page lays its sections out after the rows: wait until it reaches past the row.
         if (root.scroller.contentHeight < frame.y + frame.height)
             return
-        root.scroller.contentY = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight,
-                                                               frame.y, frame.height, root.barHeight)
+        root.centredAt = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, frame.y,
+                                                       frame.height, root.barHeight)
+        root.scroller.contentY = root.centredAt
         root.place()
-        root.revealed()
+    }
+
+    // The page keeps its offset in bounds when its content shrinks: that is not a move away from the row.
+    function movedAway(): bool {
+        if (isNaN(root.centredAt))
+            return false
+        const bounded = Math.min(root.centredAt, Math.max(0, root.scroller.contentHeight - root.scroller.height))
+        return Math.abs(root.scroller.contentY - bounded) > 0.5
     }
 
     /// The first control the keyboard reaches on this season, if it shows one.
@@ -82,7 +94,10 @@ Item {
         rows.contentY = rows.originY + y
     }
 
-    onRevealingChanged: Qt.callLater(root.reveal)
+    onRevealingChanged: {
+        root.centredAt = NaN
+        Qt.callLater(root.reveal)
+    }
     onYChanged: root.place()
 
     Connections {
@@ -91,7 +106,11 @@ Item {
             root.place()
             Qt.callLater(root.reveal)
         }
-        function onContentYChanged() { root.place() }
+        function onContentYChanged() {
+            root.place()
+            if (root.movedAway())
+                root.released()
+        }
         function onHeightChanged() { root.place() }
     }
 

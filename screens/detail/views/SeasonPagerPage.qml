@@ -22,7 +22,7 @@ Item {
     required property real inset
     required property string revealing
 
-    signal revealed
+    signal released
 
     readonly property bool exposed: root.seasonId === root.page.selectedSeasonID && !root.seasonPager.busy
 
@@ -47,7 +47,7 @@ Item {
         rows: root.rows
         childCount: root.childCount
         revealing: root.exposed ? root.revealing : ""
-        onRevealed: root.revealed()
+        onReleased: root.released()
         onImplicitHeightChanged: root.seasonPager.measured(root.seasonId, content.implicitHeight)
         Component.onCompleted: root.seasonPager.measured(root.seasonId, content.implicitHeight)
     }

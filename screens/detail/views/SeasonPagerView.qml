@@ -21,7 +21,7 @@ Item {
     required property real barHeight
     required property string revealing
 
-    signal revealed
+    signal released
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real inset: root.theme.screenHorizontal
@@ -147,7 +147,7 @@ Item {
             barHeight: root.barHeight
             inset: root.inset
             revealing: root.revealing
-            onRevealed: root.revealed()
+            onReleased: root.released()
         }
     }
 

@@ -660,12 +660,23 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void anEpisodeOpenedThroughItsShowIsCentred_data()
+    {
+        QTest::addColumn<int>("episodes");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("the last of a short season") << 3 << 2 << u"episode-through-show"_s;
+        QTest::newRow("the middle of a long season") << 60 << 29 << u"episode-through-show-long"_s;
+    }
+
     void anEpisodeOpenedThroughItsShowIsCentred()
     {
-        const auto episode = m_browse->detailModel(catalogid::s1e3);
-        Q_UNUSED(episode);
+        QFETCH(int, episodes);
+        QFETCH(int, opened);
+        QFETCH(QString, state);
+        const QString episodeID = growFirstSeason(episodes).at(opened);
         Item last;
-        last.id = catalogid::s1e3;
+        last.id = episodeID;
         last.kind = ItemKind::episode;
         last.seriesID = catalogid::show;
         last.seasonNumber = 1;
@@ -678,10 +689,13 @@ private Q_SLOTS:
             view.load(pageQml,
                       {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e3));
-        QQuickItem *row = view.find(u"episodeRow-"_s + catalogid::s1e3);
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + episodeID));
+        QQuickItem *row = view.find(u"episodeRow-"_s + episodeID);
         auto *scroll = view.find(u"detailScroll"_s);
         QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+        // The sections around the rows are still laying out as the row is first centred: it stays centred.
+        QVERIFY(view.waitForFrame());
+        QVERIFY(view.waitForFrame());
         const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
         QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
                  qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
@@ -690,9 +704,31 @@ private Q_SLOTS:
         const double below = scroll->height() - shown.bottom();
         const bool atEnd = qFuzzyCompare(scroll->property("contentY").toReal() + scroll->height(),
                                          scroll->property("contentHeight").toReal());
+        QCOMPARE(atEnd, episodes - 1 == opened);
         QVERIFY2(atEnd || qAbs(above - below) < 2, qPrintable(u"%1 %2"_s.arg(above).arg(below)));
         QVERIFY(!model->focusRequest().has_value());
-        view.screenshot(u"phonedetail"_s, u"episode-through-show"_s);
+        view.screenshot(u"phonedetail"_s, state);
+
+        // Once the user scrolls, the page stays where they put it as its layout changes.
+        const QPointF at = scroll->mapToScene(QPointF(scroll->width() / 2, scroll->height() / 2));
+        QWheelEvent wheel(at,
+                          view.window().mapToGlobal(at.toPoint()),
+                          QPoint(),
+                          QPoint(0, 120),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&view.window(), &wheel);
+        QTRY_VERIFY(!scroll->property("moving").toBool());
+        const qreal scrolled = scroll->property("contentY").toReal();
+        QVERIFY(scrolled < scroll->property("contentHeight").toReal() - scroll->height());
+        const qreal height = scroll->property("contentHeight").toReal();
+        view.window().resize(600, 640);
+        root->setSize(QSizeF(600, 640));
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > height);
+        QVERIFY(view.waitForFrame());
+        QCOMPARE(scroll->property("contentY").toReal(), scrolled);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
