@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickFramebufferObject>
 #include <QtQml/qqmlregistration.h>
+#include <array>
 #include <memory>
 
 namespace zavelo
@@ -13,6 +14,12 @@ namespace zavelo
 /// Shows a player's video in Qt Quick, rendered by mpv's OpenGL render API. The window must use OpenGL
 /// (`QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL)` before the first window is made). The player's
 /// picture comes on once this item's render context exists.
+///
+/// A window that draws on screen gets the picture drawn straight into its framebuffer before the rest of its scene,
+/// in this item's rectangle: a software rasteriser would otherwise copy every frame once more as a blended quad.
+/// The window's content is then drawn over the picture, so what lies under this item must not be drawn while it
+/// shows a player (`drawsBeneath`). A window that draws into a target of its own (a render control's, as an
+/// offscreen grab or a widget host uses) gets the picture through a framebuffer object, as an ordinary item.
 ///
 /// mpv gives a player one render context at a time, so an item that hands its player to another item tells when
 /// it has let go of it (`released`). Before its context goes, the item has the player take the picture off it:
@@ -24,6 +31,8 @@ class MpvRenderItem : public QQuickFramebufferObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zavelo::MpvPlayer *player READ player WRITE setPlayer NOTIFY playerChanged)
+    /// The picture is drawn under the window's content: what lies under this item hides it.
+    Q_PROPERTY(bool drawsBeneath READ drawsBeneath NOTIFY drawsBeneathChanged)
 
 public:
     explicit MpvRenderItem(QQuickItem *parent = nullptr);
@@ -36,6 +45,8 @@ public:
     /// off that player's render context.
     MpvPlayer *shownPlayer() const;
 
+    bool drawsBeneath() const;
+
     Renderer *createRenderer() const override;
 
     /// mpv's frame callback may come from any thread and may outlive the item; it reaches the item through this.
@@ -43,13 +54,25 @@ public:
 
 Q_SIGNALS:
     void playerChanged();
+    void drawsBeneathChanged();
     /// The item holds no render context any more since its player was taken away: another item may render that
     /// player now.
     void released();
     /// mpv could not render into this item's window.
     void failed();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 private:
+    /// A new frame of mpv's: the window draws again.
+    Q_INVOKABLE void frameReady();
+    /// Follows the window's render target and the item's place in it.
+    void placePicture();
+    /// Gives the shown player the margins that place its picture on this item.
+    void setMargins();
     /// Moves the renderer on to `player`, once the player it draws has taken its picture off.
     void follow();
     void pictureReleased();
@@ -64,6 +87,11 @@ private:
     QPointer<MpvPlayer> m_shown;
     /// The shown player is taking its picture off the render context.
     bool m_releasingPicture = false;
+    /// The window draws on screen, where the picture goes straight into its framebuffer.
+    bool m_intoWindow = false;
+    /// mpv's video margins, as shares of the window's width and height: left, top, right, bottom.
+    std::array<double, 4> m_margins{};
+    QPointer<QQuickWindow> m_window;
     std::shared_ptr<RepaintRelay> m_relay;
 };
 
