@@ -4,13 +4,11 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
 #include <QSGNode>
 #include <mpv/render_gl.h>
-#include <algorithm>
 #include <mutex>
 
 namespace zavelo
@@ -199,17 +197,7 @@ public:
     void synchronize(QQuickFramebufferObject *item)
     {
         m_renderer->synchronize(item);
-        const qreal ratio = m_window->effectiveDevicePixelRatio();
-        m_size = m_window->size() * ratio;
-        const QRectF place = item->mapRectToScene(item->boundingRect());
-        // Rows of a window's framebuffer count from the bottom.
-        m_picture = QRectF(place.left() * ratio,
-                           m_size.height() - place.bottom() * ratio,
-                           place.width() * ratio,
-                           place.height() * ratio)
-                        .toAlignedRect()
-                        .intersected(QRect(QPoint(), m_size));
-        m_background = m_window->color();
+        m_size = m_window->size() * m_window->effectiveDevicePixelRatio();
         // The window draws again only when the scene changed.
         markDirty(QSGNode::DirtyMaterial);
     }
@@ -223,42 +211,14 @@ private:
         m_window->beginExternalCommands();
         QQuickOpenGLUtils::resetOpenGLState();
         m_renderer->draw(static_cast<int>(context->defaultFramebufferObject()), m_size, true);
-        if (m_picture != QRect(QPoint(), m_size))
-            clearAround(*context->functions());
         QQuickOpenGLUtils::resetOpenGLState();
         m_window->endExternalCommands();
-    }
-
-    /// mpv fills its whole target: the window's colour goes back where the picture does not reach, as if mpv had
-    /// drawn on this item alone.
-    void clearAround(QOpenGLFunctions &gl)
-    {
-        gl.glClearColor(m_background.redF(), m_background.greenF(), m_background.blueF(), m_background.alphaF());
-        gl.glEnable(GL_SCISSOR_TEST);
-        const QRect whole(QPoint(), m_size);
-        const QRect bands[]{
-            QRect(0, 0, m_size.width(), m_picture.top()),
-            QRect(0, m_picture.bottom() + 1, m_size.width(), m_size.height() - m_picture.bottom() - 1),
-            QRect(0, m_picture.top(), m_picture.left(), m_picture.height()),
-            QRect(m_picture.right() + 1, m_picture.top(), m_size.width() - m_picture.right() - 1, m_picture.height()),
-        };
-        for (const QRect &band : bands) {
-            const QRect area = band.intersected(whole);
-            if (area.isEmpty())
-                continue;
-            gl.glScissor(area.x(), area.y(), area.width(), area.height());
-            gl.glClear(GL_COLOR_BUFFER_BIT);
-        }
-        gl.glDisable(GL_SCISSOR_TEST);
     }
 
     QQuickWindow *m_window;
     std::unique_ptr<MpvRenderer> m_renderer;
     QMetaObject::Connection m_connection;
     QSize m_size;
-    /// The item's rectangle in the framebuffer's pixels.
-    QRect m_picture;
-    QColor m_background;
 };
 
 } // namespace
@@ -322,37 +282,12 @@ void MpvRenderItem::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 
 void MpvRenderItem::placePicture()
 {
-    const bool wasBeneath = drawsBeneath();
-    m_intoWindow = drawsOnScreen(m_window);
-    std::array<double, 4> margins{};
-    if (m_intoWindow && m_window->width() > 0 && m_window->height() > 0) {
-        const QRectF place = mapRectToScene(boundingRect());
-        const double width = m_window->width();
-        const double height = m_window->height();
-        margins = {std::clamp(place.left() / width, 0.0, 1.0),
-                   std::clamp(place.top() / height, 0.0, 1.0),
-                   std::clamp((width - place.right()) / width, 0.0, 1.0),
-                   std::clamp((height - place.bottom()) / height, 0.0, 1.0)};
-    }
-    if (margins != m_margins) {
-        m_margins = margins;
-        setMargins();
-    }
-    if (drawsBeneath() != wasBeneath)
-        Q_EMIT drawsBeneathChanged();
-    update();
-}
-
-void MpvRenderItem::setMargins()
-{
-    if (!m_shown)
+    if (m_shown)
         return;
-    static const std::array<QString, 4> names{QStringLiteral("video-margin-ratio-left"),
-                                              QStringLiteral("video-margin-ratio-top"),
-                                              QStringLiteral("video-margin-ratio-right"),
-                                              QStringLiteral("video-margin-ratio-bottom")};
-    for (std::size_t side = 0; side < names.size(); ++side)
-        m_shown->setProperty(names.at(side), m_margins.at(side));
+    const bool covers =
+        m_window && mapRectToScene(boundingRect()).toAlignedRect().contains(QRect(QPoint(), m_window->size()));
+    m_intoWindow = drawsOnScreen(m_window) && covers;
+    update();
 }
 
 void MpvRenderItem::setPlayer(MpvPlayer *player)
@@ -404,7 +339,7 @@ void MpvRenderItem::moveOn(bool lettingGo)
 {
     const bool wasBeneath = drawsBeneath();
     m_shown = m_player;
-    setMargins();
+    placePicture();
     if (drawsBeneath() != wasBeneath)
         Q_EMIT drawsBeneathChanged();
     if (lettingGo) {

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QQuickFramebufferObject>
 #include <QtQml/qqmlregistration.h>
-#include <array>
 #include <memory>
 
 namespace zavelo
@@ -15,11 +14,13 @@ namespace zavelo
 /// (`QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL)` before the first window is made). The player's
 /// picture comes on once this item's render context exists.
 ///
-/// A window that draws on screen gets the picture drawn straight into its framebuffer before the rest of its scene,
-/// in this item's rectangle: a software rasteriser would otherwise copy every frame once more as a blended quad.
-/// The window's content is then drawn over the picture, so what lies under this item must not be drawn while it
-/// shows a player (`drawsBeneath`). A window that draws into a target of its own (a render control's, as an
-/// offscreen grab or a widget host uses) gets the picture through a framebuffer object, as an ordinary item.
+/// An item that covers a window drawing on screen gets the picture drawn straight into the window's framebuffer
+/// before the rest of its scene: a software rasteriser would otherwise copy every frame once more as a blended
+/// quad. The window's content is then drawn over the picture, so what lies under this item must not be drawn while
+/// it shows a player (`drawsBeneath`). An item on part of its window, or in a window that draws into a target of
+/// its own (a render control's, as an offscreen grab or a widget host uses), gets the picture through a framebuffer
+/// object, as an ordinary item. The way is chosen while no player is shown: changing it would take the render
+/// context away from under the picture.
 ///
 /// mpv gives a player one render context at a time, so an item that hands its player to another item tells when
 /// it has let go of it (`released`). Before its context goes, the item has the player take the picture off it:
@@ -69,10 +70,8 @@ protected:
 private:
     /// A new frame of mpv's: the window draws again.
     Q_INVOKABLE void frameReady();
-    /// Follows the window's render target and the item's place in it.
+    /// Chooses how the picture reaches the window, while no player is shown.
     void placePicture();
-    /// Gives the shown player the margins that place its picture on this item.
-    void setMargins();
     /// Moves the renderer on to `player`, once the player it draws has taken its picture off.
     void follow();
     void pictureReleased();
@@ -87,10 +86,8 @@ private:
     QPointer<MpvPlayer> m_shown;
     /// The shown player is taking its picture off the render context.
     bool m_releasingPicture = false;
-    /// The window draws on screen, where the picture goes straight into its framebuffer.
+    /// The item covers a window that draws on screen: the picture goes straight into its framebuffer.
     bool m_intoWindow = false;
-    /// mpv's video margins, as shares of the window's width and height: left, top, right, bottom.
-    std::array<double, 4> m_margins{};
     QPointer<QQuickWindow> m_window;
     std::shared_ptr<RepaintRelay> m_relay;
 };

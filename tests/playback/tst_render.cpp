@@ -44,7 +44,7 @@ private Q_SLOTS:
     void initTestCase();
     void showsTheVideoInQtQuick_data();
     void showsTheVideoInQtQuick();
-    void drawsThePictureOnItsOwnRectangleUnderTheScene();
+    void anItemOnPartOfTheWindowDrawsThroughAFramebuffer();
 
 private:
     TestMedia m_media;
@@ -82,6 +82,8 @@ void RenderTest::showsTheVideoInQtQuick()
     // The test machine has no sound card, and probing for one leaks inside the audio libraries.
     player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
     item->setPlayer(player.get());
+    // The item covers a window that draws on screen: the picture goes straight into it, under the scene.
+    QVERIFY(item->drawsBeneath());
     PlayerRequest request;
     request.url = QUrl::fromLocalFile(file);
     MpvPlayerEngine engine(request, player);
@@ -98,7 +100,7 @@ void RenderTest::showsTheVideoInQtQuick()
     engine.retire();
 }
 
-void RenderTest::drawsThePictureOnItsOwnRectangleUnderTheScene()
+void RenderTest::anItemOnPartOfTheWindowDrawsThroughAFramebuffer()
 {
     // The right half of the window is the item's; the left half is the window's colour, with a panel drawn over
     // the picture's top corner as the transport bar is.
@@ -119,14 +121,11 @@ void RenderTest::drawsThePictureOnItsOwnRectangleUnderTheScene()
     QVERIFY(item);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QVERIFY(!item->drawsBeneath());
 
     const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
     player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
-    QSignalSpy beneath(item, &MpvRenderItem::drawsBeneathChanged);
     item->setPlayer(player.get());
-    QCOMPARE(beneath.count(), 1);
-    QVERIFY(item->drawsBeneath());
+    QVERIFY(!item->drawsBeneath());
     PlayerRequest request;
     request.url = QUrl::fromLocalFile(m_media.matroska());
     MpvPlayerEngine engine(request, player);
@@ -136,16 +135,12 @@ void RenderTest::drawsThePictureOnItsOwnRectangleUnderTheScene()
     QImage picture;
     QTRY_VERIFY_WITH_TIMEOUT((picture = view.grabWindow(), colourCount(picture.copy(160, 40, 160, 200)) > 8), 10000);
     QDir().mkpath(QStringLiteral("screenshots"));
-    picture.save(QStringLiteral("screenshots/render-picture-on-its-rectangle.png"));
+    picture.save(QStringLiteral("screenshots/render-part-of-the-window.png"));
     QCOMPARE(colourCount(picture.copy(0, 0, 160, 240)), 1);
     QCOMPARE(picture.pixelColor(80, 120), QColor(0x20, 0x40, 0x80));
     QCOMPARE(picture.pixelColor(280, 20), QColor(0x00, 0xff, 0x00));
     QVERIFY(!log.contains(PlayerEvent::Kind::interrupted));
-
     engine.retire();
-    item->setPlayer(nullptr);
-    QVERIFY(!item->drawsBeneath());
-    QCOMPARE(beneath.count(), 2);
 }
 
 ZAVELO_PLAYER_TEST_MAIN(RenderTest)
