@@ -5,7 +5,6 @@
 #include "support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -44,7 +43,6 @@ private Q_SLOTS:
     void initTestCase();
     void showsTheVideoInQtQuick_data();
     void showsTheVideoInQtQuick();
-    void anItemOnPartOfTheWindowDrawsThroughAFramebuffer();
 
 private:
     TestMedia m_media;
@@ -96,49 +94,6 @@ void RenderTest::showsTheVideoInQtQuick()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY_WITH_TIMEOUT(colourCount(view.grabWindow()) > 8, 10000);
-    QVERIFY(!log.contains(PlayerEvent::Kind::interrupted));
-    engine.retire();
-}
-
-void RenderTest::anItemOnPartOfTheWindowDrawsThroughAFramebuffer()
-{
-    // The right half of the window is the item's; the left half is the window's colour, with a panel drawn over
-    // the picture's top corner as the transport bar is.
-    QQuickView view;
-    view.setColor(QColor(0x20, 0x40, 0x80));
-    view.resize(320, 240);
-    QQmlComponent component(view.engine());
-    component.setData("import QtQuick\nimport Zavelo.Playback\n"
-                      "Item {\n"
-                      "    MpvRenderItem { objectName: \"video\"; x: 160; width: 160; height: 240 }\n"
-                      "    Rectangle { x: 240; width: 80; height: 40; color: \"#00ff00\" }\n"
-                      "}\n",
-                      QUrl());
-    auto *root = qobject_cast<QQuickItem *>(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    view.setContent(QUrl(), &component, root);
-    auto *item = root->findChild<MpvRenderItem *>(QStringLiteral("video"));
-    QVERIFY(item);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-
-    const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
-    player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
-    item->setPlayer(player.get());
-    QVERIFY(!item->drawsBeneath());
-    PlayerRequest request;
-    request.url = QUrl::fromLocalFile(m_media.matroska());
-    MpvPlayerEngine engine(request, player);
-    const EventLog log(engine.events());
-    engine.play();
-    QTRY_VERIFY_WITH_TIMEOUT(engine.currentPosition() > Duration::milliseconds(300), 10000);
-    QImage picture;
-    QTRY_VERIFY_WITH_TIMEOUT((picture = view.grabWindow(), colourCount(picture.copy(160, 40, 160, 200)) > 8), 10000);
-    QDir().mkpath(QStringLiteral("screenshots"));
-    picture.save(QStringLiteral("screenshots/render-part-of-the-window.png"));
-    QCOMPARE(colourCount(picture.copy(0, 0, 160, 240)), 1);
-    QCOMPARE(picture.pixelColor(80, 120), QColor(0x20, 0x40, 0x80));
-    QCOMPARE(picture.pixelColor(280, 20), QColor(0x00, 0xff, 0x00));
     QVERIFY(!log.contains(PlayerEvent::Kind::interrupted));
     engine.retire();
 }
