@@ -1,18 +1,22 @@
-// The player against the mpv program on the same 1080p H.264 file with AAC sound, made with ffmpeg: the time from
-// Play to the first frame on screen, and the resident memory and processor time while the file plays.
+// The player against the mpv program on the same 1080p30 H.264 file with AAC sound, made with ffmpeg: the time
+// from Play to the first frame on screen, and the resident memory and processor time while the file plays.
 //
 //     zavelo-bench-player [samples = 5]
 //
 // Run from a Release build under a display, with ffmpeg and mpv on the path: under xvfb-run, Mesa's software
 // OpenGL draws both players. Ours is the engine with its render item alone in a 1280×720 window that is already
-// shown when Play is pressed; mpv is `mpv --no-config --vo=gpu --gpu-sw` started for each sample, in a window of
-// the same size, so its figure includes starting the program (`--gpu-sw`, since mpv's own window refuses a software
-// renderer unless told; its render API, which ours uses, takes one). Both count a frame as shown when mpv says it
-// showed the first frame after loading (its verbose log line), which for ours comes once the render item has drawn it.
-// Memory and processor time are read from /proc over ten seconds of playback, after two seconds to settle; ours
-// are the whole benchmark process, which holds nothing else. Sound goes nowhere in both (`ao=null`). The frames
-// each dropped meanwhile are printed too: under software OpenGL mpv's own window drops many, which lowers its
-// processor time.
+// shown when Play is pressed; mpv is `mpv --no-config --vo=gpu --gpu-sw --framedrop=no --opengl-swapinterval=0`
+// started for each sample, in a window of the same size, so its first-frame figure includes starting the program
+// (`--gpu-sw`, since mpv's own window refuses a software renderer unless told; its render API, which ours uses,
+// takes one). mpv's own window drops up to half the frames under load by default, which would lower its processor
+// time: it is told to show every frame and not to wait for the display, as ours does. Both count a frame as shown
+// when mpv says it showed the first frame after loading (its verbose log line), which for ours comes once the
+// render item has drawn it. Memory and processor time are read from /proc over ten seconds of playback, after
+// two seconds to settle, in alternating samples; ours are the whole benchmark process, which holds nothing else.
+// Sound goes nowhere in both (`ao=null`). The frames each dropped meanwhile are printed too.
+//
+// The last lines are the ratios against mpv's figures of the same run, the medians of ours over the medians of
+// mpv's; the bar is 1.2 for processor time and 1.1 for memory, with no frame dropped.
 //
 // A plain program rather than a Google Benchmark: mpv's samples are processes of their own.
 
@@ -60,7 +64,7 @@ void catchFirstFrame(QtMsgType, const QMessageLogContext &context, const QString
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-/// Thirty seconds of a moving test picture with a stereo tone, as a film would have sound: without an audio track
+/// Fifteen seconds of a moving test picture with a stereo tone, as a film would have sound: without an audio track
 /// the player would end the file if it loaded before the render item took the player.
 bool makeMedia(const QString &path)
 {
@@ -72,11 +76,11 @@ bool makeMedia(const QString &path)
                   QStringLiteral("-f"),
                   QStringLiteral("lavfi"),
                   QStringLiteral("-i"),
-                  QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=30"),
+                  QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=15"),
                   QStringLiteral("-f"),
                   QStringLiteral("lavfi"),
                   QStringLiteral("-i"),
-                  QStringLiteral("sine=frequency=440:duration=30"),
+                  QStringLiteral("sine=frequency=440:duration=15"),
                   QStringLiteral("-ac"),
                   QStringLiteral("2"),
                   QStringLiteral("-c:v"),
@@ -195,6 +199,8 @@ public:
                         {QStringLiteral("--no-config"),
                          QStringLiteral("--vo=gpu"),
                          QStringLiteral("--gpu-sw"),
+                         QStringLiteral("--framedrop=no"),
+                         QStringLiteral("--opengl-swapinterval=0"),
                          QStringLiteral("--ao=null"),
                          QStringLiteral("--msg-level=cplayer=v"),
                          QStringLiteral("--term-status-msg=dropped ${frame-drop-count}\\n"),
@@ -274,7 +280,10 @@ int main(int argc, char **argv)
         return 1;
     page.write(
         "import QtQuick\nimport Zavelo.Playback\n"
-        "Rectangle { color: \"black\"; MpvRenderItem { objectName: \"video\"; anchors.fill: parent } }\n");
+        "Item {\n"
+        "    Rectangle { anchors.fill: parent; color: \"black\"; visible: !video.drawsBeneath }\n"
+        "    MpvRenderItem { id: video; objectName: \"video\"; anchors.fill: parent }\n"
+        "}\n");
     page.close();
 
     QQuickView view;
@@ -327,36 +336,62 @@ int main(int argc, char **argv)
                 median(theirs),
                 double(median(ours)) / double(median(theirs)));
 
-    std::optional<Load> ourLoad;
-    {
-        OurPlayer player(*video, file);
-        ourLoad = measure(QString::number(QCoreApplication::applicationPid()), [&player] {
-            return player.droppedFrames();
-        });
-    }
-    std::optional<Load> theirLoad;
-    {
-        MpvProgram mpv(file);
-        if (mpv.firstFrame())
-            theirLoad = measure(mpv.pid(), [&mpv] {
-                return mpv.droppedFrames();
+    QList<double> ourCpu;
+    QList<double> theirCpu;
+    QList<qint64> ourResident;
+    QList<qint64> theirResident;
+    qint64 ourDropped = 0;
+    qint64 theirDropped = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        std::optional<Load> ourLoad;
+        {
+            OurPlayer player(*video, file);
+            ourLoad = measure(QString::number(QCoreApplication::applicationPid()), [&player] {
+                return player.droppedFrames();
             });
+        }
+        std::optional<Load> theirLoad;
+        {
+            MpvProgram mpv(file);
+            if (mpv.firstFrame())
+                theirLoad = measure(mpv.pid(), [&mpv] {
+                    return mpv.droppedFrames();
+                });
+        }
+        if (!ourLoad || !theirLoad) {
+            std::fprintf(stderr, "The processes' use could not be read.\n");
+            return 1;
+        }
+        std::printf("sample %d playing: %.0f%% of a core and %lld kB resident, %lld frames dropped in %d s, against "
+                    "mpv's %.0f%%, %lld kB and %lld frames\n",
+                    sample + 1,
+                    ourLoad->cpuShare * 100,
+                    ourLoad->residentKilobytes,
+                    ourLoad->droppedFrames,
+                    measureMilliseconds / 1000,
+                    theirLoad->cpuShare * 100,
+                    theirLoad->residentKilobytes,
+                    theirLoad->droppedFrames);
+        ourCpu.append(ourLoad->cpuShare);
+        theirCpu.append(theirLoad->cpuShare);
+        ourResident.append(ourLoad->residentKilobytes);
+        theirResident.append(theirLoad->residentKilobytes);
+        ourDropped += ourLoad->droppedFrames;
+        theirDropped += theirLoad->droppedFrames;
     }
-    if (!ourLoad || !theirLoad) {
-        std::fprintf(stderr, "The processes' use could not be read.\n");
-        return 1;
-    }
-    std::printf(
-        "playing: %.0f%% of a core and %lld kB resident, %lld frames dropped in %d s, against mpv's %.0f%%, "
-        "%lld kB and %lld frames (%.2f× and %.2f×)\n",
-        ourLoad->cpuShare * 100,
-        ourLoad->residentKilobytes,
-        ourLoad->droppedFrames,
-        measureMilliseconds / 1000,
-        theirLoad->cpuShare * 100,
-        theirLoad->residentKilobytes,
-        theirLoad->droppedFrames,
-        ourLoad->cpuShare / theirLoad->cpuShare,
-        double(ourLoad->residentKilobytes) / double(theirLoad->residentKilobytes));
+    const double cpuRatio = median(ourCpu) / median(theirCpu);
+    const double residentRatio = double(median(ourResident)) / double(median(theirResident));
+    std::printf("playing, medians: %.0f%% of a core against mpv's %.0f%% (%.2f×), %lld kB resident against mpv's "
+                "%lld kB (%.2f×); frames dropped in all samples: %lld, mpv's %lld\n",
+                median(ourCpu) * 100,
+                median(theirCpu) * 100,
+                cpuRatio,
+                median(ourResident),
+                median(theirResident),
+                residentRatio,
+                ourDropped,
+                theirDropped);
+    std::printf("ratio: player-cpu-vs-mpv %.3f\n", cpuRatio);
+    std::printf("ratio: player-rss-vs-mpv %.3f\n", residentRatio);
     return 0;
 }

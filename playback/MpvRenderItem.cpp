@@ -5,7 +5,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QQuickOpenGLUtils>
+#include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QSGNode>
 #include <mpv/render_gl.h>
 #include <mutex>
 
@@ -41,7 +43,13 @@ void frameReady(void *relay)
     auto *repaint = static_cast<MpvRenderItem::RepaintRelay *>(relay);
     const std::lock_guard lock(repaint->mutex);
     if (repaint->item)
-        QMetaObject::invokeMethod(repaint->item, "update", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(repaint->item, "frameReady", Qt::QueuedConnection);
+}
+
+/// A window draws on screen unless a render control gave it a target of its own.
+bool drawsOnScreen(const QQuickWindow *window)
+{
+    return window && window->renderTarget().isNull();
 }
 
 /// Lives on the render thread, where the scene graph makes and destroys it with the OpenGL context current.
@@ -97,18 +105,25 @@ public:
 
     void render() override
     {
+        auto *target = framebufferObject();
+        draw(static_cast<int>(target->handle()), target->size(), false);
+        QQuickOpenGLUtils::resetOpenGLState();
+    }
+
+    /// Draws the latest frame into the framebuffer `fbo` of `size` pixels; `flip` for a window's own, whose rows
+    /// run upwards.
+    void draw(int fbo, QSize size, bool flip)
+    {
         if (!m_context)
             return;
-        auto *target = framebufferObject();
-        mpv_opengl_fbo fbo{static_cast<int>(target->handle()), target->width(), target->height(), 0};
-        int flip = 0;
+        mpv_opengl_fbo target{fbo, size.width(), size.height(), 0};
+        int flipY = flip ? 1 : 0;
         mpv_render_param parameters[]{
-            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-            {MPV_RENDER_PARAM_FLIP_Y, &flip},
+            {MPV_RENDER_PARAM_OPENGL_FBO, &target},
+            {MPV_RENDER_PARAM_FLIP_Y, &flipY},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(m_context, parameters);
-        QQuickOpenGLUtils::resetOpenGLState();
     }
 
 private:
@@ -149,6 +164,63 @@ private:
     mpv_render_context *m_context = nullptr;
 };
 
+/// Draws the picture into its window's framebuffer as the window's render pass begins, under the rest of the
+/// scene. It draws nothing of its own in the scene graph, which destroys it on the render thread with the window's
+/// context current, as the render context must go.
+class WindowPictureNode final : public QSGNode
+{
+public:
+    WindowPictureNode(QQuickWindow *window, std::unique_ptr<MpvRenderer> renderer)
+        : m_window(window)
+        , m_renderer(std::move(renderer))
+    {
+        m_connection = QObject::connect(
+            window,
+            &QQuickWindow::beforeRenderPassRecording,
+            window,
+            [this] {
+                drawPicture();
+            },
+            Qt::DirectConnection);
+    }
+    ~WindowPictureNode() override
+    {
+        QObject::disconnect(m_connection);
+    }
+
+    MpvRenderer &renderer()
+    {
+        return *m_renderer;
+    }
+
+    /// Called while the item's thread waits.
+    void synchronize(QQuickFramebufferObject *item)
+    {
+        m_renderer->synchronize(item);
+        m_size = m_window->size() * m_window->effectiveDevicePixelRatio();
+        // The window draws again only when the scene changed.
+        markDirty(QSGNode::DirtyMaterial);
+    }
+
+private:
+    void drawPicture()
+    {
+        auto *context = QOpenGLContext::currentContext();
+        if (!context)
+            return;
+        m_window->beginExternalCommands();
+        QQuickOpenGLUtils::resetOpenGLState();
+        m_renderer->draw(static_cast<int>(context->defaultFramebufferObject()), m_size, true);
+        QQuickOpenGLUtils::resetOpenGLState();
+        m_window->endExternalCommands();
+    }
+
+    QQuickWindow *m_window;
+    std::unique_ptr<MpvRenderer> m_renderer;
+    QMetaObject::Connection m_connection;
+    QSize m_size;
+};
+
 } // namespace
 
 MpvRenderItem::MpvRenderItem(QQuickItem *parent)
@@ -172,6 +244,50 @@ MpvPlayer *MpvRenderItem::player() const
 MpvPlayer *MpvRenderItem::shownPlayer() const
 {
     return m_shown;
+}
+
+bool MpvRenderItem::drawsBeneath() const
+{
+    return m_intoWindow && m_shown;
+}
+
+void MpvRenderItem::frameReady()
+{
+    update();
+    // The picture is no node of the scene: a frame that changes nothing else is drawn at the window's asking.
+    if (m_intoWindow && window())
+        window()->update();
+}
+
+void MpvRenderItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickFramebufferObject::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = value.window;
+    if (m_window) {
+        connect(m_window, &QWindow::widthChanged, this, &MpvRenderItem::placePicture);
+        connect(m_window, &QWindow::heightChanged, this, &MpvRenderItem::placePicture);
+    }
+    placePicture();
+}
+
+void MpvRenderItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickFramebufferObject::geometryChange(newGeometry, oldGeometry);
+    placePicture();
+}
+
+void MpvRenderItem::placePicture()
+{
+    if (m_shown)
+        return;
+    const bool covers =
+        m_window && mapRectToScene(boundingRect()).toAlignedRect().contains(QRect(QPoint(), m_window->size()));
+    m_intoWindow = drawsOnScreen(m_window) && covers;
+    update();
 }
 
 void MpvRenderItem::setPlayer(MpvPlayer *player)
@@ -221,7 +337,11 @@ void MpvRenderItem::pictureReleased()
 
 void MpvRenderItem::moveOn(bool lettingGo)
 {
+    const bool wasBeneath = drawsBeneath();
     m_shown = m_player;
+    placePicture();
+    if (drawsBeneath() != wasBeneath)
+        Q_EMIT drawsBeneathChanged();
     if (lettingGo) {
         letGo();
     } else {
@@ -282,6 +402,24 @@ void MpvRenderItem::releaseWithoutFrame()
 QQuickFramebufferObject::Renderer *MpvRenderItem::createRenderer() const
 {
     return new MpvRenderer(m_relay);
+}
+
+QSGNode *MpvRenderItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
+{
+    auto *picture = dynamic_cast<WindowPictureNode *>(node);
+    if (!m_intoWindow) {
+        if (picture) {
+            delete picture;
+            node = nullptr;
+        }
+        return QQuickFramebufferObject::updatePaintNode(node, data);
+    }
+    if (!picture) {
+        delete node;
+        picture = new WindowPictureNode(window(), std::unique_ptr<MpvRenderer>(new MpvRenderer(m_relay)));
+    }
+    picture->synchronize(this);
+    return picture;
 }
 
 } // namespace zavelo

@@ -14,6 +14,10 @@ FocusScope {
     required property AppModel app
     readonly property int kind: root.rootModel.playerLayer
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    /// The player draws its picture under the window's content, where this layer's backing would hide it.
+    readonly property bool pictureBeneath: playerView.item !== null && (playerView.item as PlayerView).pictureBeneath
+    /// The layer hides the window under it, but for picture in picture, when the window's pages show again.
+    readonly property bool coversWindow: host.box === null || !host.box.pictureInPicture.windowOpen
 
     objectName: root.kind === Root.Layer.live ? "livePlayerLayer" : "playerLayer"
 
@@ -27,6 +31,7 @@ FocusScope {
         objectName: "playerBacking"
         anchors.fill: parent
         color: root.theme.roleColor(ColorRole.PlayerBacking)
+        visible: !root.pictureBeneath
     }
 
     MouseArea {
@@ -36,6 +41,7 @@ FocusScope {
     }
 
     ContentLoader {
+        id: playerView
         anchors.fill: parent
         focus: true
         wanted: host.box !== null

@@ -26,6 +26,9 @@ Item {
     readonly property real sidebarWidth: browse.item ? (browse.item as SignedInWindow).sidebarWidth : 0
     /// The application's own browse model while signed in, else null.
     readonly property BrowseModel signedInBrowse: signedIn.browse
+    /// The player layer hides everything below it. What it covers is not drawn meanwhile: software rendering would
+    /// otherwise paint the whole window's content under every video frame.
+    readonly property bool playerCovers: playerLayer.item !== null && (playerLayer.item as PlayerLayer).coversWindow
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000
@@ -37,13 +40,15 @@ Item {
         objectName: "canvas"
         anchors.fill: parent
         color: root.theme.roleColor(ColorRole.Canvas)
+        visible: !root.playerCovers
     }
 
     Item {
         id: phaseLayers
         anchors.fill: parent
+        objectName: "phaseLayers"
         opacity: root.rootModel.showsSplash ? 0 : 1
-        visible: opacity > 0
+        visible: opacity > 0 && !root.playerCovers
 
         Behavior on opacity {
             NumberAnimation {
@@ -145,7 +150,7 @@ Item {
         anchors.fill: parent
         initialAppearance: 0
         opacity: root.rootModel.showsSplash ? 1 : 0
-        visible: opacity > 0
+        visible: opacity > 0 && !root.playerCovers
         onFinished: root.rootModel.finishSplash()
 
         Behavior on opacity {

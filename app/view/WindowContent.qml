@@ -42,7 +42,9 @@ Page {
     }
 
     background: Rectangle {
+        objectName: "windowBackground"
         color: root.theme.roleColor(ColorRole.Canvas)
+        visible: !rootView.playerCovers
     }
 
     Instantiator {

@@ -23,6 +23,9 @@ FocusScope {
     readonly property var window: root.Window.window
     readonly property int fadeMilliseconds: root.theme.reducedMotionFade * 1000
 
+    /// The picture is drawn under the window's content: nothing under the player may be drawn meanwhile.
+    readonly property bool pictureBeneath: video.drawsBeneath
+
     // The subtitles stand on the transport bar while it shows, and go back down when it has faded out.
     readonly property real subtitleClearance: transport.visible ? transport.height : 0
 
@@ -59,10 +62,12 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: root.theme.playerBacking
+        visible: !video.drawsBeneath
     }
 
     // One render context per player: the picture-in-picture window takes the player only after this one let go.
     MpvRenderItem {
+        id: video
         objectName: "playerVideo"
         anchors.fill: parent
         player: root.box.pictureInPicture.mainHoldsPlayer ? root.box.player : null

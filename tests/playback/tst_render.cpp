@@ -80,6 +80,8 @@ void RenderTest::showsTheVideoInQtQuick()
     // The test machine has no sound card, and probing for one leaks inside the audio libraries.
     player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
     item->setPlayer(player.get());
+    // The item covers a window that draws on screen: the picture goes straight into it, under the scene.
+    QVERIFY(item->drawsBeneath());
     PlayerRequest request;
     request.url = QUrl::fromLocalFile(file);
     MpvPlayerEngine engine(request, player);

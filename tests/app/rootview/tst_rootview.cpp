@@ -3,7 +3,7 @@
 // offline downloads pages with their banner, a rejected token signing the window out (a rejected playback report
 // included), the greeting holding the content, the title row's items waiting for the signed-in content (never over
 // the splash or the greeting), the title row and the sidebar first in the focus chain, and the menu commands'
-// shortcuts, Quit also over a sheet or an alert.
+// shortcuts, Quit also over a sheet or an alert; the window's content is not drawn while a player covers it.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
@@ -604,6 +604,28 @@ private Q_SLOTS:
         theme.playerBacking = QColor(0x20, 0x10, 0x30);
         ui::ZaveloEnvironment::of(m_view->window().contentItem())->setTheme(theme);
         QTRY_COMPARE(backing->property("color").value<QColor>(), QColor(0x20, 0x10, 0x30));
+        verifyNoWarnings();
+    }
+
+    void theWindowUnderThePlayerIsNotDrawnWhileItPlays()
+    {
+        QVERIFY(startSignedIn());
+        const QList<const char *> covered{"windowBackground", "canvas", "phaseLayers"};
+        for (const char *name : covered)
+            QVERIFY2(find(name) && find(name)->isVisible(), name);
+        Channel channel;
+        channel.id = liveid::newsChannel;
+        channel.name = QStringLiteral("Zavelo News");
+        model().player().playLive(channel, LiveOrigin::liveTV);
+        QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
+        for (const char *name : covered)
+            QVERIFY2(!find(name)->isVisible(), name);
+        screenshot(QStringLiteral("rootview"), QStringLiteral("player-covers-window"));
+
+        QVERIFY(finishes(model().player().closeLivePlayer(0, true)));
+        QTRY_VERIFY(!find("livePlayerLayer"));
+        for (const char *name : covered)
+            QVERIFY2(find(name)->isVisible(), name);
         verifyNoWarnings();
     }
 
