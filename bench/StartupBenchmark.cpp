@@ -1,23 +1,30 @@
-// Cold start of the real program restoring a saved account against the fake server: the time from starting the
-// process to the first frame that shows Home's content, and the resident memory idle on Home five seconds later.
+// Cold start of the real program restoring a saved account against the fake server, beside a bare Qt Quick window
+// (zavelo-bench-bare-window) started the same way, in turn: the time from starting each process to its first frame,
+// the program's time to the first frame that shows Home's content, and its resident memory idle on Home five
+// seconds later.
 //
 //     zavelo-bench-startup [samples = 7]
 //
 // Each sample is a fresh process in fresh folders; the medians are printed. Run from a Release build under a
 // display with a Secret Service running, as the tests run: xvfb-run, dbus-run-session and an unlocked
-// gnome-keyring-daemon. A frame counts as showing content once the window title reads "Home" and the window holds
-// pictures and text (see AppHarness::showsContent); the screen is polled, so the figure is late by up to one poll.
+// gnome-keyring-daemon. A first frame is the scene graph's own report of its first frame swapped to the screen,
+// stamped by the process with the monotonic clock this benchmark reads too. A frame counts as showing Home's content
+// once the window title reads "Home" and the window holds pictures and text (see AppHarness::showsContent); the
+// screen is polled, so that figure is late by up to one poll.
 //
 // A plain program rather than a Google Benchmark: every sample is a process of its own.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "ui/theme/ZaveloTheme.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace zavelo;
 
@@ -25,6 +32,9 @@ namespace
 {
 
 constexpr auto idleWait = std::chrono::seconds(5);
+constexpr auto frameWait = std::chrono::seconds(60);
+/// The resident memory the program may keep idle on Home, in kilobytes of 1,024 bytes (150 MB).
+constexpr double idleBudgetKilobytes = 150e6 / 1024;
 
 template<class T>
 T median(QList<T> values)
@@ -33,12 +43,53 @@ T median(QList<T> values)
     return values.isEmpty() ? T() : values.at(values.size() / 2);
 }
 
+/// Now on the clock the processes stamp their messages with (`%{time boot}`), in milliseconds.
+qint64 monotonicNow()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+/// When the process reported its first frame put on the screen, on the monotonic clock; none before it has. The
+/// render loop also reports a pass that swapped nothing while the window's surface is being made: a frame that
+/// reached the screen took time to swap, which software OpenGL always does.
+std::optional<qint64> firstFrameAt(const QString &errors)
+{
+    static const QRegularExpression frame(QStringLiteral(R"(^\s*(\d+)\.(\d{3}) .*frame rendered.*swap=[1-9])"),
+                                          QRegularExpression::MultilineOption
+                                              | QRegularExpression::CaseInsensitiveOption);
+    const auto match = frame.match(errors);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong() * 1000 + match.captured(2).toLongLong();
+}
+
+/// Starts the harness's program and waits for its first frame; the milliseconds from the start, or none.
+std::optional<qint64> startToFirstFrame(AppHarness &harness)
+{
+    const auto startedAt = monotonicNow();
+    if (!harness.start())
+        return std::nullopt;
+    std::optional<qint64> frameAt;
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            frameAt = firstFrameAt(harness.errors());
+            return frameAt.has_value();
+        },
+        int(std::chrono::milliseconds(frameWait).count()));
+    if (!frameAt)
+        return std::nullopt;
+    return *frameAt - startedAt;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
+    const auto splashMilliseconds = qint64(ui::ZaveloTheme::phone().splashDuration * 1000);
 
     FakeJellyfinServer server;
     server.addUser({QStringLiteral("anna"), QStringLiteral("secret"), {}, std::nullopt});
@@ -46,10 +97,27 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "The fake server could not listen.\n");
         return 1;
     }
+    // Both programs report each frame they render, stamped with the monotonic clock. Read by the harnesses, which
+    // take this process's environment.
+    qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    qputenv("QT_MESSAGE_PATTERN", "%{time boot} %{message}");
 
-    QList<qint64> startMilliseconds;
+    QList<qint64> bareMilliseconds;
+    QList<qint64> firstFrameMilliseconds;
+    QList<qint64> homeMilliseconds;
     QList<qint64> idleKilobytes;
     for (int sample = 0; sample < samples; ++sample) {
+        {
+            AppHarness bare;
+            bare.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zavelo-bench-bare-window"));
+            const auto shown = startToFirstFrame(bare);
+            if (!shown) {
+                std::fprintf(stderr, "The bare window did not show: %s\n", qPrintable(bare.errors()));
+                return 1;
+            }
+            bareMilliseconds.append(*shown);
+        }
+
         AppHarness harness;
         harness.seedServer(server.url(), QStringLiteral("anna"), QStringLiteral("Fake Jellyfin"));
         if (!harness.seedToken(server.issueToken(QStringLiteral("anna")))) {
@@ -58,8 +126,11 @@ int main(int argc, char **argv)
         }
         QElapsedTimer clock;
         clock.start();
-        if (!harness.start())
+        const auto firstFrame = startToFirstFrame(harness);
+        if (!firstFrame) {
+            std::fprintf(stderr, "The program showed no frame: %s\n", qPrintable(harness.errors()));
             return 1;
+        }
         const bool shown = QTest::qWaitFor(
             [&] {
                 return harness.windowTitle() == QLatin1String("Home") && harness.showsContent();
@@ -69,21 +140,41 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Home did not show: %s\n", qPrintable(harness.errors()));
             return 1;
         }
-        startMilliseconds.append(clock.elapsed());
+        firstFrameMilliseconds.append(*firstFrame);
+        homeMilliseconds.append(clock.elapsed());
         QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
         idleKilobytes.append(harness.residentKilobytes());
         if (harness.quit() != AppHarness::cleanExit) {
             std::fprintf(stderr, "The program did not end cleanly: %s\n", qPrintable(harness.errors()));
             return 1;
         }
-        std::printf("sample %d: home shown after %lld ms, %lld kB resident when idle\n",
-                    sample + 1,
-                    static_cast<long long>(startMilliseconds.constLast()),
-                    static_cast<long long>(idleKilobytes.constLast()));
+        std::printf(
+            "sample %d: bare window's first frame after %lld ms; first frame after %lld ms, home shown after "
+            "%lld ms, %lld kB resident when idle\n",
+            sample + 1,
+            static_cast<long long>(bareMilliseconds.constLast()),
+            static_cast<long long>(firstFrameMilliseconds.constLast()),
+            static_cast<long long>(homeMilliseconds.constLast()),
+            static_cast<long long>(idleKilobytes.constLast()));
     }
-    std::printf("median over %d samples: home shown after %lld ms, %lld kB resident when idle\n",
-                samples,
-                static_cast<long long>(median(startMilliseconds)),
-                static_cast<long long>(median(idleKilobytes)));
+    const auto bare = median(bareMilliseconds);
+    const auto firstFrame = median(firstFrameMilliseconds);
+    const auto home = median(homeMilliseconds);
+    const auto idle = median(idleKilobytes);
+    std::printf(
+        "median over %d samples: first frame after %lld ms beside the bare window's %lld ms; home shown after "
+        "%lld ms beside first frame + splash %lld ms; %lld kB resident when idle beside %.0f kB\n",
+        samples,
+        static_cast<long long>(firstFrame),
+        static_cast<long long>(bare),
+        static_cast<long long>(home),
+        static_cast<long long>(firstFrame + splashMilliseconds),
+        static_cast<long long>(idle),
+        idleBudgetKilobytes);
+    std::printf("ratio: start-first-frame-vs-bare-window %.2f\n",
+                double(firstFrame) / double(std::max<qint64>(bare, 1)));
+    std::printf("ratio: start-painted-home-vs-first-frame-plus-splash %.2f\n",
+                double(home) / double(firstFrame + splashMilliseconds));
+    std::printf("ratio: start-idle-rss-vs-150mb %.2f\n", double(idle) / idleBudgetKilobytes);
     return 0;
 }

@@ -34,8 +34,10 @@ Rectangle {
     ScreenTitle.style: ZaveloTitleStyle.Large
 
     Component.onCompleted: if (root.visible) root.grid.appear()
-    Component.onDestruction: root.grid.leave()
-    onVisibleChanged: root.visible ? root.grid.appear() : root.grid.leave()
+    // Made from its file, the page may end after the window's models as the window closes: a grid already gone
+    // has nothing to leave.
+    Component.onDestruction: root.grid?.leave()
+    onVisibleChanged: root.visible ? root.grid?.appear() : root.grid?.leave()
 
     // In the window the title row holds the sort and filter control, which opens this menu under itself; the
     // heading then leaves its own control out.

@@ -49,71 +49,80 @@ Rectangle {
         width: parent.width
         clip: true
 
-        PageSlot {
+        // Each page is read from its file when first opened: read with this file, which the sheet's stack names,
+        // the settings' documents would add to every start. A page is made anew for new inputs, so that its models
+        // stay while it lives and a page leaving still holds the model it leaves.
+        ContentLoader {
             id: settingsPage
             anchors.fill: parent
-            active: root.built && root.kind === "settings"
-            sourceComponent: SettingsScreen {
-                anchors.fill: parent
-                settings: root.sheetState.settings as SettingsModel
+            wanted: root.built && root.kind === "settings"
+            view: Qt.resolvedUrl("../Settings/SettingsScreen.qml")
+            inputs: ({
+                settings: root.sheetState.settings as SettingsModel,
                 browse: root.sheetState.browse
-                onOpened: (kind, argument) => root.sheetState.push(kind, argument)
-            }
+            })
+            /// The page untyped: its type is read with its file.
+            readonly property var page: settingsPage.item
+            onLoaded: settingsPage.page.opened.connect((kind, argument) => root.sheetState.push(kind, argument))
         }
 
-        PageSlot {
+        ContentLoader {
             id: subtitlesPage
             anchors.fill: parent
-            active: root.built && root.kind === "subtitles"
-            sourceComponent: SubtitleModePage {
-                anchors.fill: parent
+            wanted: root.built && root.kind === "subtitles"
+            view: Qt.resolvedUrl("../Settings/SubtitleModePage.qml")
+            inputs: ({
                 settings: root.sheetState.settings as SettingsModel
-                onDone: root.sheetState.pop()
-            }
+            })
+            readonly property var page: subtitlesPage.item
+            onLoaded: subtitlesPage.page.done.connect(() => root.sheetState.pop())
         }
 
-        PageSlot {
+        ContentLoader {
             id: segmentSkipPage
             anchors.fill: parent
-            active: root.built && root.kind === "segmentSkip"
-            sourceComponent: SegmentSkipPage {
-                anchors.fill: parent
+            wanted: root.built && root.kind === "segmentSkip"
+            view: Qt.resolvedUrl("../Settings/SegmentSkipPage.qml")
+            inputs: ({
                 settings: root.sheetState.settings as SettingsModel
-                onDone: root.sheetState.pop()
-            }
+            })
+            readonly property var page: segmentSkipPage.item
+            onLoaded: segmentSkipPage.page.done.connect(() => root.sheetState.pop())
         }
 
-        PageSlot {
+        ContentLoader {
             id: librariesPage
             anchors.fill: parent
-            active: root.built && root.kind === "libraries"
-            sourceComponent: SettingsLibrariesPage {
-                anchors.fill: parent
+            wanted: root.built && root.kind === "libraries"
+            view: Qt.resolvedUrl("../Settings/SettingsLibrariesPage.qml")
+            inputs: ({
                 browse: root.sheetState.browse
-            }
+            })
         }
 
-        PageSlot {
+        ContentLoader {
             id: languagePage
             anchors.fill: parent
-            active: root.built && root.kind === "language"
-            sourceComponent: LanguagePickerScreen {
-                anchors.fill: parent
-                settings: root.sheetState.settings as SettingsModel
+            wanted: root.built && root.kind === "language"
+            view: Qt.resolvedUrl("../Settings/LanguagePickerScreen.qml")
+            inputs: ({
+                settings: root.sheetState.settings as SettingsModel,
                 slot: root.argument
-                onDone: root.sheetState.pop()
-            }
+            })
+            readonly property var page: languagePage.item
+            onLoaded: languagePage.page.done.connect(() => root.sheetState.pop())
         }
 
-        PageSlot {
+        ContentLoader {
             id: aboutPage
             anchors.fill: parent
-            active: root.built && root.kind === "about"
-            sourceComponent: AboutPage {
-                anchors.fill: parent
+            wanted: root.built && root.kind === "about"
+            view: Qt.resolvedUrl("../Settings/AboutPage.qml")
+            inputs: ({
                 document: root.argument
-                onLinkRequested: address => root.sheetState.browse.openLink(address)
-            }
+            })
+            readonly property var page: aboutPage.item
+            onLoaded: aboutPage.page.linkRequested.connect(address => root.sheetState.browse.openLink(address))
         }
     }
 

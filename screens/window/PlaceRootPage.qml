@@ -54,43 +54,48 @@ Item {
         }
     }
 
-    PageSlot {
+    // The pages off Home are read from their files when first shown: read with this file, their documents would
+    // add to every start. A page is made anew for new inputs, so that its models stay while it lives and a page
+    // leaving still holds the model it leaves.
+    ContentLoader {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
         readonly property QtObject grid: root.page === PlacePage.Library
                                          ? root.browse.gridModelFor(root.destination.library) : null
-        active: libraryPage.grid !== null
-        sourceComponent: PhoneLibrary {
-            anchors.fill: parent
-            browse: root.browse
+        wanted: libraryPage.grid !== null
+        view: Qt.resolvedUrl("../Library/PhoneLibrary.qml")
+        inputs: ({
+            browse: root.browse,
             grid: libraryPage.grid as LibraryGridModel
-        }
+        })
     }
 
-    PageSlot {
+    ContentLoader {
         id: liveTVPage
         objectName: "liveTVPage"
         anchors.fill: parent
-        active: root.page === PlacePage.LiveTV && root.browse.liveModel !== null
-        sourceComponent: PhoneLiveTV {
-            anchors.fill: parent
-            browse: root.browse
+        wanted: root.page === PlacePage.LiveTV && root.browse.liveModel !== null
+        view: Qt.resolvedUrl("../LiveTV/PhoneLiveTV.qml")
+        inputs: ({
+            browse: root.browse,
             model: root.browse.liveModel
-        }
+        })
     }
 
-    PageSlot {
+    ContentLoader {
         id: downloadsPage
         objectName: "downloadsPage"
         anchors.fill: parent
-        active: root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
-        sourceComponent: PhoneDownloads {
-            anchors.fill: parent
-            browse: root.browse
+        wanted: root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
+        view: Qt.resolvedUrl("../Downloads/PhoneDownloads.qml")
+        inputs: ({
+            browse: root.browse,
             downloads: downloadsPlace.downloads
-            onPush: route => downloadsPlace.push(route)
-        }
+        })
+        /// The page untyped: its type is read with its file.
+        readonly property var page: downloadsPage.item
+        onLoaded: downloadsPage.page.push.connect(route => downloadsPlace.push(route))
     }
 
     DownloadsPlace {

@@ -26,6 +26,8 @@ Item {
     objectName: "routePage"
 
     readonly property int page: RoutePages.of(root.route)
+    /// The detail page while it is shown, untyped: naming its type would read its file with this one.
+    readonly property var detail: detailPage.item
     /// Whether the page's content has scrolled up under the window's title row.
     readonly property bool scrolledUnder: detailPage.item ? detailPage.item.ScreenTitle.scrolledUnder
         : libraryPage.item ? libraryPage.item.ScreenTitle.scrolledUnder
@@ -38,52 +40,56 @@ Item {
         stack: root.destination.kind
         library: root.destination.library
         current: root.StackView.status === StackView.Active
-        name: detailPage.item ? (detailPage.item as PhoneDetail).windowTitle
+        name: detailPage.item ? root.detail.windowTitle
             : libraryPage.item ? libraryPage.item.ScreenTitle.title
             : personPage.item ? personPage.item.ScreenTitle.title
             : downloadedShowPage.item ? downloadedShowPage.item.ScreenTitle.title
             : downloadedSeasonPage.item ? downloadedSeasonPage.item.ScreenTitle.title : ""
     }
 
-    PageSlot {
+    // Every page is read from its file when first shown: read with this file, which the window's page stack
+    // names, their documents would add to every start. A page is made anew for new inputs, so that its models stay
+    // while it lives and a page leaving still holds the model it leaves.
+    ContentLoader {
         id: detailPage
         objectName: "detailPage"
         anchors.fill: parent
-        active: root.page === RoutePages.Page.detail
-        sourceComponent: PhoneDetail {
-            anchors.fill: parent
-            browse: root.browse
-            model: root.browse.detailModelFor(root.route.id)
-        }
+        wanted: root.page === RoutePages.Page.detail
+        view: Qt.resolvedUrl("../Detail/PhoneDetail.qml")
+        inputs: ({
+            browse: root.browse,
+            // Asked only of a detail route: asking makes the model.
+            model: root.page === RoutePages.Page.detail ? root.browse.detailModelFor(root.route.id) : null
+        })
     }
 
-    PageSlot {
+    ContentLoader {
         id: libraryPage
         objectName: "libraryPage"
         anchors.fill: parent
         // A route of a library that is no longer shown has no grid, and shows the canvas.
         readonly property QtObject grid: root.page === RoutePages.Page.library
                                          ? root.browse.childGridModelFor(root.route, root.destination) : null
-        active: libraryPage.grid !== null
-        sourceComponent: PhoneLibrary {
-            anchors.fill: parent
-            browse: root.browse
+        wanted: libraryPage.grid !== null
+        view: Qt.resolvedUrl("../Library/PhoneLibrary.qml")
+        inputs: ({
+            browse: root.browse,
             grid: libraryPage.grid as LibraryGridModel
-        }
+        })
     }
 
-    PageSlot {
+    ContentLoader {
         id: personPage
         objectName: "personPage"
         anchors.fill: parent
         readonly property QtObject person: root.page === RoutePages.Page.person
                                            ? root.browse.personModelFor(root.route) : null
-        active: personPage.person !== null
-        sourceComponent: PhonePerson {
-            anchors.fill: parent
-            browse: root.browse
+        wanted: personPage.person !== null
+        view: Qt.resolvedUrl("../Library/PhonePerson.qml")
+        inputs: ({
+            browse: root.browse,
             model: personPage.person as PersonModel
-        }
+        })
     }
 
     DownloadsPlace {
@@ -91,31 +97,34 @@ Item {
         browse: root.browse
     }
 
-    PageSlot {
+    ContentLoader {
         id: downloadedShowPage
         objectName: "downloadedShowPage"
         anchors.fill: parent
-        active: root.page === RoutePages.Page.downloadedShow && downloadsPlace.downloads !== null
-        sourceComponent: DownloadedShowPage {
-            anchors.fill: parent
-            downloads: downloadsPlace.downloads
+        wanted: root.page === RoutePages.Page.downloadedShow && downloadsPlace.downloads !== null
+        view: Qt.resolvedUrl("../Downloads/DownloadedShowPage.qml")
+        inputs: ({
+            downloads: downloadsPlace.downloads,
             seriesID: root.route.id
-            onPush: route => downloadsPlace.push(route)
-        }
+        })
+        /// The page untyped: its type is read with its file.
+        readonly property var page: downloadedShowPage.item
+        onLoaded: downloadedShowPage.page.push.connect(route => downloadsPlace.push(route))
     }
 
-    PageSlot {
+    ContentLoader {
         id: downloadedSeasonPage
         objectName: "downloadedSeasonPage"
         anchors.fill: parent
-        active: root.page === RoutePages.Page.downloadedSeason && downloadsPlace.downloads !== null
-        sourceComponent: DownloadedSeasonPage {
-            anchors.fill: parent
-            downloads: downloadsPlace.downloads
-            browse: root.browse
-            seriesID: root.route.id
+        wanted: root.page === RoutePages.Page.downloadedSeason && downloadsPlace.downloads !== null
+        view: Qt.resolvedUrl("../Downloads/DownloadedSeasonPage.qml")
+        inputs: ({
+            downloads: downloadsPlace.downloads,
+            browse: root.browse,
+            seriesID: root.route.id,
             season: root.route.season
-            onPush: route => downloadsPlace.push(route)
-        }
+        })
+        readonly property var page: downloadedSeasonPage.item
+        onLoaded: downloadedSeasonPage.page.push.connect(route => downloadsPlace.push(route))
     }
 }

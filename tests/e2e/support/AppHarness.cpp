@@ -128,6 +128,11 @@ std::optional<QString> AppHarness::storedToken() const
     return token ? *token : std::nullopt;
 }
 
+void AppHarness::setProgram(const QString &path)
+{
+    m_process.setProgram(path);
+}
+
 bool AppHarness::start()
 {
     // A harness may start the program again after it quit, in the same folders, as a person starts it again.

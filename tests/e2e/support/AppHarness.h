@@ -40,6 +40,8 @@ public:
     /// The token the keyring holds now; none when it holds none or could not be read.
     std::optional<QString> storedToken() const;
 
+    /// Starts this program instead of Zavelo, in the same folders and environment: a benchmark's anchor.
+    void setProgram(const QString &path);
     /// Starts the program and waits for its window; false when it did not show one. After `quit` it starts the
     /// program again with the folders and keyring the last run left.
     bool start();
