@@ -693,19 +693,21 @@ private Q_SLOTS:
         QQuickItem *row = view.find(u"episodeRow-"_s + episodeID);
         auto *scroll = view.find(u"detailScroll"_s);
         QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
-        // The sections around the rows are still laying out as the row is first centred: it stays centred.
-        QVERIFY(view.waitForFrame());
-        QVERIFY(view.waitForFrame());
-        const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
-        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
-                 qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
-        // Centred: as much room above the row as below it, unless the page ends first.
-        const double above = shown.top();
-        const double below = scroll->height() - shown.bottom();
-        const bool atEnd = qFuzzyCompare(scroll->property("contentY").toReal() + scroll->height(),
-                                         scroll->property("contentHeight").toReal());
-        QCOMPARE(atEnd, episodes - 1 == opened);
-        QVERIFY2(atEnd || qAbs(above - below) < 2, qPrintable(u"%1 %2"_s.arg(above).arg(below)));
+        // The resume button comes with a later answer than the rows, above them: the row stays centred.
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QString where;
+        const auto centred = [&] {
+            const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
+            // As much room above the row as below it, unless the page ends first.
+            const double above = shown.top();
+            const double below = scroll->height() - shown.bottom();
+            const bool atEnd = qFuzzyCompare(scroll->property("contentY").toReal() + scroll->height(),
+                                             scroll->property("contentHeight").toReal());
+            where = u"row from %1 to %2%3"_s.arg(shown.top()).arg(shown.bottom()).arg(atEnd ? u", page at its end"_s : u""_s);
+            return above >= 0 && below >= 0 && atEnd == (episodes - 1 == opened)
+                   && (atEnd || qAbs(above - below) < 2);
+        };
+        QTRY_VERIFY2(centred(), qPrintable(where));
         QVERIFY(!model->focusRequest().has_value());
         view.screenshot(u"phonedetail"_s, state);
 
