@@ -21,6 +21,7 @@
 // A plain program rather than a Google Benchmark: mpv's samples are processes of their own.
 
 #include "core/async/SystemClock.h"
+#include "playback/MpvLibrary.h"
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
 
@@ -37,7 +38,6 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
-#include <mpv/client.h>
 #include <optional>
 #include <unistd.h>
 
@@ -158,7 +158,7 @@ public:
     {
         m_player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
         // mpv tells the first frame it showed at its verbose level only.
-        mpv_request_log_messages(m_player->sharedHandle().get(), "v");
+        MpvLibrary::get().requestLogMessages(m_player->sharedHandle().get(), "v");
         PlayerRequest request;
         request.url = QUrl::fromLocalFile(file);
         m_engine = std::make_unique<MpvPlayerEngine>(request, m_player, m_clock);
@@ -168,7 +168,7 @@ public:
     qint64 droppedFrames() const
     {
         qint64 count = 0;
-        mpv_get_property(m_player->sharedHandle().get(), "frame-drop-count", MPV_FORMAT_INT64, &count);
+        MpvLibrary::get().getProperty(m_player->sharedHandle().get(), "frame-drop-count", MPV_FORMAT_INT64, &count);
         return count;
     }
 

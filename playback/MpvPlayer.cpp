@@ -1,6 +1,7 @@
 #include "playback/MpvPlayer.h"
 
 #include "core/async/AsyncStream.h"
+#include "playback/MpvLibrary.h"
 #include "playback/MpvNode.h"
 #include "playback/PlayerLog.h"
 
@@ -10,7 +11,6 @@
 #include <QThreadPool>
 #include <array>
 #include <clocale>
-#include <mpv/client.h>
 
 namespace zavelo
 {
@@ -78,11 +78,11 @@ void destroyOffThread(mpv_handle *handle)
     if (!handle)
         return;
     if (!QCoreApplication::instance()) {
-        mpv_terminate_destroy(handle);
+        MpvLibrary::get().terminateDestroy(handle);
         return;
     }
     QThreadPool::globalInstance()->start([handle] {
-        mpv_terminate_destroy(handle);
+        MpvLibrary::get().terminateDestroy(handle);
     });
 }
 
@@ -96,12 +96,12 @@ struct MpvPlayer::PendingRead {
 MpvPlayer::MpvPlayer(Output output)
     : m_output(output)
 {
-    m_handle = std::shared_ptr<mpv_handle>(mpv_create(), destroyOffThread);
+    m_handle = std::shared_ptr<mpv_handle>(MpvLibrary::get().create(), destroyOffThread);
     if (!m_handle)
         qFatal("libmpv could not be created (was MpvPlayer::setUpProcess called?)");
     auto *handle = m_handle.get();
     for (const auto &option : safeOptions) {
-        if (mpv_set_option_string(handle, option.name, option.value) < 0)
+        if (MpvLibrary::get().setOptionString(handle, option.name, option.value) < 0)
             qCWarning(playerLog) << "mpv did not take the option" << option.name;
     }
     const bool headless = output == Output::headless;
@@ -109,15 +109,15 @@ MpvPlayer::MpvPlayer(Output output)
     // to the null output instead: the file still loads and decodes its picture (one without sound would otherwise
     // have nothing to play and end at once), and the picture is moved to the render context when it comes (a
     // stand-by player, such as a live session's reconnect, is shown only later).
-    mpv_set_option_string(handle, "vo", headless ? "null" : "libmpv,null");
+    MpvLibrary::get().setOptionString(handle, "vo", headless ? "null" : "libmpv,null");
     if (headless)
-        mpv_set_option_string(handle, "ao", "null");
-    mpv_request_log_messages(handle, "warn");
-    mpv_set_wakeup_callback(handle, wakeUp, this);
-    if (mpv_initialize(handle) < 0)
+        MpvLibrary::get().setOptionString(handle, "ao", "null");
+    MpvLibrary::get().requestLogMessages(handle, "warn");
+    MpvLibrary::get().setWakeupCallback(handle, wakeUp, this);
+    if (MpvLibrary::get().initialize(handle) < 0)
         qFatal("libmpv could not be initialised");
     for (quint64 id = 0; id < observed.size(); ++id)
-        mpv_observe_property(handle, id, observed[id], MPV_FORMAT_NODE);
+        MpvLibrary::get().observeProperty(handle, id, observed[id], MPV_FORMAT_NODE);
     m_requests = observed.size();
 }
 
@@ -129,10 +129,10 @@ void MpvPlayer::setUpProcess()
 MpvPlayer::~MpvPlayer()
 {
     // The render item may still hold the handle for a moment; nothing must play on meanwhile.
-    mpv_set_wakeup_callback(m_handle.get(), nullptr, nullptr);
+    MpvLibrary::get().setWakeupCallback(m_handle.get(), nullptr, nullptr);
     dropReads();
     const char *stop[] = {"stop", nullptr};
-    mpv_command_async(m_handle.get(), 0, stop);
+    MpvLibrary::get().commandAsync(m_handle.get(), 0, stop);
 }
 
 MpvPlayer::Output MpvPlayer::output() const
@@ -204,7 +204,7 @@ void MpvPlayer::setProperty(const QString &name, const QVariant &value)
     const auto text =
         value.typeId() == QMetaType::Bool ? QByteArray(value.toBool() ? "yes" : "no") : value.toString().toUtf8();
     const char *data = text.constData();
-    mpv_set_property_async(m_handle.get(), nextRequest(), name.toUtf8().constData(), MPV_FORMAT_STRING, &data);
+    MpvLibrary::get().setPropertyAsync(m_handle.get(), nextRequest(), name.toUtf8().constData(), MPV_FORMAT_STRING, &data);
 }
 
 quint64 MpvPlayer::seek(double seconds)
@@ -224,7 +224,7 @@ Task<std::optional<QVariant>> MpvPlayer::read(QPointer<MpvPlayer> player, QStrin
     pending->generation = player->m_generation;
     const auto answer = pending->answer.stream();
     player->m_reads.emplace(id, std::move(pending));
-    mpv_get_property_async(player->m_handle.get(), id, name.toUtf8().constData(), MPV_FORMAT_NODE);
+    MpvLibrary::get().getPropertyAsync(player->m_handle.get(), id, name.toUtf8().constData(), MPV_FORMAT_NODE);
     const auto value = co_await answer.next();
     co_return value ? *value : std::nullopt;
 }
@@ -254,7 +254,7 @@ void MpvPlayer::releasePicture()
     const QByteArray off("no");
     const char *data = off.constData();
     m_pictureRelease = nextRequest();
-    mpv_set_property_async(m_handle.get(), m_pictureRelease, "vid", MPV_FORMAT_STRING, &data);
+    MpvLibrary::get().setPropertyAsync(m_handle.get(), m_pictureRelease, "vid", MPV_FORMAT_STRING, &data);
 }
 
 quint64 MpvPlayer::nextRequest()
@@ -272,7 +272,7 @@ quint64 MpvPlayer::command(const QStringList &arguments)
         pointers.push_back(text.constData());
     pointers.push_back(nullptr);
     const auto id = nextRequest();
-    mpv_command_async(m_handle.get(), id, pointers.data());
+    MpvLibrary::get().commandAsync(m_handle.get(), id, pointers.data());
     return id;
 }
 
@@ -298,7 +298,7 @@ void MpvPlayer::drainEvents()
     // A guard: a slot connected to one of the signals may destroy the player.
     const QPointer<MpvPlayer> alive(this);
     while (alive) {
-        const auto *event = mpv_wait_event(m_handle.get(), 0);
+        const auto *event = MpvLibrary::get().waitEvent(m_handle.get(), 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handle(*event);
@@ -372,7 +372,7 @@ void MpvPlayer::handle(const mpv_event &event)
     }
     case MPV_EVENT_SET_PROPERTY_REPLY:
         if (event.error < 0)
-            qCWarning(playerLog) << "mpv refused a property:" << mpv_error_string(event.error);
+            qCWarning(playerLog) << "mpv refused a property:" << MpvLibrary::get().errorString(event.error);
         if (event.reply_userdata != 0 && event.reply_userdata == m_pictureRelease) {
             m_pictureRelease = 0;
             Q_EMIT pictureReleased();

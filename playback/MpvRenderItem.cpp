@@ -1,5 +1,6 @@
 #include "playback/MpvRenderItem.h"
 
+#include "playback/MpvLibrary.h"
 #include "playback/PlayerLog.h"
 
 #include <QOpenGLContext>
@@ -81,7 +82,7 @@ public:
             {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        if (mpv_render_context_create(&m_context, handle.get(), parameters) < 0) {
+        if (MpvLibrary::get().renderContextCreate(&m_context, handle.get(), parameters) < 0) {
             qCWarning(playerLog) << "mpv could not render through OpenGL";
             m_context = nullptr;
             tellItem(&MpvRenderItem::failed);
@@ -92,7 +93,7 @@ public:
             m_relay->holdsContext = true;
         }
         m_handle = handle;
-        mpv_render_context_set_update_callback(m_context, frameReady, m_relay.get());
+        MpvLibrary::get().renderContextSetUpdateCallback(m_context, frameReady, m_relay.get());
         QMetaObject::invokeMethod(player, "attachRenderer", Qt::QueuedConnection);
     }
 
@@ -123,7 +124,7 @@ public:
             {MPV_RENDER_PARAM_FLIP_Y, &flipY},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        mpv_render_context_render(m_context, parameters);
+        MpvLibrary::get().renderContextRender(m_context, parameters);
     }
 
 private:
@@ -131,7 +132,7 @@ private:
     void release()
     {
         if (m_context) {
-            mpv_render_context_free(std::exchange(m_context, nullptr));
+            MpvLibrary::get().renderContextFree(std::exchange(m_context, nullptr));
             const std::lock_guard lock(m_relay->mutex);
             m_relay->holdsContext = false;
             if (std::exchange(m_relay->releasePending, false))

@@ -102,8 +102,10 @@ void StartupTest::savedAccountRestores()
     QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
     QTRY_VERIFY_WITH_TIMEOUT(app.showsContent(), 20'000);
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("restored"));
-    // The in-app browser's engine loads with the first web link, never at start.
+    // The in-app browser's engine loads with the first web link, and the player's libmpv with the first play,
+    // never at start.
     QVERIFY(!app.hasLoaded(QStringLiteral("libQt6WebEngineCore")));
+    QVERIFY(!app.hasLoaded(QStringLiteral("libmpv")));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
