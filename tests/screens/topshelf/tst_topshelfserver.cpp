@@ -135,6 +135,36 @@ private Q_SLOTS:
             laterRequests += request.path.contains(QStringLiteral("/Images/"));
         QCOMPARE(laterRequests, 4);
     }
+
+    void theLoaderFollowsOnlyRedirectsToTheSameHost_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("same host") << QStringLiteral("127.0.0.1") << true;
+        QTest::newRow("another host") << QStringLiteral("localhost") << false;
+    }
+    void theLoaderFollowsOnlyRedirectsToTheSameHost()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, arrives);
+        FakeJellyfinServer server;
+        QVERIFY(server.listen());
+        const QByteArray picture = QByteArray::fromHex("ffd8ffe0") + "moved";
+        server.forceResponse(QStringLiteral("/Items/m/Images/Primary"), 200, picture, "image/jpeg");
+        QUrl target = server.url();
+        target.setHost(host);
+        target.setPath(QStringLiteral("/Items/m/Images/Primary"));
+        server.redirect(QStringLiteral("/old"), 302, target);
+        QUrl start = server.url();
+        start.setPath(QStringLiteral("/old"));
+
+        QNetworkAccessManager network;
+        const auto response = awaitTask(topShelfPictureLoader(network)(start));
+        QVERIFY(response);
+        QCOMPARE(response->has_value(), arrives);
+        if (arrives)
+            QCOMPARE((*response)->body, picture);
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(TopShelfServerTest)
