@@ -31,7 +31,8 @@ public:
     TopShelfStore(std::shared_ptr<PreferenceFile> defaults, const std::optional<QString> &container);
 
     /// The group's store: the preference file "<group>.json" beside the application's own, and the container
-    /// "<group>" in the user's cache folder (XDG_CACHE_HOME).
+    /// "<group>" in the user's cache folder (XDG_CACHE_HOME). Open it once and pass copies around: copies share the
+    /// preference file, while two opened stores would overwrite each other's changes to it.
     static TopShelfStore openAppGroup();
 
     /// The stored snapshot of version 1 or 2 with at least one row, or none.
