@@ -6,6 +6,7 @@
 #include "core/async/ManualClock.h"
 #include "screens/settings/AppIconPictures.h"
 #include "screens/settings/SettingsModel.h"
+#include "screens/settings/views/AppIconPageState.h"
 #include "tests/screens/settings/support/RecordingSettingsStore.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -304,6 +306,11 @@ private Q_SLOTS:
         QCOMPARE(f.platform.requests.last(), IconName(u"AppIcon-EyesClosed"_s));
         QTRY_VERIFY(view.find(u"appearance.Automatic"_s)->property("checked").toBool());
         QVERIFY(shown(child(row(view, u"Eyes closed"_s), u"rowFill"_s)));
+        // Its name again, while its automatic version is in use, asks nothing.
+        const auto asked = f.platform.requests.size();
+        view.click(child(row(view, u"Eyes closed"_s), u"rowButton"_s));
+        QVERIFY(!f.model->changingIcon());
+        QCOMPARE(f.platform.requests.size(), asked);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -312,7 +319,8 @@ private Q_SLOTS:
         Fixture f;
         f.platform.refuses = true;
         ViewHarness view(QSize(640, 1100));
-        QVERIFY(view.load(pageQml, {{u"settings"_s, QVariant::fromValue(f.model.get())}}));
+        QQuickItem *page = view.load(pageQml, {{u"settings"_s, QVariant::fromValue(f.model.get())}});
+        QVERIFY(page);
         QQuickItem *noddingOff = row(view, u"Nodding off"_s);
         QTRY_VERIFY(noddingOff);
         QQuickItem *alert = view.find(u"iconFailureAlert"_s);
@@ -343,6 +351,14 @@ private Q_SLOTS:
         QTRY_COMPARE(accessibleName(alert), u"The icon couldn't be changed. Tap the dark version to try again."_s);
         QVERIFY(!shown(child(noddingOff, u"failureLine"_s)));
         view.screenshot(u"appiconpage"_s, u"failed-picker"_s);
+
+        // The same refusal again is said again: the alert's name changes even though its text is the same.
+        auto *iconState = page->findChild<AppIconPageState *>();
+        QVERIFY(iconState);
+        QSignalSpy said(iconState, &AppIconPageState::announcementChanged);
+        view.click(view.find(u"appearance.Dark"_s));
+        QTRY_VERIFY(said.size() >= 2);
+        QCOMPARE(accessibleName(alert), u"The icon couldn't be changed. Tap the dark version to try again."_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -368,6 +384,19 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Down);
         QCOMPARE(f.platform.requests, QList<IconName>{u"AppIcon-Sleepy-Dark"_s});
         QTRY_COMPARE(menu->property("currentIndex").toInt(), 2);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void withoutAControlThePageIsEmpty()
+    {
+        SettingsModel settings(std::make_shared<RecordingSettingsStore>(storedSettings()), [] {
+            return QList<LanguageCode>();
+        });
+        ViewHarness view(QSize(640, 600));
+        QVERIFY(view.load(pageQml, {{u"settings"_s, QVariant::fromValue(&settings)}}));
+        QVERIFY(view.find(u"appIconScroll"_s)->isVisible());
+        QVERIFY(!row(view, u"Play"_s));
+        QVERIFY(!shown(view.find(u"appearanceSection"_s)));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
