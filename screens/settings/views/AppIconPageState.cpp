@@ -41,11 +41,9 @@ AppIconRowContent contentOf(const AppIconOption &option, const AppIconRowLook &l
     row.id = option.name;
     row.selected = look.isSelected;
     row.showsActivity = look.showsActivity;
-    row.dimmed = look.isDimmed;
     row.rowOpacity = look.isDimmed ? fadedOpacity : 1.0;
     row.enabled = look.isEnabled;
     row.failure = look.failure.value_or(QString());
-    row.accessibilityValue = look.accessibilityValue.value_or(QString());
     row.rowDescription = describe(look.accessibilityValue, rowHint());
     row.rowHighlighted = look.highlight.row;
     row.fillOpacity = look.fillOpacity;
@@ -53,12 +51,8 @@ AppIconRowContent contentOf(const AppIconOption &option, const AppIconRowLook &l
     row.darkSelected = look.highlightsPreview(ColorScheme::dark);
     row.lightLabel = appIconPreviewLabel(option, ColorScheme::light);
     row.darkLabel = appIconPreviewLabel(option, ColorScheme::dark);
-    const auto lightValue = look.previewAccessibilityValue(AppIconAppearance::light);
-    const auto darkValue = look.previewAccessibilityValue(AppIconAppearance::dark);
-    row.lightValue = lightValue.value_or(QString());
-    row.darkValue = darkValue.value_or(QString());
-    row.lightDescription = describe(lightValue, tileHint());
-    row.darkDescription = describe(darkValue, tileHint());
+    row.lightDescription = describe(look.previewAccessibilityValue(AppIconAppearance::light), tileHint());
+    row.darkDescription = describe(look.previewAccessibilityValue(AppIconAppearance::dark), tileHint());
     row.lightPicture = address(appIconPicture(option, ColorScheme::light));
     row.darkPicture = address(appIconPicture(option, ColorScheme::dark));
     return row;

@@ -18,7 +18,6 @@ Item {
     required property real rowOpacity
     required property bool rowEnabled
     required property string failure
-    required property string accessibilityValue
     required property string rowDescription
     required property bool rowHighlighted
     required property real fillOpacity

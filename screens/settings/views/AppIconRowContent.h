@@ -13,11 +13,9 @@ struct AppIconRowContent {
     Q_PROPERTY(QString optionName MEMBER id)
     Q_PROPERTY(bool selected MEMBER selected)
     Q_PROPERTY(bool showsActivity MEMBER showsActivity)
-    Q_PROPERTY(bool dimmed MEMBER dimmed)
     Q_PROPERTY(double rowOpacity MEMBER rowOpacity)
     Q_PROPERTY(bool rowEnabled MEMBER enabled)
     Q_PROPERTY(QString failure MEMBER failure)
-    Q_PROPERTY(QString accessibilityValue MEMBER accessibilityValue)
     Q_PROPERTY(QString rowDescription MEMBER rowDescription)
     Q_PROPERTY(bool rowHighlighted MEMBER rowHighlighted)
     Q_PROPERTY(double fillOpacity MEMBER fillOpacity)
@@ -25,8 +23,6 @@ struct AppIconRowContent {
     Q_PROPERTY(bool darkSelected MEMBER darkSelected)
     Q_PROPERTY(QString lightLabel MEMBER lightLabel)
     Q_PROPERTY(QString darkLabel MEMBER darkLabel)
-    Q_PROPERTY(QString lightValue MEMBER lightValue)
-    Q_PROPERTY(QString darkValue MEMBER darkValue)
     Q_PROPERTY(QString lightDescription MEMBER lightDescription)
     Q_PROPERTY(QString darkDescription MEMBER darkDescription)
     Q_PROPERTY(QString lightPicture MEMBER lightPicture)
@@ -37,13 +33,11 @@ public:
     QString id;
     bool selected = false;
     bool showsActivity = false;
-    bool dimmed = false;
-    /// The whole row's: faded while dimmed.
+    /// The whole row's opacity: faded while a change to another design runs.
     double rowOpacity = 1.0;
     bool enabled = true;
     QString failure;
-    QString accessibilityValue;
-    /// The value, then the hint, as assistive technology reads them.
+    /// The accessibility value, then the hint, as assistive technology reads them.
     QString rowDescription;
     bool rowHighlighted = false;
     double fillOpacity = 1.0;
@@ -51,8 +45,6 @@ public:
     bool darkSelected = false;
     QString lightLabel;
     QString darkLabel;
-    QString lightValue;
-    QString darkValue;
     QString lightDescription;
     QString darkDescription;
     /// "qrc:" addresses of the tiles' pictures.
