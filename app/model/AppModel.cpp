@@ -122,7 +122,7 @@ AppModelSetup completed(AppModelSetup setup)
     if (!setup.screens.settings) {
         setup.screens.settings = [](std::shared_ptr<SettingsStore> store,
                                     AbstractSettingsModel::DeviceLanguages deviceLanguages) {
-            // This platform offers no other application icons.
+            // The desktop build offers no other application icons: the window icon control stays out of it.
             return std::make_unique<SettingsModel>(std::move(store), std::move(deviceLanguages));
         };
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "screens/settings/AppIconAppearance.h"
+
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -9,9 +12,6 @@ namespace zavelo
 /// The name under which the platform knows an application icon; absent names the primary icon.
 using IconName = std::optional<QString>;
 
-/// The three versions of one icon design.
-enum class AppIconAppearance { automatic, light, dark };
-
 /// One icon design with its automatic, light and dark versions.
 struct AppIconOption {
     /// The automatic version's name; absent for the primary icon, so at most one option lacks it.
@@ -20,6 +20,9 @@ struct AppIconOption {
     QString previewAssetName;
     QString lightID;
     QString darkID;
+
+    /// The four designs the picker offers, the primary icon first: it is the default.
+    static const QList<AppIconOption> &all();
 
     IconName iconName(AppIconAppearance appearance) const;
     /// Whether `name` is one of the option's three names; an absent name belongs only to the primary icon.

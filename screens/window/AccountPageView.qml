@@ -9,8 +9,7 @@ import Zavelo.Screens.Window
 // One page pushed on the account sheet, by its kind: the settings screen and the pages it opens. A page the
 // sheet builds gets the canvas and a bar with "Done" and, above the page the sheet came up at, a way back, and the
 // bar's blurred band while content has scrolled up under it; one it does not build (the language search, or a page
-// that changes a setting while there is no settings model) is empty. The app-icon page has no screen in this build:
-// it shows the canvas under the bar.
+// that changes a setting while there is no settings model) is empty.
 Rectangle {
     id: root
 
@@ -28,7 +27,7 @@ Rectangle {
 
     // The page shown: one slot per kind of page that has a screen.
     readonly property QtObject page: settingsPage.item ?? subtitlesPage.item ?? segmentSkipPage.item
-                                     ?? librariesPage.item ?? languagePage.item ?? aboutPage.item
+                                     ?? librariesPage.item ?? languagePage.item ?? aboutPage.item ?? appIconPage.item
 
     AccountSheetBar {
         id: bar
@@ -111,6 +110,16 @@ Rectangle {
             })
             readonly property var page: languagePage.item
             onLoaded: languagePage.page.done.connect(() => root.sheetState.pop())
+        }
+
+        ContentLoader {
+            id: appIconPage
+            anchors.fill: parent
+            wanted: root.built && root.kind === "appIcon"
+            view: Qt.resolvedUrl("../Settings/AppIconPage.qml")
+            inputs: ({
+                settings: root.sheetState.settings as SettingsModel
+            })
         }
 
         ContentLoader {

@@ -21,7 +21,9 @@ void SettingsScreenState::setSettings(SettingsModel *settings)
         connect(m_settings, &SettingsModel::isLoadedChanged, this, &SettingsScreenState::loadedChanged);
         connect(m_settings, &SettingsModel::playbackChanged, this, &SettingsScreenState::playbackChanged);
         connect(m_settings, &SettingsModel::homeChanged, this, &SettingsScreenState::homeChanged);
+        // The name shows once the icon was read, which the model reports after the icon itself.
         connect(m_settings, &SettingsModel::currentIconChanged, this, &SettingsScreenState::iconChanged);
+        connect(m_settings, &SettingsModel::iconReadChanged, this, &SettingsScreenState::iconChanged);
     }
     Q_EMIT settingsChanged();
     Q_EMIT loadedChanged();

@@ -79,6 +79,9 @@ private Q_SLOTS:
         QTest::newRow("support") << u"about"_s << u"support"_s << false << u"aboutBlocks"_s << u"Support"_s;
         QTest::newRow("subtitle language")
             << u"language"_s << u"subtitle"_s << true << u"languageSearch"_s << u"Subtitle Language"_s;
+        QTest::newRow("app icon") << u"appIcon"_s << QString() << true << u"appIconScroll"_s << u"App Icon"_s;
+        QTest::newRow("app icon without a settings model")
+            << u"appIcon"_s << QString() << false << QString() << QString();
         QTest::newRow("audio language without a settings model")
             << u"language"_s << u"audio"_s << false << QString() << QString();
     }
