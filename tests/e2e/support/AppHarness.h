@@ -27,7 +27,10 @@ class AppHarness
 public:
     static constexpr int cleanExit = 0;
 
+    /// The program of this build.
     AppHarness();
+    /// Another copy of the program: the one an installation laid out.
+    explicit AppHarness(const QString &program);
     ~AppHarness();
 
     void seedServer(const QUrl &url, const QString &userName, const QString &serverName);
