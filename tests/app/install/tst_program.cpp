@@ -1,6 +1,10 @@
 // The program as `cmake --install` lays it out under a fresh root, as a package unpacks it: every installed file
 // finds the project's libraries inside that root (not in the build tree, which still holds them), the root holds
 // what the program loads and nothing else, and the program started from there opens on the welcome.
+//
+// With ZAVELO_INSTALLED_ROOT set, the same checks read that root instead, as `dpkg-deb -x` unpacked the package into
+// it; a program built without the sanitizers then wants ASAN_OPTIONS=detect_leaks=0, as the harness preloads their
+// runtime.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/support/TestMain.h"
@@ -107,15 +111,20 @@ private Q_SLOTS:
 private:
     QString installed(const QString &path) const
     {
-        return m_root.path() + path;
+        return m_rootPath + path;
     }
 
     QTemporaryDir m_root;
+    QString m_rootPath;
 };
 
 void InstalledProgramTest::initTestCase()
 {
+    m_rootPath = qEnvironmentVariable("ZAVELO_INSTALLED_ROOT");
+    if (!m_rootPath.isEmpty())
+        return;
     QVERIFY(m_root.isValid());
+    m_rootPath = m_root.path();
     QProcess install;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), m_root.path());
