@@ -3,8 +3,7 @@
 // what the program loads and nothing else, and the program started from there opens on the welcome.
 //
 // With ZAVELO_INSTALLED_ROOT set, the same checks read that root instead, as `dpkg-deb -x` unpacked the package into
-// it; a program built without the sanitizers then wants ASAN_OPTIONS=detect_leaks=0, as the harness preloads their
-// runtime.
+// it.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/support/TestMain.h"
@@ -15,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_program
 {
@@ -184,7 +184,14 @@ void InstalledProgramTest::rootHoldsWhatTheProgramLoads()
 
 void InstalledProgramTest::programOpensOnTheWelcome()
 {
-    AppHarness app(installed(QStringLiteral("/usr/bin/zavelo")));
+    const auto program = installed(QStringLiteral("/usr/bin/zavelo"));
+    QString output;
+    const auto needed = neededLibraries(program, output);
+    QVERIFY(needed);
+    const bool sanitized = std::any_of(needed->begin(), needed->end(), [](const Needed &library) {
+        return library.name.startsWith(QLatin1String("libasan"));
+    });
+    AppHarness app(program, sanitized);
     QVERIFY(app.clearToken());
     QVERIFY2(app.start(), qPrintable(app.errors()));
     QVERIFY2(app.waitForTitle(QStringLiteral("Zavelo")), qPrintable(app.windowTitle() + u'\n' + app.errors()));
