@@ -63,6 +63,11 @@ bool settle(const Task<bool> &task)
 } // namespace
 
 AppHarness::AppHarness()
+    : AppHarness(QStringLiteral(ZAVELO_EXECUTABLE), true)
+{
+}
+
+AppHarness::AppHarness(const QString &program, bool sanitized)
 {
     const QDir root(m_folder.path());
     for (const auto *name : {"home", "config", "data", "cache", "state", "runtime"})
@@ -78,9 +83,10 @@ AppHarness::AppHarness()
     environment.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("state")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZAVELO_PRELOAD));
+    if (sanitized)
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZAVELO_PRELOAD));
     m_process.setProcessEnvironment(environment);
-    m_process.setProgram(QStringLiteral(ZAVELO_EXECUTABLE));
+    m_process.setProgram(program);
     QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
         m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
     });

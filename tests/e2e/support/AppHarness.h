@@ -27,7 +27,12 @@ class AppHarness
 public:
     static constexpr int cleanExit = 0;
 
+    /// The program of this build.
     AppHarness();
+    /// Another copy of the program: the one an installation laid out. A copy built with the sanitizers runs with
+    /// the preloaded libraries that keep their reports true, as this build's program does; one built without them
+    /// runs as it is (their runtime preloaded into it deadlocked it in glibc's message catalogue lock).
+    AppHarness(const QString &program, bool sanitized);
     ~AppHarness();
 
     void seedServer(const QUrl &url, const QString &userName, const QString &serverName);
