@@ -224,10 +224,11 @@ void RegionGridPlanner::findNearPages()
     int first = 0;
     int last = 0;
     if (m_context && !m_pageTops.isEmpty()) {
-        // Pages within one scroll height above or below what shows, in the grid's own coordinates.
+        // The pages that show, in the grid's own coordinates: a page is built as it comes into view, and goes
+        // once it is out of it.
         const double top = m_top.value.value_or(0);
-        const double from = m_context->visibleTop() - m_context->visibleHeight() - top;
-        const double to = m_context->visibleTop() + 2 * m_context->visibleHeight() - top;
+        const double from = m_context->visibleTop() - top;
+        const double to = m_context->visibleTop() + m_context->visibleHeight() - top;
         first = -1;
         for (int page = 0; page < m_pageTops.size(); ++page) {
             const double pageTop = m_pageTops[page];

@@ -41,7 +41,7 @@ class RegionGridPlanner : public QObject
     Q_PROPERTY(double height READ height NOTIFY planChanged)
     /// The plan's pages: each `{ height, slots: [{ slot, begin, end, height, hasHeader, stripAfter }] }`.
     Q_PROPERTY(QVariantList pages READ pages NOTIFY planChanged)
-    /// The pages within one scroll height of the visible part of the scroll.
+    /// The pages that show in the scroll.
     Q_PROPERTY(int firstNearPage READ firstNearPage NOTIFY nearPagesChanged)
     Q_PROPERTY(int lastNearPage READ lastNearPage NOTIFY nearPagesChanged)
 

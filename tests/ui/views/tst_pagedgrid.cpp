@@ -90,6 +90,9 @@ MeasuredLayout {
 )";
 }
 
+// Cell tops in the scroll's content, by cell.
+using CellTops = QMap<int, double>;
+
 constexpr double hingeStart = 400;
 constexpr double hingeLength = 20;
 constexpr double period = 800;
@@ -139,13 +142,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("above");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<QList<int>>("firstCellTops");
+        QTest::addColumn<CellTops>("firstPage");
+        QTest::addColumn<CellTops>("nextPage");
 
         // Three rows under the header in the 400 above the strip, three in the 380 below, the rest on page 2.
         QTest::newRow("a grid at the top shares the first region with its header")
-            << 0 << u"grid-with-header"_qs << QList<int>{40, 420, 800};
+            << 0 << u"grid-with-header"_qs << CellTops{{0, 40}, {9, 420}} << CellTops{{18, 800}};
         // 50 points above the strip hold no header and row: that region stays empty.
-        QTest::newRow("an empty region before the strip") << 350 << u"empty-slot"_qs << QList<int>{460, 800, 1220};
+        QTest::newRow("an empty region before the strip")
+            << 350 << u"empty-slot"_qs << CellTops{{0, 460}} << CellTops{{9, 800}, {18, 1220}};
     }
 
     // With the hinge, the grid's rows fill the regions and none straddles the strip; without it, the grid is its
@@ -154,7 +159,8 @@ private Q_SLOTS:
     {
         QFETCH(int, above);
         QFETCH(QString, state);
-        QFETCH(QList<int>, firstCellTops);
+        QFETCH(CellTops, firstPage);
+        QFETCH(CellTops, nextPage);
         ViewHarness view(QSize(520, 800));
         QVERIFY(view.load(gridPage(above)));
         ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&m_hinge);
@@ -167,14 +173,22 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->property("paged").toBool());
         QTRY_VERIFY(scroll->property("paged").toBool());
         QTRY_VERIFY(view.findShown(QStringLiteral("cell0")));
-        const QMap<int, double> tops = cellTops(view, scroll);
-        QCOMPARE(tops.value(0), double(firstCellTops[0]));
-        QCOMPARE(tops.value(9), double(firstCellTops[1]));
-        QCOMPARE(tops.value(18), double(firstCellTops[2]));
+        for (auto cell = firstPage.cbegin(); cell != firstPage.cend(); ++cell)
+            QTRY_COMPARE(cellTops(view, scroll).value(cell.key(), -1), cell.value());
+        const CellTops tops = cellTops(view, scroll);
         QCOMPARE(straddling(view, scroll), QStringList());
         QVERIFY(view.findShown(QStringLiteral("gridHeader")));
         QVERIFY(!view.findShown(QStringLiteral("plainGrid")));
         view.screenshot(QStringLiteral("pagedgrid"), state);
+
+        // The next page is built as it comes into view.
+        QVERIFY(!tops.contains(nextPage.firstKey()));
+        scroll->setProperty("contentY", period);
+        QTRY_VERIFY(cellTops(view, scroll).contains(nextPage.firstKey()));
+        for (auto cell = nextPage.cbegin(); cell != nextPage.cend(); ++cell)
+            QTRY_COMPARE(cellTops(view, scroll).value(cell.key(), -1), cell.value());
+        QCOMPARE(straddling(view, scroll), QStringList());
+        scroll->setProperty("contentY", 0);
 
         m_hinge.remove();
         QTRY_VERIFY(!grid->property("paged").toBool());
