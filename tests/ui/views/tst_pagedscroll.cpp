@@ -7,6 +7,7 @@
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QQmlComponent>
 #include <QTest>
 
 namespace tst_pagedscroll
@@ -195,6 +196,29 @@ private Q_SLOTS:
         view.find(item)->setProperty(property.constData(), back);
         QTRY_VERIFY(scroll->property("paged").toBool());
         QCOMPARE(straddling(view), QStringList());
+    }
+
+    // A column whose child cannot be placed in a region stops the paging; when that column goes, it forgets its
+    // report and paging comes back.
+    void aColumnThatGoesForgetsItsReport()
+    {
+        ViewHarness view(QSize(520, 800));
+        QQuickItem *scroll = loadPage(view);
+        QVERIFY(scroll);
+        m_hinge.stacked(hingeStart, hingeLength);
+        QTRY_VERIFY(scroll->property("paged").toBool());
+
+        QQmlComponent component(&view.engine());
+        component.setData("import QtQuick\nimport Zavelo.Ui\n"
+                          "RegionColumn { width: 520; Rectangle { width: 520; height: 401 } }",
+                          QUrl());
+        auto *column = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(column, qPrintable(component.errorString()));
+        column->setParentItem(view.find(QStringLiteral("regionScrollBody")));
+        QTRY_VERIFY(!scroll->property("paged").toBool());
+
+        delete column;
+        QTRY_VERIFY(scroll->property("paged").toBool());
     }
 
     void gestures_data()
