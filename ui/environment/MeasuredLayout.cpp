@@ -3,6 +3,7 @@
 #include "core/async/SystemClock.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QQuickWindow>
 #include <cmath>
 
 namespace zavelo::ui
@@ -29,9 +30,9 @@ MeasuredLayout::MeasuredLayout(QQuickItem *parent)
 {
 }
 
-MeasuredLayout::MeasuredLayout(FoldSource foldSource, Clock &clock, QQuickItem *parent)
+MeasuredLayout::MeasuredLayout(Divisions divisions, Clock &clock, QQuickItem *parent)
     : QQuickItem(parent)
-    , m_foldSource(std::move(foldSource))
+    , m_divisions(std::move(divisions))
     , m_hold(clock)
     , m_environment(ZaveloEnvironment::of(this))
 {
@@ -43,10 +44,22 @@ MeasuredLayout::MeasuredLayout(FoldSource foldSource, Clock &clock, QQuickItem *
     connect(m_environment, &ZaveloEnvironment::layoutFrozenChanged, this, [this] {
         m_hold.setFrozen(m_environment->layoutFrozen());
     });
+    connect(m_environment, &ZaveloEnvironment::foldSourceChanged, this, [this] {
+        followFoldSource();
+        measure();
+    });
     m_hold.setSettleSeconds(m_environment->theme().layoutSettleDuration);
     m_hold.setFrozen(m_environment->layoutFrozen());
+    followFoldSource();
     if (parent)
         measure();
+}
+
+MeasuredLayout::~MeasuredLayout()
+{
+    // The environment changes as this item leaves its parent in QQuickItem's destructor, when this is no longer
+    // a MeasuredLayout.
+    disconnect(m_environment, nullptr, this, nullptr);
 }
 
 void MeasuredLayout::componentComplete()
@@ -62,10 +75,30 @@ void MeasuredLayout::geometryChange(const QRectF &newGeometry, const QRectF &old
         measure();
 }
 
+void MeasuredLayout::followFoldSource()
+{
+    disconnect(m_foldSourceConnection);
+    if (FoldSource *source = m_environment->foldSource())
+        m_foldSourceConnection = connect(source, &FoldSource::changed, this, &MeasuredLayout::measure);
+}
+
+QList<DivisionRegion> MeasuredLayout::divisions(QSizeF size) const
+{
+    FoldSource *source = m_environment->foldSource();
+    if (!source)
+        return m_divisions(size);
+    // The source answers in the window's coordinates; the fold is measured in this item's.
+    const QSizeF windowSize = window() ? QSizeF(window()->size()) : size;
+    QList<DivisionRegion> regions = source->divisionRegions(windowSize);
+    for (DivisionRegion &region : regions)
+        region.frame = mapRectFromScene(region.frame);
+    return regions;
+}
+
 void MeasuredLayout::measure()
 {
     const QSizeF size(std::round(width()), std::round(height()));
-    m_hold.measure({size, detectFold(m_foldSource(size), size)});
+    m_hold.measure({size, detectFold(divisions(size), size)});
     publish();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include "ui/containers/RegionContext.h"
+
 #include <QQuickItem>
 
 namespace zavelo::ui
@@ -20,7 +22,7 @@ const ZaveloTheme &defaultTheme()
 const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
 {
     // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, nothing over the
-    // top of the content, the default text size, no announcer.
+    // top of the content, the default text size, no announcer, no division, no region scroll.
     static const Values values = [] {
         Values defaults;
         defaults.theme.resolved = defaultTheme();
@@ -104,6 +106,12 @@ void ZaveloEnvironment::followParent()
         follow(&ZaveloEnvironment::announcerChanged, [this] {
             refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
         });
+        follow(&ZaveloEnvironment::foldSourceChanged, [this] {
+            refresh(&Values::foldSource, &ZaveloEnvironment::foldSourceChanged);
+        });
+        follow(&ZaveloEnvironment::regionContextChanged, [this] {
+            refresh(&Values::regionContext, &ZaveloEnvironment::regionContextChanged);
+        });
     }
     refreshAll();
 }
@@ -120,6 +128,8 @@ void ZaveloEnvironment::refreshAll()
     refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
     refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
     refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
+    refresh(&Values::foldSource, &ZaveloEnvironment::foldSourceChanged);
+    refresh(&Values::regionContext, &ZaveloEnvironment::regionContextChanged);
 }
 
 template<class T>
@@ -307,6 +317,36 @@ void ZaveloEnvironment::setAnnouncer(Announcer *announcer)
 void ZaveloEnvironment::resetAnnouncer()
 {
     write<QPointer<Announcer>>(&Values::announcer, std::nullopt, &ZaveloEnvironment::announcerChanged);
+}
+
+FoldSource *ZaveloEnvironment::foldSource() const
+{
+    return m_values.foldSource.resolved;
+}
+
+void ZaveloEnvironment::setFoldSource(FoldSource *source)
+{
+    write(&Values::foldSource, std::optional(QPointer(source)), &ZaveloEnvironment::foldSourceChanged);
+}
+
+void ZaveloEnvironment::resetFoldSource()
+{
+    write<QPointer<FoldSource>>(&Values::foldSource, std::nullopt, &ZaveloEnvironment::foldSourceChanged);
+}
+
+RegionContext *ZaveloEnvironment::regionContext() const
+{
+    return m_values.regionContext.resolved;
+}
+
+void ZaveloEnvironment::setRegionContext(RegionContext *context)
+{
+    write(&Values::regionContext, std::optional(QPointer(context)), &ZaveloEnvironment::regionContextChanged);
+}
+
+void ZaveloEnvironment::resetRegionContext()
+{
+    write<QPointer<RegionContext>>(&Values::regionContext, std::nullopt, &ZaveloEnvironment::regionContextChanged);
 }
 
 } // namespace zavelo::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/environment/Announcer.h"
+#include "ui/environment/FoldSource.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QQuickItem;
+Q_MOC_INCLUDE("ui/containers/RegionContext.h")
 
 // The design system's environment: values that an item writes for its whole subtree until a deeper item writes
 // its own. Qt 6.4 has no propagating attached properties, so each item that reads or writes an environment value
@@ -24,6 +26,8 @@ class QQuickItem;
 
 namespace zavelo::ui
 {
+
+class RegionContext;
 
 class ZaveloEnvironment : public QObject
 {
@@ -51,6 +55,9 @@ class ZaveloEnvironment : public QObject
     /// What the window says to assistive technology; null outside a window that has one.
     Q_PROPERTY(
         zavelo::ui::Announcer *announcer READ announcer WRITE setAnnouncer RESET resetAnnouncer NOTIFY announcerChanged)
+    /// The nearest region scroll's context; null outside one.
+    Q_PROPERTY(zavelo::ui::RegionContext *regionContext READ regionContext WRITE setRegionContext RESET
+                   resetRegionContext NOTIFY regionContextChanged)
 
 public:
     explicit ZaveloEnvironment(QObject *owner);
@@ -107,6 +114,16 @@ public:
     void setAnnouncer(Announcer *announcer);
     void resetAnnouncer();
 
+    /// Where the window is divided by a hinge; null (no division) unless a test set one.
+    FoldSource *foldSource() const;
+    void setFoldSource(FoldSource *source);
+    void resetFoldSource();
+
+    /// A region scroll writes it on its content.
+    RegionContext *regionContext() const;
+    void setRegionContext(RegionContext *context);
+    void resetRegionContext();
+
 Q_SIGNALS:
     void themeChanged();
     void layoutChanged();
@@ -118,6 +135,8 @@ Q_SIGNALS:
     void pressedChanged();
     void textSizeChanged();
     void announcerChanged();
+    void foldSourceChanged();
+    void regionContextChanged();
 
 private:
     template<class T>
@@ -137,6 +156,8 @@ private:
         Value<bool> pressed;
         Value<TextSize> textSize;
         Value<QPointer<Announcer>> announcer;
+        Value<QPointer<FoldSource>> foldSource;
+        Value<QPointer<RegionContext>> regionContext;
     };
 
     static const Values &defaultValues();

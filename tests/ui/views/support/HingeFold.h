@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/environment/FoldSource.h"
+
+// A window divided by one hinge, which a test moves or removes: set it on the window's root item with
+// `ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&fold)`.
+class HingeFold : public zavelo::ui::FoldSource
+{
+public:
+    /// A horizontal hinge `length` thick, `start` from the window's top, across the whole window.
+    void stacked(double start, double length)
+    {
+        m_hinge = Hinge{false, start, length};
+        Q_EMIT changed();
+    }
+
+    /// A vertical hinge `length` thick, `start` from the window's leading edge, down the whole window.
+    void sideBySide(double start, double length)
+    {
+        m_hinge = Hinge{true, start, length};
+        Q_EMIT changed();
+    }
+
+    void remove()
+    {
+        m_hinge.reset();
+        Q_EMIT changed();
+    }
+
+    QList<zavelo::ui::DivisionRegion> divisionRegions(QSizeF size) const override
+    {
+        if (!m_hinge)
+            return {};
+        if (m_hinge->vertical)
+            return {{QRectF(m_hinge->start, 0, m_hinge->length, size.height())}};
+        return {{QRectF(0, m_hinge->start, size.width(), m_hinge->length)}};
+    }
+
+private:
+    struct Hinge {
+        bool vertical;
+        double start;
+        double length;
+    };
+    std::optional<Hinge> m_hinge;
+};

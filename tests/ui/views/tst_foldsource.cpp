@@ -1,0 +1,111 @@
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QTest>
+
+namespace tst_foldsource
+{
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+// Two measured screens: one filling the window, one 100 points down it.
+const QByteArray screens = R"(
+import QtQuick
+import Zavelo.Ui
+
+Item {
+    id: root
+
+    MeasuredLayout {
+        objectName: "whole"
+        anchors.fill: parent
+        Text {
+            objectName: "wholeContent"
+            text: "Whole window"
+            color: ZaveloEnvironment.theme.contentPrimary
+        }
+    }
+
+    MeasuredLayout {
+        objectName: "lower"
+        y: 100
+        width: parent.width
+        height: parent.height - 100
+        Rectangle {
+            objectName: "lowerContent"
+            width: parent.width
+            height: ZaveloEnvironment.layout.fold ? ZaveloEnvironment.layout.fold.start : 0
+            color: ZaveloEnvironment.theme.surface
+        }
+    }
+}
+)";
+
+std::optional<ZaveloFold> foldOf(ViewHarness &view, const char *name)
+{
+    return ZaveloEnvironment::of(view.find(QLatin1String(name)))->layout().fold;
+}
+
+} // namespace
+
+class FoldSourceViewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The window's fold comes from the source set on its root, in each screen's own coordinates, and follows the
+    // source's changes; without a source there is none.
+    void measuredLayoutsFollowTheSource()
+    {
+        ViewHarness view(QSize(800, 900));
+        QVERIFY(view.load(screens));
+        QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
+
+        HingeFold hinge;
+        hinge.stacked(440, 20);
+        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        QCOMPARE(foldOf(view, "wholeContent"), std::optional(ZaveloFold{ZaveloFold::Arrangement::stacked, 440, 20}));
+        QCOMPARE(foldOf(view, "lowerContent"), std::optional(ZaveloFold{ZaveloFold::Arrangement::stacked, 340, 20}));
+        QCOMPARE(view.find(QStringLiteral("lowerContent"))->height(), 340.0);
+        view.screenshot(QStringLiteral("foldsource"), QStringLiteral("stacked"));
+
+        hinge.sideBySide(392, 16);
+        QCOMPARE(foldOf(view, "wholeContent"),
+                 std::optional(ZaveloFold{ZaveloFold::Arrangement::sideBySide, 392, 16}));
+
+        hinge.remove();
+        QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
+
+        hinge.stacked(440, 20);
+        ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
+        QCOMPARE(foldOf(view, "lowerContent"), std::optional<ZaveloFold>());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    // A frozen layout keeps its fold like its size, and shows the new one once the freeze ends and settles.
+    void aFrozenLayoutHoldsTheFold()
+    {
+        ViewHarness view(QSize(800, 900));
+        QVERIFY(view.load(screens));
+        HingeFold hinge;
+        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ZaveloEnvironment::of(view.window().contentItem())->setLayoutFrozen(true);
+        hinge.stacked(440, 20);
+        QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
+        ZaveloEnvironment::of(view.window().contentItem())->setLayoutFrozen(false);
+        QTRY_COMPARE(foldOf(view, "wholeContent"),
+                     std::optional(ZaveloFold{ZaveloFold::Arrangement::stacked, 440, 20}));
+    }
+};
+
+ZAVELO_TEST_MAIN(FoldSourceViewTest)
+
+} // namespace tst_foldsource
+
+#include "tst_foldsource.moc"
