@@ -12,6 +12,8 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -315,9 +317,20 @@ private Q_SLOTS:
         const auto probes = [this, before] {
             return m_pages->browse->requestsTo("GET", u"/Views"_s) - before;
         };
+        // The server answers late, as on a busy machine: a page shown again while the first probe still waits
+        // for its answer shares that answer, so the second showing comes once the first probe has its answer.
+        const QString views = u"/Users/"_s + m_pages->browse->user.id + u"/Views"_s;
+        m_pages->browse->server.setDelay(views, std::chrono::milliseconds(500));
+        QSignalSpy answers(&m_pages->browse->network, &QNetworkAccessManager::finished);
+        const auto answered = [&answers, &views] {
+            return std::any_of(answers.cbegin(), answers.cend(), [&views](const QList<QVariant> &arguments) {
+                return arguments.at(0).value<QNetworkReply *>()->url().path() == views;
+            });
+        };
         ViewHarness view(narrow);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(probes(), 1);
+        QTRY_VERIFY(answered());
         QQuickItem *page = view.find(u"page"_s);
         page->setVisible(false);
         page->setVisible(true);
