@@ -132,18 +132,27 @@ private Q_SLOTS:
     void drawsInLinearly()
     {
         ViewHarness view(QSize(480, 480));
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(view.load(splashQml));
         QQuickItem *mark = view.find(QStringLiteral("splashMark"));
         view.screenshot(QStringLiteral("splash"), QStringLiteral("at-0"));
 
-        QTest::qWait(400);
-        const double share = clock.elapsed() / 800.0;
-        const double appearance = mark->property("appearance").toDouble();
-        // Linear: about the share of the time gone, give or take a frame or two of a loaded machine.
-        QVERIFY2(appearance > 0.1 && appearance < 0.95 && qAbs(appearance - share) < 0.3,
-                 qPrintable(QStringLiteral("%1 after %2").arg(appearance).arg(share)));
+        // Linear: from one point of the entrance to a later one the appearance grows by the share of the time
+        // gone, however late the entrance began on a busy machine; an eased one grows twice as fast early on.
+        QElapsedTimer clock;
+        clock.start();
+        const auto reach = [&](double least) {
+            return QTest::qWaitFor([&] { return mark->property("appearance").toDouble() >= least; }, 5000)
+                       ? std::pair(mark->property("appearance").toDouble(), clock.elapsed() / 800.0)
+                       : std::pair(-1.0, 0.0);
+        };
+        const auto [early, earlyShare] = reach(0.2);
+        QVERIFY2(early > 0 && early < 0.55, qPrintable(QString::number(early)));
+        const auto [later, laterShare] = reach(early + 0.35);
+        QVERIFY2(later > 0 && later < 0.95, qPrintable(QString::number(later)));
+        const double pace = (later - early) / (laterShare - earlyShare);
+        QVERIFY2(pace > 0.6 && pace < 1.6,
+                 qPrintable(QStringLiteral("%1 to %2 over %3 of the time").arg(early).arg(later).arg(
+                     laterShare - earlyShare)));
         view.screenshot(QStringLiteral("splash"), QStringLiteral("mid-entrance"));
 
         QTRY_COMPARE_WITH_TIMEOUT(mark->property("appearance").toDouble(), 1.0, 3000);
