@@ -63,9 +63,19 @@ Flickable {
 
     FocusFollower {
         container: body
-        onFocusedWithin: (child, frame) => root.contentY = ScrollRules.leastScroll(root.contentY, root.height, frame.y,
-                                                                                   frame.height, 0,
-                                                                                   root.contentHeight - root.height)
+        onFocusedWithin: (child, frame) => {
+            const least = ScrollRules.leastScroll(root.contentY, root.height, frame.y, frame.height, 0,
+                                                  root.contentHeight - root.height);
+            root.contentY = least === root.contentY ? least : engine.restShowing(least, frame.y);
+        }
+    }
+
+    // A paged scroll turns its wheel into page steps; without pages the flickable scrolls by the wheel itself.
+    WheelHandler {
+        target: null
+        enabled: root.paged && !Motion.screenReader
+        acceptedDevices: PointerDevice.Mouse
+        onWheel: event => engine.wheelTurned(event.angleDelta.y)
     }
 
     ScrollEdge {

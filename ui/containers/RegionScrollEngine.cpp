@@ -252,4 +252,29 @@ void RegionScrollEngine::movementEnded(bool snapping)
         Q_EMIT snapTo(target - state.inset, !Motion::instance()->reduceMotion());
 }
 
+void RegionScrollEngine::wheelTurned(double angleDelta)
+{
+    if (angleDelta == 0 || !snaps())
+        return;
+    // A wheel moves in small steps that a release would take back to the page they left: a turn, however many
+    // notches it brings, goes on to the neighbouring page like a fling.
+    RegionScrollState &state = *m_context.state();
+    const double direction = angleDelta < 0 ? 1 : -1;
+    const double from = state.offset + state.inset;
+    const double target = RegionSnapping::pagingTarget(*m_context.geometry(),
+                                                       {state.offset, state.inset, state.contentHeight},
+                                                       from + direction * m_context.geometry()->period(), direction);
+    if (std::abs(target - from) > 1)
+        Q_EMIT snapTo(target - state.inset, !Motion::instance()->reduceMotion());
+}
+
+double RegionScrollEngine::restShowing(double contentY, double top)
+{
+    if (!snaps())
+        return contentY;
+    // Showing the least would leave the strip across an item: the page holding the item comes into view whole.
+    const double period = m_context.geometry()->period();
+    return std::floor(top / period) * period - m_context.state()->inset;
+}
+
 } // namespace zavelo::ui

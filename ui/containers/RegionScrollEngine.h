@@ -59,6 +59,11 @@ public:
     Q_INVOKABLE void flickStarted();
     Q_INVOKABLE void movementStarted();
     Q_INVOKABLE void movementEnded(bool snapping);
+    /// A mouse wheel turned by `angleDelta` (negative towards the end of the content) over the paged scroll.
+    Q_INVOKABLE void wheelTurned(double angleDelta);
+    /// Where the scroll rests to show content starting at `top`, `contentY` being the least move that shows it:
+    /// while paged, the top of the page holding it.
+    Q_INVOKABLE double restShowing(double contentY, double top);
 
 Q_SIGNALS:
     void flickableChanged();

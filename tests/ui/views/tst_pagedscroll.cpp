@@ -19,8 +19,8 @@ using namespace zavelo::ui;
 namespace
 {
 
-// A measured page with a scroll 800 high whose column holds bands of 150, 150, 150, 300, 50, 300, 300 and 200 points, 10 apart, and
-// a list that scrolls freely, hidden at first.
+// A measured page with a scroll 800 high whose column holds bands of 150, 150, 150, 300, 50, 300, 300 and 200 points, 10 apart,
+// then a control 100 high that Tab reaches, and a list that scrolls freely, hidden at first.
 const QByteArray pageFixture = R"(
 import QtQuick
 import Zavelo.Ui
@@ -58,6 +58,13 @@ RegionScroll {
         Band { objectName: "band5"; height: 300 }
         Band { objectName: "band6"; height: 300 }
         Band { objectName: "band7"; height: 200 }
+        Band {
+            objectName: "lastControl"
+            height: 100
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "Last"
+        }
 
         RegionContinuous {
             objectName: "continuous"
@@ -110,6 +117,21 @@ void drag(ViewHarness &view, QQuickItem *scroll, double distance, int stepMs)
         QTest::mouseMove(&view.window(), at, stepMs);
     }
     QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, at, stepMs);
+}
+
+// Turns the mouse wheel over the middle of `scroll`, `notches` notches towards the end of the content.
+void wheel(ViewHarness &view, QQuickItem *scroll, int notches)
+{
+    const QPointF at = scroll->mapToScene(QPointF(scroll->width() / 2, scroll->height() / 2));
+    QWheelEvent event(at,
+                      view.window().mapToGlobal(at),
+                      QPoint(),
+                      QPoint(0, -120 * notches),
+                      Qt::NoButton,
+                      Qt::NoModifier,
+                      Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(&view.window(), &event);
 }
 
 } // namespace
@@ -255,6 +277,63 @@ private Q_SLOTS:
         QTRY_COMPARE(scroll->property("contentY").toDouble(), rest);
         if (QTest::currentDataTag() == QByteArray("a release past half a page goes on to the next"))
             view.screenshot(QStringLiteral("pagedscroll"), QStringLiteral("released-on-page"));
+    }
+
+    void wheelTurns_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<double>("rest");
+
+        QTest::newRow("one notch on") << 0.0 << 1 << period;
+        QTest::newRow("many notches move one page only") << 0.0 << 6 << period;
+        QTest::newRow("one notch back") << 2 * period << -1 << period;
+    }
+
+    // A wheel turn over the paged scroll comes to rest on a page top, at most one page on.
+    void wheelTurns()
+    {
+        QFETCH(double, start);
+        QFETCH(int, notches);
+        QFETCH(double, rest);
+        ViewHarness view(QSize(520, 800));
+        QQuickItem *scroll = loadPage(view);
+        QVERIFY(scroll);
+        m_hinge.stacked(hingeStart, hingeLength);
+        QTRY_VERIFY(scroll->property("paged").toBool());
+        QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 3 * period);
+        scroll->setProperty("contentY", start);
+
+        wheel(view, scroll, notches);
+        QTRY_VERIFY(scroll->property("moving").toBool() || scroll->property("contentY").toDouble() != start);
+        QTRY_VERIFY(!scroll->property("moving").toBool());
+        QTRY_COMPARE(scroll->property("contentY").toDouble(), rest);
+        QCOMPARE(straddling(view, hingeStart), QStringList());
+    }
+
+    // Tab reaching a control below the strip on a later page brings that whole page into view, its top at the
+    // scroll's top, so the strip still falls between items.
+    void tabBringsAControlBelowTheStripIntoView()
+    {
+        ViewHarness view(QSize(520, 800));
+        QQuickItem *scroll = loadPage(view);
+        QVERIFY(scroll);
+        m_hinge.stacked(hingeStart, hingeLength);
+        QTRY_VERIFY(scroll->property("paged").toBool());
+        QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 3 * period);
+        QQuickItem *control = view.find(QStringLiteral("lastControl"));
+        // Below the strip on the last page.
+        QCOMPARE(control->y(), 2 * period + hingeStart + hingeLength + 210);
+
+        view.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view.window()));
+        QTest::keyClick(&view.window(), Qt::Key_Tab);
+        QTRY_VERIFY(control->hasActiveFocus());
+        QTRY_COMPARE(scroll->property("contentY").toDouble(), 2 * period);
+        const QRectF frame = control->mapRectToItem(scroll, QRectF(0, 0, control->width(), control->height()));
+        QVERIFY2(frame.top() >= hingeStart + hingeLength && frame.bottom() <= scroll->height(),
+                 qPrintable(u"control at %1..%2"_qs.arg(frame.top()).arg(frame.bottom())));
+        view.screenshot(QStringLiteral("pagedscroll"), QStringLiteral("tab-below-strip"));
     }
 
     // A screen reader moves the scroll itself: nothing snaps under it.

@@ -7,7 +7,7 @@
 // from the sidebar (naming the server by its address with its base path) and closed by "Done" and Escape with its
 // pages gone, the Settings command opening it at the settings page with no way back under it, Escape closing
 // whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a title that cannot be
-// downloaded, and "Sign Out" signing out.
+// downloaded, "Sign Out" signing out, and a hinge set and removed while a place shows reaching the page in front.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
@@ -24,6 +24,8 @@
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/PlayerTestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
 #include <QAccessible>
@@ -609,6 +611,34 @@ private Q_SLOTS:
         QTRY_COMPARE(shownStack()->property("depth").toInt(), 1);
         QTRY_COMPARE(model().titleRow().title(place), QStringLiteral("Movies"));
         QVERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
+        verifyNoWarnings();
+    }
+
+    // A hinge appearing or going while a place shows reaches the page in front: the stack measures again, the page
+    // reads the fold in its own coordinates, and the home scroll pages its content around it, then stops.
+    void aFoldSetAndRemovedReachesThePageShown()
+    {
+        QVERIFY(startSignedIn());
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("homeScroll")));
+        auto *scroll = m_view->findShown(QStringLiteral("homeScroll"));
+        auto *stack = shownStack()->parentItem();
+        QVERIFY(!ui::ZaveloEnvironment::of(topPage())->layout().fold);
+        QVERIFY(!scroll->property("paged").toBool());
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        hinge.stacked(500, 20);
+        const double stackTop = stack->mapToScene(QPointF()).y();
+        QTRY_COMPARE(ui::ZaveloEnvironment::of(topPage())->layout().fold,
+                     std::optional(ui::ZaveloFold{ui::ZaveloFold::Arrangement::stacked, 500 - stackTop, 20}));
+        QTRY_VERIFY(scroll->property("paged").toBool());
+        screenshot(QStringLiteral("fold-set"));
+
+        hinge.remove();
+        QTRY_VERIFY(!ui::ZaveloEnvironment::of(topPage())->layout().fold);
+        QTRY_VERIFY(!scroll->property("paged").toBool());
+        screenshot(QStringLiteral("fold-removed"));
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
         verifyNoWarnings();
     }
 
