@@ -2,7 +2,6 @@
 
 #include "screens/settings/AppIconAppearance.h"
 
-#include <QDBusVariant>
 #include <QObject>
 
 namespace zavelo
@@ -22,12 +21,8 @@ public:
 Q_SIGNALS:
     void schemeChanged();
 
-private Q_SLOTS:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
-    void followDesktop();
-    void apply(const QVariant &value);
+    void apply(const QVariant &preference);
 
     ColorScheme m_scheme = ColorScheme::light;
 };

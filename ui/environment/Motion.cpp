@@ -1,11 +1,8 @@
 #include "ui/environment/Motion.h"
 
+#include "ui/environment/PortalSetting.h"
+
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QPointer>
 #include <QQmlEngine>
 
@@ -14,20 +11,6 @@ namespace zavelo::ui
 
 namespace
 {
-
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString interfaceGroup = QStringLiteral("org.gnome.desktop.interface");
-const QString animationsKey = QStringLiteral("enable-animations");
-
-// The portal's Read wraps the value in one more variant than its SettingChanged signal does.
-QVariant unwrapped(QVariant value)
-{
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    return value;
-}
 
 QPointer<Motion> theInstance;
 
@@ -53,7 +36,10 @@ Motion::Motion(QObject *parent)
     , m_screenReader(QAccessible::isActive())
 {
     QAccessible::installActivationObserver(this);
-    followDesktop();
+    // Until the portal answers, motion is full.
+    auto *animations =
+        new PortalSetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), this);
+    connect(animations, &PortalSetting::changed, this, &Motion::applyAnimationsSetting);
 }
 
 Motion::~Motion()
@@ -92,42 +78,8 @@ void Motion::setScreenReader(bool screenReader)
     Q_EMIT screenReaderChanged();
 }
 
-void Motion::followDesktop()
+void Motion::applyAnimationsSetting(const QVariant &setting)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    // Asked without waiting, so a missing portal never delays the first frame; until it answers, motion is full.
-    QDBusMessage read =
-        QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-    read << interfaceGroup << animationsKey;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *call;
-        if (reply.isError())
-            return;
-        applyAnimationsSetting(reply.value().variant());
-        // Changes are followed once the portal has answered: connecting at start-up, while the bus
-        // connection is still being set up on its own thread, may fail without saying why.
-        // QtDBus looks the slot up by its exact normalized signature: no blanks between the types.
-        // clang-format off
-        QDBusConnection::sessionBus().connect(portalService, portalPath, settingsInterface,
-                                              QStringLiteral("SettingChanged"), this,
-                                              SLOT(onSettingChanged(QString,QString,QDBusVariant)));
-        // clang-format on
-    });
-}
-
-void Motion::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
-{
-    if (group == interfaceGroup && key == animationsKey)
-        applyAnimationsSetting(value.variant());
-}
-
-void Motion::applyAnimationsSetting(const QVariant &value)
-{
-    const QVariant setting = unwrapped(value);
     if (setting.typeId() == QMetaType::Bool)
         setReduceMotion(!setting.toBool());
 }

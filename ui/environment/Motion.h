@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QDBusVariant>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,13 +39,9 @@ Q_SIGNALS:
     void reduceMotionChanged();
     void screenReaderChanged();
 
-private Q_SLOTS:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
     explicit Motion(QObject *parent);
     void accessibilityActiveChanged(bool active) override;
-    void followDesktop();
     void applyAnimationsSetting(const QVariant &value);
 
     bool m_reduceMotion = false;
