@@ -12,6 +12,7 @@
 #include "screens/home/HomeShelf.h"
 #include "screens/home/HomeVisibilityStore.h"
 #include "screens/home/WhatsOnSource.h"
+#include "screens/topshelf/TopShelfSink.h"
 
 #include <QHash>
 #include <QPointer>
@@ -71,6 +72,15 @@ public:
     /// A title's watched state or position changed: every card of it takes the new user data at once.
     void applyUserData(const UserData &userData, const QString &itemID);
 
+    // The Top Shelf feed.
+    /// Where Home publishes its continue and recently added content; none unless someone installs one.
+    const std::shared_ptr<TopShelfSink> &topShelf() const;
+    void setTopShelf(std::shared_ptr<TopShelfSink> sink);
+    /// The latest publish; the sink drops the outdated ones, so nobody reads the outcome.
+    const std::optional<Task<TopShelfPublishOutcome>> &lastTopShelfPublish() const;
+    /// The first 20 cards of a "Fresh in" shelf, each with the episode it stands for when it has one.
+    static QList<TopShelfRecent> topShelfRecents(const QList<Item> &items, const QHash<QString, Item> &parts);
+
     // The band.
     const std::optional<WhatsOnSource> &whatsOnSource() const;
     void setWhatsOnSource(std::optional<WhatsOnSource> source);
@@ -126,6 +136,7 @@ Q_SIGNALS:
     void whatsOnLoadedChanged();
     void whatsOnMomentChanged();
     void whatsOnWatchingChanged();
+    void topShelfChanged();
     void unreachableChanged();
     void loadedChanged();
     void shelvesSettledChanged();
@@ -141,8 +152,19 @@ Q_SIGNALS:
     void librariesPublished(qint64 generation);
 
 private:
+    /// The continue read of a reload, with the ticket taken when it ended while the reload was current.
+    struct ContinueRead {
+        Result<Continue> found;
+        std::optional<TopShelfTicket> ticket;
+    };
+
     // Reload.
     static Task<> runReload(QPointer<HomeModel> model, bool awaitPicks);
+    static Task<ContinueRead> readContinue(QPointer<HomeModel> model,
+                                           qint64 generation,
+                                           std::shared_ptr<MediaLibrary> library,
+                                           QList<Library> home,
+                                           bool withNextUp);
     bool isStale(qint64 generation) const;
     void finishReload(qint64 token, qint64 generation);
     /// `readLibraries` (the video and the visible libraries) after a failed continue read.
@@ -156,7 +178,8 @@ private:
                  const QList<HomeFresh> &fresh,
                  const Continue &found,
                  const HomeSettings &settings,
-                 qint64 generation);
+                 qint64 generation,
+                 const std::optional<TopShelfTicket> &ticket);
     QList<Shelf> orderedShelves(const QList<Shelf> &shelves) const;
     QList<QString> shelfOrder() const;
     void markLoaded(qint64 generation);
@@ -164,7 +187,12 @@ private:
     void settleShelves();
     void reconcileFocusedItem();
     void refuse();
-    void publishTopShelf();
+    std::optional<TopShelfTicket> issueTicket() const;
+    void publishTopShelf(const std::optional<TopShelfTicket> &ticket);
+    static Task<TopShelfPublishOutcome> publishTo(std::shared_ptr<TopShelfSink> sink,
+                                                  std::shared_ptr<MediaLibrary> library,
+                                                  TopShelfRow::Content content,
+                                                  TopShelfTicket ticket);
 
     // Picks.
     void placeShelf(const Shelf &shelf);
@@ -211,6 +239,8 @@ private:
     qint64 m_reloadToken = 0;
     bool m_isReloading = false;
     bool m_skippedPublish = false;
+    std::shared_ptr<TopShelfSink> m_topShelf;
+    std::optional<Task<TopShelfPublishOutcome>> m_lastTopShelfPublish;
     std::function<Task<HomeSettings>()> m_homeSettings;
     /// Brings the saved sidebar and Home orders in before a reload reads the libraries.
     std::function<Task<>()> m_orderSync;

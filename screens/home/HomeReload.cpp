@@ -118,8 +118,8 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     const QList<Library> home = orderedByIDs(resolved.value()->onHome, model->homeOrderIDs());
 
     // The continue read runs beside the fresh shelves; today's picks need the next-up items to leave them out.
-    const Task<Result<Continue>> continueRead =
-        ContinueShelves::load(library, home, settings.showsUpNext || settings.showsTodaysPicks);
+    const Task<ContinueRead> continueRead =
+        readContinue(model, g, library, home, settings.showsUpNext || settings.showsTodaysPicks);
     const auto fresh = co_await FreshShelves::loadFreshShelves(home, library);
     if (!model) {
         continueRead.cancel();
@@ -133,9 +133,10 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
             model->finishReload(t, g);
         co_return;
     }
-    const auto found = co_await continueRead;
+    const auto read = co_await continueRead;
     if (!model)
         co_return;
+    const auto &found = read.found;
     if (!found.ok()) {
         model->reloadFailed(g, found.error(), cancel, std::pair(video, visible));
         model->finishReload(t, g);
@@ -146,7 +147,7 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
         co_return;
     }
 
-    model->publish(video, visible, home, fresh.fresh, found.value(), settings, g);
+    model->publish(video, visible, home, fresh.fresh, found.value(), settings, g, read.ticket);
     if (!model)
         co_return;
     if (fresh.denied) {
@@ -176,6 +177,20 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     model->finishReload(t, g);
 }
 
+Task<HomeModel::ContinueRead> HomeModel::readContinue(QPointer<HomeModel> model,
+                                                      qint64 generation,
+                                                      std::shared_ptr<MediaLibrary> library,
+                                                      QList<Library> home,
+                                                      bool withNextUp)
+{
+    auto found = co_await ContinueShelves::load(std::move(library), std::move(home), withNextUp);
+    // The ticket is taken when the continue items are known, so a publish of older content cannot outrank it.
+    std::optional<TopShelfTicket> ticket;
+    if (found.ok() && model && !model->isStale(generation))
+        ticket = model->issueTicket();
+    co_return ContinueRead{std::move(found), ticket};
+}
+
 void HomeModel::reloadFailed(qint64 generation,
                              const ZaveloError &error,
                              const CancelToken &cancel,
@@ -185,7 +200,7 @@ void HomeModel::reloadFailed(qint64 generation,
         return;
     const QPointer<HomeModel> self(this);
     if (m_skippedPublish)
-        publishTopShelf();
+        publishTopShelf(issueTicket());
     if (cancel.isCancelled()) {
         tellLoadEnded(generation);
         return;
@@ -214,7 +229,8 @@ void HomeModel::publish(const QList<Library> &video,
                         const QList<HomeFresh> &fresh,
                         const Continue &found,
                         const HomeSettings &settings,
-                        qint64 generation)
+                        qint64 generation,
+                        const std::optional<TopShelfTicket> &ticket)
 {
     const auto continued = HomeContinue::shelves(found.resume, found.nextUp, settings.showsUpNext);
     QList<Shelf> built;
@@ -267,7 +283,7 @@ void HomeModel::publish(const QList<Library> &video,
     Q_EMIT librariesPublished(generation);
     if (!self)
         return;
-    publishTopShelf();
+    publishTopShelf(ticket);
     if (m_reloadInFlight == generation)
         m_reloadInFlight.reset();
     markLoaded(generation);
