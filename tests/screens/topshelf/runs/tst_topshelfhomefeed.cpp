@@ -157,6 +157,32 @@ private Q_SLOTS:
         QCOMPARE(m_engine->begin()->serial, 3);
     }
 
+    void anOlderPublishThatEndsLastIsStale()
+    {
+        // The films' pictures come slowly, so the publish that still shows them is overtaken.
+        for (const auto &id : {catalogid::arrival, catalogid::heat, catalogid::sicario}) {
+            for (const auto *kind : {"Primary", "Thumb", "Backdrop"})
+                m_server->setDelay(QStringLiteral("/Items/%1/Images/%2").arg(id, QLatin1String(kind)),
+                                   std::chrono::milliseconds(500));
+        }
+        QVERIFY(finishes(m_model->reload(false)));
+        const auto first = *m_model->lastTopShelfPublish();
+        QVERIFY(!first.isFinished());
+
+        m_model->setLibraryVisible(false, catalogid::moviesLibrary);
+        const auto second = *m_model->lastTopShelfPublish();
+        QVERIFY(finishes(second));
+        QCOMPARE(second.result(), TopShelfPublishOutcome::committed);
+        QVERIFY(!first.isFinished());
+        QVERIFY(finishes(first));
+        QCOMPARE(first.result(), TopShelfPublishOutcome::stale);
+
+        const auto snapshot = store().read();
+        QVERIFY(snapshot);
+        for (const auto &entry : snapshot->allEntries())
+            QVERIFY(entry.itemID != catalogid::arrival && entry.itemID != catalogid::sicario);
+    }
+
     void retiringClearsTheStore()
     {
         QVERIFY(finishes(m_model->reload(false)));
