@@ -103,6 +103,8 @@ private Q_SLOTS:
     void withoutAReportTheRunEndsAfterTheWait()
     {
         Fixture fixture;
+        // A report accepted before anyone waits is no answer for a later run.
+        fixture.leaving.reportAccepted(PlaybackReportKind::stop);
         const auto run = fixture.leaving.leave(PlaybackState(Kind::paused));
         QCOMPARE(fixture.refreshes.finished, 1);
         fixture.clock->advance(wait - Duration::milliseconds(1));

@@ -93,13 +93,14 @@ struct Fixture {
         return awaitTask(TopShelfRefresh::run(client, visibility, settings));
     }
 
-    TopShelfBackgroundRun background(std::function<std::shared_ptr<FreshSource>()> current)
+    TopShelfBackgroundRun background(std::function<std::shared_ptr<FreshSource>()> current,
+                                     std::optional<QString> stored = account)
     {
         return {[this] {
                     ++scheduled;
                 },
-                [] {
-                    return std::optional(account);
+                [stored] {
+                    return stored;
                 },
                 std::move(current),
                 [] {
@@ -244,6 +245,20 @@ private Q_SLOTS:
         QCOMPARE(fixture.engine.begin()->serial, 2);
         QCOMPARE(fixture.changes, 0);
         QVERIFY(!fixture.store.read());
+        QVERIFY(fixture.server.requests().isEmpty());
+    }
+
+    void aBackgroundRunWithoutAnAccountDoesNothingButAskForTheNext()
+    {
+        Fixture fixture;
+        const auto run = fixture.background(
+            [&fixture] {
+                return fixture.client;
+            },
+            std::nullopt);
+        QVERIFY(finishes(run.run(&fixture.engine)));
+        QCOMPARE(fixture.scheduled, 1);
+        QVERIFY(!fixture.engine.isOpen());
         QVERIFY(fixture.server.requests().isEmpty());
     }
 
