@@ -20,12 +20,9 @@ constexpr quint64 filterNone = quint64(1) << 1;
 constexpr quint64 onlyTrusted = quint64(1) << 1;
 /// Finished's exit values.
 constexpr quint32 exitSuccess = 1;
-constexpr quint32 exitCancelled = 3;
 constexpr quint32 exitNeedUntrusted = 8;
 /// Package's info value for a package that no trusted key signs.
 constexpr quint32 infoUntrusted = 23;
-/// ErrorCode's value when the administrator's approval was refused or not given.
-constexpr quint32 errorNotAuthorized = 48;
 } // namespace packagekit
 
 /// One package a transaction reported: its info value, its id ("name;version;architecture;data") and summary.

@@ -36,12 +36,6 @@ public:
     /// Notifies on every write, the same value included, so that the host sees each mirror.
     void setCanCheckForUpdates(bool canCheck);
 
-    /// The current updater; null before `startUpdater`.
-    SoftwareUpdater *updater() const
-    {
-        return m_updater.get();
-    }
-
 Q_SIGNALS:
     void canCheckForUpdatesChanged();
 

@@ -150,8 +150,8 @@ private Q_SLOTS:
             << finished() << failed(4, QStringLiteral("E: Broken packages")) << false << State::checkFailed
             << QStringLiteral("Couldn't check for updates.") << QStringLiteral("E: Broken packages");
         QTest::newRow("cancelled by another program")
-            << TransactionOutcome{packagekit::exitCancelled, {}, {}, {}, false} << finished() << false
-            << State::checkFailed << QStringLiteral("Couldn't check for updates.")
+            << TransactionOutcome{exitCancelled, {}, {}, {}, false} << finished() << false << State::checkFailed
+            << QStringLiteral("Couldn't check for updates.")
             << QStringLiteral("The package manager stopped before it finished.");
         QTest::newRow("no updates") << finished() << finished() << false << State::upToDate
                                     << QStringLiteral("Zavelo is up to date.") << QString();
@@ -215,8 +215,8 @@ private Q_SLOTS:
                                    << QStringLiteral("Update installed. Quit and reopen Zavelo to use it.")
                                    << QString();
         QTest::newRow("approval refused")
-            << failed(packagekit::errorNotAuthorized, QStringLiteral("Failed to obtain authentication."))
-            << State::installFailed << notInstalled << QStringLiteral("Failed to obtain authentication.");
+            << failed(errorNotAuthorized, QStringLiteral("Failed to obtain authentication.")) << State::installFailed
+            << notInstalled << QStringLiteral("Failed to obtain authentication.");
         QTest::newRow("a new signing key asked for")
             << TransactionOutcome{4, {}, {}, {}, true} << State::installFailed << notInstalled
             << QStringLiteral("A software source asked to trust a new signing key.");

@@ -13,6 +13,11 @@
 namespace zavelo::test
 {
 
+/// Finished's exit value of a transaction cancelled, by us or another program.
+constexpr quint32 exitCancelled = 3;
+/// ErrorCode's value when the administrator's approval was refused or not given.
+constexpr quint32 errorNotAuthorized = 48;
+
 /// What the updater asked of one transaction.
 struct Asked {
     int transaction = 0;

@@ -109,7 +109,7 @@ private Q_SLOTS:
                                       << QString();
         auto refused = offered;
         refused.insert(Method::updatePackages,
-                       failed(packagekit::errorNotAuthorized, QStringLiteral("Failed to obtain authentication.")));
+                       failed(errorNotAuthorized, QStringLiteral("Failed to obtain authentication.")));
         QTest::newRow("install failed") << refused << std::optional<Method>() << true
                                         << QStringLiteral("install-failed")
                                         << QStringLiteral("The update wasn't installed.")
