@@ -39,7 +39,7 @@ FocusScope {
             ZaveloLabel {
                 objectName: "updateMessage"
                 Layout.fillWidth: true
-                Layout.preferredWidth: root.theme.cardGap * 30
+                Layout.preferredWidth: root.theme.cardGap * 40
                 text: root.offer.message
                 font: FontRole.Headline
                 Accessible.role: Accessible.Heading
@@ -49,7 +49,7 @@ FocusScope {
         ZaveloLabel {
             objectName: "updateDetails"
             Layout.fillWidth: true
-            Layout.preferredWidth: root.theme.cardGap * 30
+            Layout.preferredWidth: root.theme.cardGap * 40
             visible: root.offer.details.length > 0
             text: root.offer.details
             color: ColorRole.ContentSecondary
