@@ -29,6 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brellum")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${run_depends}")
+# The update plug-in asks the package manager's daemon; without it the program runs and keeps the check disabled.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS packagekit)
 # No maintainer scripts. CPack would add ones that run ldconfig for any library under /usr/lib, also in a folder of
 # the program's own that ldconfig never reads; naming scripts of our own turns that off, and CPack leaves out a named
 # script that does not exist.

@@ -51,14 +51,14 @@ QList<AboutBlock> aboutPrivacyBlocks(const ProgramFolders &folders)
             "Zavelo talks only to the Jellyfin server whose address you enter. It sends that server your sign\u2011in, "
             "the name of this device and an identifier Zavelo makes for it, asks it for your libraries and pictures, "
             "and tells it what you play and how far you watched. It talks to no other server, apart from a web page "
-            "you open yourself, such as the pages about Zavelo on the maker\u2019s web site, and, in an edition that "
-            "comes with an update plug\u2011in, the update check below.")),
+            "you open yourself, such as the pages about Zavelo on the maker\u2019s web site.")),
         AboutBlock::heading(QStringLiteral("Updates on this computer")),
+        // The package manager, not Zavelo, reaches the software sources, and only when the user picks the command.
         AboutBlock::paragraph(QStringLiteral(
-            "This edition of Zavelo comes without an update plug\u2011in and never checks for updates itself. An "
-            "edition "
-            "that comes with one asks the maker\u2019s web site now and then whether a newer version is out and offers "
-            "to download it; it sends nothing about you or what you watch.")),
+            "Zavelo never checks for updates by itself. In the Debian package of Zavelo, Check for Updates\u2026 has "
+            "this computer\u2019s package manager refresh all of its software sources and look for a newer Zavelo, "
+            "only when you choose it; nothing about you or what you watch is sent. An update is installed only once "
+            "an administrator approves it and its signature is verified.")),
         AboutBlock::heading(QStringLiteral("What stays on this device")),
         AboutBlock::paragraph(QStringLiteral(
             "Your sign\u2011in is kept in this device\u2019s keyring. Your settings, the pictures the app has already "

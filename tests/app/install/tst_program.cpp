@@ -1,6 +1,7 @@
 // The program as `cmake --install` lays it out under a fresh root, as a package unpacks it: every installed file
 // finds the project's libraries inside that root (not in the build tree, which still holds them), the root holds
-// what the program loads and nothing else, and the program started from there opens on the welcome.
+// what the program loads and nothing else, and the program started from there loads its update plug-in and opens on
+// the welcome.
 //
 // With ZAVELO_INSTALLED_ROOT set, the same checks read that root instead, as `dpkg-deb -x` unpacked the package into
 // it.
@@ -26,6 +27,7 @@ namespace
 
 const QString prefix = QStringLiteral("/usr");
 const QString libraryFolder = QStringLiteral("/usr/lib/zavelo");
+const QString bundleFolder = QStringLiteral("/usr/lib/zavelo/plugins/ZaveloUpdater.bundle");
 
 /// One shared library that a file needs, as the dynamic loader resolves it: where from, or empty when not found.
 struct Needed {
@@ -80,7 +82,7 @@ QStringList missingLines(const QString &errors)
     return lines;
 }
 
-/// Where the running process mapped the project's libraries from.
+/// Where the running process mapped the project's libraries (and its update plug-in) from.
 QStringList mappedProjectLibraries(qint64 processId)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(processId));
@@ -89,7 +91,9 @@ QStringList mappedProjectLibraries(qint64 processId)
     QSet<QString> paths;
     for (const auto &line : QString::fromLocal8Bit(maps.readAll()).split(u'\n')) {
         const auto path = line.mid(line.indexOf(u'/'));
-        if (line.contains(u'/') && path.section(u'/', -1).startsWith(QLatin1String("libzavelo_")))
+        const auto name = path.section(u'/', -1);
+        if (line.contains(u'/')
+            && (name.startsWith(QLatin1String("libzavelo_")) || name == QLatin1String("libZaveloUpdater.so")))
             paths.insert(path);
     }
     return paths.values();
@@ -143,6 +147,9 @@ void InstalledProgramTest::filesFindTheLibrariesInsideTheRoot_data()
     const auto libraries = QDir(installed(libraryFolder)).entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     for (const auto &library : libraries)
         QTest::newRow(qPrintable(QStringLiteral("lib/zavelo/") + library)) << libraryFolder + u'/' + library;
+    const auto bundle = QDir(installed(bundleFolder)).entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
+    for (const auto &library : bundle)
+        QTest::newRow(qPrintable(QStringLiteral("the update plug-in's ") + library)) << bundleFolder + u'/' + library;
 }
 
 void InstalledProgramTest::filesFindTheLibrariesInsideTheRoot()
@@ -153,9 +160,11 @@ void InstalledProgramTest::filesFindTheLibrariesInsideTheRoot()
     QVERIFY2(needed, qPrintable(file));
     for (const auto &library : *needed) {
         QVERIFY2(!library.path.isEmpty(), qPrintable(library.name + QStringLiteral(" not found:\n") + output));
-        if (library.name.startsWith(QLatin1String("libzavelo_")))
-            QVERIFY2(QDir::cleanPath(library.path) == installed(libraryFolder + u'/' + library.name),
-                     qPrintable(output));
+        // The program's libraries from their folder; the update plug-in's own library from beside the plug-in.
+        if (library.name.startsWith(QLatin1String("libzavelo_"))) {
+            const auto folder = library.name == QLatin1String("libzavelo_updater.so") ? bundleFolder : libraryFolder;
+            QVERIFY2(QDir::cleanPath(library.path) == installed(folder + u'/' + library.name), qPrintable(output));
+        }
     }
 }
 
@@ -168,12 +177,14 @@ void InstalledProgramTest::rootHoldsWhatTheProgramLoads()
     const auto libraries = QDir(installed(libraryFolder)).entryList(QDir::Files, QDir::Name);
     const QSet<QString> installedLibraries(libraries.begin(), libraries.end());
     QCOMPARE(installedLibraries, projectLibraries(*needed));
-    // Beside them, only the program and the plug-ins folder, empty until an update plug-in is installed.
+    // Beside them, only the program and the plug-ins folder with the update plug-in, which brings its own library.
     QCOMPARE(QDir(installed(QStringLiteral("/usr/bin"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("zavelo")});
-    const QDir plugins(installed(libraryFolder + QStringLiteral("/plugins")));
-    QVERIFY(plugins.exists());
-    QVERIFY(plugins.isEmpty());
+    QCOMPARE(
+        QDir(installed(libraryFolder + QStringLiteral("/plugins"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("ZaveloUpdater.bundle")});
+    QCOMPARE(QDir(installed(bundleFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral("libZaveloUpdater.so"), QStringLiteral("libzavelo_updater.so")}));
     QCOMPARE(QDir(installed(libraryFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("plugins")});
     QCOMPARE(QDir(installed(prefix)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -201,8 +212,12 @@ void InstalledProgramTest::programOpensOnTheWelcome()
     QVERIFY(!mapped.isEmpty());
     for (const auto &path : mapped)
         QVERIFY2(path.startsWith(installed(libraryFolder + u'/')), qPrintable(path));
+    // The loader took the update plug-in from beside the program.
+    QVERIFY2(mapped.contains(installed(bundleFolder + QStringLiteral("/libZaveloUpdater.so"))),
+             qPrintable(mapped.join(u'\n')));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
     QVERIFY2(missingLines(app.errors()).isEmpty(), qPrintable(missingLines(app.errors()).join(u'\n')));
+    QVERIFY2(!app.errors().contains(QLatin1String("did not load")), qPrintable(app.errors()));
 }
 
 ZAVELO_TEST_MAIN(InstalledProgramTest)

@@ -126,15 +126,25 @@ private Q_SLOTS:
         };
         for (const auto &[index, block] : fixed)
             QCOMPARE(blocks.at(index), block);
-        // The two paragraphs worded here say what this build talks to and that it checks for no updates.
-        QCOMPARE(blocks.at(2).kind, AboutBlock::Kind::paragraph);
-        QVERIFY(blocks.at(2).text.contains(u"only to the Jellyfin server"_s));
-        QCOMPARE(blocks.at(4).kind, AboutBlock::Kind::paragraph);
-        QVERIFY(blocks.at(4).text.contains(u"never checks for updates"_s));
+        // The two paragraphs worded here: only the user's server and the pages the user opens, and the update
+        // check of the Debian package, run by the package manager only when asked.
+        QCOMPARE(blocks.at(2),
+                 paragraph(u"Zavelo talks only to the Jellyfin server whose address you enter. It sends that server "
+                           "your sign‑in, the name of this device and an identifier Zavelo makes for it, asks it for "
+                           "your libraries and pictures, and tells it what you play and how far you watched. It talks "
+                           "to no other server, apart from a web page you open yourself, such as the pages about "
+                           "Zavelo on the maker’s web site."_s));
+        QCOMPARE(blocks.at(4),
+                 paragraph(u"Zavelo never checks for updates by itself. In the Debian package of Zavelo, Check for "
+                           "Updates… has this computer’s package manager refresh all of its software sources and look "
+                           "for a newer Zavelo, only when you choose it; nothing about you or what you watch is sent. "
+                           "An update is installed only once an administrator approves it and its signature is "
+                           "verified."_s));
         for (const auto &block : blocks) {
             QVERIFY2(!block.text.contains(u"Keychain"_s) && !block.text.contains(u"Mac"_s), qPrintable(block.text));
             QVERIFY2(!block.text.contains(u"sign-in"_s), qPrintable(block.text));
             QVERIFY2(!block.text.contains(u"Deleting the app"_s), qPrintable(block.text));
+            QVERIFY2(!block.text.contains(u"plug"_s), qPrintable(block.text));
         }
     }
 

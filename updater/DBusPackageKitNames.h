@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace zavelo::packagekit
+{
+
+inline QString service()
+{
+    return QStringLiteral("org.freedesktop.PackageKit");
+}
+
+inline QString transactionInterface()
+{
+    return QStringLiteral("org.freedesktop.PackageKit.Transaction");
+}
+
+} // namespace zavelo::packagekit
