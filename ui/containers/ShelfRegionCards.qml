@@ -23,10 +23,12 @@ ListView {
     // A current item would be built wherever it lies.
     currentIndex: -1
 
-    // A list view starts at its first item whatever it was given: the window moves to its own cards once built.
+    // A list view starts at its first item whatever it was given, and goes back to it when its model is replaced
+    // or reset: the window moves to its own cards once built, and back to them whenever it was moved.
     function showCards() {
         root.positionViewAtIndex(root.begin, ListView.Beginning);
     }
     Component.onCompleted: root.showCards()
     onStepChanged: root.showCards()
+    onContentXChanged: Qt.callLater(root.showCards)
 }

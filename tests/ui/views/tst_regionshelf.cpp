@@ -7,6 +7,7 @@
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QAbstractListModel>
 #include <QTest>
 
 namespace tst_regionshelf
@@ -128,6 +129,34 @@ void wheel(ViewHarness &view, QQuickItem *row, QPoint angleDelta)
                       false);
     QCoreApplication::sendEvent(&view.window(), &event);
 }
+
+// Sixteen cards, "c0" to "c15", that a test tells apart by the text of their name, and can reset in place.
+class CardList : public QAbstractListModel
+{
+public:
+    QString name = QStringLiteral("Card");
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 16;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::UserRole)
+            return u"c%1"_qs.arg(index.row());
+        return u"%1 %2"_qs.arg(name).arg(index.row());
+    }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{Qt::UserRole, "cardId"}, {Qt::DisplayRole, "name"}};
+    }
+    void renamed(const QString &newName)
+    {
+        beginResetModel();
+        name = newName;
+        endResetModel();
+    }
+};
 
 } // namespace
 
@@ -345,6 +374,41 @@ private Q_SLOTS:
         QVERIFY(!cardLefts(*view).contains(u"c4"_qs));
         QCOMPARE(straddling(*view, 450), QStringList());
         view->screenshot(QStringLiteral("regionshelf"), QStringLiteral("new-plan"));
+    }
+
+    void newCards_data()
+    {
+        QTest::addColumn<bool>("reset");
+
+        QTest::newRow("a new model of as many cards") << false;
+        QTest::newRow("a model reset in place") << true;
+    }
+
+    // New cards of the same count keep every region showing its own cards, on the page the row shows.
+    void newCards()
+    {
+        QFETCH(bool, reset);
+        CardList cards;
+        CardList others;
+        others.name = QStringLiteral("Other");
+        QQuickItem *shelf = view->find(QStringLiteral("shelf"));
+        shelf->setProperty("model", QVariant::fromValue(&cards));
+        QQuickItem *row = pagedRow();
+        QVERIFY(row);
+        row->setProperty("contentX", page);
+        QTRY_COMPARE(cardLefts(*view).value(u"c9"_qs, -1), 636.0);
+
+        if (reset) {
+            cards.renamed(QStringLiteral("Renamed"));
+        } else {
+            shelf->setProperty("model", QVariant::fromValue(&others));
+        }
+        QTRY_COMPARE(cardLefts(*view).value(u"c6"_qs, -1), 16.0);
+        QCOMPARE(contentX(row), page);
+        const Lefts lefts = cardLefts(*view);
+        QCOMPARE(lefts.keys(), (QStringList{u"c10"_qs, u"c11"_qs, u"c6"_qs, u"c7"_qs, u"c8"_qs, u"c9"_qs}));
+        QCOMPARE(lefts.value(u"c9"_qs), 636.0);
+        QCOMPARE(straddling(*view), QStringList());
     }
 
     // While the window's layout is frozen the shelf keeps its measured place; the newest applies the settle time
