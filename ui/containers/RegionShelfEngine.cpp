@@ -219,19 +219,17 @@ void RegionShelfEngine::replan()
 
 void RegionShelfEngine::repage()
 {
-    QVariantList pages;
+    QList<ShelfPageRow> rows;
     if (m_plan) {
         for (const ShelfPaging::Page &page : ShelfPaging::pages(m_count, m_plan->perRegion)) {
-            pages.append(QVariantMap{{QStringLiteral("firstBegin"), page.firstBegin},
-                                     {QStringLiteral("firstEnd"), page.firstEnd},
-                                     {QStringLiteral("secondBegin"), page.secondBegin},
-                                     {QStringLiteral("secondEnd"), page.secondEnd}});
+            rows.append(ShelfPageRow{QString::number(page.firstBegin),
+                                     page.firstBegin,
+                                     page.firstEnd,
+                                     page.secondBegin,
+                                     page.secondEnd});
         }
     }
-    if (pages == m_pages)
-        return;
-    m_pages = pages;
-    Q_EMIT pagesChanged();
+    m_pages.setRows(std::move(rows));
 }
 
 double RegionShelfEngine::rowNumber(const char *property) const

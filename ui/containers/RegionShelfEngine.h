@@ -2,12 +2,13 @@
 
 #include "core/async/Clock.h"
 #include "core/async/Task.h"
+#include "ui/containers/GadgetListModel.h"
+#include "ui/containers/ShelfPageRow.h"
 #include "ui/region/RegionHeld.h"
 #include "ui/region/ShelfPlan.h"
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QVariantList>
 #include <optional>
 
 namespace zavelo::ui
@@ -42,8 +43,8 @@ class RegionShelfEngine : public QObject
     Q_PROPERTY(double second READ second NOTIFY planChanged)
     Q_PROPERTY(double margin READ margin NOTIFY planChanged)
     Q_PROPERTY(double pageWidth READ pageWidth NOTIFY planChanged)
-    /// The pages: each `{ firstBegin, firstEnd, secondBegin, secondEnd }`, card ranges before and after the strip.
-    Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
+    /// The pages: the cards of each before and after the strip.
+    Q_PROPERTY(zavelo::ui::CountedListModel *pages READ pages CONSTANT)
 
 public:
     explicit RegionShelfEngine(QObject *parent = nullptr);
@@ -107,9 +108,9 @@ public:
     {
         return m_plan ? m_plan->pageWidth() : 0;
     }
-    QVariantList pages() const
+    CountedListModel *pages()
     {
-        return m_pages;
+        return &m_pages;
     }
     /// The measurements are held: the window's layout is frozen or settling.
     bool holding() const
@@ -132,7 +133,6 @@ Q_SIGNALS:
     void countChanged();
     void rowChanged();
     void planChanged();
-    void pagesChanged();
     /// The paged row is to come to rest at `contentX`, moving there in an animation or at once.
     void snapTo(double contentX, bool animated);
 
@@ -161,7 +161,7 @@ private:
     RegionHeld<double> m_card;
     std::optional<ShelfFold> m_fold;
     std::optional<ShelfPlan> m_plan;
-    QVariantList m_pages;
+    GadgetListModel<ShelfPageRow> m_pages;
     int m_count = 0;
     bool m_frozen = false;
     bool m_settling = false;

@@ -12,6 +12,11 @@ ListView {
     property var cards
     property Component card
 
+    // Pages the row lets go of outlive the engine for a moment when the shelf leaves its region form.
+    readonly property real pageWidth: root.engine?.pageWidth ?? 0
+    readonly property real cardWidth: root.engine?.cardWidth ?? 0
+    readonly property real secondStart: root.engine ? root.engine.first + root.engine.strip + root.engine.margin : 0
+
     objectName: "shelfPagedRow"
     height: root.contentItem.childrenRect.height
     orientation: ListView.Horizontal
@@ -19,7 +24,7 @@ ListView {
     // The next page starts right at the shelf's trailing edge.
     clip: true
     currentIndex: -1
-    model: root.engine.pages
+    model: root.engine?.pages ?? null
 
     onFlickStarted: root.engine.flickStarted()
     onMovementStarted: snap.stop()
@@ -28,16 +33,19 @@ ListView {
 
     delegate: Item {
         id: page
-        required property var modelData
-        width: root.engine.pageWidth
+        required property int firstBegin
+        required property int firstEnd
+        required property int secondBegin
+        required property int secondEnd
+        width: root.pageWidth
         height: Math.max(firstCards.height, secondCards.height)
 
         ShelfRegionCards {
             id: firstCards
             objectName: "shelfFirstRegion"
-            begin: page.modelData.firstBegin
-            end: page.modelData.firstEnd
-            cardWidth: root.engine.cardWidth
+            begin: page.firstBegin
+            end: page.firstEnd
+            cardWidth: root.cardWidth
             model: root.cards
             delegate: root.card
         }
@@ -45,10 +53,10 @@ ListView {
         ShelfRegionCards {
             id: secondCards
             objectName: "shelfSecondRegion"
-            x: root.engine.first + root.engine.strip + root.engine.margin
-            begin: page.modelData.secondBegin
-            end: page.modelData.secondEnd
-            cardWidth: root.engine.cardWidth
+            x: root.secondStart
+            begin: page.secondBegin
+            end: page.secondEnd
+            cardWidth: root.cardWidth
             model: root.cards
             delegate: root.card
         }

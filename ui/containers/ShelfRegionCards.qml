@@ -30,5 +30,6 @@ ListView {
     }
     Component.onCompleted: root.showCards()
     onStepChanged: root.showCards()
+    onBeginChanged: root.showCards()
     onContentXChanged: Qt.callLater(root.showCards)
 }

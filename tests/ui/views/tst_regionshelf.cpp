@@ -130,15 +130,16 @@ void wheel(ViewHarness &view, QQuickItem *row, QPoint angleDelta)
     QCoreApplication::sendEvent(&view.window(), &event);
 }
 
-// Sixteen cards, "c0" to "c15", that a test tells apart by the text of their name, and can reset in place.
+// Sixteen cards, "c0" to "c15", that a test tells apart by the text of their name, resets in place or adds to.
 class CardList : public QAbstractListModel
 {
 public:
     QString name = QStringLiteral("Card");
+    int count = 16;
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : 16;
+        return parent.isValid() ? 0 : count;
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -155,6 +156,12 @@ public:
         beginResetModel();
         name = newName;
         endResetModel();
+    }
+    void added()
+    {
+        beginInsertRows({}, count, count);
+        ++count;
+        endInsertRows();
     }
 };
 
@@ -371,7 +378,7 @@ private Q_SLOTS:
         QTRY_COMPARE(contentX(row), 0.0);
         QTRY_COMPARE(cardLefts(*view).value(u"c2"_qs, -1), 486.0);
         QCOMPARE(cardLefts(*view).value(u"c0"_qs, -1), 16.0);
-        QVERIFY(!cardLefts(*view).contains(u"c4"_qs));
+        QTRY_VERIFY(!cardLefts(*view).contains(u"c4"_qs));
         QCOMPARE(straddling(*view, 450), QStringList());
         view->screenshot(QStringLiteral("regionshelf"), QStringLiteral("new-plan"));
     }
@@ -409,6 +416,25 @@ private Q_SLOTS:
         QCOMPARE(lefts.keys(), (QStringList{u"c10"_qs, u"c11"_qs, u"c6"_qs, u"c7"_qs, u"c8"_qs, u"c9"_qs}));
         QCOMPARE(lefts.value(u"c9"_qs), 636.0);
         QCOMPARE(straddling(*view), QStringList());
+    }
+
+    // A card more changes the pages after the one that shows, not the page the row rests on.
+    void aCardAddedKeepsThePage()
+    {
+        CardList cards;
+        view->find(QStringLiteral("shelf"))->setProperty("model", QVariant::fromValue(&cards));
+        QQuickItem *row = pagedRow();
+        QVERIFY(row);
+        row->setProperty("contentX", page);
+        QTRY_COMPARE(cardLefts(*view).value(u"c6"_qs, -1), 16.0);
+
+        cards.added();
+        QTRY_COMPARE(engine()->count(), 17);
+        view->waitForFrame();
+        QCOMPARE(row->property("contentWidth").toDouble(), 3 * page);
+        QCOMPARE(contentX(row), page);
+        QCOMPARE(cardLefts(*view).value(u"c6"_qs, -1), 16.0);
+        QCOMPARE(cardLefts(*view).value(u"c9"_qs, -1), 636.0);
     }
 
     // While the window's layout is frozen the shelf keeps its measured place; the newest applies the settle time
