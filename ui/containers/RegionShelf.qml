@@ -13,8 +13,6 @@ Column {
     property string cardIdRole
     property var model
     property Component delegate
-    // Whether the cards are laid out in pages now.
-    readonly property bool paged: paging.planned
 
     RegionShelfEngine {
         id: paging
