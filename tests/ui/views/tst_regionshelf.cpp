@@ -462,6 +462,30 @@ private Q_SLOTS:
         QTRY_COMPARE(straddling(*view), QStringList());
     }
 
+    // A freeze that comes back during the settle wait ends that wait: the newest place waits for the next one.
+    void aFreezeDuringTheSettleWaitStartsItAgain()
+    {
+        ManualClock clock;
+        QVERIFY(pagedRow());
+        RegionShelfEngine *paging = engine();
+        QVERIFY(paging);
+        paging->setClock(clock);
+        ZaveloEnvironment *window = ZaveloEnvironment::of(view->window().contentItem());
+
+        window->setLayoutFrozen(true);
+        view->find(QStringLiteral("shelf"))->setX(56);
+        window->setLayoutFrozen(false);
+        clock.advance(Duration::milliseconds(300));
+        window->setLayoutFrozen(true);
+        clock.advance(Duration::milliseconds(600));
+        QCOMPARE(paging->first(), 584.0);
+        window->setLayoutFrozen(false);
+        clock.advance(Duration::milliseconds(599));
+        QCOMPARE(paging->first(), 584.0);
+        clock.advance(Duration::milliseconds(1));
+        QCOMPARE(paging->first(), 544.0);
+    }
+
     // A screen reader moves the row itself: nothing snaps.
     void noSnappingUnderAScreenReader()
     {
