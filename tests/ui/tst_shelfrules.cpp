@@ -13,6 +13,7 @@ using namespace zavelo::ui;
 
 using OptionalReveal = std::optional<ShelfReveal>;
 using OptionalId = std::optional<QString>;
+using Fold = std::optional<ZaveloFold>;
 
 class ShelfRulesTest : public QObject
 {
@@ -133,6 +134,35 @@ private Q_SLOTS:
         QFETCH(TextSize, textSize);
         QFETCH(double, gap);
         QCOMPARE(ShelfRules::headingGap(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), gap);
+    }
+
+    void regionForm_data()
+    {
+        QTest::addColumn<Fold>("fold");
+        QTest::addColumn<double>("leadingInset");
+        QTest::addColumn<double>("trailingInset");
+        QTest::addColumn<double>("cardsHang");
+        QTest::addColumn<bool>("region");
+
+        const Fold sideBySide = ZaveloFold{ZaveloFold::Arrangement::sideBySide, 600, 20};
+        QTest::newRow("a side-by-side fold pages a shelf without insets") << sideBySide << 0.0 << 0.0 << 0.0 << true;
+        QTest::newRow("no fold") << Fold() << 0.0 << 0.0 << 0.0 << false;
+        QTest::newRow("a stacked fold") << Fold(ZaveloFold{ZaveloFold::Arrangement::stacked, 400, 20}) << 0.0 << 0.0
+                                        << 0.0 << false;
+        QTest::newRow("half a point of leading inset") << sideBySide << 0.5 << 0.0 << 0.0 << false;
+        QTest::newRow("a trailing inset") << sideBySide << 0.0 << 16.0 << 0.0 << false;
+        QTest::newRow("hanging cards") << sideBySide << 0.0 << 0.0 << 6.0 << false;
+    }
+
+    void regionForm()
+    {
+        QFETCH(Fold, fold);
+        QFETCH(double, leadingInset);
+        QFETCH(double, trailingInset);
+        QFETCH(double, cardsHang);
+        QFETCH(bool, region);
+        const ZaveloLayout layout(1200, 800, ZaveloLayout::WidthClass::wide, fold);
+        QCOMPARE(ShelfRules::regionForm(layout, leadingInset, trailingInset, cardsHang), region);
     }
 };
 

@@ -4,7 +4,8 @@ import Zavelo.Ui
 
 // A titled row of cards that scrolls sideways: the home shelves, the live band, the cast row and the seasons
 // row. The cards come from `model` and `delegate`; each card's identity (for reveals) is the model role
-// `cardIdRole`.
+// `cardIdRole`. On a window divided by a vertical hinge, a shelf without insets or hanging cards pages its cards
+// so that none lies across the hinge; the caller does not see the difference.
 //
 //     Shelf {
 //         title: "Continue Watching"
@@ -29,75 +30,53 @@ Item {
     property Component delegate
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    // The cards go in pages around a vertical hinge.
+    readonly property bool regionForm: ShelfRules.regionForm(root.ZaveloEnvironment.layout, root.leadingInset,
+                                                             root.trailingInset, root.cardsHang)
+    readonly property real headingGap: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: root.childrenRect.height
 
-    Column {
-        id: column
-        width: root.width
-        spacing: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
+    // A change of form builds the row again: its scroll position starts over. (Repeaters, not Loaders: Qt 6.4's
+    // Loader refuses to make a component of a bound file.)
+    Repeater {
+        model: root.regionForm ? 0 : 1
 
-        Text {
-            objectName: "shelfTitle"
-            width: parent.width
-            leftPadding: root.leadingInset
-            text: PrimitiveStyle.labelText(root.title, 0)
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: root.theme.font(FontRole.Title, root.ZaveloEnvironment.textSize)
-            color: root.theme.contentPrimary
-            Accessible.role: Accessible.Heading
-        }
+        delegate: Column {
+            width: root.width
+            spacing: root.headingGap
 
-        ListView {
-            id: row
-            objectName: "shelfRow"
-            x: -root.cardsHang
-            width: parent.width + root.cardsHang
-            height: row.contentItem.childrenRect.height
-            orientation: ListView.Horizontal
-            spacing: root.theme.itemGap
-            leftMargin: root.leadingInset
-            rightMargin: root.trailingInset
-            // With an inset the row comes to rest with a card at the inset; without one it stops anywhere.
-            snapMode: root.leadingInset > 0 ? ListView.SnapToItem : ListView.NoSnap
-            preferredHighlightBegin: root.leadingInset
-            boundsBehavior: Flickable.StopAtBounds
-            model: root.model
-            delegate: root.delegate
-            onMovementStarted: revealScroll.stop()
+            ShelfTitle {
+                width: parent.width
+                leftPadding: root.leadingInset
+                text: PrimitiveStyle.labelText(root.title, 0)
+            }
 
-            function revealCard(index: int) {
-                const from = row.contentX;
-                row.positionViewAtIndex(index, ListView.Contain);
-                if (Motion.reduceMotion)
-                    return;
-                revealScroll.to = row.contentX;
-                row.contentX = from;
-                revealScroll.restart();
+            ShelfRow {
+                width: parent.width
+                leadingInset: root.leadingInset
+                trailingInset: root.trailingInset
+                cardsHang: root.cardsHang
+                reveal: root.reveal
+                cardIdRole: root.cardIdRole
+                model: root.model
+                delegate: root.delegate
             }
         }
     }
 
-    SpringAnimation {
-        id: revealScroll
-        readonly property qtSpring motion: ShelfRules.revealSpring(root.theme)
-        target: row
-        property: "contentX"
-        spring: revealScroll.motion.spring
-        damping: revealScroll.motion.damping
-        epsilon: 0.25
-    }
+    Repeater {
+        model: root.regionForm ? 1 : 0
 
-    FocusFollower {
-        container: row.contentItem
-        onFocusedWithin: card => row.positionViewAtIndex(row.indexAt(card.x + 1, card.y + 1), ListView.Contain)
-    }
-
-    ShelfRevealTracker {
-        reveal: root.reveal
-        model: root.model
-        idRole: root.cardIdRole
-        onRevealRequested: index => row.revealCard(index)
+        delegate: RegionShelf {
+            objectName: "regionShelf"
+            width: root.width
+            spacing: root.headingGap
+            title: PrimitiveStyle.labelText(root.title, 0)
+            reveal: root.reveal
+            cardIdRole: root.cardIdRole
+            model: root.model
+            delegate: root.delegate
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/containers/QtSpring.h"
+#include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QObject>
@@ -24,6 +25,10 @@ public:
                                          zavelo::ui::TextSizeNamespace::TextSize textSize);
     /// The spring that scrolls a revealed card into view.
     Q_INVOKABLE static zavelo::ui::QtSpring revealSpring(const zavelo::ui::ZaveloTheme &theme);
+    /// A shelf pages its cards around the hinge only on a side-by-side fold and only when nothing is set off
+    /// the shelf's edges: no inset on either side and no hanging cards.
+    Q_INVOKABLE static bool
+    regionForm(const zavelo::ui::ZaveloLayout &layout, double leadingInset, double trailingInset, double cardsHang);
 };
 
 } // namespace zavelo::ui
