@@ -31,11 +31,6 @@ double DetailPageRules::secondPaneTop(double barHeight, bool touchesTop)
     return touchesTop ? barHeight : 0;
 }
 
-bool DetailPageRules::firstPaneReservesOverview(const ui::FoldPane &pane)
-{
-    return pane.arrangement == ui::ZaveloFold::Arrangement::sideBySide;
-}
-
 double DetailPageRules::secondPaneTopPadding(const ui::ZaveloTheme &theme, bool touchesTop)
 {
     return touchesTop ? 0 : theme.screenHorizontal;

@@ -3,7 +3,6 @@
 #include "core/Artwork.h"
 #include "core/Item.h"
 #include "screens/detail/views/TitleDownloadContent.h"
-#include "ui/layout/FoldPaneGeometry.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QList>
@@ -43,9 +42,6 @@ public:
     /// How far down the second pane of a divided window starts its content: below the title row when the pane
     /// reaches the window's top, which it then scrolls under; else at the pane's top.
     Q_INVOKABLE static double secondPaneTop(double barHeight, bool touchesTop);
-    /// The first pane's masthead keeps room for the overview's lines beside a vertical hinge, where the pane is
-    /// as tall as the window; above a horizontal one the pane is short and the picture takes what it needs.
-    Q_INVOKABLE static bool firstPaneReservesOverview(const zavelo::ui::FoldPane &pane);
     /// The second pane's padding above its content: none under the title row, the screen margin below a hinge.
     Q_INVOKABLE static double secondPaneTopPadding(const zavelo::ui::ZaveloTheme &theme, bool touchesTop);
     /// The page offset that puts a row's top edge right under the bar, kept within the page.

@@ -42,7 +42,7 @@ Flickable {
             item: root.page.item
             barHeight: root.barHeight
             showsPicture: root.page.hasBackdrop
-            reservesOverview: DetailPageRules.firstPaneReservesOverview(root.pane)
+            reservesOverview: DetailHeaderRules.reservesOverview(root.pane)
 
             PhoneDetailTitleBlock {
                 width: parent.width

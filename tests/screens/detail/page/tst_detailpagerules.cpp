@@ -330,7 +330,7 @@ private Q_SLOTS:
         const auto panes = ui::foldPanes(ui::ZaveloLayout(1000, 800, fold, theme), theme);
         QVERIFY(panes);
         const ui::FoldPane pane = second ? panes->second : panes->first;
-        QCOMPARE(DetailPageRules::firstPaneReservesOverview(pane), reservesOverview);
+        QCOMPARE(DetailHeaderRules::reservesOverview(pane), reservesOverview);
         QCOMPARE(DetailPageRules::secondPaneTop(52, pane.touchesTop), top);
         QCOMPARE(DetailPageRules::secondPaneTopPadding(theme, pane.touchesTop), padding);
     }
