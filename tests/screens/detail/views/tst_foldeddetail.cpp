@@ -291,11 +291,16 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"seasonPage-"_s + catalogid::season1));
         QTRY_COMPARE(view.find(u"seasonPager"_s)->property("contentX").toReal(),
                      view.find(u"seasonPage-"_s + catalogid::season1)->x());
+        // The neighbouring season is read ahead and measured: the page is laid out once those answers are in.
+        for (qsizetype seen = -1; seen != m_server->requests().size();) {
+            seen = m_server->requests().size();
+            QTest::qWait(150);
+        }
         QQuickItem *scroll = view.find(u"detailScroll"_s);
         // Down the page until the row is made, then with its top edge under the top of the view.
         for (int step = 0; step < 40 && !view.find(eighth); ++step) {
             scroll->setProperty("contentY", scroll->property("contentY").toReal() + 200);
-            QTest::qWait(20);
+            view.waitForFrame();
         }
         QTRY_VERIFY(view.find(eighth));
         const auto topOf = [&view, &eighth](QQuickItem *container) {
