@@ -24,18 +24,18 @@ Rectangle {
     readonly property string windowTitle: titlePage.showsDownloaded ? root.downloadedTitle : titlePage.name
     /// The downloaded copy's title-row name, which it gives while it is shown.
     property string downloadedTitle: ""
+    /// The window is divided by a hinge: the title is laid out in two panes.
+    readonly property bool foldPresent: !!root.ZaveloEnvironment.layout.fold
 
     color: root.ZaveloEnvironment.theme.canvas
+    onFoldPresentChanged: titlePage.scrollPlace.foldChanged(root.foldPresent)
+    Component.onCompleted: titlePage.scrollPlace.foldChanged(root.foldPresent)
 
     DetailPage {
         id: titlePage
         browse: root.browse
         model: root.model
     }
-
-    readonly property bool foldPresent: !!root.ZaveloEnvironment.layout.fold
-    onFoldPresentChanged: titlePage.scrollPlace.foldChanged(root.foldPresent)
-    Component.onCompleted: titlePage.scrollPlace.foldChanged(root.foldPresent)
 
     // While the title loads: the activity indicator in the middle, or in the middle of the region before the
     // hinge of a divided window.
