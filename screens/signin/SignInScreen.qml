@@ -47,6 +47,8 @@ MeasuredLayout {
         objectName: "signInScroller"
         width: root.region.width
         height: root.region.height
+        // Nothing of the column reaches under a hinge: past its region it scrolls.
+        clip: true
         contentWidth: scroller.width
         contentHeight: root.topInset + steps.height + 2 * root.verticalPadding
         boundsBehavior: scroller.contentHeight > scroller.height ? Flickable.DragAndOvershootBounds
