@@ -107,6 +107,19 @@ void PlayerBox::setFullScreen(bool fullScreen)
     Q_EMIT fullScreenChanged();
 }
 
+QColor PlayerBox::halfOpenBacking()
+{
+    return ui::ZaveloTheme::phone().playerBacking;
+}
+
+void PlayerBox::setHingePosture(ui::HingePosture posture)
+{
+    if (m_hingePosture == posture)
+        return;
+    m_hingePosture = posture;
+    Q_EMIT hingeChanged();
+}
+
 void PlayerBox::apply(const PlayerHostState &state)
 {
     m_driver.send(PictureInPictureDriver::Flow::Event::update(state.snapshot));

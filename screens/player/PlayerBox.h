@@ -14,6 +14,7 @@
 #include "screens/player/PlayerHostState.h"
 #include "screens/player/PlayerPresence.h"
 #include "screens/player/PlayerTransport.h"
+#include "ui/environment/HingePosture.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,15 @@ class PlayerBox : public QObject
     Q_PROPERTY(bool chromeShown READ chromeShown NOTIFY chromeChanged)
     /// The view writes its window's full-screen state here.
     Q_PROPERTY(bool fullScreen READ fullScreen WRITE setFullScreen NOTIFY fullScreenChanged)
+    /// The view writes how its window's hinge stands here.
+    Q_PROPERTY(zavelo::ui::HingePostureNamespace::HingePosture hingePosture READ hingePosture WRITE setHingePosture
+                   NOTIFY hingeChanged)
+    /// The window's display has a hinge, flat or bent: the controls keep clear of it as on a foldable device.
+    Q_PROPERTY(bool isFoldable READ isFoldable NOTIFY hingeChanged)
+    /// The hinge is bent part way: the picture stands on a backing of its own.
+    Q_PROPERTY(bool isHalfOpen READ isHalfOpen NOTIFY hingeChanged)
+    /// The colour behind the picture while the hinge is half open: the phone player's, whatever the theme.
+    Q_PROPERTY(QColor halfOpenBacking READ halfOpenBacking CONSTANT)
 
 public:
     /// What the box's input does; the screen fills it in.
@@ -115,6 +125,20 @@ public:
         return m_fullScreen;
     }
     void setFullScreen(bool fullScreen);
+    ui::HingePosture hingePosture() const
+    {
+        return m_hingePosture;
+    }
+    void setHingePosture(ui::HingePosture posture);
+    bool isFoldable() const
+    {
+        return m_hingePosture != ui::HingePosture::None;
+    }
+    bool isHalfOpen() const
+    {
+        return m_hingePosture == ui::HingePosture::HalfOpen;
+    }
+    static QColor halfOpenBacking();
 
     // Presence: the view's window and the application, or a test, call these.
     void applicationActive(bool active);
@@ -154,6 +178,7 @@ Q_SIGNALS:
     void fieldsChanged();
     void chromeChanged();
     void fullScreenChanged();
+    void hingeChanged();
     /// The view puts its window into or out of full screen.
     void fullScreenRequested(bool fullScreen);
 
@@ -184,6 +209,7 @@ private:
     bool m_wasPlaying = false;
     bool m_reportedUnauthorized = false;
     bool m_fullScreen = false;
+    ui::HingePosture m_hingePosture = ui::HingePosture::None;
     PlayerPresence m_presence;
     QTimer m_tap;
     PictureInPictureWindow *m_pictureInPicture = nullptr;

@@ -77,4 +77,14 @@ NextEpisodeCardPlacement::Padding NextEpisodeCardPlacement::padding(const Metric
     return Padding{metrics.screenHorizontal, metrics.screenHorizontal, top, metrics.screenVertical};
 }
 
+NextEpisodeCardPlacement NextEpisodeCardPlacement::place(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme)
+{
+    if (layout.secondRegionFrame())
+        return NextEpisodeCardPlacement{PlayerRegionPlacement::of(layout, theme, false), {}};
+    // A desktop window's content has no safe area at its top.
+    return NextEpisodeCardPlacement{
+        {},
+        padding(Metrics{theme.screenHorizontal, theme.screenVertical, theme.playerTopBarEdge}, 0)};
+}
+
 } // namespace zavelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/player/PlayerRegionPlacement.h"
+
 #include <optional>
 
 namespace zavelo
@@ -66,9 +68,18 @@ struct PlayerChromeVisibility {
     std::optional<int> apply(const Event &event);
 };
 
-/// Where the next-episode card sits in a window without a hinge: padded into the top of the window, clear of the
-/// top bar. A message panel keeps its overlay's centring there.
+/// Where the next-episode card sits: in a window without a hinge, padded into the top of the window, clear of the
+/// top bar; in one with a hinge, inside the region after it. A message panel keeps its overlay's centring in a
+/// window without a hinge.
 struct NextEpisodeCardPlacement {
+    Q_GADGET
+    QML_VALUE_TYPE(nextEpisodeCardPlacement)
+    Q_PROPERTY(zavelo::PlayerRegionPlacement region MEMBER region)
+    Q_PROPERTY(double leading READ leading)
+    Q_PROPERTY(double trailing READ trailing)
+    Q_PROPERTY(double top READ top)
+    Q_PROPERTY(double bottom READ bottom)
+public:
     struct Metrics {
         double screenHorizontal = 0;
         double screenVertical = 0;
@@ -86,6 +97,31 @@ struct NextEpisodeCardPlacement {
 
     /// The card's padding inside an overlay whose safe area starts `topSafeInset` below the window's top.
     static Padding padding(const Metrics &metrics, double topSafeInset);
+    /// With a hinge the card takes the region after it and no padding; a region too small to hold the card
+    /// leaves it unpadded where its overlay puts it.
+    static NextEpisodeCardPlacement place(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme);
+
+    double leading() const
+    {
+        return edges.leading;
+    }
+    double trailing() const
+    {
+        return edges.trailing;
+    }
+    double top() const
+    {
+        return edges.top;
+    }
+    double bottom() const
+    {
+        return edges.bottom;
+    }
+
+    PlayerRegionPlacement region;
+    Padding edges;
+
+    friend bool operator==(const NextEpisodeCardPlacement &, const NextEpisodeCardPlacement &) = default;
 };
 
 } // namespace zavelo

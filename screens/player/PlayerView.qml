@@ -59,10 +59,24 @@ FocusScope {
         }
     }
 
+    Binding {
+        target: root.box
+        property: "hingePosture"
+        value: root.ZaveloEnvironment.hingePosture
+    }
+
     Rectangle {
         anchors.fill: parent
         color: root.theme.playerBacking
         visible: !video.drawsBeneath
+    }
+
+    // A half-open hinge stands the picture on the phone player's backing, whatever the theme.
+    Rectangle {
+        objectName: "halfOpenBacking"
+        anchors.fill: parent
+        color: root.box.halfOpenBacking
+        visible: root.box.isHalfOpen && !video.drawsBeneath
     }
 
     // One render context per player: the picture-in-picture window takes the player only after this one let go.
@@ -109,11 +123,10 @@ FocusScope {
     }
 
     SkipLayer {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: transport.visible ? transport.top : parent.bottom
+        anchors.fill: parent
         box: root.box
         tracksVisible: root.box.chromeShown
+        transportClearance: root.subtitleClearance
     }
 
     TransportBar {

@@ -5,41 +5,54 @@ import Zavelo.Screens.Player
 
 // The player's own controls over the picture, above the transport bar: "Preparing video…" at the leading edge,
 // and at the trailing edge the skip button while a segment is offered and the tracks button while the chrome
-// shows. The tracks button keeps its place in the row while it is hidden.
-Item {
+// shows. The tracks button keeps its place while it is hidden. On a window with a hinge the controls keep
+// further in, and stand one above the other when the window is short. The layer covers the player and measures
+// it; only the controls take the pointer.
+MeasuredLayout {
     id: root
 
     required property PlayerBox box
     property bool tracksVisible: false
+    /// How far the transport bar reaches up from the bottom while it shows: the controls stay above it.
+    property real transportClearance: 0
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property playerControls controls: root.box.controls
-
-    implicitHeight: Math.max(preparing.implicitHeight, buttons.implicitHeight) + 2 * root.theme.screenVertical
-    height: root.implicitHeight
+    readonly property skipLayerArrangement arrangement: PlayerPlacements.skipLayer(
+                                                            root.theme, root.ZaveloEnvironment.layout,
+                                                            root.ZaveloEnvironment.accessibilityTextSize,
+                                                            root.box.isFoldable)
+    readonly property real bottomMargin: Math.max(root.arrangement.bottomInset,
+                                                  root.transportClearance + root.theme.screenVertical)
 
     PlayerCaptionLine {
         id: preparing
         objectName: "preparingCaption"
         anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.bottom: parent.bottom
         anchors.leftMargin: root.theme.screenHorizontal
+        anchors.bottomMargin: root.bottomMargin
         visible: root.controls.preparing
         text: root.controls.preparingText
         showsActivity: true
     }
 
-    Row {
+    Grid {
         id: buttons
+        objectName: "playerActions"
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.rightMargin: root.theme.screenHorizontal
-        spacing: root.theme.actionGap
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: root.arrangement.trailingInset
+        anchors.bottomMargin: root.bottomMargin
+        columns: root.arrangement.stacked ? 1 : 2
+        horizontalItemAlignment: Grid.AlignRight
+        verticalItemAlignment: Grid.AlignVCenter
+        rowSpacing: root.theme.lineGap
+        columnSpacing: root.theme.actionGap
 
         // The button's own fill is translucent: over a bright picture its white title needs the dim behind it.
         Rectangle {
             objectName: "skipBacking"
-            anchors.verticalCenter: parent.verticalCenter
             implicitWidth: skip.implicitWidth
             implicitHeight: skip.implicitHeight
             radius: height / 2
@@ -58,7 +71,6 @@ Item {
 
         TracksButton {
             objectName: "tracksButton"
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.controls.hasTracks
             opacity: root.tracksVisible ? 1 : 0
             box: root.box

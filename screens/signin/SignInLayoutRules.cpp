@@ -35,6 +35,13 @@ double SignInLayoutRules::verticalPadding(const ui::ZaveloTheme &theme, bool wel
     return theme.screenHorizontal;
 }
 
+QSizeF SignInLayoutRules::columnRegion(const ui::ZaveloLayout &layout)
+{
+    if (const auto regions = layout.foldRegions())
+        return regions->first;
+    return QSizeF(layout.width, layout.height);
+}
+
 bool SignInLayoutRules::showsStepMark(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout)
 {
     return theme.platform == ZaveloPlatform::Phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;

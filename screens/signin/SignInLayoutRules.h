@@ -36,6 +36,9 @@ public:
     /// The column's own padding above and below: none on the welcome step, on television or with a stacked fold.
     Q_INVOKABLE static double
     verticalPadding(const zavelo::ui::ZaveloTheme &theme, bool welcome, const zavelo::ui::ZaveloLayout &layout);
+    /// The room the phone-family column has: the region before the hinge of a divided window (left of a vertical
+    /// hinge, above a horizontal one), else the whole window.
+    Q_INVOKABLE static QSizeF columnRegion(const zavelo::ui::ZaveloLayout &layout);
     /// The brand mark above a step shows only on a wide phone-family window.
     Q_INVOKABLE static bool showsStepMark(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout);
     /// The scroll position that puts an item of the content in the middle of the view, as far as the content

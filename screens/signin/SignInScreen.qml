@@ -5,7 +5,8 @@ import Zavelo.Ui
 import Zavelo.Screens.SignIn
 
 // The whole window while signed out: the current step in a centred column that scrolls inside the measured
-// window, the focus moves and actions of the controller, the notice announcement and scroll, and the help.
+// window (the region before the hinge of a divided window, from its top leading corner), the focus moves and
+// actions of the controller, the notice announcement and scroll, and the help.
 MeasuredLayout {
     id: root
 
@@ -14,6 +15,7 @@ MeasuredLayout {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property SignInScreenState state: root.controller.state
     readonly property bool welcome: root.state.step === SignInStep.Welcome
+    readonly property size region: SignInLayoutRules.columnRegion(root.ZaveloEnvironment.layout)
     readonly property real columnWidth: Math.min(SignInLayoutRules.columnWidth(root.theme), scroller.width)
     readonly property real verticalPadding: SignInLayoutRules.verticalPadding(root.theme, root.welcome,
                                                                          root.ZaveloEnvironment.layout)
@@ -43,7 +45,10 @@ MeasuredLayout {
     Flickable {
         id: scroller
         objectName: "signInScroller"
-        anchors.fill: parent
+        width: root.region.width
+        height: root.region.height
+        // Nothing of the column reaches under a hinge: past its region it scrolls.
+        clip: true
         contentWidth: scroller.width
         contentHeight: root.topInset + steps.height + 2 * root.verticalPadding
         boundsBehavior: scroller.contentHeight > scroller.height ? Flickable.DragAndOvershootBounds

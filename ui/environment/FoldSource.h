@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/environment/HingePosture.h"
 #include "ui/layout/ZaveloFold.h"
 
 #include <QObject>
@@ -20,6 +21,11 @@ public:
 
     /// The division regions of a window of `size`, in the window's coordinates.
     virtual QList<DivisionRegion> divisionRegions(QSizeF size) const = 0;
+    /// How the window's hinge stands; a division without a hinge (a seam between two screens) has none.
+    virtual HingePosture hingePosture() const
+    {
+        return HingePosture::None;
+    }
 
 Q_SIGNALS:
     /// The answer changed: whoever measures with it measures again.

@@ -45,6 +45,8 @@ ZaveloEnvironment::ZaveloEnvironment(QObject *owner)
         connect(m_item, &QQuickItem::parentChanged, this, &ZaveloEnvironment::followParent);
         followParent();
     }
+    connect(this, &ZaveloEnvironment::foldSourceChanged, this, &ZaveloEnvironment::followHinge);
+    followHinge();
 }
 
 ZaveloEnvironment *ZaveloEnvironment::qmlAttachedProperties(QObject *object)
@@ -332,6 +334,29 @@ void ZaveloEnvironment::setFoldSource(FoldSource *source)
 void ZaveloEnvironment::resetFoldSource()
 {
     write<QPointer<FoldSource>>(&Values::foldSource, std::nullopt, &ZaveloEnvironment::foldSourceChanged);
+}
+
+HingePosture ZaveloEnvironment::hingePosture() const
+{
+    return m_hingePosture;
+}
+
+void ZaveloEnvironment::followHinge()
+{
+    disconnect(m_hingeConnection);
+    if (FoldSource *source = foldSource())
+        m_hingeConnection = connect(source, &FoldSource::changed, this, &ZaveloEnvironment::readHinge);
+    readHinge();
+}
+
+void ZaveloEnvironment::readHinge()
+{
+    FoldSource *source = foldSource();
+    const HingePosture posture = source ? source->hingePosture() : HingePosture::None;
+    if (posture == m_hingePosture)
+        return;
+    m_hingePosture = posture;
+    Q_EMIT hingePostureChanged();
 }
 
 RegionContext *ZaveloEnvironment::regionContext() const

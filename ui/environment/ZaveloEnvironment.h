@@ -55,6 +55,9 @@ class ZaveloEnvironment : public QObject
     /// What the window says to assistive technology; null outside a window that has one.
     Q_PROPERTY(
         zavelo::ui::Announcer *announcer READ announcer WRITE setAnnouncer RESET resetAnnouncer NOTIFY announcerChanged)
+    /// How the window's hinge stands, as its fold source tells; `None` without a source.
+    Q_PROPERTY(
+        zavelo::ui::HingePostureNamespace::HingePosture hingePosture READ hingePosture NOTIFY hingePostureChanged)
     /// The nearest region scroll's context; null outside one.
     Q_PROPERTY(zavelo::ui::RegionContext *regionContext READ regionContext WRITE setRegionContext RESET
                    resetRegionContext NOTIFY regionContextChanged)
@@ -118,6 +121,7 @@ public:
     FoldSource *foldSource() const;
     void setFoldSource(FoldSource *source);
     void resetFoldSource();
+    HingePosture hingePosture() const;
 
     /// A region scroll writes it on its content.
     RegionContext *regionContext() const;
@@ -136,6 +140,7 @@ Q_SIGNALS:
     void textSizeChanged();
     void announcerChanged();
     void foldSourceChanged();
+    void hingePostureChanged();
     void regionContextChanged();
 
 private:
@@ -162,6 +167,8 @@ private:
 
     static const Values &defaultValues();
     void followParent();
+    void followHinge();
+    void readHinge();
     void refreshAll();
     template<class T>
     void write(Value<T> Values::*key, std::optional<T> own, void (ZaveloEnvironment::*changed)());
@@ -172,6 +179,8 @@ private:
     QPointer<ZaveloEnvironment> m_parent;
     QList<QMetaObject::Connection> m_parentConnections;
     Values m_values;
+    QMetaObject::Connection m_hingeConnection;
+    HingePosture m_hingePosture = HingePosture::None;
 };
 
 } // namespace zavelo::ui

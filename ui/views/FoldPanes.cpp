@@ -134,15 +134,26 @@ void FoldPanes::place(Pane &pane, QQmlComponent *component, const std::optional<
 QQuickItem *FoldPanes::create(QQmlComponent *component, QQuickItem *host, const QVariantMap &properties)
 {
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QObject *object = component->createWithInitialProperties(properties, context);
+    // While the file that holds the components is torn down, its items leave one another and the layout they fall
+    // back to may ask for a body that nothing would show: its context can make nothing any more.
+    if (!context || !context->isValid())
+        return nullptr;
+    // Placed before its bindings first run, so that the body lays out once, with what its place gives it (the
+    // layout, the text size), and not first with the defaults of an item that has no parent.
+    QObject *object = component->beginCreate(context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
-        delete object;
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
         return nullptr;
     }
+    component->setInitialProperties(item, properties);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParentItem(host);
     item->setParent(host);
+    component->completeCreate();
     return item;
 }
 

@@ -4,7 +4,6 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
-#include "shell/Route.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/views/DetailPageRules.h"
@@ -21,10 +20,12 @@ namespace zavelo
 DetailPage::DetailPage(QObject *parent)
     : QObject(parent)
     , m_seasonPages(new SeasonPagesModel(this))
+    , m_scrollPlace(new DetailScrollPlace(this))
     , m_seasonCards(new ui::GadgetListModel<SeasonCardContent>(this))
     , m_cast(new ui::GadgetListModel<CastCardContent>(this))
     , m_episodeRows(new ui::GadgetListModel<EpisodeRowContent>(this))
 {
+    connect(this, &DetailPage::titleChanged, this, &DetailPage::secondPaneChanged);
 }
 
 DetailPage::~DetailPage()
@@ -70,6 +71,7 @@ void DetailPage::setModel(DetailModel *model)
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    m_scrollPlace->setModel(model);
     if (m_model) {
         connect(m_model, &DetailModel::itemChanged, this, &DetailPage::titleChanged);
         for (const auto signal : {&DetailModel::actionsChanged,
@@ -170,6 +172,11 @@ QStringList DetailPage::backdropKinds() const
 bool DetailPage::isShow() const
 {
     return hasItem() && m_model->item()->kind == ItemKind::show;
+}
+
+bool DetailPage::hasSecondPane() const
+{
+    return hasItem() && zavelo::hasSecondPane(*m_model->item(), !m_model->people().isEmpty());
 }
 
 bool DetailPage::hasPrimary() const
@@ -356,6 +363,7 @@ ui::CountedListModel *DetailPage::cast() const
 void DetailPage::followCast()
 {
     m_cast->setRows(m_model ? castCards(m_model->people()) : QList<CastCardContent>());
+    Q_EMIT secondPaneChanged();
 }
 
 std::optional<Item> DetailPage::selectedSeason() const

@@ -4,6 +4,7 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
+#include "screens/detail/views/DetailScrollPlace.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
 #include "screens/detail/views/SeasonPagesModel.h"
 #include "screens/downloads/model/DownloadsModel.h"
@@ -38,6 +39,8 @@ class DetailPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool hasBackdrop READ hasBackdrop NOTIFY titleChanged)
     Q_PROPERTY(QStringList backdropKinds READ backdropKinds NOTIFY titleChanged)
     Q_PROPERTY(bool isShow READ isShow NOTIFY titleChanged)
+    /// A window divided by a hinge shows the title in a second pane beside or below the first.
+    Q_PROPERTY(bool hasSecondPane READ hasSecondPane NOTIFY secondPaneChanged)
 
     Q_PROPERTY(bool hasPrimary READ hasPrimary NOTIFY actionsChanged)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY actionsChanged)
@@ -63,6 +66,8 @@ class DetailPage : public QObject, public QQmlParserStatus
     /// downloaded copy instead of the unreachable panel, until the server is reached again.
     Q_PROPERTY(bool showsDownloaded READ showsDownloaded NOTIFY downloadedChanged)
 
+    /// Where the page is scrolled among its episodes, kept while the window's fold comes and goes.
+    Q_PROPERTY(zavelo::DetailScrollPlace *scrollPlace READ scrollPlace CONSTANT)
     /// Written by the season pager: it is moving between pages.
     Q_PROPERTY(bool pagerBusy MEMBER m_pagerBusy NOTIFY pagerBusyChanged)
 
@@ -107,6 +112,11 @@ public:
     bool hasBackdrop() const;
     QStringList backdropKinds() const;
     bool isShow() const;
+    bool hasSecondPane() const;
+    DetailScrollPlace *scrollPlace() const
+    {
+        return m_scrollPlace;
+    }
 
     bool hasPrimary() const;
     QString primaryTitle() const;
@@ -173,6 +183,7 @@ Q_SIGNALS:
     void browseChanged();
     void modelChanged();
     void titleChanged();
+    void secondPaneChanged();
     void actionsChanged();
     void seasonsChanged();
     void episodesChanged();
@@ -199,6 +210,7 @@ private:
     bool m_pagerBusy = false;
     bool m_showsDownloaded = false;
     SeasonPagesModel *m_seasonPages;
+    DetailScrollPlace *m_scrollPlace;
     ui::GadgetListModel<SeasonCardContent> *m_seasonCards;
     ui::GadgetListModel<CastCardContent> *m_cast;
     ui::GadgetListModel<EpisodeRowContent> *m_episodeRows;

@@ -1,6 +1,7 @@
 #include "screens/detail/views/DetailPageRules.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/views/DetailPageTexts.h"
 
 #include <algorithm>
@@ -18,6 +19,21 @@ QList<ArtworkKind> mastheadArtworkKinds(ItemKind kind)
 bool hasMastheadPicture(const Item &item)
 {
     return preferredArtwork(item, mastheadArtworkKinds(item.kind)).has_value();
+}
+
+bool hasSecondPane(const Item &item, bool hasPeople)
+{
+    return item.kind == ItemKind::show || hasPeople || trimmedOverview(item).has_value();
+}
+
+double DetailPageRules::secondPaneTop(double barHeight, bool touchesTop)
+{
+    return touchesTop ? barHeight : 0;
+}
+
+double DetailPageRules::secondPaneTopPadding(const ui::ZaveloTheme &theme, bool touchesTop)
+{
+    return touchesTop ? 0 : theme.screenHorizontal;
 }
 
 double DetailPageRules::revealOffset(double contentY,
@@ -40,6 +56,11 @@ DetailPageRules::centredOffset(double viewHeight, double contentHeight, double t
 {
     const double margin = (viewHeight - barHeight - height) / 2;
     return std::clamp(top - barHeight - margin, 0.0, std::max(0.0, contentHeight - viewHeight));
+}
+
+double DetailPageRules::topOffset(double viewHeight, double contentHeight, double top, double barHeight)
+{
+    return std::clamp(top - barHeight, 0.0, std::max(0.0, contentHeight - viewHeight));
 }
 
 bool DetailPageRules::behindBar(double blockBottom, double barHeight)
@@ -65,8 +86,8 @@ TitleDownloadContent DetailPageRules::titleDownload(const ui::DownloadButtonStat
         return {std::nullopt, std::nullopt, DetailPageTexts::waitingForNetwork(), false};
     // Stacked at an accessibility size the button has a row's room. Its title names a wait as one for a network,
     // while the glyph's own caption stays the Wi-Fi one.
-    const auto detail = state.kind == ui::DownloadKind::Failed ? std::optional(ui::DownloadRules::failedText())
-                                                               : std::nullopt;
+    const auto detail =
+        state.kind == ui::DownloadKind::Failed ? std::optional(ui::DownloadRules::failedText()) : std::nullopt;
     return {ui::DownloadRules::caption(state, DetailPageTexts::waitingForNetwork()),
             detail,
             DetailPageTexts::waitingForWiFi(),

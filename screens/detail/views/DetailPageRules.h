@@ -17,6 +17,9 @@ namespace zavelo
 /// The pictures a title page's masthead draws, in preference order: an episode falls back on its own still.
 QList<ArtworkKind> mastheadArtworkKinds(ItemKind kind);
 bool hasMastheadPicture(const Item &item);
+/// A window divided by a hinge gives the title a second pane when there is something to put in it: a show's
+/// seasons, the people, or an overview that shows.
+bool hasSecondPane(const Item &item, bool hasPeople);
 
 /// The layout rules of a title page.
 class DetailPageRules : public QObject
@@ -36,6 +39,13 @@ public:
     /// page.
     Q_INVOKABLE static double
     centredOffset(double viewHeight, double contentHeight, double top, double height, double barHeight);
+    /// How far down the second pane of a divided window starts its content: below the title row when the pane
+    /// reaches the window's top, which it then scrolls under; else at the pane's top.
+    Q_INVOKABLE static double secondPaneTop(double barHeight, bool touchesTop);
+    /// The second pane's padding above its content: none under the title row, the screen margin below a hinge.
+    Q_INVOKABLE static double secondPaneTopPadding(const zavelo::ui::ZaveloTheme &theme, bool touchesTop);
+    /// The page offset that puts a row's top edge right under the bar, kept within the page.
+    Q_INVOKABLE static double topOffset(double viewHeight, double contentHeight, double top, double barHeight);
     /// The title block lies under the bar once its bottom edge has passed above the bar's height.
     Q_INVOKABLE static bool behindBar(double blockBottom, double barHeight);
     /// The action buttons go in one row unless they need more room than there is, or the text is at an

@@ -6,9 +6,10 @@ import Zavelo.Screens.Detail
 import Zavelo.Screens.Downloads
 
 // The title page of a movie, show, season or episode: an activity indicator while the title loads, the title's
-// scrolling page once it has, or, when the server cannot be reached, the downloaded copy of the title if there is
-// one, else the unreachable panel with its retry. The page starts the title's load when it is built and stops
-// waiting for it when it goes.
+// scrolling page once it has (two panes on a window divided by a hinge), or, when the server cannot be reached,
+// the downloaded copy of the title if there is one, else the unreachable panel with its retry. The page starts the
+// title's load when it is built and stops waiting for it when it goes, and keeps its place among the episodes
+// while the fold comes and goes.
 Rectangle {
     id: root
 
@@ -20,44 +21,90 @@ Rectangle {
     property bool titleBehindBar: false
     /// The name the window's title row shows: the title's, none before it has loaded; the downloaded copy's while
     /// that is shown.
-    readonly property string windowTitle: detail.showsDownloaded ? root.downloadedTitle : detail.name
+    readonly property string windowTitle: titlePage.showsDownloaded ? root.downloadedTitle : titlePage.name
     /// The downloaded copy's title-row name, which it gives while it is shown.
     property string downloadedTitle: ""
+    /// The window is divided by a hinge: the title is laid out in two panes.
+    readonly property bool foldPresent: !!root.ZaveloEnvironment.layout.fold
 
     color: root.ZaveloEnvironment.theme.canvas
+    onFoldPresentChanged: titlePage.scrollPlace.foldChanged(root.foldPresent)
+    Component.onCompleted: titlePage.scrollPlace.foldChanged(root.foldPresent)
 
     DetailPage {
-        id: detail
+        id: titlePage
         browse: root.browse
         model: root.model
     }
 
-    ZaveloActivity {
-        objectName: "detailActivity"
-        anchors.centerIn: parent
+    // While the title loads: the activity indicator in the middle, or in the middle of the region before the
+    // hinge of a divided window.
+    FoldPanes {
+        anchors.fill: parent
         visible: root.model.state === DetailModel.State.loading
+        plain: Component {
+            Item {
+                ZaveloActivity {
+                    objectName: "detailActivity"
+                    anchors.centerIn: parent
+                }
+            }
+        }
+        first: Component {
+            Item {
+                required property foldPane pane
+
+                ZaveloActivity {
+                    objectName: "detailActivity"
+                    anchors.centerIn: parent
+                }
+            }
+        }
     }
 
-    // Made only while the title is loaded: a Repeater of at most one page, as Qt 6.4's Loader refuses bound
-    // components.
+    // Made only while the title is loaded: a Repeater of at most one, as Qt 6.4's Loader refuses bound components.
+    // A divided window shows the title in two panes, the second only when the title has something to put there.
     Repeater {
-        model: root.model.state === DetailModel.State.loaded && detail.hasItem ? 1 : 0
+        model: root.model.state === DetailModel.State.loaded && titlePage.hasItem ? 1 : 0
 
-        PhoneDetailPage {
-            id: loadedPage
+        FoldPanes {
+            objectName: "detailPanes"
             width: root.width
             height: root.height
-            focus: true
-            page: detail
-            store: root.browse.artwork
-            barHeight: root.barHeight
-            onTitleBehindBarChanged: root.titleBehindBar = loadedPage.titleBehindBar
+            hasSecond: titlePage.hasSecondPane
+            plain: Component {
+                PhoneDetailPage {
+                    id: loadedPage
+                    focus: true
+                    page: titlePage
+                    store: root.browse.artwork
+                    barHeight: root.barHeight
+                    onTitleBehindBarChanged: root.titleBehindBar = loadedPage.titleBehindBar
+                }
+            }
+            first: Component {
+                PhoneDetailFirstPane {
+                    id: firstPane
+                    focus: true
+                    page: titlePage
+                    store: root.browse.artwork
+                    barHeight: root.barHeight
+                    onTitleBehindBarChanged: root.titleBehindBar = firstPane.titleBehindBar
+                }
+            }
+            second: Component {
+                PhoneDetailSecondPane {
+                    page: titlePage
+                    store: root.browse.artwork
+                    barHeight: root.barHeight
+                }
+            }
         }
     }
 
     // The downloaded copy stands in for the title while the server cannot be reached.
     Repeater {
-        model: detail.showsDownloaded ? 1 : 0
+        model: titlePage.showsDownloaded ? 1 : 0
 
         DownloadedDetail {
             id: copy
@@ -65,10 +112,10 @@ Rectangle {
             width: root.width
             height: root.height
             focus: true
-            downloads: detail.downloads
-            itemID: detail.itemID
+            downloads: titlePage.downloads
+            itemID: titlePage.itemID
             barHeight: root.barHeight
-            onRemoved: detail.downloadedRemoved()
+            onRemoved: titlePage.downloadedRemoved()
 
             Binding {
                 target: root
@@ -79,35 +126,57 @@ Rectangle {
     }
 
     Connections {
-        target: detail
+        target: titlePage
         function onConfirmDownloadRequested() { downloadDialog.open() }
     }
 
     DetailDialog {
         id: downloadDialog
         objectName: "downloadDialog"
-        heading: detail.downloadWording.title
-        destructiveTitle: detail.downloadWording.destructive
-        cancelTitle: detail.downloadWording.cancel
-        onConfirmed: detail.removeDownload()
+        heading: titlePage.downloadWording.title
+        destructiveTitle: titlePage.downloadWording.destructive
+        cancelTitle: titlePage.downloadWording.cancel
+        onConfirmed: titlePage.removeDownload()
     }
 
     // Shown while the downloads model holds the alert for this title; closing it clears the alert.
     DetailDialog {
         objectName: "unsupportedDialog"
-        heading: detail.unsupportedTitle
-        message: detail.unsupportedMessage
+        heading: titlePage.unsupportedTitle
+        message: titlePage.unsupportedMessage
         cancelTitle: DetailPageTexts.ok
-        visible: detail.unsupportedMessage !== ""
-        onClosed: detail.dismissUnsupported()
+        visible: titlePage.unsupportedMessage !== ""
+        onClosed: titlePage.dismissUnsupported()
     }
 
-    UnreachablePanel {
-        objectName: "detailUnreachable"
-        anchors.centerIn: parent
-        width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
-        visible: root.model.state === DetailModel.State.unreachable && !detail.showsDownloaded
-        fillsWidth: true
-        onRetry: detail.retry()
+    // The server could not be reached and no downloaded copy stands in: the panel with its retry, in the middle
+    // of the window or of the region before the hinge.
+    FoldPanes {
+        anchors.fill: parent
+        visible: root.model.state === DetailModel.State.unreachable && !titlePage.showsDownloaded
+        plain: Component {
+            Item {
+                UnreachablePanel {
+                    objectName: "detailUnreachable"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
+                    fillsWidth: true
+                    onRetry: titlePage.retry()
+                }
+            }
+        }
+        first: Component {
+            Item {
+                required property foldPane pane
+
+                UnreachablePanel {
+                    objectName: "detailUnreachable"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
+                    fillsWidth: true
+                    onRetry: titlePage.retry()
+                }
+            }
+        }
     }
 }

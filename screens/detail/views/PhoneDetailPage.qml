@@ -24,6 +24,8 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     ScrollBar.vertical: ScrollBar {}
+    onContentYChanged: root.page.scrollPlace.scrolled(root.barHeight + root.contentY, root.contentY,
+                                                      root.contentHeight - root.height, false)
 
     Column {
         id: content

@@ -12,6 +12,8 @@ Column {
     required property ArtworkStore store
     required property Flickable scroller
     required property real barHeight
+    /// The sections stand in the second pane of a window divided by a hinge.
+    property bool foldPresent: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
@@ -63,5 +65,6 @@ Column {
         store: root.store
         scroller: root.scroller
         barHeight: root.barHeight
+        foldPresent: root.foldPresent
     }
 }

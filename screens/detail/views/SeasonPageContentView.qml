@@ -25,6 +25,10 @@ Item {
     required property var childCount
     /// The episode whose row is to be centred.
     property string revealing
+    /// The row is brought to the top under the bar instead: the row that was there before the fold came or went.
+    property bool revealAtTop: false
+    /// The rows stand in the second pane of a window divided by a hinge.
+    property bool foldPresent: false
     /// Where the page was scrolled to centre that row, or NaN before it was.
     property real centredAt: NaN
 
@@ -57,8 +61,10 @@ Item {
         // The page lays its sections out after the rows: wait until it reaches past the row.
         if (root.scroller.contentHeight < frame.y + frame.height)
             return
-        root.centredAt = DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, frame.y,
-                                                       frame.height, root.barHeight)
+        root.centredAt = root.revealAtTop
+                ? DetailPageRules.topOffset(root.scroller.height, root.scroller.contentHeight, frame.y, root.barHeight)
+                : DetailPageRules.centredOffset(root.scroller.height, root.scroller.contentHeight, frame.y,
+                                                frame.height, root.barHeight)
         root.scroller.contentY = root.centredAt
         root.place()
     }
@@ -92,6 +98,8 @@ Item {
         const y = Math.max(0, Math.min(root.scroller.contentY - top - rows.margin, shelf.height - rows.height))
         rows.y = y
         rows.contentY = rows.originY + y
+        root.page.scrollPlace.placeRows(root.rows, rows.columns, top, rows.cellHeight,
+                                        rows.cellHeight - root.theme.itemGap, root.width, root.foldPresent)
     }
 
     onRevealingChanged: {

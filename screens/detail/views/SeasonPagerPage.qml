@@ -21,6 +21,8 @@ Item {
     required property real barHeight
     required property real inset
     required property string revealing
+    property bool revealAtTop: false
+    property bool foldPresent: false
 
     signal released
 
@@ -43,10 +45,12 @@ Item {
         store: root.store
         scroller: root.scroller
         barHeight: root.barHeight
+        foldPresent: root.foldPresent
         pageState: root.pageState
         rows: root.rows
         childCount: root.childCount
         revealing: root.exposed ? root.revealing : ""
+        revealAtTop: root.revealAtTop
         onReleased: root.released()
         onImplicitHeightChanged: root.seasonPager.measured(root.seasonId, content.implicitHeight)
         Component.onCompleted: root.seasonPager.measured(root.seasonId, content.implicitHeight)

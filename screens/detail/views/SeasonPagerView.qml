@@ -20,6 +20,10 @@ Item {
     required property Flickable scroller
     required property real barHeight
     required property string revealing
+    /// The row is brought to the top under the bar instead of centred.
+    property bool revealAtTop: false
+    /// The pager stands in the second pane of a window divided by a hinge.
+    property bool foldPresent: false
 
     signal released
 
@@ -145,8 +149,10 @@ Item {
             store: root.store
             scroller: root.scroller
             barHeight: root.barHeight
+            foldPresent: root.foldPresent
             inset: root.inset
             revealing: root.revealing
+            revealAtTop: root.revealAtTop
             onReleased: root.released()
         }
     }

@@ -1,15 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Zavelo.Ui
-import Zavelo.Screens.Home
 import Zavelo.Screens.Downloads
 
 // The page of one downloaded title, built from its download record alone so that it works while the server cannot
 // be reached: the title page's header over the title's backdrop, or the title on the page when it has none, the
 // play, "From Start" and download buttons, and the overview, in one scrolling column no wider than the readable
-// width. Every picture comes from the device. Without a record the page is the bare canvas and names nothing in
-// the title row.
+// width, or in two panes on a window divided by a hinge. Every picture comes from the device. Without a record
+// the page is the bare canvas and names nothing in the title row.
 Rectangle {
     id: root
 
@@ -24,8 +22,6 @@ Rectangle {
     /// The name the window's title row shows.
     readonly property string windowTitle: page.name
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real readable: page.readableWidth(root.theme, root.ZaveloEnvironment.layout,
-                                                                   root.width - 2 * root.theme.screenHorizontal)
 
     color: root.theme.canvas
 
@@ -36,54 +32,32 @@ Rectangle {
         onRemoved: root.removed()
     }
 
-    Flickable {
-        id: scroller
-        objectName: "downloadedPage"
+    // A divided window puts the header and buttons before the hinge and the overview, when there is one, after it.
+    FoldPanes {
+        objectName: "downloadedPanes"
         anchors.fill: parent
         visible: page.hasRecord
-        contentWidth: width
-        contentHeight: column.implicitHeight + root.theme.section
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-
-        ScrollEdge {
-            flickable: scroller
-        }
-
-        Column {
-            id: column
-            width: scroller.width
-            spacing: root.theme.contentGap
-
-            DetailHeader {
-                objectName: "downloadedHeader"
-                width: column.width
-                store: root.downloads.artwork
-                item: page.hasRecord ? page.item : ({})
-                barHeight: root.barHeight
-                showsPicture: page.hasBackdrop
-
-                DownloadedTitleBlock {
-                    width: parent.width
-                    title: page
-                    store: root.downloads.artwork
-                }
-            }
-
-            DownloadedActions {
-                x: root.theme.screenHorizontal
-                width: root.readable
+        hasSecond: page.overview !== ""
+        plain: Component {
+            DownloadedPage {
                 title: page
+                downloads: root.downloads
+                barHeight: root.barHeight
                 onConfirm: confirmation.open()
             }
-
-            ZaveloLabel {
-                objectName: "downloadedOverview"
-                x: root.theme.screenHorizontal
-                width: root.readable
-                visible: page.overview !== ""
-                text: page.overview
-                color: ColorRole.ContentSecondary
+        }
+        first: Component {
+            DownloadedFirstPane {
+                title: page
+                downloads: root.downloads
+                barHeight: root.barHeight
+                onConfirm: confirmation.open()
+            }
+        }
+        second: Component {
+            DownloadedSecondPane {
+                title: page
+                barHeight: root.barHeight
             }
         }
     }

@@ -29,6 +29,11 @@ double DetailHeaderRules::readableWidth(const ui::ZaveloTheme &theme, const ui::
     return limited ? std::min(width, double(theme.wideReadableWidth)) : width;
 }
 
+bool DetailHeaderRules::reservesOverview(const ui::FoldPane &pane)
+{
+    return pane.arrangement == ui::ZaveloFold::Arrangement::sideBySide;
+}
+
 double DetailHeaderRules::titleGap(const ui::ZaveloTheme &theme, ui::TextSize textSize)
 {
     return ui::ScaledGaps::atTextSize(textSize).titleMetadataGapValue(theme);

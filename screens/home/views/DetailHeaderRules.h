@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/FoldPaneGeometry.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/TextSize.h"
 #include "ui/theme/ZaveloTheme.h"
@@ -34,6 +35,10 @@ public:
     readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
     /// The gap between the title and its facts line: it grows with the text size on the phone family, within the
     /// theme's bound for such gaps.
+    /// The masthead of a divided window's first pane keeps room for the overview's lines beside a vertical hinge,
+    /// where the pane is as tall as the window; above a horizontal one the pane is short and the picture takes
+    /// what it needs.
+    Q_INVOKABLE static bool reservesOverview(const zavelo::ui::FoldPane &pane);
     Q_INVOKABLE static double titleGap(const zavelo::ui::ZaveloTheme &theme, zavelo::ui::TextSize textSize);
 };
 

@@ -1,4 +1,5 @@
 #include "screens/player/PlayerChromeVisibility.h"
+#include "screens/player/SkipLayerArrangement.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -14,6 +15,14 @@ namespace
 using Chrome = PlayerChromeVisibility;
 using Event = Chrome::Event;
 using EK = Event::Kind;
+using Arrangement = ui::ZaveloFold::Arrangement;
+using WidthClass = ui::ZaveloLayout::WidthClass;
+
+/// A phone-preset window of 1000 by 800 points, with a hinge or without.
+ui::ZaveloLayout window(std::optional<ui::ZaveloFold> fold)
+{
+    return ui::ZaveloLayout(1000, 800, fold, ui::ZaveloTheme::phone());
+}
 
 /// One event and what it must do: the timer it asks for (-1: none) and whether the chrome shows after it. A
 /// `hideDue` row fires the timer armed by the row given in `generation`.
@@ -116,6 +125,93 @@ private Q_SLOTS:
         const NextEpisodeCardPlacement::Metrics metrics{24, 20, 56};
         QCOMPARE(NextEpisodeCardPlacement::padding(metrics, topSafeInset),
                  (NextEpisodeCardPlacement::Padding{24, 24, top, 20}));
+    }
+
+    // The panel and the card go inside the region after the hinge, 30 points off its edges, laid out as that region
+    // (a panel as a wide one); without a hinge the panel stays put and the card is padded below the top bar; a
+    // region too small for the inset leaves both where their overlay puts them, the card unpadded.
+    void overlaysTakeTheRegionAfterTheHinge_data()
+    {
+        QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
+        QTest::addColumn<bool>("inRegion");
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QSizeF>("regionSize");
+        QTest::addColumn<WidthClass>("cardWidthClass");
+        QTest::addColumn<NextEpisodeCardPlacement::Padding>("cardPadding");
+        const NextEpisodeCardPlacement::Padding none;
+        QTest::newRow("side by side: the region right of the hinge, narrow")
+            << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 492, 16}) << true << QRectF(538, 30, 432, 740)
+            << QSizeF(492, 800) << WidthClass::narrow << none;
+        QTest::newRow("stacked: the region below the hinge, wide")
+            << std::optional(ui::ZaveloFold{Arrangement::stacked, 390, 20}) << true << QRectF(30, 440, 940, 330)
+            << QSizeF(1000, 390) << WidthClass::wide << none;
+        QTest::newRow("no hinge: the card padded under the top bar")
+            << std::optional<ui::ZaveloFold>() << false << QRectF() << QSizeF() << WidthClass::narrow
+            << NextEpisodeCardPlacement::Padding{16, 16, 92, 16};
+        QTest::newRow("a region thinner than the inset: left in place")
+            << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 930, 16}) << false << QRectF() << QSizeF()
+            << WidthClass::narrow << none;
+    }
+    void overlaysTakeTheRegionAfterTheHinge()
+    {
+        QFETCH(std::optional<ui::ZaveloFold>, fold);
+        QFETCH(bool, inRegion);
+        QFETCH(QRectF, frame);
+        QFETCH(QSizeF, regionSize);
+        QFETCH(WidthClass, cardWidthClass);
+        QFETCH(NextEpisodeCardPlacement::Padding, cardPadding);
+        const auto theme = ui::ZaveloTheme::phone();
+
+        const auto panel = PlayerRegionPlacement::of(window(fold), theme, true);
+        QCOMPARE(panel.inRegion, inRegion);
+        const auto card = NextEpisodeCardPlacement::place(window(fold), theme);
+        QCOMPARE(card.region.inRegion, inRegion);
+        QCOMPARE(card.edges, cardPadding);
+        if (!inRegion)
+            return;
+        QCOMPARE(panel.frame, frame);
+        QCOMPARE(card.region.frame, frame);
+        QCOMPARE(QSizeF(panel.layout.width, panel.layout.height), regionSize);
+        QCOMPARE(QSizeF(card.region.layout.width, card.region.layout.height), regionSize);
+        QCOMPARE(panel.layout.widthClass, WidthClass::wide);
+        QCOMPARE(card.region.layout.widthClass, cardWidthClass);
+        QCOMPARE(card.region.layout.fold, std::optional<ui::ZaveloFold>());
+    }
+
+    // The controls clear the player's own bar by the inset for the text size and the hinge; at the trailing edge
+    // a short window without a hinge keeps none, and only a short window with a hinge stacks them.
+    void skipControlsInsets_data()
+    {
+        QTest::addColumn<bool>("foldable");
+        QTest::addColumn<bool>("accessible");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<SkipLayerArrangement>("expected");
+        QTest::newRow("plain window") << false << false << 800.0 << SkipLayerArrangement{133, 10, false, false};
+        QTest::newRow("plain window, accessibility size")
+            << false << true << 800.0 << SkipLayerArrangement{145, 10, false, false};
+        QTest::newRow("plain window, short") << false << false << 499.0 << SkipLayerArrangement{133, 0, true, false};
+        QTest::newRow("plain window, short, accessibility size")
+            << false << true << 499.0 << SkipLayerArrangement{145, 0, true, false};
+        QTest::newRow("hinge") << true << false << 800.0 << SkipLayerArrangement{150, 24, false, false};
+        QTest::newRow("hinge, accessibility size")
+            << true << true << 800.0 << SkipLayerArrangement{154, 24, false, false};
+        QTest::newRow("hinge, short: stacked") << true << false << 499.0 << SkipLayerArrangement{150, 38, true, true};
+        QTest::newRow("hinge, short, accessibility size: stacked")
+            << true << true << 499.0 << SkipLayerArrangement{154, 38, true, true};
+        QTest::newRow("hinge, exactly the inline-title height: not short")
+            << true << false << 500.0 << SkipLayerArrangement{150, 24, false, false};
+        QTest::newRow("hinge, not measured yet: not short")
+            << true << false << 0.0 << SkipLayerArrangement{150, 24, false, false};
+    }
+    void skipControlsInsets()
+    {
+        QFETCH(bool, foldable);
+        QFETCH(bool, accessible);
+        QFETCH(double, height);
+        QFETCH(SkipLayerArrangement, expected);
+        const auto theme = ui::ZaveloTheme::phone();
+        const ui::ZaveloLayout layout(1000, height, std::nullopt, theme);
+        QCOMPARE(SkipLayerArrangement::of(layout, theme, accessible, foldable), expected);
     }
 };
 

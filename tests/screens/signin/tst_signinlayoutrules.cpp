@@ -59,6 +59,24 @@ private Q_SLOTS:
         QVERIFY(!SignInLayoutRules::showsStepMark(ZaveloTheme::tv(), wide));
     }
 
+    void columnRegion_data()
+    {
+        QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
+        QTest::addColumn<QSizeF>("region");
+        using Arrangement = ui::ZaveloFold::Arrangement;
+        QTest::newRow("no hinge: the whole window") << std::optional<ui::ZaveloFold>() << QSizeF(1000, 800);
+        QTest::newRow("vertical hinge: left of it")
+            << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 492, 16}) << QSizeF(492, 800);
+        QTest::newRow("horizontal hinge: above it")
+            << std::optional(ui::ZaveloFold{Arrangement::stacked, 390, 20}) << QSizeF(1000, 390);
+    }
+    void columnRegion()
+    {
+        QFETCH(std::optional<ui::ZaveloFold>, fold);
+        QFETCH(QSizeF, region);
+        QCOMPARE(SignInLayoutRules::columnRegion(ZaveloLayout(1000, 800, fold, ZaveloTheme::phone())), region);
+    }
+
     void centredScroll_data()
     {
         QTest::addColumn<double>("itemY");

@@ -3,6 +3,7 @@
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_foldsource
@@ -75,8 +76,7 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("foldsource"), QStringLiteral("stacked"));
 
         hinge.sideBySide(392, 16);
-        QCOMPARE(foldOf(view, "wholeContent"),
-                 std::optional(ZaveloFold{ZaveloFold::Arrangement::sideBySide, 392, 16}));
+        QCOMPARE(foldOf(view, "wholeContent"), std::optional(ZaveloFold{ZaveloFold::Arrangement::sideBySide, 392, 16}));
 
         hinge.remove();
         QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
@@ -86,6 +86,42 @@ private Q_SLOTS:
         QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
         QCOMPARE(foldOf(view, "lowerContent"), std::optional<ZaveloFold>());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    // The hinge's posture reaches every item under the window's root as the source changes it, and goes back to
+    // none when the source is taken away or the posture set on a deeper item is reset.
+    void thePostureFollowsTheSource()
+    {
+        ViewHarness view(QSize(800, 900));
+        QVERIFY(view.load(screens));
+        ZaveloEnvironment *lower = ZaveloEnvironment::of(view.find(QStringLiteral("lowerContent")));
+        QCOMPARE(lower->hingePosture(), HingePosture::None);
+        QSignalSpy changes(lower, &ZaveloEnvironment::hingePostureChanged);
+
+        HingeFold hinge;
+        hinge.sideBySide(392, 16);
+        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        QCOMPARE(lower->hingePosture(), HingePosture::None);
+        QCOMPARE(changes.size(), 0);
+
+        hinge.setPosture(HingePosture::HalfOpen);
+        QCOMPARE(lower->hingePosture(), HingePosture::HalfOpen);
+        hinge.setPosture(HingePosture::Flat);
+        QCOMPARE(lower->hingePosture(), HingePosture::Flat);
+        hinge.remove();
+        QCOMPARE(lower->hingePosture(), HingePosture::Flat);
+        QCOMPARE(changes.size(), 2);
+
+        HingeFold nearer;
+        nearer.setPosture(HingePosture::HalfOpen);
+        ZaveloEnvironment::of(view.find(QStringLiteral("lower")))->setFoldSource(&nearer);
+        QCOMPARE(lower->hingePosture(), HingePosture::HalfOpen);
+        ZaveloEnvironment::of(view.find(QStringLiteral("lower")))->resetFoldSource();
+        QCOMPARE(lower->hingePosture(), HingePosture::Flat);
+
+        ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        QCOMPARE(lower->hingePosture(), HingePosture::None);
+        QCOMPARE(changes.size(), 5);
     }
 
     // A frozen layout keeps its fold like its size, and shows the new one once the freeze ends and settles.

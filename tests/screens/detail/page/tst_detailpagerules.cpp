@@ -1,6 +1,7 @@
 // The title page's layout decisions: the picture's bleed and which pictures count as a backdrop, when the title
 // is under the bar, the gap under the title, the action row's arrangement and what its download button shows, the
-// loading rows and how far the page scrolls to show a control.
+// loading rows, how far the page scrolls to show a control, and what a window divided by a hinge puts in the second
+// pane and where that pane's content starts.
 
 #include "screens/detail/views/DetailPageRules.h"
 #include "screens/home/views/DetailHeaderRules.h"
@@ -252,6 +253,86 @@ private Q_SLOTS:
         QFETCH(double, height);
         QFETCH(double, offset);
         QCOMPARE(DetailPageRules::centredOffset(500, 2000, top, height, 50), offset);
+    }
+
+    void revealAtTheTop_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("offset");
+        // The same view and page: the row's top edge goes right under the bar.
+        QTest::newRow("row in the middle of the page") << 1000.0 << 950.0;
+        QTest::newRow("row under the bar already") << 50.0 << 0.0;
+        QTest::newRow("row near the start stops at the start") << 20.0 << 0.0;
+        QTest::newRow("row near the end stops at the end") << 1900.0 << 1500.0;
+    }
+
+    void revealAtTheTop()
+    {
+        QFETCH(double, top);
+        QFETCH(double, offset);
+        QCOMPARE(DetailPageRules::topOffset(500, 2000, top, 50), offset);
+    }
+
+    void secondPane_data()
+    {
+        QTest::addColumn<ItemKind>("kind");
+        QTest::addColumn<bool>("hasPeople");
+        QTest::addColumn<std::optional<QString>>("overview");
+        QTest::addColumn<bool>("hasSecond");
+        const std::optional<QString> none;
+        QTest::newRow("movie without cast or overview: first pane only") << ItemKind::movie << false << none << false;
+        QTest::newRow("movie with cast") << ItemKind::movie << true << none << true;
+        QTest::newRow("movie with an overview") << ItemKind::movie << false << std::optional(u"A heist."_s) << true;
+        QTest::newRow("an empty overview is none") << ItemKind::episode << false << std::optional(QString()) << false;
+        QTest::newRow("an overview of blanks shows nothing")
+            << ItemKind::video << false << std::optional(u" \n "_s) << false;
+        QTest::newRow("show without cast or overview: its seasons") << ItemKind::show << false << none << true;
+        QTest::newRow("season without cast or overview") << ItemKind::season << false << none << false;
+    }
+    void secondPane()
+    {
+        QFETCH(ItemKind, kind);
+        QFETCH(bool, hasPeople);
+        QFETCH(std::optional<QString>, overview);
+        QFETCH(bool, hasSecond);
+        Item item = itemWith(kind, {});
+        item.overview = overview;
+        QCOMPARE(hasSecondPane(item, hasPeople), hasSecond);
+    }
+
+    // Where each pane of a divided window starts, for the panes a 1000 by 800 window gets beside a vertical hinge
+    // and above and below a horizontal one.
+    void paneStarts_data()
+    {
+        QTest::addColumn<ui::ZaveloFold>("fold");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<bool>("reservesOverview");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("padding");
+        using Arrangement = ui::ZaveloFold::Arrangement;
+        const ui::ZaveloFold beside{Arrangement::sideBySide, 492, 16};
+        const ui::ZaveloFold across{Arrangement::stacked, 390, 20};
+        QTest::newRow("left of a vertical hinge: room for the overview") << beside << false << true << 52.0 << 0.0;
+        QTest::newRow("right of a vertical hinge: under the title row, unpadded")
+            << beside << true << true << 52.0 << 0.0;
+        QTest::newRow("above a horizontal hinge: no room kept") << across << false << false << 52.0 << 0.0;
+        QTest::newRow("below a horizontal hinge: at its top, padded by the margin")
+            << across << true << false << 0.0 << 16.0;
+    }
+    void paneStarts()
+    {
+        QFETCH(ui::ZaveloFold, fold);
+        QFETCH(bool, second);
+        QFETCH(bool, reservesOverview);
+        QFETCH(double, top);
+        QFETCH(double, padding);
+        const auto theme = ui::ZaveloTheme::phone();
+        const auto panes = ui::foldPanes(ui::ZaveloLayout(1000, 800, fold, theme), theme);
+        QVERIFY(panes);
+        const ui::FoldPane pane = second ? panes->second : panes->first;
+        QCOMPARE(DetailHeaderRules::reservesOverview(pane), reservesOverview);
+        QCOMPARE(DetailPageRules::secondPaneTop(52, pane.touchesTop), top);
+        QCOMPARE(DetailPageRules::secondPaneTopPadding(theme, pane.touchesTop), padding);
     }
 };
 

@@ -1,15 +1,15 @@
 // The page of one downloaded title in a real window over the real downloads model and a fake download service:
 // its look per state with and without a backdrop and the state button's spoken name, the title page's header with
 // the title's logo (a backdrop not on the device leaves the header's placeholder), playing online or from the file,
-// "From Start" only for a title left part way, a refused retry that signs out once, and a removal that takes the
-// title's own route off the path.
+// "From Start" only for a title left part way, a refused retry that signs out once, a removal that takes the
+// title's own route off the path, and the two panes of a window divided by a hinge.
 
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
 #include "tests/screens/downloads/views/support/StoredPictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
-
+#include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
@@ -251,6 +251,82 @@ private Q_SLOTS:
         view.click(view.findShown(u"downloadedPlay"_s));
         QCOMPARE(m_files, QStringList{u"film resume"_s});
         QCOMPARE(m_online.size(), 2);
+    }
+
+    // Offline in a window divided by a hinge: the header and buttons before it, the overview after it, and the
+    // buttons still play the file; a title without an overview leaves the region after the hinge empty.
+    void offlineInTwoPanes_data()
+    {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QRectF>("first");
+        QTest::addColumn<QRectF>("second");
+        QTest::newRow("side by side") << true << QRectF(0, 0, 492, 800) << QRectF(508, 0, 492, 800);
+        QTest::newRow("stacked") << false << QRectF(0, 0, 1000, 440) << QRectF(0, 460, 1000, 340);
+    }
+    void offlineInTwoPanes()
+    {
+        QFETCH(bool, sideBySide);
+        QFETCH(QRectF, first);
+        QFETCH(QRectF, second);
+        const auto sceneRect = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        m_pictures.store(u"stalker"_s, ArtworkKind::backdrop, QColor(90, 110, 160), QSize(1280, 720));
+        m_pages->model->setOffline(true);
+        HingeFold hinge;
+        if (sideBySide)
+            hinge.sideBySide(492, 16);
+        else
+            hinge.stacked(440, 20);
+        ViewHarness view(QSize(1000, 800));
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        QVERIFY2(open(view, u"stalker"_s), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"downloadedPlay"_s));
+
+        QVERIFY(!view.find(u"downloadedPage"_s));
+        QCOMPARE(sceneRect(view.find(u"downloadedFirstPane"_s)), first);
+        QCOMPARE(sceneRect(view.find(u"downloadedSecondPane"_s)), second);
+        QVERIFY(view.find(u"downloadedFirstPane"_s)->isAncestorOf(view.findShown(u"downloadedPlay"_s)));
+        QVERIFY(view.find(u"downloadedFirstPane"_s)->isAncestorOf(view.findShown(u"downloadedHeader"_s)));
+        QQuickItem *overview = view.findShown(u"downloadedOverview"_s);
+        QVERIFY(overview);
+        QVERIFY(view.find(u"downloadedSecondPane"_s)->isAncestorOf(overview));
+        // Beside a vertical hinge the overview starts under the title row; below a horizontal one, a margin down.
+        QCOMPARE(sceneRect(overview).top(), sideBySide ? 40.0 : 460.0 + 16);
+        QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        view.screenshot(u"downloadeddetail"_s, sideBySide ? u"offline-side-by-side"_s : u"offline-stacked"_s);
+
+        QQuickItem *play = view.findShown(u"downloadedPlay"_s);
+        QQuickItem *firstPane = view.find(u"downloadedFirstPane"_s);
+        // The pane scrolls to its buttons when they lie below its bottom.
+        firstPane->setProperty("contentY",
+                               std::max(0.0, firstPane->property("contentHeight").toReal() - first.height()));
+        QTRY_VERIFY(sceneRect(play).bottom() <= first.bottom());
+        view.click(play);
+        QCOMPARE(m_files, QStringList{u"stalker resume"_s});
+        QVERIFY(m_online.isEmpty());
+
+        // The hinge goes: the one column is back with the overview under the buttons.
+        hinge.remove();
+        QTRY_VERIFY(view.find(u"downloadedPage"_s));
+        QVERIFY(!view.find(u"downloadedSecondPane"_s));
+        QVERIFY(view.find(u"downloadedPage"_s)->isAncestorOf(view.findShown(u"downloadedOverview"_s)));
+        ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aTitleWithoutOverviewLeavesTheSecondRegionEmpty()
+    {
+        HingeFold hinge;
+        hinge.sideBySide(492, 16);
+        ViewHarness view(QSize(1000, 800));
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        QVERIFY2(open(view, u"queued"_s), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"downloadedState"_s));
+        QVERIFY(view.find(u"downloadedFirstPane"_s));
+        QVERIFY(!view.find(u"downloadedSecondPane"_s));
+        view.screenshot(u"downloadeddetail"_s, u"first-pane-only"_s);
+        ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
     }
 
     void refusedRetrySignsOutOnce()

@@ -1,13 +1,15 @@
 // The player view's overlays and captions, one per state of the on-demand and the live screens, in a real window:
 // the states are made by the screens' own host-state rules and applied to a player box without a player.
 
-#include "core/async/ManualClock.h"
 #include "artwork/ArtworkStore.h"
+#include "core/async/ManualClock.h"
 #include "screens/player/LiveHostState.h"
 #include "screens/player/OnDemandHostState.h"
 #include "screens/player/PlayerBox.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -58,6 +60,21 @@ Task<std::optional<QByteArray>> pictureAt(QUrl url)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     co_return bytes;
+}
+
+PlayerHostState cardOffer()
+{
+    NextEpisodeOffer offer;
+    offer.item.id = QStringLiteral("episode");
+    offer.item.name = QStringLiteral("The Second Door");
+    offer.item.seriesName = QStringLiteral("Arrival");
+    offer.item.seasonNumber = 1;
+    offer.item.episodeNumber = 2;
+    OnDemandHostState::Inputs inputs;
+    inputs.ending = PlayerEndingModel::Ending::offer(offer);
+    inputs.countdown = Duration::seconds(8);
+    inputs.ticket = PlaybackTicket{3};
+    return OnDemandHostState::make(inputs);
 }
 
 PlayerHostState live(LiveSessionState state)
@@ -251,6 +268,129 @@ private Q_SLOTS:
         m_box->apply(PlayerHostState{});
         QTRY_VERIFY(!shows("nextEpisodeCard"));
         QVERIFY(!image->property("hasPicture").toBool());
+    }
+
+    // On a window divided by a hinge the message panel and the next-episode card stand inside the region after
+    // the hinge, on either arrangement, and go back to their places when the hinge goes.
+    void overlaysMoveAfterTheHinge_data()
+    {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QRectF>("region");
+        QTest::newRow("side by side") << true << QRectF(496, 0, 464, 540);
+        QTest::newRow("stacked") << false << QRectF(0, 280, 960, 260);
+    }
+    void overlaysMoveAfterTheHinge()
+    {
+        QFETCH(bool, sideBySide);
+        QFETCH(QRectF, region);
+        HingeFold hinge;
+        if (sideBySide)
+            hinge.sideBySide(480, 16);
+        else
+            hinge.stacked(260, 20);
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        const QString arrangement = sideBySide ? QStringLiteral("side") : QStringLiteral("stacked");
+        const auto sceneRect = [this](const char *name) {
+            auto *item = find(name);
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+
+        show(onDemand(reading(PlaybackState::interrupted(Duration::seconds(40)))),
+             QStringLiteral("hinge-%1-message").arg(arrangement));
+        QVERIFY(shows("playerMessage"));
+        QVERIFY2(region.contains(sceneRect("playerMessage")), qPrintable(QDebug::toString(sceneRect("playerMessage"))));
+        QCOMPARE(sceneRect("playerMessageFrame"), region.adjusted(30, 30, -30, -30));
+        m_view->click(find("messagePanelAction"));
+        QCOMPARE(m_calls, QStringList{QStringLiteral("panel %1").arg(int(PanelAction::retrySession))});
+
+        show(cardOffer(), QStringLiteral("hinge-%1-card").arg(arrangement));
+        QTRY_VERIFY(shows("nextEpisodeCard"));
+        QVERIFY2(region.contains(sceneRect("nextEpisodeCard")),
+                 qPrintable(QDebug::toString(sceneRect("nextEpisodeCard"))));
+
+        // Without the hinge the card is back in the top trailing corner, below the top bar.
+        hinge.remove();
+        QTRY_COMPARE(sceneRect("nextEpisodeCard").right(), 960.0 - 16);
+        QCOMPARE(sceneRect("nextEpisodeCard").top(), 92.0);
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+    }
+
+    // A half-open hinge draws the backing behind the picture and moves the controls in for a foldable display;
+    // laid flat the backing goes and the controls stay in; without a hinge they go back.
+    void theHingePostureReachesThePlayer()
+    {
+        auto session = reading(PlaybackState(PlaybackState::Kind::preparing));
+        session.preparingRemux = true;
+        show(onDemand(session), QStringLiteral("posture-none"));
+        auto *actions = find("playerActions");
+        QVERIFY(!shows("halfOpenBacking"));
+        const auto trailingGap = [this, actions] {
+            return m_view->window().width() - actions->mapToScene(QPointF(actions->width(), 0)).x();
+        };
+        const auto bottomGap = [this] {
+            auto *caption = find("preparingCaption");
+            return m_view->window().height() - caption->mapToScene(QPointF(0, caption->height())).y();
+        };
+        QCOMPARE(trailingGap(), 10.0);
+        QCOMPARE(bottomGap(), 133.0);
+
+        HingeFold hinge;
+        hinge.sideBySide(480, 16);
+        hinge.setPosture(ui::HingePosture::HalfOpen);
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        QVERIFY(m_box->isHalfOpen());
+        QVERIFY(shows("halfOpenBacking"));
+        QCOMPARE(find("halfOpenBacking")->property("color").value<QColor>(), QColor(Qt::black));
+        QTRY_COMPARE(trailingGap(), 24.0);
+        QCOMPARE(bottomGap(), 150.0);
+        m_view->screenshot(QStringLiteral("playeroverlays"), QStringLiteral("posture-half-open"));
+
+        hinge.setPosture(ui::HingePosture::Flat);
+        QVERIFY(!m_box->isHalfOpen());
+        QVERIFY(m_box->isFoldable());
+        QVERIFY(!shows("halfOpenBacking"));
+        QCOMPARE(trailingGap(), 24.0);
+        m_view->screenshot(QStringLiteral("playeroverlays"), QStringLiteral("posture-flat"));
+
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        QVERIFY(!m_box->isFoldable());
+        QTRY_COMPARE(trailingGap(), 10.0);
+    }
+
+    // A short window with a hinge stands the skip button above the tracks button.
+    void aShortFoldableWindowStacksTheControls()
+    {
+        m_view->window().resize(960, 460);
+        find("playerView")->setSize(QSizeF(960, 460));
+        HingeFold hinge;
+        hinge.stacked(220, 20);
+        hinge.setPosture(ui::HingePosture::Flat);
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        SessionReading session = reading(PlaybackState(PlaybackState::Kind::playing));
+        session.skipOffer = MediaSegment{MediaSegment::Kind::intro, Duration::seconds(0), Duration::seconds(60)};
+        const MediaTrack english(MediaTrack::Kind::audio,
+                                 1,
+                                 LanguageCode::fromTag(u"en"),
+                                 false,
+                                 false,
+                                 std::nullopt,
+                                 false,
+                                 QStringLiteral("aac"),
+                                 std::nullopt,
+                                 2);
+        session.directMenuTracks = SessionTrackLists{{english, english}, {}};
+        session.directTrackIndexes = DirectTrackIndexes{1, std::nullopt, true};
+        session.trackKindsNeedingControl = {TrackKind::audio};
+        show(onDemand(session), QStringLiteral("stacked-controls"));
+        QVERIFY(shows("skipButton"));
+        auto *skip = find("skipBacking");
+        auto *tracks = find("tracksButton");
+        QVERIFY(tracks->isVisible());
+        QVERIFY(skip->mapToScene(QPointF(0, skip->height())).y() <= tracks->mapToScene(QPointF(0, 0)).y());
+
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        QTRY_COMPARE(skip->mapToScene(QPointF(0, 0)).y() + skip->height() / 2,
+                     tracks->mapToScene(QPointF(0, 0)).y() + tracks->height() / 2);
     }
 
     void liveStates_data()

@@ -1,10 +1,13 @@
 // The welcome and address steps in a window over the real model and a fake server: Get Started, the address
 // field's focus after the step's delay, the check's "Checking…" and still-checking lines, each failure notice with
-// the refused address selected in its field, and a found server's name shown as it was sent.
+// the refused address selected in its field, a found server's name shown as it was sent, and a window divided by a
+// hinge keeping the steps in the region before it.
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
 #include "tests/support/TestMain.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -46,6 +49,51 @@ private Q_SLOTS:
         fixture.clock->advance(Duration::milliseconds(1));
         QVERIFY(fixture.hasFocus("addressField"));
         fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("address"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    // A hinge set while the address step shows confines the column to the region before it, from that region's
+    // top leading corner; the field still takes the typed address; without the hinge the column is centred again.
+    void theStepsStayBeforeTheHinge_data()
+    {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QRectF>("region");
+        QTest::newRow("side by side: left of the hinge") << true << QRectF(0, 0, 500, 768);
+        QTest::newRow("stacked: above the hinge") << false << QRectF(0, 0, 1024, 420);
+    }
+    void theStepsStayBeforeTheHinge()
+    {
+        QFETCH(bool, sideBySide);
+        QFETCH(QRectF, region);
+        SignInScreenFixture fixture;
+        QVERIFY(fixture.show());
+        fixture.view().click(fixture.find("getStartedButton"));
+        QTRY_VERIFY(fixture.find("addressField"));
+        fixture.passFocusDelay();
+        const auto sceneRect = [&fixture](const char *name) {
+            QQuickItem *item = fixture.find(name);
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF centred = sceneRect("addressField");
+
+        HingeFold hinge;
+        if (sideBySide)
+            hinge.sideBySide(500, 24);
+        else
+            hinge.stacked(420, 24);
+        ui::ZaveloEnvironment::of(fixture.view().window().contentItem())->setFoldSource(&hinge);
+        QTRY_COMPARE(sceneRect("signInScroller"), region);
+        QVERIFY2(region.contains(sceneRect("addressField")), qPrintable(QDebug::toString(sceneRect("addressField"))));
+        // A narrow region starts the column at its top, a wide one a third of the way down.
+        QCOMPARE(fixture.find("stepLoader")->y(), sideBySide ? 16.0 : 420.0 / 3);
+        fixture.view().screenshot(QStringLiteral("signinaddress"),
+                                  sideBySide ? QStringLiteral("hinge-side") : QStringLiteral("hinge-stacked"));
+        fixture.type("addressField", QStringLiteral("media.example"));
+        QCOMPARE(fixture.textOf("addressField"), QStringLiteral("media.example"));
+
+        hinge.remove();
+        QTRY_COMPARE(sceneRect("signInScroller"), QRectF(0, 0, 1024, 768));
+        QCOMPARE(sceneRect("addressField").center().x(), centred.center().x());
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 

@@ -27,6 +27,18 @@ public:
         Q_EMIT changed();
     }
 
+    /// How the hinge stands; a hinge the test only placed has none, like a seam between two screens.
+    void setPosture(zavelo::ui::HingePosture posture)
+    {
+        m_posture = posture;
+        Q_EMIT changed();
+    }
+
+    zavelo::ui::HingePosture hingePosture() const override
+    {
+        return m_posture;
+    }
+
     QList<zavelo::ui::DivisionRegion> divisionRegions(QSizeF size) const override
     {
         if (!m_hinge)
@@ -43,4 +55,5 @@ private:
         double length;
     };
     std::optional<Hinge> m_hinge;
+    zavelo::ui::HingePosture m_posture = zavelo::ui::HingePosture::None;
 };

@@ -1,0 +1,345 @@
+// The title page in a window divided by a hinge, over the browse and detail models reading the fake server: the two
+// panes of a show side by side and of a movie one above the other, a title with nothing for a second pane, the
+// loading pane, and the place among a show's episodes kept while the hinge comes and goes.
+
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ServerReachability.h"
+#include "screens/detail/DetailModel.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+namespace tst_foldeddetail
+{
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Detail
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    required property DetailModel model
+
+    PhoneDetail {
+        objectName: "phoneDetail"
+        anchors.fill: parent
+        browse: root.browse
+        model: root.model
+    }
+}
+)";
+
+Task<std::optional<QByteArray>> noPicture(QUrl)
+{
+    co_return std::nullopt;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QString described(const QRectF &rect)
+{
+    return u"(%1, %2) to (%3, %4)"_s.arg(rect.left()).arg(rect.top()).arg(rect.right()).arg(rect.bottom());
+}
+
+} // namespace
+
+class FoldedDetailTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    TestUser m_user;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<BrowseModel> m_browse;
+
+    void edit(const QString &id, const std::function<void(QJsonObject &)> &change)
+    {
+        QJsonObject item = *m_server->catalog().item(id);
+        change(item);
+        m_server->catalog().add(item);
+    }
+
+    QQuickItem *open(ViewHarness &view, const QString &id)
+    {
+        m_browse->navigator().push(Route::detail(id));
+        DetailModel *model = m_browse->detailModel(id);
+        return view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+    }
+
+    static void setHinge(ViewHarness &view, HingeFold *hinge)
+    {
+        if (hinge)
+            ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(hinge);
+        else
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+    }
+
+    /// Gives the show's first season `count` episodes, copies of its first one, and answers their ids in order.
+    QList<QString> growFirstSeason(int count)
+    {
+        QList<QString> ids{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3};
+        const QJsonObject first = *m_server->catalog().item(catalogid::s1e1);
+        for (int number = 4; number <= count; ++number) {
+            QJsonObject episode = first;
+            const QString id = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e%1"_s.arg(number, 4, 10, QLatin1Char('0'));
+            episode.insert(u"Id"_s, id);
+            episode.insert(u"Name"_s, u"Episode %1"_s.arg(number));
+            episode.insert(u"IndexNumber"_s, number);
+            m_server->catalog().add(episode);
+            ids.append(id);
+        }
+        edit(catalogid::season1, [count](QJsonObject &season) {
+            season.insert(u"ChildCount"_s, count);
+        });
+        return ids;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        m_user = signInTestUser(*m_server);
+        m_client = makeTestClient(m_server->url(), m_user.token, *m_network);
+        m_reachability = std::make_unique<ServerReachability>();
+        BrowseModelSetup setup;
+        setup.library = m_client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = []() -> Task<HomeSettings> {
+            co_return HomeSettings{false, false};
+        };
+        setup.loadArtwork = noPicture;
+        setup.reachability = m_reachability.get();
+        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+    }
+
+    void cleanup()
+    {
+        // A show's page reads neighbouring seasons ahead; their answers land before the models go.
+        for (qsizetype seen = -1; m_server && seen != m_server->requests().size();) {
+            seen = m_server->requests().size();
+            QTest::qWait(150);
+        }
+        m_browse.reset();
+        m_reachability.reset();
+        m_client.reset();
+        m_server.reset();
+        m_network.reset();
+    }
+
+    // A show beside a vertical hinge: the masthead and actions left of it, the seasons, episodes and cast right of
+    // it, nothing on the strip between; the fold going puts the one page back.
+    void aShowBesideTheHingeTakesBothPanes()
+    {
+        HingeFold hinge;
+        hinge.sideBySide(492, 16);
+        ViewHarness view(QSize(1000, 800));
+        setHinge(view, &hinge);
+        QVERIFY2(open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e1));
+
+        const QRectF first(0, 0, 492, 800);
+        const QRectF second(508, 0, 492, 800);
+        QCOMPARE(sceneRect(view.find(u"detailFirstPane"_s)), first);
+        QCOMPARE(sceneRect(view.find(u"detailSecondPane"_s)), second);
+        QVERIFY(!view.find(u"detailScroll"_s));
+        for (const char *name : {"detailPrimary", "detailTitle", "detailHeader"}) {
+            const QRectF shown = sceneRect(view.find(QLatin1String(name)));
+            QVERIFY2(first.contains(shown), qPrintable(QLatin1String(name) + u' ' + described(shown)));
+        }
+        for (const QString &name : {u"detailSeasons"_s, u"episodeRow-"_s + catalogid::s1e1, u"castShelf"_s}) {
+            QQuickItem *item = view.find(name);
+            QVERIFY2(item, qPrintable(name));
+            const QRectF shown = sceneRect(item);
+            QVERIFY2(shown.left() >= second.left() && shown.left() < second.right(),
+                     qPrintable(name + u' ' + described(shown)));
+        }
+        QVERIFY(view.findShown(u"detailOverview"_s));
+        QVERIFY(second.contains(sceneRect(view.findShown(u"detailOverview"_s))));
+        view.screenshot(u"foldeddetail"_s, u"show-side-by-side"_s);
+
+        // The keyboard still reaches the play button.
+        view.find(u"detailPrimary"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(view.find(u"detailPrimary"_s)->hasActiveFocus());
+
+        hinge.remove();
+        QTRY_VERIFY(view.find(u"detailScroll"_s));
+        QVERIFY(!view.find(u"detailFirstPane"_s));
+        QVERIFY(!view.find(u"detailSecondPane"_s));
+        QCOMPARE(sceneRect(view.find(u"detailScroll"_s)), QRectF(0, 0, 1000, 800));
+        setHinge(view, nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    // A movie over a horizontal hinge: the actions above it, the overview and cast below it.
+    void aStackedFoldPutsTheActionsAboveTheHinge()
+    {
+        ViewHarness view(QSize(1000, 800));
+        QVERIFY2(open(view, catalogid::arrival), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        HingeFold hinge;
+        hinge.stacked(440, 20);
+        setHinge(view, &hinge);
+        QTRY_VERIFY(view.find(u"detailSecondPane"_s));
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+
+        QCOMPARE(sceneRect(view.find(u"detailFirstPane"_s)), QRectF(0, 0, 1000, 440));
+        QCOMPARE(sceneRect(view.find(u"detailSecondPane"_s)), QRectF(0, 460, 1000, 340));
+        QQuickItem *firstPane = view.find(u"detailFirstPane"_s);
+        QQuickItem *primary = view.findShown(u"detailPrimary"_s);
+        // The pane scrolls: the play button is in it, and shows once the pane is scrolled to it.
+        QVERIFY(firstPane->isAncestorOf(primary));
+        firstPane->setProperty("contentY", std::max(0.0, firstPane->property("contentHeight").toReal() - 440));
+        QTRY_VERIFY2(sceneRect(primary).bottom() <= 440, qPrintable(described(sceneRect(primary))));
+        QVERIFY(sceneRect(primary).top() >= 0);
+        QQuickItem *overview = view.findShown(u"detailOverview"_s);
+        QVERIFY(overview);
+        QVERIFY(view.find(u"detailSecondPane"_s)->isAncestorOf(overview));
+        // Below a horizontal hinge the pane is padded at its top by the margin, with no room for the title row.
+        QCOMPARE(sceneRect(overview).top(), 460.0 + 16);
+        view.screenshot(u"foldeddetail"_s, u"movie-stacked"_s);
+        setHinge(view, nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    // A movie without an overview and without people has nothing for the second pane: its region stays empty.
+    void aTitleWithNothingMoreKeepsOnePane()
+    {
+        edit(catalogid::heat, [](QJsonObject &item) {
+            item.remove(u"Overview"_s);
+            item.insert(u"People"_s, QJsonArray());
+        });
+        HingeFold hinge;
+        hinge.sideBySide(492, 16);
+        ViewHarness view(QSize(1000, 800));
+        setHinge(view, &hinge);
+        QVERIFY2(open(view, catalogid::heat), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QVERIFY(view.find(u"detailFirstPane"_s));
+        QVERIFY(!view.find(u"detailSecondPane"_s));
+        QCOMPARE(sceneRect(view.find(u"detailFirstPane"_s)), QRectF(0, 0, 492, 800));
+        view.screenshot(u"foldeddetail"_s, u"movie-first-pane-only"_s);
+        setHinge(view, nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    // While the title loads in a divided window the activity indicator is in the middle of the region before the
+    // hinge.
+    void theLoadingPaneHoldsTheActivity()
+    {
+        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
+        m_server->setDelay(path, std::chrono::milliseconds(600));
+        HingeFold hinge;
+        hinge.sideBySide(492, 16);
+        ViewHarness view(QSize(1000, 800));
+        setHinge(view, &hinge);
+        QVERIFY2(open(view, catalogid::heat), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *activity = view.findShown(u"detailActivity"_s);
+        QVERIFY(activity);
+        QCOMPARE(sceneRect(activity).center(), QPointF(246, 400));
+        view.screenshot(u"foldeddetail"_s, u"loading"_s);
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QVERIFY(!view.findShown(u"detailActivity"_s));
+        setHinge(view, nullptr);
+    }
+
+    // Scrolled to the eighth episode, the page keeps that place while a hinge comes (the rows are then in the
+    // second pane) and goes again.
+    void thePlaceAmongTheEpisodesSurvivesTheFold()
+    {
+        const QList<QString> ids = growFirstSeason(30);
+        const QString eighth = u"episodeRow-"_s + ids.at(7);
+        ViewHarness view(QSize(1000, 700));
+        QVERIFY2(open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
+        // The first season, wherever the show rests.
+        QTRY_VERIFY(view.find(u"seasonCard-"_s + catalogid::season1));
+        view.click(view.find(u"seasonCard-"_s + catalogid::season1));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_VERIFY(model->selectedSeasonItem() && model->selectedSeasonItem()->id == catalogid::season1);
+        QTRY_COMPARE(model->episodes().size(), ids.size());
+        // The pager comes to rest on the season's page.
+        QTRY_VERIFY(view.find(u"seasonPage-"_s + catalogid::season1));
+        QTRY_COMPARE(view.find(u"seasonPager"_s)->property("contentX").toReal(),
+                     view.find(u"seasonPage-"_s + catalogid::season1)->x());
+        // The neighbouring season is read ahead and measured: the page is laid out once those answers are in.
+        for (qsizetype seen = -1; seen != m_server->requests().size();) {
+            seen = m_server->requests().size();
+            QTest::qWait(150);
+        }
+        QQuickItem *scroll = view.find(u"detailScroll"_s);
+        // Down the page until the row is made, then with its top edge under the top of the view.
+        for (int step = 0; step < 40 && !view.find(eighth); ++step) {
+            scroll->setProperty("contentY", scroll->property("contentY").toReal() + 200);
+            view.waitForFrame();
+        }
+        QTRY_VERIFY(view.find(eighth));
+        const auto topOf = [&view, &eighth](QQuickItem *container) {
+            QQuickItem *row = view.find(eighth);
+            return row ? row->mapToItem(container, QPointF(0, 0)).y() : qQNaN();
+        };
+        // The row is whole in the container's view, near its top: the row that was at the top comes back there, and
+        // that is the eighth or the one that shared its line.
+        const auto atTheTop = [&view, &eighth, &topOf](QQuickItem *container) {
+            QQuickItem *row = view.find(eighth);
+            const double top = topOf(container);
+            return row && top > -1 && top < 2 * row->height() + 1 && top + row->height() <= container->height();
+        };
+        scroll->setProperty("contentY", scroll->property("contentY").toReal() + topOf(scroll) - 4);
+        QTRY_COMPARE(topOf(scroll), 4.0);
+        QVERIFY(scroll->property("contentY").toReal() + scroll->height() <= scroll->property("contentHeight").toReal());
+        QVERIFY(view.find(eighth)->mapToScene(QPointF(0, 0)).x() >= 0);
+        view.screenshot(u"foldeddetail"_s, u"place-before"_s);
+
+        HingeFold hinge;
+        hinge.sideBySide(492, 16);
+        setHinge(view, &hinge);
+        QTRY_VERIFY(view.find(u"detailSecondPane"_s));
+        QQuickItem *second = view.find(u"detailSecondPane"_s);
+        QTRY_VERIFY2(atTheTop(second), qPrintable(QString::number(topOf(second))));
+        view.screenshot(u"foldeddetail"_s, u"place-folded"_s);
+
+        hinge.remove();
+        QTRY_VERIFY(view.find(u"detailScroll"_s));
+        scroll = view.find(u"detailScroll"_s);
+        QTRY_VERIFY2(atTheTop(scroll), qPrintable(QString::number(topOf(scroll))));
+        view.screenshot(u"foldeddetail"_s, u"place-after"_s);
+        setHinge(view, nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+ZAVELO_TEST_MAIN(FoldedDetailTest)
+
+} // namespace tst_foldeddetail
+
+#include "tst_foldeddetail.moc"
