@@ -28,10 +28,14 @@ Rectangle {
     // The grid's cells keep their gap on the trailing side, past the page's margin.
     readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
+    /// Around a horizontal hinge the posters page by region rather than scroll in the grid.
+    readonly property bool regionPaged: root.ZaveloEnvironment.layout.isStackedFold()
 
     color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: root.grid.title
-    ScreenTitle.style: ZaveloTitleStyle.Large
+    // Above a horizontal hinge the title takes its inline form, leaving the region to the grid.
+    ScreenTitle.style: root.ZaveloEnvironment.layout.isStackedFold() ? ZaveloTitleStyle.InlineTitle
+                                                                     : ZaveloTitleStyle.Large
 
     Component.onCompleted: if (root.visible) root.grid.appear()
     // Made from its file, the page may end after the window's models as the window closes: a grid already gone
@@ -64,7 +68,7 @@ Rectangle {
         Loader {
             id: slotContent
             anchors.fill: parent
-            active: root.listShown && root.list === LibraryList.Slots
+            active: root.listShown && root.list === LibraryList.Slots && !root.regionPaged
             Component.onCompleted: slotContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Slots})
         }
 
@@ -82,6 +86,14 @@ Rectangle {
             active: root.listShown && root.list === LibraryList.Genres
             Component.onCompleted: genreContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Genres})
         }
+    }
+
+    Loader {
+        id: regionPages
+        objectName: "regionPagesState"
+        anchors.fill: parent
+        active: root.listShown && root.list === LibraryList.Slots && root.regionPaged
+        Component.onCompleted: regionPages.setSource("LibraryRegionPages.qml", {page: root})
     }
 
     Loader {
