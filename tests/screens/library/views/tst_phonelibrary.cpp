@@ -624,6 +624,58 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void statesKeepClearOfAHinge_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QString>("shown");
+        for (const bool sideBySide : {true, false}) {
+            const char *fold = sideBySide ? "side-by-side" : "stacked";
+            QTest::addRow("loading %s", fold) << u"loading"_s << sideBySide << u"libraryActivity"_s;
+            QTest::addRow("unreachable %s", fold) << u"unreachable"_s << sideBySide << u"unreachablePanel"_s;
+        }
+    }
+
+    void statesKeepClearOfAHinge()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, sideBySide);
+        QFETCH(QString, shown);
+
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        if (state == u"loading")
+            m_fixture->server.setDelay(items, std::chrono::seconds(30));
+        else
+            m_fixture->server.forceResponse(items, 503);
+        ViewHarness view(QSize(1000, 800));
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        if (sideBySide)
+            hinge.sideBySide(492, 16);
+        else
+            hinge.stacked(400, 20);
+        QVERIFY2(open(view, libraryGrid()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(shown));
+        QQuickItem *item = view.findShown(shown);
+        const QRectF frame = item->mapRectToScene(QRectF(QPointF(), item->size()));
+        if (sideBySide) {
+            // The state keeps to the region before the hinge.
+            QVERIFY(frame.right() <= 492);
+        } else {
+            // A state scrolls freely: the scroll does not page it.
+            QQuickItem *scroll = view.findShown(u"libraryPanelScroll"_s);
+            QVERIFY(scroll);
+            QTRY_VERIFY(scroll->property("contentHeight").toDouble() > 0);
+            QVERIFY(!scroll->property("paged").toBool());
+        }
+        view.screenshot(u"phonelibrary"_s,
+                        u"fold-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void anUnreachableFirstReadOffersTryAgain()
     {
         const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);

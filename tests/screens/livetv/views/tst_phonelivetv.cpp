@@ -15,6 +15,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
+#include "ui/behaviours/ScreenTitle.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QCursor>
@@ -523,6 +524,53 @@ private Q_SLOTS:
         QTRY_VERIFY(!cards().contains(nullptr));
         QCOMPARE(ids(live().favoriteChannels()).size(), sideBySide ? 0 : 1);
         QTRY_COMPARE(sectionTitles(root), sections);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void statesSitAboveAStackedHinge_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("loading") << u"loading"_s << u"liveTVActivity"_s;
+        QTest::newRow("empty") << u"empty"_s << u"nothingHere"_s;
+        QTest::newRow("unreachable") << u"unreachable"_s << u"unreachablePanel"_s;
+    }
+
+    void statesSitAboveAStackedHinge()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, shown);
+
+        if (state == u"loading")
+            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+        else if (state == u"empty")
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+        else
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+
+        ViewHarness view(wide);
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(430, 20);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(shown));
+        // The title goes inline; the state sits between the heading and the hinge, whatever the window's height.
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLiveTV"_s))->style(),
+                 ui::ZaveloTitleStyle::InlineTitle);
+        QQuickItem *heading = view.findShown(u"liveTVTitle"_s);
+        QVERIFY(heading);
+        QTRY_VERIFY(sceneRect(view.findShown(shown)).top() >= sceneRect(heading).bottom()
+                    && sceneRect(view.findShown(shown)).bottom() <= 430);
+        if (state == u"loading") {
+            // Centred in what the heading leaves of the region above the hinge.
+            const QRectF activity = sceneRect(view.findShown(shown));
+            QVERIFY(qAbs(activity.center().y() - (sceneRect(heading).bottom() + 430) / 2) < 60);
+        }
+        view.screenshot(u"phonelivetv"_s, u"fold-stacked-"_s + state);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
