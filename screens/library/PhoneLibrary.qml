@@ -75,7 +75,7 @@ Rectangle {
         Loader {
             id: collectionContent
             anchors.fill: parent
-            active: root.listShown && root.list === LibraryList.Collections
+            active: root.listShown && root.list === LibraryList.Collections && !root.regionPaged
             Component.onCompleted: collectionContent.setSource("LibraryContent.qml",
                                                                {page: root, list: LibraryList.Collections})
         }
@@ -83,17 +83,32 @@ Rectangle {
         Loader {
             id: genreContent
             anchors.fill: parent
-            active: root.listShown && root.list === LibraryList.Genres
+            active: root.listShown && root.list === LibraryList.Genres && !root.regionPaged
             Component.onCompleted: genreContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Genres})
         }
     }
 
+    // Around a horizontal hinge the lists page by region, again one view for each list.
     Loader {
-        id: regionPages
-        objectName: "regionPagesState"
+        id: slotPages
         anchors.fill: parent
         active: root.listShown && root.list === LibraryList.Slots && root.regionPaged
-        Component.onCompleted: regionPages.setSource("LibraryRegionPages.qml", {page: root})
+        Component.onCompleted: slotPages.setSource("LibraryRegionPages.qml", {page: root, list: LibraryList.Slots})
+    }
+
+    Loader {
+        id: collectionPages
+        anchors.fill: parent
+        active: root.listShown && root.list === LibraryList.Collections && root.regionPaged
+        Component.onCompleted: collectionPages.setSource("LibraryRegionPages.qml",
+                                                         {page: root, list: LibraryList.Collections})
+    }
+
+    Loader {
+        id: genrePages
+        anchors.fill: parent
+        active: root.listShown && root.list === LibraryList.Genres && root.regionPaged
+        Component.onCompleted: genrePages.setSource("LibraryRegionPages.qml", {page: root, list: LibraryList.Genres})
     }
 
     Loader {

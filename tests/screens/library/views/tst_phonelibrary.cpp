@@ -362,6 +362,49 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aStackedFoldPagesCollectionsAndGenres_data()
+    {
+        QTest::addColumn<QString>("pill");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("collections") << u"pill-Collections"_s << u"regionCollection"_s;
+        QTest::newRow("genre tiles") << u"pill-Categories"_s << u"regionGenre"_s;
+    }
+
+    void aStackedFoldPagesCollectionsAndGenres()
+    {
+        QFETCH(QString, pill);
+        QFETCH(QString, cell);
+
+        ViewHarness view(QSize(1000, 800));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(pill));
+        QTRY_VERIFY(view.findShown(u"libraryContent"_s));
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(400, 20);
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"libraryRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        QTRY_VERIFY(!shownItemsNamed(pages, cell).isEmpty());
+        const QRectF strip(0, 400, 1000, 20);
+        for (QQuickItem *shown : shownItemsNamed(pages, cell)) {
+            QVERIFY(!shown->mapRectToScene(QRectF(QPointF(), shown->size())).intersects(strip));
+            QVERIFY(!shown->property("name").toString().isEmpty() || shown->property("item").isValid());
+        }
+        view.screenshot(u"phonelibrary"_s, u"fold-stacked-"_s + cell);
+
+        // Activating a cell opens what it stands for, as in the plain grid.
+        view.click(shownItemsNamed(pages, cell).first());
+        QCOMPARE(path().size(), 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void postersOpenTheirPages()
     {
         ViewHarness view(QSize(1000, 760));
