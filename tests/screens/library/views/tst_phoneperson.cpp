@@ -183,6 +183,41 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aStackedFoldPagesTheTitlesByRegion()
+    {
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1000, 760));
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(380, 20);
+        const QRectF strip(0, 380, 1000, 20);
+        QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(model->state(), PersonModel::State::loaded);
+
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"personRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        QTRY_VERIFY(!shownItemsNamed(pages, u"regionPersonTitle"_s).isEmpty());
+        for (QQuickItem *title : shownItemsNamed(pages, u"regionPersonTitle"_s))
+            QVERIFY(!title->mapRectToScene(QRectF(QPointF(), title->size())).intersects(strip));
+        view.screenshot(u"phoneperson"_s, u"fold-stacked"_s);
+
+        // A title opens its page as in the plain grid.
+        QQuickItem *first = shownItemsNamed(pages, u"regionPersonTitle"_s).first();
+        const Item item = first->property("item").value<Item>();
+        view.click(first);
+        QCOMPARE(m_fixture->browse->navigator().currentPath(), QList<Route>{Route::detail(item.id)});
+
+        // Without the hinge the page's own grid comes back over the same titles.
+        hinge.remove();
+        QTRY_VERIFY(titleNamed(view, u"Arrival"_s));
+        QVERIFY(!view.findShown(u"personRegionPages"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void aFailedReloadKeepsTheTitlesUnderTryAgain()
     {
         auto model = person(catalogid::adams, u"Amy Adams"_s);
