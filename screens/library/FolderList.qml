@@ -11,8 +11,12 @@ LibraryPageGrid {
     id: root
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property int columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
-    readonly property real rowWidth: Math.max(10, root.width / root.columns - root.theme.rowColumnGap)
+    // Across a side-by-side fold each region takes its own row columns, and no row straddles the hinge.
+    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property int columns: root.folded ? 2 * root.folded.perRegion
+                                               : root.ZaveloEnvironment.layout.rowColumns(root.theme)
+    readonly property real rowWidth: root.folded ? root.folded.width
+                                                 : Math.max(10, root.width / root.columns - root.theme.rowColumnGap)
 
     objectName: "folderList"
     cellWidth: root.width / root.columns
@@ -30,7 +34,11 @@ LibraryPageGrid {
     }
 
     delegate: FolderListCell {
+        id: row
         width: root.rowWidth
+        transform: Translate {
+            x: root.folded ? root.folded.cellShift(row.index, root.cellWidth, root.theme.rowColumnGap) : 0
+        }
         browse: root.browse
         grid: root.grid
         actions: root.actions

@@ -12,7 +12,12 @@ RowColumns {
         model: 6
 
         FolderPlaceholderRow {
+            id: row
+            required property int index
             width: root.columnWidth
+            transform: Translate {
+                x: root.shift(row.index)
+            }
         }
     }
 }

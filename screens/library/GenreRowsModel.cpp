@@ -1,5 +1,7 @@
 #include "screens/library/GenreRowsModel.h"
 
+#include "screens/library/RowRoles.h"
+
 #include <QVariantList>
 #include <algorithm>
 
@@ -18,6 +20,8 @@ bool GenreRowsModel::setGenres(const QList<Genre> &genres)
         beginResetModel();
         m_genres = genres;
         endResetModel();
+        ++m_revision;
+        Q_EMIT rowsChanged();
         return true;
     }
     for (qsizetype row = 0; row < genres.size(); ++row) {
@@ -26,7 +30,14 @@ bool GenreRowsModel::setGenres(const QList<Genre> &genres)
         m_genres[row] = genres[row];
         Q_EMIT dataChanged(index(int(row)), index(int(row)));
     }
+    ++m_revision;
+    Q_EMIT rowsChanged();
     return true;
+}
+
+QVariantMap GenreRowsModel::rowAt(int row) const
+{
+    return rowRoles(*this, row);
 }
 
 int GenreRowsModel::rowCount(const QModelIndex &parent) const

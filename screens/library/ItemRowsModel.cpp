@@ -1,5 +1,7 @@
 #include "screens/library/ItemRowsModel.h"
 
+#include "screens/library/RowRoles.h"
+
 #include <algorithm>
 
 namespace zavelo
@@ -17,6 +19,8 @@ bool ItemRowsModel::setItems(const QList<Item> &items)
         beginResetModel();
         m_items = items;
         endResetModel();
+        ++m_revision;
+        Q_EMIT rowsChanged();
         return true;
     }
     for (qsizetype row = 0; row < items.size(); ++row) {
@@ -25,7 +29,14 @@ bool ItemRowsModel::setItems(const QList<Item> &items)
         m_items[row] = items[row];
         Q_EMIT dataChanged(index(int(row)), index(int(row)));
     }
+    ++m_revision;
+    Q_EMIT rowsChanged();
     return true;
+}
+
+QVariantMap ItemRowsModel::rowAt(int row) const
+{
+    return rowRoles(*this, row);
 }
 
 int ItemRowsModel::rowCount(const QModelIndex &parent) const

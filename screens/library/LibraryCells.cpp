@@ -44,6 +44,13 @@ int LibraryCells::rowPictureWidth(bool wideThumbnails)
     return wideThumbnails ? 640 : 480;
 }
 
+int LibraryCells::personColumns(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, bool accessible)
+{
+    if (const auto folded = layout.foldedPosterColumns(theme, accessible))
+        return 2 * folded->perRegion;
+    return layout.posterColumns(theme, accessible);
+}
+
 int LibraryCells::personPlaceholders(int columns)
 {
     return 2 * columns;

@@ -47,6 +47,9 @@ public:
                                             const zavelo::ui::ZaveloTheme &theme);
     /// Width in pixels at which a folder row loads its picture.
     Q_INVOKABLE static int rowPictureWidth(bool wideThumbnails);
+    /// The columns of a person's poster grid: both regions' columns across a side-by-side fold, else the posters'.
+    Q_INVOKABLE static int
+    personColumns(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme, bool accessible);
     /// Placeholder posters of a person's page while it loads: two rows.
     Q_INVOKABLE static int personPlaceholders(int columns);
     /// `imageTag` is a string or undefined.

@@ -14,11 +14,19 @@ LibraryPageGrid {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     required property int list
     readonly property bool accessible: root.ZaveloEnvironment.accessibilityTextSize
-    readonly property int columns: root.list === LibraryList.Genres
-                                   ? root.ZaveloEnvironment.layout.categoryColumns(root.theme, root.accessible)
-                                   : root.ZaveloEnvironment.layout.posterColumns(root.theme, root.accessible)
+    // Across a side-by-side fold each region takes its own columns, and no cell straddles the hinge.
+    readonly property var folded: root.list === LibraryList.Genres
+                                  ? LayoutModifiers.foldedCategoryColumns(root.ZaveloEnvironment.layout, root.theme,
+                                                                          root.accessible)
+                                  : LayoutModifiers.foldedPosterColumns(root.ZaveloEnvironment.layout, root.theme,
+                                                                        root.accessible)
+    readonly property int columns: root.folded ? 2 * root.folded.perRegion
+                                  : root.list === LibraryList.Genres
+                                    ? root.ZaveloEnvironment.layout.categoryColumns(root.theme, root.accessible)
+                                    : root.ZaveloEnvironment.layout.posterColumns(root.theme, root.accessible)
     readonly property real gap: root.theme.itemGap
-    readonly property real cardWidth: Math.max(10, root.width / root.columns - root.gap)
+    readonly property real cardWidth: root.folded ? root.folded.width
+                                                  : Math.max(10, root.width / root.columns - root.gap)
 
     objectName: "libraryContent"
     cellWidth: root.width / root.columns
@@ -54,7 +62,11 @@ LibraryPageGrid {
         id: slotCell
 
         SlotCell {
+            id: slot
             width: root.cardWidth
+            transform: Translate {
+                x: root.folded ? root.folded.cellShift(slot.index, root.cellWidth, root.gap) : 0
+            }
             browse: root.browse
             grid: root.grid
             actions: root.actions
@@ -70,6 +82,9 @@ LibraryPageGrid {
             required property int index
             objectName: "collectionCell"
             width: root.cardWidth
+            transform: Translate {
+                x: root.folded ? root.folded.cellShift(collection.index, root.cellWidth, root.gap) : 0
+            }
             browse: root.browse
             actions: root.actions
             reservesNote: true
@@ -86,6 +101,9 @@ LibraryPageGrid {
             objectName: "genreTile"
             required property string genreID
             width: root.cardWidth
+            transform: Translate {
+                x: root.folded ? root.folded.cellShift(genre.index, root.cellWidth, root.gap) : 0
+            }
             store: root.browse.artwork
             onActivated: root.browse.openGenre(genre.genreID, genre.name, root.grid.libraryID)
             onActiveFocusChanged: if (activeFocus) root.currentIndex = genre.index

@@ -47,29 +47,43 @@ Column {
         }
     }
 
-    ChoicePills {
-        objectName: "viewPills"
+    // Before a vertical hinge the pills, the overview and the notice keep to the region before it.
+    LeadingRegion {
         width: root.width
         visible: root.grid.isLibrarySource
-        choices: LibraryPageTexts.viewTitles(root.grid.availableViews)
-        selected: LibraryPageTexts.viewTitle(root.grid.view)
-        onSelect: choice => root.grid.pickView(LibraryPageTexts.viewNamed(choice))
+
+        ChoicePills {
+            objectName: "viewPills"
+            width: parent.width
+            choices: LibraryPageTexts.viewTitles(root.grid.availableViews)
+            selected: LibraryPageTexts.viewTitle(root.grid.view)
+            onSelect: choice => root.grid.pickView(LibraryPageTexts.viewNamed(choice))
+        }
     }
 
-    ZaveloLabel {
-        objectName: "libraryOverview"
+    LeadingRegion {
         width: root.width
-        visible: text !== ""
-        text: root.grid.overview ?? ""
-        font: FontRole.Body
-        color: ColorRole.ContentSecondary
+        visible: overview.text !== ""
+
+        ZaveloLabel {
+            id: overview
+            objectName: "libraryOverview"
+            width: parent.width
+            text: root.grid.overview ?? ""
+            font: FontRole.Body
+            color: ColorRole.ContentSecondary
+        }
     }
 
-    UnreachablePanel {
-        objectName: "failurePanel"
+    LeadingRegion {
         width: root.width
         visible: root.grid.hasLoadFailure && root.reachable
-        fillsWidth: true
-        onRetry: root.grid.tryAgain()
+
+        UnreachablePanel {
+            objectName: "failurePanel"
+            width: parent.width
+            fillsWidth: true
+            onRetry: root.grid.tryAgain()
+        }
     }
 }

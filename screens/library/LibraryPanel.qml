@@ -20,7 +20,7 @@ RegionScroll {
     Column {
         x: root.theme.screenHorizontal
         width: parent.width - 2 * root.theme.screenHorizontal
-        bottomPadding: root.page.bottomInset
+        bottomPadding: root.paged ? 0 : root.page.bottomInset
 
         LibraryHeading {
             width: parent.width
@@ -28,36 +28,67 @@ RegionScroll {
             showsControls: !root.page.controlsInTitleRow
         }
 
-        FolderListLoading {
+        // Placeholder rows scroll freely: they are not cut at a horizontal hinge.
+        RegionContinuous {
             visible: root.shown === GridStates.State.loading && root.grid.showsFolderList
             width: parent.width
-        }
 
-        Item {
-            objectName: "loadingState"
-            visible: root.shown === GridStates.State.loading && !root.grid.showsFolderList
-            width: parent.width
-            height: root.theme.loadingMinHeight
-
-            ZaveloActivity {
-                objectName: "libraryActivity"
-                anchors.centerIn: parent
+            FolderListLoading {
+                width: parent.width
             }
         }
 
-        LibraryEmptyPanel {
-            objectName: "emptyPanel"
-            visible: root.shown === GridStates.State.empty
-            width: Math.min(parent.width, LibraryCells.readableWidth(root.page.ZaveloEnvironment.layout, root.theme))
-            grid: root.grid
+        // The states keep to the region before a vertical hinge, and scroll freely past a horizontal one.
+        RegionContinuous {
+            visible: root.shown === GridStates.State.loading && !root.grid.showsFolderList
+            width: parent.width
+
+            LeadingRegion {
+                width: parent.width
+
+                Item {
+                    objectName: "loadingState"
+                    width: parent.width
+                    height: root.theme.loadingMinHeight
+
+                    ZaveloActivity {
+                        objectName: "libraryActivity"
+                        anchors.centerIn: parent
+                    }
+                }
+            }
         }
 
-        UnreachablePanel {
-            objectName: "unreachablePanel"
+        RegionContinuous {
+            visible: root.shown === GridStates.State.empty
+            width: parent.width
+
+            LeadingRegion {
+                width: parent.width
+
+                LibraryEmptyPanel {
+                    objectName: "emptyPanel"
+                    width: Math.min(parent.width,
+                                    LibraryCells.readableWidth(root.page.ZaveloEnvironment.layout, root.theme))
+                    grid: root.grid
+                }
+            }
+        }
+
+        RegionContinuous {
             visible: root.shown === GridStates.State.unreachable
             width: parent.width
-            fillsWidth: true
-            onRetry: root.grid.tryAgain()
+
+            LeadingRegion {
+                width: parent.width
+
+                UnreachablePanel {
+                    objectName: "unreachablePanel"
+                    width: parent.width
+                    fillsWidth: true
+                    onRetry: root.grid.tryAgain()
+                }
+            }
         }
     }
 }

@@ -19,33 +19,54 @@ RegionScroll {
         x: root.theme.screenHorizontal
         width: parent.width - 2 * root.theme.screenHorizontal
         spacing: root.theme.section
-        bottomPadding: root.page.bottomInset
+        bottomPadding: root.paged ? 0 : root.page.bottomInset
 
-        PersonHeader {
-            width: parent.width
-            store: root.page.browse.artwork
-            model: root.model
-        }
-
-        PhonePanel {
-            objectName: "personEmptyPanel"
-            visible: root.shown === PersonModel.State.empty
+        // Before a vertical hinge each part keeps to the region before it; the panels scroll freely.
+        LeadingRegion {
             width: parent.width
 
-            ZaveloLabel {
-                objectName: "personEmptyText"
+            PersonHeader {
                 width: parent.width
-                text: LibraryPageTexts.personEmpty(root.model.name)
-                font: FontRole.Title
+                store: root.page.browse.artwork
+                model: root.model
             }
         }
 
-        UnreachablePanel {
-            objectName: "personUnreachablePanel"
+        RegionContinuous {
+            visible: root.shown === PersonModel.State.empty
+            width: parent.width
+
+            LeadingRegion {
+                width: parent.width
+
+                PhonePanel {
+                    objectName: "personEmptyPanel"
+                    width: parent.width
+
+                    ZaveloLabel {
+                        objectName: "personEmptyText"
+                        width: parent.width
+                        text: LibraryPageTexts.personEmpty(root.model.name)
+                        font: FontRole.Title
+                    }
+                }
+            }
+        }
+
+        RegionContinuous {
             visible: root.shown === PersonModel.State.unreachable
             width: parent.width
-            fillsWidth: true
-            onRetry: root.model.tryAgain()
+
+            LeadingRegion {
+                width: parent.width
+
+                UnreachablePanel {
+                    objectName: "personUnreachablePanel"
+                    width: parent.width
+                    fillsWidth: true
+                    onRetry: root.model.tryAgain()
+                }
+            }
         }
     }
 }

@@ -22,9 +22,13 @@ GridView {
     readonly property ItemContextActions actions: root.page.browse.itemActions
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property int columns: root.ZaveloEnvironment.layout.posterColumns(
-                                       root.theme, root.ZaveloEnvironment.accessibilityTextSize)
-    readonly property real cardWidth: Math.max(10, root.width / root.columns - root.theme.itemGap)
+    // Across a side-by-side fold each region takes its own columns, and no poster straddles the hinge.
+    readonly property var folded: LayoutModifiers.foldedPosterColumns(root.ZaveloEnvironment.layout, root.theme,
+                                                                      root.ZaveloEnvironment.accessibilityTextSize)
+    readonly property int columns: LibraryCells.personColumns(root.ZaveloEnvironment.layout, root.theme,
+                                                              root.ZaveloEnvironment.accessibilityTextSize)
+    readonly property real cardWidth: root.folded ? root.folded.width
+                                                  : Math.max(10, root.width / root.columns - root.theme.itemGap)
 
     objectName: root.loading ? "personPlaceholders" : "personTitles"
     cellWidth: root.width / root.columns
@@ -53,8 +57,13 @@ GridView {
         id: placeholderCell
 
         PlaceholderPoster {
+            id: placeholder
+            required property int index
             objectName: "personPlaceholder"
             width: root.cardWidth
+            transform: Translate {
+                x: root.folded ? root.folded.cellShift(placeholder.index, root.cellWidth, root.theme.itemGap) : 0
+            }
         }
     }
 
@@ -66,6 +75,9 @@ GridView {
             required property int index
             objectName: "personTitle"
             width: root.cardWidth
+            transform: Translate {
+                x: root.folded ? root.folded.cellShift(title.index, root.cellWidth, root.theme.itemGap) : 0
+            }
             browse: root.browse
             actions: root.actions
             onActiveFocusChanged: if (activeFocus) root.currentIndex = title.index

@@ -16,15 +16,24 @@ Column {
     spacing: root.theme.section
     bottomPadding: root.theme.section
 
-    PersonHeader {
+    // Before a vertical hinge the header and the row keep to the region before it.
+    LeadingRegion {
         width: root.width
-        store: root.view.browse.artwork
-        model: root.view.person
+
+        PersonHeader {
+            width: parent.width
+            store: root.view.browse.artwork
+            model: root.view.person
+        }
     }
 
-    UnreachableRow {
-        objectName: "incompleteRow"
+    LeadingRegion {
+        width: root.width
         visible: root.view.person.incomplete && root.view.person.state === PersonModel.State.loaded
-        onRetry: root.view.person.tryAgain()
+
+        UnreachableRow {
+            objectName: "incompleteRow"
+            onRetry: root.view.person.tryAgain()
+        }
     }
 }

@@ -28,10 +28,14 @@ Rectangle {
     // The grid's cells keep their gap on the trailing side, past the page's margin.
     readonly property real trailingGap: root.grid.showsFolderList ? root.theme.rowColumnGap : root.theme.itemGap
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
+    /// Around a horizontal hinge the posters page by region rather than scroll in the grid.
+    readonly property bool regionPaged: root.ZaveloEnvironment.layout.isStackedFold()
 
     color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: root.grid.title
-    ScreenTitle.style: ZaveloTitleStyle.Large
+    // Above a horizontal hinge the title takes its inline form, leaving the region to the grid.
+    ScreenTitle.style: root.ZaveloEnvironment.layout.isStackedFold() ? ZaveloTitleStyle.InlineTitle
+                                                                     : ZaveloTitleStyle.Large
 
     Component.onCompleted: if (root.visible) root.grid.appear()
     // Made from its file, the page may end after the window's models as the window closes: a grid already gone
@@ -64,14 +68,14 @@ Rectangle {
         Loader {
             id: slotContent
             anchors.fill: parent
-            active: root.listShown && root.list === LibraryList.Slots
+            active: root.listShown && root.list === LibraryList.Slots && !root.regionPaged
             Component.onCompleted: slotContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Slots})
         }
 
         Loader {
             id: collectionContent
             anchors.fill: parent
-            active: root.listShown && root.list === LibraryList.Collections
+            active: root.listShown && root.list === LibraryList.Collections && !root.regionPaged
             Component.onCompleted: collectionContent.setSource("LibraryContent.qml",
                                                                {page: root, list: LibraryList.Collections})
         }
@@ -79,9 +83,32 @@ Rectangle {
         Loader {
             id: genreContent
             anchors.fill: parent
-            active: root.listShown && root.list === LibraryList.Genres
+            active: root.listShown && root.list === LibraryList.Genres && !root.regionPaged
             Component.onCompleted: genreContent.setSource("LibraryContent.qml", {page: root, list: LibraryList.Genres})
         }
+    }
+
+    // Around a horizontal hinge the lists page by region, again one view for each list.
+    Loader {
+        id: slotPages
+        anchors.fill: parent
+        active: root.listShown && root.list === LibraryList.Slots && root.regionPaged
+        Component.onCompleted: slotPages.setSource("LibraryRegionPages.qml", {page: root, list: LibraryList.Slots})
+    }
+
+    Loader {
+        id: collectionPages
+        anchors.fill: parent
+        active: root.listShown && root.list === LibraryList.Collections && root.regionPaged
+        Component.onCompleted: collectionPages.setSource("LibraryRegionPages.qml",
+                                                         {page: root, list: LibraryList.Collections})
+    }
+
+    Loader {
+        id: genrePages
+        anchors.fill: parent
+        active: root.listShown && root.list === LibraryList.Genres && root.regionPaged
+        Component.onCompleted: genrePages.setSource("LibraryRegionPages.qml", {page: root, list: LibraryList.Genres})
     }
 
     Loader {

@@ -20,6 +20,7 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property int shown: root.model.state
     readonly property real bottomInset: Math.max(root.theme.section, root.theme.libraryBottomInset)
+    readonly property bool regionPaged: root.ZaveloEnvironment.layout.isStackedFold()
 
     color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: root.model.name
@@ -46,9 +47,17 @@ Rectangle {
         Loader {
             id: titles
             anchors.fill: parent
-            active: root.shown === PersonModel.State.loaded
+            active: root.shown === PersonModel.State.loaded && !root.regionPaged
             Component.onCompleted: titles.setSource("PersonTitles.qml", {page: root, loading: false})
         }
+    }
+
+    // Around a horizontal hinge the titles page by region.
+    Loader {
+        id: titlePages
+        anchors.fill: parent
+        active: root.shown === PersonModel.State.loaded && root.regionPaged
+        Component.onCompleted: titlePages.setSource("PersonRegionPages.qml", {page: root})
     }
 
     Loader {

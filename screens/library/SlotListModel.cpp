@@ -35,6 +35,8 @@ bool SlotListModel::setSlots(Slots slots)
         endInsertRows();
         changed = true;
     }
+    if (changed)
+        this->changed();
     return changed;
 }
 
@@ -43,9 +45,28 @@ bool SlotListModel::setSlot(qsizetype index, Slot slot)
     if (index < 0 || size_t(index) >= m_slots.size() || GridSlots::sameSlot(m_slots[size_t(index)], slot))
         return false;
     m_slots[size_t(index)] = std::move(slot);
-    const auto changed = this->index(int(index));
-    Q_EMIT dataChanged(changed, changed);
+    const auto row = this->index(int(index));
+    Q_EMIT dataChanged(row, row);
+    changed();
     return true;
+}
+
+void SlotListModel::changed()
+{
+    ++m_revision;
+    Q_EMIT slotsChanged();
+}
+
+bool SlotListModel::loadedAt(int index) const
+{
+    return index >= 0 && size_t(index) < m_slots.size() && bool(m_slots[size_t(index)]);
+}
+
+QVariant SlotListModel::itemAt(int index) const
+{
+    if (!loadedAt(index))
+        return {};
+    return QVariant::fromValue(*m_slots[size_t(index)]);
 }
 
 int SlotListModel::rowCount(const QModelIndex &parent) const

@@ -14,6 +14,9 @@ namespace zavelo
 class SlotListModel : public QAbstractListModel
 {
     Q_OBJECT
+    /// Grows with every change of the slots, so that cells that read a slot by its index read it again.
+    Q_PROPERTY(int revision READ revision NOTIFY slotsChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY slotsChanged)
 
 public:
     enum Role { loadedRole = Qt::UserRole + 1, itemRole, itemIDRole };
@@ -29,12 +32,27 @@ public:
     /// Replaces one slot; false when it stayed equal.
     bool setSlot(qsizetype index, Slot slot);
 
+    int revision() const
+    {
+        return m_revision;
+    }
+    /// Whether the slot at `index` holds its item; false outside the slots.
+    Q_INVOKABLE bool loadedAt(int index) const;
+    /// The item of the slot at `index`; undefined while its page is not read, and outside the slots.
+    Q_INVOKABLE QVariant itemAt(int index) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    void slotsChanged();
+
 private:
+    void changed();
+
     Slots m_slots;
+    int m_revision = 0;
 };
 
 } // namespace zavelo

@@ -1,5 +1,7 @@
 #include "screens/livetv/ChannelList.h"
 
+#include "screens/livetv/LiveTVCopy.h"
+
 #include <QHash>
 #include <utility>
 
@@ -76,6 +78,25 @@ void ChannelList::apply(const QList<Channel> &channels)
     }
     if (m_channels.size() != countBefore)
         Q_EMIT countChanged();
+    ++m_revision;
+    Q_EMIT channelsChanged();
+}
+
+int ChannelList::revision() const
+{
+    return m_revision;
+}
+
+QVariant ChannelList::channelAt(int row) const
+{
+    if (row < 0 || row >= m_channels.size())
+        return {};
+    return QVariant::fromValue(m_channels.at(row));
+}
+
+QVariant ChannelList::tallest(const QDateTime &now) const
+{
+    return QVariant::fromValue(LiveTVCopy::tallestChannel(m_channels, Instant::fromDateTime(now)));
 }
 
 int ChannelList::rowCount(const QModelIndex &parent) const

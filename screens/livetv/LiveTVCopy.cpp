@@ -93,6 +93,62 @@ ui::ChannelContent LiveTVCopy::cardContent(const Channel &channel, Instant date)
     return content;
 }
 
+int LiveTVCopy::cardWeight(const Channel &channel, Instant date)
+{
+    const auto content = cardContent(channel, date);
+    int weight = 22;
+    // A label this long wraps to a second line on any card width.
+    if (channelLabel(channel).size() >= 40)
+        weight += 22;
+    if (content.programme)
+        weight += 20;
+    if (content.detail)
+        weight += 16;
+    if (content.progress)
+        weight += 6;
+    return weight;
+}
+
+Channel LiveTVCopy::tallestChannel(const QList<Channel> &channels, Instant date)
+{
+    if (channels.isEmpty())
+        return probeChannel(date);
+    const Channel *best = &channels.first();
+    int bestWeight = cardWeight(*best, date);
+    for (const Channel &channel : channels) {
+        const int weight = cardWeight(channel, date);
+        if (weight > bestWeight || (weight == bestWeight && channel.name.size() > best->name.size())) {
+            best = &channel;
+            bestWeight = weight;
+        }
+    }
+    return *best;
+}
+
+Channel LiveTVCopy::probeChannel(Instant date)
+{
+    Channel channel;
+    channel.id = QStringLiteral("probe");
+    channel.name = QStringLiteral("Channel name ").repeated(12);
+    channel.number = QStringLiteral("000.0");
+    channel.isFavorite = true;
+    channel.now = Programme{QStringLiteral("probe-now"),
+                            QStringLiteral("Programme"),
+                            std::nullopt,
+                            std::nullopt,
+                            date.addingSeconds(-600),
+                            date.addingSeconds(600),
+                            std::nullopt};
+    channel.next = Programme{QStringLiteral("probe-next"),
+                             QStringLiteral("Next"),
+                             std::nullopt,
+                             std::nullopt,
+                             date.addingSeconds(600),
+                             date.addingSeconds(1200),
+                             std::nullopt};
+    return channel;
+}
+
 std::optional<Item> LiveTVCopy::logoItem(const Channel &channel)
 {
     if (!channel.logo)

@@ -43,6 +43,14 @@ std::optional<Programme> currentProgramme(const Channel &channel, Instant date);
 /// What a channel's card and row show at `date`.
 ui::ChannelContent cardContent(const Channel &channel, Instant date);
 
+/// The room a channel's card needs at `date`: more for a long label and for each line it fills.
+int cardWeight(const Channel &channel, Instant date);
+/// The channel whose card needs the most room, so that a grid can size its rows from that one card; a longer name
+/// breaks a tie and otherwise the first wins. Without channels, the placeholder channel.
+Channel tallestChannel(const QList<Channel> &channels, Instant date);
+/// A channel whose every line takes its longest plausible form, for sizing when there is no channel.
+Channel probeChannel(Instant date);
+
 /// The item that stands for the channel's logo, so that it goes through the artwork store like any picture; none
 /// without a logo.
 std::optional<Item> logoItem(const Channel &channel);

@@ -182,6 +182,19 @@ std::optional<FoldedColumns> ZaveloLayout::foldedRowColumns(const ZaveloTheme &t
     });
 }
 
+double FoldedColumns::columnX(int column, double spacing) const
+{
+    return column * (width + spacing) + (column >= perRegion ? middleSpacing - spacing : 0);
+}
+
+double FoldedColumns::cellShift(int index, double cellWidth, double spacing) const
+{
+    if (perRegion <= 0 || index < 0)
+        return 0;
+    const int column = index % (2 * perRegion);
+    return columnX(column, spacing) - column * cellWidth;
+}
+
 QList<FoldedColumns::GridItem> FoldedColumns::gridItems(double spacing) const
 {
     QList<GridItem> items;

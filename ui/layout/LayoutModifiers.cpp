@@ -23,6 +23,31 @@ QVariant LayoutModifiers::foldRegionLayout(const ZaveloLayout &layout, const Zav
     return region ? QVariant::fromValue(*region) : QVariant();
 }
 
+namespace
+{
+
+QVariant valueOf(const std::optional<FoldedColumns> &columns)
+{
+    return columns ? QVariant::fromValue(*columns) : QVariant();
+}
+
+} // namespace
+
+QVariant LayoutModifiers::foldedPosterColumns(const ZaveloLayout &layout, const ZaveloTheme &theme, bool accessible)
+{
+    return valueOf(layout.foldedPosterColumns(theme, accessible));
+}
+
+QVariant LayoutModifiers::foldedCategoryColumns(const ZaveloLayout &layout, const ZaveloTheme &theme, bool accessible)
+{
+    return valueOf(layout.foldedCategoryColumns(theme, accessible));
+}
+
+QVariant LayoutModifiers::foldedRowColumns(const ZaveloLayout &layout, const ZaveloTheme &theme)
+{
+    return valueOf(layout.foldedRowColumns(theme));
+}
+
 ZaveloLayout LayoutModifiers::homeShelfLayout(ZaveloLayout layout)
 {
     layout.homeShelf = true;

@@ -28,6 +28,15 @@ public:
     /// The layout of the narrower region of a side-by-side fold (phone); undefined otherwise.
     Q_INVOKABLE static QVariant foldRegionLayout(const zavelo::ui::ZaveloLayout &layout,
                                                  const zavelo::ui::ZaveloTheme &theme);
+    /// The columns of a grid split by a vertical hinge (phone, side-by-side fold): posters, genre tiles or rows;
+    /// undefined otherwise, where a grid keeps its own columns.
+    Q_INVOKABLE static QVariant
+    foldedPosterColumns(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme, bool accessible);
+    Q_INVOKABLE static QVariant foldedCategoryColumns(const zavelo::ui::ZaveloLayout &layout,
+                                                      const zavelo::ui::ZaveloTheme &theme,
+                                                      bool accessible);
+    Q_INVOKABLE static QVariant foldedRowColumns(const zavelo::ui::ZaveloLayout &layout,
+                                                 const zavelo::ui::ZaveloTheme &theme);
     /// The layout a subtree sees when it asks for the home page's card sizes.
     Q_INVOKABLE static zavelo::ui::ZaveloLayout homeShelfLayout(zavelo::ui::ZaveloLayout layout);
 };

@@ -29,9 +29,21 @@ using LayoutChoices::ShelfCardStyle;
 /// Grid columns split by a vertical hinge: `perRegion` columns of `width` on each side, with `middleSpacing`
 /// between the last column before the hinge and the first after it.
 struct FoldedColumns {
+    Q_GADGET
+    QML_VALUE_TYPE(foldedColumns)
+    Q_PROPERTY(int perRegion MEMBER perRegion)
+    Q_PROPERTY(double width MEMBER width)
+    Q_PROPERTY(double middleSpacing MEMBER middleSpacing)
+public:
     int perRegion = 0;
     double width = 0;
     double middleSpacing = 0;
+
+    /// Where `column` begins when the columns are `spacing` apart: the hinge takes `middleSpacing` instead.
+    Q_INVOKABLE double columnX(int column, double spacing) const;
+    /// How far the cell `index` of a view that spaces its 2 × `perRegion` columns `cellWidth` apart moves to
+    /// stand in its column, the columns being `spacing` apart.
+    Q_INVOKABLE double cellShift(int index, double cellWidth, double spacing) const;
 
     /// One fixed grid column with the spacing that follows it.
     struct GridItem {

@@ -31,7 +31,9 @@ TitledPage {
             id: message
             objectName: "emptyMessage"
             width: Math.min(flick.width, ReadableWidth.listWidth(root.ZaveloEnvironment.layout, root.theme))
-            x: (flick.width - message.width) / 2
+            // Before a vertical hinge the message keeps to the region before it.
+            x: ReadableWidth.keepsBeforeHinge(root.ZaveloEnvironment.layout, root.theme)
+               ? 0 : (flick.width - message.width) / 2
             y: root.wide ? Math.max(0, (flick.height - message.height) / 2) : 0
             padding: root.theme.screenHorizontal
             topPadding: root.wide ? 0 : root.theme.lineGap

@@ -22,6 +22,10 @@ FocusScope {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     /// Content has scrolled under the window's title row, which then blurs what lies behind it.
     readonly property bool underTitleRow: list.underTitleRow
+    // Across a side-by-side fold each region takes its own row columns, and no cell straddles the hinge.
+    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property int columns: root.folded ? 2 * root.folded.perRegion
+                                               : root.ZaveloEnvironment.layout.rowColumns(root.theme)
 
     WideDownloadsPage {
         id: list
@@ -33,7 +37,7 @@ FocusScope {
         model: WideDownloadRows {
             objectName: "wideRows"
             model: root.downloads
-            columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
+            columns: root.columns
             offlineNotice: root.offlineNotice !== null
         }
         delegate: FocusScope {
@@ -59,7 +63,8 @@ FocusScope {
                 browse: root.browse
                 editing: root.editing
                 offlineNotice: root.offlineNotice
-                columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
+                columns: root.columns
+                folded: root.folded
                 kind: slot.kind
                 text: slot.text
                 ids: slot.ids

@@ -15,6 +15,8 @@ Item {
     required property bool editing
     required property Component offlineNotice
     required property int columns
+    /// Each region's own columns across a side-by-side fold; undefined elsewhere.
+    required property var folded
     required property int kind
     required property string text
     required property var ids
@@ -26,7 +28,12 @@ Item {
     signal push(var route)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real cellWidth: (root.width - (root.columns - 1) * root.theme.rowColumnGap) / root.columns
+    readonly property real cellWidth: root.folded ? root.folded.width
+                                                  : (root.width - (root.columns - 1) * root.theme.rowColumnGap)
+                                                    / root.columns
+    // Before a vertical hinge the notices, headings and the footer keep to the region before it.
+    readonly property real leadingWidth: Math.min(root.width, LayoutModifiers.leadingRegionWidth(
+                                                      root.ZaveloEnvironment.layout, root.theme) ?? root.width)
 
     implicitHeight: root.kind === WideDownloadRows.Kind.offline ? offline.implicitHeight + root.theme.section
                   : root.kind === WideDownloadRows.Kind.disk ? disk.implicitHeight + root.theme.section
@@ -38,7 +45,7 @@ Item {
     // components Qt 6.4's Loader refuses to make.
     Item {
         id: offline
-        width: root.width
+        width: root.leadingWidth
         implicitHeight: offline.childrenRect.height
 
         Repeater {
@@ -51,7 +58,7 @@ Item {
     DownloadsNotice {
         id: disk
         objectName: "diskNotice"
-        width: root.width
+        width: root.leadingWidth
         visible: root.kind === WideDownloadRows.Kind.disk
         title: DownloadScreenTexts.diskProblem
         detail: root.kind === WideDownloadRows.Kind.disk ? root.text : ""
@@ -61,7 +68,7 @@ Item {
         id: heading
         objectName: "sectionHeading"
         y: root.afterGrid ? root.theme.section : 0
-        width: root.width
+        width: root.leadingWidth
         visible: root.kind === WideDownloadRows.Kind.heading
         text: root.kind === WideDownloadRows.Kind.heading ? root.text : ""
         textFormat: Text.PlainText
@@ -83,15 +90,20 @@ Item {
             model: root.kind === WideDownloadRows.Kind.cells ? root.ids : []
 
             WideDownloadEntry {
+                id: gridCell
                 required property int index
                 objectName: "wideEntry"
                 width: root.cellWidth
+                transform: Translate {
+                    x: root.folded ? root.folded.cellShift(gridCell.index, root.cellWidth + root.theme.rowColumnGap,
+                                                           root.theme.rowColumnGap) : 0
+                }
                 height: line.height
                 downloads: root.downloads
                 browse: root.browse
                 editing: root.editing
-                entry: root.entries[index]
-                still: root.stills[index]
+                entry: root.entries[gridCell.index]
+                still: root.stills[gridCell.index]
                 onPush: route => root.push(route)
             }
         }
@@ -113,7 +125,7 @@ Item {
     Text {
         id: footer
         objectName: "downloadsFooter"
-        width: root.width
+        width: root.leadingWidth
         visible: root.kind === WideDownloadRows.Kind.footer
         text: root.kind === WideDownloadRows.Kind.footer ? root.text : ""
         textFormat: Text.PlainText

@@ -30,4 +30,9 @@ QString ChannelViews::label(const QVariant &channel)
     return channel.canConvert<Channel>() ? LiveTVCopy::channelLabel(channel.value<Channel>()) : QString();
 }
 
+QString ChannelViews::channelID(const QVariant &channel)
+{
+    return channel.canConvert<Channel>() ? channel.value<Channel>().id : QString();
+}
+
 } // namespace zavelo

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE static QString favouriteAction(bool isFavorite);
     /// The channel's number and name as one line, for accessible names.
     Q_INVOKABLE static QString label(const QVariant &channel);
+    /// The channel's id; empty for a value that is no channel.
+    Q_INVOKABLE static QString channelID(const QVariant &channel);
 };
 
 } // namespace zavelo

@@ -15,7 +15,10 @@ Item {
     required property bool sortInHeading
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property int columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
+    // Across a side-by-side fold each region takes its own row columns, and no card straddles the hinge.
+    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property int columns: root.folded ? 2 * root.folded.perRegion
+                                               : root.ZaveloEnvironment.layout.rowColumns(root.theme)
 
     RegionScroll {
         id: scroll
@@ -59,6 +62,7 @@ Item {
                 title: LiveTVPageRules.favourites
                 channels: root.model.favoriteChannels
                 columns: root.columns
+                folded: root.folded
                 padsToPage: root.model.otherChannels.count === 0
                 afterGrid: false
                 browse: root.browse
@@ -72,6 +76,7 @@ Item {
                 title: LiveTVPageRules.allChannels
                 channels: root.model.otherChannels
                 columns: root.columns
+                folded: root.folded
                 padsToPage: true
                 afterGrid: root.model.favoriteChannels.count > 0
                 browse: root.browse

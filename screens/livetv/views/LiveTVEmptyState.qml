@@ -15,6 +15,8 @@ Item {
     required property bool unreachable
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    // Above a horizontal hinge the message sits at the top, clear of the hinge; elsewhere it is centred.
+    readonly property bool atTop: root.ZaveloEnvironment.layout.isStackedFold()
 
     Flickable {
         id: scroll
@@ -56,7 +58,7 @@ Item {
                     objectName: "unreachablePanel"
                     visible: root.unreachable
                     x: root.theme.screenHorizontal
-                    y: (region.height - panel.height) / 2
+                    y: root.atTop ? 0 : (region.height - panel.height) / 2
                     width: parent.width - 2 * root.theme.screenHorizontal
                     fillsWidth: true
                     onRetry: root.model.startLoad()
@@ -67,7 +69,7 @@ Item {
                     objectName: "nothingHere"
                     visible: !root.unreachable
                     x: (parent.width - empty.width) / 2
-                    y: (region.height - empty.height) / 2
+                    y: root.atTop ? 0 : (region.height - empty.height) / 2
                     text: LiveTVPageRules.nothingHere
                     font: FontRole.Title
                     color: ColorRole.ContentPrimary

@@ -20,12 +20,17 @@ Column {
         sortInHeading: root.sortInHeading
     }
 
+    // Above a horizontal hinge the activity is centred in what the heading leaves of the region above it, so that
+    // it never sits on the hinge.
     Item {
         id: room
+        readonly property real topRegion: RegionQueries.stackedTopLength(root.ZaveloEnvironment.layout)
         width: root.width
-        height: Math.max(root.theme.loadingMinHeight, root.height - room.y)
+        height: room.topRegion >= 0 ? Math.max(activity.implicitHeight, room.topRegion - room.y)
+                                    : Math.max(root.theme.loadingMinHeight, root.height - room.y)
 
         ZaveloActivity {
+            id: activity
             objectName: "liveTVActivity"
             anchors.centerIn: room
         }

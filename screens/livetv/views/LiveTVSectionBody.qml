@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
-// One section of the wide live TV page: its title over its channels as rows on surfaces, `columns` to a line.
-// The cards of a section are as tall as its tallest, so the cards of a line line up. A card plays its channel;
-// its context menu flips the favourite.
+// One section of the wide live TV page: its title over its channels as rows on surfaces, `columns` to a line, or
+// each region's own columns across a side-by-side fold (`folded`), so that no card straddles the hinge. The cards
+// of a section are as tall as its tallest, so the cards of a line line up.
 Column {
     id: root
 
@@ -16,14 +15,17 @@ Column {
     required property string title
     required property ChannelList channels
     required property int columns
+    required property var folded
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real cardWidth: Math.max(10,
-                                               (root.width - (root.columns - 1) * root.theme.itemGap) / root.columns)
+    readonly property real cardWidth: root.folded
+                                      ? root.folded.width
+                                      : Math.max(10, (root.width - (root.columns - 1) * root.theme.itemGap)
+                                                 / root.columns)
     // Grows as cards are made, so that no card waits for the others to be measured.
     property real tallest: 0
 
-    spacing: root.theme.heading
+    spacing: ShelfRules.headingGap(root.theme, root.ZaveloEnvironment.textSize)
 
     Text {
         objectName: "sectionTitle"
@@ -38,44 +40,27 @@ Column {
     }
 
     Grid {
-        columns: root.columns
+        columns: root.folded ? 2 * root.folded.perRegion : root.columns
         columnSpacing: root.theme.itemGap
         rowSpacing: root.theme.itemGap
 
         Repeater {
             model: root.channels
 
-            Activated {
+            LiveTVChannelCard {
                 id: card
-                required property string channelID
-                required property var channel
-                required property bool isFavorite
+                required property int index
 
-                objectName: "channelCard-" + card.channelID
                 width: root.cardWidth
-                height: Math.max(card.implicitHeight, root.tallest)
-                cornerRadius: PrimitiveStyle.surfaceRadius(root.theme, -1)
-                Accessible.name: ChannelViews.label(card.channel)
-                onActivated: root.model.startPlay(card.channel)
+                browse: root.browse
+                model: root.model
+                tallest: root.tallest
+                transform: Translate {
+                    x: root.folded ? root.folded.cellShift(card.index, root.cardWidth + root.theme.itemGap,
+                                                           root.theme.itemGap) : 0
+                }
                 onImplicitHeightChanged: root.tallest = Math.max(root.tallest, card.implicitHeight)
                 Component.onCompleted: root.tallest = Math.max(root.tallest, card.implicitHeight)
-
-                contentItem: ZaveloSurface {
-                    role: ColorRole.Surface
-                    contentItem: ChannelCardRow {
-                        store: root.browse.artwork
-                        channel: card.channel
-                        now: root.model.now
-                    }
-                }
-
-                ItemContextMenu {
-                    ZaveloMenuItem {
-                        objectName: "favouriteEntry"
-                        text: ChannelViews.favouriteAction(card.isFavorite)
-                        onTriggered: root.model.startToggleFavorite(card.channel)
-                    }
-                }
             }
         }
     }

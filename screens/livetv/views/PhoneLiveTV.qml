@@ -25,7 +25,9 @@ Rectangle {
 
     color: root.theme.roleColor(ColorRole.Canvas)
     ScreenTitle.title: LiveTVPageRules.title
-    ScreenTitle.style: ZaveloTitleStyle.Large
+    // Above a horizontal hinge the title takes its inline form, leaving the region to the channels.
+    ScreenTitle.style: root.ZaveloEnvironment.layout.isStackedFold() ? ZaveloTitleStyle.InlineTitle
+                                                                     : ZaveloTitleStyle.Large
 
     LiveTVRefresh {
         model: root.model

@@ -42,6 +42,36 @@ private Q_SLOTS:
         QCOMPARE(ReadableWidth::trailingMargin(ZaveloLayout(width, 800, widthClass, std::nullopt), theme), margin);
     }
 
+    void trailingMarginWithAFold_data()
+    {
+        QTest::addColumn<ZaveloLayout>("layout");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("beforeHinge");
+
+        const ZaveloTheme phone = ZaveloTheme::phone();
+        const auto folded = [&](double width, ui::ZaveloFold::Arrangement arrangement, double start) {
+            return ZaveloLayout(width, 800, ui::ZaveloFold{arrangement, start, 16}, phone);
+        };
+        const auto sideBySide = ui::ZaveloFold::Arrangement::sideBySide;
+        QTest::newRow("narrow: the list stops a margin before the hinge")
+            << folded(590, sideBySide, 287) << 590.0 - (287 - 16) << true;
+        QTest::newRow("wide: the hinge bounds the list before its own width does")
+            << folded(1000, sideBySide, 492) << 1000.0 - (492 - 16) << true;
+        QTest::newRow("a hinge within two margins of the edge leaves a narrow list whole")
+            << folded(590, sideBySide, 32) << 0.0 << false;
+        QTest::newRow("a stacked fold leaves a narrow list whole")
+            << folded(590, ui::ZaveloFold::Arrangement::stacked, 300) << 0.0 << false;
+    }
+    void trailingMarginWithAFold()
+    {
+        QFETCH(ZaveloLayout, layout);
+        QFETCH(double, margin);
+        QFETCH(bool, beforeHinge);
+        const ZaveloTheme theme = ZaveloTheme::phone();
+        QCOMPARE(ReadableWidth::keepsBeforeHinge(layout, theme), beforeHinge);
+        QCOMPARE(ReadableWidth::trailingMargin(layout, theme), margin);
+    }
+
     void listWidthIsBoundedOnlyWhenWide()
     {
         const ZaveloTheme phone = ZaveloTheme::phone();

@@ -89,6 +89,30 @@ private Q_SLOTS:
         rows.apply(changed);
         QCOMPARE(changes.size(), 1);
     }
+
+    void cellsReadByIndexFollowTheList()
+    {
+        ChannelList rows;
+        QSignalSpy revisions(&rows, &ChannelList::channelsChanged);
+        rows.apply(listOf({u"a"_qs, u"b"_qs}));
+        QCOMPARE(revisions.size(), 1);
+        QCOMPARE(rows.channelAt(1).value<Channel>().id, u"b"_qs);
+        QVERIFY(!rows.channelAt(2).isValid());
+        QVERIFY(!rows.channelAt(-1).isValid());
+
+        // A channel changed in place is read again by whoever reads it by index.
+        QList<Channel> changed = listOf({u"a"_qs, u"b"_qs});
+        changed[0].isFavorite = true;
+        rows.apply(changed);
+        QCOMPARE(revisions.size(), 2);
+        QVERIFY(rows.channelAt(0).value<Channel>().isFavorite);
+        rows.apply(changed);
+        QCOMPARE(revisions.size(), 2);
+
+        // Without channels a grid sizes its rows by the placeholder channel.
+        rows.apply({});
+        QCOMPARE(rows.tallest(QDateTime::currentDateTimeUtc()).value<Channel>().id, u"probe"_qs);
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(ChannelListTest)

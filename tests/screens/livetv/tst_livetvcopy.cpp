@@ -149,6 +149,89 @@ private Q_SLOTS:
         QCOMPARE(content.favouriteLabel, QStringLiteral("Favourite"));
     }
 
+    void cardWeight_data()
+    {
+        QTest::addColumn<Channel>("channel");
+        QTest::addColumn<int>("weight");
+
+        Channel bare = channel(std::nullopt, std::nullopt);
+        QTest::newRow("a name alone") << bare << 22;
+        Channel long39 = bare;
+        long39.name = QString(39, u'n');
+        QTest::newRow("a 39-character label stays on one line") << long39 << 22;
+        Channel long40 = channel(QStringLiteral("7"), std::nullopt);
+        long40.name = QString(36, u'n');
+        QTest::newRow("a 40-character label counts its number and separator") << long40 << 44;
+        Channel onAir = channel(std::nullopt, programme(evening.addSecs(-600), evening.addSecs(600)));
+        QTest::newRow("a programme on air fills title, detail and progress") << onAir << 22 + 20 + 16 + 6;
+        Channel timeless = channel(std::nullopt, programme(at(22, 0), at(22, 0)));
+        QTest::newRow("a programme without length has no progress") << timeless << 22 + 20 + 16;
+        Channel nextOnly = channel(std::nullopt, programme(at(20, 0), evening.addSecs(-1)));
+        nextOnly.next = programme(at(21, 30), at(22, 0));
+        QTest::newRow("an ended programme leaves the detail line") << nextOnly << 22 + 16;
+    }
+
+    void cardWeight()
+    {
+        QFETCH(Channel, channel);
+        QFETCH(int, weight);
+        QCOMPARE(LiveTVCopy::cardWeight(channel, Instant::fromDateTime(evening)), weight);
+    }
+
+    void tallestChannel_data()
+    {
+        QTest::addColumn<QList<Channel>>("channels");
+        QTest::addColumn<QString>("tallest");
+
+        const auto named = [](const char *id, const char *name, bool onAir) {
+            Channel made =
+                channel(std::nullopt,
+                        onAir ? std::optional(programme(evening.addSecs(-600), evening.addSecs(600))) : std::nullopt);
+            made.id = QString::fromUtf8(id);
+            made.name = QString::fromUtf8(name);
+            return made;
+        };
+        QTest::newRow("one channel is its own tallest") << QList<Channel>{named("a", "News", false)} << u"a"_qs;
+        QTest::newRow("more lines win over a longer name")
+            << QList<Channel>{named("a", "A very long channel name", false), named("b", "BBC", true)} << u"b"_qs;
+        QTest::newRow("a longer name breaks a tie")
+            << QList<Channel>{named("a", "One", true), named("b", "Three", true), named("c", "Four", true)} << u"b"_qs;
+        QTest::newRow("a full tie keeps the first")
+            << QList<Channel>{named("a", "Same", true), named("b", "Also", true)} << u"a"_qs;
+        QTest::newRow("no channels give the placeholder") << QList<Channel>{} << u"probe"_qs;
+    }
+
+    void tallestChannel()
+    {
+        QFETCH(QList<Channel>, channels);
+        QFETCH(QString, tallest);
+        QCOMPARE(LiveTVCopy::tallestChannel(channels, Instant::fromDateTime(evening)).id, tallest);
+    }
+
+    void probeChannel()
+    {
+        const Instant date = Instant::fromDateTime(evening);
+        const Channel probe = LiveTVCopy::probeChannel(date);
+        QCOMPARE(probe.id, u"probe"_qs);
+        QCOMPARE(probe.name, u"Channel name "_qs.repeated(12));
+        QCOMPARE(probe.number, std::optional(u"000.0"_qs));
+        QVERIFY(!probe.logo);
+        QVERIFY(probe.isFavorite);
+        QVERIFY(probe.now);
+        QCOMPARE(probe.now->id, u"probe-now"_qs);
+        QCOMPARE(probe.now->title, u"Programme"_qs);
+        QVERIFY(!probe.now->episodeTitle && !probe.now->overview && !probe.now->artwork);
+        QCOMPARE(probe.now->start, date.addingSeconds(-600));
+        QCOMPARE(probe.now->end, date.addingSeconds(600));
+        QVERIFY(probe.next);
+        QCOMPARE(probe.next->id, u"probe-next"_qs);
+        QCOMPARE(probe.next->title, u"Next"_qs);
+        QCOMPARE(probe.next->start, date.addingSeconds(600));
+        QCOMPARE(probe.next->end, date.addingSeconds(1200));
+        // Every line of its card is filled: the long label, the programme, the detail line and the progress.
+        QCOMPARE(LiveTVCopy::cardWeight(probe, date), 22 + 22 + 20 + 16 + 6);
+    }
+
     void logoItem()
     {
         Channel withLogo = channel(QStringLiteral("7"), std::nullopt);

@@ -11,9 +11,12 @@
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -308,6 +311,68 @@ private Q_SLOTS:
         QVERIFY(qAbs(centre.x() - wide.width() / 2.0) < 2);
         QVERIFY(centre.y() > wide.height() / 3.0);
         view.screenshot(u"phonedownloads"_s, u"empty-wide"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aSideBySideFoldKeepsThePageOffTheHinge_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("hingeStart");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QStringList>("beforeHinge");
+        QTest::addColumn<QString>("cells");
+
+        QTest::newRow("narrow list") << narrow << 272.0 << false
+                                     << QStringList{u"downloadsListRow"_s, u"sectionHeader"_s} << QString();
+        QTest::newRow("wide grid") << wide << 592.0 << false << QStringList{u"sectionHeading"_s, u"downloadsFooter"_s}
+                                   << u"wideEntry"_s;
+        QTest::newRow("narrow empty") << narrow << 272.0 << true << QStringList{u"emptyMessage"_s} << QString();
+        QTest::newRow("wide empty") << wide << 592.0 << true << QStringList{u"emptyMessage"_s} << QString();
+    }
+
+    void aSideBySideFoldKeepsThePageOffTheHinge()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, hingeStart);
+        QFETCH(bool, empty);
+        QFETCH(QStringList, beforeHinge);
+        QFETCH(QString, cells);
+
+        if (empty)
+            m_pages->service.setRecords({});
+        ViewHarness view(size);
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.sideBySide(hingeStart, 16);
+        const QRectF strip(hingeStart, 0, 16, size.height());
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+
+        const auto frames = [&](const QString &name) {
+            QList<QRectF> found;
+            for (QQuickItem *shown : shownItemsNamed(view.window().contentItem(), name))
+                found.append(shown->mapRectToScene(QRectF(QPointF(), shown->size())));
+            return found;
+        };
+        for (const QString &name : beforeHinge) {
+            QTRY_VERIFY2(!frames(name).isEmpty(), qPrintable(name));
+            for (const QRectF &frame : frames(name))
+                QVERIFY2(frame.right() <= strip.left(), qPrintable(name));
+        }
+        if (!cells.isEmpty()) {
+            // Each region holds its own column of cells, the second one margin past the hinge.
+            QTRY_VERIFY(!frames(cells).isEmpty());
+            bool pastTheHinge = false;
+            for (const QRectF &frame : frames(cells)) {
+                QVERIFY(!frame.intersects(strip));
+                pastTheHinge = pastTheHinge || frame.left() == strip.right() + 16;
+            }
+            QVERIFY(pastTheHinge);
+        }
+        view.screenshot(u"phonedownloads"_s,
+                        u"fold-side-by-side-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -11,11 +11,17 @@
 #include "tests/support/MenuCheck.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/behaviours/ScreenTitle.h"
+#include "ui/environment/ZaveloEnvironment.h"
 #include "ui/symbols/ZaveloSymbol.h"
 #include "ui/theme/ZaveloTheme.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tst_phonelibrary
 {
@@ -216,6 +222,186 @@ private Q_SLOTS:
         QCOMPARE(starts.count(120), 1);
         QVERIFY(starts.size() <= 3);
         view.screenshot(u"phonelibrary"_s, u"end"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aSideBySideFoldKeepsCellsOffTheHinge_data()
+    {
+        QTest::addColumn<QString>("pill");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("perRegion");
+        QTest::newRow("posters") << u"pill-Browse"_s << u"libraryContent"_s << u"loadedSlot"_s << 4;
+        QTest::newRow("genre tiles") << u"pill-Categories"_s << u"libraryContent"_s << u"genreTile"_s << 2;
+        QTest::newRow("folder rows") << u"pill-Folders"_s << u"folderList"_s << u"loadedRow"_s << 1;
+    }
+
+    void aSideBySideFoldKeepsCellsOffTheHinge()
+    {
+        QFETCH(QString, pill);
+        QFETCH(QString, view);
+        QFETCH(QString, cell);
+        QFETCH(int, perRegion);
+
+        m_fixture->addMovies(30);
+        ViewHarness harness(QSize(1000, 800));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(harness, grid), qPrintable(harness.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        harness.click(harness.find(pill));
+        QTRY_VERIFY(harness.find(view) && !shownItemsNamed(harness.find(view), cell).isEmpty());
+        const auto slotsBefore = grid->slots().size();
+        const auto pagesBefore = m_fixture->pageStarts(catalogid::moviesLibrary);
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(harness.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(harness.window().contentItem())->resetFoldSource();
+        });
+        hinge.sideBySide(492, 16);
+        const QRectF strip(492, 0, 16, 800);
+        const auto frames = [&] {
+            QList<QRectF> found;
+            for (QQuickItem *shown : shownItemsNamed(harness.find(view), cell))
+                found.append(shown->mapRectToScene(QRectF(QPointF(), shown->size())));
+            return found;
+        };
+        const auto lefts = [&] {
+            QList<double> found;
+            for (const QRectF &frame : frames()) {
+                if (!found.contains(frame.left()))
+                    found.append(frame.left());
+            }
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        const auto straddling = [&] {
+            const QList<QRectF> shown = frames();
+            return std::count_if(shown.cbegin(), shown.cend(), [&](const QRectF &frame) {
+                return frame.intersects(strip);
+            });
+        };
+        // Each region holds its own columns, the second starting one margin past the hinge.
+        QTRY_VERIFY(lefts().size() > perRegion && lefts().at(perRegion) == 508.0 + 16);
+        QVERIFY(lefts().size() <= 2 * perRegion);
+        QCOMPARE(straddling(), 0);
+        QCOMPARE(lefts().first(), 16.0);
+        // The pills keep to the region before the hinge.
+        QQuickItem *pills = harness.find(u"viewPills"_s);
+        QVERIFY(pills->mapRectToScene(QRectF(QPointF(), pills->size())).right() <= strip.left());
+        harness.screenshot(u"phonelibrary"_s, u"fold-side-by-side-"_s + cell);
+
+        // The fold coming and going leaves the grid as it was: no slot lost, no page read again.
+        hinge.remove();
+        QTRY_COMPARE(lefts().first(), 16.0);
+        QTRY_VERIFY(lefts().size() <= perRegion || lefts().at(perRegion) != 508.0 + 16);
+        QCOMPARE(grid->slots().size(), slotsBefore);
+        QCOMPARE(m_fixture->pageStarts(catalogid::moviesLibrary), pagesBefore);
+        QVERIFY2(harness.warnings().isEmpty(), qPrintable(harness.warnings().join(u'\n')));
+    }
+
+    void aStackedFoldPagesThePostersByRegion()
+    {
+        m_fixture->addMovies(130);
+        ViewHarness view(QSize(1000, 800));
+        LibraryGridModel *grid = libraryGrid();
+        QQuickItem *root = open(view, grid);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QTRY_VERIFY(view.find(u"libraryContent"_s));
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(400, 20);
+        const QRectF strip(0, 400, 1000, 20);
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"libraryRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        const auto cells = [&] {
+            return shownItemsNamed(pages, u"regionSlot"_s);
+        };
+        QTRY_VERIFY(!cells().isEmpty());
+        for (QQuickItem *cell : cells())
+            QVERIFY(!cell->mapRectToScene(QRectF(QPointF(), cell->size())).intersects(strip));
+        // Paged, the title takes its inline form; the cells of the pages near the screen exist, no others.
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLibrary"_s))->style(),
+                 ui::ZaveloTitleStyle::InlineTitle);
+        QVERIFY2(itemsNamed(pages, u"regionSlot"_s).size() < 60,
+                 qPrintable(QString::number(itemsNamed(pages, u"regionSlot"_s).size())));
+        QCOMPARE(m_fixture->pageStarts(catalogid::moviesLibrary), QList<qint64>{0});
+        view.screenshot(u"phonelibrary"_s, u"fold-stacked"_s);
+
+        // A wheel turn rests on the next page's top, still clear of the strip, and makes that page's cells.
+        const QPointF middle = pages->mapToScene(QPointF(pages->width() / 2, pages->height() / 2));
+        QWheelEvent wheel(middle,
+                          view.window().mapToGlobal(middle),
+                          QPoint(),
+                          QPoint(0, -120),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&view.window(), &wheel);
+        QTRY_COMPARE(pages->property("contentY").toDouble(), 800.0);
+        QTRY_VERIFY(!cells().isEmpty());
+        for (QQuickItem *cell : cells())
+            QVERIFY(!cell->mapRectToScene(QRectF(QPointF(), cell->size())).intersects(strip));
+        view.screenshot(u"phonelibrary"_s, u"fold-stacked-next-page"_s);
+
+        // Without the hinge the page's own grid comes back over the same slots.
+        const auto slotsBefore = grid->slots().size();
+        hinge.remove();
+        QTRY_VERIFY(view.findShown(u"libraryContent"_s));
+        QVERIFY(!view.findShown(u"libraryRegionPages"_s));
+        QCOMPARE(grid->slots().size(), slotsBefore);
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLibrary"_s))->style(),
+                 ui::ZaveloTitleStyle::Large);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aStackedFoldPagesCollectionsAndGenres_data()
+    {
+        QTest::addColumn<QString>("pill");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("collections") << u"pill-Collections"_s << u"regionCollection"_s;
+        QTest::newRow("genre tiles") << u"pill-Categories"_s << u"regionGenre"_s;
+    }
+
+    void aStackedFoldPagesCollectionsAndGenres()
+    {
+        QFETCH(QString, pill);
+        QFETCH(QString, cell);
+
+        ViewHarness view(QSize(1000, 800));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(pill));
+        QTRY_VERIFY(view.findShown(u"libraryContent"_s));
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(400, 20);
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"libraryRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        QTRY_VERIFY(!shownItemsNamed(pages, cell).isEmpty());
+        const QRectF strip(0, 400, 1000, 20);
+        for (QQuickItem *shown : shownItemsNamed(pages, cell)) {
+            QVERIFY(!shown->mapRectToScene(QRectF(QPointF(), shown->size())).intersects(strip));
+            QVERIFY(!shown->property("name").toString().isEmpty() || shown->property("item").isValid());
+        }
+        view.screenshot(u"phonelibrary"_s, u"fold-stacked-"_s + cell);
+
+        // Activating a cell opens what it stands for, as in the plain grid.
+        view.click(shownItemsNamed(pages, cell).first());
+        QCOMPARE(path().size(), 1);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -478,6 +664,58 @@ private Q_SLOTS:
         QTRY_VERIFY(!tileNamed(view, u"Drama"_s));
         for (const auto &ref : refs)
             QTRY_COMPARE(store->slot(ref)->uses(), 0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void statesKeepClearOfAHinge_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QString>("shown");
+        for (const bool sideBySide : {true, false}) {
+            const char *fold = sideBySide ? "side-by-side" : "stacked";
+            QTest::addRow("loading %s", fold) << u"loading"_s << sideBySide << u"libraryActivity"_s;
+            QTest::addRow("unreachable %s", fold) << u"unreachable"_s << sideBySide << u"unreachablePanel"_s;
+        }
+    }
+
+    void statesKeepClearOfAHinge()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, sideBySide);
+        QFETCH(QString, shown);
+
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        if (state == u"loading")
+            m_fixture->server.setDelay(items, std::chrono::seconds(30));
+        else
+            m_fixture->server.forceResponse(items, 503);
+        ViewHarness view(QSize(1000, 800));
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        if (sideBySide)
+            hinge.sideBySide(492, 16);
+        else
+            hinge.stacked(400, 20);
+        QVERIFY2(open(view, libraryGrid()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(shown));
+        QQuickItem *item = view.findShown(shown);
+        const QRectF frame = item->mapRectToScene(QRectF(QPointF(), item->size()));
+        if (sideBySide) {
+            // The state keeps to the region before the hinge.
+            QVERIFY(frame.right() <= 492);
+        } else {
+            // A state scrolls freely: the scroll does not page it.
+            QQuickItem *scroll = view.findShown(u"libraryPanelScroll"_s);
+            QVERIFY(scroll);
+            QTRY_VERIFY(scroll->property("contentHeight").toDouble() > 0);
+            QVERIFY(!scroll->property("paged").toBool());
+        }
+        view.screenshot(u"phonelibrary"_s,
+                        u"fold-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -8,9 +8,12 @@
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
 #include "ui/behaviours/ScreenTitle.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_phoneperson
@@ -131,6 +134,87 @@ private Q_SLOTS:
         QTRY_COMPARE(shownItemsNamed(grid, u"personPlaceholder"_s).size(), 2 * columns);
         view.screenshot(u"phoneperson"_s, u"loading"_s);
         QTRY_VERIFY_WITH_TIMEOUT(titleNamed(view, u"Arrival"_s), 10000);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aSideBySideFoldGivesEachRegionItsColumns()
+    {
+        m_fixture->delayLists(std::chrono::milliseconds(1500));
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1000, 760));
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.sideBySide(492, 16);
+        const QRectF strip(492, 0, 16, 760);
+        QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
+
+        const auto frames = [&](const QString &name) {
+            QList<QRectF> found;
+            for (QQuickItem *shown : shownItemsNamed(view.window().contentItem(), name))
+                found.append(shown->mapRectToScene(QRectF(QPointF(), shown->size())));
+            return found;
+        };
+        const auto offTheStrip = [&](const QList<QRectF> &shown) {
+            return std::none_of(shown.cbegin(), shown.cend(), [&](const QRectF &frame) {
+                return frame.intersects(strip);
+            });
+        };
+        // Four poster columns in each region: two rows of eight placeholders, none across the hinge.
+        QTRY_COMPARE(frames(u"personPlaceholder"_s).size(), 16);
+        const QList<QRectF> placeholders = frames(u"personPlaceholder"_s);
+        QVERIFY(offTheStrip(placeholders));
+        QCOMPARE(std::count_if(placeholders.cbegin(),
+                               placeholders.cend(),
+                               [](const QRectF &frame) {
+                                   return frame.left() == 508 + 16;
+                               }),
+                 2);
+        view.screenshot(u"phoneperson"_s, u"fold-side-by-side-loading"_s);
+
+        QTRY_VERIFY_WITH_TIMEOUT(titleNamed(view, u"Arrival"_s), 10000);
+        QVERIFY(offTheStrip(frames(u"personTitle"_s)));
+        // The header keeps to the region before the hinge.
+        QQuickItem *name = itemNamed(view.window().contentItem(), u"personName"_s);
+        QVERIFY(name->mapRectToScene(QRectF(QPointF(), name->size())).right() <= strip.left());
+        view.screenshot(u"phoneperson"_s, u"fold-side-by-side"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aStackedFoldPagesTheTitlesByRegion()
+    {
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1000, 760));
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(380, 20);
+        const QRectF strip(0, 380, 1000, 20);
+        QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(model->state(), PersonModel::State::loaded);
+
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"personRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        QTRY_VERIFY(!shownItemsNamed(pages, u"regionPersonTitle"_s).isEmpty());
+        for (QQuickItem *title : shownItemsNamed(pages, u"regionPersonTitle"_s))
+            QVERIFY(!title->mapRectToScene(QRectF(QPointF(), title->size())).intersects(strip));
+        view.screenshot(u"phoneperson"_s, u"fold-stacked"_s);
+
+        // A title opens its page as in the plain grid.
+        QQuickItem *first = shownItemsNamed(pages, u"regionPersonTitle"_s).first();
+        const Item item = first->property("item").value<Item>();
+        view.click(first);
+        QCOMPARE(m_fixture->browse->navigator().currentPath(), QList<Route>{Route::detail(item.id)});
+
+        // Without the hinge the page's own grid comes back over the same titles.
+        hinge.remove();
+        QTRY_VERIFY(titleNamed(view, u"Arrival"_s));
+        QVERIFY(!view.findShown(u"personRegionPages"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -14,10 +14,14 @@
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/behaviours/ScreenTitle.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QCursor>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_phonelivetv
@@ -439,6 +443,134 @@ private Q_SLOTS:
         view.screenshot(u"phonelivetv"_s, u"narrow-again"_s);
         QTest::qWait(300);
         QCOMPARE(channelReads(), 2);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aHingeKeepsCardsOffItsStrip_data()
+    {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("side by side: each region its own columns") << true;
+        QTest::newRow("stacked: the sections page by region") << false;
+    }
+
+    void aHingeKeepsCardsOffItsStrip()
+    {
+        QFETCH(bool, sideBySide);
+
+        ViewHarness view(wide);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"channelCard-"_s + liveid::moviesChannel));
+        // Side by side both channels share "All Channels", a column to each region; stacked, one is a favourite.
+        const QStringList sections =
+            sideBySide ? QStringList{u"All Channels"_s} : QStringList{u"Favourites"_s, u"All Channels"_s};
+        if (!sideBySide) {
+            flipFavourite(view, view.find(u"channelCard-"_s + liveid::moviesChannel), u"Add to Favourites"_s);
+            QVERIFY(waitForReads(2));
+        }
+        QTRY_COMPARE(sectionTitles(root), sections);
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        QQuickItem *grid = view.find(u"channelGrid"_s);
+        QVERIFY(grid);
+        // The strip in the window's coordinates.
+        const QRectF strip = sideBySide ? QRectF(632, 0, 16, wide.height()) : QRectF(0, 430, wide.width(), 20);
+        if (sideBySide)
+            hinge.sideBySide(strip.x(), strip.width());
+        else
+            hinge.stacked(strip.y(), strip.height());
+        QTRY_COMPARE(grid->property("paged").toBool(), !sideBySide);
+
+        const auto cards = [&] {
+            return QList<QQuickItem *>{view.findShown(u"channelCard-"_s + liveid::moviesChannel),
+                                       view.findShown(u"channelCard-"_s + liveid::newsChannel)};
+        };
+        QTRY_VERIFY(!cards().contains(nullptr));
+        const auto offTheStrip = [&] {
+            for (QQuickItem *card : cards()) {
+                if (sceneRect(card).intersects(strip))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(offTheStrip());
+        // The views lay out again on the next frame: wait for where the cards come to rest.
+        if (sideBySide) {
+            // One card to a region: one a margin in, the other one margin past the hinge.
+            const auto lefts = [&] {
+                QList<double> found{sceneRect(cards().at(0)).left(), sceneRect(cards().at(1)).left()};
+                std::sort(found.begin(), found.end());
+                return found;
+            };
+            QTRY_COMPARE(lefts(), (QList<double>{16, strip.right() + 16}));
+            QCOMPARE(sceneRect(cards().at(0)).width(), sceneRect(cards().at(1)).width());
+            QVERIFY(offTheStrip());
+            view.screenshot(u"phonelivetv"_s, u"fold-side-by-side"_s);
+        } else {
+            // "All Channels" follows "Favourites": both headed, neither card across the strip.
+            QTRY_VERIFY(sceneRect(cards().at(1)).top() > sceneRect(cards().at(0)).bottom());
+            QVERIFY(offTheStrip());
+            QCOMPARE(shownItemsNamed(root, u"sectionHeader"_s).size(), 2);
+            view.screenshot(u"phonelivetv"_s, u"fold-stacked"_s);
+        }
+
+        // Without the hinge the plain grid comes back over the same channels and favourites.
+        hinge.remove();
+        QTRY_VERIFY(!grid->property("paged").toBool());
+        QTRY_VERIFY(!cards().contains(nullptr));
+        QCOMPARE(ids(live().favoriteChannels()).size(), sideBySide ? 0 : 1);
+        QTRY_COMPARE(sectionTitles(root), sections);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void statesSitAboveAStackedHinge_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("loading") << u"loading"_s << u"liveTVActivity"_s;
+        QTest::newRow("empty") << u"empty"_s << u"nothingHere"_s;
+        QTest::newRow("unreachable") << u"unreachable"_s << u"unreachablePanel"_s;
+    }
+
+    void statesSitAboveAStackedHinge()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, shown);
+
+        if (state == u"loading")
+            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+        else if (state == u"empty")
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+        else
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+
+        ViewHarness view(wide);
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(430, 20);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(shown));
+        // The title goes inline; the state sits between the heading and the hinge, whatever the window's height.
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLiveTV"_s))->style(),
+                 ui::ZaveloTitleStyle::InlineTitle);
+        QQuickItem *heading = view.findShown(u"liveTVTitle"_s);
+        QVERIFY(heading);
+        QTRY_VERIFY(sceneRect(view.findShown(shown)).top() >= sceneRect(heading).bottom()
+                    && sceneRect(view.findShown(shown)).bottom() <= 430);
+        if (state == u"loading") {
+            // Centred in what the heading leaves of the region above the hinge.
+            const QRectF activity = sceneRect(view.findShown(shown));
+            QVERIFY(qAbs(activity.center().y() - (sceneRect(heading).bottom() + 430) / 2) < 60);
+        }
+        view.screenshot(u"phonelivetv"_s, u"fold-stacked-"_s + state);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
