@@ -154,7 +154,7 @@ Rectangle {
         }
     }
 
-    AccountFocus {
+    OptionalFocus {
         target: settings
         focusId: AccountRules.settingsFocusId
         bound: root.focusBound && root.offersSettings
@@ -162,7 +162,7 @@ Rectangle {
         onMoved: value => root.focusedId = value
     }
 
-    AccountFocus {
+    OptionalFocus {
         target: signOut
         focusId: AccountRules.signOutFocusId
         bound: root.focusBound
