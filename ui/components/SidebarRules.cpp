@@ -48,6 +48,11 @@ QStringList SidebarRules::focusable(const QList<LibraryDestination> &entries, bo
     return SidebarEntryFocus::focusable(entries, hasFocus);
 }
 
+InteractionState SidebarRules::selectedState(bool selected)
+{
+    return {.selected = selected};
+}
+
 bool SidebarRules::showsHeader(int destinationCount)
 {
     return SidebarHeader::shows(destinationCount);

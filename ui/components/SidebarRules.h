@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/symbols/ZaveloSymbol.h"
+#include "ui/theme/InteractionState.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QList>
@@ -92,6 +93,8 @@ public:
     Q_INVOKABLE static QList<zavelo::ui::LibraryDestination>
     entries(const QList<zavelo::ui::LibraryDestination> &destinations, bool accountSelected);
     Q_INVOKABLE static QStringList focusable(const QList<zavelo::ui::LibraryDestination> &entries, bool hasFocus);
+    /// What a row tells its content of itself: only whether it is the current destination.
+    Q_INVOKABLE static zavelo::ui::InteractionState selectedState(bool selected);
     Q_INVOKABLE static bool showsHeader(int destinationCount);
     Q_INVOKABLE static double headerLeadingPadding(const zavelo::ui::ZaveloTheme &theme, bool expanded);
 };
