@@ -90,7 +90,7 @@ ZaveloSurface {
         }
     }
 
-    AccountFocus {
+    OptionalFocus {
         target: button
         focusId: StatePanelTexts.noticeFocusId
         bound: root.focusBound

@@ -41,7 +41,7 @@ Item {
         onActivated: root.retry()
     }
 
-    AccountFocus {
+    OptionalFocus {
         target: button
         focusId: StatePanelTexts.retryFocusId
         bound: root.focusBound

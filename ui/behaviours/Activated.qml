@@ -19,6 +19,8 @@ T.AbstractButton {
 
     // The corners of the content, which the hover highlight and the focus ring follow.
     property real cornerRadius: 0
+    /// Whether keyboard focus draws the ring; a content that shows focus by its own fill turns it off.
+    property bool ringsFocus: true
 
     signal activated
 
@@ -54,6 +56,6 @@ T.AbstractButton {
         color: "transparent"
         border.color: root.theme.accentTint
         border.width: root.theme.fieldEdgeWidth
-        visible: root.visualFocus
+        visible: root.visualFocus && root.ringsFocus
     }
 }

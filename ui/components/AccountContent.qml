@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 
 // Who is signed in and to which server, an optional way to the settings, the sign-out button and a footer line,
-// as a scrolling list on the canvas. At accessibility text sizes the rows put their parts one under another;
+// as a scrolling list on the canvas; on the television family as a panel (AccountPanel) centred on it. At accessibility text sizes the rows put their parts one under another;
 // the pictures stop growing at the theme's limit while the sign-out button's widest keeps growing with the text.
 // With `focusBound` the settings entry and the sign-out button follow and report the screen's `focusedId`
 // ("account-settings", "account-sign-out").
@@ -34,6 +34,8 @@ Rectangle {
     property bool offersSettings: false
     property bool focusBound: false
     property string focusedId
+    /// The panel form while the television family shows it; null otherwise.
+    property AccountPanel panel: null
 
     signal settingsActivated
     signal signOutActivated
@@ -41,12 +43,14 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property accountMetrics metrics: AccountRules.metrics(root.theme, root.ZaveloEnvironment.textSize)
     readonly property real rowPadding: root.theme.rowInsets.top
+    readonly property bool panelForm: root.theme.platform === ZaveloPlatform.TV
 
     color: root.theme.canvas
 
     Flickable {
         id: list
         objectName: "accountList"
+        visible: !root.panelForm
         anchors.fill: parent
         clip: true
         contentWidth: list.width
@@ -76,7 +80,7 @@ Rectangle {
                         metrics: root.metrics
                         userName: root.userName
                         signedIn: root.signedIn
-                        avatar: root.avatar
+                        avatar: root.panelForm ? null : root.avatar
                     }
 
                     AccountSeparator {
@@ -154,16 +158,43 @@ Rectangle {
         }
     }
 
-    AccountFocus {
-        target: settings
+    // Made only on the television family, so that the phone's list is the only account a screen reader finds. A
+    // repeater rather than a loader: Qt 6.4's loader refuses a component written in a bound file.
+    Repeater {
+        model: root.panelForm ? 1 : 0
+        onItemAdded: (index, item) => root.panel = item as AccountPanel
+        onItemRemoved: root.panel = null
+
+        AccountPanel {
+            objectName: "accountPanel"
+            anchors.centerIn: root
+            width: Math.min(root.width, root.theme.accountPanelWidth)
+            metrics: root.metrics
+            userName: root.userName
+            signedIn: root.signedIn
+            serverName: root.serverName
+            serverDetail: root.serverDetail
+            settingsTitle: root.settingsTitle
+            signOutTitle: root.signOutTitle
+            footer: root.footer
+            signOutBusy: root.signOutBusy
+            avatar: root.avatar
+            offersSettings: root.offersSettings
+            onSettingsActivated: root.settingsActivated()
+            onSignOutActivated: root.signOutActivated()
+        }
+    }
+
+    OptionalFocus {
+        target: root.panel ? root.panel.settingsEntry : settings
         focusId: AccountRules.settingsFocusId
         bound: root.focusBound && root.offersSettings
         value: root.focusedId
         onMoved: value => root.focusedId = value
     }
 
-    AccountFocus {
-        target: signOut
+    OptionalFocus {
+        target: root.panel ? root.panel.signOutButton : signOut
         focusId: AccountRules.signOutFocusId
         bound: root.focusBound
         value: root.focusedId

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// The next-episode card's buttons side by side, or stacked at full width. The primary button is always as wide
-// as its widest title, so a countdown that changes its title never moves it.
+// The next-episode card's buttons side by side, or stacked at full width. On the phone family the primary button
+// is always as wide as its widest title, so a countdown that changes its title never moves it, and focus moving
+// onto a button is reported; the television family's buttons keep their own widths and report nothing.
 Item {
     id: root
 
@@ -18,7 +19,9 @@ Item {
     signal focusMove
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property real primaryWidth: Math.max(primary.implicitWidth, widest.implicitWidth)
+    readonly property bool phoneLook: root.theme.platform === ZaveloPlatform.Phone
+    readonly property real primaryWidth: root.phoneLook ? Math.max(primary.implicitWidth, widest.implicitWidth)
+                                                        : primary.implicitWidth
     readonly property bool hasSecondary: root.secondaryTitle !== undefined
 
     implicitWidth: root.primaryWidth + (root.hasSecondary ? root.theme.lineGap + secondary.implicitWidth : 0)
@@ -42,7 +45,7 @@ Item {
         emphasis: Emphasis.Primary
         holdsAccent: true
         onActivated: root.action()
-        onActiveFocusChanged: if (activeFocus) root.focusMove()
+        onActiveFocusChanged: if (activeFocus && root.phoneLook) root.focusMove()
     }
 
     ZaveloButton {
@@ -55,6 +58,6 @@ Item {
         title: root.hasSecondary ? root.secondaryTitle : ""
         emphasis: Emphasis.Secondary
         onActivated: root.secondaryAction()
-        onActiveFocusChanged: if (activeFocus) root.focusMove()
+        onActiveFocusChanged: if (activeFocus && root.phoneLook) root.focusMove()
     }
 }

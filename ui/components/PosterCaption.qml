@@ -17,6 +17,14 @@ Column {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
+    readonly property int subtitleLines: root.layout.posterNoteLineLimit(root.theme,
+                                                                        root.ZaveloEnvironment.accessibilityTextSize)
+    // On tv a one-line subtitle scrolls while the card is focused instead of being cut.
+    readonly property bool subtitleScrolls: root.theme.platform === ZaveloPlatform.TV && root.subtitleLines === 1
+    readonly property string subtitleText: CardRules.lineText(root.subtitle === undefined ? "" : root.subtitle)
+    // The subtitle line keeps the poster's width, or the card's in a grid.
+    readonly property real subtitleWidth: root.fillsWidth ? root.width
+                                                          : Math.min(root.width, root.layout.posterCardWidth(root.theme))
 
     spacing: root.theme.lineGap
 
@@ -31,12 +39,23 @@ Column {
 
     CardText {
         objectName: "posterSubtitle"
-        // The subtitle line keeps the poster's width, or the card's in a grid.
-        width: root.fillsWidth ? root.width : Math.min(root.width, root.layout.posterCardWidth(root.theme))
-        text: CardRules.lineText(root.subtitle === undefined ? "" : root.subtitle)
+        visible: !root.subtitleScrolls
+        width: root.subtitleWidth
+        text: root.subtitleText
         font: FontRole.Caption
         color: root.theme.contentSecondary
-        lineLimit: root.layout.posterNoteLineLimit(root.theme, root.ZaveloEnvironment.accessibilityTextSize)
+        lineLimit: root.subtitleLines
         reservesSpace: root.reserves
+    }
+
+    MarqueeText {
+        objectName: "posterMarqueeSubtitle"
+        visible: root.subtitleScrolls
+        width: root.subtitleWidth
+        text: root.subtitleText
+        font: FontRole.Caption
+        color: root.theme.contentSecondary
+        focused: root.focused
+        lines: 1
     }
 }

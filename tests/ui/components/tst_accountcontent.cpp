@@ -222,6 +222,54 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void panelFormOnTv_data()
+    {
+        QTest::addColumn<bool>("offersSettings");
+        QTest::addColumn<int>("separators");
+        QTest::newRow("with settings: two separators") << true << 2;
+        QTest::newRow("without settings: one separator") << false << 1;
+    }
+
+    void panelFormOnTv()
+    {
+        QFETCH(bool, offersSettings);
+        QFETCH(int, separators);
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root =
+            view.load(accountQml,
+                      {{QStringLiteral("offersSettings"), offersSettings}, {QStringLiteral("focusBound"), true}});
+        QVERIFY(root);
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        ZaveloEnvironment::of(root)->setTheme(tv);
+        QQuickItem *panel = view.find(QStringLiteral("accountPanel"));
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(!view.find(QStringLiteral("accountList"))->isVisible());
+        QCOMPARE(panel->width(), tv.accountPanelWidth);
+        QCOMPARE(inWindow(panel).center().x(), 640.0);
+        int shownSeparators = 0;
+        for (const QString &name :
+             {QStringLiteral("accountPanelSeparator"), QStringLiteral("accountPanelSettingsSeparator")})
+            shownSeparators += panel->findChild<QQuickItem *>(name)->isVisible() ? 1 : 0;
+        QCOMPARE(shownSeparators, separators);
+        QQuickItem *settings = panel->findChild<QQuickItem *>(QStringLiteral("accountPanelSettings"));
+        QQuickItem *signOut = panel->findChild<QQuickItem *>(QStringLiteral("accountPanelSignOut"));
+        QCOMPARE(settings->isVisible(), offersSettings);
+
+        // The screen's value reaches the panel's button, and an arrow moves on from there.
+        root->setProperty("focusedId", QStringLiteral("account-sign-out"));
+        QTRY_VERIFY(signOut->hasActiveFocus());
+        if (offersSettings) {
+            view.keyClick(Qt::Key_Up);
+            QTRY_VERIFY(settings->hasActiveFocus());
+            QCOMPARE(root->property("focusedId").toString(), QStringLiteral("account-settings"));
+            QTRY_COMPARE(
+                settings->findChild<QQuickItem *>(QStringLiteral("rowFill"))->property("color").value<QColor>(),
+                tv.accent);
+            view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("tv-panel"));
+        }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void unboundFocusIsLeftAlone()
     {
         ViewHarness view(QSize(420, 640));

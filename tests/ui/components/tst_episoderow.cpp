@@ -98,6 +98,34 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void tvRowGrowsFromItsLeadingEdgeWithoutPlayButton()
+    {
+        ViewHarness view(QSize(1100, 560));
+        QQuickItem *root = view.load(rowsQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        ZaveloEnvironment::of(root)->setTheme(tv);
+        QQuickItem *row = view.find(QStringLiteral("row"));
+        QQuickItem *tile = row->findChild<QQuickItem *>(QStringLiteral("rowThumbnail"))->childItems().at(1);
+        QVERIFY(view.waitForFrame());
+        // A playable row still has no play button on tv, and its tile keeps the symbol.
+        QVERIFY(!row->findChild<QQuickItem *>(QStringLiteral("rowPlay"))->isVisible());
+        view.screenshot(QStringLiteral("episoderow"), QStringLiteral("tv-rest"));
+        const QPointF leadingAtRest = tile->mapToScene(QPointF(0, tile->height() / 2));
+
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(row->hasActiveFocus());
+        QTRY_COMPARE(tile->scale(), tv.focusedCardScale);
+        // Grown from the leading edge: that edge stays where it was.
+        QCOMPARE(tile->mapToScene(QPointF(0, tile->height() / 2)), leadingAtRest);
+        QVERIFY(!row->findChild<QQuickItem *>(QStringLiteral("rowPlay"))->isVisible());
+        view.screenshot(QStringLiteral("episoderow"), QStringLiteral("tv-focused"));
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(root->property("selects").toInt(), 1);
+        QCOMPARE(root->property("plays").toInt(), 0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void playButtonCoversTheThumbnail()
     {
         ViewHarness view(QSize(420, 560));

@@ -92,6 +92,35 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void tvLookReservesNoWidthAndReportsNothing()
+    {
+        ViewHarness view(QSize(1200, 360));
+        QQuickItem *root = view.load(cardQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));
+        QVERIFY(view.waitForFrame());
+        const double widestWidth = primary->width();
+        // The button follows its title: no room kept for the widest one.
+        root->setProperty("primaryTitle", QStringLiteral("Play"));
+        QTRY_VERIFY(primary->width() < widestWidth);
+        QCOMPARE(primary->width(), primary->implicitWidth());
+        view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("tv-rest"));
+
+        // Neither a click on the card nor focus moving between its buttons is reported.
+        view.click(view.find(QStringLiteral("nextEpisodePicture")));
+        primary->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(view.find(QStringLiteral("nextEpisodeSecondary"))->hasActiveFocus());
+        QCOMPARE(root->property("interactions").toInt(), 0);
+        QCOMPARE(root->property("focusMoves").toInt(), 0);
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(root->property("secondaries").toInt(), 1);
+        QVERIFY(view.waitForFrame());
+        view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("tv-focused"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void accessibilitySizeDropsThePicture()
     {
         ViewHarness view(QSize(360, 520));

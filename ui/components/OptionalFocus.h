@@ -10,16 +10,21 @@ namespace zavelo::ui
 /// Ties a control's keyboard focus to a focus value that the screen owns, under a fixed identifier: when the
 /// value becomes the identifier the control takes the focus, and while the control holds the focus the value
 /// reads the identifier (it is emptied when the focus leaves). The screen keeps the value and writes back what
-/// `moved` reports; without `bound` nothing is tied.
+/// `moved` reports; without `bound` nothing is tied. A value that is already the identifier when the control
+/// appears focuses it then; a disabled control refuses the focus until it is enabled again.
 ///
-///     AccountFocus {
+/// This is the one way a screen moves focus by its own state (a focus key). Under the television family the
+/// focus comes as from the keyboard, so the control shows its focus as it does for an arrow or Tab; under the
+/// phone family only Tab and shortcuts show it.
+///
+///     OptionalFocus {
 ///         target: signOutButton
 ///         focusId: AccountRules.signOutFocusId
 ///         bound: root.focusBound
 ///         value: root.focusedId
 ///         onMoved: value => root.focusedId = value
 ///     }
-class AccountFocus : public QObject
+class OptionalFocus : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +34,7 @@ class AccountFocus : public QObject
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
-    explicit AccountFocus(QObject *parent = nullptr);
+    explicit OptionalFocus(QObject *parent = nullptr);
 
     QQuickItem *target() const;
     void setTarget(QQuickItem *target);
@@ -53,7 +58,7 @@ private:
     void targetFocusChanged();
 
     QPointer<QQuickItem> m_target;
-    QMetaObject::Connection m_targetConnection;
+    QList<QMetaObject::Connection> m_targetConnections;
     QString m_focusId;
     bool m_bound = false;
     QString m_value;

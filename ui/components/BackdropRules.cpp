@@ -1,0 +1,24 @@
+#include "ui/components/BackdropRules.h"
+
+namespace zavelo::ui
+{
+
+namespace
+{
+
+constexpr double phoneHeroHeight = 280;
+constexpr double tvHeroHeight = 480;
+
+} // namespace
+
+double BackdropRules::heroHeight(const ZaveloTheme &theme)
+{
+    return theme.platform == ZaveloPlatform::Phone ? phoneHeroHeight : tvHeroHeight;
+}
+
+double BackdropRules::heroRadius(const ZaveloTheme &theme)
+{
+    return theme.platform == ZaveloPlatform::Phone ? theme.panelRadius : 0;
+}
+
+} // namespace zavelo::ui
