@@ -9,6 +9,7 @@
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
 #include <QSGNode>
+#include <cmath>
 #include <mpv/render_gl.h>
 #include <mutex>
 
@@ -51,6 +52,17 @@ void frameReady(void *relay)
 bool drawsOnScreen(const QQuickWindow *window)
 {
     return window && window->renderTarget().isNull();
+}
+
+/// mpv draws into a viewport at the framebuffer's origin, its bottom left corner: an item whose rectangle starts
+/// there, inside its window, can be drawn into straight (the whole window, or a player under a bar along the top).
+bool liesAtTheOrigin(const QQuickItem &item)
+{
+    const QRectF scene = item.mapRectToScene(item.boundingRect());
+    const QRectF window(QPointF(), item.window()->size());
+    constexpr qreal slack = 0.5;
+    return !scene.isEmpty() && std::abs(scene.left()) < slack && std::abs(scene.bottom() - window.bottom()) < slack
+        && scene.top() > -slack && scene.right() < window.right() + slack;
 }
 
 /// Lives on the render thread, where the scene graph makes and destroys it with the OpenGL context current.
@@ -198,7 +210,9 @@ public:
     void synchronize(QQuickFramebufferObject *item)
     {
         m_renderer->synchronize(item);
-        m_size = m_window->size() * m_window->effectiveDevicePixelRatio();
+        // The item lies against the window's left and bottom edges, where the framebuffer's rows start: a
+        // viewport of its size at the origin is the item's rectangle.
+        m_size = (item->size() * m_window->effectiveDevicePixelRatio()).toSize();
         // The window draws again only when the scene changed.
         markDirty(QSGNode::DirtyMaterial);
     }
@@ -285,9 +299,7 @@ void MpvRenderItem::placePicture()
 {
     if (m_shown)
         return;
-    const bool covers =
-        m_window && mapRectToScene(boundingRect()).toAlignedRect().contains(QRect(QPoint(), m_window->size()));
-    m_intoWindow = drawsOnScreen(m_window) && covers;
+    m_intoWindow = drawsOnScreen(m_window) && liesAtTheOrigin(*this);
     update();
 }
 

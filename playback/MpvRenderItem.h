@@ -14,13 +14,14 @@ namespace zavelo
 /// (`QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL)` before the first window is made). The player's
 /// picture comes on once this item's render context exists.
 ///
-/// An item that covers a window drawing on screen gets the picture drawn straight into the window's framebuffer
-/// before the rest of its scene: a software rasteriser would otherwise copy every frame once more as a blended
-/// quad. The window's content is then drawn over the picture, so what lies under this item must not be drawn while
-/// it shows a player (`drawsBeneath`). An item on part of its window, or in a window that draws into a target of
-/// its own (a render control's, as an offscreen grab or a widget host uses), gets the picture through a framebuffer
-/// object, as an ordinary item. The way is chosen while no player is shown: changing it would take the render
-/// context away from under the picture.
+/// An item against its window's left and bottom edges (covering the window, or under a bar along its top) in a
+/// window drawing on screen gets the picture drawn straight into the window's framebuffer before the rest of its
+/// scene: a software rasteriser would otherwise copy every frame once more as a blended quad. The window's content
+/// is then drawn over the picture, so what lies under this item must not be drawn while it shows a player
+/// (`drawsBeneath`). An item elsewhere in its window, or in a window that draws into a target of its own (a render
+/// control's, as an offscreen grab or a widget host uses), gets the picture through a framebuffer object, as an
+/// ordinary item. The way is chosen while no player is shown: changing it would take the render context away from
+/// under the picture.
 ///
 /// mpv gives a player one render context at a time, so an item that hands its player to another item tells when
 /// it has let go of it (`released`). Before its context goes, the item has the player take the picture off it:
@@ -86,7 +87,8 @@ private:
     QPointer<MpvPlayer> m_shown;
     /// The shown player is taking its picture off the render context.
     bool m_releasingPicture = false;
-    /// The item covers a window that draws on screen: the picture goes straight into its framebuffer.
+    /// The item lies against the edges of a window that draws on screen: the picture goes straight into its
+    /// framebuffer.
     bool m_intoWindow = false;
     QPointer<QQuickWindow> m_window;
     std::shared_ptr<RepaintRelay> m_relay;

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void initTestCase();
     void showsTheVideoInQtQuick_data();
     void showsTheVideoInQtQuick();
+    void drawsThePictureInTheItemsPlace_data();
+    void drawsThePictureInTheItemsPlace();
 
 private:
     TestMedia m_media;
@@ -95,6 +97,67 @@ void RenderTest::showsTheVideoInQtQuick()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY_WITH_TIMEOUT(colourCount(view.grabWindow()) > 8, 10000);
     QVERIFY(!log.contains(PlayerEvent::Kind::interrupted));
+    engine.retire();
+}
+
+void RenderTest::drawsThePictureInTheItemsPlace_data()
+{
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("beneath");
+    // The window is 320×360 with a bar along its top; the test picture is 4:3, so a 320×240 item is filled.
+    QTest::newRow("under a bar along the top") << QRect(0, 120, 320, 240) << true;
+    QTest::newRow("in the middle") << QRect(40, 90, 240, 180) << false;
+}
+
+void RenderTest::drawsThePictureInTheItemsPlace()
+{
+    QFETCH(QRect, place);
+    QFETCH(bool, beneath);
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(320, 360);
+    QQmlComponent component(view.engine());
+    // Green around the item: over the whole window while the picture is an ordinary item, and as a bar along the
+    // top while the picture is drawn beneath the scene, where a window-wide background would hide it.
+    component.setData(QStringLiteral("import QtQuick\nimport Zavelo.Playback\n"
+                                     "Item {\n"
+                                     "    Rectangle { anchors.fill: parent; color: \"#1f6f3f\"; visible: !video.drawsBeneath }\n"
+                                     "    Rectangle { width: parent.width; height: video.y; color: \"#1f6f3f\" }\n"
+                                     "    MpvRenderItem { id: video; objectName: \"video\"; x: %1; y: %2; width: %3;"
+                                     " height: %4 }\n"
+                                     "}\n")
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height())
+                          .toUtf8(),
+                      QUrl());
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *item = root->findChild<MpvRenderItem *>(QStringLiteral("video"));
+
+    const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
+    player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+    item->setPlayer(player.get());
+    QCOMPARE(item->drawsBeneath(), beneath);
+    PlayerRequest request;
+    request.url = QUrl::fromLocalFile(m_media.silent());
+    MpvPlayerEngine engine(request, player);
+    engine.play();
+    // The picture fills the item and nothing outside it: the green around it stays, and the item's last rows
+    // show the picture rather than the black of a picture placed for the whole window.
+    const QRect bottomRows(place.x(), place.bottom() - 20, place.width(), 16);
+    QTRY_VERIFY_WITH_TIMEOUT(colourCount(view.grabWindow().copy(bottomRows)) > 4, 10000);
+    const QImage frame = view.grabWindow();
+    const QRgb green = qRgb(0x1f, 0x6f, 0x3f);
+    QCOMPARE(frame.pixel(place.center().x(), place.top() - 10), green);
+    if (place.left() > 0)
+        QCOMPARE(frame.pixel(place.left() - 10, place.center().y()), green);
+    if (place.bottom() < frame.height() - 1)
+        QCOMPARE(frame.pixel(place.center().x(), place.bottom() + 10), green);
     engine.retire();
 }
 

@@ -620,6 +620,9 @@ private Q_SLOTS:
         QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
         for (const char *name : covered)
             QVERIFY2(!find(name)->isVisible(), name);
+        // The player lies against the window's left and bottom edges: its picture goes straight into the window,
+        // not through a copy drawn again as a quad.
+        QTRY_VERIFY(find("playerVideo") && find("playerVideo")->property("drawsBeneath").toBool());
         screenshot(QStringLiteral("rootview"), QStringLiteral("player-covers-window"));
 
         QVERIFY(finishes(model().player().closeLivePlayer(0, true)));
