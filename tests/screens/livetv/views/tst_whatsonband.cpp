@@ -10,6 +10,7 @@
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
@@ -201,7 +202,9 @@ private Q_SLOTS:
         QVERIFY2(showHome(view), qPrintable(view.warnings().join(u'\n')));
         QQuickItem *shelf = view.find(u"whatsOnShelf"_s);
         QVERIFY(shelf);
-        QCOMPARE(shelf->findChild<QQuickItem *>(u"shelfTitle"_s)->property("text").toString(), u"What's on"_s);
+        QQuickItem *title = shownItemNamed(shelf, u"shelfTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), u"What's on"_s);
         QQuickItem *card = view.find(u"whatsOnCard-"_s + liveid::moviesChannel);
         QVERIFY(card);
         // The wide layout's cards.
