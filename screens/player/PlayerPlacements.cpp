@@ -21,4 +21,13 @@ SkipLayerArrangement PlayerPlacements::skipLayer(const ui::ZaveloTheme &theme,
     return SkipLayerArrangement::of(layout, theme, accessible, foldable);
 }
 
+double PlayerPlacements::skipWidth(const SkipLayerArrangement &arrangement,
+                                   const ui::ZaveloTheme &theme,
+                                   const ui::ZaveloLayout &layout,
+                                   double tracksWidth,
+                                   double gap)
+{
+    return arrangement.skipWidth(layout, theme, tracksWidth, gap);
+}
+
 } // namespace zavelo

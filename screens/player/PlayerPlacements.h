@@ -28,6 +28,11 @@ public:
                                                               const zavelo::ui::ZaveloLayout &layout,
                                                               bool accessible,
                                                               bool foldable);
+    Q_INVOKABLE static double skipWidth(const zavelo::SkipLayerArrangement &arrangement,
+                                        const zavelo::ui::ZaveloTheme &theme,
+                                        const zavelo::ui::ZaveloLayout &layout,
+                                        double tracksWidth,
+                                        double gap);
 };
 
 } // namespace zavelo

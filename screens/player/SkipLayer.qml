@@ -6,8 +6,8 @@ import Zavelo.Screens.Player
 // The player's own controls over the picture, above the transport bar: "Preparing video…" at the leading edge,
 // and at the trailing edge the skip button while a segment is offered and the tracks button while the chrome
 // shows. The tracks button keeps its place while it is hidden. On a window with a hinge the controls keep
-// further in, and stand one above the other when the window is short. The layer covers the player and measures
-// it; only the controls take the pointer.
+// further in, and stand one above the other when the window is short, where the skip title may take two lines.
+// The layer covers the player and measures it; only the controls take the pointer.
 MeasuredLayout {
     id: root
 
@@ -24,6 +24,10 @@ MeasuredLayout {
                                                             root.box.isFoldable)
     readonly property real bottomMargin: Math.max(root.arrangement.bottomInset,
                                                   root.transportClearance + root.theme.screenVertical)
+    readonly property real skipWidth: PlayerPlacements.skipWidth(root.arrangement, root.theme,
+                                                                 root.ZaveloEnvironment.layout,
+                                                                 tracks.visible ? tracks.implicitWidth : 0,
+                                                                 buttons.columnSpacing)
 
     PlayerCaptionLine {
         id: preparing
@@ -55,6 +59,7 @@ MeasuredLayout {
             objectName: "skipBacking"
             implicitWidth: skip.implicitWidth
             implicitHeight: skip.implicitHeight
+            width: Math.min(skip.implicitWidth, root.skipWidth)
             radius: height / 2
             color: Qt.rgba(0, 0, 0, root.theme.playerDimOpacity)
             visible: root.controls.hasSkip
@@ -65,11 +70,14 @@ MeasuredLayout {
                 anchors.fill: parent
                 title: root.controls.skipTitle
                 hint: root.controls.skipHint
+                titleLines: root.arrangement.titleLines
+                titleMinScale: root.arrangement.titleMinScale
                 onActivated: root.box.skip()
             }
         }
 
         TracksButton {
+            id: tracks
             objectName: "tracksButton"
             visible: root.controls.hasTracks
             opacity: root.tracksVisible ? 1 : 0

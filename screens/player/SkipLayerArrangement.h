@@ -20,6 +20,8 @@ struct SkipLayerArrangement {
     Q_PROPERTY(double trailingInset MEMBER trailingInset)
     Q_PROPERTY(bool compactHeight MEMBER compactHeight)
     Q_PROPERTY(bool stacked MEMBER stacked)
+    Q_PROPERTY(int titleLines READ titleLines)
+    Q_PROPERTY(double titleMinScale READ titleMinScale)
 public:
     double bottomInset = 0;
     double trailingInset = 0;
@@ -31,6 +33,17 @@ public:
     /// `accessible`: the text is at an accessibility size; `foldable`: the window's display has a hinge.
     static SkipLayerArrangement
     of(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, bool accessible, bool foldable);
+
+    /// Stacked, the skip button has a line of its own in a narrow region, and its title takes a second line at
+    /// full size there; in a row it keeps to one line and shrinks a little before it is cut.
+    int titleLines() const;
+    double titleMinScale() const;
+
+    /// How wide the skip button may be: the controls keep to the region after a hinge and, on a short window,
+    /// clear of the centred transport controls; in a row the tracks button (`tracksWidth` wide, 0 without it,
+    /// `gap` apart) keeps its place and the skip title gives way. Unbounded without either limit.
+    double
+    skipWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, double tracksWidth, double gap) const;
 };
 
 } // namespace zavelo

@@ -44,7 +44,7 @@ QSizeF SignInLayoutRules::columnRegion(const ui::ZaveloLayout &layout)
 
 bool SignInLayoutRules::showsStepMark(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout)
 {
-    return theme.platform == ZaveloPlatform::Phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
+    return theme.platform == ZaveloPlatform::Phone && columnRegion(layout).width() >= theme.wideLayoutMinWidth;
 }
 
 double SignInLayoutRules::centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight)

@@ -39,7 +39,8 @@ public:
     /// The room the phone-family column has: the region before the hinge of a divided window (left of a vertical
     /// hinge, above a horizontal one), else the whole window.
     Q_INVOKABLE static QSizeF columnRegion(const zavelo::ui::ZaveloLayout &layout);
-    /// The brand mark above a step shows only on a wide phone-family window.
+    /// The brand mark above a step shows only on the phone family, in a wide column region: a window divided by a
+    /// hinge can be wide while the region before the hinge is not.
     Q_INVOKABLE static bool showsStepMark(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout);
     /// The scroll position that puts an item of the content in the middle of the view, as far as the content
     /// reaches.

@@ -3,9 +3,10 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.SignIn
 
-// The brand mark above a step, only on a wide window.
+// The brand mark above a step, only where the column's region is wide.
 Item {
     id: root
+    objectName: "stepMark"
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real side: SignInLayoutRules.markSize(root.theme)

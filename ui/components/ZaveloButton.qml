@@ -31,6 +31,9 @@ FocusScope {
     property bool busy: false
     property bool titleShowsWhileBusy: false
     property string hint
+    // How many lines the title may take in a narrow button, and how far it may shrink first.
+    property int titleLines: 1
+    property real titleMinScale: 1
 
     signal activated
 
@@ -62,6 +65,8 @@ FocusScope {
             destructive: root.destructive
             busy: root.busy
             titleShowsWhileBusy: root.titleShowsWhileBusy
+            titleLines: root.titleLines
+            titleMinScale: root.titleMinScale
         }
     }
 }

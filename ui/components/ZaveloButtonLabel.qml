@@ -23,6 +23,8 @@ Item {
     property bool busy: false
     property bool titleShowsWhileBusy: false
     property bool iconOnly: false
+    property int titleLines: 1
+    property real titleMinScale: 1
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property interactionState drawnState: ButtonStyle.labelState(reader.state, root.selected, root.enabled)
@@ -112,6 +114,11 @@ Item {
                     visible: root.content !== ButtonLabelContent.SymbolAlone
                     text: root.title
                     textFormat: Text.PlainText
+                    wrapMode: root.titleLines > 1 ? Text.Wrap : Text.NoWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: root.titleLines
+                    fontSizeMode: root.titleMinScale < 1 ? Text.HorizontalFit : Text.FixedSize
+                    minimumPixelSize: Math.floor(root.titleFont.pixelSize * root.titleMinScale)
                     elide: Text.ElideRight
                     font: root.titleFont
                     color: root.chrome.foreground

@@ -213,6 +213,52 @@ private Q_SLOTS:
         const ui::ZaveloLayout layout(1000, height, std::nullopt, theme);
         QCOMPARE(SkipLayerArrangement::of(layout, theme, accessible, foldable), expected);
     }
+
+    // The skip button keeps to the region after a hinge and, on a short window, clear of the transport in the
+    // middle; beside the tracks button it gives way to it, above it it has the controls' whole width. Stacked, its
+    // title may take a second line rather than shrink.
+    void skipButtonRoom_data()
+    {
+        QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("tracksWidth");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("minScale");
+        const std::optional<ui::ZaveloFold> none;
+        const auto sideBySide = [](double start) {
+            return std::optional(ui::ZaveloFold{Arrangement::sideBySide, start, 20});
+        };
+        QTest::newRow("plain window: no limit") << none << 800.0 << 44.0 << ui::unbounded << 1 << 0.8;
+        QTest::newRow("plain short window: clear of the transport, beside the tracks")
+            << none << 499.0 << 44.0 << 1000 - (178 + 500 + 8) - (44.0 + 16) << 1 << 0.8;
+        QTest::newRow("hinge: the region after it, beside the tracks")
+            << sideBySide(700) << 800.0 << 44.0 << 280 - 16 - 24 - (44.0 + 16) << 1 << 0.8;
+        QTest::newRow("hinge, short: stacked over the region's width")
+            << sideBySide(700) << 499.0 << 44.0 << 280 - 16 - 38.0 << 2 << 1.0;
+        QTest::newRow("hinge, short, tiny region: as wide as the tracks and their gap")
+            << sideBySide(900) << 499.0 << 44.0 << 44 + 4.0 << 2 << 1.0;
+        QTest::newRow("hinge, tiny region, in a row: never narrower than a touch target")
+            << sideBySide(900) << 800.0 << 44.0 << 44.0 << 1 << 0.8;
+        QTest::newRow("horizontal hinge, short, no tracks: clear of the transport")
+            << std::optional(ui::ZaveloFold{Arrangement::stacked, 250, 20}) << 499.0 << 0.0
+            << 1000 - 38 - (178 + 500 + 8.0) << 2 << 1.0;
+    }
+    void skipButtonRoom()
+    {
+        QFETCH(std::optional<ui::ZaveloFold>, fold);
+        QFETCH(double, height);
+        QFETCH(double, tracksWidth);
+        QFETCH(double, width);
+        QFETCH(int, lines);
+        QFETCH(double, minScale);
+        const auto theme = ui::ZaveloTheme::phone();
+        const ui::ZaveloLayout layout(1000, height, fold, theme);
+        const auto arrangement = SkipLayerArrangement::of(layout, theme, false, fold.has_value());
+        QCOMPARE(arrangement.skipWidth(layout, theme, tracksWidth, theme.actionGap), width);
+        QCOMPARE(arrangement.titleLines(), lines);
+        QCOMPARE(arrangement.titleMinScale(), minScale);
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(PlayerChromeVisibilityTest)

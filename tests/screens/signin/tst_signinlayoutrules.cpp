@@ -45,18 +45,42 @@ private Q_SLOTS:
         QCOMPARE(SignInLayoutRules::topInset(ZaveloTheme::phone(), welcome, width, height, accessible), expected);
     }
 
-    void paddingAndMark()
+    void padding()
     {
         const auto phone = ZaveloTheme::phone();
-        ZaveloLayout wide;
-        wide.widthClass = ZaveloLayout::WidthClass::wide;
         ZaveloLayout narrow;
         QCOMPARE(SignInLayoutRules::verticalPadding(phone, false, narrow), phone.screenHorizontal);
         QCOMPARE(SignInLayoutRules::verticalPadding(phone, true, narrow), 0.0);
         QCOMPARE(SignInLayoutRules::verticalPadding(ZaveloTheme::tv(), false, narrow), 0.0);
-        QVERIFY(SignInLayoutRules::showsStepMark(phone, wide));
-        QVERIFY(!SignInLayoutRules::showsStepMark(phone, narrow));
-        QVERIFY(!SignInLayoutRules::showsStepMark(ZaveloTheme::tv(), wide));
+    }
+
+    // The mark goes by the width of the region the column stands in, not by the whole window's.
+    void stepMark_data()
+    {
+        QTest::addColumn<ZaveloTheme>("theme");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
+        QTest::addColumn<bool>("shows");
+        using Arrangement = ui::ZaveloFold::Arrangement;
+        const auto phone = ZaveloTheme::phone();
+        const std::optional<ui::ZaveloFold> none;
+        QTest::newRow("wide window") << phone << 1000.0 << none << true;
+        QTest::newRow("narrow window") << phone << 599.0 << none << false;
+        QTest::newRow("television") << ZaveloTheme::tv() << 1000.0 << none << false;
+        QTest::newRow("wide window, narrow region left of a vertical hinge")
+            << phone << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 492, 16}) << false;
+        QTest::newRow("region left of a vertical hinge just wide")
+            << phone << 1300.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 600, 16}) << true;
+        QTest::newRow("wide region above a horizontal hinge")
+            << phone << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::stacked, 390, 20}) << true;
+    }
+    void stepMark()
+    {
+        QFETCH(ZaveloTheme, theme);
+        QFETCH(double, width);
+        QFETCH(std::optional<ui::ZaveloFold>, fold);
+        QFETCH(bool, shows);
+        QCOMPARE(SignInLayoutRules::showsStepMark(theme, ZaveloLayout(width, 800, fold, theme)), shows);
     }
 
     void columnRegion_data()

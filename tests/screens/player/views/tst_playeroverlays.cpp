@@ -77,6 +77,27 @@ PlayerHostState cardOffer()
     return OnDemandHostState::make(inputs);
 }
 
+/// Playing with a segment to skip and two audio tracks to choose from.
+SessionReading skipAndTracks(MediaSegment::Kind kind)
+{
+    SessionReading session = reading(PlaybackState(PlaybackState::Kind::playing));
+    session.skipOffer = MediaSegment{kind, Duration::seconds(0), Duration::seconds(60)};
+    const MediaTrack english(MediaTrack::Kind::audio,
+                             1,
+                             LanguageCode::fromTag(u"en"),
+                             false,
+                             false,
+                             std::nullopt,
+                             false,
+                             QStringLiteral("aac"),
+                             std::nullopt,
+                             2);
+    session.directMenuTracks = SessionTrackLists{{english, english}, {}};
+    session.directTrackIndexes = DirectTrackIndexes{1, std::nullopt, true};
+    session.trackKindsNeedingControl = {TrackKind::audio};
+    return session;
+}
+
 PlayerHostState live(LiveSessionState state)
 {
     LiveReading session;
@@ -366,22 +387,7 @@ private Q_SLOTS:
         hinge.stacked(220, 20);
         hinge.setPosture(ui::HingePosture::Flat);
         ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
-        SessionReading session = reading(PlaybackState(PlaybackState::Kind::playing));
-        session.skipOffer = MediaSegment{MediaSegment::Kind::intro, Duration::seconds(0), Duration::seconds(60)};
-        const MediaTrack english(MediaTrack::Kind::audio,
-                                 1,
-                                 LanguageCode::fromTag(u"en"),
-                                 false,
-                                 false,
-                                 std::nullopt,
-                                 false,
-                                 QStringLiteral("aac"),
-                                 std::nullopt,
-                                 2);
-        session.directMenuTracks = SessionTrackLists{{english, english}, {}};
-        session.directTrackIndexes = DirectTrackIndexes{1, std::nullopt, true};
-        session.trackKindsNeedingControl = {TrackKind::audio};
-        show(onDemand(session), QStringLiteral("stacked-controls"));
+        show(onDemand(skipAndTracks(MediaSegment::Kind::intro)), QStringLiteral("stacked-controls"));
         QVERIFY(shows("skipButton"));
         auto *skip = find("skipBacking");
         auto *tracks = find("tracksButton");
@@ -391,6 +397,50 @@ private Q_SLOTS:
         ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
         QTRY_COMPARE(skip->mapToScene(QPointF(0, 0)).y() + skip->height() / 2,
                      tracks->mapToScene(QPointF(0, 0)).y() + tracks->height() / 2);
+    }
+
+    // In a narrow region after a hinge the skip button keeps inside the region. On a short window it stands
+    // over the tracks button and "Skip Credits" breaks over two lines at its full size; on a taller one the two
+    // stand in a row and the title shrinks a little to keep to one line.
+    void theSkipTitleKeepsToTheRegion_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("hinge");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("short: stacked, two lines") << 460 << 760.0 << true;
+        QTest::newRow("tall: in a row, one line") << 540 << 710.0 << false;
+    }
+    void theSkipTitleKeepsToTheRegion()
+    {
+        QFETCH(int, height);
+        QFETCH(double, hinge);
+        QFETCH(bool, stacked);
+        m_view->window().resize(960, height);
+        find("playerView")->setSize(QSizeF(960, height));
+        HingeFold fold;
+        fold.sideBySide(hinge, 16);
+        fold.setPosture(ui::HingePosture::Flat);
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&fold);
+        show(onDemand(skipAndTracks(MediaSegment::Kind::credits)),
+             stacked ? QStringLiteral("skip-title-stacked") : QStringLiteral("skip-title-row"));
+        QVERIFY(shows("skipButton"));
+        auto *skip = find("skipBacking");
+        auto *tracks = find("tracksButton");
+        auto *title = find("skipButton")->findChild<QQuickItem *>(QStringLiteral("labelTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Skip Credits"));
+        const QRectF skipRect = skip->mapRectToScene(QRectF(0, 0, skip->width(), skip->height()));
+        QVERIFY2(skipRect.left() >= hinge + 16 + 16, qPrintable(QDebug::toString(skipRect)));
+        QCOMPARE(title->property("lineCount").toInt(), stacked ? 2 : 1);
+        QVERIFY(!title->property("truncated").toBool());
+        if (stacked) {
+            QVERIFY(skipRect.bottom() <= tracks->mapToScene(QPointF(0, 0)).y());
+        } else {
+            // The whole title in less room than it takes at full size.
+            QVERIFY(title->width() < title->implicitWidth());
+            QCOMPARE(skipRect.center().y(), tracks->mapToScene(QPointF(0, tracks->height() / 2)).y());
+        }
+        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
     }
 
     void liveStates_data()

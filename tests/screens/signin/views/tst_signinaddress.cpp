@@ -54,17 +54,20 @@ private Q_SLOTS:
 
     // A hinge set while the address step shows confines the column to the region before it, from that region's
     // top leading corner; the field still takes the typed address; without the hinge the column is centred again.
+    // The brand mark above the step shows while that region is wide, whatever the whole window is.
     void theStepsStayBeforeTheHinge_data()
     {
         QTest::addColumn<bool>("sideBySide");
         QTest::addColumn<QRectF>("region");
-        QTest::newRow("side by side: left of the hinge") << true << QRectF(0, 0, 500, 768);
-        QTest::newRow("stacked: above the hinge") << false << QRectF(0, 0, 1024, 420);
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("side by side: left of the hinge, narrow") << true << QRectF(0, 0, 500, 768) << false;
+        QTest::newRow("stacked: above the hinge, wide") << false << QRectF(0, 0, 1024, 420) << true;
     }
     void theStepsStayBeforeTheHinge()
     {
         QFETCH(bool, sideBySide);
         QFETCH(QRectF, region);
+        QFETCH(bool, mark);
         SignInScreenFixture fixture;
         QVERIFY(fixture.show());
         fixture.view().click(fixture.find("getStartedButton"));
@@ -75,6 +78,7 @@ private Q_SLOTS:
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         const QRectF centred = sceneRect("addressField");
+        QVERIFY(visible(fixture.find("stepMark")));
 
         HingeFold hinge;
         if (sideBySide)
@@ -86,6 +90,7 @@ private Q_SLOTS:
         QVERIFY2(region.contains(sceneRect("addressField")), qPrintable(QDebug::toString(sceneRect("addressField"))));
         // A narrow region starts the column at its top, a wide one a third of the way down.
         QCOMPARE(fixture.find("stepLoader")->y(), sideBySide ? 16.0 : 420.0 / 3);
+        QCOMPARE(visible(fixture.find("stepMark")), mark);
         fixture.view().screenshot(QStringLiteral("signinaddress"),
                                   sideBySide ? QStringLiteral("hinge-side") : QStringLiteral("hinge-stacked"));
         fixture.type("addressField", QStringLiteral("media.example"));
@@ -94,6 +99,7 @@ private Q_SLOTS:
         hinge.remove();
         QTRY_COMPARE(sceneRect("signInScroller"), QRectF(0, 0, 1024, 768));
         QCOMPARE(sceneRect("addressField").center().x(), centred.center().x());
+        QVERIFY(visible(fixture.find("stepMark")));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 
