@@ -61,7 +61,7 @@ Rectangle {
         Loader {
             id: folderList
             anchors.fill: parent
-            active: root.shown === GridStates.State.grid && root.grid.showsFolderList
+            active: root.shown === GridStates.State.grid && root.grid.showsFolderList && !root.regionPaged
             Component.onCompleted: folderList.setSource("FolderList.qml", {page: root})
         }
 
@@ -109,6 +109,13 @@ Rectangle {
         anchors.fill: parent
         active: root.listShown && root.list === LibraryList.Genres && root.regionPaged
         Component.onCompleted: genrePages.setSource("LibraryRegionPages.qml", {page: root, list: LibraryList.Genres})
+    }
+
+    Loader {
+        id: folderPages
+        anchors.fill: parent
+        active: root.shown === GridStates.State.grid && root.grid.showsFolderList && root.regionPaged
+        Component.onCompleted: folderPages.setSource("FolderRegionPages.qml", {page: root})
     }
 
     Loader {

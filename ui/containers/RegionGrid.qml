@@ -6,9 +6,9 @@ import Zavelo.Ui
 // lists). The caller gives the grid in two forms: `plain`, its ordinary grid, a child that takes the region
 // grid's width, and the parts the grid needs to cut its rows into the regions around a horizontal hinge
 // (`header`, `probe` measuring one row, `cell` for an index, `count` cells in `columns` columns, rows `spacing`
-// apart, `headerGap` under the header). Outside a region scroll, without a hinge, or when a region cannot take
-// a row, the grid is its plain form; paged, each region holds whole rows, the first page is built at once and
-// the others as they come near.
+// apart and cells `columnSpacing` apart across a row, `headerGap` under the header). Outside a region scroll,
+// without a hinge, or when a region cannot take a row, the grid is its plain form; paged, each region holds whole
+// rows, the first page is built at once and the others as they come near.
 //
 //     RegionGrid {
 //         width: parent.width
@@ -23,6 +23,7 @@ Item {
     property int count
     property int columns: 1
     property real spacing
+    property real columnSpacing: root.spacing
     property real headerGap
     // Fill the strip and the region after it when the last row ends before the hinge.
     property bool padsToPage: true
@@ -84,6 +85,7 @@ Item {
         end: root.count > 0 ? 1 : 0
         columns: root.columns
         spacing: root.spacing
+        columnSpacing: root.columnSpacing
     }
 
     Column {
@@ -116,6 +118,7 @@ Item {
                             cell: root.cell
                             columns: root.columns
                             spacing: root.spacing
+                            columnSpacing: root.columnSpacing
                             headerGap: root.headerGap
                             onCellHeight: height => planner.cellHeight(height)
                         }

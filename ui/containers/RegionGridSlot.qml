@@ -12,6 +12,7 @@ Item {
     property Component cell
     property int columns: 1
     property real spacing
+    property real columnSpacing
     property real headerGap
 
     // The tallest cell shown, for the rows of the plan.
@@ -42,6 +43,7 @@ Item {
             end: root.modelData.end
             columns: root.columns
             spacing: root.spacing
+            columnSpacing: root.columnSpacing
             onTallestChanged: root.cellHeight(cells.tallest)
         }
     }

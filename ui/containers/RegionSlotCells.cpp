@@ -62,6 +62,15 @@ void RegionSlotCells::setSpacing(double spacing)
     arrange();
 }
 
+void RegionSlotCells::setColumnSpacing(double spacing)
+{
+    if (spacing == m_columnSpacing)
+        return;
+    m_columnSpacing = spacing;
+    Q_EMIT cellsChanged();
+    arrange();
+}
+
 void RegionSlotCells::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -119,7 +128,7 @@ void RegionSlotCells::arrange()
         return;
     m_arranging = true;
     const int columns = std::max(m_columns, 1);
-    const double cellWidth = std::max((width() - (columns - 1) * m_spacing) / columns, 0.0);
+    const double cellWidth = std::max((width() - (columns - 1) * m_columnSpacing) / columns, 0.0);
     double tallest = 0;
     double y = 0;
     for (int first = 0; first < m_cells.size(); first += columns) {
@@ -129,7 +138,7 @@ void RegionSlotCells::arrange()
             row = std::max(row, m_sizesCells ? m_cells[i]->implicitHeight() : m_cells[i]->height());
         for (int i = first; i < last; ++i) {
             QQuickItem *cell = m_cells[i];
-            cell->setPosition(QPointF((i - first) * (cellWidth + m_spacing), y));
+            cell->setPosition(QPointF((i - first) * (cellWidth + m_columnSpacing), y));
             if (m_sizesCells)
                 cell->setSize(QSizeF(cellWidth, row));
             else

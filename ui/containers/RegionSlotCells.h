@@ -8,7 +8,8 @@ namespace zavelo::ui
 {
 
 /// The cells `begin` up to (not including) `end` of a region grid, made from `cell` with their `index` and laid
-/// out `columns` to a row, `spacing` apart both ways; a row is as tall as its tallest cell. Not a scroll of its
+/// out `columns` to a row, rows `spacing` apart and cells `columnSpacing` apart across a row; a row is as tall as its
+/// tallest cell. Not a scroll of its
 /// own: the region scroll around it moves it. `tallest` is the greatest implicit height of its cells, which a
 /// cell sized by its row does not change.
 class RegionSlotCells : public QQuickItem
@@ -24,6 +25,7 @@ class RegionSlotCells : public QQuickItem
     Q_PROPERTY(int end READ end WRITE setEnd NOTIFY cellsChanged)
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY cellsChanged)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY cellsChanged)
+    Q_PROPERTY(double columnSpacing MEMBER m_columnSpacing WRITE setColumnSpacing NOTIFY cellsChanged)
     Q_PROPERTY(double tallest READ tallest NOTIFY tallestChanged)
 
 public:
@@ -55,6 +57,7 @@ public:
         return m_spacing;
     }
     void setSpacing(double spacing);
+    void setColumnSpacing(double spacing);
     double tallest() const
     {
         return m_tallest;
@@ -80,6 +83,7 @@ private:
     int m_end = 0;
     int m_columns = 1;
     double m_spacing = 0;
+    double m_columnSpacing = 0;
     double m_tallest = 0;
     bool m_arranging = false;
     QList<QQuickItem *> m_cells;

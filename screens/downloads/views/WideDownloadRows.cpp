@@ -56,7 +56,10 @@ QList<WideDownloadRows::Row> WideDownloadRows::rowsOf(const QList<DownloadRecord
     qint64 total = 0;
     for (const DownloadRecord &record : records)
         total += record.byteSize;
-    rows.append({Kind::footer, WideDownloadsRules::footerText(total)});
+    Row footer{Kind::footer, WideDownloadsRules::footerText(total)};
+    footer.afterGrid = true;
+    footer.padsToPage = true;
+    rows.append(std::move(footer));
     return rows;
 }
 
@@ -130,6 +133,8 @@ QVariant WideDownloadRows::data(const QModelIndex &index, int role) const
         return row.probe ? QVariant::fromValue(*row.probe) : QVariant();
     case afterGridRole:
         return row.afterGrid;
+    case padsToPageRole:
+        return row.padsToPage;
     case stillsRole:
         return row.stills;
     default:
@@ -145,6 +150,7 @@ QHash<int, QByteArray> WideDownloadRows::roleNames() const
             {entriesRole, "entries"},
             {probeRole, "probe"},
             {afterGridRole, "afterGrid"},
+            {padsToPageRole, "padsToPage"},
             {stillsRole, "stills"}};
 }
 

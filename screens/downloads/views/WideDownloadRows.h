@@ -23,7 +23,16 @@ class WideDownloadRows : public zavelo::WideGridRows
 public:
     enum class Kind { offline, disk, heading, cells, footer };
     Q_ENUM(Kind)
-    enum Role { kindRole = Qt::UserRole + 1, textRole, idsRole, entriesRole, probeRole, afterGridRole, stillsRole };
+    enum Role {
+        kindRole = Qt::UserRole + 1,
+        textRole,
+        idsRole,
+        entriesRole,
+        probeRole,
+        afterGridRole,
+        padsToPageRole,
+        stillsRole
+    };
 
     using WideGridRows::WideGridRows;
 
@@ -41,7 +50,11 @@ public:
         QString text;
         QList<DownloadGrouping::Entry> entries;
         std::optional<DownloadGrouping::Entry> probe;
+        /// Paged around a hinge, the row belongs to a grid that follows another grid on the page.
         bool afterGrid = false;
+        /// Paged around a hinge, the row's grid fills the rest of its page: only the footer's does, so each section
+        /// runs on right below the one before and the scroll ends on a whole page.
+        bool padsToPage = false;
         /// For each entry, a show's still as `stillOf` gives it, or an empty map for a title.
         QVariantList stills;
 

@@ -29,9 +29,13 @@ FocusScope {
     signal focusRequested(int index)
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property int columns: root.ZaveloEnvironment.layout.rowColumns(root.theme)
-    readonly property real cellWidth: (page.width - 2 * page.inset - (root.columns - 1) * root.theme.rowColumnGap)
-                                      / root.columns
+    // Across a side-by-side fold each region takes its own row columns, and no cell straddles the hinge.
+    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property int columns: root.folded ? 2 * root.folded.perRegion
+                                               : root.ZaveloEnvironment.layout.rowColumns(root.theme)
+    readonly property real cellWidth: root.folded ? root.folded.width
+                                                  : (page.width - 2 * page.inset
+                                                     - (root.columns - 1) * root.theme.rowColumnGap) / root.columns
     /// Content has scrolled under the window's title row, which then blurs what lies behind it.
     readonly property bool underTitleRow: page.underTitleRow
 
@@ -112,6 +116,11 @@ FocusScope {
                         objectName: "episodeEntry"
                         width: root.cellWidth
                         height: probe.implicitHeight
+                        transform: Translate {
+                            x: root.folded ? root.folded.cellShift(entry.index,
+                                                                   root.cellWidth + root.theme.rowColumnGap,
+                                                                   root.theme.rowColumnGap) : 0
+                        }
                         focus: entry.index === 0
                         downloads: root.downloads
                         browse: root.browse

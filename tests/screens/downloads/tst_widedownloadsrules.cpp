@@ -1,6 +1,6 @@
 // The wide downloads page's rules: the entry that sets a grid row's height, which grids follow another, the
 // footer's size line and the season titles; and the flat rows of a page: notices first, a heading and grid lines
-// per section, the footer last.
+// per section, the footer last, with the flags that page them around a hinge.
 
 #include "screens/downloads/views/WideDownloadRows.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
@@ -181,6 +181,40 @@ private Q_SLOTS:
             QCOMPARE(row.afterGrid, !films);
         }
         QCOMPARE(rows.last().text, u"60 bytes used"_s);
+    }
+
+    // Paged around a hinge, each section's grid runs on right below the one before, and only the footer fills
+    // its page; notices come before any grid.
+    void pagingFlags_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("afterGrid");
+        QTest::addColumn<bool>("padsToPage");
+
+        QTest::newRow("offline notice") << u"offline"_s << false << false;
+        QTest::newRow("disk notice") << u"disk"_s << false << false;
+        QTest::newRow("first section's heading") << u"heading films"_s << false << false;
+        QTest::newRow("first section's line") << u"cells 2"_s << false << false;
+        QTest::newRow("later section's heading") << u"heading shows"_s << true << false;
+        QTest::newRow("later section's line") << u"cells 1"_s << true << false;
+        QTest::newRow("footer") << u"footer"_s << true << true;
+    }
+
+    void pagingFlags()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, afterGrid);
+        QFETCH(bool, padsToPage);
+
+        const QList<DownloadRecord> records{
+            recordOf(movieItem(u"a"_s, u"Arrival"_s), DownloadState::downloaded(), 10, u"films"_s),
+            recordOf(movieItem(u"b"_s, u"Blade Runner"_s), DownloadState::downloaded(), 20, u"films"_s),
+            recordOf(episodeItem(u"e"_s, u"s"_s, 1, 1, u"Severance"_s), DownloadState::downloaded(), 30)};
+        const auto rows = WideDownloadRows::rowsOf(records, u"No space left on device"_s, true, 2);
+        const qsizetype at = kindsOf(rows).indexOf(row);
+        QVERIFY(at >= 0);
+        QCOMPARE(rows[at].afterGrid, afterGrid);
+        QCOMPARE(rows[at].padsToPage, padsToPage);
     }
 };
 

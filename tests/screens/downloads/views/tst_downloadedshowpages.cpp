@@ -3,7 +3,7 @@
 // asking first and removing the season on "Remove" with the announcement after, an episode's swipe removing it at
 // once, a season without downloads offering no removal, the grids of wide windows with the edit control, whose
 // remove control asks first, and the pages changing form with the window's width class while keeping the season
-// or episode the user was at.
+// or episode the user was at; across a side-by-side fold the wide grids keep each region's own columns.
 
 #include "core/async/ManualClock.h"
 #include "tests/screens/downloads/support/Records.h"
@@ -13,10 +13,14 @@
 #include "tests/support/Swipe.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/Announcer.h"
 #include "ui/environment/Motion.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_downloadedshowpages
 {
@@ -403,6 +407,55 @@ private Q_SLOTS:
         QTRY_VERIFY(m_pages->model->seasonDeletion());
         QCOMPARE(m_pages->model->seasonDeletion()->season, std::optional<qint64>(2));
         QVERIFY(m_pages->service.removedIDs.isEmpty());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void wideGridsKeepOffASideBySideHinge_data()
+    {
+        QTest::addColumn<bool>("seasonPage");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("a show's seasons") << false << u"seasonEntry"_s << 4;
+        QTest::newRow("a season's episodes") << true << u"episodeEntry"_s << 2;
+    }
+
+    void wideGridsKeepOffASideBySideHinge()
+    {
+        QFETCH(bool, seasonPage);
+        QFETCH(QString, cells);
+        QFETCH(int, count);
+
+        ViewHarness view(wide);
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        const double hingeStart = 592;
+        hinge.sideBySide(hingeStart, 16);
+        const QRectF strip(hingeStart, 0, 16, wide.height());
+        QQuickItem *root = seasonPage ? openSeason(view, 1) : openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+
+        QTRY_COMPARE(rows(view, cells).size(), count);
+        // Each region holds its own column of cells, the second one a margin past the hinge.
+        bool pastTheHinge = false;
+        for (QQuickItem *cell : rows(view, cells)) {
+            const QRectF frame = cell->mapRectToScene(QRectF(QPointF(), cell->size()));
+            QVERIFY2(!frame.intersects(strip), qPrintable(entryName(cell)));
+            pastTheHinge = pastTheHinge || qAbs(frame.left() - (strip.right() + 16)) < 0.5;
+        }
+        QVERIFY(pastTheHinge);
+        view.screenshot(u"downloadedshowpages"_s, u"fold-side-by-side-"_s + (seasonPage ? u"season"_s : u"show"_s));
+
+        // The hinge going keeps the page where it was and gives the cells the whole width again.
+        hinge.remove();
+        QTRY_VERIFY(std::ranges::any_of(rows(view, cells), [&](QQuickItem *cell) {
+            const QRectF frame = cell->mapRectToScene(QRectF(QPointF(), cell->size()));
+            return frame.intersects(strip);
+        }));
+        QCOMPARE(rows(view, cells).size(), count);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -362,6 +362,64 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aStackedFoldPagesTheFolderRows()
+    {
+        m_fixture->addMovies(130);
+        ViewHarness view(QSize(1000, 800));
+        LibraryGridModel *grid = libraryGrid();
+        QQuickItem *root = open(view, grid);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        view.click(view.find(u"pill-Folders"_s));
+        QTRY_VERIFY(view.findShown(u"folderList"_s));
+
+        HingeFold hinge;
+        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        const auto resetFold = qScopeGuard([&] {
+            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        });
+        hinge.stacked(400, 20);
+        const QRectF strip(0, 400, 1000, 20);
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"folderRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        const auto rows = [&] {
+            return shownItemsNamed(pages, u"regionFolderRow"_s);
+        };
+        QTRY_VERIFY(!shownItemsNamed(pages, u"loadedRow"_s).isEmpty());
+        // No row straddles the strip; across a row the rows stand the column gap apart, down the item gap.
+        QList<double> lefts;
+        QList<double> tops;
+        for (QQuickItem *row : rows()) {
+            const QRectF frame = row->mapRectToScene(QRectF(QPointF(), row->size()));
+            QVERIFY(!frame.intersects(strip));
+            if (!lefts.contains(frame.left()))
+                lefts.append(frame.left());
+            if (!tops.contains(frame.top()))
+                tops.append(frame.top());
+        }
+        std::sort(lefts.begin(), lefts.end());
+        std::sort(tops.begin(), tops.end());
+        const ui::ZaveloTheme theme = ui::ZaveloEnvironment::of(view.window().contentItem())->theme();
+        QVERIFY(lefts.size() > 1 && tops.size() > 1);
+        QCOMPARE(lefts.at(1) - lefts.at(0), rows().first()->width() + theme.rowColumnGap);
+        QCOMPARE(tops.at(1) - tops.at(0), rows().first()->height() + theme.itemGap);
+        // Only the rows of the pages near the screen exist, and only their page of the folder was read.
+        QVERIFY2(itemsNamed(pages, u"regionFolderRow"_s).size() < 60,
+                 qPrintable(QString::number(itemsNamed(pages, u"regionFolderRow"_s).size())));
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLibrary"_s))->style(),
+                 ui::ZaveloTitleStyle::InlineTitle);
+        view.screenshot(u"phonelibrary"_s, u"fold-stacked-folder-rows"_s);
+
+        // Without the hinge the plain listing comes back over the same slots.
+        const auto slotsBefore = grid->slots().size();
+        hinge.remove();
+        QTRY_VERIFY(view.findShown(u"folderList"_s));
+        QVERIFY(!view.findShown(u"folderRegionPages"_s));
+        QCOMPARE(grid->slots().size(), slotsBefore);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void aStackedFoldPagesCollectionsAndGenres_data()
     {
         QTest::addColumn<QString>("pill");
