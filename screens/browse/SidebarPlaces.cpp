@@ -9,7 +9,31 @@ namespace zavelo
 namespace
 {
 
-ui::LibraryIconKind iconKind(const LibraryKind &kind)
+QString symbolName(ui::ZaveloSymbol symbol)
+{
+    return ui::symbolImageName(symbol);
+}
+
+SidebarPlace libraryPlace(const Destination &destination, const QList<Library> &libraries, bool hasLiveModel)
+{
+    if (destination.kind == Destination::Kind::liveTV)
+        return {destination,
+                WindowTexts::liveTV(),
+                symbolName(ui::ZaveloSymbol::LiveTV),
+                hasLiveModel ? PlacePage::LiveTV : PlacePage::None};
+    for (const auto &library : libraries) {
+        if (library.id == destination.library)
+            return {destination,
+                    library.name,
+                    symbolName(ui::librarySymbol(libraryIconKind(library.kind))),
+                    PlacePage::Library};
+    }
+    return {destination, {}, {}, PlacePage::None};
+}
+
+} // namespace
+
+ui::LibraryIconKind libraryIconKind(const LibraryKind &kind)
 {
     using Icon = ui::LibraryIconKind;
     switch (kind.kind()) {
@@ -28,30 +52,6 @@ ui::LibraryIconKind iconKind(const LibraryKind &kind)
     }
     return Icon::other;
 }
-
-QString symbolName(ui::ZaveloSymbol symbol)
-{
-    return ui::symbolImageName(symbol);
-}
-
-SidebarPlace libraryPlace(const Destination &destination, const QList<Library> &libraries, bool hasLiveModel)
-{
-    if (destination.kind == Destination::Kind::liveTV)
-        return {destination,
-                WindowTexts::liveTV(),
-                symbolName(ui::ZaveloSymbol::LiveTV),
-                hasLiveModel ? PlacePage::LiveTV : PlacePage::None};
-    for (const auto &library : libraries) {
-        if (library.id == destination.library)
-            return {destination,
-                    library.name,
-                    symbolName(ui::librarySymbol(iconKind(library.kind))),
-                    PlacePage::Library};
-    }
-    return {destination, {}, {}, PlacePage::None};
-}
-
-} // namespace
 
 QList<SidebarPlace> sidebarPlaces(const QList<Destination> &libraryDestinations,
                                   const QList<Library> &libraries,

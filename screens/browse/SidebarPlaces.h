@@ -3,6 +3,7 @@
 #include "core/Library.h"
 #include "screens/browse/PlacePage.h"
 #include "shell/Destination.h"
+#include "ui/symbols/ZaveloSymbol.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,9 @@ struct SidebarPlace {
 
     friend bool operator==(const SidebarPlace &, const SidebarPlace &) = default;
 };
+
+/// The kind of a library, for its symbol.
+ui::LibraryIconKind libraryIconKind(const LibraryKind &kind);
 
 /// Home, then one place per library destination in the saved sidebar order, then Downloads while downloads
 /// exist. A library missing from `libraries` keeps its place without a label or a page; Live TV without a live
