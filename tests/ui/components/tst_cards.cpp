@@ -176,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(oneWord->hasActiveFocus());
         view.screenshot(QStringLiteral("cards"), QStringLiteral("posters-keyboard-focus"));
 
-        QQuickItem *chrome = twoLines->findChild<QQuickItem *>(QStringLiteral("cardChrome"));
+        // The card itself shrinks, so that a focus ring around it follows.
+        QQuickItem *chrome = twoLines->property("contentItem").value<QQuickItem *>();
         QVERIFY(chrome);
         view.press(twoLines, QPointF(50, 50));
         QTRY_COMPARE(chrome->scale(), 0.97);

@@ -59,6 +59,11 @@ Rectangle {
 }
 )";
 
+double sceneWidth(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).width();
+}
+
 const QString longTitle = u"Alien: The Director’s Cut with the Original Theatrical Ending"_s;
 const QString longSubtitle = u"The Director’s Cut with the original theatrical ending restored"_s;
 
@@ -126,6 +131,11 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Right);
         QTRY_VERIFY(view.find(u"second"_s)->hasActiveFocus());
         QTRY_VERIFY(moving->isVisible());
+        // The focused card grows, and the ring that shows the key's focus grows around it.
+        const QQuickItem *artwork = poster->findChild<QQuickItem *>(u"posterArtwork"_s);
+        const QQuickItem *ring = view.find(u"second"_s)->findChild<QQuickItem *>(u"focusRing"_s);
+        QTRY_COMPARE(sceneWidth(artwork), cardWidth * ZaveloTheme::tv().focusedCardScale);
+        QCOMPARE(sceneWidth(ring), sceneWidth(artwork));
         clock.advance(Duration::seconds(1));
         QTRY_VERIFY(moving->x() < -20);
         view.screenshot(test, u"focused-mid-scroll"_s);
