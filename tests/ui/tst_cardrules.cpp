@@ -21,6 +21,26 @@ private Q_SLOTS:
         QCOMPARE(CardRules::lineText(QStringLiteral("Heat")), QStringLiteral("Heat"));
     }
 
+    void lineScrolls_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("television one line") << ZaveloPlatform::TV << 1 << true;
+        QTest::newRow("television two lines are cut") << ZaveloPlatform::TV << 2 << false;
+        QTest::newRow("television without a limit") << ZaveloPlatform::TV << 0 << false;
+        QTest::newRow("phone one line is cut") << ZaveloPlatform::Phone << 1 << false;
+    }
+
+    void lineScrolls()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(int, lines);
+        QFETCH(bool, scrolls);
+        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        QCOMPARE(CardRules::lineScrolls(theme, lines), scrolls);
+    }
+
     void captionRole_data()
     {
         QTest::addColumn<ZaveloPlatform>("platform");

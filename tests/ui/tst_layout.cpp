@@ -35,6 +35,34 @@ class LayoutTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cardWidths_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("homeShelf");
+        QTest::addColumn<double>("seasonPoster");
+        QTest::addColumn<double>("landscape");
+        QTest::newRow("narrow phone") << false << 400.0 << false << 100.0 << 190.0;
+        QTest::newRow("wide phone below the wide season width") << false << 650.0 << false << 100.0 << 280.0;
+        QTest::newRow("wide phone") << false << 900.0 << true << 150.0 << 280.0;
+        QTest::newRow("tv ignores the width class") << true << 1920.0 << false << 200.0 << 548.0;
+        QTest::newRow("tv home shelf") << true << 1920.0 << true << 200.0 << 424.0;
+    }
+
+    void cardWidths()
+    {
+        QFETCH(bool, tv);
+        QFETCH(double, width);
+        QFETCH(bool, homeShelf);
+        QFETCH(double, seasonPoster);
+        QFETCH(double, landscape);
+        const ZaveloTheme theme = preset(tv);
+        ZaveloLayout layout(width, 800, std::nullopt, theme);
+        layout.homeShelf = homeShelf;
+        QCOMPARE(layout.seasonPosterWidth(theme), seasonPoster);
+        QCOMPARE(layout.landscapeCardWidth(theme), landscape);
+    }
+
     void widthClass_data()
     {
         QTest::addColumn<bool>("tv");

@@ -52,6 +52,8 @@ T.AbstractButton {
         objectName: "focusRing"
         z: 1
         anchors.fill: parent
+        // A card that grows while focused keeps its ring around it.
+        scale: root.contentItem ? root.contentItem.scale : 1
         radius: root.cornerRadius
         color: "transparent"
         border.color: root.theme.accentTint

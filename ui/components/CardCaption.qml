@@ -4,12 +4,13 @@ import Zavelo.Ui
 
 // The title under a card. An empty title still takes a line, and with `reservesLines` every caption of a row
 // is as tall as its line limit allows, so the cards line up. Grid cards in a narrow phone window use the
-// smaller caption font.
-CardText {
+// smaller caption font. On tv a one-line title scrolls while the card is focused instead of being cut.
+Item {
     id: root
 
     property string title
     property bool fillsWidth: false
+    property color color
     property bool focused: false
     /// The line limit, or undefined for the theme's poster title lines.
     property var lines
@@ -17,13 +18,38 @@ CardText {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
+    readonly property int lineLimit: root.lines !== undefined
+                                     ? root.lines
+                                     : root.layout.posterTitleLineLimit(root.theme,
+                                                                        root.ZaveloEnvironment.accessibilityTextSize)
+    readonly property bool scrolls: CardRules.lineScrolls(root.theme, root.lineLimit)
+    readonly property string text: CardRules.lineText(root.title)
+    readonly property int fontRole: CardRules.captionRole(root.theme, root.layout, root.fillsWidth)
 
     implicitWidth: root.fillsWidth ? 0 : root.layout.posterCardWidth(root.theme)
+    implicitHeight: root.scrolls ? marquee.implicitHeight : label.implicitHeight
     objectName: "cardCaption"
-    text: CardRules.lineText(root.title)
-    font: CardRules.captionRole(root.theme, root.layout, root.fillsWidth)
-    lineLimit: root.lines !== undefined
-               ? root.lines
-               : root.layout.posterTitleLineLimit(root.theme, root.ZaveloEnvironment.accessibilityTextSize)
-    reservesSpace: root.reservesLines
+
+    CardText {
+        id: label
+        width: root.width
+        visible: !root.scrolls
+        text: root.text
+        font: root.fontRole
+        color: root.color
+        lineLimit: root.lineLimit
+        reservesSpace: root.reservesLines
+    }
+
+    MarqueeText {
+        id: marquee
+        objectName: "captionMarquee"
+        width: root.width
+        visible: root.scrolls
+        text: root.text
+        font: root.fontRole
+        color: root.color
+        focused: root.scrolls && root.focused
+        lines: 1
+    }
 }

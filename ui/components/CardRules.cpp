@@ -10,6 +10,11 @@ QString CardRules::lineText(const QString &text)
     return text.isEmpty() ? QString(QChar(0x00A0)) : text;
 }
 
+bool CardRules::lineScrolls(const ZaveloTheme &theme, int lines)
+{
+    return theme.platform == ZaveloPlatform::TV && lines == 1;
+}
+
 FontRole CardRules::captionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, bool fillsWidth)
 {
     const bool narrowPhone =

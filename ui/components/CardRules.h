@@ -25,6 +25,9 @@ public:
 
     /// A caption's text: an empty one becomes a no-break space, which still takes a line's height.
     Q_INVOKABLE static QString lineText(const QString &text);
+    /// Whether a card line of `lines` lines is a marquee: on the television platform a one-line caption scrolls
+    /// while its card is focused instead of being cut.
+    Q_INVOKABLE static bool lineScrolls(const zavelo::ui::ZaveloTheme &theme, int lines);
     /// The font role of a card title: the smaller caption font for a grid card in a phone window that is not wide.
     Q_INVOKABLE static zavelo::ui::FontRoleNamespace::FontRole
     captionRole(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, bool fillsWidth);

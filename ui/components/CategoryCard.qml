@@ -17,15 +17,16 @@ Item {
     readonly property categoryPictures choice: CategoryRules.pictures(root.pictures.length)
 
     implicitHeight: caption.y + caption.implicitHeight
+    // The card grows as a whole, so that the focus ring of the control around it grows with it.
+    scale: root.chrome.scale
+
+    CardFocusBehavior on scale { theme: root.theme }
 
     InteractionReader {
         id: reader
         objectName: "cardChrome"
         target: root.parent
         anchors.fill: parent
-        scale: root.chrome.scale
-
-        CardFocusBehavior on scale { theme: root.theme }
 
         RoundedClip {
             id: picture

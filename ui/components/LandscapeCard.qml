@@ -21,15 +21,16 @@ Item {
 
     implicitWidth: Math.max(artwork.implicitWidth, root.textWidth)
     implicitHeight: texts.y + texts.implicitHeight
+    // The card grows as a whole, so that the focus ring of the control around it grows with it.
+    scale: root.chrome.scale
+
+    CardFocusBehavior on scale { theme: root.theme }
 
     InteractionReader {
         id: reader
         objectName: "cardChrome"
         target: root.parent
         anchors.fill: parent
-        scale: root.chrome.scale
-
-        CardFocusBehavior on scale { theme: root.theme }
 
         ChromeShadow {
             width: artwork.width

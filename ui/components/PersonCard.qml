@@ -20,6 +20,10 @@ Item {
 
     implicitWidth: CardRules.personWidth(root.theme, root.ZaveloEnvironment.textSize)
     implicitHeight: texts.y + texts.implicitHeight
+    // The card grows as a whole, so that the focus ring of the control around it grows with it.
+    scale: root.chrome.scale
+
+    CardFocusBehavior on scale { theme: root.theme }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.roleText === "" ? root.name : root.name + ", " + root.roleText
@@ -29,9 +33,6 @@ Item {
         objectName: "cardChrome"
         target: root.parent
         anchors.fill: parent
-        scale: root.chrome.scale
-
-        CardFocusBehavior on scale { theme: root.theme }
 
         ChromeShadow {
             width: portrait.width

@@ -20,7 +20,7 @@ Column {
     readonly property int subtitleLines: root.layout.posterNoteLineLimit(root.theme,
                                                                         root.ZaveloEnvironment.accessibilityTextSize)
     // On tv a one-line subtitle scrolls while the card is focused instead of being cut.
-    readonly property bool subtitleScrolls: root.theme.platform === ZaveloPlatform.TV && root.subtitleLines === 1
+    readonly property bool subtitleScrolls: CardRules.lineScrolls(root.theme, root.subtitleLines)
     readonly property string subtitleText: CardRules.lineText(root.subtitle === undefined ? "" : root.subtitle)
     // The subtitle line keeps the poster's width, or the card's in a grid.
     readonly property real subtitleWidth: root.fillsWidth ? root.width

@@ -31,15 +31,16 @@ Item {
 
     implicitWidth: root.fillsWidth ? 0 : root.ZaveloEnvironment.layout.posterCardWidth(root.theme)
     implicitHeight: artwork.height + root.theme.cardGap + (root.layered ? sizing.implicitHeight : plainCaption.implicitHeight)
+    // The card grows as a whole, so that the focus ring of the control around it grows with it.
+    scale: root.chrome.scale
+
+    CardFocusBehavior on scale { theme: root.theme }
 
     InteractionReader {
         id: reader
         objectName: "cardChrome"
         target: root.parent
         anchors.fill: parent
-        scale: root.chrome.scale
-
-        CardFocusBehavior on scale { theme: root.theme }
 
         ChromeShadow {
             width: artwork.width

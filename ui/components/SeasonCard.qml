@@ -25,6 +25,10 @@ Item {
 
     implicitWidth: root.posterWidth + 2 * root.frame
     implicitHeight: texts.y + texts.implicitHeight
+    // The card grows as a whole, so that the focus ring of the control around it grows with it.
+    scale: root.chrome.scale
+
+    CardFocusBehavior on scale { theme: root.theme }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.title + (root.episodeCaption === undefined ? "" : ", " + root.episodeCaption)
@@ -37,9 +41,6 @@ Item {
         objectName: "cardChrome"
         target: root.parent
         anchors.fill: parent
-        scale: root.chrome.scale
-
-        CardFocusBehavior on scale { theme: root.theme }
 
         ChromeShadow {
             width: ring.width

@@ -141,6 +141,38 @@ Rectangle {
 }
 )";
 
+// Two person cards of a tv shelf; Right moves from the first to the second, whose role needs two lines.
+const QByteArray tvPeopleQml = R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    color: root.ZaveloEnvironment.theme.canvas
+
+    Row {
+        x: 60; y: 60
+        spacing: 40
+
+        Activated {
+            id: first
+            objectName: "firstPerson"
+            Accessible.name: "Al Pacino"
+            KeyNavigation.right: second
+            contentItem: PersonCard { name: "Al Pacino"; role: "Vincent Hanna" }
+        }
+
+        Activated {
+            id: second
+            objectName: "secondPerson"
+            Accessible.name: "Robert De Niro"
+            KeyNavigation.left: first
+            contentItem: PersonCard { name: "Robert De Niro"; role: "Neil McCauley, a professional thief and crew leader" }
+        }
+    }
+}
+)";
+
 } // namespace
 
 class CardsViewTest : public QObject
@@ -176,7 +208,8 @@ private Q_SLOTS:
         QVERIFY(oneWord->hasActiveFocus());
         view.screenshot(QStringLiteral("cards"), QStringLiteral("posters-keyboard-focus"));
 
-        QQuickItem *chrome = twoLines->findChild<QQuickItem *>(QStringLiteral("cardChrome"));
+        // The card itself shrinks, so that a focus ring around it follows.
+        QQuickItem *chrome = twoLines->property("contentItem").value<QQuickItem *>();
         QVERIFY(chrome);
         view.press(twoLines, QPointF(50, 50));
         QTRY_COMPARE(chrome->scale(), 0.97);
@@ -257,6 +290,46 @@ Rectangle {
         QCOMPARE(view.find(QStringLiteral("landscape"))->width(), 280.0);
         QVERIFY(view.find(QStringLiteral("personWithRole"))->width() > 128.0);
         view.screenshot(QStringLiteral("cards"), QStringLiteral("others-wide-accessibility-size"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void tvPersonCardKeepsItsWidthAndRevealsTheRoleWhenFocused()
+    {
+        ViewHarness view(QSize(760, 620));
+        QQuickItem *root = view.load(tvPeopleQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        ZaveloEnvironment::of(root)->setTheme(tv);
+        // The tv card's width never follows the text size.
+        ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);
+        QQuickItem *first = view.find(QStringLiteral("firstPerson"));
+        QQuickItem *second = view.find(QStringLiteral("secondPerson"));
+        QTRY_COMPARE(second->width(), tv.headshotSize + tv.itemGap);
+        ZaveloEnvironment::of(root)->resetTextSize();
+        auto part = [](QQuickItem *card, const char *name) {
+            return card->findChild<QQuickItem *>(QString::fromLatin1(name));
+        };
+        auto roleLines = [&](QQuickItem *card) {
+            return part(card, "personRole")->findChild<QQuickItem *>(QStringLiteral("cardText"))->property("lineCount").toInt();
+        };
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(view.waitForFrame());
+        // At rest a tv card is dimmed and shows one role line.
+        QVERIFY(part(second, "personDim")->isVisible());
+        QCOMPARE(part(second, "personDim")->opacity(), tv.cardChrome(InteractionState::restState()).dimOpacity);
+        QCOMPARE(roleLines(second), 1);
+        const double restHeight = second->height();
+        QCOMPARE(first->height(), restHeight);
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("tv-people-rest"));
+
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(second->hasActiveFocus());
+        QTRY_COMPARE(roleLines(second), 2);
+        QVERIFY(!part(second, "personDim")->isVisible());
+        QCOMPARE(second->height(), restHeight);
+        QCOMPARE(first->height(), restHeight);
+        QTRY_COMPARE(second->property("contentItem").value<QQuickItem *>()->scale(), tv.focusedCardScale);
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("tv-people-focused"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

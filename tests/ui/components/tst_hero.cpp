@@ -122,6 +122,41 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("hero"), QStringLiteral("wide"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
+
+    void televisionKeepsItsAspectAndFillsTheButton_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("short window") << QSize(1000, 420);
+        QTest::newRow("tall window") << QSize(1000, 900);
+    }
+
+    void televisionKeepsItsAspectAndFillsTheButton()
+    {
+        QFETCH(QSize, window);
+        ViewHarness view(window);
+        QQuickItem *root = view.load(heroQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        const ZaveloTheme tv = ZaveloTheme::tv();
+        ZaveloEnvironment::of(root)->setTheme(tv);
+        setLayout(root, QSizeF(window));
+        QVERIFY(view.waitForFrame());
+        QQuickItem *hero = view.find(QStringLiteral("hero"));
+        QQuickItem *play = view.find(QStringLiteral("heroPlay"));
+        QCOMPARE(hero->height(), hero->width() * 9 / 16);
+        QCOMPARE(play->width(), hero->width() - tv.panelInsets.leading - tv.panelInsets.trailing);
+
+        // Keys only: the card, then its button.
+        view.keyClick(Qt::Key_Tab);
+        QVERIFY(view.find(QStringLiteral("heroOpen"))->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(root->property("opens").toInt(), 1);
+        view.keyClick(Qt::Key_Tab);
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(root->property("plays").toInt(), 1);
+        QVERIFY(view.waitForFrame());
+        view.screenshot(QStringLiteral("hero"), QStringLiteral("tv-") + QString::number(window.height()));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
 };
 
 ZAVELO_TEST_MAIN(HeroViewTest)

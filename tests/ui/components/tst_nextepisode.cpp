@@ -116,7 +116,10 @@ private Q_SLOTS:
         QCOMPARE(root->property("focusMoves").toInt(), 0);
         view.keyClick(Qt::Key_Return);
         QCOMPARE(root->property("secondaries").toInt(), 1);
-        QVERIFY(view.waitForFrame());
+        // On tv a focused button takes the accent fill, the secondary one too.
+        const QQuickItem *capsule =
+            view.find(QStringLiteral("nextEpisodeSecondary"))->findChild<QQuickItem *>(QStringLiteral("capsule"));
+        QTRY_COMPARE(capsule->property("color").value<QColor>(), ZaveloTheme::tv().accent);
         view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("tv-focused"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

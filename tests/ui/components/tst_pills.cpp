@@ -124,6 +124,33 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("pills"), QStringLiteral("accessibility-size-stacked"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
+
+    void televisionSharesOneRowAtEveryTextSize()
+    {
+        ViewHarness view(QSize(1000, 200));
+        QQuickItem *root = view.load(pillsQml);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        // A wide window and an accessibility size would give the phone its own widths or a stack.
+        ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);
+        setLayout(root, 1000);
+        QVERIFY(view.waitForFrame());
+        QQuickItem *upNext = view.find(QStringLiteral("pill-Up Next"));
+        QQuickItem *longest = view.find(QStringLiteral("pill-A much longer collections title"));
+        QTRY_COMPARE(upNext->width(), longest->width());
+        // One row, centred on one line even when the longest text wraps.
+        QCOMPARE(upNext->y() + upNext->height() / 2, longest->y() + longest->height() / 2);
+
+        // Keys only: Right walks the row and Return reports the focused pill.
+        upNext->forceActiveFocus(Qt::TabFocusReason);
+        view.keyClick(Qt::Key_Right);
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(longest->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(root->property("reported").toStringList(), QStringList{QStringLiteral("A much longer collections title")});
+        view.screenshot(QStringLiteral("pills"), QStringLiteral("tv-shared-row"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
 };
 
 ZAVELO_TEST_MAIN(PillsViewTest)
