@@ -34,19 +34,21 @@ Item {
         id: label
         width: root.width
         visible: !root.scrolls
-        text: root.text
+        text: root.scrolls ? "" : root.text
         font: root.fontRole
         color: root.color
         lineLimit: root.lineLimit
         reservesSpace: root.reservesLines
     }
 
+    // Only the form shown holds the title: a hidden marquee would still measure it as one unbroken line on every
+    // card, which a very long title makes slow.
     MarqueeText {
         id: marquee
         objectName: "captionMarquee"
         width: root.width
         visible: root.scrolls
-        text: root.text
+        text: root.scrolls ? root.text : ""
         font: root.fontRole
         color: root.color
         focused: root.scrolls && root.focused

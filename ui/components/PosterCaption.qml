@@ -52,7 +52,8 @@ Column {
         objectName: "posterMarqueeSubtitle"
         visible: root.subtitleScrolls
         width: root.subtitleWidth
-        text: root.subtitleText
+        // Hidden, it holds no text: it would still measure it as one unbroken line.
+        text: root.subtitleScrolls ? root.subtitleText : ""
         font: FontRole.Caption
         color: root.theme.contentSecondary
         focused: root.focused

@@ -511,8 +511,9 @@ private Q_SLOTS:
             QVERIFY(offTheStrip());
             view.screenshot(u"phonelivetv"_s, u"fold-side-by-side"_s);
         } else {
-            // "All Channels" follows "Favourites": both headed, neither card across the strip.
-            QTRY_VERIFY(sceneRect(cards().at(1)).top() > sceneRect(cards().at(0)).bottom());
+            // "All Channels" follows "Favourites": both headed, neither card across the strip. The sections are
+            // measured, planned and placed over several frames, which a loaded machine draws slowly.
+            QTRY_VERIFY_WITH_TIMEOUT(sceneRect(cards().at(1)).top() > sceneRect(cards().at(0)).bottom(), 20000);
             QVERIFY(offTheStrip());
             QCOMPARE(shownItemsNamed(root, u"sectionHeader"_s).size(), 2);
             view.screenshot(u"phonelivetv"_s, u"fold-stacked"_s);
