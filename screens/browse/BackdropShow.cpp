@@ -31,4 +31,9 @@ const std::optional<Item> &BackdropShow::shown() const
     return m_shown;
 }
 
+int BackdropShow::token() const
+{
+    return m_token;
+}
+
 } // namespace zavelo

@@ -23,6 +23,8 @@ public:
     bool clear(int token);
 
     const std::optional<Item> &shown() const;
+    /// The latest generation.
+    int token() const;
 
 private:
     std::optional<Item> m_shown;

@@ -93,6 +93,47 @@ ui::ChannelContent LiveTVCopy::cardContent(const Channel &channel, Instant date)
     return content;
 }
 
+ui::ChannelHeaderContent LiveTVCopy::headerContent(const Channel &channel,
+                                                   Instant date,
+                                                   bool showNext,
+                                                   const QTimeZone &zone,
+                                                   const QLocale &locale)
+{
+    ui::ChannelHeaderContent content;
+    content.channelLine = channelLabel(channel);
+    const auto programme = currentProgramme(channel, date);
+    if (!programme) {
+        content.metadata = noGuide;
+        return content;
+    }
+    content.title = programme->title;
+    QStringList facts{timeRange(*programme, zone, locale), minutesLeft(programme->minutesLeft(date))};
+    if (programme->episodeTitle)
+        facts.append(*programme->episodeTitle);
+    content.metadata = facts.join(middleDot);
+    content.overview = programme->overview;
+    if (showNext) {
+        content.upNextLabel = next;
+        if (channel.next)
+            content.upNext =
+                formatTime(channel.next->start.toDateTime(), zone, locale) + QStringLiteral("  ") + channel.next->title;
+    }
+    return content;
+}
+
+std::optional<Item> LiveTVCopy::programmeItem(const Channel &channel, Instant date)
+{
+    const auto programme = currentProgramme(channel, date);
+    if (!programme || !programme->artwork)
+        return std::nullopt;
+    Item item;
+    item.id = programme->id;
+    item.kind = ItemKind::episode;
+    item.name = programme->title;
+    item.artwork = {*programme->artwork};
+    return item;
+}
+
 int LiveTVCopy::cardWeight(const Channel &channel, Instant date)
 {
     const auto content = cardContent(channel, date);

@@ -3,6 +3,7 @@
 #include "core/Item.h"
 #include "core/LiveTV.h"
 #include "ui/components/ChannelContent.h"
+#include "ui/components/ChannelHeaderRules.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -42,6 +43,16 @@ std::optional<Programme> currentProgramme(const Channel &channel, Instant date);
 
 /// What a channel's card and row show at `date`.
 ui::ChannelContent cardContent(const Channel &channel, Instant date);
+
+/// What the channel's header shows at `date`: the channel, the programme on air with its time range, minutes left
+/// and episode title, its overview, and with `showNext` what comes next; only "No guide information" without a
+/// programme on air.
+ui::ChannelHeaderContent
+headerContent(const Channel &channel, Instant date, bool showNext, const QTimeZone &zone, const QLocale &locale);
+
+/// The item whose backdrop is the picture of the programme on air at `date`; none without one or without a
+/// picture.
+std::optional<Item> programmeItem(const Channel &channel, Instant date);
 
 /// The room a channel's card needs at `date`: more for a long label and for each line it fills.
 int cardWeight(const Channel &channel, Instant date);

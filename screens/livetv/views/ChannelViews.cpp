@@ -12,6 +12,17 @@ ui::ChannelContent ChannelViews::content(const QVariant &channel, const QDateTim
     return LiveTVCopy::cardContent(channel.value<Channel>(), Instant::fromDateTime(now));
 }
 
+ui::ChannelHeaderContent ChannelViews::headerContent(const QVariant &channel, const QDateTime &now)
+{
+    if (!channel.canConvert<Channel>())
+        return {};
+    return LiveTVCopy::headerContent(channel.value<Channel>(),
+                                     Instant::fromDateTime(now),
+                                     true,
+                                     QTimeZone::systemTimeZone(),
+                                     QLocale());
+}
+
 QVariant ChannelViews::logoItem(const QVariant &channel)
 {
     if (!channel.canConvert<Channel>())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/components/ChannelContent.h"
+#include "ui/components/ChannelHeaderRules.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -22,6 +23,9 @@ public:
 
     /// What the card or row shows of the channel at `now`; an empty record for a value that is no channel.
     Q_INVOKABLE static zavelo::ui::ChannelContent content(const QVariant &channel, const QDateTime &now);
+    /// What the channel's header shows at `now`, with what comes next, in this computer's time zone and locale; an
+    /// empty record for a value that is no channel.
+    Q_INVOKABLE static zavelo::ui::ChannelHeaderContent headerContent(const QVariant &channel, const QDateTime &now);
     /// The item whose picture is the channel's logo; undefined without a logo.
     Q_INVOKABLE static QVariant logoItem(const QVariant &channel);
     /// The context-menu action that flips a channel's favourite: "Add to Favourites" or "Remove from Favourites".

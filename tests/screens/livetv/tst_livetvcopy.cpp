@@ -255,6 +255,99 @@ private Q_SLOTS:
         QCOMPARE(ChannelViews::favouriteAction(false), QStringLiteral("Add to Favourites"));
     }
 
+    void headerContent_data()
+    {
+        QTest::addColumn<Channel>("channel");
+        QTest::addColumn<bool>("showNext");
+        QTest::addColumn<ui::ChannelHeaderContent>("content");
+
+        const auto text = [](const char *value) {
+            return std::optional<QString>(QString::fromUtf8(value));
+        };
+        Channel full = channel(QStringLiteral("7"), programme(at(20, 0), at(22, 30)));
+        full.now->episodeTitle = QStringLiteral("Part Two");
+        full.now->overview = QStringLiteral("The day's stories.");
+        full.next = programme(at(22, 30), at(23, 0));
+        full.next->title = QStringLiteral("Late Film");
+        const ui::ChannelHeaderContent fullContent{text("7 \u00b7 News"),
+                                                   text("Evening News"),
+                                                   text("8:00 \u2013 10:30 PM \u00b7 90 min left \u00b7 Part Two"),
+                                                   text("The day's stories."),
+                                                   text("Next"),
+                                                   text("10:30 PM  Late Film")};
+        QTest::newRow("on air, with what comes next") << full << true << fullContent;
+
+        ui::ChannelHeaderContent withoutNext = fullContent;
+        withoutNext.upNextLabel.reset();
+        withoutNext.upNext.reset();
+        QTest::newRow("what comes next only when asked") << full << false << withoutNext;
+
+        Channel last = channel(std::nullopt, programme(evening, evening.addSecs(61)));
+        QTest::newRow("no next programme keeps the label alone, 61 s read two minutes")
+            << last << true
+            << ui::ChannelHeaderContent{text("News"),
+                                        text("Evening News"),
+                                        text("9:00 \u2013 9:01 PM \u00b7 2 min left"),
+                                        {},
+                                        text("Next"),
+                                        {}};
+
+        Channel ended = full;
+        ended.now->end = Instant::fromDateTime(evening.addSecs(-1));
+        QTest::newRow("an ended programme leaves no guide, whatever comes next")
+            << ended << true
+            << ui::ChannelHeaderContent{text("7 \u00b7 News"), {}, text("No guide information"), {}, {}, {}};
+    }
+
+    void headerContent()
+    {
+        QFETCH(Channel, channel);
+        QFETCH(bool, showNext);
+        QFETCH(ui::ChannelHeaderContent, content);
+
+        const auto built =
+            LiveTVCopy::headerContent(channel, Instant::fromDateTime(evening), showNext, QTimeZone::utc(), english);
+        QCOMPARE(built.channelLine, content.channelLine);
+        QCOMPARE(built.title, content.title);
+        QCOMPARE(built.metadata, content.metadata);
+        QCOMPARE(built.overview, content.overview);
+        QCOMPARE(built.upNextLabel, content.upNextLabel);
+        QCOMPARE(built.upNext, content.upNext);
+    }
+
+    void programmeItem_data()
+    {
+        QTest::addColumn<Channel>("channel");
+        QTest::addColumn<bool>("hasItem");
+
+        const ArtworkRef still{QStringLiteral("p"), ArtworkKind::primary, QStringLiteral("tag")};
+        Channel onAir = channel(QStringLiteral("7"), programme(at(20, 0), at(22, 30)));
+        onAir.now->artwork = still;
+        QTest::newRow("a programme on air with a picture") << onAir << true;
+        QTest::newRow("a programme on air without a picture")
+            << channel(QStringLiteral("7"), programme(at(20, 0), at(22, 30))) << false;
+        Channel ended = onAir;
+        ended.now->end = Instant::fromDateTime(evening);
+        QTest::newRow("a programme that ended, picture and all") << ended << false;
+    }
+
+    void programmeItem()
+    {
+        QFETCH(Channel, channel);
+        QFETCH(bool, hasItem);
+
+        const auto item = LiveTVCopy::programmeItem(channel, Instant::fromDateTime(evening));
+        QCOMPARE(item.has_value(), hasItem);
+        if (!item)
+            return;
+        Item expected;
+        expected.id = QStringLiteral("p");
+        expected.kind = ItemKind::episode;
+        expected.name = QStringLiteral("Evening News");
+        expected.artwork = {*channel.now->artwork};
+        QCOMPARE(*item, expected);
+    }
+
     void playerTitles_data()
     {
         QTest::addColumn<Channel>("channel");
