@@ -82,6 +82,8 @@ ColumnLayout {
 
     SignInNumberedSteps {
         objectName: "numberedSteps"
+        // The passage is as wide as its longest step, placed as the column's other parts are.
+        Layout.fillWidth: false
         Layout.alignment: root.itemAlignment
         Layout.maximumWidth: root.width
         visible: root.television && root.state.codeBlock !== SignInScreenState.CodeBlock.tryAgain

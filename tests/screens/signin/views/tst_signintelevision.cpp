@@ -268,6 +268,10 @@ private Q_SLOTS:
             QCOMPARE(text->mapToScene(QPointF()).x(), texts.first()->mapToScene(QPointF()).x());
         QCOMPARE(texts[2]->property("text").toString(), QStringLiteral("Enter this code."));
         QVERIFY(sceneY(fixture.find("codeTiles")) < sceneY(texts.first()));
+        // The passage is centred as a whole, as wide as its steps, which start at its edge.
+        const QQuickItem *passage = fixture.find("numberedSteps");
+        QVERIFY(passage->width() < fixture.find("stepLoader")->width());
+        QCOMPARE(passage->mapToScene(QPointF(passage->width() / 2, 0)).x(), screen.width() / 2.0);
         QVERIFY(sceneY(texts.last()) < sceneY(fixture.find("waitingLine")));
         fixture.passFocusDelay();
         QTRY_VERIFY(showsFocus(fixture, "usePasswordButton"));
@@ -328,6 +332,39 @@ private Q_SLOTS:
         QTRY_VERIFY(fixture.hasFocus("passwordField"));
         QCOMPARE(script.signIns.first().userName, QStringLiteral("ann"));
         fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("password-wrong"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    // A saved server that does not answer: the code step and the password step both offer Try Again first.
+    void anUnansweredSavedServerOffersTryAgain()
+    {
+        AccountScript script;
+        SignInScreenFixture fixture;
+        QVERIFY(showTelevision(fixture, script));
+        fixture.model().returnToSavedServer(QUrl(QStringLiteral("https://den.example.com")),
+                                            QStringLiteral("Den"),
+                                            QString(),
+                                            AbstractSignInModel::ReturnReason::signOut);
+        std::ignore = fixture.model().trySavedServer(script.factory());
+        QTRY_COMPARE(script.waitingChecks(), 1);
+        script.answerCheck(ServerCheckFailure::noAnswer);
+        QTRY_VERIFY(fixture.model().notice().has_value());
+        fixture.passFocusDelay();
+        QTRY_VERIFY(showsFocus(fixture, "tryAgainButton"));
+        QVERIFY(fixture.find("notice")->isVisible());
+        fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("saved-server-code"));
+
+        QVERIFY(downTo(fixture, "usePasswordButton"));
+        fixture.view().keyClick(Qt::Key_Return);
+        QTRY_COMPARE(fixture.model().step(), SignInStep::Password);
+        fixture.passFocusDelay();
+        QTRY_VERIFY(showsFocus(fixture, "tryAgainButton"));
+        QVERIFY(fixture.view().findShown(QStringLiteral("notice")));
+        QVERIFY(!fixture.view().findShown(QStringLiteral("foundChip")));
+        fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("saved-server-password"));
+
+        fixture.view().keyClick(Qt::Key_Return);
+        QTRY_COMPARE(script.waitingChecks(), 1);
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 
