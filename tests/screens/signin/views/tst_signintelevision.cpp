@@ -91,6 +91,14 @@ bool downTo(SignInScreenFixture &fixture, const char *control)
     return fixture.hasFocus(control);
 }
 
+/// The width of the edge drawn around a text field.
+double fieldEdge(SignInScreenFixture &fixture, const char *field)
+{
+    const QQuickItem *background = itemNamed(fixture.find(field), QStringLiteral("fieldBackground"));
+    const auto *border = background ? background->property("border").value<QObject *>() : nullptr;
+    return border ? border->property("width").toDouble() : -1;
+}
+
 /// Every digit of the code has popped in.
 bool tilesShown(SignInScreenFixture &fixture)
 {
@@ -331,6 +339,9 @@ private Q_SLOTS:
         QTRY_VERIFY(fixture.find("passwordNotice")->isVisible());
         QTRY_VERIFY(fixture.hasFocus("passwordField"));
         QCOMPARE(script.signIns.first().userName, QStringLiteral("ann"));
+        // The focused field is ringed, as a focused button is; the other is not.
+        QCOMPARE(fieldEdge(fixture, "passwordField"), ZaveloTheme::tv().fieldEdgeWidth);
+        QCOMPARE(fieldEdge(fixture, "usernameField"), 0.0);
         fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("password-wrong"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
