@@ -32,4 +32,55 @@ double pageOpacity(const SeasonPush &push, int pageID, const Motion &motion)
     return started ? 0 : 1;
 }
 
+bool Run::rowsArrived(const std::optional<QString> &seasonID,
+                      const QList<Item> &episodes,
+                      const QStringList &order,
+                      qint64 pick)
+{
+    const bool wasPushing = push.outgoing.has_value();
+    if (push.update(seasonID, episodes, order, pick)) {
+        if (!wasPushing)
+            height =
+                heights.contains(push.outgoing->id) ? std::optional(heights.value(push.outgoing->id)) : std::nullopt;
+        return true;
+    }
+    if (!push.outgoing)
+        height.reset();
+    return false;
+}
+
+bool Run::measured(int pageID, double measuredHeight)
+{
+    heights.insert(pageID, measuredHeight);
+    if (!push.outgoing || pageID != push.shown.id)
+        return false;
+    height = measuredHeight;
+    if (startedToken == push.token)
+        return false;
+    startedToken = push.token;
+    return true;
+}
+
+void Run::finish(int token)
+{
+    if (push.token != token || !push.outgoing)
+        return;
+    push.outgoing.reset();
+    height.reset();
+    const double shown = heights.value(push.shown.id);
+    const bool measured = heights.contains(push.shown.id);
+    heights.clear();
+    if (measured)
+        heights.insert(push.shown.id, shown);
+}
+
+std::optional<double> Run::containerHeight() const
+{
+    if (push.outgoing)
+        return height;
+    if (heights.contains(push.shown.id))
+        return heights.value(push.shown.id);
+    return std::nullopt;
+}
+
 } // namespace zavelo::SeasonSlide

@@ -2,6 +2,7 @@
 
 #include "screens/detail/SeasonPush.h"
 
+#include <QHash>
 #include <QRectF>
 #include <optional>
 
@@ -39,5 +40,30 @@ struct Motion {
 /// The horizontal offset of the page with that id.
 double pageOffset(const SeasonPush &push, int pageID, const Motion &motion);
 double pageOpacity(const SeasonPush &push, int pageID, const Motion &motion);
+
+/// A push as the view runs it: the push, which push's slide has started, the height the container is held at
+/// while pages swap, and each page's measured height.
+struct Run {
+    SeasonPush push;
+    int startedToken = 0;
+    std::optional<double> height;
+    QHash<int, double> heights;
+
+    /// The model shows new rows; answers whether a push starts. A push that starts holds the container at the
+    /// height of the page going out (not at all when that page never measured itself); one that overtakes a
+    /// running push keeps the height held.
+    bool rowsArrived(const std::optional<QString> &seasonID,
+                     const QList<Item> &episodes,
+                     const QStringList &order,
+                     qint64 pick);
+    /// A page measured itself; answers true when this starts the current push's slide (the arriving page has
+    /// its height), which the container's height follows.
+    bool measured(int pageID, double height);
+    /// The slide of the push with this token is over: its page going out leaves. An overtaken push's finish does
+    /// nothing.
+    void finish(int token);
+    /// Held while a push runs, else the shown page's; none while unknown.
+    std::optional<double> containerHeight() const;
+};
 
 } // namespace zavelo::SeasonSlide

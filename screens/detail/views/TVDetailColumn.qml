@@ -39,6 +39,16 @@ Flickable {
             root.contentY = to;
     }
 
+    // The episode row a request asked to centre, while its row is not made yet.
+    property string waitingRow
+
+    function centre(episodeID: string, animated: bool) {
+        const row = sections.episodes.rowItem(episodeID);
+        root.waitingRow = row ? "" : episodeID;
+        if (row)
+            root.scrollTo(row.mapToItem(column, 0, row.height / 2).y - root.height / 2, animated, true);
+    }
+
     NumberAnimation {
         id: scroll
         target: root
@@ -50,10 +60,13 @@ Flickable {
     Connections {
         target: root.focusState
         function onScrollRequested(anchor: string, centred: bool, animated: bool) {
+            root.waitingRow = "";
             if (anchor === "summary")
                 root.scrollTo(summary.y, animated, true);
             else if (anchor === "seasons" && sections.visible)
                 root.scrollTo(sections.y + sections.seasons.y, animated, true);
+            else
+                root.centre(anchor, animated);
         }
     }
 
@@ -83,6 +96,12 @@ Flickable {
             store: root.store
             takesFocus: root.focusState.sectionsTakeFocus
             onDown: root.focusState.focusOn(root.focusState.personKey(0))
+            // Rows come in through layout: a row asked for before it was made is centred once the episodes
+            // have their height.
+            onEpisodesHeightChanged: {
+                if (root.waitingRow !== "")
+                    Qt.callLater(root.centre, root.waitingRow, false);
+            }
         }
 
         CastShelf {

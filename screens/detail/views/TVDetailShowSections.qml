@@ -16,8 +16,11 @@ Column {
 
     /// Focus leaves the sections downwards.
     signal down
+    /// The shown season's rows were laid out anew.
+    signal episodesHeightChanged
 
     readonly property Item seasons: seasons
+    readonly property TVDetailEpisodes episodes: episodes
 
     spacing: root.ZaveloEnvironment.theme.section
 
@@ -29,6 +32,24 @@ Column {
         focusState: root.focusState
         store: root.store
         takesFocus: root.takesFocus
+        onDown: {
+            if (episodes.push.firstRowKey !== "")
+                root.focusState.focusOn(episodes.push.firstRowKey);
+            else
+                root.down();
+        }
+    }
+
+    TVDetailEpisodes {
+        id: episodes
+        objectName: "detailEpisodes"
+        width: root.width
+        page: root.page
+        focusState: root.focusState
+        store: root.store
+        takesFocus: root.takesFocus
+        onUp: root.focusState.focusOn(root.focusState.belowSummary(false))
         onDown: root.down()
+        onImplicitHeightChanged: root.episodesHeightChanged()
     }
 }

@@ -12,6 +12,7 @@
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -78,6 +79,18 @@ Task<std::optional<QByteArray>> answerPicture(QUrl url)
     co_return pictureFor(url);
 }
 
+/// The first item below `item` in the visual tree with this objectName.
+QQuickItem *below(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = below(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 /// Whether the keyboard focus is on `item` or inside it.
 bool holdsFocus(QQuickItem *item)
 {
@@ -124,6 +137,69 @@ private:
         return root;
     }
 
+    /// Gives a season `count` episodes, copies of `first` after the ones it has, and answers their ids in order.
+    QList<QString> growSeason(const QString &seasonID, QList<QString> ids, int count)
+    {
+        const QJsonObject first = *m_server->catalog().item(ids.first());
+        for (int number = int(ids.size()) + 1; number <= count; ++number) {
+            QJsonObject episode = first;
+            const QString id = seasonID.left(26) + seasonID.right(2) + u"%1"_s.arg(number, 4, 10, QLatin1Char('0'));
+            episode.insert(u"Id"_s, id);
+            episode.insert(u"Name"_s, u"Episode %1"_s.arg(number));
+            episode.insert(u"IndexNumber"_s, number);
+            m_server->catalog().add(episode);
+            ids.append(id);
+        }
+        edit(seasonID, [count](QJsonObject &season) {
+            season.insert(u"ChildCount"_s, count);
+        });
+        return ids;
+    }
+
+    /// Specials without episodes, after the numbered seasons.
+    QString addSpecials()
+    {
+        QJsonObject specials = *m_server->catalog().item(catalogid::season2);
+        const QString id = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s;
+        specials.insert(u"Id"_s, id);
+        specials.insert(u"Name"_s, u"Specials"_s);
+        specials.insert(u"IndexNumber"_s, 0);
+        specials.insert(u"ChildCount"_s, 0);
+        m_server->catalog().add(specials);
+        return id;
+    }
+
+    /// Opens the show and waits until it settled with focus on its primary button.
+    QQuickItem *openShow(ViewHarness &view)
+    {
+        QQuickItem *root = open(view, catalogid::show);
+        if (!root)
+            return nullptr;
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        if (!QTest::qWaitFor([&] {
+                return model->playSettled() && model->shownSeason() && view.findShown(u"detailPrimary"_s)
+                    && holdsFocus(view.findShown(u"detailPrimary"_s));
+            }))
+            return nullptr;
+        return root;
+    }
+
+    /// The episode pages on screen, by page id.
+    static QList<QQuickItem *> pages(ViewHarness &view)
+    {
+        QList<QQuickItem *> list;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(u"episodePage-"_s))
+                    list.append(child);
+                else
+                    visit(child);
+            }
+        };
+        visit(view.find(u"episodeClip"_s));
+        return list;
+    }
+
     QObject *focusState(QQuickItem *root) const
     {
         return root->findChild<QObject *>(u"detailScreen"_s)->property("focusState").value<QObject *>();
@@ -156,6 +232,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        ui::Motion::instance()->setReduceMotion(false);
         // A show's page reads neighbouring seasons ahead; their answers land before the models go.
         for (qsizetype seen = -1; m_server && seen != m_server->requests().size();) {
             seen = m_server->requests().size();
@@ -280,6 +357,165 @@ private Q_SLOTS:
         QTRY_VERIFY(holdsFocus(primary));
         QTRY_COMPARE(dim->opacity(), 0.0);
         QTRY_COMPARE(column->property("contentY").toReal(), 0.0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aLaterSeasonSlidesInFromTheRight_data()
+    {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::newRow("sliding") << false;
+        QTest::newRow("Reduce Motion cross-fades") << true;
+    }
+
+    void aLaterSeasonSlidesInFromTheRight()
+    {
+        QFETCH(bool, reduceMotion);
+        ui::Motion::instance()->setReduceMotion(reduceMotion);
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QCOMPARE(model->selectedSeasonItem()->id, catalogid::season1);
+        QTRY_COMPARE(pages(view).size(), 1);
+        QQuickItem *firstPage = pages(view).first();
+        QTRY_VERIFY(below(firstPage, u"episodeRow-"_s + catalogid::s1e3));
+
+        view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season1)));
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season2)));
+        view.keyClick(Qt::Key_Return);
+        // Both pages show while the new one comes in; the old one takes no input.
+        QTRY_COMPARE(pages(view).size(), 2);
+        QQuickItem *arriving = pages(view).last();
+        QVERIFY(!firstPage->isEnabled());
+        QVERIFY(arriving->isEnabled());
+        if (reduceMotion) {
+            QCOMPARE(arriving->x(), 0.0);
+            QTRY_VERIFY(arriving->opacity() > 0 && arriving->opacity() < 1);
+            QVERIFY(firstPage->opacity() < 1);
+        } else {
+            QTRY_VERIFY(arriving->x() > 0 && arriving->x() < arriving->width());
+            QVERIFY(firstPage->x() < 0);
+        }
+        view.screenshot(u"tvdetail"_s, reduceMotion ? u"mid-fade"_s : u"mid-slide"_s);
+        QTRY_COMPARE(pages(view).size(), 1);
+        QCOMPARE(pages(view).first(), arriving);
+        QCOMPARE(arriving->x(), 0.0);
+        QCOMPARE(arriving->opacity(), 1.0);
+        QVERIFY(below(arriving, u"episodeRow-"_s + catalogid::s2e1));
+        // Focus stayed on the poster that was picked.
+        QVERIFY(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season2)));
+        view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(holdsFocus(view.find(u"episodeRow-"_s + catalogid::s2e1)));
+        view.screenshot(u"tvdetail"_s, reduceMotion ? u"faded"_s : u"slid"_s);
+        ui::Motion::instance()->setReduceMotion(false);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void focusOnARowMovesToTheSamePlaceOfTheNewSeason_data()
+    {
+        QTest::addColumn<bool>("toSpecials");
+        QTest::newRow("the seventh row of seven lands on the fifth of five") << false;
+        QTest::newRow("a season without episodes takes focus on its poster") << true;
+    }
+
+    void focusOnARowMovesToTheSamePlaceOfTheNewSeason()
+    {
+        QFETCH(bool, toSpecials);
+        const QList<QString> first =
+            growSeason(catalogid::season1, {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}, 7);
+        const QList<QString> second = growSeason(catalogid::season2, {catalogid::s2e1, catalogid::s2e2}, 5);
+        const QString specials = addSpecials();
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
+        model->chooseSeason(catalogid::season1, false);
+        QTRY_COMPARE(model->shownSeason()->id, catalogid::season1);
+        QTRY_COMPARE(pages(view).size(), 1);
+
+        view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY2(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season1)), qPrintable(focus->focused()));
+        for (int row = 0; row < 7; ++row)
+            view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(holdsFocus(view.find(u"episodeRow-"_s + first.at(6))));
+        // The page follows the row down.
+        QTRY_VERIFY(view.find(u"detailColumn"_s)->property("contentY").toReal() > 0);
+
+        // A pick made from the remote while focus stays on the row.
+        model->chooseSeason(toSpecials ? specials : catalogid::season2, false);
+        if (toSpecials) {
+            QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + specials)));
+            QCOMPARE(focus->focused(), u"season-"_s + specials);
+        } else {
+            QTRY_VERIFY(holdsFocus(view.find(u"episodeRow-"_s + second.at(4))));
+            QCOMPARE(focus->focused(), u"episode-"_s + second.at(4));
+        }
+        QCOMPARE(focus->wantedEpisode(), QString());
+        QTRY_COMPARE(pages(view).size(), 1);
+        view.screenshot(u"tvdetail"_s, toSpecials ? u"carried-to-poster"_s : u"carried-to-fifth"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anEpisodeAskedForOpensCentredAndFocused()
+    {
+        const QList<QString> ids =
+            growSeason(catalogid::season1, {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}, 9);
+        Item episode;
+        episode.id = ids.at(7);
+        episode.kind = ItemKind::episode;
+        episode.seriesID = catalogid::show;
+        episode.seasonNumber = 1;
+        m_browse->openThroughShow(episode);
+        ViewHarness view(QSize(1280, 720));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QQuickItem *root =
+            view.load(pageQml,
+                      {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + episode.id));
+        QQuickItem *row = view.find(u"episodeRow-"_s + episode.id);
+        QTRY_VERIFY(holdsFocus(row));
+        auto *column = view.find(u"detailColumn"_s);
+        QTRY_VERIFY(!column->property("moving").toBool());
+        const auto centred = [&] {
+            const QRectF shown = row->mapRectToItem(column, QRectF(0, 0, row->width(), row->height()));
+            return qAbs(shown.center().y() - column->height() / 2) < 2;
+        };
+        QTRY_VERIFY2(
+            centred(),
+            qPrintable(
+                u"%1 %2 %3"_s.arg(row->mapRectToItem(column, QRectF(0, 0, row->width(), row->height())).center().y())
+                    .arg(column->property("contentY").toReal())
+                    .arg(column->property("contentHeight").toReal())));
+        // The request let the sections take focus before the show settled, and the first focus stays off.
+        QTRY_VERIFY(model->playSettled());
+        QTest::qWait(50);
+        QVERIFY(holdsFocus(row));
+        QTRY_COMPARE(view.find(u"detailDim"_s)->opacity(), ui::ZaveloEnvironment::of(root)->theme().detailDimOpacity);
+        view.screenshot(u"tvdetail"_s, u"episode-requested"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void anEpisodeGoesToItsShow()
+    {
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root = open(view, catalogid::s1e2);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QTRY_VERIFY(holdsFocus(view.findShown(u"detailPrimary"_s)));
+        QVERIFY(view.findShown(u"detailSeriesLine"_s));
+        QQuickItem *goToShow = view.findShown(u"detailGoToShow"_s);
+        QVERIFY(goToShow);
+        for (int i = 0; i < 4 && !holdsFocus(goToShow); ++i)
+            view.keyClick(Qt::Key_Right);
+        QVERIFY(holdsFocus(goToShow));
+        view.screenshot(u"tvdetail"_s, u"episode"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::show));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
