@@ -50,6 +50,13 @@ EpisodeRow {
         place: ItemMenu.Place.episodeList
     }
 
+    // The remote's play button would play the episode; the desktop has none.
+    RemoteCommand {
+        command: RemoteCommand.PlayAction
+        enabled: true
+        action: () => row.page.playEpisode(row.rowId)
+    }
+
     OptionalFocus {
         target: row
         focusId: row.focusState.episodeKey(row.rowId)

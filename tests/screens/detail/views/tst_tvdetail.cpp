@@ -519,6 +519,37 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aShowsPrimaryWaitsForWhatItPlays()
+    {
+        // The show's next episode answers late: until then the page cannot tell what its button plays.
+        m_server->setDelay(u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::s1e2, std::chrono::milliseconds(2500));
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_browse->detailModel(catalogid::show);
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QQuickItem *primary = view.findShown(u"detailPrimary"_s);
+        QVERIFY(!model->playSettled() || model->playCheckRunning());
+        QCOMPARE(primary->property("title").toString(), u"Play"_s);
+        QCOMPARE(primary->property("hint").toString(), u"Loading"_s);
+        QVERIFY(view.findShown(u"detailPrimaryActivity"_s));
+        // The seasons wait too: nothing below the summary takes focus yet.
+        QVERIFY(!view.find(u"seasonPoster-"_s + catalogid::season1)->isEnabled());
+        QTRY_VERIFY(holdsFocus(primary));
+        view.screenshot(u"tvdetail"_s, u"primary-loading"_s);
+        view.keyClick(Qt::Key_Return);
+        view.keyClick(Qt::Key_Down);
+        QVERIFY(holdsFocus(primary));
+
+        QTRY_VERIFY_WITH_TIMEOUT(primary->property("title").toString().startsWith(u"Resume"_s), 10000);
+        QVERIFY(!view.findShown(u"detailPrimaryActivity"_s));
+        QCOMPARE(primary->property("hint").toString(), QString());
+        QVERIFY(m_played.isEmpty());
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_played.size(), 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void showsACopyThatCannotPlay()
     {
         edit(catalogid::heat, [](QJsonObject &item) {
