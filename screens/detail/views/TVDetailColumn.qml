@@ -95,7 +95,10 @@ Flickable {
             focusState: root.focusState
             store: root.store
             takesFocus: root.focusState.sectionsTakeFocus
-            onDown: root.focusState.focusOn(root.focusState.personKey(0))
+            onDown: {
+                if (root.page.cast.count > 0)
+                    root.focusState.focusOn(root.focusState.personKey(0));
+            }
             // Rows come in through layout: a row asked for before it was made is centred once the episodes
             // have their height.
             onEpisodesHeightChanged: {

@@ -519,6 +519,50 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theKeysWalkDownAShowAndBackUp_data()
+    {
+        QTest::addColumn<bool>("hasCast");
+        QTest::newRow("down to the cast") << true;
+        QTest::newRow("without a cast the last row keeps focus") << false;
+    }
+
+    void theKeysWalkDownAShowAndBackUp()
+    {
+        QFETCH(bool, hasCast);
+        if (hasCast) {
+            const QJsonArray people = m_server->catalog().item(catalogid::s1e1)->value(u"People"_s).toArray();
+            edit(catalogid::show, [&people](QJsonObject &item) {
+                item.insert(u"People"_s, people);
+            });
+        }
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root = openShow(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
+        view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season1)));
+        for (const QString &episode : {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}) {
+            view.keyClick(Qt::Key_Down);
+            QTRY_VERIFY2(holdsFocus(view.find(u"episodeRow-"_s + episode)), qPrintable(focus->focused()));
+        }
+        view.keyClick(Qt::Key_Down);
+        if (hasCast) {
+            QTRY_VERIFY(holdsFocus(view.find(u"castCard-0"_s)));
+            QCOMPARE(focus->focused(), u"person-0"_s);
+            view.screenshot(u"tvdetail"_s, u"show-cast"_s);
+            // Up from the cast goes back to the seasons, the row above it.
+            view.keyClick(Qt::Key_Up);
+            QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season1)));
+        } else {
+            QTest::qWait(100);
+            QVERIFY(holdsFocus(view.find(u"episodeRow-"_s + catalogid::s1e3)));
+            QCOMPARE(focus->focused(), u"episode-"_s + catalogid::s1e3);
+            view.keyClick(Qt::Key_Up);
+            QTRY_VERIFY(holdsFocus(view.find(u"episodeRow-"_s + catalogid::s1e2)));
+        }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void aShowsPrimaryWaitsForWhatItPlays()
     {
         // The show's next episode answers late: until then the page cannot tell what its button plays.
