@@ -32,11 +32,21 @@ Flickable {
             return;
         scroll.stop();
         root.rulesScroll = byRules;
+        if (byRules)
+            root.followLater = null;
         scroll.to = to;
         if (animated && to !== root.contentY)
             scroll.start();
         else
             root.contentY = to;
+    }
+
+    /// The frame of a control that took focus during a scroll the focus rules asked for.
+    property var followLater: null
+
+    function follow(frame: rect) {
+        root.scrollTo(ScrollRules.leastScroll(root.contentY, root.height, frame.y, frame.height, 0, root.contentHeight),
+                      !Motion.reduceMotion, false);
     }
 
     // The episode row a request asked to centre, while its row is not made yet.
@@ -55,6 +65,12 @@ Flickable {
         property: "contentY"
         duration: root.theme.focusDuration * 1000
         easing.type: Easing.InOutQuad
+        onFinished: {
+            const frame = root.followLater;
+            root.followLater = null;
+            if (frame)
+                root.follow(frame);
+        }
     }
 
     Connections {
@@ -118,13 +134,14 @@ Flickable {
         }
     }
 
-    // A scroll the focus rules asked for already brings the focused control where it belongs.
+    // A scroll the focus rules asked for goes where it was sent; focus that moved on meanwhile is shown after it.
     FocusFollower {
         container: column
         onFocusedWithin: (child, frame) => {
-            if (!scroll.running || !root.rulesScroll)
-                root.scrollTo(ScrollRules.leastScroll(root.contentY, root.height, frame.y, frame.height, 0,
-                                                      root.contentHeight), !Motion.reduceMotion, false);
+            if (scroll.running && root.rulesScroll)
+                root.followLater = frame;
+            else
+                root.follow(frame);
         }
     }
 }

@@ -547,8 +547,16 @@ private Q_SLOTS:
         }
         view.keyClick(Qt::Key_Down);
         if (hasCast) {
-            QTRY_VERIFY(holdsFocus(view.find(u"castCard-0"_s)));
+            QQuickItem *card = view.find(u"castCard-0"_s);
+            QTRY_VERIFY(holdsFocus(card));
             QCOMPARE(focus->focused(), u"person-0"_s);
+            // The column brings the focused card into view.
+            auto *column = view.find(u"detailColumn"_s);
+            const auto shown = [&] {
+                const QRectF frame = card->mapRectToItem(column, QRectF(0, 0, card->width(), card->height()));
+                return frame.top() >= 0 && frame.bottom() <= column->height();
+            };
+            QTRY_VERIFY2(shown(), qPrintable(QString::number(column->property("contentY").toReal())));
             view.screenshot(u"tvdetail"_s, u"show-cast"_s);
             // Up from the cast goes back to the seasons, the row above it.
             view.keyClick(Qt::Key_Up);
