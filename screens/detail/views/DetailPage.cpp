@@ -207,6 +207,11 @@ bool DetailPage::canPlayFromStart() const
     return hasFromStart() && m_browse;
 }
 
+QString DetailPage::fromStartTitle() const
+{
+    return hasFromStart() ? m_model->fromBeginning()->title() : QString();
+}
+
 bool DetailPage::showsWatchedToggle() const
 {
     return m_model && m_model->isWatchable();

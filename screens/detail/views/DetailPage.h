@@ -47,6 +47,8 @@ class DetailPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString unplayableReason READ unplayableReason NOTIFY actionsChanged)
     Q_PROPERTY(bool hasFromStart READ hasFromStart NOTIFY actionsChanged)
     Q_PROPERTY(bool canPlayFromStart READ canPlayFromStart NOTIFY actionsChanged)
+    /// The model's own title of starting over, as the television page shows it.
+    Q_PROPERTY(QString fromStartTitle READ fromStartTitle NOTIFY actionsChanged)
     Q_PROPERTY(bool showsWatchedToggle READ showsWatchedToggle NOTIFY actionsChanged)
     Q_PROPERTY(bool played READ played NOTIFY actionsChanged)
     Q_PROPERTY(QString watchedTitle READ watchedTitle NOTIFY actionsChanged)
@@ -125,6 +127,7 @@ public:
     /// The browse model's pages can start a title only in its resume mode, so the button that starts a resumable
     /// title over stays off rather than resume it.
     bool canPlayFromStart() const;
+    QString fromStartTitle() const;
     bool showsWatchedToggle() const;
     bool played() const;
     QString watchedTitle() const;

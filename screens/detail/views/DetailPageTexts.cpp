@@ -46,6 +46,11 @@ QString DetailPageTexts::fromStart()
     return QStringLiteral("From Start");
 }
 
+QString DetailPageTexts::play()
+{
+    return QStringLiteral("Play");
+}
+
 QString DetailPageTexts::goToShow()
 {
     return QStringLiteral("Go to Show");

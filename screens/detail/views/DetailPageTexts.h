@@ -27,6 +27,8 @@ class DetailPageTexts : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString fromStart READ fromStart CONSTANT)
+    /// The television page's primary button while a show has not settled what it plays.
+    Q_PROPERTY(QString play READ play CONSTANT)
     Q_PROPERTY(QString goToShow READ goToShow CONSTANT)
     Q_PROPERTY(QString castTitle READ castTitle CONSTANT)
     Q_PROPERTY(QString noEpisodes READ noEpisodes CONSTANT)
@@ -41,6 +43,7 @@ public:
     using QObject::QObject;
 
     static QString fromStart();
+    static QString play();
     static QString goToShow();
     static QString castTitle();
     static QString noEpisodes();
