@@ -39,10 +39,10 @@ int main(int argc, char **argv)
     test::FakeDownloadService service;
     const QList<QString> ids = page.episodeIDs();
     for (qsizetype index = 0; index < ids.size(); ++index) {
-        service.held.append(test::recordOf(
-            test::episodeItem(ids[index], catalogid::show, 1, index + 1, QStringLiteral("Show")),
-            DownloadState::downloaded(),
-            700'000'000));
+        service.held.append(
+            test::recordOf(test::episodeItem(ids[index], catalogid::show, 1, index + 1, QStringLiteral("Show")),
+                           DownloadState::downloaded(),
+                           700'000'000));
     }
     DownloadsModel downloads(service, nullptr);
     page.browse().setDownloads(&downloads);
@@ -61,11 +61,20 @@ int main(int argc, char **argv)
 
     constexpr double firstFrameTarget = 300;
     constexpr double addedMemoryTarget = 50;
-    std::printf("episodes %d\nfirst frame with rows %.1f ms (target %.0f ms)\n"
-                "processor time until then %.1f ms on the GUI thread, %.1f ms in all; %d frames drawn\n"
-                "resident memory %.1f MiB (before the page %.1f MiB, added %.1f MiB, target +%.0f MiB)\n",
-                episodes, first, firstFrameTarget, opening.guiCpuMs, opening.processCpuMs, opening.frames, resident,
-                before, resident - before, addedMemoryTarget);
+    std::printf(
+        "episodes %d\nfirst frame with rows %.1f ms (target %.0f ms)\n"
+        "processor time until then %.1f ms on the GUI thread, %.1f ms in all; %d frames drawn\n"
+        "resident memory %.1f MiB (before the page %.1f MiB, added %.1f MiB, target +%.0f MiB)\n",
+        episodes,
+        first,
+        firstFrameTarget,
+        opening.guiCpuMs,
+        opening.processCpuMs,
+        opening.frames,
+        resident,
+        before,
+        resident - before,
+        addedMemoryTarget);
     printTimes("frames during notices", times.frames);
     printTimes("notices taken in", times.notices);
     std::printf("ratio: season-%d-first-frame-vs-300ms %.3f\n", episodes, first / firstFrameTarget);

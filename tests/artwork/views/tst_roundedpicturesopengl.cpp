@@ -175,8 +175,8 @@ private Q_SLOTS:
         QVERIFY(isRed(frame.pixel(95, 22)));
         QVERIFY(isRed(frame.pixel(22, 95)));
         QVERIFY(isRed(frame.pixel(168, 95)));
-        const QList<QQuickItem *> parts = root->findChild<QQuickItem *>(QStringLiteral("headshot"))
-                                              ->findChildren<QQuickItem *>();
+        const QList<QQuickItem *> parts =
+            root->findChild<QQuickItem *>(QStringLiteral("headshot"))->findChildren<QQuickItem *>();
         QVERIFY(std::none_of(parts.begin(), parts.end(), [](const QQuickItem *part) {
             return part->inherits("QQuickShaderEffectSource");
         }));

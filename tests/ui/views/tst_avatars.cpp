@@ -110,8 +110,8 @@ private Q_SLOTS:
         QQuickItem *photoHeadshot = view.find(QStringLiteral("photoHeadshot"));
         const QImage frame = view.window().grabWindow();
         const QPoint corner = photoHeadshot->mapToScene(QPointF(2, 2)).toPoint();
-        const QPoint centre = photoHeadshot->mapToScene(QPointF(photoHeadshot->width() / 2, photoHeadshot->height() / 2))
-                                  .toPoint();
+        const QPoint centre =
+            photoHeadshot->mapToScene(QPointF(photoHeadshot->width() / 2, photoHeadshot->height() / 2)).toPoint();
         const QRgb canvas = frame.pixel(1, 1);
         QCOMPARE(frame.pixel(corner), canvas);
         QVERIFY(frame.pixel(centre) != canvas);
