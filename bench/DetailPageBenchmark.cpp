@@ -8,8 +8,8 @@
 // the store answers no bytes, so the numbers are the page's own layout and drawing). The first figure is the time
 // from creating the page to the first frame drawn after the season's rows are on the page (only those near the
 // screen are made). Then the page scrolls from top to bottom and back for `seconds` at a steady speed, and every
-// frame swap is timed; the last line is the median frame beside its 16 ms target, 1.0 being the bar. Run from a Release build under a display
-// (Xvfb will do; its software rendering sets the frame times).
+// frame swap is timed; the last line is the median frame beside its 16 ms target, 1.0 being the bar. Run from a Release
+// build under a display (Xvfb will do; its software rendering sets the frame times).
 //
 // A plain program rather than a Google Benchmark: a scroll is one long interaction, not a repeated timed call.
 
@@ -35,8 +35,8 @@ int main(int argc, char **argv)
     ShowPage page(episodes);
     if (!page.ready())
         return 1;
-    const double first = page.open();
-    if (first < 0) {
+    const ShowPage::Opening opening = page.open();
+    if (opening.firstFrameMs < 0) {
         std::fprintf(stderr, "the season's rows never showed\n");
         return 1;
     }
@@ -57,7 +57,14 @@ int main(int argc, char **argv)
     const std::vector<double> frames = framesDuring(window, seconds * 1000);
     step.stop();
 
-    std::printf("episodes %d\nfirst frame with rows %.1f ms\n", episodes, first);
+    std::printf(
+        "episodes %d\nfirst frame with rows %.1f ms\n"
+        "processor time until then %.1f ms on the GUI thread, %.1f ms in all; %d frames drawn\n",
+        episodes,
+        opening.firstFrameMs,
+        opening.guiCpuMs,
+        opening.processCpuMs,
+        opening.frames);
     printTimes("scroll frames", frames);
     constexpr double frameTarget = 16;
     std::printf("ratio: detail-scroll-median-vs-16ms %.3f\n", percentile(frames, 0.5) / frameTarget);

@@ -92,10 +92,10 @@ Item {
         return rows.itemAtIndex(0)
     }
 
-    /// Moves the grid over the part of the season the page's view shows, with a margin each side.
+    /// Moves the grid over the part of the season the page's view shows.
     function place() {
         const top = shelf.mapToItem(root.scroller.contentItem, 0, 0).y
-        const y = Math.max(0, Math.min(root.scroller.contentY - top - rows.margin, shelf.height - rows.height))
+        const y = Math.max(0, Math.min(root.scroller.contentY - top, shelf.height - rows.height))
         rows.y = y
         rows.contentY = rows.originY + y
         root.page.scrollPlace.placeRows(root.rows, rows.columns, top, rows.cellHeight,
@@ -123,9 +123,10 @@ Item {
     }
 
     // The rows fill the window's row columns; every grid line is as tall as the tallest row, so that rows side by
-    // side line up. The shelf is as tall as all the rows, but the grid on it only as tall as the page's view and a
-    // margin each side: it follows the page's scroll position, so that only the rows near the screen are made,
-    // however long the season. The margin keeps the rows that the keyboard reaches next already made.
+    // side line up. The shelf is as tall as all the rows, but the grid on it only as tall as the page's view: it
+    // follows the page's scroll position, so that only the rows near the screen are made, however long the season.
+    // The rows on screen are made before the page is drawn; those within a margin each side, which the keyboard
+    // reaches next, are made in the grid's cache while the page already shows.
     Item {
         id: shelf
 
@@ -148,7 +149,8 @@ Item {
             readonly property real margin: root.scroller.height / 2
 
             width: shelf.width
-            height: Math.min(shelf.height, root.scroller.height + 2 * rows.margin)
+            height: Math.min(shelf.height, root.scroller.height)
+            cacheBuffer: rows.margin
             interactive: false
             cellWidth: rows.width / rows.columns
             cellHeight: Math.max(rows.tallest, rows.shortest) + root.theme.itemGap

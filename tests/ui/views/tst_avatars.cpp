@@ -106,6 +106,16 @@ private Q_SLOTS:
         QCOMPARE(textOf(view, "emptyHeadshot", "initials"), QString());
         QVERIFY(!part(view, "photoHeadshot", "initials")->isVisible());
 
+        // A headshot's square picture is cut to its circle by the headshot itself, under every renderer.
+        QQuickItem *photoHeadshot = view.find(QStringLiteral("photoHeadshot"));
+        const QImage frame = view.window().grabWindow();
+        const QPoint corner = photoHeadshot->mapToScene(QPointF(2, 2)).toPoint();
+        const QPoint centre =
+            photoHeadshot->mapToScene(QPointF(photoHeadshot->width() / 2, photoHeadshot->height() / 2)).toPoint();
+        const QRgb canvas = frame.pixel(1, 1);
+        QCOMPARE(frame.pixel(corner), canvas);
+        QVERIFY(frame.pixel(centre) != canvas);
+
         // The person page's larger headshot takes the display font, a card's the title font.
         const auto fontOf = [&](const char *owner) {
             return part(view, owner, "initials")->property("font").value<QFont>().pixelSize();
