@@ -85,6 +85,20 @@ std::optional<QString> landOnGrid(bool &landed,
     return std::nullopt;
 }
 
+std::optional<QString>
+step(const QStringList &heading, const std::optional<QString> &contentEntry, const QString &focused, bool down)
+{
+    const qsizetype at = heading.indexOf(focused);
+    if (down) {
+        if (at < 0)
+            return std::nullopt;
+        return at + 1 < heading.size() ? std::optional(heading.at(at + 1)) : contentEntry;
+    }
+    if (at == 0 || heading.isEmpty())
+        return std::nullopt;
+    return at > 0 ? heading.at(at - 1) : heading.last();
+}
+
 } // namespace zavelo::LibraryFocus
 
 namespace zavelo::LibraryResume

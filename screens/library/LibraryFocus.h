@@ -76,6 +76,12 @@ std::optional<QString> landOnGrid(bool &landed,
                                   const std::optional<QString> &defaultTarget,
                                   const std::optional<QString> &focused);
 
+/// Where Up or Down goes that no control took. `heading` lists the heading's keys from the top (the controls, the
+/// current view's pill, the failure notice, each while shown); Down walks them and then into the content at
+/// `contentEntry`, Up walks them back, and Up from the content's top goes to the heading's last key.
+std::optional<QString>
+step(const QStringList &heading, const std::optional<QString> &contentEntry, const QString &focused, bool down);
+
 } // namespace zavelo::LibraryFocus
 
 namespace zavelo::LibraryResume

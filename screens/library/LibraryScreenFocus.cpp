@@ -138,6 +138,48 @@ void LibraryScreenFocus::shown()
     landOnGrid();
 }
 
+void LibraryScreenFocus::moveDown()
+{
+    step(true);
+}
+
+void LibraryScreenFocus::moveUp()
+{
+    step(false);
+}
+
+void LibraryScreenFocus::step(bool down)
+{
+    if (!m_grid)
+        return;
+    const GridStates::State state = m_grid->visibleState();
+    const bool reachable = state != GridStates::State::unreachable;
+    QStringList heading;
+    if (m_grid->showsSortMenu() && reachable)
+        heading.append(LibraryFocus::controlsKey);
+    if (m_grid->isLibrarySource() && !m_grid->availableViews().isEmpty())
+        heading.append(LibraryFocus::viewKey(m_grid->view()));
+    if (m_grid->hasLoadFailure() && reachable)
+        heading.append(LibraryFocus::noticeKey);
+    std::optional<QString> entry;
+    switch (state) {
+    case GridStates::State::grid:
+        entry = defaultTarget();
+        break;
+    case GridStates::State::empty:
+        if (m_grid->offersFilter() && m_grid->filter() == LibraryFilter::unwatched)
+            entry = LibraryFocus::showAllKey;
+        break;
+    case GridStates::State::unreachable:
+        entry = LibraryFocus::noticeKey;
+        break;
+    case GridStates::State::loading:
+        break;
+    }
+    if (const auto key = LibraryFocus::step(heading, entry, m_focused, down))
+        moveTo(key);
+}
+
 void LibraryScreenFocus::applyFocusRequest()
 {
     if (!m_request || !m_grid)
@@ -151,8 +193,12 @@ void LibraryScreenFocus::applyFocusRequest()
     const LibraryFocus::Outcome outcome = LibraryFocus::applyRequest(m_request, inputs);
     if (outcome.moves)
         moveTo(outcome.focus);
-    if (outcome.finished)
-        setRequest({});
+    if (!outcome.finished)
+        return;
+    m_request.reset();
+    // Told later: the request arrived through a binding that is still being written, and the page writes the
+    // cleared request back through the same binding.
+    QMetaObject::invokeMethod(this, &LibraryScreenFocus::requestChanged, Qt::QueuedConnection);
 }
 
 void LibraryScreenFocus::landOnGrid()

@@ -49,6 +49,9 @@ public:
 
     /// The page came on screen: a pending request is carried out and a grid already shown is landed on.
     Q_INVOKABLE void shown();
+    /// Down or Up that no control took: along the heading and into or out of the content.
+    Q_INVOKABLE void moveDown();
+    Q_INVOKABLE void moveUp();
 
 Q_SIGNALS:
     void gridChanged();
@@ -63,6 +66,7 @@ private:
     void moveTo(const std::optional<QString> &key);
     void stateMayHaveChanged();
     void viewChanged();
+    void step(bool down);
     QString defaultTargetValue() const;
 
     QPointer<LibraryGridModel> m_grid;

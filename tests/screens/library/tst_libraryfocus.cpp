@@ -262,6 +262,41 @@ private Q_SLOTS:
         QCOMPARE(LibraryFocus::landOnGrid(once, state, library, u"grid-0"_s, focused), Key());
     }
 
+    void step_data()
+    {
+        QTest::addColumn<QStringList>("heading");
+        QTest::addColumn<Key>("entry");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<Key>("down");
+        QTest::addColumn<Key>("up");
+
+        const QStringList full{u"controls"_s, u"view-Browse"_s, u"notice"_s};
+        const Key grid(u"grid-0"_s);
+        QTest::newRow("controls") << full << grid << u"controls"_s << Key(u"view-Browse"_s) << Key();
+        QTest::newRow("pill") << full << grid << u"view-Browse"_s << Key(u"notice"_s) << Key(u"controls"_s);
+        QTest::newRow("failure notice into the grid") << full << grid << u"notice"_s << grid << Key(u"view-Browse"_s);
+        QTest::newRow("the grid's top back to the heading's last")
+            << full << grid << u"grid-3"_s << Key() << Key(u"notice"_s);
+        QTest::newRow("pill straight into the grid")
+            << QStringList{u"controls"_s, u"view-Browse"_s} << grid << u"view-Browse"_s << grid << Key(u"controls"_s);
+        QTest::newRow("nothing to go into")
+            << QStringList{u"view-Browse"_s} << Key() << u"view-Browse"_s << Key() << Key();
+        QTest::newRow("a page without a heading") << QStringList() << grid << u"grid-0"_s << Key() << Key();
+        QTest::newRow("focus nowhere goes up to the heading")
+            << QStringList{u"controls"_s} << grid << QString() << Key() << Key(u"controls"_s);
+    }
+    void step()
+    {
+        QFETCH(QStringList, heading);
+        QFETCH(Key, entry);
+        QFETCH(QString, focused);
+        QFETCH(Key, down);
+        QFETCH(Key, up);
+
+        QCOMPARE(LibraryFocus::step(heading, entry, focused, true), down);
+        QCOMPARE(LibraryFocus::step(heading, entry, focused, false), up);
+    }
+
     // The page's focus object over a collection grid whose first page the library answers.
     void aChildPageLandsOnItsFirstItemOnce_data()
     {
