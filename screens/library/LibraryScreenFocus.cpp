@@ -246,7 +246,14 @@ void LibraryScreenFocus::viewChanged()
     if (m_view == view)
         return;
     m_view = view;
-    moveTo(LibraryFocus::viewKey(m_grid->view()));
+    // After the content of the new view has replaced the old, which may take the pills' row with it: the row made
+    // again takes the focus back.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key = LibraryFocus::viewKey(m_grid->view())] {
+            moveTo(key);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace zavelo

@@ -194,6 +194,97 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theHeadingByKeys()
+    {
+        m_fixture->addMovies(30);
+        ViewHarness view(QSize(1600, 900));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(grid->visibleState(), State::grid);
+        QTRY_COMPARE(grid->availableViews().size(), 4);
+        ask(view, ui::ContentFocusRequest::First);
+        QTRY_COMPARE(focusedKey(view), u"grid-0"_s);
+
+        // Up leaves the grid for the current view's pill; a pill chosen keeps focus while the content changes.
+        const std::pair<QString, QString> views[] = {{u"view-Collections"_s, u"collections"_s},
+                                                     {u"view-Categories"_s, u"categories"_s},
+                                                     {u"view-Folders"_s, u"folder-list"_s}};
+        view.keyClick(Qt::Key_Up);
+        QTRY_COMPARE(focusedKey(view), u"view-Browse"_s);
+        for (const auto &[pill, state] : views) {
+            view.keyClick(Qt::Key_Right);
+            QTRY_COMPARE(focusedKey(view), pill);
+            view.keyClick(Qt::Key_Return);
+            QTRY_VERIFY(view.findShown(pill == u"view-Folders"_s          ? u"loadedRow"_s
+                                           : pill == u"view-Categories"_s ? u"genreTile"_s
+                                                                          : u"collectionCell"_s));
+            QTRY_COMPARE(focusedKey(view), pill);
+            view.screenshot(u"tvlibrary"_s, state);
+        }
+
+        // Down enters the folder rows; Up goes back through the pill to the controls, which open the menu.
+        view.keyClick(Qt::Key_Down);
+        QTRY_COMPARE(focusedKey(view), u"grid-0"_s);
+        view.keyClick(Qt::Key_Up);
+        QTRY_COMPARE(focusedKey(view), u"view-Folders"_s);
+        view.keyClick(Qt::Key_Up);
+        QTRY_COMPARE(focusedKey(view), u"controls"_s);
+        view.keyClick(Qt::Key_Return);
+        QTRY_VERIFY(view.findShown(u"sortSection"_s));
+        QVERIFY(view.findShown(u"layoutSection"_s));
+        QVERIFY(!view.findShown(u"filterSection"_s));
+        view.screenshot(u"tvlibrary"_s, u"menu-open"_s);
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!view.findShown(u"sortSection"_s));
+
+        // Off the default arrangement the icon-only label carries the accent dot.
+        QVERIFY(view.findShown(u"controlsLabel"_s));
+        QVERIFY(!view.findShown(u"controlsDot"_s));
+        grid->pickSort(int(LibrarySort::dateAdded));
+        QTRY_VERIFY(view.findShown(u"controlsDot"_s));
+        view.screenshot(u"tvlibrary"_s, u"controls-active"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theServerOutOfReach()
+    {
+        m_fixture->addMovies(130);
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        {
+            ViewHarness view(QSize(1600, 900));
+            LibraryGridModel *grid = libraryGrid();
+            QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
+            QTRY_COMPARE(grid->visibleState(), State::grid);
+            QTRY_VERIFY(view.findShown(u"loadedSlot"_s));
+
+            // A page that fails to come keeps the items shown under the notice.
+            m_fixture->server.forceResponse(items, 503);
+            const Task<> page = grid->slotAppeared(100);
+            QTRY_VERIFY(grid->hasLoadFailure());
+            QTRY_VERIFY(view.findShown(u"failurePanel"_s));
+            QVERIFY(view.findShown(u"loadedSlot"_s));
+            view.screenshot(u"tvlibrary"_s, u"failure-notice"_s);
+            QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+        }
+
+        // Nothing read: the panel in place of the grid, without the controls; the root's request goes to its button.
+        auto collection = collectionGrid();
+        ViewHarness view(QSize(1600, 900));
+        QVERIFY2(open(view, collection.get()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(collection->visibleState(), State::unreachable);
+        QTRY_VERIFY(view.findShown(u"unreachablePanel"_s));
+        QVERIFY(!view.findShown(u"libraryControls"_s));
+        ask(view, ui::ContentFocusRequest::First);
+        QTRY_COMPARE(focusedKey(view), u"notice"_s);
+        view.screenshot(u"tvlibrary"_s, u"unreachable"_s);
+
+        m_fixture->server.clearOverrides(items);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(collection->visibleState(), State::grid);
+        QTRY_VERIFY(view.findShown(u"libraryControls"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void anEmptyUnwatchedPageOffersShowAll()
     {
         for (const QString &id : {catalogid::arrival, catalogid::sicario}) {
