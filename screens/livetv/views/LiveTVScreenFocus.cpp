@@ -125,6 +125,33 @@ void LiveTVScreenFocus::shown()
     placeFocus();
 }
 
+void LiveTVScreenFocus::toggleFavorite(const QVariant &channel)
+{
+    if (!m_model || !channel.canConvert<Channel>())
+        return;
+    const Channel value = channel.value<Channel>();
+    std::ignore = refocusAfter(this, m_model->toggleFavorite(value), value.id);
+    QMetaObject::invokeMethod(
+        this,
+        [this, id = value.id] {
+            refocus(id);
+        },
+        Qt::QueuedConnection);
+}
+
+void LiveTVScreenFocus::refocus(const QString &id)
+{
+    if (m_focused.isEmpty())
+        setFocused(id);
+}
+
+Task<> LiveTVScreenFocus::refocusAfter(QPointer<LiveTVScreenFocus> focus, Task<> change, QString id)
+{
+    co_await change;
+    if (focus)
+        focus->refocus(id);
+}
+
 void LiveTVScreenFocus::placeFocus()
 {
     if (!m_shown || !m_model)

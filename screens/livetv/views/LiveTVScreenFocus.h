@@ -52,6 +52,10 @@ public:
 
     /// The page came on screen: a pending request is placed.
     Q_INVOKABLE void shown();
+    /// The card's favourite action. The card moves to the other section, which may leave the page without focus:
+    /// focus goes back to it once the change shows and again once the server has answered, each time only while
+    /// nothing else holds focus. `channel` is a Channel.
+    Q_INVOKABLE void toggleFavorite(const QVariant &channel);
 
 Q_SIGNALS:
     void modelChanged();
@@ -64,6 +68,8 @@ private:
     void channelsChanged();
     void returnAsked();
     void preview();
+    void refocus(const QString &id);
+    static Task<> refocusAfter(QPointer<LiveTVScreenFocus> focus, Task<> change, QString id);
     static Task<> previewLater(QPointer<LiveTVScreenFocus> focus,
                                QPointer<LiveTVModel> model,
                                QString id,

@@ -9,6 +9,7 @@
 #include "tests/screens/livetv/support/FakeLiveTV.h"
 #include "tests/support/TestMain.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +103,37 @@ private Q_SLOTS:
         f.clock.advance(Duration::seconds(1));
         QCOMPARE(f.model.focusedID(), std::optional(u"c"_s));
         QCOMPARE(previews.size(), 1);
+    }
+
+    void theFavouriteActionKeepsFocusOnTheMovedCard()
+    {
+        Fixture f;
+        f.focus.shown();
+        const Task<> load = f.model.load();
+        f.server->answerRead();
+        f.focus.setFocused(u"b"_s);
+
+        // The card moves to the favourites at once; the page lost its focus as the card moved.
+        f.focus.toggleFavorite(QVariant::fromValue(channel(u"b"_s)));
+        QCOMPARE(ids(f.model.favoriteChannels()), QStringList{u"b"_s});
+        f.focus.setFocused({});
+        QTRY_COMPARE(f.focus.focused(), u"b"_s);
+
+        // Once more when the server answers, unless focus went elsewhere meanwhile.
+        f.focus.setFocused({});
+        f.server->answerChange(0);
+        while (f.server->waitingReads() > 0)
+            f.server->answerRead();
+        QTRY_COMPARE(f.focus.focused(), u"b"_s);
+
+        f.focus.toggleFavorite(QVariant::fromValue(favourite(channel(u"b"_s))));
+        f.focus.setFocused(u"a"_s);
+        f.server->answerChange(1);
+        while (f.server->waitingReads() > 0)
+            f.server->answerRead();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.focus.focused(), u"a"_s);
+        QCOMPARE(ids(f.model.favoriteChannels()), QStringList());
     }
 
     void focusComesBackToThePlayedCard()
