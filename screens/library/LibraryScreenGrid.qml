@@ -80,6 +80,17 @@ GridView {
         objectName: "libraryScrollBar"
     }
 
+    // A heading that grows, as the failure notice comes, leaves the page at its top while focus is on the heading
+    // or the first row, rather than pushing the heading up.
+    Connections {
+        target: root.headerItem
+
+        function onHeightChanged() {
+            if (root.currentIndex < root.columns)
+                root.positionViewAtBeginning()
+        }
+    }
+
     Connections {
         target: root.focusState
 

@@ -263,6 +263,8 @@ private Q_SLOTS:
             QTRY_VERIFY(grid->hasLoadFailure());
             QTRY_VERIFY(view.findShown(u"failurePanel"_s));
             QVERIFY(view.findShown(u"loadedSlot"_s));
+            // The notice comes in the heading, which stays in view.
+            QTRY_COMPARE(view.find(u"libraryTitle"_s)->mapToScene(QPointF()).y(), 24.0);
             view.screenshot(u"tvlibrary"_s, u"failure-notice"_s);
             QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
         }
