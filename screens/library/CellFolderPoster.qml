@@ -10,5 +10,5 @@ FolderPoster {
 
     objectName: "folderPoster"
     item: root.cell.item
-    fillsWidth: true
+    fillsWidth: root.cell.fillsWidth
 }

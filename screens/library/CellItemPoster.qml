@@ -12,7 +12,7 @@ ItemPoster {
     objectName: "itemPoster"
     store: root.cell.browse.artwork
     item: root.cell.item
-    fillsWidth: true
+    fillsWidth: root.cell.fillsWidth
     reservesNote: root.cell.reservesNote
     episodeStyle: root.cell.episodeStyle
 }

@@ -17,6 +17,10 @@ Activated {
     property bool reservesNote: false
     property bool episodeStyle: false
     property bool inFolders: false
+    /// The phone's posters fill their column; the television's keep the poster width.
+    property bool fillsWidth: true
+    /// The television family's cells have no context menu.
+    property bool offersMenu: true
 
     readonly property bool isFolder: LibraryCells.isFolder(root.item)
 
@@ -49,7 +53,9 @@ Activated {
         }
     }
 
+    // Out of the cell, it takes neither the click nor the keys that open the menu.
     ItemContextMenuArea {
+        parent: root.offersMenu ? root : null
         actions: root.actions
         item: root.item
         place: ItemMenu.Place.browse

@@ -1,6 +1,10 @@
 #include "screens/library/LibraryCells.h"
 
 #include "core/Person.h"
+#include "screens/library/LibraryFocus.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zavelo
 {
@@ -66,6 +70,19 @@ QVariant LibraryCells::personPicture(const QString &personID, const QString &nam
 bool LibraryCells::offersShowAll(bool offersFilter, int filter)
 {
     return offersFilter && LibraryFilter(filter) == LibraryFilter::unwatched;
+}
+
+int LibraryCells::adaptiveColumns(double width, double cardWidth, double gap)
+{
+    if (cardWidth + gap <= 0)
+        return 1;
+    return std::max(1, int(std::floor((width + gap) / (cardWidth + gap))));
+}
+
+int LibraryCells::focusedSlot(const QString &key, int count)
+{
+    const auto slot = LibraryFocus::gridSlot(key);
+    return slot && *slot >= 0 && *slot < count ? int(*slot) : -1;
 }
 
 } // namespace zavelo

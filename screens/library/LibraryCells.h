@@ -54,6 +54,10 @@ public:
     Q_INVOKABLE static int personPlaceholders(int columns);
     /// `imageTag` is a string or undefined.
     Q_INVOKABLE static QVariant personPicture(const QString &personID, const QString &name, const QVariant &imageTag);
+    /// The television grid's columns: as many cards of `cardWidth` as fit with `gap` after each, at least one.
+    Q_INVOKABLE static int adaptiveColumns(double width, double cardWidth, double gap);
+    /// The slot a "grid-" focus key names when it is one of `count` slots, else -1.
+    Q_INVOKABLE static int focusedSlot(const QString &key, int count);
     /// An empty grid under the unwatched filter offers to show everything. `filter` is a LibraryFilter number.
     Q_INVOKABLE static bool offersShowAll(bool offersFilter, int filter);
 };

@@ -77,4 +77,9 @@ QVariantList LibraryControlsRules::layoutSymbols()
     return {int(ui::ZaveloSymbol::LayoutList), int(ui::ZaveloSymbol::LayoutPosters)};
 }
 
+QStringList LibraryControlsRules::sectionTitles()
+{
+    return {QStringLiteral("Sort"), QStringLiteral("Filter"), QStringLiteral("Layout")};
+}
+
 } // namespace zavelo

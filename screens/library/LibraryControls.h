@@ -63,6 +63,8 @@ class LibraryControlsRules : public QObject
     Q_PROPERTY(QStringList layoutTitles READ layoutTitles CONSTANT)
     /// ZaveloSymbol values beside the layout titles.
     Q_PROPERTY(QVariantList layoutSymbols READ layoutSymbols CONSTANT)
+    /// The headers of the television family's menu sections, in order: sort and order, filter, layout.
+    Q_PROPERTY(QStringList sectionTitles READ sectionTitles CONSTANT)
 
 public:
     using QObject::QObject;
@@ -76,6 +78,7 @@ public:
     static QStringList filterTitles();
     static QStringList layoutTitles();
     static QVariantList layoutSymbols();
+    static QStringList sectionTitles();
 };
 
 } // namespace zavelo

@@ -5,13 +5,15 @@ import Zavelo.Ui
 import Zavelo.Screens.Library
 
 // The control through which a grid is sorted, ordered, filtered and, for folder listings, laid out: the controls
-// glyph opening a menu of exclusive groups, each present by the grid's source and view. Every choice goes to the
-// model, which keeps the choices; the menu holds none.
+// glyph opening a menu of exclusive groups, each present by the grid's source and view, on the television family
+// each under a heading of its name. Every choice goes to the model, which keeps the choices; the menu holds none.
 Activated {
     id: root
 
     required property LibraryGridModel model
 
+    /// The television family heads each group with its name.
+    readonly property bool sections: root.theme.platform === ZaveloPlatform.TV
     readonly property libraryControlsContent content: LibraryControlsRules.content(
         root.model.showsSortMenu, root.model.offersFilter, root.model.listsFolders, root.model.sort,
         root.model.order, root.model.filter, root.model.foldersLayout)
@@ -37,6 +39,14 @@ Activated {
         id: menu
         objectName: "libraryControlsMenu"
         theme: root.theme
+
+        ZaveloMenuItem {
+            objectName: "sortSection"
+            heading: true
+            visible: root.sections && root.content.showsSort
+            height: visible ? implicitHeight : 0
+            text: LibraryControlsRules.sectionTitles[0]
+        }
 
         Repeater {
             model: LibraryControlsRules.sortTitles
@@ -78,6 +88,14 @@ Activated {
             height: visible ? implicitHeight : 0
         }
 
+        ZaveloMenuItem {
+            objectName: "filterSection"
+            heading: true
+            visible: root.sections && root.content.showsFilter
+            height: visible ? implicitHeight : 0
+            text: LibraryControlsRules.sectionTitles[1]
+        }
+
         Repeater {
             model: LibraryControlsRules.filterTitles
 
@@ -96,6 +114,14 @@ Activated {
         MenuSeparator {
             visible: root.content.showsFilter && root.content.showsLayout
             height: visible ? implicitHeight : 0
+        }
+
+        ZaveloMenuItem {
+            objectName: "layoutSection"
+            heading: true
+            visible: root.sections && root.content.showsLayout
+            height: visible ? implicitHeight : 0
+            text: LibraryControlsRules.sectionTitles[2]
         }
 
         Repeater {

@@ -353,6 +353,34 @@ qint64 LiveTVModel::returnToken() const
     return m_returnToken;
 }
 
+const std::optional<QString> &LiveTVModel::focusedID() const
+{
+    return m_focusedID;
+}
+
+void LiveTVModel::setFocusedID(const std::optional<QString> &id)
+{
+    if (m_focusedID == id)
+        return;
+    const std::optional<Channel> before = focusedChannel();
+    m_focusedID = id;
+    Q_EMIT focusedIDChanged();
+    if (focusedChannel() != before)
+        Q_EMIT focusedChannelChanged();
+}
+
+std::optional<Channel> LiveTVModel::focusedChannel() const
+{
+    if (m_focusedID) {
+        const auto found = std::find_if(m_channels.cbegin(), m_channels.cend(), [this](const Channel &channel) {
+            return channel.id == *m_focusedID;
+        });
+        if (found != m_channels.cend())
+            return *found;
+    }
+    return m_channels.isEmpty() ? std::nullopt : std::optional(m_channels.first());
+}
+
 ChannelList *LiveTVModel::channelList() const
 {
     return m_channelList;
@@ -372,6 +400,7 @@ void LiveTVModel::setChannels(const QList<Channel> &channels)
 {
     if (m_channels == channels)
         return;
+    const std::optional<Channel> focusedBefore = focusedChannel();
     m_channels = channels;
     QList<Channel> favourites;
     QList<Channel> others;
@@ -381,6 +410,8 @@ void LiveTVModel::setChannels(const QList<Channel> &channels)
     m_favoriteList->apply(favourites);
     m_otherList->apply(others);
     Q_EMIT channelsChanged();
+    if (focusedChannel() != focusedBefore)
+        Q_EMIT focusedChannelChanged();
 }
 
 void LiveTVModel::setLoaded(bool loaded)
@@ -436,6 +467,22 @@ int LiveTVModel::channelSortIndex() const
 QString LiveTVModel::returnTargetText() const
 {
     return m_returnTarget.value_or(QString());
+}
+
+QString LiveTVModel::focusedIDText() const
+{
+    return m_focusedID.value_or(QString());
+}
+
+void LiveTVModel::setFocusedIDText(const QString &id)
+{
+    setFocusedID(id.isEmpty() ? std::nullopt : std::optional(id));
+}
+
+QVariant LiveTVModel::focusedChannelValue() const
+{
+    const std::optional<Channel> channel = focusedChannel();
+    return channel ? QVariant::fromValue(*channel) : QVariant();
 }
 
 } // namespace zavelo

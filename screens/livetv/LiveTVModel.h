@@ -35,6 +35,10 @@ class LiveTVModel : public zavelo::AbstractLiveTVModel
     Q_PROPERTY(int channelSort READ channelSortIndex NOTIFY channelSortChanged)
     Q_PROPERTY(QString returnTarget READ returnTargetText NOTIFY returnTargetChanged)
     Q_PROPERTY(qint64 returnToken READ returnToken NOTIFY returnTokenChanged)
+    /// The channel the page previews, as the page last set it; empty for none.
+    Q_PROPERTY(QString focusedID READ focusedIDText WRITE setFocusedIDText NOTIFY focusedIDChanged)
+    /// The previewed channel, else the first; undefined without channels.
+    Q_PROPERTY(QVariant focusedChannel READ focusedChannelValue NOTIFY focusedChannelChanged)
 
 public:
     LiveTVModel(std::shared_ptr<LiveTV> liveTV,
@@ -82,6 +86,10 @@ public:
     ChannelSort channelSort() const;
     const std::optional<QString> &returnTarget() const;
     qint64 returnToken() const;
+    const std::optional<QString> &focusedID() const;
+    void setFocusedID(const std::optional<QString> &id);
+    /// The channel named by `focusedID`; while it names none that is listed, the first channel.
+    std::optional<Channel> focusedChannel() const;
 
     ChannelList *channelList() const;
     ChannelList *favoriteList() const;
@@ -101,6 +109,8 @@ Q_SIGNALS:
     void channelSortChanged();
     void returnTargetChanged();
     void returnTokenChanged();
+    void focusedIDChanged();
+    void focusedChannelChanged();
 
 private:
     static Task<> runLoad(QPointer<LiveTVModel> model);
@@ -118,6 +128,9 @@ private:
     QDateTime nowTime() const;
     int channelSortIndex() const;
     QString returnTargetText() const;
+    QString focusedIDText() const;
+    void setFocusedIDText(const QString &id);
+    QVariant focusedChannelValue() const;
     /// The favourite change is no longer waiting for the server.
     void settleChange(const QString &channelID);
 
@@ -133,6 +146,7 @@ private:
     ChannelSort m_channelSort = ChannelSort::guideFirst;
     std::optional<QString> m_returnTarget;
     qint64 m_returnToken = 0;
+    std::optional<QString> m_focusedID;
     bool m_sortSettled = false;
     qint64 m_generation = 0;
     QHash<QString, bool> m_pendingFavorites;

@@ -475,6 +475,58 @@ private Q_SLOTS:
         QCOMPARE(tokens.size(), 1);
     }
 
+    void theFocusedChannelFallsBackToTheFirst_data()
+    {
+        QTest::addColumn<QString>("focusedID");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("shown");
+
+        const QStringList abc{u"a"_qs, u"b"_qs, u"c"_qs};
+        QTest::newRow("the previewed channel") << u"b"_qs << abc << u"b"_qs;
+        QTest::newRow("none previewed: the first") << QString() << abc << u"a"_qs;
+        QTest::newRow("a previewed channel no longer listed: the first") << u"z"_qs << abc << u"a"_qs;
+        QTest::newRow("no channels: none") << u"b"_qs << QStringList() << QString();
+    }
+    void theFocusedChannelFallsBackToTheFirst()
+    {
+        QFETCH(QString, focusedID);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, shown);
+
+        Fixture f;
+        for (const QString &id : listed)
+            f.server->listed.append(channel(id));
+        QVERIFY(f.model->load().isFinished());
+        QSignalSpy ids(f.model.get(), &LiveTVModel::focusedIDChanged);
+        f.model->setProperty("focusedID", focusedID);
+        QCOMPARE(ids.size(), focusedID.isEmpty() ? 0 : 1);
+        QCOMPARE(f.model->focusedChannel().value_or(Channel()).id, shown);
+        QCOMPARE(f.model->property("focusedChannel").value<Channel>().id, shown);
+        // An unchanged value tells nobody.
+        f.model->setProperty("focusedID", focusedID);
+        QCOMPARE(ids.size(), focusedID.isEmpty() ? 0 : 1);
+    }
+
+    void theFocusedChannelFollowsTheList()
+    {
+        Fixture f;
+        f.server->listed = {channel(QStringLiteral("a")), channel(QStringLiteral("b"))};
+        QVERIFY(f.model->load().isFinished());
+        f.model->setFocusedID(QStringLiteral("b"));
+        QSignalSpy changes(f.model.get(), &LiveTVModel::focusedChannelChanged);
+
+        // The previewed channel leaves the list: the first takes its place, and comes back with it.
+        f.server->listed = {channel(QStringLiteral("a"))};
+        QVERIFY(f.model->load().isFinished());
+        QCOMPARE(f.model->focusedChannel()->id, u"a"_qs);
+        QCOMPARE(changes.size(), 1);
+        f.server->listed = {channel(QStringLiteral("a")), channel(QStringLiteral("b"))};
+        QVERIFY(f.model->load().isFinished());
+        QCOMPARE(f.model->focusedChannel()->id, u"b"_qs);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(f.model->focusedID(), std::optional(u"b"_qs));
+    }
+
     void aRefreshMovesRowsInsteadOfResettingThem()
     {
         Fixture f;

@@ -1,0 +1,259 @@
+#include "screens/library/LibraryScreenFocus.h"
+
+#include "screens/library/LibraryGridModel.h"
+#include "screens/library/LibraryPageTexts.h"
+
+namespace zavelo
+{
+
+LibraryScreenFocus::LibraryScreenFocus(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LibraryGridModel *LibraryScreenFocus::grid() const
+{
+    return m_grid;
+}
+
+void LibraryScreenFocus::setGrid(LibraryGridModel *grid)
+{
+    if (m_grid == grid)
+        return;
+    for (const auto &connection : std::as_const(m_gridConnections))
+        disconnect(connection);
+    m_gridConnections.clear();
+    m_grid = grid;
+    m_state.reset();
+    m_view = grid ? int(grid->view()) : -1;
+    if (grid) {
+        m_gridConnections = {
+            connect(grid, &LibraryGridModel::derivedChanged, this, &LibraryScreenFocus::stateMayHaveChanged),
+            connect(grid, &LibraryGridModel::viewChanged, this, &LibraryScreenFocus::viewChanged),
+            connect(grid, &LibraryGridModel::slotsChanged, this, &LibraryScreenFocus::contentsChanged),
+            connect(grid, &LibraryGridModel::collectionsChanged, this, &LibraryScreenFocus::contentsChanged),
+            connect(grid, &LibraryGridModel::genresChanged, this, &LibraryScreenFocus::contentsChanged),
+        };
+    }
+    Q_EMIT gridChanged();
+    Q_EMIT contentsChanged();
+}
+
+QString LibraryScreenFocus::focused() const
+{
+    return m_focused;
+}
+
+void LibraryScreenFocus::setFocused(const QString &key)
+{
+    if (m_focused == key)
+        return;
+    const QString old = std::exchange(m_focused, key);
+    if (key.isEmpty())
+        rememberFocus(old);
+    Q_EMIT focusedChanged();
+}
+
+QVariant LibraryScreenFocus::request() const
+{
+    return m_request ? QVariant::fromValue(*m_request) : QVariant();
+}
+
+void LibraryScreenFocus::setRequest(const QVariant &request)
+{
+    std::optional<ui::ContentFocusRequest> value;
+    if (request.isValid() && !request.isNull())
+        value = ui::ContentFocusRequest(request.toInt());
+    if (m_request == value)
+        return;
+    m_request = value;
+    Q_EMIT requestChanged();
+    if (m_shown)
+        applyFocusRequest();
+}
+
+std::optional<QString> LibraryScreenFocus::defaultTarget() const
+{
+    if (!m_grid)
+        return std::nullopt;
+    LibraryFocus::Contents contents;
+    contents.librarySource = m_grid->isLibrarySource();
+    contents.view = m_grid->view();
+    if (const QList<Item> collections = m_grid->collections(); !collections.isEmpty())
+        contents.firstCollection = collections.first().id;
+    if (const QList<Genre> &genres = m_grid->genres(); !genres.isEmpty())
+        contents.firstGenre = genres.first().id;
+    contents.slotCount = qint64(m_grid->slots().size());
+    return LibraryFocus::defaultTarget(contents);
+}
+
+QString LibraryScreenFocus::defaultTargetValue() const
+{
+    return defaultTarget().value_or(QString());
+}
+
+LibraryResume::Page LibraryScreenFocus::resumePage() const
+{
+    using Layout = LibraryResume::Page::Layout;
+    LibraryResume::Page page;
+    if (!m_grid)
+        return page;
+    const bool library = m_grid->isLibrarySource();
+    const LibraryView view = m_grid->view();
+    page.layout = library && view == LibraryView::collections ? Layout::collections
+        : library && view == LibraryView::categories          ? Layout::categories
+                                                              : Layout::posters;
+    page.isGrid = m_grid->visibleState() == GridStates::State::grid;
+    if (library) {
+        for (const LibraryView offered : m_grid->availableViews())
+            page.pills.append(LibraryPageTexts::viewTitle(int(offered)));
+    }
+    page.showsSort = m_grid->showsSortMenu();
+    for (const Item &collection : m_grid->collections())
+        page.collectionIDs.append(collection.id);
+    for (const Genre &genre : m_grid->genres())
+        page.genreIDs.append(genre.id);
+    for (const Slot &slot : m_grid->slots())
+        page.slotItemIDs.append(slot ? std::optional(slot->id) : std::nullopt);
+    return page;
+}
+
+const std::optional<QString> &LibraryScreenFocus::lastFocus() const
+{
+    return m_lastFocus;
+}
+
+const std::optional<QString> &LibraryScreenFocus::lastItemID() const
+{
+    return m_lastItemID;
+}
+
+void LibraryScreenFocus::shown()
+{
+    if (m_shown || !m_grid)
+        return;
+    m_shown = true;
+    m_state = m_grid->visibleState();
+    applyFocusRequest();
+    landOnGrid();
+}
+
+void LibraryScreenFocus::moveDown()
+{
+    step(true);
+}
+
+void LibraryScreenFocus::moveUp()
+{
+    step(false);
+}
+
+void LibraryScreenFocus::step(bool down)
+{
+    if (!m_grid)
+        return;
+    const GridStates::State state = m_grid->visibleState();
+    const bool reachable = state != GridStates::State::unreachable;
+    QStringList heading;
+    if (m_grid->showsSortMenu() && reachable)
+        heading.append(LibraryFocus::controlsKey);
+    if (m_grid->isLibrarySource() && !m_grid->availableViews().isEmpty())
+        heading.append(LibraryFocus::viewKey(m_grid->view()));
+    if (m_grid->hasLoadFailure() && reachable)
+        heading.append(LibraryFocus::noticeKey);
+    std::optional<QString> entry;
+    switch (state) {
+    case GridStates::State::grid:
+        entry = defaultTarget();
+        break;
+    case GridStates::State::empty:
+        if (m_grid->offersFilter() && m_grid->filter() == LibraryFilter::unwatched)
+            entry = LibraryFocus::showAllKey;
+        break;
+    case GridStates::State::unreachable:
+        entry = LibraryFocus::noticeKey;
+        break;
+    case GridStates::State::loading:
+        break;
+    }
+    if (const auto key = LibraryFocus::step(heading, entry, m_focused, down))
+        moveTo(key);
+}
+
+void LibraryScreenFocus::applyFocusRequest()
+{
+    if (!m_request || !m_grid)
+        return;
+    LibraryFocus::RequestInputs inputs;
+    inputs.visibleState = m_grid->visibleState();
+    inputs.offersShowAll = m_grid->offersFilter() && m_grid->filter() == LibraryFilter::unwatched;
+    inputs.defaultTarget = defaultTarget();
+    if (*m_request == ui::ContentFocusRequest::Resume && m_lastFocus)
+        inputs.resumeTarget = LibraryResume::target(*m_lastFocus, m_lastItemID, resumePage());
+    const LibraryFocus::Outcome outcome = LibraryFocus::applyRequest(m_request, inputs);
+    if (outcome.moves)
+        moveTo(outcome.focus);
+    if (!outcome.finished)
+        return;
+    m_request.reset();
+    // Told later: the request arrived through a binding that is still being written, and the page writes the
+    // cleared request back through the same binding.
+    QMetaObject::invokeMethod(this, &LibraryScreenFocus::requestChanged, Qt::QueuedConnection);
+}
+
+void LibraryScreenFocus::landOnGrid()
+{
+    const auto focus = m_focused.isEmpty() ? std::nullopt : std::optional(m_focused);
+    if (const auto key = LibraryFocus::landOnGrid(m_landed,
+                                                  m_grid->visibleState(),
+                                                  m_grid->isLibrarySource(),
+                                                  defaultTarget(),
+                                                  focus))
+        moveTo(key);
+}
+
+void LibraryScreenFocus::rememberFocus(const QString &key)
+{
+    m_lastFocus = key;
+    m_lastItemID.reset();
+    if (const auto slot = LibraryFocus::gridSlot(key); slot && m_grid) {
+        if (const auto item = m_grid->item(*slot))
+            m_lastItemID = item->id;
+    }
+}
+
+void LibraryScreenFocus::moveTo(const std::optional<QString> &key)
+{
+    setFocused(key.value_or(QString()));
+}
+
+void LibraryScreenFocus::stateMayHaveChanged()
+{
+    Q_EMIT contentsChanged();
+    if (!m_shown)
+        return;
+    const GridStates::State state = m_grid->visibleState();
+    if (m_state == state)
+        return;
+    m_state = state;
+    applyFocusRequest();
+    landOnGrid();
+}
+
+void LibraryScreenFocus::viewChanged()
+{
+    const int view = int(m_grid->view());
+    if (m_view == view)
+        return;
+    m_view = view;
+    // After the content of the new view has replaced the old, which may take the pills' row with it: the row made
+    // again takes the focus back.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key = LibraryFocus::viewKey(m_grid->view())] {
+            moveTo(key);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace zavelo

@@ -1,0 +1,211 @@
+#include "screens/livetv/views/LiveTVScreenFocus.h"
+
+#include "core/async/SystemClock.h"
+#include "screens/livetv/LiveTVFocus.h"
+
+#include <algorithm>
+
+namespace zavelo
+{
+
+namespace
+{
+
+Clock &systemClock()
+{
+    static SystemClock clock;
+    return clock;
+}
+
+QStringList channelIDs(const QList<Channel> &channels)
+{
+    QStringList ids;
+    for (const Channel &channel : channels)
+        ids.append(channel.id);
+    return ids;
+}
+
+} // namespace
+
+LiveTVScreenFocus::LiveTVScreenFocus(QObject *parent)
+    : QObject(parent)
+    , m_clock(&systemClock())
+{
+}
+
+LiveTVScreenFocus::~LiveTVScreenFocus()
+{
+    if (m_preview)
+        m_preview->cancel();
+}
+
+void LiveTVScreenFocus::setClock(Clock &clock)
+{
+    m_clock = &clock;
+}
+
+LiveTVModel *LiveTVScreenFocus::model() const
+{
+    return m_model;
+}
+
+void LiveTVScreenFocus::setModel(LiveTVModel *model)
+{
+    if (m_model == model)
+        return;
+    for (const auto &connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    m_model = model;
+    m_hadChannels = model && !model->channels().isEmpty();
+    if (model) {
+        m_modelConnections = {
+            connect(model, &LiveTVModel::loadedChanged, this, &LiveTVScreenFocus::placeFocus),
+            connect(model, &LiveTVModel::channelsChanged, this, &LiveTVScreenFocus::channelsChanged),
+            connect(model, &LiveTVModel::returnTokenChanged, this, &LiveTVScreenFocus::returnAsked),
+        };
+    }
+    Q_EMIT modelChanged();
+}
+
+QString LiveTVScreenFocus::focused() const
+{
+    return m_focused;
+}
+
+void LiveTVScreenFocus::setFocused(const QString &key)
+{
+    if (m_focused == key)
+        return;
+    const QString old = std::exchange(m_focused, key);
+    if (key.isEmpty())
+        m_lastFocus = old;
+    Q_EMIT focusedChanged();
+    preview();
+}
+
+QVariant LiveTVScreenFocus::request() const
+{
+    return m_request ? QVariant::fromValue(*m_request) : QVariant();
+}
+
+void LiveTVScreenFocus::setRequest(const QVariant &request)
+{
+    std::optional<ui::ContentFocusRequest> value;
+    if (request.isValid() && !request.isNull())
+        value = ui::ContentFocusRequest(request.toInt());
+    if (m_request == value)
+        return;
+    m_request = value;
+    Q_EMIT requestChanged();
+    placeFocus();
+}
+
+double LiveTVScreenFocus::previewDelay() const
+{
+    return m_previewDelay;
+}
+
+void LiveTVScreenFocus::setPreviewDelay(double seconds)
+{
+    if (m_previewDelay == seconds)
+        return;
+    m_previewDelay = seconds;
+    Q_EMIT previewDelayChanged();
+}
+
+const std::optional<QString> &LiveTVScreenFocus::lastFocus() const
+{
+    return m_lastFocus;
+}
+
+void LiveTVScreenFocus::shown()
+{
+    m_shown = true;
+    placeFocus();
+}
+
+void LiveTVScreenFocus::toggleFavorite(const QVariant &channel)
+{
+    if (!m_model || !channel.canConvert<Channel>())
+        return;
+    const Channel value = channel.value<Channel>();
+    std::ignore = refocusAfter(this, m_model->toggleFavorite(value), value.id);
+    QMetaObject::invokeMethod(
+        this,
+        [this, id = value.id] {
+            refocus(id);
+        },
+        Qt::QueuedConnection);
+}
+
+void LiveTVScreenFocus::refocus(const QString &id)
+{
+    if (m_focused.isEmpty())
+        setFocused(id);
+}
+
+Task<> LiveTVScreenFocus::refocusAfter(QPointer<LiveTVScreenFocus> focus, Task<> change, QString id)
+{
+    co_await change;
+    if (focus)
+        focus->refocus(id);
+}
+
+void LiveTVScreenFocus::placeFocus()
+{
+    if (!m_shown || !m_model)
+        return;
+    const LiveTVFocus::Placement placement = LiveTVFocus::placeFocus(m_request,
+                                                                     m_model->loaded(),
+                                                                     channelIDs(m_model->channels()),
+                                                                     m_model->unreachable(),
+                                                                     m_lastFocus);
+    if (placement.focus)
+        setFocused(*placement.focus);
+    if (!placement.finished)
+        return;
+    m_request.reset();
+    // Told later: the request may have come through a binding that is still being written.
+    QMetaObject::invokeMethod(this, &LiveTVScreenFocus::requestChanged, Qt::QueuedConnection);
+}
+
+void LiveTVScreenFocus::channelsChanged()
+{
+    const bool hasChannels = !m_model->channels().isEmpty();
+    if (std::exchange(m_hadChannels, hasChannels) != hasChannels)
+        placeFocus();
+}
+
+void LiveTVScreenFocus::returnAsked()
+{
+    if (const auto &target = m_model->returnTarget())
+        setFocused(*target);
+}
+
+void LiveTVScreenFocus::preview()
+{
+    if (auto running = std::exchange(m_preview, std::nullopt))
+        running->cancel();
+    if (!m_model || m_focused.isEmpty())
+        return;
+    const QList<Channel> &channels = m_model->channels();
+    if (std::none_of(channels.cbegin(), channels.cend(), [this](const Channel &channel) {
+            return channel.id == m_focused;
+        }))
+        return;
+    m_preview = previewLater(this, m_model, m_focused, Duration::fromSeconds(m_previewDelay), *m_clock);
+}
+
+Task<> LiveTVScreenFocus::previewLater(QPointer<LiveTVScreenFocus> focus,
+                                       QPointer<LiveTVModel> model,
+                                       QString id,
+                                       Duration delay,
+                                       Clock &clock)
+{
+    const bool rested = co_await clock.sleep(delay);
+    if (rested && focus && model)
+        model->setFocusedID(id);
+}
+
+} // namespace zavelo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/Duration.h"
+#include "core/async/Task.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "ui/components/SidebarRules.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace zavelo
+{
+
+class Clock;
+
+/// The television Live TV page's focus: the focused card's channel id (or "notice"), the root's pending request,
+/// and the card focus last left. It places a request once the first load has ended, previews the channel focus
+/// rests on for `previewDelay` (the header and backdrop follow `LiveTVModel.focusedID`, not every card focus passes
+/// over), and goes back to the played card when the live player closes.
+class LiveTVScreenFocus : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zavelo::LiveTVModel *model READ model WRITE setModel NOTIFY modelChanged)
+    /// The focused element's key; empty while focus is outside the page's elements.
+    Q_PROPERTY(QString focused READ focused WRITE setFocused NOTIFY focusedChanged)
+    /// Undefined, or the root's pending `ContentFocusRequest`; set back to undefined once carried out.
+    Q_PROPERTY(QVariant request READ request WRITE setRequest NOTIFY requestChanged)
+    /// Seconds focus rests on a card before the page previews it.
+    Q_PROPERTY(double previewDelay READ previewDelay WRITE setPreviewDelay NOTIFY previewDelayChanged)
+
+public:
+    explicit LiveTVScreenFocus(QObject *parent = nullptr);
+    ~LiveTVScreenFocus() override;
+
+    void setClock(Clock &clock);
+
+    LiveTVModel *model() const;
+    void setModel(LiveTVModel *model);
+    QString focused() const;
+    void setFocused(const QString &key);
+    QVariant request() const;
+    void setRequest(const QVariant &request);
+    double previewDelay() const;
+    void setPreviewDelay(double seconds);
+    const std::optional<QString> &lastFocus() const;
+
+    /// The page came on screen: a pending request is placed.
+    Q_INVOKABLE void shown();
+    /// The card's favourite action. The card moves to the other section, which may leave the page without focus:
+    /// focus goes back to it once the change shows and again once the server has answered, each time only while
+    /// nothing else holds focus. `channel` is a Channel.
+    Q_INVOKABLE void toggleFavorite(const QVariant &channel);
+
+Q_SIGNALS:
+    void modelChanged();
+    void focusedChanged();
+    void requestChanged();
+    void previewDelayChanged();
+
+private:
+    void placeFocus();
+    void channelsChanged();
+    void returnAsked();
+    void preview();
+    void refocus(const QString &id);
+    static Task<> refocusAfter(QPointer<LiveTVScreenFocus> focus, Task<> change, QString id);
+    static Task<> previewLater(QPointer<LiveTVScreenFocus> focus,
+                               QPointer<LiveTVModel> model,
+                               QString id,
+                               Duration delay,
+                               Clock &clock);
+
+    QPointer<LiveTVModel> m_model;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QString m_focused;
+    std::optional<ui::ContentFocusRequest> m_request;
+    double m_previewDelay = 0;
+    std::optional<QString> m_lastFocus;
+    bool m_shown = false;
+    bool m_hadChannels = false;
+    std::optional<Task<>> m_preview;
+    Clock *m_clock;
+};
+
+} // namespace zavelo

@@ -1,0 +1,167 @@
+// The television Live TV page's focus object over a live TV model and a held server: a request placed once the
+// first load ends, the preview that follows only the card focus rests on, the card remembered as focus leaves,
+// and the return to the played card after the live player.
+
+#include "core/async/ManualClock.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "screens/livetv/views/LiveTVScreenFocus.h"
+#include "tests/screens/livetv/support/Channels.h"
+#include "tests/screens/livetv/support/FakeLiveTV.h"
+#include "tests/support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_livetvscreenfocus
+{
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace Qt::StringLiterals;
+using Request = ui::ContentFocusRequest;
+
+namespace
+{
+
+/// The page's focus object over a model of three channels whose read the test answers, with a preview delay of
+/// 0.3 s on a manual clock.
+struct Fixture {
+    std::shared_ptr<FakeLiveTV> server = std::make_shared<FakeLiveTV>();
+    std::shared_ptr<HeldSortStore> sorts = std::make_shared<HeldSortStore>();
+    std::shared_ptr<ManualClock> modelClock = std::make_shared<ManualClock>();
+    ManualClock clock;
+    LiveTVModel model{server,
+                      sorts,
+                      [] {
+                          return Instant{1000};
+                      },
+                      modelClock};
+    LiveTVScreenFocus focus;
+
+    Fixture()
+    {
+        server->listed = {channel(u"a"_s), channel(u"b"_s), channel(u"c"_s)};
+        server->holdReads = true;
+        focus.setClock(clock);
+        focus.setPreviewDelay(0.3);
+        focus.setModel(&model);
+    }
+    ~Fixture()
+    {
+        sorts->answerWaiting();
+        server->refuseWaiting();
+    }
+};
+
+} // namespace
+
+class LiveTVScreenFocusTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRequestWaitsForTheFirstLoad()
+    {
+        Fixture f;
+        f.focus.shown();
+        f.focus.setRequest(QVariant::fromValue(Request::First));
+        const Task<> load = f.model.load();
+        QCOMPARE(f.focus.focused(), QString());
+        QVERIFY(f.focus.request().isValid());
+
+        f.server->answerRead();
+        QVERIFY(load.isFinished());
+        QCOMPARE(f.focus.focused(), u"a"_s);
+        QVERIFY(!f.focus.request().isValid());
+    }
+
+    void thePreviewFollowsTheCardFocusRestsOn()
+    {
+        Fixture f;
+        f.focus.shown();
+        const Task<> load = f.model.load();
+        f.server->answerRead();
+        QSignalSpy previews(&f.model, &LiveTVModel::focusedIDChanged);
+
+        // Right across the cards faster than the delay: one preview, of the card where focus rests.
+        f.focus.setFocused(u"a"_s);
+        f.clock.advance(Duration::milliseconds(200));
+        f.focus.setFocused(u"b"_s);
+        f.clock.advance(Duration::milliseconds(200));
+        f.focus.setFocused(u"c"_s);
+        f.clock.advance(Duration::milliseconds(299));
+        QCOMPARE(previews.size(), 0);
+        f.clock.advance(Duration::milliseconds(1));
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(f.model.focusedID(), std::optional(u"c"_s));
+
+        // Focus leaving keeps the previewed channel and remembers the card; the notice previews nothing.
+        f.focus.setFocused({});
+        QCOMPARE(f.focus.lastFocus(), std::optional(u"c"_s));
+        f.focus.setFocused(u"notice"_s);
+        f.clock.advance(Duration::seconds(1));
+        QCOMPARE(f.model.focusedID(), std::optional(u"c"_s));
+        QCOMPARE(previews.size(), 1);
+    }
+
+    void theFavouriteActionKeepsFocusOnTheMovedCard()
+    {
+        Fixture f;
+        f.focus.shown();
+        const Task<> load = f.model.load();
+        f.server->answerRead();
+        f.focus.setFocused(u"b"_s);
+
+        // The card moves to the favourites at once; the page lost its focus as the card moved.
+        f.focus.toggleFavorite(QVariant::fromValue(channel(u"b"_s)));
+        QCOMPARE(ids(f.model.favoriteChannels()), QStringList{u"b"_s});
+        f.focus.setFocused({});
+        QTRY_COMPARE(f.focus.focused(), u"b"_s);
+
+        // Once more when the server answers, unless focus went elsewhere meanwhile.
+        f.focus.setFocused({});
+        f.server->answerChange(0);
+        while (f.server->waitingReads() > 0)
+            f.server->answerRead();
+        QTRY_COMPARE(f.focus.focused(), u"b"_s);
+
+        f.focus.toggleFavorite(QVariant::fromValue(favourite(channel(u"b"_s))));
+        f.focus.setFocused(u"a"_s);
+        f.server->answerChange(1);
+        while (f.server->waitingReads() > 0)
+            f.server->answerRead();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.focus.focused(), u"a"_s);
+        QCOMPARE(ids(f.model.favoriteChannels()), QStringList());
+    }
+
+    void focusComesBackToThePlayedCard()
+    {
+        Fixture f;
+        f.focus.shown();
+        const Task<> load = f.model.load();
+        f.server->answerRead();
+        f.focus.setFocused(u"b"_s);
+        f.model.playChannel(channel(u"b"_s));
+        f.focus.setFocused({});
+
+        f.model.requestReturn();
+        QCOMPARE(f.focus.focused(), u"b"_s);
+
+        // A resume goes only to a card still listed.
+        f.focus.setFocused({});
+        f.server->listed = {channel(u"a"_s), channel(u"c"_s)};
+        const Task<> reload = f.model.load();
+        f.server->answerRead();
+        f.focus.setRequest(QVariant::fromValue(Request::Resume));
+        QCOMPARE(f.focus.focused(), QString());
+        QVERIFY(!f.focus.request().isValid());
+    }
+};
+
+ZAVELO_TEST_GUILESS_MAIN(LiveTVScreenFocusTest)
+
+} // namespace tst_livetvscreenfocus
+
+#include "tst_livetvscreenfocus.moc"
