@@ -41,6 +41,12 @@ FocusScope {
         }
     }
 
+    /// The remote's exit command away from Home: back to Home, with focus on its entry.
+    function exitToHome() {
+        entries.select("home")
+        focusRules.returnToSidebar("home")
+    }
+
     // Focus moving between two entries leaves the first before it reaches the second: only a sidebar still
     // without focus once the move is over has been left.
     function sidebarMoved(entry) {
@@ -61,6 +67,7 @@ FocusScope {
         id: focusRules
         objectName: "televisionRootFocus"
         contentCovered: !root.stackEmpty || root.browse.hasNotice || root.browse.accountShown
+                        || root.browse.playerIsShowing
     }
 
     // The rules move focus to an entry too: back from the content, or from the account overlay.
@@ -155,7 +162,12 @@ FocusScope {
         onFocusedIdChanged: root.sidebarMoved(sidebar.focusedId)
         onSelect: id => root.activate(id)
         Keys.onRightPressed: content.forceActiveFocus(Qt.TabFocusReason)
-        // The platform's exit command has no key here; Escape in the content is each screen's Back.
+
+        RemoteCommand {
+            command: RemoteCommand.Exit
+            enabled: !entries.atHome
+            action: () => root.exitToHome()
+        }
     }
 
     TelevisionAccountOverlay {

@@ -42,6 +42,11 @@ QString TelevisionSidebarEntries::current() const
     return m_browse ? TelevisionSidebar::entryOf(m_browse->navigator().destination()) : QString();
 }
 
+bool TelevisionSidebarEntries::atHome() const
+{
+    return m_browse && m_browse->navigator().destination() == Destination::home();
+}
+
 void TelevisionSidebarEntries::select(const QString &entry)
 {
     if (m_browse)

@@ -23,6 +23,8 @@ class TelevisionSidebarEntries : public QObject
     Q_PROPERTY(QList<zavelo::ui::LibraryDestination> entries READ entries NOTIFY entriesChanged)
     /// The entry of the current destination: "home" also for downloads.
     Q_PROPERTY(QString current READ current NOTIFY entriesChanged)
+    /// The destination is Home itself (not downloads, which has no entry of its own).
+    Q_PROPERTY(bool atHome READ atHome NOTIFY entriesChanged)
 
 public:
     using QObject::QObject;
@@ -31,6 +33,7 @@ public:
     void setBrowse(BrowseModel *browse);
     QList<ui::LibraryDestination> entries() const;
     QString current() const;
+    bool atHome() const;
 
     /// Selects the destination of an entry other than the account's; the current one again empties its stack.
     Q_INVOKABLE void select(const QString &entry);

@@ -186,6 +186,34 @@ private Q_SLOTS:
         QVERIFY(find(u"televisionDestinationContent.1"_s));
     }
 
+    void aPlayerOverTheContentKeepsItFromResuming()
+    {
+        m_focus->contentHonoured();
+        enterSidebar();
+        QTRY_VERIFY(m_focus->expanded());
+        m_fixture->browse->setPlayerIsShowing(true);
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY(m_focus->sidebarFocus().isEmpty());
+        QCOMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        m_fixture->browse->setPlayerIsShowing(false);
+    }
+
+    void theExitCommandGoesHomeWithFocusOnItsEntry()
+    {
+        enterSidebar();
+        m_view->keyClick(Qt::Key_Down);
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().destination(),
+                     Destination::libraryWith(BrowseFixture::movies().id));
+
+        // The desktop has no remote to send it: the root's own action stands in.
+        QVERIFY(QMetaObject::invokeMethod(m_root, "exitToHome"));
+        QCOMPARE(m_fixture->browse->navigator().destination(), Destination::home());
+        QCOMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        QTRY_VERIFY(find(u"sidebarEntry-home"_s)->hasActiveFocus());
+        QTRY_VERIFY(m_focus->expanded());
+    }
+
     void theAccountOverlayOpensOnSettingsAndGivesFocusBack()
     {
         enterSidebar();
@@ -247,6 +275,22 @@ private Q_SLOTS:
         QCOMPARE(retried, retry ? 1 : 0);
         QTRY_VERIFY(!popup(shown)->property("visible").toBool());
         QCOMPARE(m_fixture->browse->accountShown(), overAccount);
+    }
+
+    void aNoticeLeftInTheClosingOverlayMovesBehindIt()
+    {
+        enterSidebar();
+        walkTo(SidebarRules::accountId);
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_VERIFY(focusWithin(u"accountPanelSettings"_s));
+        m_fixture->browse->notices().showText(u"The server did not answer."_s, nullptr);
+        QTRY_VERIFY(popup(u"accountNotice"_s)->property("opened").toBool());
+
+        // The browse model closes the overlay, as it does before it signs out.
+        m_fixture->browse->setAccountShown(false);
+        QTRY_VERIFY(popup(u"rootNotice"_s)->property("opened").toBool());
+        QVERIFY(!popup(u"accountNotice"_s)->property("visible").toBool());
+        QVERIFY(m_fixture->browse->notices().notice().has_value());
     }
 
     void escapeClosesTheNoticeItShowed()
