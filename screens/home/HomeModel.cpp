@@ -80,6 +80,16 @@ HomeModel::HomeModel(std::shared_ptr<MediaLibrary> library,
                               &HomeModel::liveTVViewChanged,
                               &HomeModel::serverLibrariesChanged})
         connect(this, signal, this, &HomeModel::refreshCompactPages);
+    connect(m_whatsOn, &WhatsOnFeed::focusedChannelIDChanged, this, &HomeModel::focusedChannelIDChanged);
+    for (const auto signal : {&HomeModel::shelvesChanged,
+                              &HomeModel::whatsOnLoadedChanged,
+                              &HomeModel::whatsOnMomentChanged,
+                              &HomeModel::homeOrderChanged,
+                              &HomeModel::liveTVViewChanged,
+                              &HomeModel::serverLibrariesChanged,
+                              &HomeModel::focusedItemChanged,
+                              &HomeModel::focusedChannelIDChanged})
+        connect(this, signal, this, &HomeModel::refreshHero);
 }
 
 // Settings and orders.
@@ -432,6 +442,51 @@ std::optional<Item> HomeModel::heroItem() const
 QList<HomeModel::Shelf> HomeModel::shelvesWithoutHero() const
 {
     return HomePages::shelvesWithoutHero(m_shelves);
+}
+
+const std::optional<QString> &HomeModel::focusedChannelID() const
+{
+    return m_whatsOn->focusedChannelID();
+}
+
+std::optional<HomePages::Hero> HomeModel::hero() const
+{
+    const auto channels = whatsOnChannels();
+    return HomePages::hero(focusedChannelID(), channels, m_focusedItem, pages(m_shelves, channels));
+}
+
+std::optional<Item> HomeModel::heroFeaturedItem() const
+{
+    const auto featured = hero();
+    return featured && featured->item() ? std::optional(*featured->item()) : std::nullopt;
+}
+
+std::optional<Channel> HomeModel::heroFeaturedChannel() const
+{
+    const auto featured = hero();
+    return featured && featured->channel() ? std::optional(*featured->channel()) : std::nullopt;
+}
+
+void HomeModel::focusItem(const std::optional<Item> &item)
+{
+    setFocusedItem(item);
+    m_whatsOn->setFocusedChannelID(std::nullopt);
+}
+
+void HomeModel::focusChannel(const std::optional<QString> &channelID)
+{
+    m_whatsOn->setFocusedChannelID(channelID);
+    if (channelID)
+        setFocusedItem(std::nullopt);
+}
+
+void HomeModel::refreshHero()
+{
+    auto now = hero();
+    if (now == m_hero)
+        return;
+    m_hero = std::move(now);
+    Q_EMIT heroChanged();
 }
 
 // Reads.

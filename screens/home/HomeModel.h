@@ -123,6 +123,16 @@ public:
     std::optional<Item> heroItem() const;
     QList<Shelf> shelvesWithoutHero() const;
 
+    // The television Home's hero, which follows the focused card.
+    const std::optional<QString> &focusedChannelID() const;
+    std::optional<HomePages::Hero> hero() const;
+    std::optional<Item> heroFeaturedItem() const;
+    std::optional<Channel> heroFeaturedChannel() const;
+    /// A title card took focus (or none did): the channel in focus lets go.
+    void focusItem(const std::optional<Item> &item);
+    /// A band card took focus: the title in focus lets go, unless `channelID` is none.
+    void focusChannel(const std::optional<QString> &channelID);
+
 Q_SIGNALS:
     void librariesChanged();
     void offerableLibrariesChanged();
@@ -133,6 +143,9 @@ Q_SIGNALS:
     void serverLibrariesChanged();
     void shelvesChanged();
     void focusedItemChanged();
+    void focusedChannelIDChanged();
+    /// The television hero may have moved to another title or channel.
+    void heroChanged();
     void whatsOnLoadedChanged();
     void whatsOnMomentChanged();
     void whatsOnWatchingChanged();
@@ -216,6 +229,7 @@ private:
     void setReloading(bool reloading);
     QDateTime whatsOnMomentTime() const;
     void refreshCompactPages();
+    void refreshHero();
 
     QList<Library> m_libraries;
     QList<Library> m_offerableLibraries;
@@ -247,6 +261,7 @@ private:
     WhatsOnFeed *m_whatsOn;
     PicksLoader *m_picks;
     HomePageList *m_compactPages;
+    std::optional<HomePages::Hero> m_hero;
 };
 
 } // namespace zavelo

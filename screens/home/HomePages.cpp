@@ -62,6 +62,27 @@ std::optional<Item> heroItem(const QList<HomeShelf> &shelves)
     return std::nullopt;
 }
 
+std::optional<Hero> hero(const std::optional<QString> &focusedChannelID,
+                         const QList<Channel> &channels,
+                         const std::optional<Item> &focusedItem,
+                         const QList<HomePage> &pages)
+{
+    if (focusedChannelID) {
+        for (const auto &channel : channels) {
+            if (channel.id == *focusedChannelID)
+                return Hero{channel};
+        }
+    }
+    if (focusedItem)
+        return Hero{*focusedItem};
+    if (pages.isEmpty())
+        return std::nullopt;
+    if (const auto *shelf = pages.first().shelf())
+        return shelf->items.isEmpty() ? std::nullopt : std::optional(Hero{shelf->items.first()});
+    const auto *band = pages.first().channels();
+    return band->isEmpty() ? std::nullopt : std::optional(Hero{band->first()});
+}
+
 QList<HomeShelf> shelvesWithoutHero(const QList<HomeShelf> &shelves)
 {
     const auto hero = heroItem(shelves);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <optional>
+#include <variant>
 
 namespace zavelo
 {
@@ -43,6 +44,29 @@ pages(const QList<HomeShelf> &shelves, const QList<Channel> &channels, const QHa
 
 /// The first item of the "resume" shelf.
 std::optional<Item> heroItem(const QList<HomeShelf> &shelves);
+
+/// What the television Home features above its bands: a title or a live channel.
+struct Hero {
+    std::variant<Item, Channel> featured;
+
+    const Item *item() const
+    {
+        return std::get_if<Item>(&featured);
+    }
+    const Channel *channel() const
+    {
+        return std::get_if<Channel>(&featured);
+    }
+
+    friend bool operator==(const Hero &, const Hero &) = default;
+};
+
+/// The focused band channel while the band still shows it, else the focused title, else the first card of the
+/// first page.
+std::optional<Hero> hero(const std::optional<QString> &focusedChannelID,
+                         const QList<Channel> &channels,
+                         const std::optional<Item> &focusedItem,
+                         const QList<HomePage> &pages);
 
 /// The shelves without the hero's card on the "resume" shelf (left out when nothing remains there).
 QList<HomeShelf> shelvesWithoutHero(const QList<HomeShelf> &shelves);

@@ -2,6 +2,8 @@
 
 #include "screens/home/WhatsOn.h"
 
+#include <algorithm>
+
 namespace zavelo
 {
 
@@ -45,6 +47,7 @@ void WhatsOnFeed::setSource(std::optional<WhatsOnSource> source)
     m_readAt.reset();
     setLoaded({});
     m_pendingFavourites.clear();
+    setFocusedChannelID(std::nullopt);
 }
 
 bool WhatsOnFeed::watching() const
@@ -129,6 +132,10 @@ void WhatsOnFeed::show(Instant at)
 {
     setMoment(at);
     setLoaded(WhatsOn::channels(m_pool, at));
+    if (m_focusedChannelID && std::none_of(m_loaded.cbegin(), m_loaded.cend(), [this](const Channel &channel) {
+            return channel.id == *m_focusedChannelID;
+        }))
+        setFocusedChannelID(std::nullopt);
 }
 
 void WhatsOnFeed::armTimer()
@@ -257,6 +264,19 @@ void WhatsOnFeed::setLoaded(const QList<Channel> &channels)
         return;
     m_loaded = channels;
     Q_EMIT loadedChanged();
+}
+
+const std::optional<QString> &WhatsOnFeed::focusedChannelID() const
+{
+    return m_focusedChannelID;
+}
+
+void WhatsOnFeed::setFocusedChannelID(const std::optional<QString> &channelID)
+{
+    if (m_focusedChannelID == channelID)
+        return;
+    m_focusedChannelID = channelID;
+    Q_EMIT focusedChannelIDChanged();
 }
 
 void WhatsOnFeed::setMoment(Instant moment)

@@ -52,11 +52,15 @@ public:
     Instant moment() const;
     /// The loaded channels still on now at `moment`.
     QList<Channel> onNow() const;
+    /// The band channel in focus on the television Home; it lets go when its channel leaves the band.
+    const std::optional<QString> &focusedChannelID() const;
+    void setFocusedChannelID(const std::optional<QString> &channelID);
 
 Q_SIGNALS:
     void loadedChanged();
     void momentChanged();
     void watchingChanged();
+    void focusedChannelIDChanged();
     /// The server refused the sign-in.
     void refused();
     /// A favourite flip failed and was put back.
@@ -88,6 +92,7 @@ private:
     QHash<QString, bool> m_pendingFavourites;
     QList<Channel> m_loaded;
     Instant m_moment;
+    std::optional<QString> m_focusedChannelID;
 };
 
 } // namespace zavelo

@@ -10,6 +10,7 @@ namespace tst_homepages
 
 using namespace zavelo;
 using namespace zavelo::test;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -25,6 +26,36 @@ QList<QString> pageIDs(const QList<HomePage> &pages)
     for (const auto &page : pages)
         ids.append(page.id());
     return ids;
+}
+
+/// Pages written "shelf:item,item" or "whatsOn:channel,channel" (nothing after the colon for an empty page).
+QList<HomePage> pagesOf(const QStringList &written)
+{
+    QList<HomePage> pages;
+    for (const QString &page : written) {
+        const QString id = page.section(u':', 0, 0);
+        const QStringList cards = page.section(u':', 1).split(u',', Qt::SkipEmptyParts);
+        if (id == whatsOnPageID) {
+            QList<Channel> channels;
+            for (const QString &card : cards)
+                channels.append(Channel{card, card, {}, {}, false, {}, {}});
+            pages.append(HomePage{channels});
+        } else {
+            QList<Item> items;
+            for (const QString &card : cards)
+                items.append(titled(card));
+            pages.append(HomePage{shelf(id, items)});
+        }
+    }
+    return pages;
+}
+
+/// "item:<id>", "channel:<id>" or "none".
+QString written(const std::optional<HomePages::Hero> &hero)
+{
+    if (!hero)
+        return QStringLiteral("none");
+    return hero->item() ? QStringLiteral("item:") + hero->item()->id : QStringLiteral("channel:") + hero->channel()->id;
 }
 
 QList<QString> shelfIDs(const QList<HomeShelf> &shelves)
@@ -118,6 +149,44 @@ private Q_SLOTS:
         QCOMPARE(pageIDs(HomePages::pages(shelves, {Channel{}}, rank)), expected);
         // Without channels there is no band page.
         QCOMPARE(HomePages::pages(shelves, {}, rank).size(), shelves.size());
+    }
+
+    void hero_data()
+    {
+        QTest::addColumn<std::optional<QString>>("focusedChannel");
+        QTest::addColumn<std::optional<QString>>("focusedItem");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("expected");
+
+        const std::optional<QString> none;
+        const QStringList bandFirst{u"whatsOn:c1,c2"_s, u"resume:r1"_s};
+        QTest::newRow("focused channel on the band")
+            << std::optional(u"c2"_s) << std::optional(u"r1"_s) << bandFirst << u"channel:c2"_s;
+        QTest::newRow("focused channel gone from the band falls to the title")
+            << std::optional(u"gone"_s) << std::optional(u"x9"_s) << bandFirst << u"item:x9"_s;
+        QTest::newRow("focused title not on any shelf") << none << std::optional(u"x9"_s) << bandFirst << u"item:x9"_s;
+        QTest::newRow("nothing focused: the band's first channel") << none << none << bandFirst << u"channel:c1"_s;
+        QTest::newRow("nothing focused: the first shelf's first title")
+            << none << none << QStringList{u"resume:r1,r2"_s, u"whatsOn:c1"_s} << u"item:r1"_s;
+        QTest::newRow("empty first page") << none << none << QStringList{u"resume:"_s, u"nextUp:n1"_s} << u"none"_s;
+        QTest::newRow("no pages") << none << none << QStringList{} << u"none"_s;
+        QTest::newRow("focused channel without a band")
+            << std::optional(u"c1"_s) << none << QStringList{u"resume:r1"_s} << u"item:r1"_s;
+    }
+    void hero()
+    {
+        QFETCH(std::optional<QString>, focusedChannel);
+        QFETCH(std::optional<QString>, focusedItem);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, expected);
+        const QList<HomePage> homePages = pagesOf(pages);
+        QList<Channel> channels;
+        for (const auto &page : homePages) {
+            if (page.channels())
+                channels = *page.channels();
+        }
+        const std::optional<Item> item = focusedItem ? std::optional(titled(*focusedItem)) : std::nullopt;
+        QCOMPARE(written(HomePages::hero(focusedChannel, channels, item, homePages)), expected);
     }
 
     void heroComesOffTheResumeShelfOnly()

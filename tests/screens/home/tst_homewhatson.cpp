@@ -251,6 +251,46 @@ private Q_SLOTS:
         QCOMPARE(m_band->reads, 2);
     }
 
+    void theFocusedChannelLetsGoWhenItLeavesTheBand_data()
+    {
+        QTest::addColumn<bool>("removeSource");
+        QTest::newRow("its programme ended by the next read") << false;
+        QTest::newRow("the source went") << true;
+    }
+    void theFocusedChannelLetsGoWhenItLeavesTheBand()
+    {
+        QFETCH(bool, removeSource);
+        const Instant start = *m_home->now;
+        showBand({channel(QStringLiteral("a"), start, 30), channel(QStringLiteral("b"), start, 3600)});
+        m_home->model->focusItem(titled(QStringLiteral("film")));
+        m_home->model->focusChannel(QStringLiteral("a"));
+        QVERIFY(!m_home->model->focusedItem());
+        QCOMPARE(m_home->model->heroFeaturedChannel()->id, QStringLiteral("a"));
+
+        QSignalSpy focus(m_home->model.get(), &HomeModel::focusedChannelIDChanged);
+        if (removeSource) {
+            m_home->model->setWhatsOnSource(std::nullopt);
+        } else {
+            later(40);
+            m_home->model->refreshWhatsOn(true);
+            QCOMPARE(ids(m_home->model->whatsOnLoaded()), QList<QString>{QStringLiteral("b")});
+        }
+        QCOMPARE(m_home->model->focusedChannelID(), std::nullopt);
+        QCOMPARE(focus.count(), 1);
+    }
+
+    void aTitleTakingFocusReleasesTheChannel()
+    {
+        const Instant start = *m_home->now;
+        showBand({channel(QStringLiteral("a"), start, 3600)});
+        m_home->model->focusChannel(QStringLiteral("a"));
+        // Clearing the channel's focus keeps the title in focus; a title taking focus clears the channel.
+        m_home->model->focusItem(titled(QStringLiteral("film")));
+        QCOMPARE(m_home->model->focusedChannelID(), std::nullopt);
+        m_home->model->focusChannel(std::nullopt);
+        QCOMPARE(m_home->model->heroFeaturedItem()->id, QStringLiteral("film"));
+    }
+
     void removingTheSourceEmptiesTheBand()
     {
         showBand({channel(QStringLiteral("a"), *m_home->now, 3600)});

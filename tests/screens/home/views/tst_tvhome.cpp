@@ -1,0 +1,399 @@
+// The television Home page in a real window over the real browse, home and live TV models reading the fake server,
+// driven by keys only: where focus lands as the page appears, the band that follows focus, the hero and its wait
+// before it follows a card, the What's on card that keeps focus through a favourite change, the page a card opens
+// and the states without shelves.
+
+#include "core/async/ManualClock.h"
+#include "core/async/SystemClock.h"
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/ServerReachability.h"
+#include "screens/home/HomeModel.h"
+#include "screens/home/views/HomeScreenState.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/ItemsNamed.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+#include "ui/components/OptionalFocus.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QBuffer>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_tvhome
+{
+
+using namespace zavelo;
+using namespace zavelo::ui;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray page = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+    property var request: ContentFocusRequest.First
+    property int done: 0
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.ZaveloEnvironment.theme.roleColor(ColorRole.Canvas)
+    }
+
+    HomeScreen {
+        objectName: "homeScreen"
+        anchors.fill: parent
+        browse: root.browse
+        leadingInset: 150
+        focusRequested: root.request
+        onFocusRequestDone: {
+            root.request = undefined;
+            root.done += 1;
+        }
+    }
+}
+)";
+
+Task<HomeSettings> homeSettings()
+{
+    co_return HomeSettings{false, true};
+}
+
+/// A picture per address in the item's own colour, in the proportions of the kind.
+Task<std::optional<QByteArray>> picture(QUrl url)
+{
+    const QStringList parts = url.path().split(u'/');
+    const QString kind = parts.value(4);
+    const QSize size = kind == u"Primary" ? QSize(200, 300) : kind == u"Logo" ? QSize(400, 150) : QSize(640, 360);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor colour = QColor::fromHsv(int(qHash(parts.value(2)) % 360), 140, 190);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(1, colour.darker(300));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    co_return bytes;
+}
+
+const QByteArray noItems = R"({"Items":[],"TotalRecordCount":0,"StartIndex":0})";
+
+} // namespace
+
+class TvHomeTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<BrowseModel> m_browse;
+    QString m_userID;
+    QStringList m_started;
+
+    HomeModel &home() const
+    {
+        return *m_browse->homeModel();
+    }
+
+    bool refresh()
+    {
+        m_browse->startRefresh(true, true);
+        return QTest::qWaitFor([this] {
+            return !m_browse->isRefreshing();
+        });
+    }
+
+    /// Shows the page under the television theme, asking for the first card; null when it does not load.
+    QQuickItem *show(ViewHarness &view)
+    {
+        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_browse.get())}});
+        if (root)
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        return root;
+    }
+
+    HomeScreenState *state(ViewHarness &view) const
+    {
+        return view.find(u"homeScreen"_s)->findChild<HomeScreenState *>(u"homeScreenState"_s);
+    }
+
+    /// The focus pages as the home model's shelves and band give them.
+    QList<HomeFocus::Page> pages(ViewHarness &view) const
+    {
+        return state(view)->focusPages();
+    }
+
+    /// Whether the page's focus key is `key` and the window's focus is inside the control tied to that key.
+    bool holdsFocus(ViewHarness &view, const QString &key) const
+    {
+        QQuickItem *focused = view.window().activeFocusItem();
+        if (state(view)->focused() != key || !focused || !focused->isVisible())
+            return false;
+        // A tie is declared beside the control or on an item around it.
+        for (QQuickItem *around = focused; around; around = around->parentItem()) {
+            for (const auto *tie : around->findChildren<OptionalFocus *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (tie->focusId() == key && tie->target()
+                    && (tie->target() == focused || tie->target()->isAncestorOf(focused)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void emptyShelves()
+    {
+        for (const QString &path : {u"/Users/"_s + m_userID + u"/Items/Resume"_s,
+                                    u"/Shows/NextUp"_s,
+                                    u"/Users/"_s + m_userID + u"/Items"_s,
+                                    u"/Items"_s,
+                                    u"/Users/"_s + m_userID + u"/Items/Latest"_s})
+            m_server->forceResponse(path, 200, noItems);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        // The user's views include live TV, so Home has its band.
+        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
+                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
+                                            {u"Type"_s, u"CollectionFolder"_s},
+                                            {u"CollectionType"_s, u"livetv"_s},
+                                            {u"IsFolder"_s, true},
+                                            {u"ImageTags"_s, QJsonObject()}});
+        const auto user = signInTestUser(*m_server);
+        m_userID = user.id;
+        // The guide is read against the wall clock: the fake server's programmes run while it does.
+        m_client = makeTestClient(m_server->url(), user.token, *m_network, [] {
+            return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+        });
+        m_reachability = std::make_unique<ServerReachability>();
+
+        BrowseModelSetup setup;
+        setup.library = m_client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = homeSettings;
+        setup.loadArtwork = picture;
+        setup.reachability = m_reachability.get();
+        setup.liveTV = std::make_unique<LiveTVModel>(
+            LiveTVModelSetup{m_client,
+                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
+                             [] {
+                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+                             },
+                             std::make_shared<SystemClock>()});
+        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        m_started.clear();
+        QObject::connect(m_browse.get(), &BrowseModel::liveRequested, [this](const Channel &channel, LiveOrigin) {
+            m_started.append(channel.id);
+        });
+    }
+
+    void cleanup()
+    {
+        m_browse.reset();
+        m_client.reset();
+        m_server.reset();
+        m_reachability.reset();
+        m_network.reset();
+    }
+
+    void focusLandsOnTheFirstCardAndDownMovesTheBand()
+    {
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        // Loading keeps the request until the shelves have come.
+        QVERIFY(view.find(u"homeActivity"_s)->isVisible());
+        view.screenshot(u"tvhome"_s, u"loading"_s);
+        QVERIFY(refresh());
+        const auto focusPages = pages(view);
+        QVERIFY(focusPages.size() >= 3);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        QTRY_COMPARE(view.find(u"homeScreen"_s)->parent()->property("done").toInt(), 1);
+        QCOMPARE(state(view)->bandShelf(), focusPages.at(0).id);
+        view.screenshot(u"tvhome"_s, u"shelves"_s);
+
+        // Down takes focus to the next band, which becomes the current one and slides to the top.
+        view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(1).keys.at(0)));
+        QCOMPARE(state(view)->bandShelf(), focusPages.at(1).id);
+        QQuickItem *bands = view.find(u"homeBands"_s);
+        QCOMPARE(bands->property("currentIndex").toInt(), 1);
+        QTRY_COMPARE(bands->property("contentY").toDouble(), view.find(u"homeBandPage-"_s + focusPages.at(1).id)->y());
+        view.screenshot(u"tvhome"_s, u"second-band"_s);
+        view.keyClick(Qt::Key_Up);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        QCOMPARE(state(view)->bandShelf(), focusPages.at(0).id);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theHeroFollowsACardOnlyOnceFocusRestsThere()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        ManualClock clock;
+        state(view)->setClock(clock);
+        const auto focusPages = pages(view);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        // A band of three cards at least, reached with Down.
+        const auto band = std::find_if(focusPages.cbegin(), focusPages.cend(), [](const HomeFocus::Page &page) {
+            return page.keys.size() >= 3;
+        });
+        QVERIFY(band != focusPages.cend());
+        for (auto page = focusPages.cbegin(); page != band; ++page)
+            view.keyClick(Qt::Key_Down);
+        const QStringList keys = band->keys;
+        QTRY_VERIFY(holdsFocus(view, keys.at(0)));
+        clock.advance(Duration::milliseconds(300));
+        // The band's first card is the hero once focus has rested there.
+        const QString first = keys.at(0).section(u'/', 1);
+        QCOMPARE(home().heroFeaturedItem()->id, first);
+        QSignalSpy hero(&home(), &HomeModel::heroChanged);
+
+        // Passing over the second card on the way to the third leaves the hero alone...
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(holdsFocus(view, keys.at(1)));
+        clock.advance(Duration::milliseconds(299));
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(holdsFocus(view, keys.at(2)));
+        clock.advance(Duration::milliseconds(299));
+        QCOMPARE(hero.count(), 0);
+        QCOMPARE(home().heroFeaturedItem()->id, first);
+        // ...and resting on the third for the delay makes it the hero.
+        clock.advance(Duration::milliseconds(1));
+        QCOMPARE(hero.count(), 1);
+        QCOMPARE(home().heroFeaturedItem()->id, keys.at(2).section(u'/', 1));
+        QTRY_COMPARE(itemNamed(view.find(u"homeHero"_s), u"heroTitle"_s)->property("title").toString(),
+                     home().heroFeaturedItem()->name);
+        view.screenshot(u"tvhome"_s, u"item-hero"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aWhatsOnCardBecomesTheChannelHeroAndKeepsFocusThroughAFavourite()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        ManualClock clock;
+        state(view)->setClock(clock);
+        const auto focusPages = pages(view);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        qsizetype band = -1;
+        for (qsizetype i = 0; i < focusPages.size(); ++i) {
+            if (focusPages.at(i).id == u"whatsOn")
+                band = i;
+        }
+        QVERIFY(band >= 0);
+        for (qsizetype i = 0; i < band; ++i)
+            view.keyClick(Qt::Key_Down);
+        const QString key = focusPages.at(band).keys.at(0);
+        QTRY_VERIFY(holdsFocus(view, key));
+        clock.advance(Duration::milliseconds(300));
+        QCOMPARE(home().heroFeaturedChannel()->id, key.section(u'/', 1));
+        QTRY_VERIFY(view.findShown(u"channelHero"_s));
+        QQuickItem *bands = view.find(u"homeBands"_s);
+        QTRY_COMPARE(bands->property("contentY").toDouble(), view.find(u"homeBandPage-whatsOn"_s)->y());
+        // The bands above the current one have left the hero's area.
+        QTRY_COMPARE(view.find(u"homeBandPage-"_s + focusPages.at(0).id)->opacity(), band > 0 ? 0.0 : 1.0);
+        view.screenshot(u"tvhome"_s, u"channel-hero"_s);
+
+        // The favourite flip reorders the band; focus stays on the card that was flipped.
+        const Channel channel = *home().heroFeaturedChannel();
+        state(view)->toggleFavorite(QVariant::fromValue(channel));
+        QTRY_COMPARE(home().whatsOnLoaded().first().isFavorite, !channel.isFavorite);
+        QTRY_VERIFY(holdsFocus(view, key));
+        QTRY_VERIFY(view.find(u"whatsOnCard-"_s + channel.id)->hasActiveFocus());
+
+        // Return on the card plays its channel live.
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(m_started, QStringList{channel.id});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void returnOnACardOpensItsPage()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        const auto focusPages = pages(view);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(1)));
+        view.keyClick(Qt::Key_Return);
+        const RouteStack routes = m_browse->navigator().routes(Destination::home());
+        QCOMPARE(routes.size(), 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aStateWithoutShelvesTakesTheRequest_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("empty") << u"empty"_s << u"emptyPanel"_s << u"library-0"_s;
+        QTest::newRow("no libraries") << u"noLibraries"_s << u"noLibrariesPanel"_s << QString();
+        QTest::newRow("unreachable") << u"unreachable"_s << u"unreachablePanel"_s << u"notice"_s;
+    }
+    void aStateWithoutShelvesTakesTheRequest()
+    {
+        QFETCH(QString, phase);
+        QFETCH(QString, panel);
+        QFETCH(QString, focus);
+        const QString views = u"/Users/"_s + m_userID + u"/Views"_s;
+        if (phase == u"empty")
+            emptyShelves();
+        if (phase == u"noLibraries")
+            m_server->forceResponse(views, 200, noItems);
+        if (phase == u"unreachable")
+            m_server->forceResponse(views, 500);
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(panel));
+        if (!focus.isEmpty()) {
+            QTRY_VERIFY(holdsFocus(view, focus));
+        } else {
+            // Nothing takes focus; the request waits for a phase that has somewhere to put it.
+            QVERIFY(state(view)->request().isValid());
+        }
+        view.screenshot(u"tvhome"_s, phase);
+        if (phase == u"empty") {
+            view.keyClick(Qt::Key_Down);
+            QTRY_VERIFY(holdsFocus(view, u"library-1"_s));
+            view.keyClick(Qt::Key_Return);
+            QCOMPARE(m_browse->navigator().destination(), Destination::libraryWith(home().libraries().at(1).id));
+        }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+ZAVELO_TEST_MAIN(TvHomeTest)
+
+} // namespace tst_tvhome
+
+#include "tst_tvhome.moc"
