@@ -30,6 +30,10 @@ FocusScope {
     readonly property real slide: focusRules.expanded && root.stackEmpty
                                   ? root.theme.sidebarWidth - root.theme.railWidth : 0
     readonly property TelevisionRootFocus rootFocus: focusRules
+    /// The slide offset as the screens draw it, moving with the theme's slide.
+    property real shownSlide: root.slide
+
+    SlideBehavior on shownSlide { theme: root.theme }
 
     function activate(entry) {
         if (entry === SidebarRules.accountId) {
@@ -57,8 +61,10 @@ FocusScope {
     }
 
     function sidebarLeft() {
-        if (sidebar.focusedId === "" && !sidebar.activeFocus)
-            focusRules.sidebarFocus = ""
+        if (sidebar.activeFocus)
+            return
+        sidebar.focusedId = ""
+        focusRules.sidebarFocus = ""
     }
 
     Component.onCompleted: root.browse.startRefresh(true, true)
@@ -116,12 +122,9 @@ FocusScope {
     FocusScope {
         id: content
         objectName: "televisionContent"
-        x: root.slide
         width: parent.width
         height: parent.height
         focus: true
-
-        SlideBehavior on x { theme: root.theme }
 
         Keys.onLeftPressed: event => {
             event.accepted = root.stackEmpty
@@ -140,8 +143,12 @@ FocusScope {
                 focus: true
                 browse: root.browse
                 destination: modelData
+                atHome: entries.atHome
                 leadingInset: root.leadingInset
-                slide: root.slide
+                slide: root.shownSlide
+                focusRequested: focusRules.wantsContentFocus
+                sidebarHasFocus: focusRules.sidebarFocus !== ""
+                onFocusRequestDone: focusRules.contentHonoured()
             }
         }
     }
@@ -160,6 +167,8 @@ FocusScope {
         expanded: focusRules.expanded
         hasFocus: focusRules.sidebarFocus !== ""
         onFocusedIdChanged: root.sidebarMoved(sidebar.focusedId)
+        // The content may take the focus itself, as Home does when it lands on its first card.
+        onActiveFocusChanged: if (!sidebar.activeFocus) Qt.callLater(root.sidebarLeft)
         onSelect: id => root.activate(id)
         Keys.onRightPressed: content.forceActiveFocus(Qt.TabFocusReason)
 
