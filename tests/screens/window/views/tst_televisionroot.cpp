@@ -321,9 +321,12 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
-    void aPushedPageTakesTheSidebarAway()
+    void aCardOpensItsPageWhichTakesTheSidebarAway()
     {
-        m_fixture->browse->navigator().setPath({Route::detail(u"some-title"_s)}, Destination::home());
+        // Return on the focused card, the first of Home's first band.
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QCOMPARE(m_fixture->browse->navigator().currentPath().first().kind, Route::Kind::detail);
         QTRY_VERIFY(find(u"televisionRoutePage"_s));
         QTRY_VERIFY(!find(u"televisionSidebar"_s)->isVisible());
         m_view->keyClick(Qt::Key_Left);
