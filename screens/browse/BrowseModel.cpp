@@ -425,7 +425,10 @@ bool BrowseModel::playerIsShowing() const
 
 void BrowseModel::setPlayerIsShowing(bool showing)
 {
-    m_playerIsShowing = showing;
+    if (m_playerIsShowing != showing) {
+        m_playerIsShowing = showing;
+        Q_EMIT playerIsShowingChanged();
+    }
     // The band stops its timer while a player covers it and catches up when it goes.
     m_home->setWhatsOnPlayerUp(showing);
     m_home->refreshWhatsOn(false);

@@ -93,6 +93,8 @@ class BrowseModel final : public zavelo::AbstractBrowseModel
     Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
     /// Whether the latest request of the current session reached the server; true without a reachability model.
     Q_PROPERTY(bool serverReachable READ isServerReachable NOTIFY serverReachableChanged)
+    /// A player stands over the browsing screens.
+    Q_PROPERTY(bool playerIsShowing READ playerIsShowing NOTIFY playerIsShowingChanged)
     /// An Item whose only picture is the account's, for an artwork view of the avatar kind.
     Q_PROPERTY(QVariant avatarItem READ avatarItem NOTIFY avatarChanged)
 
@@ -252,6 +254,7 @@ Q_SIGNALS:
     void noticeIDChanged();
     void noticeRetryChanged();
     void menuUnsupportedChanged();
+    void playerIsShowingChanged();
     void linkRequested(const QUrl &url);
 
 private:

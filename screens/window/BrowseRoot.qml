@@ -1,12 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zavelo.Ui
 import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Window
 
-// The navigation root of the signed-in window. The desktop always lays itself out as the phone family does, so
-// it shows the phone root with the browse model, the account texts and the sign-out request, and with the
-// window's sidebar controller and title-row table, which only the desktop window has.
+// The navigation root of the signed-in window. The desktop lays itself out as the phone family does, so it shows
+// the phone root with the browse model, the account texts and the sign-out request, and with the window's sidebar
+// controller and title-row table, which only the desktop window has. Under a television theme, which only tests
+// write, it shows the television root instead.
 Item {
     id: root
 
@@ -18,22 +20,44 @@ Item {
     required property SidebarController sidebar
     /// The window's TitleRowSlot.
     required property QtObject titleRow
+    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
     /// The sidebar's current width, for the toolbar row's separator.
-    readonly property real sidebarWidth: phoneRoot.sidebarWidth
+    readonly property real sidebarWidth: phoneRoots.count > 0 ? (phoneRoots.itemAt(0) as PhoneRoot).sidebarWidth : 0
 
     signal signOutRequested
 
-    PhoneRoot {
-        id: phoneRoot
-        objectName: "phoneRoot"
-        anchors.fill: parent
-        browse: root.browse
-        userName: root.userName
-        serverName: root.serverName
-        serverAddress: root.serverAddress
-        version: root.version
-        sidebar: root.sidebar
-        titleRow: root.titleRow
-        onSignOutRequested: root.signOutRequested()
+    // One of the two roots at a time, made afresh when the family changes.
+    Repeater {
+        id: phoneRoots
+        model: root.television ? 0 : 1
+
+        PhoneRoot {
+            objectName: "phoneRoot"
+            anchors.fill: parent
+            browse: root.browse
+            userName: root.userName
+            serverName: root.serverName
+            serverAddress: root.serverAddress
+            version: root.version
+            sidebar: root.sidebar
+            titleRow: root.titleRow
+            onSignOutRequested: root.signOutRequested()
+        }
+    }
+
+    Repeater {
+        model: root.television ? 1 : 0
+
+        TelevisionRoot {
+            objectName: "televisionRoot"
+            anchors.fill: parent
+            focus: true
+            browse: root.browse
+            userName: root.userName
+            serverName: root.serverName
+            serverAddress: root.serverAddress
+            version: root.version
+            onSignOutRequested: root.signOutRequested()
+        }
     }
 }

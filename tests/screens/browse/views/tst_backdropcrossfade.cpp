@@ -102,6 +102,16 @@ Item item(const QString &id, ItemKind kind = ItemKind::movie, ArtworkKind pictur
     return item;
 }
 
+/// The tv theme with a fade slow enough that a screenshot catches it half way on a loaded machine.
+ZaveloTheme slowTheme()
+{
+    ZaveloTheme theme = ZaveloTheme::tv();
+    theme.backdropFade = 2;
+    return theme;
+}
+
+const Duration fade = Duration::fromSeconds(2);
+
 QString idOf(const QVariant &value)
 {
     return value.canConvert<Item>() ? value.value<Item>().id : QString();
@@ -136,7 +146,7 @@ private:
         QTRY_VERIFY(m_requests.contains(shown.id));
         respond(shown.id);
         QTRY_COMPARE(idOf(m_layers->shownItem()), shown.id);
-        m_clock.advance(Duration::fromSeconds(1));
+        m_clock.advance(fade);
         QCOMPARE(idOf(m_layers->baseItem()), shown.id);
         QVERIFY(!m_layers->topDrawn());
     }
@@ -154,7 +164,7 @@ private Q_SLOTS:
         m_view = std::make_unique<ViewHarness>(QSize(960, 540));
         m_root = m_view->load(scene, {{u"store"_s, QVariant::fromValue(m_store.get())}});
         QVERIFY2(m_root, qPrintable(m_view->warnings().join(u'\n')));
-        ZaveloEnvironment::of(m_root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(m_root)->setTheme(slowTheme());
         m_layers = m_root->findChild<BackdropLayers *>(u"backdropLayers"_s);
         QVERIFY(m_layers);
         m_layers->setClock(m_clock);
@@ -204,7 +214,10 @@ private Q_SLOTS:
             m_view->screenshot(u"backdropcrossfade"_s, u"mid-fade"_s);
         }
 
-        m_clock.advance(Duration::fromSeconds(0.6));
+        // The base takes C only once the fade is over.
+        m_clock.advance(Duration::milliseconds(1999));
+        QCOMPARE(idOf(m_layers->baseItem()), u"A"_s);
+        m_clock.advance(Duration::milliseconds(1));
         QCOMPARE(idOf(m_layers->baseItem()), u"C"_s);
         QVERIFY(!m_layers->topDrawn());
         QVERIFY2(!shown.contains(u"B"_s), qPrintable(shown.join(u", "_s)));
@@ -258,7 +271,7 @@ private Q_SLOTS:
             QTRY_VERIFY(m_layers->fadingOut());
         else
             QTRY_COMPARE(idOf(m_layers->shownItem()), shown);
-        m_clock.advance(Duration::fromSeconds(0.6));
+        m_clock.advance(fade);
         QCOMPARE(idOf(m_layers->shownItem()), shown);
         QCOMPARE(idOf(m_layers->baseItem()), shown);
         QVERIFY(!m_layers->fadingOut());

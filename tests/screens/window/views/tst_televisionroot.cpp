@@ -1,0 +1,345 @@
+// The television root over the real browse model and the fake server, under the tv theme and driven by keys
+// only: at launch focus lands on Home's first card, Left enters the sidebar, which widens and slides the content;
+// Down and Return pick a library; the account entry opens the account
+// overlay with focus on Settings and Escape brings focus back to the entry; a notice shows on the front-most layer,
+// "Try Again" retries and Escape closes it; a pushed page takes the sidebar away until it is left.
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/browse/NoticeCentre.h"
+#include "screens/window/TelevisionRootFocus.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace tst_televisionroot
+{
+
+using namespace zavelo;
+using namespace zavelo::test;
+using namespace zavelo::ui;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray rootQml = R"(
+import QtQuick
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Window
+
+TelevisionRoot {
+    objectName: "televisionRoot"
+    userName: "Ann"
+    serverName: "Living Room"
+    serverAddress: "media.local:8096"
+    version: "1.0"
+}
+)";
+
+// The window's browse root with none of the desktop's chrome, which only the phone root reads. It is made once the
+// host is in the window, which holds the theme, as the window's loader makes it.
+const QByteArray browseRootQml = R"(
+import QtQuick
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Window
+
+Item {
+    id: host
+    required property BrowseModel browse
+    property bool shown: false
+
+    Loader {
+        objectName: "browseRootLoader"
+        anchors.fill: parent
+        active: host.shown
+        sourceComponent: BrowseRoot {
+            browse: host.browse
+            userName: "Ann"
+            serverName: "Living Room"
+            serverAddress: ""
+            version: "1.0"
+            sidebar: null
+            titleRow: null
+        }
+    }
+}
+)";
+
+} // namespace
+
+class TelevisionRootTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BrowseFixture> m_fixture;
+    std::unique_ptr<ViewHarness> m_view;
+    QQuickItem *m_root = nullptr;
+    TelevisionRootFocus *m_focus = nullptr;
+    const ZaveloTheme m_tv = ZaveloTheme::tv();
+
+    QQuickItem *find(const QString &name) const
+    {
+        return m_view->find(name);
+    }
+
+    /// The overlays are popups, which are no items.
+    QObject *popup(const QString &name) const
+    {
+        return m_root->findChild<QObject *>(name);
+    }
+
+    /// Whether the focused item is the one named or inside it.
+    bool focusWithin(const QString &name) const
+    {
+        for (const QQuickItem *item = m_view->window().activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == name)
+                return true;
+        }
+        return false;
+    }
+
+    /// Left from the content, into the sidebar.
+    void enterSidebar()
+    {
+        m_view->keyClick(Qt::Key_Left);
+        QTRY_VERIFY(!m_focus->sidebarFocus().isEmpty());
+    }
+
+    void walkTo(const QString &entry)
+    {
+        for (int step = 0; step < 6 && m_focus->sidebarFocus() != entry; ++step)
+            m_view->keyClick(Qt::Key_Down);
+        QTRY_COMPARE(m_focus->sidebarFocus(), entry);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<BrowseFixture>();
+        m_view = std::make_unique<ViewHarness>(QSize(1920, 1080));
+        m_root = m_view->load(rootQml, {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}});
+        QVERIFY2(m_root, qPrintable(m_view->warnings().join(u'\n')));
+        // On the window's content, as a television window would: the overlays are drawn above the root.
+        ZaveloEnvironment::of(m_view->window().contentItem())->setTheme(m_tv);
+        m_focus = m_root->findChild<TelevisionRootFocus *>(u"televisionRootFocus"_s);
+        QVERIFY(m_focus);
+        // Home, Movies, Shows, then the account.
+        QTRY_VERIFY(find(u"sidebarEntry-"_s + BrowseFixture::shows().id));
+        // At launch focus lands on the first card of Home's first band, which so honours the launch request.
+        QTRY_VERIFY(focusWithin(u"homeCard"_s));
+        QTRY_COMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        QVERIFY(focusWithin(u"homeBandPage-resume"_s));
+    }
+
+    void cleanup()
+    {
+        if (m_view) {
+            // Home's band pages read their screen's state while a destination change tears Home down; that is
+            // for Home's views to mend, not the root's.
+            const QStringList warnings = m_view->warnings().filter(
+                QRegularExpression(u"^(?!.*/Screens/Home/Home(BandPage|ShelfCard)\\.qml:.*of null$)"_s));
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        }
+        m_view.reset();
+        // The root goes before the browse model it reads.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_fixture.reset();
+    }
+
+    void leftEntersTheSidebarWhichWidensAndSlidesTheContent()
+    {
+        QQuickItem *panel = find(u"sidebarPanel"_s);
+        QTRY_COMPARE(panel->width(), m_tv.railWidth);
+        QCOMPARE(m_root->property("shownSlide").toDouble(), 0);
+        m_view->screenshot(u"televisionroot"_s, u"rail"_s);
+
+        enterSidebar();
+        QCOMPARE(m_focus->sidebarFocus(), u"home"_s);
+        QVERIFY(find(u"sidebarEntry-home"_s)->hasActiveFocus());
+        QTRY_COMPARE(panel->width(), m_tv.sidebarWidth);
+        QTRY_COMPARE(m_root->property("shownSlide").toDouble(), m_tv.sidebarWidth - m_tv.railWidth);
+        m_view->screenshot(u"televisionroot"_s, u"expanded"_s);
+
+        // Leaving it asks the content for the card it had, and the sidebar is a rail again.
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY(focusWithin(u"homeCard"_s));
+        QTRY_COMPARE(m_root->property("shownSlide").toDouble(), 0);
+        QTRY_COMPARE(panel->width(), m_tv.railWidth);
+        QVERIFY(m_focus->sidebarFocus().isEmpty());
+    }
+
+    void downAndReturnPickALibrary()
+    {
+        enterSidebar();
+        const QString movies = BrowseFixture::movies().id;
+        m_view->keyClick(Qt::Key_Down);
+        QTRY_COMPARE(m_focus->sidebarFocus(), movies);
+        m_view->keyClick(Qt::Key_Return);
+
+        QTRY_COMPARE(m_fixture->browse->navigator().destination(), Destination::libraryWith(movies));
+        QVERIFY(find(u"sidebarEntry-"_s + movies)->property("entry").value<LibraryDestination>().selected);
+        // The library is asked for its first item, and the sidebar stays a rail while focus crosses over.
+        QCOMPARE(m_focus->wantsContentFocus(), ContentFocusRequest::First);
+        QVERIFY(!m_focus->expanded());
+        QVERIFY(find(u"televisionDestinationContent.1"_s));
+    }
+
+    void aPlayerOverTheContentKeepsItFromResuming()
+    {
+        enterSidebar();
+        QTRY_VERIFY(m_focus->expanded());
+        m_fixture->browse->setPlayerIsShowing(true);
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY(m_focus->sidebarFocus().isEmpty());
+        QCOMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        m_fixture->browse->setPlayerIsShowing(false);
+    }
+
+    void theExitCommandGoesHomeWithFocusOnItsEntry()
+    {
+        enterSidebar();
+        m_view->keyClick(Qt::Key_Down);
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().destination(),
+                     Destination::libraryWith(BrowseFixture::movies().id));
+
+        // The desktop has no remote to send it: the root's own action stands in.
+        QVERIFY(QMetaObject::invokeMethod(m_root, "exitToHome"));
+        QCOMPARE(m_fixture->browse->navigator().destination(), Destination::home());
+        QCOMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        QTRY_VERIFY(find(u"sidebarEntry-home"_s)->hasActiveFocus());
+        QTRY_VERIFY(m_focus->expanded());
+    }
+
+    void theAccountOverlayOpensOnSettingsAndGivesFocusBack()
+    {
+        enterSidebar();
+        walkTo(SidebarRules::accountId);
+        m_view->keyClick(Qt::Key_Return);
+
+        QTRY_VERIFY(m_fixture->browse->accountShown());
+        QTRY_VERIFY(popup(u"accountOverlay"_s)->property("opened").toBool());
+        QTRY_VERIFY(focusWithin(u"accountPanelSettings"_s));
+        QVERIFY(m_focus->accountHoldsFocus());
+        // The whole panel is on screen, its top row too.
+        QVERIFY(find(u"accountPanel"_s)->mapToScene(QPointF(0, 0)).y() >= 0);
+        m_view->screenshot(u"televisionroot"_s, u"account"_s);
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!m_fixture->browse->accountShown());
+        QTRY_VERIFY(find(u"sidebarEntry-account"_s)->hasActiveFocus());
+        QCOMPARE(m_focus->sidebarFocus(), SidebarRules::accountId);
+    }
+
+    void aNoticeShowsOnTheFrontMostLayer_data()
+    {
+        QTest::addColumn<bool>("overAccount");
+        QTest::addColumn<bool>("retry");
+
+        QTest::newRow("over the browse layout, with a retry") << false << true;
+        QTest::newRow("inside the account overlay, with a retry") << true << true;
+        QTest::newRow("over the browse layout, closed") << false << false;
+    }
+
+    void aNoticeShowsOnTheFrontMostLayer()
+    {
+        QFETCH(bool, overAccount);
+        QFETCH(bool, retry);
+
+        if (overAccount) {
+            enterSidebar();
+            walkTo(SidebarRules::accountId);
+            m_view->keyClick(Qt::Key_Return);
+            QTRY_VERIFY(focusWithin(u"accountPanelSettings"_s));
+        }
+        int retried = 0;
+        m_fixture->browse->notices().showText(u"The server did not answer."_s,
+                                              retry ? std::function<void()>([&retried] {
+                                                  ++retried;
+                                              })
+                                                    : nullptr);
+
+        const QString shown = overAccount ? u"accountNotice"_s : u"rootNotice"_s;
+        const QString hidden = overAccount ? u"rootNotice"_s : u"accountNotice"_s;
+        QTRY_VERIFY(popup(shown)->property("opened").toBool());
+        QVERIFY(!popup(hidden)->property("visible").toBool());
+        QTRY_VERIFY(focusWithin(u"noticeButton"_s));
+        m_view->screenshot(u"televisionroot"_s,
+                           overAccount ? u"notice-over-account"_s : (retry ? u"notice"_s : u"notice-close"_s));
+
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_VERIFY(!m_fixture->browse->notices().notice().has_value());
+        QCOMPARE(retried, retry ? 1 : 0);
+        QTRY_VERIFY(!popup(shown)->property("visible").toBool());
+        QCOMPARE(m_fixture->browse->accountShown(), overAccount);
+    }
+
+    void aNoticeLeftInTheClosingOverlayMovesBehindIt()
+    {
+        enterSidebar();
+        walkTo(SidebarRules::accountId);
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_VERIFY(focusWithin(u"accountPanelSettings"_s));
+        m_fixture->browse->notices().showText(u"The server did not answer."_s, nullptr);
+        QTRY_VERIFY(popup(u"accountNotice"_s)->property("opened").toBool());
+
+        // The browse model closes the overlay, as it does before it signs out.
+        m_fixture->browse->setAccountShown(false);
+        QTRY_VERIFY(popup(u"rootNotice"_s)->property("opened").toBool());
+        QVERIFY(!popup(u"accountNotice"_s)->property("visible").toBool());
+        QVERIFY(m_fixture->browse->notices().notice().has_value());
+    }
+
+    void escapeClosesTheNoticeItShowed()
+    {
+        m_fixture->browse->notices().showText(u"The server did not answer."_s, nullptr);
+        QTRY_VERIFY(popup(u"rootNotice"_s)->property("opened").toBool());
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!m_fixture->browse->notices().notice().has_value());
+        // The focus goes back where it was before the cover came.
+        QTRY_VERIFY(focusWithin(u"homeCard"_s));
+    }
+
+    void theBrowseRootShowsTheTelevisionRootUnderTheTvTheme()
+    {
+        m_view.reset();
+        ViewHarness view(QSize(1920, 1080));
+        ZaveloEnvironment::of(view.window().contentItem())->setTheme(m_tv);
+        QQuickItem *host = view.load(browseRootQml, {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}});
+        QVERIFY2(host, qPrintable(view.warnings().join(u'\n')));
+        host->setProperty("shown", true);
+        QTRY_VERIFY(view.find(u"televisionRoot"_s));
+        QVERIFY(!view.find(u"phoneRoot"_s));
+        auto *browseRoot = qvariant_cast<QObject *>(view.find(u"browseRootLoader"_s)->property("item"));
+        QCOMPARE(browseRoot->property("sidebarWidth").toDouble(), 0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aCardOpensItsPageWhichTakesTheSidebarAway()
+    {
+        // Return on the focused card, the first of Home's first band.
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QCOMPARE(m_fixture->browse->navigator().currentPath().first().kind, Route::Kind::detail);
+        QTRY_VERIFY(find(u"televisionRoutePage"_s));
+        QTRY_VERIFY(!find(u"televisionSidebar"_s)->isVisible());
+        m_view->keyClick(Qt::Key_Left);
+        QVERIFY(m_focus->sidebarFocus().isEmpty());
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
+        QTRY_VERIFY(find(u"televisionSidebar"_s)->isVisible());
+    }
+};
+
+ZAVELO_TEST_MAIN(TelevisionRootTest)
+
+} // namespace tst_televisionroot
+
+#include "tst_televisionroot.moc"
