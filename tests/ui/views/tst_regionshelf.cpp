@@ -418,6 +418,44 @@ private Q_SLOTS:
         QCOMPARE(straddling(*view), QStringList());
     }
 
+    void aRegionWithoutCardsShowsNone_data()
+    {
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("one card") << 1;
+        QTest::newRow("a last page that ends with its first region") << 15;
+    }
+
+    // A region that the cards do not reach stays empty: no card shows twice.
+    void aRegionWithoutCardsShowsNone()
+    {
+        QFETCH(int, count);
+        CardList cards;
+        cards.count = count;
+        view->find(QStringLiteral("shelf"))->setProperty("model", QVariant::fromValue(&cards));
+        QQuickItem *row = pagedRow();
+        QVERIFY(row);
+        const int lastPage = (count - 1) / 6;
+        row->setProperty("contentX", lastPage * page);
+        const QString lastCard = u"c%1"_qs.arg(count - 1);
+        QTRY_COMPARE(cardLefts(*view).value(lastCard, -1), 16.0 + (count - 1) % 6 * 166);
+        view->waitForFrame();
+
+        QStringList shown;
+        for (int i = 0; i < count; ++i) {
+            for (QQuickItem *card : shownItemsNamed(view->window().contentItem(), u"c%1"_qs.arg(i))) {
+                const double left = card->mapToScene(QPointF(0, 0)).x();
+                if (left + card->width() > 16 && left < 16 + page)
+                    shown.append(card->objectName());
+            }
+        }
+        QStringList expected;
+        for (int i = lastPage * 6; i < count; ++i)
+            expected.append(u"c%1"_qs.arg(i));
+        QCOMPARE(shown, expected);
+        view->screenshot(QStringLiteral("regionshelf"), u"last-page-of-%1"_qs.arg(count));
+    }
+
     // A card more changes the pages after the one that shows, not the page the row rests on.
     void aCardAddedKeepsThePage()
     {
