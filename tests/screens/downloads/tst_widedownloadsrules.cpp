@@ -189,8 +189,8 @@ private Q_SLOTS:
     {
         QList<DownloadRecord> records;
         for (int i = 0; i < 40; ++i)
-            records.append(recordOf(movieItem(u"m%1"_s.arg(i), u"Film %1"_s.arg(i)), DownloadState::downloaded(), 1,
-                                    u"films"_s));
+            records.append(
+                recordOf(movieItem(u"m%1"_s.arg(i), u"Film %1"_s.arg(i)), DownloadState::downloaded(), 1, u"films"_s));
         records[17].item.name = u"The Longest Film Name"_s;
         records.append(recordOf(episodeItem(u"e"_s, u"s"_s, 1, 1, u"Severance"_s), DownloadState::downloaded(), 30));
         const auto sections = WideDownloadSections::sectionsOf(records);

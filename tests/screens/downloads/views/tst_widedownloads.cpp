@@ -379,8 +379,8 @@ private Q_SLOTS:
             film.libraryName = u"Films"_s;
             records.append(film);
         }
-        m_pages = std::make_unique<DownloadsPageFixture>(records, DownloadsPageFixture::Browse::with,
-                                                         m_pictures.path());
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(records, DownloadsPageFixture::Browse::with, m_pictures.path());
         ViewHarness view(QSize(1000, 800));
         HingeFold hinge;
         ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);

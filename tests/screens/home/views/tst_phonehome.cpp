@@ -375,8 +375,7 @@ private Q_SLOTS:
             QTRY_VERIFY((panel = view.findShown(state == u"empty" ? u"emptyPanel"_s : u"unreachablePanel"_s)));
             QVERIFY(inFirstRegion(panel));
         }
-        view.screenshot(u"phonehome"_s,
-                        u"fold-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        view.screenshot(u"phonehome"_s, u"fold-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
