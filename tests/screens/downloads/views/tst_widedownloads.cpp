@@ -10,9 +10,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/environment/ZaveloEnvironment.h"
 
-#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -382,11 +380,7 @@ private Q_SLOTS:
         m_pages =
             std::make_unique<DownloadsPageFixture>(records, DownloadsPageFixture::Browse::with, m_pictures.path());
         ViewHarness view(QSize(1000, 800));
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(view.window());
         hinge.stacked(400, 20);
         const QRectF strip(0, 400, 1000, 20);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));

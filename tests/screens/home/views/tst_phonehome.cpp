@@ -17,13 +17,11 @@
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/behaviours/ScreenTitle.h"
-#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QBuffer>
 #include <QCursor>
 #include <QNetworkAccessManager>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -309,11 +307,7 @@ private Q_SLOTS:
 
         // Tall enough for the hero to fit the region above a horizontal hinge, so that the shelves can page.
         ViewHarness view(QSize(1000, 1000));
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(view.window());
         if (sideBySide)
             hinge.sideBySide(492, 16);
         else
