@@ -3,6 +3,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
+#include "tests/ui/views/support/ShelfCards.h"
 #include "ui/containers/RegionShelfEngine.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -22,19 +23,12 @@ namespace
 // A measured window 1200 wide with a shelf of sixteen cards 150 wide, "c0" to "c15", 16 points from its leading
 // edge and 1168 wide; a hinge 20 thick at 600 leaves 584 of the shelf before it and 564 after it: three cards a
 // side, six a page, three pages.
-const QByteArray shelfPage = R"qml(
+const QByteArray shelfPage = R"(
 import QtQuick
 import Zavelo.Ui
 
 MeasuredLayout {
-    ListModel {
-        id: cards
-        Component.onCompleted: {
-            for (let i = 0; i < 16; ++i)
-                cards.append({ cardId: "c" + i, name: "Card " + i });
-        }
-    }
-
+)" + shelfCardList(16) + R"(
     Shelf {
         objectName: "shelf"
         x: 16
@@ -42,31 +36,10 @@ MeasuredLayout {
         width: 1168
         title: "Recently Added in Films and Series from Every Library"
         model: cards
-        delegate: Rectangle {
-            id: card
-            required property string cardId
-            required property string name
-            required property int index
-            objectName: card.cardId
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: card.name
-            border.color: card.ZaveloEnvironment.theme.accent
-            border.width: card.activeFocus ? 3 : 0
-            width: 150
-            height: 225
-            radius: 12
-            color: card.ZaveloEnvironment.theme.surface
-            Text {
-                anchors.centerIn: parent
-                text: card.name + " (" + card.index + ")"
-                textFormat: Text.PlainText
-                color: card.ZaveloEnvironment.theme.contentPrimary
-            }
-        }
+        delegate: )" + shelfCard() + R"(
     }
 }
-)qml";
+)";
 
 constexpr double hingeStart = 600;
 constexpr double hingeLength = 20;
