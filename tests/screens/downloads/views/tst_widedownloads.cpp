@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 namespace tst_widedownloads
 {
@@ -132,10 +133,17 @@ private:
         return m_pages->open(view, pageQml, {{u"browse"_s, m_pages->browseModel()}});
     }
 
+    /// The page's scroll: its region pages around a horizontal hinge, else its list.
+    static QQuickItem *pageOf(ViewHarness &view)
+    {
+        QQuickItem *pages = view.findShown(u"wideDownloadsRegionPages"_s);
+        return pages ? pages : view.find(u"wideDownloads"_s);
+    }
+
     /// The cell of an item, or of a show as "show-" and its series.
     QQuickItem *cell(ViewHarness &view, const QString &entryID)
     {
-        QQuickItem *page = view.find(u"wideDownloads"_s);
+        QQuickItem *page = pageOf(view);
         if (!page)
             return nullptr;
         for (QQuickItem *entry : shownItemsNamed(page, u"wideEntry"_s)) {
@@ -342,26 +350,54 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void noticesComeBeforeTheFirstSection_data()
+    {
+        QTest::addColumn<bool>("stacked");
+
+        QTest::newRow("a plain window") << false;
+        QTest::newRow("above a horizontal hinge") << true;
+    }
+
     void noticesComeBeforeTheFirstSection()
     {
+        QFETCH(bool, stacked);
         m_pages->service.problem = StorageError{u"Permission denied"_s};
         m_pages->restart();
         ViewHarness view(QSize(1200, 900));
+        std::optional<HingeFold> hinge;
+        if (stacked) {
+            hinge.emplace(view.window());
+            hinge->stacked(450, 20);
+        }
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         root->setProperty("offline", true);
-        QTRY_VERIFY(view.find(u"offlineBanner"_s));
-        QQuickItem *disk = shownItemNamed(view.find(u"wideDownloads"_s), u"diskNotice"_s);
+        QTRY_VERIFY(view.findShown(u"offlineBanner"_s));
+        QTRY_VERIFY(cell(view, u"contact"_s));
+        QQuickItem *page = pageOf(view);
+        QQuickItem *disk = shownItemNamed(page, u"diskNotice"_s);
         QVERIFY(disk);
         QCOMPARE(shownItemNamed(disk, u"noticeTitle"_s)->property("text").toString(),
                  u"Downloads can\u2019t be saved on this computer."_s);
         QCOMPARE(shownItemNamed(disk, u"noticeDetail"_s)->property("text").toString(), u"Permission denied"_s);
-        const QQuickItem *heading = shownItemNamed(view.find(u"wideDownloads"_s), u"sectionHeading"_s);
-        QVERIFY(view.find(u"offlineBanner"_s)->mapToScene({0, 0}).y() < disk->mapToScene({0, 0}).y());
-        QVERIFY(disk->mapToScene({0, 0}).y() < heading->mapToScene({0, 0}).y());
+        // The first section's heading as the page shows it now: a paged page makes its regions again as the
+        // banner comes in.
+        const auto headingTop = [&] {
+            for (QQuickItem *heading : shownItemsNamed(page, u"sectionHeading"_s)) {
+                if (heading->property("text").toString() == u"Films"_s)
+                    return heading->mapToScene({0, 0}).y();
+            }
+            return -1.0;
+        };
+        // The banner comes in above the disk's notice once the page lays out again.
+        QTRY_VERIFY(view.findShown(u"offlineBanner"_s)->mapToScene({0, 0}).y() < disk->mapToScene({0, 0}).y());
+        QTRY_VERIFY(disk->mapToScene({0, 0}).y() < headingTop());
+        // Above a hinge the notices and the heading keep to the region over it.
+        if (stacked)
+            QVERIFY(headingTop() < 450);
         QCOMPARE(shownItemNamed(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(),
                  u"Download failed"_s);
-        view.screenshot(u"widedownloads"_s, u"notices"_s);
+        view.screenshot(u"widedownloads"_s, stacked ? u"notices-fold-stacked"_s : u"notices"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
