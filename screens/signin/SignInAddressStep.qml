@@ -6,6 +6,8 @@ import Zavelo.Screens.SignIn
 
 // Asks for the server's address and checks it: the field, the slow-check hint and the check's notice, the example
 // addresses, the local-network hint, "Continue" (which reads "Checking…" while the check runs) and a help link.
+// On television the hints come first (the examples, then that a phone nearby can type), the status lines after
+// them, and while the check runs "Cancel" takes the help link's place.
 ColumnLayout {
     id: root
 
@@ -18,6 +20,7 @@ ColumnLayout {
     readonly property SignInModel model: root.controller.model
     readonly property SignInScreenState state: root.controller.state
     readonly property int textAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
+    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
 
     spacing: root.theme.actionGap
 
@@ -66,6 +69,23 @@ ColumnLayout {
     }
 
     SignInHint {
+        objectName: "exampleHint"
+        Layout.fillWidth: true
+        visible: root.television
+        text: SignInTexts.addressExampleText
+        horizontalAlignment: root.textAlignment
+    }
+
+    SignInHint {
+        objectName: "nearbyPhoneHint"
+        Layout.fillWidth: true
+        visible: root.television
+        text: SignInTexts.nearbyPhoneTypesAddress
+        symbol: ZaveloSymbol.NearbyPhone
+        horizontalAlignment: root.textAlignment
+    }
+
+    SignInHint {
         objectName: "stillCheckingHint"
         Layout.fillWidth: true
         visible: root.model.stillChecking
@@ -89,6 +109,7 @@ ColumnLayout {
     SignInHint {
         objectName: "exampleHint"
         Layout.fillWidth: true
+        visible: !root.television
         text: SignInTexts.addressExampleText
         horizontalAlignment: root.textAlignment
     }
@@ -96,7 +117,7 @@ ColumnLayout {
     SignInHint {
         objectName: "localNetworkHint"
         Layout.fillWidth: true
-        visible: root.model.showsLocalNetworkHint
+        visible: !root.television && root.model.showsLocalNetworkHint
         text: root.state.localNetworkAsk
         symbol: ZaveloSymbol.LocalNetwork
         horizontalAlignment: root.textAlignment
@@ -108,7 +129,8 @@ ColumnLayout {
         Layout.alignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
         Layout.topMargin: root.theme.actionGap
         title: root.state.continueTitle
-        holdsAccent: true
+        // On television the accent goes with the focus.
+        holdsAccent: !root.television
         busy: root.model.busy
         titleShowsWhileBusy: true
         onActivated: root.controller.submitAddress()
@@ -120,10 +142,20 @@ ColumnLayout {
         }
     }
 
-    QuietTextButton {
+    SignInLink {
         objectName: "findAddressLink"
         Layout.alignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
+        visible: !root.television || !root.model.busy
         title: SignInTexts.whereToFindAddress
         onActivated: root.controller.showHelp()
+    }
+
+    ZaveloButton {
+        objectName: "cancelCheckButton"
+        Layout.alignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
+        visible: root.television && root.model.busy
+        title: SignInTexts.cancel
+        emphasis: Emphasis.Secondary
+        onActivated: root.controller.cancelCheck()
     }
 }

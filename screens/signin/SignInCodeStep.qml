@@ -6,7 +6,8 @@ import Zavelo.Screens.SignIn
 
 // The Quick Connect code to approve on another device: the found server, the notice of a failure, the code tiles
 // with their instruction and the waiting line (or "Try Again" after a failure), the way to a password, and the
-// quiet links.
+// quiet links. On television the numbered steps stand in for the instruction (alone while no code has come), and
+// the quiet links are left out.
 ColumnLayout {
     id: root
 
@@ -19,6 +20,7 @@ ColumnLayout {
     readonly property SignInScreenState state: root.controller.state
     readonly property int textAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
     readonly property int itemAlignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
+    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
 
     spacing: root.theme.actionGap
 
@@ -72,10 +74,19 @@ ColumnLayout {
     ZaveloLabel {
         objectName: "codeCaption"
         Layout.fillWidth: true
-        visible: root.state.codeBlock === SignInScreenState.CodeBlock.code
+        visible: !root.television && root.state.codeBlock === SignInScreenState.CodeBlock.code
         text: SignInTexts.codeCaption
         color: ColorRole.ContentSecondary
         horizontalAlignment: root.textAlignment
+    }
+
+    SignInNumberedSteps {
+        objectName: "numberedSteps"
+        // The passage is as wide as its longest step, placed as the column's other parts are.
+        Layout.fillWidth: false
+        Layout.alignment: root.itemAlignment
+        Layout.maximumWidth: root.width
+        visible: root.television && root.state.codeBlock !== SignInScreenState.CodeBlock.tryAgain
     }
 
     Row {
@@ -106,7 +117,8 @@ ColumnLayout {
         Layout.alignment: root.itemAlignment
         visible: root.state.codeBlock === SignInScreenState.CodeBlock.tryAgain
         title: SignInTexts.tryAgain
-        holdsAccent: true
+        // On television the accent goes with the focus.
+        holdsAccent: !root.television
         busy: root.model.busy
         onActivated: root.controller.useQuickConnect()
 
@@ -134,6 +146,7 @@ ColumnLayout {
 
     SignInQuietLinks {
         Layout.alignment: root.itemAlignment
+        visible: !root.television
         controller: root.controller
         help: SignInTexts.whereToEnterCode
     }

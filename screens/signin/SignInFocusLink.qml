@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Zavelo.Ui
 import Zavelo.Screens.SignIn
 
 // Ties a control to one of the screen's focus targets: the control takes the keyboard focus when the controller
@@ -16,8 +17,10 @@ Item {
         target: root.controller
 
         function onFocusedChanged() {
+            // On television a focus the screen moved is shown as one the remote moved.
             if (root.controller.focusedField === root.field)
-                root.control.forceActiveFocus()
+                root.control.forceActiveFocus(root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
+                                              ? Qt.TabFocusReason : Qt.OtherFocusReason)
         }
     }
 

@@ -17,6 +17,11 @@ double SignInLayoutRules::markSize(const ui::ZaveloTheme &theme)
     return ui::SignInMetrics(theme).markSize;
 }
 
+double SignInLayoutRules::stepNumeralWidth(const ui::ZaveloTheme &theme)
+{
+    return ui::SignInMetrics(theme).stepNumeralWidth;
+}
+
 double SignInLayoutRules::topInset(const ui::ZaveloTheme &theme,
                                    bool welcome,
                                    double regionWidth,
@@ -26,6 +31,14 @@ double SignInLayoutRules::topInset(const ui::ZaveloTheme &theme,
     if (welcome)
         return accessible ? 0 : std::max(0.0, regionHeight / 2 - theme.splashMarkSize / 2);
     return regionWidth >= theme.wideLayoutMinWidth ? regionHeight * ui::SignInMetrics(theme).topShare : 0;
+}
+
+double
+SignInLayoutRules::televisionTop(const ui::ZaveloTheme &theme, bool welcome, double screenHeight, double columnHeight)
+{
+    if (welcome)
+        return std::max(0.0, (screenHeight - columnHeight) / 2);
+    return ui::SignInMetrics(theme).columnTop;
 }
 
 double SignInLayoutRules::verticalPadding(const ui::ZaveloTheme &theme, bool welcome, const ui::ZaveloLayout &layout)

@@ -12,8 +12,8 @@
 namespace zavelo
 {
 
-/// Where the phone-family sign-in column sits in the region the screen measured, and the sign-in sizes of the
-/// theme.
+/// Where the sign-in column sits: in the region the phone-family screen measured, or on the television's screen;
+/// and the sign-in sizes of the theme.
 class SignInLayoutRules : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
 
     Q_INVOKABLE static double columnWidth(const zavelo::ui::ZaveloTheme &theme);
     Q_INVOKABLE static double markSize(const zavelo::ui::ZaveloTheme &theme);
+    Q_INVOKABLE static double stepNumeralWidth(const zavelo::ui::ZaveloTheme &theme);
     /// The space above the column. The welcome step centres a splash-mark-sized top in the region (not at an
     /// accessibility text size, where the texts need the room); the other steps start a third down a wide region
     /// and at the top of a narrow one.
@@ -33,6 +34,10 @@ public:
                                        double regionWidth,
                                        double regionHeight,
                                        bool accessible);
+    /// The space above the television-family column, which does not scroll: the welcome step stands in the middle
+    /// of the screen (from its top when it is taller), every other step a fixed distance from the top.
+    Q_INVOKABLE static double
+    televisionTop(const zavelo::ui::ZaveloTheme &theme, bool welcome, double screenHeight, double columnHeight);
     /// The column's own padding above and below: none on the welcome step, on television or with a stacked fold.
     Q_INVOKABLE static double
     verticalPadding(const zavelo::ui::ZaveloTheme &theme, bool welcome, const zavelo::ui::ZaveloLayout &layout);

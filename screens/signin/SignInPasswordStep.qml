@@ -7,6 +7,7 @@ import Zavelo.Screens.SignIn
 // User name and password for the server that answered: the found server (or, when the saved server did not
 // answer, its address, the notice and "Try Again"), why the user must sign in again, the two fields with their
 // messages, "Sign In", Quick Connect instead, and the quiet links. The password is only ever held by the model.
+// On television a hint tells that a phone nearby can type, and the quiet links are left out.
 ColumnLayout {
     id: root
 
@@ -20,6 +21,7 @@ ColumnLayout {
     readonly property SignInScreenState state: root.controller.state
     readonly property int textAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
     readonly property int itemAlignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
+    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
 
     spacing: root.theme.actionGap
 
@@ -151,13 +153,23 @@ ColumnLayout {
         onOpenSettings: root.controller.openSettings()
     }
 
+    SignInHint {
+        objectName: "nearbyPhoneHint"
+        Layout.fillWidth: true
+        visible: root.television
+        text: SignInTexts.nearbyPhoneTypes
+        symbol: ZaveloSymbol.NearbyPhone
+        horizontalAlignment: root.textAlignment
+    }
+
     ZaveloButton {
         id: signIn
         objectName: "signInButton"
         Layout.alignment: root.itemAlignment
         Layout.topMargin: root.theme.actionGap
         title: root.state.signInButtonTitle
-        holdsAccent: true
+        // On television the accent goes with the focus.
+        holdsAccent: !root.television
         busy: root.model.signingIn
         titleShowsWhileBusy: true
         onActivated: root.controller.submitPassword()
@@ -193,6 +205,7 @@ ColumnLayout {
 
     SignInQuietLinks {
         Layout.alignment: root.itemAlignment
+        visible: !root.television
         controller: root.controller
         help: SignInTexts.troubleSigningIn
     }

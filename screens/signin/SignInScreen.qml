@@ -6,7 +6,9 @@ import Zavelo.Screens.SignIn
 
 // The whole window while signed out: the current step in a centred column that scrolls inside the measured
 // window (the region before the hinge of a divided window, from its top leading corner), the focus moves and
-// actions of the controller, the notice announcement and scroll, and the help.
+// actions of the controller, the notice announcement and scroll, and the help. On television the column stands
+// still on the whole screen, in its middle on the welcome step and a fixed distance from the top on the others,
+// and the remote's Up and Down walk its controls.
 MeasuredLayout {
     id: root
 
@@ -15,7 +17,10 @@ MeasuredLayout {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property SignInScreenState state: root.controller.state
     readonly property bool welcome: root.state.step === SignInStep.Welcome
-    readonly property size region: SignInLayoutRules.columnRegion(root.ZaveloEnvironment.layout)
+    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
+    // A television has no hinge: its column has the whole screen.
+    readonly property size region: root.television ? Qt.size(root.width, root.height)
+                                                   : SignInLayoutRules.columnRegion(root.ZaveloEnvironment.layout)
     readonly property real columnWidth: Math.min(SignInLayoutRules.columnWidth(root.theme), scroller.width)
     readonly property real verticalPadding: SignInLayoutRules.verticalPadding(root.theme, root.welcome,
                                                                          root.ZaveloEnvironment.layout)
@@ -27,6 +32,12 @@ MeasuredLayout {
     readonly property real topInset: SignInLayoutRules.topInset(root.theme, root.welcome, scroller.width,
                                                            scroller.height,
                                                            root.ZaveloEnvironment.accessibilityTextSize)
+
+    // The remote's Up and Down go to the control above or below, also when an action left none focused; a field
+    // leaves them to the screen.
+    Keys.enabled: root.television
+    Keys.onUpPressed: root.moveFocus(false)
+    Keys.onDownPressed: root.moveFocus(true)
 
     Component.onCompleted: root.controller.appear()
     Component.onDestruction: root.controller.disappear()
@@ -49,13 +60,14 @@ MeasuredLayout {
         height: root.region.height
         // Nothing of the column reaches under a hinge: past its region it scrolls.
         clip: true
+        interactive: !root.television
         contentWidth: scroller.width
-        contentHeight: root.topInset + steps.height + 2 * root.verticalPadding
+        contentHeight: root.television ? scroller.height : root.topInset + steps.height + 2 * root.verticalPadding
         boundsBehavior: scroller.contentHeight > scroller.height ? Flickable.DragAndOvershootBounds
                                                                  : Flickable.StopAtBounds
 
         ScrollBar.vertical: ScrollBar {
-            policy: ScrollBar.AsNeeded
+            policy: root.television ? ScrollBar.AlwaysOff : ScrollBar.AsNeeded
         }
 
         Behavior on contentY {
@@ -73,7 +85,8 @@ MeasuredLayout {
             id: steps
             objectName: "stepLoader"
             x: (scroller.width - root.columnWidth) / 2 + root.theme.screenHorizontal
-            y: root.topInset + root.verticalPadding
+            y: root.television ? SignInLayoutRules.televisionTop(root.theme, root.welcome, scroller.height, steps.height)
+                               : root.topInset + root.verticalPadding
             width: root.columnWidth - 2 * root.theme.screenHorizontal
             height: root.currentStep?.implicitHeight ?? 0
 
@@ -154,6 +167,10 @@ MeasuredLayout {
     // What the steps after the greeting take, as Loader.setSource wants it.
     function stepInputs() {
         return {controller: root.controller, centred: Qt.binding(() => root.controller.columnCentred)}
+    }
+
+    function moveFocus(forward) {
+        root.Window.activeFocusItem?.nextItemInFocusChain(forward)?.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function scrollToNotice() {

@@ -4,8 +4,9 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 
 // A sign-in text field: the headline font on the field colour, no border, the caret and selection in the field
-// edge colour. The placeholder is also its name for assistive technology. It looks the same with or without
-// focus.
+// edge colour. The placeholder is also its name for assistive technology. On the phone family it looks the same
+// with or without focus; on television, where the remote moves the focus from control to control, the focused
+// field is ringed as a focused button is.
 TextField {
     id: root
 
@@ -24,8 +25,11 @@ TextField {
     Accessible.name: root.placeholderText
 
     background: Rectangle {
+        objectName: "fieldBackground"
         radius: root.theme.artworkRadius
         color: root.theme.field
+        border.color: root.theme.accentTint
+        border.width: root.theme.platform === ZaveloPlatform.TV && root.activeFocus ? root.theme.fieldEdgeWidth : 0
     }
 
     cursorDelegate: Rectangle {

@@ -30,6 +30,13 @@ QString unbroken(const QString &address)
     return joined;
 }
 
+SignInHelpLink readOnPhoneLink(const QUrl &url)
+{
+    const QString title = QStringLiteral("Read this on your phone");
+    const QString host = url.host();
+    return {title, url, host.isEmpty() ? url.toString() : host, title};
+}
+
 } // namespace
 
 QString SignInTexts::deviceWord(SignInDevice device)
@@ -267,6 +274,15 @@ QStringList SignInTexts::quickConnectSteps()
             QStringLiteral("Enter this code.")};
 }
 
+QString SignInTexts::quickConnectPassage()
+{
+    QStringList numbered;
+    const QStringList steps = quickConnectSteps();
+    for (qsizetype index = 0; index < steps.size(); ++index)
+        numbered.append(QString::number(index + 1) + u' ' + steps[index]);
+    return numbered.join(u' ');
+}
+
 QString SignInTexts::waitingForApproval()
 {
     return QStringLiteral("Waiting for approval…");
@@ -351,7 +367,13 @@ SignInHelpLink SignInTexts::setUpServer()
     return link;
 }
 
-SignInHelpSection SignInTexts::helpSection(SignInHelpTopic topic, SignInDevice device)
+std::optional<QUrl> SignInTexts::readOnPhoneURL()
+{
+    return std::nullopt;
+}
+
+SignInHelpSection
+SignInTexts::helpSection(SignInHelpTopic topic, SignInDevice device, const std::optional<QUrl> &readOnPhone)
 {
     const bool television = device == SignInDevice::appleTV;
     switch (topic) {
@@ -383,7 +405,8 @@ SignInHelpSection SignInTexts::helpSection(SignInHelpTopic topic, SignInDevice d
                      + deviceWord(device) + QStringLiteral(" needs to be on the same ") + network
                      + QStringLiteral(" as the server. Away from home, you need an address that works over the "
                                       "internet.")},
-                {}};
+                television && readOnPhone ? QList<SignInHelpLink>{readOnPhoneLink(*readOnPhone)}
+                                          : QList<SignInHelpLink>{}};
     }
     case SignInHelpTopic::whatIsJellyfin: {
         QList<SignInHelpLink> links{learnAboutJellyfin()};

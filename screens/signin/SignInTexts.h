@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace zavelo
 {
@@ -29,6 +31,11 @@ class SignInTexts : public QObject
     Q_PROPERTY(QString stillChecking READ stillChecking CONSTANT)
     Q_PROPERTY(QString addressExampleText READ addressExampleText CONSTANT)
     Q_PROPERTY(QString whereToFindAddress READ whereToFindAddress CONSTANT)
+    Q_PROPERTY(QString nearbyPhoneTypesAddress READ nearbyPhoneTypesAddress CONSTANT)
+    Q_PROPERTY(QString cancel READ cancel CONSTANT)
+    Q_PROPERTY(QStringList quickConnectSteps READ quickConnectSteps CONSTANT)
+    Q_PROPERTY(QString quickConnectPassage READ quickConnectPassage CONSTANT)
+    Q_PROPERTY(QString nearbyPhoneTypes READ nearbyPhoneTypes CONSTANT)
     Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT)
     Q_PROPERTY(QString whereToEnterCode READ whereToEnterCode CONSTANT)
     Q_PROPERTY(QString codeCaption READ codeCaption CONSTANT)
@@ -94,6 +101,8 @@ public:
     static QString whereToEnterCode();
     static QString codeCaption();
     static QStringList quickConnectSteps();
+    /// The numbered steps as a screen reader reads them, in one passage.
+    static QString quickConnectPassage();
     static QString waitingForApproval();
     static QString tryAgain();
     static QString usernamePlaceholder();
@@ -114,7 +123,11 @@ public:
     // Help.
     static SignInHelpLink learnAboutJellyfin();
     static SignInHelpLink setUpServer();
-    static SignInHelpSection helpSection(SignInHelpTopic topic, SignInDevice device);
+    /// A help page made for reading on a phone, which the television's help would offer beside the finding-address
+    /// topic; this program has none.
+    static std::optional<QUrl> readOnPhoneURL();
+    static SignInHelpSection
+    helpSection(SignInHelpTopic topic, SignInDevice device, const std::optional<QUrl> &readOnPhone = readOnPhoneURL());
     /// Every topic for the device, in the order the help shows them.
     static QList<SignInHelpSection> helpSections(SignInDevice device);
     static QString helpTitle();

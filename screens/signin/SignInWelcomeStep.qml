@@ -12,6 +12,8 @@ ColumnLayout {
     required property SignInScreenController controller
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    // On television the accent goes with the focus: the main button does not keep it.
+    readonly property bool holdsAccent: root.theme.platform === ZaveloPlatform.Phone
 
     spacing: root.theme.actionGap
 
@@ -49,7 +51,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: root.theme.actionGap
         title: SignInTexts.getStarted
-        holdsAccent: true
+        holdsAccent: root.holdsAccent
         onActivated: root.controller.getStarted()
 
         SignInFocusLink {
@@ -59,7 +61,7 @@ ColumnLayout {
         }
     }
 
-    QuietTextButton {
+    SignInLink {
         objectName: "newToJellyfinLink"
         Layout.alignment: Qt.AlignHCenter
         title: SignInTexts.newToJellyfin

@@ -12,6 +12,8 @@ Item {
     property string text
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    // Read from across a room, the television's headings are larger and further from the paragraph above.
+    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight + label.y
@@ -19,10 +21,10 @@ Item {
     ZaveloLabel {
         id: label
         objectName: root.heading ? "aboutHeading" : "aboutParagraph"
-        y: root.heading ? root.theme.lineGap : 0
+        y: root.heading ? (root.television ? root.theme.heading : root.theme.lineGap) : 0
         width: root.width
         text: root.text
-        font: root.heading ? FontRole.Headline : FontRole.Body
+        font: root.heading ? (root.television ? FontRole.Title : FontRole.Headline) : FontRole.Body
         color: root.heading ? ColorRole.ContentPrimary : ColorRole.ContentBody
         Accessible.role: root.heading ? Accessible.Heading : Accessible.StaticText
     }

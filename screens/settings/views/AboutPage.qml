@@ -29,7 +29,11 @@ Rectangle {
     Flickable {
         id: scroll
         objectName: "aboutScroll"
-        anchors.fill: parent
+        // On television the content keeps the account panel's width, in the middle of the screen.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: SettingsPageWidth.contentWidth(root.theme, root.width)
         contentWidth: width
         contentHeight: blocks.implicitHeight + 2 * root.theme.screenVertical
         boundsBehavior: Flickable.StopAtBounds
@@ -51,7 +55,7 @@ Rectangle {
             objectName: "aboutBlocks"
             x: root.theme.screenHorizontal
             y: root.theme.screenVertical
-            width: root.width - 2 * root.theme.screenHorizontal
+            width: scroll.width - 2 * root.theme.screenHorizontal
             spacing: root.theme.actionGap
 
             // A document has a dozen blocks at most.

@@ -13,6 +13,8 @@ Rectangle {
     signal done
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+    // On television the options keep the account panel's width, in the middle of the screen.
+    readonly property real contentWidth: SettingsPageWidth.contentWidth(root.theme, root.width)
 
     color: root.theme.canvas
     ScreenTitle.title: root.list.title
@@ -21,9 +23,10 @@ Rectangle {
     Component.onCompleted: root.list.load()
 
     Rectangle {
-        x: root.theme.screenHorizontal
+        objectName: "choicePanel"
+        x: (root.width - root.contentWidth) / 2 + root.theme.screenHorizontal
         y: root.theme.screenVertical
-        width: root.width - 2 * root.theme.screenHorizontal
+        width: root.contentWidth - 2 * root.theme.screenHorizontal
         height: options.implicitHeight
         radius: root.theme.panelRadius
         color: root.theme.surface

@@ -60,7 +60,9 @@ Rectangle {
         objectName: "librariesScroll"
         anchors.top: toolbar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // On television the lists keep the account panel's width, in the middle of the screen.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: SettingsPageWidth.contentWidth(root.theme, root.width)
         visible: root.pageState === SettingsLibrariesPageState.State.loaded
                  || root.pageState === SettingsLibrariesPageState.State.noLibraries
         contentWidth: width
@@ -86,7 +88,7 @@ Rectangle {
             // The message alone stands in the middle of the page.
             y: libraries.hasShown ? root.theme.screenVertical
                                   : Math.max(root.theme.screenVertical, (scroll.height - lists.implicitHeight) / 2)
-            width: root.width - 2 * root.theme.screenHorizontal
+            width: scroll.width - 2 * root.theme.screenHorizontal
             spacing: root.theme.section
 
             ZaveloLabel {

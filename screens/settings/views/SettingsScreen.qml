@@ -46,7 +46,11 @@ Rectangle {
     Flickable {
         id: scroll
         objectName: "settingsScroll"
-        anchors.fill: parent
+        // On television the content keeps the account panel's width, in the middle of the screen.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: SettingsPageWidth.contentWidth(root.theme, root.width)
         contentWidth: width
         contentHeight: sections.implicitHeight + 2 * root.theme.screenVertical
         boundsBehavior: Flickable.StopAtBounds
@@ -67,7 +71,7 @@ Rectangle {
             id: sections
             x: root.theme.screenHorizontal
             y: root.theme.screenVertical
-            width: root.width - 2 * root.theme.screenHorizontal
+            width: scroll.width - 2 * root.theme.screenHorizontal
             spacing: root.theme.section
 
             SettingsSection {
@@ -182,6 +186,8 @@ Rectangle {
             SettingsSection {
                 objectName: "aboutSection"
                 Layout.fillWidth: true
+                // The television sets the About header further apart from the settings above it.
+                Layout.topMargin: root.theme.platform === ZaveloPlatform.TV ? root.theme.section : 0
                 title: SettingsScreenTexts.aboutSection
 
                 RowLayout {

@@ -1,4 +1,4 @@
-// Where the phone-family sign-in column sits: the top space of the welcome and other steps, the column's own
+// Where the sign-in column sits: the top space of the welcome and other steps on both families, the column's own
 // padding, the step mark, the scroll that centres a notice, and the help's size in the window.
 
 #include "screens/signin/SignInLayoutRules.h"
@@ -43,6 +43,27 @@ private Q_SLOTS:
         QFETCH(bool, accessible);
         QFETCH(double, expected);
         QCOMPARE(SignInLayoutRules::topInset(ZaveloTheme::phone(), welcome, width, height, accessible), expected);
+    }
+
+    void televisionTop_data()
+    {
+        QTest::addColumn<bool>("welcome");
+        QTest::addColumn<double>("screenHeight");
+        QTest::addColumn<double>("columnHeight");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("welcome in the middle") << true << 1080.0 << 600.0 << 240.0;
+        QTest::newRow("welcome taller than the screen") << true << 1080.0 << 1200.0 << 0.0;
+        QTest::newRow("other step from the top") << false << 1080.0 << 600.0 << 200.0;
+        QTest::newRow("other step, tall column") << false << 1080.0 << 1200.0 << 200.0;
+    }
+
+    void televisionTop()
+    {
+        QFETCH(bool, welcome);
+        QFETCH(double, screenHeight);
+        QFETCH(double, columnHeight);
+        QFETCH(double, expected);
+        QCOMPARE(SignInLayoutRules::televisionTop(ZaveloTheme::tv(), welcome, screenHeight, columnHeight), expected);
     }
 
     void padding()

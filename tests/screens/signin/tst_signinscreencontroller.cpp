@@ -31,11 +31,13 @@ std::unique_ptr<SignInScreenController> controllerFor(SignInFixture &fixture)
 
 enum class Setting {
     fresh,
+    emptyAddress,
     prefilledAddress,
     addressWithNotice,
     passwordWithoutUser,
     passwordWithUser,
     savedServerUnanswered,
+    savedServerReturned,
     codeShown,
     codeFailed,
 };
@@ -43,12 +45,15 @@ enum class Setting {
 /// Brings the model to the step the test is about.
 void arrange(SignInFixture &fixture, Setting setting, ZaveloPlatform platform)
 {
-    const bool prefilled = setting != Setting::fresh;
+    const bool prefilled = setting != Setting::fresh && setting != Setting::emptyAddress;
     auto &model = fixture.build(Options{prefilled ? QStringLiteral("https://media.example.com") : QString(), platform});
     const QUrl saved(QStringLiteral("https://media.example.com"));
     switch (setting) {
     case Setting::fresh:
     case Setting::prefilledAddress:
+        return;
+    case Setting::emptyAddress:
+        model.getStarted();
         return;
     case Setting::addressWithNotice:
         model.setAddress(QStringLiteral("jelly fin"));
@@ -62,6 +67,12 @@ void arrange(SignInFixture &fixture, Setting setting, ZaveloPlatform platform)
                                   setting == Setting::passwordWithUser
                                       ? AbstractSignInModel::ReturnReason::rejectedToken
                                       : AbstractSignInModel::ReturnReason::signOut);
+        // A television returns to Quick Connect; the password is one step away.
+        if (model.step() != SignInStep::Password)
+            model.usePassword();
+        return;
+    case Setting::savedServerReturned:
+        model.returnToSavedServer(saved, QStringLiteral("Den"), QString(), AbstractSignInModel::ReturnReason::signOut);
         return;
     case Setting::savedServerUnanswered:
         model.returnToSavedServer(saved, QStringLiteral("Den"), QString(), AbstractSignInModel::ReturnReason::signOut);
@@ -108,6 +119,13 @@ private Q_SLOTS:
             << tv << Setting::prefilledAddress << std::optional(Field::continueButton);
         QTest::newRow("television, address with a notice")
             << tv << Setting::addressWithNotice << std::optional(Field::address);
+        QTest::newRow("television, empty address") << tv << Setting::emptyAddress << std::optional(Field::address);
+        QTest::newRow("television, password without a user name")
+            << tv << Setting::passwordWithoutUser << std::optional(Field::username);
+        QTest::newRow("television, password after a rejected token")
+            << tv << Setting::passwordWithUser << std::optional(Field::password);
+        QTest::newRow("television, back on a saved server without a code")
+            << tv << Setting::savedServerReturned << std::optional(Field::usePassword);
         QTest::newRow("television, code") << tv << Setting::codeShown << std::optional(Field::usePassword);
         QTest::newRow("television, code failed") << tv << Setting::codeFailed << std::optional(Field::tryAgain);
         QTest::newRow("television, saved server unanswered")

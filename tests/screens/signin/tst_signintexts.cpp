@@ -107,6 +107,16 @@ private Q_SLOTS:
                                << text(
                                       u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "
                                       u"then Quick Connect.|Enter this code.");
+        QTest::newRow("nearby phone, address")
+            << SignInTexts::nearbyPhoneTypesAddress() << text(u"An iPhone nearby can type this for you.");
+        QTest::newRow("nearby phone, password")
+            << SignInTexts::nearbyPhoneTypes() << text(u"An iPhone nearby can type for you.");
+        QTest::newRow("cancel a check") << SignInTexts::cancel() << text(u"Cancel");
+        QTest::newRow("steps read as one passage")
+            << SignInTexts::quickConnectPassage()
+            << text(
+                   u"1 On your phone or computer, open Jellyfin and sign in. 2 Open your profile, then Quick "
+                   u"Connect. 3 Enter this code.");
         QTest::newRow("invalid credentials detail")
             << SignInTexts::invalidCredentialsDetail()
             << text(u"Check them, or use Quick Connect from a device that\u2019s already signed in.");
@@ -192,6 +202,36 @@ private Q_SLOTS:
         QCOMPARE(std::get<QStringList>(section.blocks[3]).size(), bullets);
         QCOMPARE(section.blocks[4], SignInHelpBlock(last));
         QVERIFY(section.links.isEmpty());
+    }
+
+    // The page for reading on a phone is offered by the television alone, and only when there is one.
+    void readingOnAPhone_data()
+    {
+        QTest::addColumn<SignInDevice>("device");
+        QTest::addColumn<std::optional<QUrl>>("page");
+        QTest::addColumn<QList<SignInHelpLink>>("links");
+        const QUrl page(text(u"https://help.example.com/zavelo/address"));
+        const QUrl hostless(text(u"urn:zavelo:address-help"));
+        const QString title = text(u"Read this on your phone");
+        QTest::newRow("television, this program's help")
+            << SignInDevice::appleTV << SignInTexts::readOnPhoneURL() << QList<SignInHelpLink>{};
+        QTest::newRow("television, a page") << SignInDevice::appleTV << std::optional(page)
+                                            << QList<SignInHelpLink>{{title, page, text(u"help.example.com"), title}};
+        QTest::newRow("television, a page without a host")
+            << SignInDevice::appleTV << std::optional(hostless)
+            << QList<SignInHelpLink>{{title, hostless, text(u"urn:zavelo:address-help"), title}};
+        QTest::newRow("computer, a page") << SignInDevice::mac << std::optional(page) << QList<SignInHelpLink>{};
+        QTest::newRow("phone, a page") << SignInDevice::iPhone << std::optional(page) << QList<SignInHelpLink>{};
+    }
+
+    void readingOnAPhone()
+    {
+        QFETCH(SignInDevice, device);
+        QFETCH(std::optional<QUrl>, page);
+        QFETCH(QList<SignInHelpLink>, links);
+        QCOMPARE(SignInTexts::helpSection(SignInHelpTopic::findingAddress, device, page).links, links);
+        // The other topics keep their own links.
+        QCOMPARE(SignInTexts::helpSection(SignInHelpTopic::signingIn, device, page).links, QList<SignInHelpLink>{});
     }
 
     void theTelevisionOffersOnlyTheIntroductionLink()

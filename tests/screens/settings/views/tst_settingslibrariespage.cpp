@@ -1,11 +1,13 @@
 // The libraries page in a real window over the real browse model, its real client and the fake server: the
 // switches and the rule that one video library stays shown, reordering by drag and by accessibility action, the
-// states without libraries and the unreachable panel's retry.
+// states without libraries and the unreachable panel's retry; on television, the lists in the account panel's
+// width with the television's footer.
 
 #include "tests/support/AwaitTask.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QAccessible>
@@ -190,6 +192,26 @@ private Q_SLOTS:
         QTRY_COMPARE(itemBelow(reorder, u"capsule"_s)->property("color").value<QColor>(),
                      ui::ZaveloTheme::phone().accent);
         view.screenshot(u"settingslibrariespage"_s, u"reorder-focused"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void onTelevisionTheListsKeepThePanelsWidth()
+    {
+        BrowseFixture f;
+        QVERIFY(loaded(f));
+        const QSize screen(1920, 1080);
+        ViewHarness view(screen);
+        QQuickItem *root = view.load(pageQml, {{u"browse"_s, QVariant::fromValue(f.browse.get())}});
+        QVERIFY(root);
+        const ui::ZaveloTheme tv = ui::ZaveloTheme::tv();
+        ui::ZaveloEnvironment::of(root)->setTheme(tv);
+
+        const QQuickItem *scroll = view.find(u"librariesScroll"_s);
+        QTRY_COMPARE(scroll->width(), tv.accountPanelWidth);
+        QCOMPARE(scroll->mapToScene(QPointF(scroll->width() / 2, 0)).x(), screen.width() / 2.0);
+        QCOMPARE(itemBelow(view.find(u"shownList"_s), u"sectionFooter"_s)->property("text").toString(),
+                 u"One library always stays shown. The sidebar follows this order. Press and hold a row to move it."_s);
+        view.screenshot(u"settingslibrariespage"_s, u"tv"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

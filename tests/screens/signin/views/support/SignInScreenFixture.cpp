@@ -3,6 +3,7 @@
 #include "screens/signin/MemoryLocalNetworkAskedStore.h"
 #include "server/JellyfinClient.h"
 #include "server/transport/DefaultLoader.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 namespace zavelo::test
 {
@@ -44,8 +45,10 @@ bool SignInScreenFixture::show(const Options &options)
 {
     SignInModelSetup setup;
     setup.address = options.address;
-    setup.platform = ZaveloPlatform::Phone;
-    setup.device = SignInDevice::mac;
+    m_platform = options.platform;
+    setup.platform = options.platform;
+    if (options.platform == ZaveloPlatform::Phone)
+        setup.device = SignInDevice::mac;
     setup.quickConnectPollInterval = Duration::seconds(2);
     setup.pause = [clock = clock](Duration duration) {
         return clock->sleep(duration);
@@ -81,13 +84,20 @@ bool SignInScreenFixture::show(const Options &options)
             },
             defaultLoader(m_network));
     };
-    m_controller = std::make_unique<SignInScreenController>(m_model.get(), std::move(factory), clock);
+    m_controller =
+        std::make_unique<SignInScreenController>(m_model.get(),
+                                                 options.makeAccount ? options.makeAccount : std::move(factory),
+                                                 clock);
     m_view = std::make_unique<ViewHarness>(options.windowSize);
     const QVariantMap properties{{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}};
-    if (!m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/SignIn/SignInScreen.qml")), properties)) {
+    QQuickItem *root =
+        m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/Screens/SignIn/SignInScreen.qml")), properties);
+    if (!root) {
         qWarning().noquote() << m_view->warnings().join(u'\n');
         return false;
     }
+    if (options.platform == ZaveloPlatform::TV)
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
     return m_view->waitForFrame();
 }
 
@@ -126,7 +136,8 @@ void SignInScreenFixture::type(const char *field, const QString &text)
 
 void SignInScreenFixture::passFocusDelay()
 {
-    clock->advance(SignInScreenController::phoneFocusDelay);
+    clock->advance(m_platform == ZaveloPlatform::TV ? SignInScreenController::televisionFocusDelay
+                                                    : SignInScreenController::phoneFocusDelay);
 }
 
 QString SignInScreenFixture::textOf(const char *objectName) const

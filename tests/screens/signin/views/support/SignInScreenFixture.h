@@ -14,14 +14,19 @@ namespace zavelo::test
 {
 
 /// The sign-in screen in a window over the real model and controller, whose server clients talk to a fake
-/// Jellyfin server on the loopback interface (user "ann", password "secret", server "Den"). The clock is manual:
-/// focus delays and the still-checking timer wait for the test.
+/// Jellyfin server on the loopback interface (user "ann", password "secret", server "Den"), or whatever clients
+/// the test makes. The clock is manual: focus delays and the still-checking timer wait for the test.
 class SignInScreenFixture
 {
 public:
     struct Options {
         QString address;
         QSize windowSize{1024, 768};
+        /// The television family builds the model for its platform, with the device it defaults to, and shows
+        /// the screen under the television preset.
+        ZaveloPlatform platform = ZaveloPlatform::Phone;
+        /// The server clients the screen makes; empty: clients of the fake server's address.
+        AbstractSignInModel::AccountFactory makeAccount;
     };
 
     SignInScreenFixture();
@@ -44,7 +49,7 @@ public:
     bool hasFocus(const char *objectName) const;
     /// Clicks a field and types the text into it.
     void type(const char *field, const QString &text);
-    /// Lets the controller's focus delay pass.
+    /// Lets the controller's focus delay pass (the phone family's, or the television's).
     void passFocusDelay();
     /// The text a label-like item shows.
     QString textOf(const char *objectName) const;
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<SignInModel> m_model;
     std::unique_ptr<SignInScreenController> m_controller;
     std::unique_ptr<ViewHarness> m_view;
+    ZaveloPlatform m_platform = ZaveloPlatform::Phone;
 };
 
 } // namespace zavelo::test
