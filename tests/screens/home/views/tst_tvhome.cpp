@@ -431,8 +431,10 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Right);
         QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(1)));
         view.keyClick(Qt::Key_Return);
-        const RouteStack routes = m_browse->navigator().routes(Destination::home());
-        QCOMPARE(routes.size(), 1);
+        // An episode opens through its show's page.
+        const Item target = state(view)->cards(focusPages.at(0).id).at(1).toMap().value(u"target"_s).value<Item>();
+        QCOMPARE(m_browse->navigator().routes(Destination::home()),
+                 RouteStack{Route::detail(target.seriesID.value_or(target.id))});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
