@@ -297,6 +297,11 @@ private Q_SLOTS:
         QCOMPARE(backdrop->property("target").value<Item>().id, keys.at(2).section(u'/', 1));
         QTRY_COMPARE(itemNamed(view.find(u"homeHero"_s), u"heroTitle"_s)->property("title").toString(),
                      home().heroFeaturedItem()->name);
+        // The bands have slid and faded into place.
+        QTRY_COMPARE(view.find(u"homeBands"_s)->property("contentY").toDouble(),
+                     view.find(u"homeBandPage-"_s + band->id)->y());
+        QTRY_COMPARE(view.find(u"homeBandPage-"_s + focusPages.at(0).id)->opacity(),
+                     band == focusPages.cbegin() ? 1.0 : 0.0);
         view.screenshot(u"tvhome"_s, u"item-hero"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
