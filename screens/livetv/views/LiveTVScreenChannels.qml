@@ -44,6 +44,16 @@ FocusScope {
         scroll.restart()
     }
 
+    // The played card, back from the live player, comes to the middle of the list at once.
+    function centre(id: string): void {
+        const card = root.named(sections, id)
+        if (!card)
+            return
+        scroll.stop()
+        const middle = card.mapToItem(sections, 0, 0).y + card.height / 2 - list.height / 2
+        list.contentY = Math.max(0, Math.min(middle, list.contentHeight - list.height))
+    }
+
     function arrow(columnStep: int, rowStep: int): bool {
         const next = root.focusState.step(root.focusState.focused, columnStep, rowStep, root.columns)
         if (next !== "")
@@ -60,6 +70,15 @@ FocusScope {
         target: root.focusState
         function onFocusedChanged() {
             root.follow()
+        }
+    }
+
+    // After the focus object has put focus back on the card, so that this placing wins over the focus scroll.
+    Connections {
+        target: root.model
+        function onReturnTokenChanged() {
+            if (root.model.returnTarget !== "")
+                root.centre(root.model.returnTarget)
         }
     }
 

@@ -5,6 +5,7 @@
 #include "core/async/ManualClock.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/LiveOrigin.h"
 #include "screens/browse/ServerReachability.h"
 #include "screens/livetv/LiveTVCopy.h"
 #include "screens/livetv/LiveTVModel.h"
@@ -264,6 +265,34 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(first)->hasActiveFocus());
         QTRY_COMPARE(qRound(view.find(u"section-favourites"_s)->mapToScene(QPointF()).y()),
                      qRound(list->mapToScene(QPointF()).y()));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void focusComesBackToThePlayedCardAfterThePlayer()
+    {
+        QStringList started;
+        QObject::connect(m_browse.get(), &BrowseModel::liveRequested, [&started](const Channel &channel, LiveOrigin) {
+            started.append(channel.id);
+        });
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_VERIFY(live().channels().size() == 2);
+        const QString first = channelAt(0);
+        const QString second = channelAt(1);
+        QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(started, QStringList{second});
+
+        // Focus wandered while the player was up; the player closes.
+        view.keyClick(Qt::Key_Left);
+        QTRY_VERIFY(view.find(first)->hasActiveFocus());
+        live().requestReturn();
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        QCOMPARE(focusOf(view)->focused(), second);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
