@@ -123,6 +123,11 @@ private:
         return target.canConvert<Item>() ? std::optional(target.value<Item>()) : std::nullopt;
     }
 
+    static bool sortShown(ViewHarness &view, const QString &section)
+    {
+        return itemNamed(view.find(section), u"sortControl"_s)->isVisible();
+    }
+
     std::optional<Item> programmeOf(const QString &channelID) const
     {
         for (const Channel &channel : live().channels()) {
@@ -236,6 +241,8 @@ private Q_SLOTS:
         const QString first = channelAt(0);
         const QString second = channelAt(1);
         QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+        QVERIFY(!view.find(u"section-favourites"_s)->isVisible());
+        QVERIFY(sortShown(view, u"section-all"_s));
 
         // The card moves into Favourites and keeps the focus there.
         view.keyClick(Qt::Key_Menu);
@@ -251,6 +258,9 @@ private Q_SLOTS:
         QCOMPARE(focusOf(view)->focused(), first);
         QVERIFY(view.find(u"section-favourites"_s)->isAncestorOf(view.find(first)));
         QVERIFY(view.find(u"section-all"_s)->isAncestorOf(view.find(second)));
+        // The first section carries the sort control.
+        QVERIFY(sortShown(view, u"section-favourites"_s));
+        QVERIFY(!sortShown(view, u"section-all"_s));
 
         // Down goes to All Channels, whose title comes to the top of the list with it.
         view.keyClick(Qt::Key_Down);
