@@ -2,13 +2,10 @@
 // panes of a show side by side and of a movie one above the other, a title with nothing for a second pane, the
 // loading pane, and the place among a show's episodes kept while the hinge comes and goes.
 
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/BrowseNavigator.h"
-#include "screens/browse/ServerReachability.h"
 #include "screens/detail/DetailModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
-#include "tests/support/TestClient.h"
+#include "tests/screens/detail/views/support/DetailPages.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
@@ -16,7 +13,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QTest>
 
 namespace tst_foldeddetail
@@ -27,26 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-const QByteArray pageQml = R"(
-import QtQuick
-import Zavelo.Ui
-import Zavelo.Screens.Browse
-import Zavelo.Screens.Detail
-
-MeasuredLayout {
-    id: root
-    required property BrowseModel browse
-    required property DetailModel model
-
-    PhoneDetail {
-        objectName: "phoneDetail"
-        anchors.fill: parent
-        browse: root.browse
-        model: root.model
-    }
-}
-)";
 
 Task<std::optional<QByteArray>> noPicture(QUrl)
 {
@@ -70,28 +46,7 @@ class FoldedDetailTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    TestUser m_user;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
-
-    void edit(const QString &id, const std::function<void(QJsonObject &)> &change)
-    {
-        QJsonObject item = *m_server->catalog().item(id);
-        change(item);
-        m_server->catalog().add(item);
-    }
-
-    QQuickItem *open(ViewHarness &view, const QString &id)
-    {
-        m_browse->navigator().push(Route::detail(id));
-        DetailModel *model = m_browse->detailModel(id);
-        return view.load(
-            pageQml,
-            {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
-    }
+    DetailPages m_pages;
 
     static void setHinge(ViewHarness &view, HingeFold *hinge)
     {
@@ -101,59 +56,15 @@ private:
             ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
     }
 
-    /// Gives the show's first season `count` episodes, copies of its first one, and answers their ids in order.
-    QList<QString> growFirstSeason(int count)
-    {
-        QList<QString> ids{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3};
-        const QJsonObject first = *m_server->catalog().item(catalogid::s1e1);
-        for (int number = 4; number <= count; ++number) {
-            QJsonObject episode = first;
-            const QString id = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e%1"_s.arg(number, 4, 10, QLatin1Char('0'));
-            episode.insert(u"Id"_s, id);
-            episode.insert(u"Name"_s, u"Episode %1"_s.arg(number));
-            episode.insert(u"IndexNumber"_s, number);
-            m_server->catalog().add(episode);
-            ids.append(id);
-        }
-        edit(catalogid::season1, [count](QJsonObject &season) {
-            season.insert(u"ChildCount"_s, count);
-        });
-        return ids;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        m_user = signInTestUser(*m_server);
-        m_client = makeTestClient(m_server->url(), m_user.token, *m_network);
-        m_reachability = std::make_unique<ServerReachability>();
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = []() -> Task<HomeSettings> {
-            co_return HomeSettings{false, false};
-        };
-        setup.loadArtwork = noPicture;
-        setup.reachability = m_reachability.get();
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        QVERIFY(m_pages.start(noPicture));
     }
 
     void cleanup()
     {
-        // A show's page reads neighbouring seasons ahead; their answers land before the models go.
-        for (qsizetype seen = -1; m_server && seen != m_server->requests().size();) {
-            seen = m_server->requests().size();
-            QTest::qWait(150);
-        }
-        m_browse.reset();
-        m_reachability.reset();
-        m_client.reset();
-        m_server.reset();
-        m_network.reset();
+        m_pages.stop();
     }
 
     // A show beside a vertical hinge: the masthead and actions left of it, the seasons, episodes and cast right of
@@ -164,7 +75,7 @@ private Q_SLOTS:
         hinge.sideBySide(492, 16);
         ViewHarness view(QSize(1000, 800));
         setHinge(view, &hinge);
-        QVERIFY2(open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY2(m_pages.open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
         QTRY_VERIFY(view.find(u"episodeRow-"_s + catalogid::s1e1));
 
@@ -205,7 +116,7 @@ private Q_SLOTS:
     void aStackedFoldPutsTheActionsAboveTheHinge()
     {
         ViewHarness view(QSize(1000, 800));
-        QVERIFY2(open(view, catalogid::arrival), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY2(m_pages.open(view, catalogid::arrival), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
         HingeFold hinge;
         hinge.stacked(440, 20);
@@ -235,7 +146,7 @@ private Q_SLOTS:
     // A movie without an overview and without people has nothing for the second pane: its region stays empty.
     void aTitleWithNothingMoreKeepsOnePane()
     {
-        edit(catalogid::heat, [](QJsonObject &item) {
+        m_pages.edit(catalogid::heat, [](QJsonObject &item) {
             item.remove(u"Overview"_s);
             item.insert(u"People"_s, QJsonArray());
         });
@@ -243,7 +154,7 @@ private Q_SLOTS:
         hinge.sideBySide(492, 16);
         ViewHarness view(QSize(1000, 800));
         setHinge(view, &hinge);
-        QVERIFY2(open(view, catalogid::heat), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY2(m_pages.open(view, catalogid::heat), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
         QVERIFY(view.find(u"detailFirstPane"_s));
         QVERIFY(!view.find(u"detailSecondPane"_s));
@@ -257,13 +168,13 @@ private Q_SLOTS:
     // hinge.
     void theLoadingPaneHoldsTheActivity()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
-        m_server->setDelay(path, std::chrono::milliseconds(600));
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::heat;
+        m_pages.server->setDelay(path, std::chrono::milliseconds(600));
         HingeFold hinge;
         hinge.sideBySide(492, 16);
         ViewHarness view(QSize(1000, 800));
         setHinge(view, &hinge);
-        QVERIFY2(open(view, catalogid::heat), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY2(m_pages.open(view, catalogid::heat), qPrintable(view.warnings().join(u'\n')));
         QQuickItem *activity = view.findShown(u"detailActivity"_s);
         QVERIFY(activity);
         QCOMPARE(sceneRect(activity).center(), QPointF(246, 400));
@@ -277,14 +188,14 @@ private Q_SLOTS:
     // second pane) and goes again.
     void thePlaceAmongTheEpisodesSurvivesTheFold()
     {
-        const QList<QString> ids = growFirstSeason(30);
+        const QList<QString> ids = m_pages.growFirstSeason(30);
         const QString eighth = u"episodeRow-"_s + ids.at(7);
         ViewHarness view(QSize(1000, 700));
-        QVERIFY2(open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
+        QVERIFY2(m_pages.open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
         // The first season, wherever the show rests.
         QTRY_VERIFY(view.find(u"seasonCard-"_s + catalogid::season1));
         view.click(view.find(u"seasonCard-"_s + catalogid::season1));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_VERIFY(model->selectedSeasonItem() && model->selectedSeasonItem()->id == catalogid::season1);
         QTRY_COMPARE(model->episodes().size(), ids.size());
         // The pager comes to rest on the season's page.
@@ -292,8 +203,8 @@ private Q_SLOTS:
         QTRY_COMPARE(view.find(u"seasonPager"_s)->property("contentX").toReal(),
                      view.find(u"seasonPage-"_s + catalogid::season1)->x());
         // The neighbouring season is read ahead and measured: the page is laid out once those answers are in.
-        for (qsizetype seen = -1; seen != m_server->requests().size();) {
-            seen = m_server->requests().size();
+        for (qsizetype seen = -1; seen != m_pages.server->requests().size();) {
+            seen = m_pages.server->requests().size();
             QTest::qWait(150);
         }
         QQuickItem *scroll = view.find(u"detailScroll"_s);

@@ -1,18 +1,15 @@
 // The title page in a real window over the browse and detail models reading the fake server: a movie to resume,
 // a show and its seasons, and a first load that cannot reach the server.
 
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/ServerReachability.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/SeasonPager.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/screens/detail/views/support/DetailPages.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
-#include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -22,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLinearGradient>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,26 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-const QByteArray pageQml = R"(
-import QtQuick
-import Zavelo.Ui
-import Zavelo.Screens.Browse
-import Zavelo.Screens.Detail
-
-MeasuredLayout {
-    id: root
-    required property BrowseModel browse
-    required property DetailModel model
-
-    PhoneDetail {
-        objectName: "phoneDetail"
-        anchors.fill: parent
-        browse: root.browse
-        model: root.model
-    }
-}
-)";
 
 /// A picture per address in the item's own colour, the kind written on it, in the kind's proportions.
 QByteArray pictureFor(const QUrl &url)
@@ -149,48 +125,8 @@ class PhoneDetailTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    TestUser m_user;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
+    DetailPages m_pages;
     QList<std::pair<QString, PlaybackStartMode>> m_played;
-
-    void edit(const QString &id, const std::function<void(QJsonObject &)> &change)
-    {
-        QJsonObject item = *m_server->catalog().item(id);
-        change(item);
-        m_server->catalog().add(item);
-    }
-
-    /// The title's page as the phone root opens it: the route on the stack, then the page over its model.
-    QQuickItem *open(ViewHarness &view, const QString &id)
-    {
-        m_browse->navigator().push(Route::detail(id));
-        DetailModel *model = m_browse->detailModel(id);
-        return view.load(
-            pageQml,
-            {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
-    }
-
-    /// Gives the show's first season `count` episodes, copies of its first one, and answers their ids in order.
-    QList<QString> growFirstSeason(int count)
-    {
-        QList<QString> ids{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3};
-        const QJsonObject first = *m_server->catalog().item(catalogid::s1e1);
-        for (int number = 4; number <= count; ++number) {
-            QJsonObject episode = first;
-            const QString id = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e%1"_s.arg(number, 4, 10, QLatin1Char('0'));
-            episode.insert(u"Id"_s, id);
-            episode.insert(u"Name"_s, u"Episode %1"_s.arg(number));
-            episode.insert(u"IndexNumber"_s, number);
-            m_server->catalog().add(episode);
-            ids.append(id);
-        }
-        edit(catalogid::season1, [count](QJsonObject &season) { season.insert(u"ChildCount"_s, count); });
-        return ids;
-    }
 
     /// The episode rows made on the season's page.
     static QList<QQuickItem *> madeRows(ViewHarness &view, const QString &seasonID)
@@ -245,56 +181,33 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        m_user = signInTestUser(*m_server);
-        m_client = makeTestClient(m_server->url(), m_user.token, *m_network);
-        m_reachability = std::make_unique<ServerReachability>();
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = []() -> Task<HomeSettings> {
-            co_return HomeSettings{false, false};
-        };
-        setup.loadArtwork = answerPicture;
-        setup.reachability = m_reachability.get();
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        QVERIFY(m_pages.start(answerPicture));
         m_played.clear();
-        QObject::connect(m_browse.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
-            m_played.append({item.id, mode});
-        });
+        QObject::connect(m_pages.browse.get(),
+                         &BrowseModel::playRequested,
+                         [this](const Item &item, PlaybackStartMode mode) {
+                             m_played.append({item.id, mode});
+                         });
     }
 
     void cleanup()
     {
-        // A show's page reads neighbouring seasons ahead; their answers land before the models go, so that no read
-        // stays suspended on a reply the network manager drops.
-        for (qsizetype seen = -1; m_server && seen != m_server->requests().size();) {
-            seen = m_server->requests().size();
-            QTest::qWait(150);
-        }
-        m_browse.reset();
-        m_reachability.reset();
-        m_client.reset();
-        m_server.reset();
-        m_network.reset();
+        m_pages.stop();
     }
 
     void resumesAMovieFromTheKeyboard()
     {
         // Half an hour into Arrival.
-        edit(catalogid::arrival, [](QJsonObject &item) {
+        m_pages.edit(catalogid::arrival, [](QJsonObject &item) {
             QJsonObject data = item.value(u"UserData"_s).toObject();
             data.insert(u"Played"_s, false);
             data.insert(u"PlaybackPositionTicks"_s, 18'000'000'000LL);
             item.insert(u"UserData"_s, data);
         });
         ViewHarness view(QSize(1200, 860));
-        QQuickItem *root = open(view, catalogid::arrival);
+        QQuickItem *root = m_pages.open(view, catalogid::arrival);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::arrival);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::arrival);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(view.find(u"detailPrimary"_s) && view.find(u"detailPrimary"_s)->isVisible());
 
@@ -326,20 +239,20 @@ private Q_SLOTS:
     void showsSeasonsAndTheirEpisodes()
     {
         // Specials without episodes, listed by the server before the numbered seasons.
-        QJsonObject specials = *m_server->catalog().item(catalogid::season2);
+        QJsonObject specials = *m_pages.server->catalog().item(catalogid::season2);
         specials.insert(u"Id"_s, u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s);
         specials.insert(u"Name"_s, u"Specials"_s);
         specials.insert(u"IndexNumber"_s, 0);
         specials.insert(u"ChildCount"_s, 0);
-        m_server->catalog().add(specials);
-        edit(catalogid::show, [](QJsonObject &item) {
+        m_pages.server->catalog().add(specials);
+        m_pages.edit(catalogid::show, [](QJsonObject &item) {
             item.insert(u"BackdropImageTags"_s, QJsonArray{u"night"_s});
         });
 
         ViewHarness view(QSize(1200, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(view.find(u"detailSeasons"_s));
         QQuickItem *shelf = view.find(u"detailSeasons"_s);
@@ -454,18 +367,18 @@ private Q_SLOTS:
                  qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
         view.screenshot(u"phonedetail"_s, u"show-row-focused"_s);
         view.keyClick(Qt::Key_Return);
-        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::s1e3));
+        QTRY_COMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::s1e3));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void retriesAFirstLoadThatCouldNotReachTheServer()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
-        m_server->forceResponse(path, 503);
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::heat;
+        m_pages.server->forceResponse(path, 503);
         ViewHarness view(QSize(1000, 700));
-        QQuickItem *root = open(view, catalogid::heat);
+        QQuickItem *root = m_pages.open(view, catalogid::heat);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::heat);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::heat);
         QTRY_COMPARE(model->state(), DetailModel::State::unreachable);
         QQuickItem *panel = view.find(u"detailUnreachable"_s);
         QVERIFY(panel->isVisible());
@@ -474,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), QString());
         view.screenshot(u"phonedetail"_s, u"unreachable"_s);
 
-        m_server->clearOverrides(path);
+        m_pages.server->clearOverrides(path);
         QQuickItem *retry = panel->findChild<QQuickItem *>(u"noticeButton"_s);
         QVERIFY(retry);
         QVERIFY(tabTo(view, retry));
@@ -512,13 +425,13 @@ private Q_SLOTS:
                              files.append(itemID
                                           + (mode == PlaybackStartMode::resume ? u" resume"_s : u" beginning"_s));
                          });
-        m_browse->setDownloads(&downloads);
-        m_server.reset();
+        m_pages.browse->setDownloads(&downloads);
+        m_pages.server.reset();
 
         ViewHarness view(QSize(1000, 700));
-        QQuickItem *root = open(view, catalogid::heat);
+        QQuickItem *root = m_pages.open(view, catalogid::heat);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(m_browse->detailModel(catalogid::heat)->state(), DetailModel::State::unreachable);
+        QTRY_COMPARE(m_pages.browse->detailModel(catalogid::heat)->state(), DetailModel::State::unreachable);
         QObject *page = root->findChild<QObject *>(u"phoneDetail"_s);
         QTRY_COMPARE(view.find(u"detailUnreachable"_s)->isVisible(), !showsCopy);
         QVERIFY(!view.find(u"detailScroll"_s));
@@ -537,7 +450,7 @@ private Q_SLOTS:
             view.keyClick(Qt::Key_Return);
             QTRY_COMPARE(files, QStringList{u"%1 resume"_s.arg(catalogid::heat)});
         }
-        m_browse->setDownloads(nullptr);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -546,12 +459,12 @@ private Q_SLOTS:
         test::FakeDownloadService service;
         service.setRecords({test::recordOf(test::movieItem(catalogid::heat, u"Heat"_s))});
         DownloadsModel downloads(service, nullptr);
-        m_browse->setDownloads(&downloads);
-        m_server.reset();
-        m_browse->navigator().push(Route::detail(catalogid::arrival));
+        m_pages.browse->setDownloads(&downloads);
+        m_pages.server.reset();
+        m_pages.browse->navigator().push(Route::detail(catalogid::arrival));
 
         ViewHarness view(QSize(1000, 700));
-        QQuickItem *root = open(view, catalogid::heat);
+        QQuickItem *root = m_pages.open(view, catalogid::heat);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"downloadedDetail"_s));
         QQuickItem *state = view.find(u"downloadedState"_s);
@@ -565,24 +478,24 @@ private Q_SLOTS:
         service.removals.first().give(true);
 
         // Only the title's own page leaves; the one under it stays.
-        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::arrival));
-        QCOMPARE(m_browse->navigator().currentPath().count(Route::detail(catalogid::heat)), 0);
-        m_browse->setDownloads(nullptr);
+        QTRY_COMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::arrival));
+        QCOMPARE(m_pages.browse->navigator().currentPath().count(Route::detail(catalogid::heat)), 0);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void showsAFailedReloadAboveTheActions()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::sicario;
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::sicario;
         ViewHarness view(QSize(1000, 760));
-        QQuickItem *root = open(view, catalogid::sicario);
+        QQuickItem *root = m_pages.open(view, catalogid::sicario);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::sicario);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(view.find(u"detailReloadFailed"_s));
         QVERIFY(!view.find(u"detailReloadFailed"_s)->isVisible());
 
-        m_server->forceResponse(path, 503);
+        m_pages.server->forceResponse(path, 503);
         model->reload();
         QTRY_VERIFY(model->reloadFailed());
         QQuickItem *row = view.find(u"detailReloadFailed"_s);
@@ -592,7 +505,7 @@ private Q_SLOTS:
         QVERIFY(view.find(u"detailPrimary"_s)->isVisible());
         view.screenshot(u"phonedetail"_s, u"reload-failed"_s);
 
-        m_server->clearOverrides(path);
+        m_pages.server->clearOverrides(path);
         view.click(row->findChild<QQuickItem *>(u"retryButton"_s));
         QTRY_VERIFY(!model->reloadFailed());
         QTRY_VERIFY(!row->isVisible());
@@ -601,31 +514,35 @@ private Q_SLOTS:
 
     void aFailedWatchedChangeOffersItsRetry()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/PlayedItems/"_s + catalogid::sicario;
-        m_server->forceResponse(path, 500);
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/PlayedItems/"_s + catalogid::sicario;
+        m_pages.server->forceResponse(path, 500);
         ViewHarness view(QSize(1000, 760));
-        QQuickItem *root = open(view, catalogid::sicario);
+        QQuickItem *root = m_pages.open(view, catalogid::sicario);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::sicario);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(view.find(u"detailWatched"_s) && view.find(u"detailWatched"_s)->isVisible());
         QQuickItem *toggle = view.find(u"detailWatched"_s);
         QCOMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
 
         view.click(toggle);
-        QTRY_VERIFY(m_browse->notices().notice().has_value());
+        QTRY_VERIFY(m_pages.browse->notices().notice().has_value());
         QVERIFY(model->message().has_value());
-        QCOMPARE(*m_browse->notices().notice(), *model->message());
-        QVERIFY(m_browse->notices().hasRetry());
+        QCOMPARE(*m_pages.browse->notices().notice(), *model->message());
+        QVERIFY(m_pages.browse->notices().hasRetry());
         // The server's state comes back on the button.
         QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
         view.screenshot(u"phonedetail"_s, u"watched-failed"_s);
 
-        m_server->clearOverrides(path);
-        m_browse->retryNotice();
+        m_pages.server->clearOverrides(path);
+        m_pages.browse->retryNotice();
         QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Unwatched"_s);
-        QTRY_VERIFY(
-            m_server->catalog().item(catalogid::sicario)->value(u"UserData"_s).toObject().value(u"Played"_s).toBool());
+        QTRY_VERIFY(m_pages.server->catalog()
+                        .item(catalogid::sicario)
+                        ->value(u"UserData"_s)
+                        .toObject()
+                        .value(u"Played"_s)
+                        .toBool());
         view.screenshot(u"phonedetail"_s, u"watched-retried"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -633,11 +550,11 @@ private Q_SLOTS:
     void retriesAFailedSeason()
     {
         const QString path = u"/Shows/"_s + catalogid::show + u"/Episodes"_s;
-        m_server->forceResponse(path, 500);
+        m_pages.server->forceResponse(path, 500);
         ViewHarness view(QSize(1100, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_COMPARE(visibleText(inPage(view, catalogid::season1, u"episodesMessageText"_s)),
                      u"Couldn't load episodes"_s);
@@ -647,7 +564,7 @@ private Q_SLOTS:
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
         view.screenshot(u"phonedetail"_s, u"season-failed"_s);
 
-        m_server->clearOverrides(path);
+        m_pages.server->clearOverrides(path);
         if (model->reloadFailed()) {
             // The whole title failed with its season: the row's retry reads everything again.
             model->reload();
@@ -674,20 +591,18 @@ private Q_SLOTS:
         QFETCH(int, episodes);
         QFETCH(int, opened);
         QFETCH(QString, state);
-        const QString episodeID = growFirstSeason(episodes).at(opened);
+        const QString episodeID = m_pages.growFirstSeason(episodes).at(opened);
         Item last;
         last.id = episodeID;
         last.kind = ItemKind::episode;
         last.seriesID = catalogid::show;
         last.seasonNumber = 1;
-        m_browse->openThroughShow(last);
-        QCOMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::show));
+        m_pages.browse->openThroughShow(last);
+        QCOMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::show));
 
         ViewHarness view(QSize(1000, 640));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
-        QQuickItem *root =
-            view.load(pageQml,
-                      {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
+        QQuickItem *root = m_pages.load(view, model);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"episodeRow-"_s + episodeID));
         QQuickItem *row = view.find(u"episodeRow-"_s + episodeID);
@@ -739,9 +654,9 @@ private Q_SLOTS:
         test::FakeDownloadService service;
         service.setRecords({test::recordOf(test::movieItem(catalogid::arrival, u"Arrival"_s))});
         DownloadsModel downloads(service, nullptr);
-        m_browse->setDownloads(&downloads);
+        m_pages.browse->setDownloads(&downloads);
         ViewHarness view(QSize(1000, 760));
-        QQuickItem *root = open(view, catalogid::arrival);
+        QQuickItem *root = m_pages.open(view, catalogid::arrival);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
         QQuickItem *button = view.find(u"detailDownload"_s);
@@ -768,7 +683,7 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Return);
         QTRY_COMPARE(service.removedIDs.size(), 1);
         QCOMPARE(service.removedIDs.first(), QList<QString>{catalogid::arrival});
-        m_browse->setDownloads(nullptr);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -784,7 +699,7 @@ private Q_SLOTS:
         QFETCH(ui::TextSize, textSize);
         const bool stacked = textSize >= ui::TextSize::Accessibility1;
         // An episode part watched, whose last download failed: all four buttons show.
-        edit(catalogid::s1e2, [](QJsonObject &item) {
+        m_pages.edit(catalogid::s1e2, [](QJsonObject &item) {
             QJsonObject data = item.value(u"UserData"_s).toObject();
             data.insert(u"Played"_s, false);
             data.insert(u"PlaybackPositionTicks"_s, 6'000'000'000LL);
@@ -794,9 +709,9 @@ private Q_SLOTS:
         service.setRecords({test::recordOf(test::episodeItem(catalogid::s1e2, catalogid::show, 1, 2),
                                            DownloadState::failed())});
         DownloadsModel downloads(service, nullptr);
-        m_browse->setDownloads(&downloads);
+        m_pages.browse->setDownloads(&downloads);
         ViewHarness view(QSize(1000, 1000));
-        QQuickItem *root = open(view, catalogid::s1e2);
+        QQuickItem *root = m_pages.open(view, catalogid::s1e2);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         ui::ZaveloEnvironment::of(root)->setTextSize(textSize);
         const QStringList names{u"detailFromStart"_s, u"detailWatched"_s, u"detailGoToShow"_s, u"detailDownload"_s};
@@ -839,16 +754,16 @@ private Q_SLOTS:
             QCOMPARE(download->property("waitingCaption").toString(), u"Waiting for network"_s);
         }
         view.screenshot(u"phonedetail"_s, stacked ? u"actions-largest-text"_s : u"actions-usual-text"_s);
-        m_browse->setDownloads(nullptr);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void theSeasonPagerStepsByKeysAndByItsActions()
     {
         ViewHarness view(QSize(1100, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(restsOn(view, catalogid::season1));
         auto *pager = view.find(u"seasonPagerView"_s)->findChild<SeasonPager *>();
@@ -907,9 +822,9 @@ private Q_SLOTS:
     void theKeyboardReachesTheSeasonsAndTheirEpisodes()
     {
         ViewHarness view(QSize(1100, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(restsOn(view, catalogid::season1));
         QTRY_VERIFY(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1));
@@ -951,14 +866,14 @@ private Q_SLOTS:
         QVERIFY(restsOn(view, catalogid::season2));
         QVERIFY(!pager->busy());
         view.keyClick(Qt::Key_Return);
-        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::s2e1));
+        QTRY_COMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::s2e1));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void anEpisodeRowOffersTheEpisodesItemMenu()
     {
         ViewHarness view(QSize(1100, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(restsOn(view, catalogid::season1));
         QQuickItem *row = nullptr;
@@ -972,8 +887,12 @@ private Q_SLOTS:
         QVERIFY(!entries.contains(u"Go to Show"_s));
         view.screenshot(u"phonedetail"_s, u"episode-menu"_s);
         view.click(entries.value(u"Mark as Watched"_s));
-        QTRY_VERIFY(
-            m_server->catalog().item(catalogid::s1e3)->value(u"UserData"_s).toObject().value(u"Played"_s).toBool());
+        QTRY_VERIFY(m_pages.server->catalog()
+                        .item(catalogid::s1e3)
+                        ->value(u"UserData"_s)
+                        .toObject()
+                        .value(u"Played"_s)
+                        .toBool());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -982,9 +901,9 @@ private Q_SLOTS:
         test::FakeDownloadService service;
         service.setRecords({test::recordOf(test::movieItem(catalogid::arrival, u"Arrival"_s))});
         DownloadsModel downloads(service, nullptr);
-        m_browse->setDownloads(&downloads);
+        m_pages.browse->setDownloads(&downloads);
         ViewHarness view(QSize(1000, 760));
-        QQuickItem *root = open(view, catalogid::arrival);
+        QQuickItem *root = m_pages.open(view, catalogid::arrival);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"detailDownload"_s) && view.find(u"detailDownload"_s)->isVisible());
         QQuickItem *button = view.find(u"detailDownload"_s);
@@ -1014,7 +933,7 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(!alert->property("visible").toBool());
         QVERIFY(!downloads.unsupportedAlert());
-        m_browse->setDownloads(nullptr);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -1030,11 +949,11 @@ private Q_SLOTS:
         }
         service.setRecords(records);
         DownloadsModel downloads(service, nullptr);
-        m_browse->setDownloads(&downloads);
+        m_pages.browse->setDownloads(&downloads);
         ViewHarness view(QSize(1100, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(view.find(u"seasonDownload"_s) && view.find(u"seasonDownload"_s)->isEnabled());
         QQuickItem *button = view.find(u"seasonDownload"_s);
@@ -1066,7 +985,7 @@ private Q_SLOTS:
         for (const Item &episode : service.batchItems.first())
             started.append(episode.id);
         QCOMPARE(started, (QStringList{catalogid::s2e1, catalogid::s2e2}));
-        m_browse->setDownloads(nullptr);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -1083,7 +1002,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
         ViewHarness view(QSize(width, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(restsOn(view, catalogid::season1));
         QQuickItem *first = nullptr;
@@ -1135,9 +1054,9 @@ private Q_SLOTS:
         service.setRecords({recordFor(catalogid::s1e1, DownloadState::downloaded()),
                             recordFor(catalogid::s1e2, DownloadState{DownloadState::Kind::downloading, 0.4})});
         DownloadsModel downloads(service, nullptr);
-        m_browse->setDownloads(&downloads);
+        m_pages.browse->setDownloads(&downloads);
         ViewHarness view(QSize(1200, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(restsOn(view, catalogid::season1));
         QQuickItem *first = nullptr;
@@ -1158,27 +1077,27 @@ private Q_SLOTS:
         QVERIFY(below(second, u"rowDownloaded"_s)->isVisible());
         QVERIFY(!inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3)->property("downloaded").toBool());
         view.screenshot(u"phonedetail"_s, u"episodes-download-finished"_s);
-        m_browse->setDownloads(nullptr);
+        m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void episodeRowsShowWhereEachEpisodeWasLeft()
     {
         // Watched and then started again halfway; a third without a known runtime, a minute in.
-        edit(catalogid::s1e1, [](QJsonObject &item) {
+        m_pages.edit(catalogid::s1e1, [](QJsonObject &item) {
             QJsonObject data = item.value(u"UserData"_s).toObject();
             data.insert(u"Played"_s, true);
             data.insert(u"PlaybackPositionTicks"_s, 13'200'000'000LL);
             item.insert(u"UserData"_s, data);
         });
-        edit(catalogid::s1e3, [](QJsonObject &item) {
+        m_pages.edit(catalogid::s1e3, [](QJsonObject &item) {
             item.remove(u"RunTimeTicks"_s);
             QJsonObject data = item.value(u"UserData"_s).toObject();
             data.insert(u"PlaybackPositionTicks"_s, 600'000'000LL);
             item.insert(u"UserData"_s, data);
         });
         ViewHarness view(QSize(1200, 900));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(restsOn(view, catalogid::season1));
         QQuickItem *played = nullptr;
@@ -1198,12 +1117,12 @@ private Q_SLOTS:
 
     void aLongSeasonMakesOnlyTheRowsNearTheScreen()
     {
-        const QList<QString> ids = growFirstSeason(500);
+        const QList<QString> ids = m_pages.growFirstSeason(500);
         ViewHarness view(QSize(1000, 700));
-        QQuickItem *root = open(view, catalogid::show);
+        QQuickItem *root = m_pages.open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         // A season this long takes a while to read from the test server under the sanitizers.
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_COMPARE_WITH_TIMEOUT(model->state(), DetailModel::State::loaded, 30'000);
         // The page opens on the season of the next episode to watch, after the long one.
         model->chooseSeason(catalogid::season1, false);
@@ -1254,13 +1173,13 @@ private Q_SLOTS:
 
     void leavingThePageStopsItsLoad()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
-        m_server->setDelay(path, std::chrono::milliseconds(400));
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::heat;
+        m_pages.server->setDelay(path, std::chrono::milliseconds(400));
         DetailModel *model = nullptr;
         {
             ViewHarness view(QSize(800, 600));
-            QVERIFY(open(view, catalogid::heat));
-            model = m_browse->detailModel(catalogid::heat);
+            QVERIFY(m_pages.open(view, catalogid::heat));
+            model = m_pages.browse->detailModel(catalogid::heat);
             QVERIFY(view.find(u"detailActivity"_s)->isVisible());
             view.screenshot(u"phonedetail"_s, u"loading"_s);
         }

@@ -155,6 +155,17 @@ private:
             {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}, {u"grid"_s, QVariant::fromValue(grid)}});
     }
 
+    /// Opens the grid's page and waits for it to show `state`: the page's root, or null when the page does not load
+    /// or never comes to that state.
+    QQuickItem *openTo(ViewHarness &view, LibraryGridModel *grid, GridStates::State state = GridStates::State::grid)
+    {
+        const auto shows = [grid, state] {
+            return grid->visibleState() == state;
+        };
+        QQuickItem *root = open(view, grid);
+        return root && QTest::qWaitFor(shows) ? root : nullptr;
+    }
+
     static void scrollToEnd(QQuickItem *content)
     {
         QMetaObject::invokeMethod(content, "positionViewAtEnd");
@@ -194,8 +205,7 @@ private Q_SLOTS:
         m_fixture->addMovies(130);
         ViewHarness view(QSize(1100, 800));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
         QCOMPARE(qint64(grid->slots().size()), 133);
         QQuickItem *content = view.find(u"libraryContent"_s);
         QVERIFY(content);
@@ -245,8 +255,7 @@ private Q_SLOTS:
         m_fixture->addMovies(30);
         ViewHarness harness(QSize(1000, 800));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(harness, grid), qPrintable(harness.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(harness, grid), qPrintable(harness.warnings().join(u'\n')));
         harness.click(harness.find(pill));
         QTRY_VERIFY(harness.find(view) && !shownItemsNamed(harness.find(view), cell).isEmpty());
         const auto slotsBefore = grid->slots().size();
@@ -300,9 +309,8 @@ private Q_SLOTS:
         m_fixture->addMovies(130);
         ViewHarness view(QSize(1000, 800));
         LibraryGridModel *grid = libraryGrid();
-        QQuickItem *root = open(view, grid);
+        QQuickItem *root = openTo(view, grid);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
         QTRY_VERIFY(view.find(u"libraryContent"_s));
 
         HingeFold hinge(view.window());
@@ -358,9 +366,8 @@ private Q_SLOTS:
         m_fixture->addMovies(130);
         ViewHarness view(QSize(1000, 800));
         LibraryGridModel *grid = libraryGrid();
-        QQuickItem *root = open(view, grid);
+        QQuickItem *root = openTo(view, grid);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
         view.click(view.find(u"pill-Folders"_s));
         QTRY_VERIFY(view.findShown(u"folderList"_s));
 
@@ -422,8 +429,7 @@ private Q_SLOTS:
 
         ViewHarness view(QSize(1000, 800));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
         view.click(view.find(pill));
         QTRY_VERIFY(view.findShown(u"libraryContent"_s));
 
@@ -594,8 +600,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1000, 760));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
         QQuickItem *controls = view.find(u"libraryControls"_s);
         QVERIFY(controls && controls->isVisible());
         QCOMPARE(view.find(u"controlsSymbol"_s)->property("symbol").toInt(), int(ui::ZaveloSymbol::SortFilter));
@@ -630,8 +635,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1000, 760));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
         view.click(view.find(u"pill-Folders"_s));
         QTRY_COMPARE(grid->view(), LibraryView::folders);
         QTRY_VERIFY(rowNamed(view, u"Arrival"_s) && rowNamed(view, u"Heat"_s));
@@ -658,8 +662,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(520, 800));
         auto *grid = qobject_cast<LibraryGridModel *>(m_fixture->browse->gridModel(BrowseFixture::shows()));
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
         grid->pickView(int(LibraryView::folders));
         QQuickItem *show = nullptr;
         QTRY_VERIFY((show = rowNamed(view, u"Night Watch"_s)));
@@ -676,8 +679,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1000, 760));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
         view.click(view.find(u"pill-Categories"_s));
         QTRY_VERIFY(tileNamed(view, u"Drama"_s));
         QObject *mosaic = tileNamed(view, u"Drama"_s)->findChild<QObject *>(u"genreMosaic"_s);
@@ -762,8 +764,7 @@ private Q_SLOTS:
         m_fixture->server.forceResponse(items, 503);
         ViewHarness view(QSize(900, 700));
         LibraryGridModel *grid = libraryGrid();
-        QVERIFY2(open(view, grid), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::unreachable);
+        QVERIFY2(openTo(view, grid, GridStates::State::unreachable), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.find(u"unreachablePanel"_s) && view.find(u"unreachablePanel"_s)->isVisible());
         QVERIFY(!view.find(u"libraryControls"_s)->isVisible());
         view.screenshot(u"phonelibrary"_s, u"unreachable"_s);
@@ -789,8 +790,7 @@ private Q_SLOTS:
         }
         auto grid = collectionGrid();
         ViewHarness view(QSize(700, 800));
-        QVERIFY2(open(view, grid.get()), qPrintable(view.warnings().join(u'\n')));
-        QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
+        QVERIFY2(openTo(view, grid.get()), qPrintable(view.warnings().join(u'\n')));
         // A collection has no view pills, and shows its overview.
         QVERIFY(!view.find(u"viewPills"_s)->isVisible());
         QCOMPARE(view.find(u"libraryOverview"_s)->property("text").toString(), u"Two films of one director."_s);

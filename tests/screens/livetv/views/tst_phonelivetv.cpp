@@ -98,6 +98,11 @@ QRectF sceneRect(QQuickItem *item)
     return item->mapRectToScene(QRectF(QPointF(), item->size()));
 }
 
+QString described(const QRectF &rect)
+{
+    return u"(%1, %2) to (%3, %4)"_s.arg(rect.left()).arg(rect.top()).arg(rect.right()).arg(rect.bottom());
+}
+
 /// A right click inside the item, with the pointer there first: the menu opens where the pointer is.
 void rightClick(ViewHarness &view, QQuickItem *item)
 {
@@ -465,7 +470,11 @@ private Q_SLOTS:
         const QStringList sections =
             sideBySide ? QStringList{u"All Channels"_s} : QStringList{u"Favourites"_s, u"All Channels"_s};
         if (!sideBySide) {
+            // The grid places its cards after they exist; a click before that lands on whichever card lies on top.
+            QTRY_VERIFY(!sceneRect(view.find(u"channelCard-"_s + liveid::moviesChannel))
+                             .intersects(sceneRect(view.find(u"channelCard-"_s + liveid::newsChannel))));
             flipFavourite(view, view.find(u"channelCard-"_s + liveid::moviesChannel), u"Add to Favourites"_s);
+            QTRY_COMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
             QVERIFY(waitForReads(2));
         }
         QTRY_COMPARE(sectionTitles(root), sections);
@@ -490,9 +499,10 @@ private Q_SLOTS:
                                        view.findShown(u"channelCard-"_s + liveid::newsChannel)};
         };
         QTRY_VERIFY(!cards().contains(nullptr));
+        // A card is made again as its section changes form: one not there yet is not off the strip.
         const auto offTheStrip = [&] {
             for (QQuickItem *card : cards()) {
-                if (sceneRect(card).intersects(strip))
+                if (!card || sceneRect(card).intersects(strip))
                     return false;
             }
             return true;
@@ -511,11 +521,20 @@ private Q_SLOTS:
             QVERIFY(offTheStrip());
             view.screenshot(u"phonelivetv"_s, u"fold-side-by-side"_s);
         } else {
-            // "All Channels" follows "Favourites": both headed, neither card across the strip. The sections are
-            // measured, planned and placed over several frames, which a loaded machine draws slowly.
-            QTRY_VERIFY_WITH_TIMEOUT(sceneRect(cards().at(1)).top() > sceneRect(cards().at(0)).bottom(), 20000);
-            QVERIFY(offTheStrip());
-            QCOMPARE(shownItemsNamed(root, u"sectionHeader"_s).size(), 2);
+            // Each section plans its own pages some frames after the scroll turns paged; until then the sections
+            // keep their plain form, where the cards are already in this order.
+            QTRY_VERIFY(view.find(u"favouritesSection"_s)->property("paged").toBool()
+                        && view.find(u"allChannelsSection"_s)->property("paged").toBool());
+            // "All Channels" follows "Favourites": both headed, neither card across the strip.
+            QTRY_COMPARE(shownItemsNamed(root, u"sectionHeader"_s).size(), 2);
+            const auto placed = [&] {
+                QStringList where;
+                for (QQuickItem *card : cards())
+                    where.append(card ? described(sceneRect(card)) : u"none"_s);
+                return where.join(u", "_s);
+            };
+            QTRY_VERIFY2(offTheStrip() && sceneRect(cards().at(1)).top() > sceneRect(cards().at(0)).bottom(),
+                         qPrintable(placed()));
             view.screenshot(u"phonelivetv"_s, u"fold-stacked"_s);
         }
 
