@@ -2,7 +2,10 @@
 // only: at launch focus lands on Home's first card, Left enters the sidebar, which widens and slides the content;
 // Down and Return pick a library; the account entry opens the account
 // overlay with focus on Settings and Escape brings focus back to the entry; a notice shows on the front-most layer,
-// "Try Again" retries and Escape closes it; a pushed page takes the sidebar away until it is left.
+// "Try Again" retries and Escape closes it; a pushed page takes the sidebar away until it is left. Each place shows
+// its television screen: a Home card opens the title page, a cast card there the person page, a library entry the
+// library page; Escape leaves a pushed page for the card that opened it, and a destination's own page for the
+// sidebar.
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/window/TelevisionRootFocus.h"
@@ -116,6 +119,25 @@ private:
         for (int step = 0; step < 6 && m_focus->sidebarFocus() != entry; ++step)
             m_view->keyClick(Qt::Key_Down);
         QTRY_COMPARE(m_focus->sidebarFocus(), entry);
+    }
+
+    /// The focused item's nearest ancestor named `name`, or null.
+    QQuickItem *focusedWithin(const QString &name) const
+    {
+        for (QQuickItem *item = m_view->window().activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == name)
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// Return on the focused Home card: its title page, with focus on the primary button.
+    void openTitlePage()
+    {
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QTRY_VERIFY(find(u"detailScreen"_s));
+        QTRY_VERIFY(focusWithin(u"detailPrimary"_s));
     }
 
 private Q_SLOTS:
@@ -335,6 +357,100 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
         QTRY_VERIFY(find(u"televisionSidebar"_s)->isVisible());
+    }
+
+    void aHomeCardOpensTheTitlePageAndEscapeComesBackToTheCard()
+    {
+        // The second card, so that coming back to the band's first would not pass for coming back to it.
+        QQuickItem *first = focusedWithin(u"homeCard"_s);
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY(focusedWithin(u"homeCard"_s) && focusedWithin(u"homeCard"_s) != first);
+        QQuickItem *card = focusedWithin(u"homeCard"_s);
+
+        openTitlePage();
+        QCOMPARE(m_fixture->browse->navigator().currentPath().first().kind, Route::Kind::detail);
+        QTRY_VERIFY(find(u"detailColumn"_s));
+        m_view->screenshot(u"televisionroot"_s, u"title-page"_s);
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
+        QTRY_COMPARE(focusedWithin(u"homeCard"_s), card);
+        QVERIFY(m_focus->sidebarFocus().isEmpty());
+        m_view->screenshot(u"televisionroot"_s, u"back-on-card"_s);
+    }
+
+    void aCastCardOnTheTitlePageOpensThePersonPage()
+    {
+        openTitlePage();
+        // Down through the title's sections, each step once focus has moved, until the cast shelf.
+        for (bool moved = true; moved && !focusWithin(u"castCard-0"_s);) {
+            QQuickItem *before = m_view->window().activeFocusItem();
+            m_view->keyClick(Qt::Key_Down);
+            moved = QTest::qWaitFor([&] { return m_view->window().activeFocusItem() != before; }, 1000);
+        }
+        QTRY_VERIFY(focusWithin(u"castCard-0"_s));
+
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 2);
+        QCOMPARE(m_fixture->browse->navigator().currentPath().last().kind, Route::Kind::person);
+        QQuickItem *person = nullptr;
+        QTRY_VERIFY((person = find(u"personScreen"_s)) && person->isVisible());
+        QTRY_VERIFY(!find(u"personName"_s)->property("text").toString().isEmpty());
+        QVERIFY(focusWithin(u"personScreen"_s));
+        m_view->screenshot(u"televisionroot"_s, u"person-page"_s);
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QTRY_VERIFY(focusWithin(u"castCard-0"_s));
+    }
+
+    void theLibraryEntryShowsTheLibraryPageWithFocusInItsGrid()
+    {
+        enterSidebar();
+        walkTo(BrowseFixture::movies().id);
+        m_view->keyClick(Qt::Key_Return);
+
+        QTRY_VERIFY(find(u"televisionDestinationContent.1"_s));
+        QCOMPARE(find(u"televisionDestinationContent.1"_s)->property("grid").value<QObject *>()->property("title"),
+                 BrowseFixture::movies().name);
+        // On the first poster once its page is read, after the placeholder that held its place.
+        QTRY_VERIFY(focusWithin(u"libraryCells"_s) && focusWithin(u"loadedSlot"_s));
+        QTRY_COMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        QVERIFY(m_focus->sidebarFocus().isEmpty());
+        m_view->screenshot(u"televisionroot"_s, u"library"_s);
+
+        // A poster opens its title page over the library, and Escape comes back to the grid.
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QTRY_VERIFY(focusWithin(u"detailPrimary"_s));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
+        QTRY_VERIFY(focusWithin(u"libraryCells"_s));
+    }
+
+    void escapeOnADestinationsOwnPageGoesToTheSidebar_data()
+    {
+        QTest::addColumn<QString>("entry");
+
+        QTest::newRow("Home") << u"home"_s;
+        QTest::newRow("a library") << BrowseFixture::movies().id;
+    }
+
+    void escapeOnADestinationsOwnPageGoesToTheSidebar()
+    {
+        QFETCH(QString, entry);
+
+        if (entry != u"home"_s) {
+            enterSidebar();
+            walkTo(entry);
+            m_view->keyClick(Qt::Key_Return);
+            QTRY_VERIFY(focusWithin(u"loadedSlot"_s));
+        }
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(find(u"sidebarEntry-"_s + entry)->hasActiveFocus());
+        QCOMPARE(m_focus->sidebarFocus(), entry);
+        QTRY_VERIFY(m_focus->expanded());
+        m_view->screenshot(u"televisionroot"_s, u"escape-to-sidebar-"_s + (entry == u"home"_s ? u"home"_s : u"library"_s));
     }
 };
 
