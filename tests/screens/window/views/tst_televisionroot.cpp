@@ -396,7 +396,8 @@ private Q_SLOTS:
         QQuickItem *person = nullptr;
         QTRY_VERIFY((person = find(u"personScreen"_s)) && person->isVisible());
         QTRY_VERIFY(!find(u"personName"_s)->property("text").toString().isEmpty());
-        QVERIFY(focusWithin(u"personScreen"_s));
+        // The page moves focus onto its first title once the titles come.
+        QTRY_VERIFY(focusWithin(u"personTitle"_s));
         m_view->screenshot(u"televisionroot"_s, u"person-page"_s);
 
         m_view->keyClick(Qt::Key_Escape);
@@ -450,6 +451,8 @@ private Q_SLOTS:
         QTRY_VERIFY(find(u"sidebarEntry-"_s + entry)->hasActiveFocus());
         QCOMPARE(m_focus->sidebarFocus(), entry);
         QTRY_VERIFY(m_focus->expanded());
+        QTRY_COMPARE(find(u"sidebarPanel"_s)->width(), m_tv.sidebarWidth);
+        QTRY_COMPARE(m_root->property("shownSlide").toDouble(), m_tv.sidebarWidth - m_tv.railWidth);
         m_view->screenshot(u"televisionroot"_s, u"escape-to-sidebar-"_s + (entry == u"home"_s ? u"home"_s : u"library"_s));
     }
 };
