@@ -1,7 +1,7 @@
 // A library of 10,000 films on the library page, from the fake server through the real client, grid model and
 // views.
 //
-//     zavelo-bench-librarygrid [items = 10000]
+//     zavelo-bench-librarygrid [items = 10000] [stacked]
 //
 // The fake server on the loopback interface, on a thread of its own, holds `items` generated films; their posters
 // are 200 x 300 JPEGs made once per colour of a small palette and handed to the artwork store by its loader. The
@@ -33,6 +33,8 @@
 #include "screens/browse/ServerReachability.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -200,6 +202,7 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10'000;
+    const bool stacked = argc > 2 && QByteArray(argv[2]) == "stacked";
 
     QNetworkAccessManager network;
     ServerThread server(count);
@@ -250,6 +253,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
+    HingeFold hinge;
+    if (stacked) {
+        ui::ZaveloEnvironment::of(window->contentItem())->setFoldSource(&hinge);
+        hinge.stacked(390, 20);
+    }
     window->show();
     bool posterFrame = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
@@ -261,7 +269,9 @@ int main(int argc, char **argv)
     });
     const qint64 firstPosters = sinceStart.elapsed();
 
-    QQuickItem *content = itemsNamed(window->contentItem(), QStringLiteral("libraryContent")).value(0);
+    QQuickItem *content = itemsNamed(window->contentItem(),
+                                     stacked ? QStringLiteral("libraryRegionPages") : QStringLiteral("libraryContent"))
+                              .value(0);
     if (!content)
         return 1;
     std::vector<double> down;
@@ -287,7 +297,7 @@ int main(int argc, char **argv)
     });
     const qint64 refreshMs = refreshTimer.elapsed();
 
-    std::printf("items                      %d\n", count);
+    std::printf("items                      %d%s\n", count, stacked ? " (stacked fold)" : "");
     std::printf("start to first posters     %lld ms\n", firstPosters);
     printTimes("fling down frames         ", down);
     printTimes("fling up frames           ", up);

@@ -3,7 +3,7 @@
 #include "artwork/PreferredArtwork.h"
 #include "core/async/SystemClock.h"
 
-#include <tuple>
+#include <utility>
 
 namespace zavelo
 {
@@ -44,6 +44,9 @@ BackdropLayers::~BackdropLayers()
 {
     if (m_run)
         m_run->cancel();
+    // A cancelled wait ends at once: pins go back to the store and no frame is left asleep on the clock.
+    for (const Task<> &wait : std::exchange(m_waits, {}))
+        wait.cancel();
 }
 
 QList<ArtworkKind> BackdropLayers::backdropKinds(const Item &item)
@@ -242,7 +245,7 @@ void BackdropLayers::crossFade(const Item &item, int token)
         Q_EMIT layersChanged();
         Q_EMIT fadeStarted();
     }
-    std::ignore = settleBase(QPointer(this), *m_clock, fadeDuration(), item);
+    keepWait(settleBase(QPointer(this), *m_clock, fadeDuration(), item));
 }
 
 void BackdropLayers::clearShown(int token)
@@ -252,7 +255,7 @@ void BackdropLayers::clearShown(int token)
     m_fadingOut = true;
     ++m_clearing;
     Q_EMIT layersChanged();
-    std::ignore = settleCleared(QPointer(this), *m_clock, fadeDuration(), m_clearing);
+    keepWait(settleCleared(QPointer(this), *m_clock, fadeDuration(), m_clearing));
 }
 
 void BackdropLayers::holdDuringFade(const Item &item)
@@ -261,7 +264,16 @@ void BackdropLayers::holdDuringFade(const Item &item)
     if (!ref || !m_store)
         return;
     m_store->slot(*ref)->pin();
-    std::ignore = releaseAfter(m_store, *m_clock, fadeDuration(), item);
+    keepWait(releaseAfter(m_store, *m_clock, fadeDuration(), item));
+}
+
+void BackdropLayers::keepWait(Task<> wait)
+{
+    std::erase_if(m_waits, [](const Task<> &kept) {
+        return kept.isFinished();
+    });
+    if (!wait.isFinished())
+        m_waits.push_back(std::move(wait));
 }
 
 Duration BackdropLayers::fadeDuration() const
@@ -271,8 +283,8 @@ Duration BackdropLayers::fadeDuration() const
 
 Task<> BackdropLayers::settleBase(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, Item item)
 {
-    co_await clock.sleep(fade);
-    if (!layers)
+    const bool slept = co_await clock.sleep(fade);
+    if (!slept || !layers)
         co_return;
     const auto &shown = layers->m_show.shown();
     if (!shown || shown->id != item.id || (layers->m_baseItem && layers->m_baseItem->id == item.id))
@@ -283,8 +295,8 @@ Task<> BackdropLayers::settleBase(QPointer<BackdropLayers> layers, Clock &clock,
 
 Task<> BackdropLayers::settleCleared(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, int clearing)
 {
-    co_await clock.sleep(fade);
-    if (!layers || layers->m_clearing != clearing || !layers->m_fadingOut)
+    const bool slept = co_await clock.sleep(fade);
+    if (!slept || !layers || layers->m_clearing != clearing || !layers->m_fadingOut)
         co_return;
     layers->m_fadingOut = false;
     layers->m_shownItem.reset();

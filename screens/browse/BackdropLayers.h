@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <vector>
 
 namespace zavelo
 {
@@ -113,6 +114,8 @@ private:
     /// Keeps the item's picture pinned for the length of a fade.
     void holdDuringFade(const Item &item);
     Duration fadeDuration() const;
+    /// Keeps a timed wait of a fade, so that the layers' end can cancel it.
+    void keepWait(Task<> wait);
 
     static Task<> run(QPointer<BackdropLayers> layers, std::optional<Item> target, int token);
     static Task<> settleBase(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, Item item);
@@ -135,6 +138,7 @@ private:
     std::optional<Key> m_runKey;
     std::optional<Task<>> m_run;
     QMetaObject::Connection m_slotWatch;
+    std::vector<Task<>> m_waits;
 };
 
 } // namespace zavelo

@@ -2,6 +2,8 @@
 
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace zavelo::ui
@@ -33,9 +35,25 @@ void RegionGridPlanner::setItem(QQuickItem *item)
         connect(m_environment, &ZaveloEnvironment::textSizeChanged, this, resized);
         connect(item, &QQuickItem::widthChanged, this, resized);
         connect(item, &QQuickItem::visibleChanged, this, &RegionGridPlanner::replan);
+        connect(item, &QQuickItem::windowChanged, this, &RegionGridPlanner::followWindow);
     }
     Q_EMIT inputsChanged();
     followContext();
+    followWindow();
+}
+
+void RegionGridPlanner::followWindow()
+{
+    disconnect(m_windowConnection);
+    if (QQuickWindow *window = m_item ? m_item->window() : nullptr)
+        m_windowConnection =
+            connect(window, &QQuickWindow::activeFocusItemChanged, this, &RegionGridPlanner::findNearPages);
+}
+
+bool RegionGridPlanner::focusWithin() const
+{
+    QQuickItem *focused = m_item && m_item->window() ? m_item->window()->activeFocusItem() : nullptr;
+    return focused && m_item->isAncestorOf(focused);
 }
 
 #define REGION_GRID_SETTER(name, member, type)                                                                         \
@@ -241,6 +259,12 @@ void RegionGridPlanner::findNearPages()
         }
         if (first < 0)
             first = last = 0;
+        // While the keys work in the grid the pages either side are made too, so that Tab and Backtab find the
+        // cell past the screen's edge, whose focus then brings it into view.
+        if (focusWithin()) {
+            first = std::max(first - 1, 0);
+            last = std::min(last + 1, int(m_pageTops.size()) - 1);
+        }
     }
     if (first == m_firstNear && last == m_lastNear)
         return;

@@ -16,7 +16,8 @@ class ZaveloEnvironment;
 /// The decisions of a region grid inside a region scroll with a page geometry: it keeps the measured row,
 /// header, top and tallest shown cell (held while the scroll holds its measurements), makes the plan that cuts
 /// the rows into region slots, tells the scroll whether the grid shows slotted content or must scroll freely, and
-/// says which pages lie near the visible part of the scroll (the others are not built).
+/// says which pages lie near the visible part of the scroll (the others are not built): those that show, and while
+/// the keyboard's focus is in the grid the pages either side.
 class RegionGridPlanner : public QObject
 {
     Q_OBJECT
@@ -118,6 +119,8 @@ private:
     void holdingChanged();
     void replan();
     void findNearPages();
+    void followWindow();
+    bool focusWithin() const;
     bool holding() const;
 
     QPointer<QQuickItem> m_item;
@@ -125,6 +128,7 @@ private:
     QPointer<RegionContext> m_context;
     QList<QMetaObject::Connection> m_contextConnections;
     QList<QMetaObject::Connection> m_ancestorConnections;
+    QMetaObject::Connection m_windowConnection;
     int m_count = 0;
     int m_columns = 1;
     double m_spacing = 0;

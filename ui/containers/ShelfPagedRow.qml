@@ -46,7 +46,8 @@ ListView {
             begin: page.firstBegin
             end: page.firstEnd
             cardWidth: root.cardWidth
-            model: root.cards
+            // A list view shows its first cards wherever it stands: a region the cards do not reach holds none.
+            model: page.firstEnd > page.firstBegin ? root.cards : null
             delegate: root.card
         }
 
@@ -57,7 +58,7 @@ ListView {
             begin: page.secondBegin
             end: page.secondEnd
             cardWidth: root.cardWidth
-            model: root.cards
+            model: page.secondEnd > page.secondBegin ? root.cards : null
             delegate: root.card
         }
     }

@@ -15,6 +15,8 @@ Item {
 
     property string title
     default property alias content: body.data
+    /// Where the room under the heading starts.
+    readonly property real contentTop: body.y
 
     PageTitle {
         id: heading

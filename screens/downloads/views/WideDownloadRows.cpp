@@ -63,11 +63,16 @@ QList<WideDownloadRows::Row> WideDownloadRows::rowsOf(const QList<DownloadRecord
     return rows;
 }
 
+QList<WideDownloadRows::Row> WideDownloadRows::rowsFor(const DownloadsModel &downloads) const
+{
+    return rowsOf(downloads.records(), downloads.storageProblem(), m_offlineNotice, columns());
+}
+
 void WideDownloadRows::refresh()
 {
     QList<Row> rows;
     if (DownloadsModel *downloads = model()) {
-        rows = rowsOf(downloads->records(), downloads->storageProblem(), m_offlineNotice, columns());
+        rows = rowsFor(*downloads);
         for (Row &row : rows) {
             for (const DownloadGrouping::Entry &entry : row.entries) {
                 const auto *show = std::get_if<DownloadGrouping::Show>(&entry.value);

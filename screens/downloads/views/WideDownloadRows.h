@@ -71,6 +71,10 @@ public:
 Q_SIGNALS:
     void offlineNoticeChanged();
 
+protected:
+    /// The rows for the model's records as they stand.
+    virtual QList<Row> rowsFor(const DownloadsModel &downloads) const;
+
 private:
     void refresh() override;
 

@@ -20,14 +20,15 @@ Item {
     required property bool landscape
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property int rowReset: root.screen.reveal[root.pageID] ?? 0
+    // The screen's state goes before its bands when Home is torn down: bindings read it through `?.`.
+    readonly property int rowReset: root.screen?.reveal[root.pageID] ?? 0
 
     objectName: "homeBandPage-" + root.pageID
     implicitHeight: root.theme.homeBandFade + content.implicitHeight + root.theme.homePageBottom
     height: root.implicitHeight
-    enabled: !root.screen.lockedToBand || root.screen.bandShelf === root.pageID
+    enabled: !root.screen?.lockedToBand || root.screen?.bandShelf === root.pageID
     // A band that slid up past the current one leaves the hero's area.
-    opacity: root.index < root.screen.bandIndex ? 0 : 1
+    opacity: root.index < (root.screen?.bandIndex ?? 0) ? 0 : 1
 
     Behavior on opacity {
         enabled: !Motion.reduceMotion
@@ -57,12 +58,12 @@ Item {
                         title: root.title
                         leadingInset: root.leadingInset
                         trailingInset: root.theme.screenHorizontal
-                        model: root.screen.cards(root.pageID)
+                        model: root.screen?.cards(root.pageID) ?? []
                         delegate: HomeShelfCard {
                             browse: root.browse
                             screen: root.screen
                             landscape: root.landscape
-                            reservesNote: root.screen.hasNotes(root.pageID)
+                            reservesNote: root.screen?.hasNotes(root.pageID) ?? false
                         }
                     }
                 }

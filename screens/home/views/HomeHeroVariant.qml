@@ -3,6 +3,7 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
 import Zavelo.Screens.Browse
+import Zavelo.Screens.LiveTV
 import Zavelo.Screens.Home
 
 // One form of the Home hero: the unreachable row at the top when the server cannot be reached, and the hero's
@@ -20,7 +21,7 @@ Item {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
 
-    implicitHeight: (row.visible ? row.implicitHeight : 0) + heroContent.implicitHeight
+    implicitHeight: (root.screen.unreachable ? row.implicitHeight : 0) + heroContent.implicitHeight
 
     UnreachableRow {
         id: row
@@ -74,10 +75,13 @@ Item {
         Repeater {
             model: root.screen.heroChannel !== undefined ? 1 : 0
 
-            delegate: ChannelHeader {
+            delegate: ChannelHeaderView {
                 objectName: "channelHero"
                 width: heroContent.width
-                content: root.screen.heroChannelContent
+                store: root.store
+                channel: root.screen.heroChannel
+                now: root.screen.moment
+                givenContent: root.screen.heroChannelContent
                 fit: root.channelFit
             }
         }

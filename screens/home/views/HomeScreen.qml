@@ -5,7 +5,7 @@ import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 // The television Home page: the hero of the title or channel in focus above a column of bands (one per shelf and
-// one for What's on), or the loading, empty, no-libraries or unreachable state. Cards carry focus keys; the root
+// one for What's on) over the hero's backdrop, or the loading, empty, no-libraries or unreachable state. Cards carry focus keys; the root
 // hands the page a focus request when focus crosses over from the sidebar and hears `focusRequestDone` once it
 // has landed.
 Item {
@@ -33,6 +33,14 @@ Item {
         backdropDelay: root.theme.backdropDelay
         shownOnScreen: root.visible
         onRequestFinished: root.focusRequestDone()
+    }
+
+    BackdropCrossfade {
+        objectName: "homeBackdrop"
+        anchors.fill: parent
+        store: root.browse.artwork
+        target: screen.backdropItem
+        clearsOnNil: screen.heroIsChannel
     }
 
     Item {

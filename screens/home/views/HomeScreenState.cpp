@@ -3,6 +3,7 @@
 #include "core/async/SystemClock.h"
 #include "screens/browse/texts/ItemTexts.h"
 #include "screens/home/HomeModel.h"
+#include "screens/home/views/HomeBackdrop.h"
 #include "screens/home/views/HomeChannelHero.h"
 
 namespace zavelo
@@ -213,6 +214,19 @@ QVariant HomeScreenState::heroChannel() const
     return channel ? QVariant::fromValue(*channel) : QVariant();
 }
 
+QVariant HomeScreenState::backdropItem() const
+{
+    if (!m_home)
+        return {};
+    const auto item = HomeBackdrop::item(m_home->hero(), m_home->whatsOnMoment());
+    return item ? QVariant::fromValue(*item) : QVariant();
+}
+
+bool HomeScreenState::heroIsChannel() const
+{
+    return m_home && m_home->heroFeaturedChannel();
+}
+
 QString HomeScreenState::heroTitle() const
 {
     const auto item = m_home ? m_home->heroFeaturedItem() : std::nullopt;
@@ -404,6 +418,8 @@ void HomeScreenState::setState(const HomeFocus::State &state)
 
 void HomeScreenState::followPages()
 {
+    // The bands are made again when the pages change; the card that had focus takes it back once they are.
+    const QString held = m_focused;
     const QList<QString> before = [this] {
         QList<QString> ids;
         for (const auto &page : m_pages->pages())
@@ -419,6 +435,18 @@ void HomeScreenState::followPages()
     setState(state);
     if (before != after)
         Q_EMIT bandChanged();
+    if (!held.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, held] {
+                const auto pages = focusPages();
+                if (std::any_of(pages.cbegin(), pages.cend(), [&held](const HomeFocus::Page &page) {
+                        return page.keys.contains(held);
+                    }))
+                    refocus(held);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void HomeScreenState::trackFocusedCard()

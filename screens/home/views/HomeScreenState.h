@@ -48,6 +48,9 @@ class HomeScreenState : public QObject
     /// The hero's title (an Item) or channel (a Channel), each undefined when the other is the hero.
     Q_PROPERTY(QVariant heroItem READ heroItem NOTIFY heroChanged)
     Q_PROPERTY(QVariant heroChannel READ heroChannel NOTIFY heroChanged)
+    /// The Item whose backdrop is behind the page, or undefined; with a channel hero, none clears the backdrop.
+    Q_PROPERTY(QVariant backdropItem READ backdropItem NOTIFY heroChanged)
+    Q_PROPERTY(bool heroIsChannel READ heroIsChannel NOTIFY heroChanged)
     /// The item hero's texts: the show's name for an episode, else the title's; its caption; its overview.
     Q_PROPERTY(QString heroTitle READ heroTitle NOTIFY heroChanged)
     Q_PROPERTY(QString heroCaption READ heroCaption NOTIFY heroChanged)
@@ -87,6 +90,8 @@ public:
     void setBackdropDelay(double seconds);
     QVariant heroItem() const;
     QVariant heroChannel() const;
+    QVariant backdropItem() const;
+    bool heroIsChannel() const;
     QString heroTitle() const;
     QString heroCaption() const;
     QString heroOverview() const;

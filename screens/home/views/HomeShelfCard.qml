@@ -73,7 +73,8 @@ Activated {
         target: root
         focusId: root.modelData.cardId
         bound: true
-        value: root.screen.focused
+        // The screen's state goes before its cards when Home is torn down.
+        value: root.screen?.focused ?? ""
         onMoved: value => root.screen.focused = value
     }
 }

@@ -31,6 +31,14 @@ QVariant ChannelViews::logoItem(const QVariant &channel)
     return item ? QVariant::fromValue(*item) : QVariant();
 }
 
+QVariant ChannelViews::programmeItem(const QVariant &channel, const QDateTime &now)
+{
+    if (!channel.canConvert<Channel>())
+        return {};
+    const auto item = LiveTVCopy::programmeItem(channel.value<Channel>(), Instant::fromDateTime(now));
+    return item ? QVariant::fromValue(*item) : QVariant();
+}
+
 QString ChannelViews::favouriteAction(bool isFavorite)
 {
     return isFavorite ? QStringLiteral("Remove from Favourites") : QStringLiteral("Add to Favourites");

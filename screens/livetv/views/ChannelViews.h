@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE static zavelo::ui::ChannelHeaderContent headerContent(const QVariant &channel, const QDateTime &now);
     /// The item whose picture is the channel's logo; undefined without a logo.
     Q_INVOKABLE static QVariant logoItem(const QVariant &channel);
+    /// The item whose backdrop shows behind the channel's header: its programme on air at `now`; undefined when
+    /// nothing is on.
+    Q_INVOKABLE static QVariant programmeItem(const QVariant &channel, const QDateTime &now);
     /// The context-menu action that flips a channel's favourite: "Add to Favourites" or "Remove from Favourites".
     Q_INVOKABLE static QString favouriteAction(bool isFavorite);
     /// The channel's number and name as one line, for accessible names.

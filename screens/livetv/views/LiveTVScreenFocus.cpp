@@ -139,6 +139,56 @@ void LiveTVScreenFocus::toggleFavorite(const QVariant &channel)
         Qt::QueuedConnection);
 }
 
+QVariantList LiveTVScreenFocus::rows(bool favourites, int columns) const
+{
+    if (!m_model)
+        return {};
+    QVariantList found;
+    for (const LiveTVFocus::ChannelRow &row :
+         LiveTVFocus::rows(favourites ? m_model->favoriteChannels() : m_model->otherChannels(), columns)) {
+        QVariantList channels;
+        for (const Channel &channel : row.channels)
+            channels.append(QVariant::fromValue(channel));
+        found.append(QVariantMap{{QStringLiteral("id"), row.id},
+                                 {QStringLiteral("channels"), channels},
+                                 {QStringLiteral("fillers"), row.fillers}});
+    }
+    return found;
+}
+
+QString LiveTVScreenFocus::scrollTarget(const QString &channelID, int columns) const
+{
+    if (!m_model)
+        return {};
+    return LiveTVFocus::scrollTarget(channelID, m_model->favoriteChannels(), m_model->otherChannels(), columns)
+        .value_or(QString());
+}
+
+QString LiveTVScreenFocus::step(const QString &channelID, int columnStep, int rowStep, int columns) const
+{
+    if (!m_model)
+        return {};
+    QList<LiveTVFocus::ChannelRow> grid = LiveTVFocus::rows(m_model->favoriteChannels(), columns);
+    grid.append(LiveTVFocus::rows(m_model->otherChannels(), columns));
+    for (qsizetype row = 0; row < grid.size(); ++row) {
+        const QList<Channel> &cards = grid[row].channels;
+        const auto at = std::find_if(cards.cbegin(), cards.cend(), [&channelID](const Channel &channel) {
+            return channel.id == channelID;
+        });
+        if (at == cards.cend())
+            continue;
+        const qsizetype toRow = row + rowStep;
+        const qsizetype toColumn = (at - cards.cbegin()) + columnStep;
+        if (toRow < 0 || toRow >= grid.size() || toColumn < 0)
+            return {};
+        const QList<Channel> &target = grid[toRow].channels;
+        if (rowStep == 0)
+            return toColumn < target.size() ? target[toColumn].id : QString();
+        return target[std::min(toColumn, target.size() - 1)].id;
+    }
+    return {};
+}
+
 void LiveTVScreenFocus::refocus(const QString &id)
 {
     if (m_focused.isEmpty())

@@ -56,6 +56,16 @@ public:
     /// focus goes back to it once the change shows and again once the server has answered, each time only while
     /// nothing else holds focus. `channel` is a Channel.
     Q_INVOKABLE void toggleFavorite(const QVariant &channel);
+    /// The grid rows of the Favourites section, or else of All Channels, in rows of `columns`: each an object with
+    /// `id`, `channels` (Channel values) and `fillers`.
+    Q_INVOKABLE QVariantList rows(bool favourites, int columns) const;
+    /// What scrolls to the top of the list as the card of `channelID` takes focus: a section's or a row's name,
+    /// empty for none.
+    Q_INVOKABLE QString scrollTarget(const QString &channelID, int columns) const;
+    /// The card an arrow leads to from the card of `channelID` in rows of `columns`: `columnStep` along its row,
+    /// `rowStep` through the rows of both sections, at the same column or the last card of a shorter row; empty
+    /// where the grid ends.
+    Q_INVOKABLE QString step(const QString &channelID, int columnStep, int rowStep, int columns) const;
 
 Q_SIGNALS:
     void modelChanged();

@@ -3,6 +3,7 @@
 // per section, the footer last, with the flags that page them around a hinge.
 
 #include "screens/downloads/views/WideDownloadRows.h"
+#include "screens/downloads/views/WideDownloadSections.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/support/TestMain.h"
@@ -183,25 +184,50 @@ private Q_SLOTS:
         QCOMPARE(rows.last().text, u"60 bytes used"_s);
     }
 
+    // Each section's grid holds all of its entries, however many, measured by its longest name.
+    void sectionsHoldEveryEntry()
+    {
+        QList<DownloadRecord> records;
+        for (int i = 0; i < 40; ++i)
+            records.append(
+                recordOf(movieItem(u"m%1"_s.arg(i), u"Film %1"_s.arg(i)), DownloadState::downloaded(), 1, u"films"_s));
+        records[17].item.name = u"The Longest Film Name"_s;
+        records.append(recordOf(episodeItem(u"e"_s, u"s"_s, 1, 1, u"Severance"_s), DownloadState::downloaded(), 30));
+        const auto sections = WideDownloadSections::sectionsOf(records);
+
+        QCOMPARE(kindsOf(sections), (QStringList{u"heading films"_s, u"heading shows"_s, u"footer"_s}));
+        QCOMPARE(sections[0].entries.size(), 40);
+        QVERIFY(sections[0].probe);
+        QCOMPARE(sections[0].probe->id(), u"m17"_s);
+        QCOMPARE(sections[1].entries.size(), 1);
+        QVERIFY(sections[2].entries.isEmpty());
+        QCOMPARE(sections[2].text, u"70 bytes used"_s);
+    }
+
     // Paged around a hinge, each section's grid runs on right below the one before, and only the footer fills
-    // its page; notices come before any grid.
+    // its page; notices come before any grid. The region grids see each section whole, with the same flags.
     void pagingFlags_data()
     {
+        QTest::addColumn<bool>("sections");
         QTest::addColumn<QString>("row");
         QTest::addColumn<bool>("afterGrid");
         QTest::addColumn<bool>("padsToPage");
 
-        QTest::newRow("offline notice") << u"offline"_s << false << false;
-        QTest::newRow("disk notice") << u"disk"_s << false << false;
-        QTest::newRow("first section's heading") << u"heading films"_s << false << false;
-        QTest::newRow("first section's line") << u"cells 2"_s << false << false;
-        QTest::newRow("later section's heading") << u"heading shows"_s << true << false;
-        QTest::newRow("later section's line") << u"cells 1"_s << true << false;
-        QTest::newRow("footer") << u"footer"_s << true << true;
+        QTest::newRow("offline notice") << false << u"offline"_s << false << false;
+        QTest::newRow("disk notice") << false << u"disk"_s << false << false;
+        QTest::newRow("first section's heading") << false << u"heading films"_s << false << false;
+        QTest::newRow("first section's line") << false << u"cells 2"_s << false << false;
+        QTest::newRow("later section's heading") << false << u"heading shows"_s << true << false;
+        QTest::newRow("later section's line") << false << u"cells 1"_s << true << false;
+        QTest::newRow("footer") << false << u"footer"_s << true << true;
+        QTest::newRow("first section as one grid") << true << u"heading films"_s << false << false;
+        QTest::newRow("later section as one grid") << true << u"heading shows"_s << true << false;
+        QTest::newRow("footer after the section grids") << true << u"footer"_s << true << true;
     }
 
     void pagingFlags()
     {
+        QFETCH(bool, sections);
         QFETCH(QString, row);
         QFETCH(bool, afterGrid);
         QFETCH(bool, padsToPage);
@@ -210,7 +236,8 @@ private Q_SLOTS:
             recordOf(movieItem(u"a"_s, u"Arrival"_s), DownloadState::downloaded(), 10, u"films"_s),
             recordOf(movieItem(u"b"_s, u"Blade Runner"_s), DownloadState::downloaded(), 20, u"films"_s),
             recordOf(episodeItem(u"e"_s, u"s"_s, 1, 1, u"Severance"_s), DownloadState::downloaded(), 30)};
-        const auto rows = WideDownloadRows::rowsOf(records, u"No space left on device"_s, true, 2);
+        const auto rows = sections ? WideDownloadSections::sectionsOf(records)
+                                   : WideDownloadRows::rowsOf(records, u"No space left on device"_s, true, 2);
         const qsizetype at = kindsOf(rows).indexOf(row);
         QVERIFY(at >= 0);
         QCOMPARE(rows[at].afterGrid, afterGrid);

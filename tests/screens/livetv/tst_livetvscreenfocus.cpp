@@ -158,6 +158,48 @@ private Q_SLOTS:
         QCOMPARE(f.focus.focused(), QString());
         QVERIFY(!f.focus.request().isValid());
     }
+
+    void arrowsMoveThroughTheRowsOfBothSections_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("columnStep");
+        QTest::addColumn<int>("rowStep");
+        QTest::addColumn<QString>("to");
+        // In two columns: Favourites [b]; All Channels [a c] [d e] [f g].
+        QTest::newRow("along a row") << u"a"_s << 1 << 0 << u"c"_s;
+        QTest::newRow("past a row's end") << u"c"_s << 1 << 0 << QString();
+        QTest::newRow("before a row's start") << u"a"_s << -1 << 0 << QString();
+        QTest::newRow("past a short row's end") << u"b"_s << 1 << 0 << QString();
+        QTest::newRow("down in a section") << u"c"_s << 0 << 1 << u"e"_s;
+        QTest::newRow("up into a shorter row of the other section") << u"c"_s << 0 << -1 << u"b"_s;
+        QTest::newRow("down into the next section") << u"b"_s << 0 << 1 << u"a"_s;
+        QTest::newRow("above the first row") << u"b"_s << 0 << -1 << QString();
+        QTest::newRow("below the last row") << u"g"_s << 0 << 1 << QString();
+        QTest::newRow("a card no longer listed") << u"x"_s << 0 << 1 << QString();
+    }
+
+    void arrowsMoveThroughTheRowsOfBothSections()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, columnStep);
+        QFETCH(int, rowStep);
+        QFETCH(QString, to);
+
+        Fixture f;
+        f.server->listed = {channel(u"a"_s),
+                            favourite(channel(u"b"_s)),
+                            channel(u"c"_s),
+                            channel(u"d"_s),
+                            channel(u"e"_s),
+                            channel(u"f"_s),
+                            channel(u"g"_s)};
+        const Task<> load = f.model.load();
+        f.server->answerRead();
+        QCOMPARE(ids(f.model.favoriteChannels()), QStringList{u"b"_s});
+        QCOMPARE(ids(f.model.otherChannels()), (QStringList{u"a"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s}));
+
+        QCOMPARE(f.focus.step(from, columnStep, rowStep, 2), to);
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(LiveTVScreenFocusTest)

@@ -1,6 +1,8 @@
 #include "screens/settings/AppIconChoice.h"
+#include "screens/settings/AppIconPictures.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace tst_appiconchoice
@@ -8,58 +10,60 @@ namespace tst_appiconchoice
 
 using namespace zavelo;
 
-namespace
-{
-
-const QList<AppIconOption> &options()
-{
-    static const QList<AppIconOption> table{
-        {std::nullopt,
-         QStringLiteral("Play"),
-         QStringLiteral("IconPreview-Play"),
-         QStringLiteral("AppIcon-Light"),
-         QStringLiteral("AppIcon-Dark")},
-        {QStringLiteral("AppIcon-Sleepy"),
-         QStringLiteral("Sleepy"),
-         QStringLiteral("IconPreview-Sleepy"),
-         QStringLiteral("AppIcon-Sleepy-Light"),
-         QStringLiteral("AppIcon-Sleepy-Dark")},
-        {QStringLiteral("AppIcon-NoddingOff"),
-         QStringLiteral("Nodding off"),
-         QStringLiteral("IconPreview-NoddingOff"),
-         QStringLiteral("AppIcon-NoddingOff-Light"),
-         QStringLiteral("AppIcon-NoddingOff-Dark")},
-    };
-    return table;
-}
-
-} // namespace
-
 class AppIconChoiceTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The picker's table: the primary icon first, as the default, and no other without a name of its own; no
+    // name the platform reports belongs to two designs, nor two designs to one title; each design's light and
+    // dark pictures are in the resources, and each of its names resolves to it.
+    void theTableOffersDistinctDesignsThePrimaryFirst()
+    {
+        const QList<AppIconOption> &all = AppIconOption::all();
+        QVERIFY(all.size() > 1);
+        QVERIFY(!all.first().id);
+        QStringList names;
+        QStringList titles;
+        for (const AppIconOption &option : all) {
+            QVERIFY2(&option == &all.first() || option.id, qPrintable(option.name));
+            QVERIFY2(!titles.contains(option.name), qPrintable(option.name));
+            titles.append(option.name);
+            for (const IconName &name : {option.id, IconName(option.lightID), IconName(option.darkID)}) {
+                if (!name)
+                    continue;
+                QVERIFY2(!names.contains(*name), qPrintable(*name));
+                names.append(*name);
+            }
+            for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+                QVERIFY2(QFile::exists(appIconPicture(option, scheme)), qPrintable(appIconPicture(option, scheme)));
+            for (const AppIconAppearance appearance :
+                 {AppIconAppearance::automatic, AppIconAppearance::light, AppIconAppearance::dark})
+                QCOMPARE(AppIconChoice::resolve(option.iconName(appearance), all),
+                         std::optional(AppIconChoice{option, appearance}));
+        }
+    }
+
     void aNameResolvesToTheFirstOptionHoldingIt_data()
     {
         QTest::addColumn<QList<AppIconOption>>("options");
         QTest::addColumn<IconName>("name");
         QTest::addColumn<std::optional<AppIconChoice>>("choice");
 
-        const auto &play = options()[0];
-        const auto &sleepy = options()[1];
+        const auto &play = AppIconOption::all()[0];
+        const auto &sleepy = AppIconOption::all()[1];
         QTest::newRow("absent name is the primary icon")
-            << options() << IconName() << std::optional(AppIconChoice{play, AppIconAppearance::automatic});
+            << AppIconOption::all() << IconName() << std::optional(AppIconChoice{play, AppIconAppearance::automatic});
         QTest::newRow("dark version of the primary icon")
-            << options() << IconName(QStringLiteral("AppIcon-Dark"))
+            << AppIconOption::all() << IconName(QStringLiteral("AppIcon-Dark"))
             << std::optional(AppIconChoice{play, AppIconAppearance::dark});
         QTest::newRow("automatic version of an alternate")
-            << options() << IconName(QStringLiteral("AppIcon-NoddingOff"))
-            << std::optional(AppIconChoice{options()[2], AppIconAppearance::automatic});
+            << AppIconOption::all() << IconName(QStringLiteral("AppIcon-NoddingOff"))
+            << std::optional(AppIconChoice{AppIconOption::all()[2], AppIconAppearance::automatic});
         QTest::newRow("light version of an alternate")
-            << options() << IconName(QStringLiteral("AppIcon-Sleepy-Light"))
+            << AppIconOption::all() << IconName(QStringLiteral("AppIcon-Sleepy-Light"))
             << std::optional(AppIconChoice{sleepy, AppIconAppearance::light});
-        QTest::newRow("unknown name") << options() << IconName(QStringLiteral("AppIcon-Gone"))
+        QTest::newRow("unknown name") << AppIconOption::all() << IconName(QStringLiteral("AppIcon-Gone"))
                                       << std::optional<AppIconChoice>();
         QTest::newRow("absent name without a primary option")
             << QList{sleepy} << IconName() << std::optional<AppIconChoice>();
@@ -100,7 +104,7 @@ private Q_SLOTS:
         QFETCH(int, option);
         QFETCH(IconName, name);
         QFETCH(bool, contains);
-        QCOMPARE(options()[option].contains(name), contains);
+        QCOMPARE(AppIconOption::all()[option].contains(name), contains);
     }
 };
 

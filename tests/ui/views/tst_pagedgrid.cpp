@@ -57,6 +57,7 @@ MeasuredLayout {
                     required property int index
                     objectName: "cell" + index
                     implicitHeight: 100
+                    activeFocusOnTab: true
                     radius: 8
                     color: ZaveloEnvironment.theme.surface
                     border.color: ZaveloEnvironment.theme.accent
@@ -220,6 +221,38 @@ private Q_SLOTS:
         view.findShown(QStringLiteral("cell4"))->setProperty("implicitHeight", 390);
         QTRY_VERIFY(!grid->property("paged").toBool());
         QTRY_VERIFY(!scroll->property("paged").toBool());
+    }
+
+    // Tab goes from cell to cell across the pages: the page after the screen is there for it to reach, and the
+    // cell it reaches comes into view clear of the strip; Backtab comes back the same way.
+    void tabCrossesThePages()
+    {
+        ViewHarness view(QSize(520, 800));
+        QVERIFY(view.load(gridPage(0)));
+        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&m_hinge);
+        QQuickItem *scroll = view.find(QStringLiteral("scroll"));
+        m_hinge.stacked(hingeStart, hingeLength);
+        QTRY_VERIFY(scroll->property("paged").toBool());
+        QTRY_VERIFY(view.findShown(QStringLiteral("cell0")));
+        view.findShown(QStringLiteral("cell0"))->forceActiveFocus(Qt::TabFocusReason);
+
+        const auto reachable = [&](int index) {
+            QQuickItem *focused = view.window().activeFocusItem();
+            if (!focused || focused->objectName() != u"cell%1"_qs.arg(index))
+                return false;
+            const QRectF frame = focused->mapRectToScene(QRectF(QPointF(), focused->size()));
+            return frame.top() >= 0 && frame.bottom() <= 800
+                && !frame.intersects(QRectF(0, hingeStart, 520, hingeLength));
+        };
+        for (int index = 1; index < 20; ++index) {
+            view.keyClick(Qt::Key_Tab);
+            QTRY_VERIFY2(reachable(index), qPrintable(QString::number(index)));
+        }
+        for (int index = 18; index >= 0; --index) {
+            view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
+            QTRY_VERIFY2(reachable(index), qPrintable(QString::number(index)));
+        }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };
 

@@ -151,6 +151,19 @@ private:
         return view.find(QStringLiteral("scroll"));
     }
 
+    // The page with the hinge across it, once its three pages are laid out; null when it does not page.
+    QQuickItem *pagedPage(ViewHarness &view)
+    {
+        QQuickItem *scroll = loadPage(view);
+        if (!scroll)
+            return nullptr;
+        m_hinge.stacked(hingeStart, hingeLength);
+        const bool paged = QTest::qWaitFor([scroll] {
+            return scroll->property("paged").toBool() && scroll->property("contentHeight").toDouble() == 3 * period;
+        });
+        return paged ? scroll : nullptr;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -208,10 +221,8 @@ private Q_SLOTS:
         QFETCH(QVariant, stopping);
         QFETCH(QVariant, back);
         ViewHarness view(QSize(520, 800));
-        QQuickItem *scroll = loadPage(view);
+        QQuickItem *scroll = pagedPage(view);
         QVERIFY(scroll);
-        m_hinge.stacked(hingeStart, hingeLength);
-        QTRY_VERIFY(scroll->property("paged").toBool());
 
         view.find(item)->setProperty(property.constData(), stopping);
         QTRY_VERIFY(!scroll->property("paged").toBool());
@@ -225,10 +236,8 @@ private Q_SLOTS:
     void aColumnThatGoesForgetsItsReport()
     {
         ViewHarness view(QSize(520, 800));
-        QQuickItem *scroll = loadPage(view);
+        QQuickItem *scroll = pagedPage(view);
         QVERIFY(scroll);
-        m_hinge.stacked(hingeStart, hingeLength);
-        QTRY_VERIFY(scroll->property("paged").toBool());
 
         QQmlComponent component(&view.engine());
         component.setData("import QtQuick\nimport Zavelo.Ui\n"
@@ -265,11 +274,8 @@ private Q_SLOTS:
         QFETCH(int, stepMs);
         QFETCH(double, rest);
         ViewHarness view(QSize(520, 800));
-        QQuickItem *scroll = loadPage(view);
+        QQuickItem *scroll = pagedPage(view);
         QVERIFY(scroll);
-        m_hinge.stacked(hingeStart, hingeLength);
-        QTRY_VERIFY(scroll->property("paged").toBool());
-        QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 3 * period);
         scroll->setProperty("contentY", start);
 
         drag(view, scroll, distance, stepMs);
@@ -297,11 +303,8 @@ private Q_SLOTS:
         QFETCH(int, notches);
         QFETCH(double, rest);
         ViewHarness view(QSize(520, 800));
-        QQuickItem *scroll = loadPage(view);
+        QQuickItem *scroll = pagedPage(view);
         QVERIFY(scroll);
-        m_hinge.stacked(hingeStart, hingeLength);
-        QTRY_VERIFY(scroll->property("paged").toBool());
-        QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 3 * period);
         scroll->setProperty("contentY", start);
 
         wheel(view, scroll, notches);
@@ -316,11 +319,8 @@ private Q_SLOTS:
     void tabBringsAControlBelowTheStripIntoView()
     {
         ViewHarness view(QSize(520, 800));
-        QQuickItem *scroll = loadPage(view);
+        QQuickItem *scroll = pagedPage(view);
         QVERIFY(scroll);
-        m_hinge.stacked(hingeStart, hingeLength);
-        QTRY_VERIFY(scroll->property("paged").toBool());
-        QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 3 * period);
         QQuickItem *control = view.find(QStringLiteral("lastControl"));
         // Below the strip on the last page.
         QCOMPARE(control->y(), 2 * period + hingeStart + hingeLength + 210);
@@ -340,11 +340,8 @@ private Q_SLOTS:
     void noSnappingUnderAScreenReader()
     {
         ViewHarness view(QSize(520, 800));
-        QQuickItem *scroll = loadPage(view);
+        QQuickItem *scroll = pagedPage(view);
         QVERIFY(scroll);
-        m_hinge.stacked(hingeStart, hingeLength);
-        QTRY_VERIFY(scroll->property("paged").toBool());
-        QTRY_COMPARE(scroll->property("contentHeight").toDouble(), 3 * period);
         Motion::instance()->setScreenReader(true);
         drag(view, scroll, 300, 60);
         QTRY_VERIFY(!scroll->property("moving").toBool());

@@ -3,6 +3,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
+#include "tests/ui/views/support/ShelfCards.h"
 #include "ui/containers/RegionShelfEngine.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -22,19 +23,12 @@ namespace
 // A measured window 1200 wide with a shelf of sixteen cards 150 wide, "c0" to "c15", 16 points from its leading
 // edge and 1168 wide; a hinge 20 thick at 600 leaves 584 of the shelf before it and 564 after it: three cards a
 // side, six a page, three pages.
-const QByteArray shelfPage = R"qml(
+const QByteArray shelfPage = R"(
 import QtQuick
 import Zavelo.Ui
 
 MeasuredLayout {
-    ListModel {
-        id: cards
-        Component.onCompleted: {
-            for (let i = 0; i < 16; ++i)
-                cards.append({ cardId: "c" + i, name: "Card " + i });
-        }
-    }
-
+)" + shelfCardList(16) + R"(
     Shelf {
         objectName: "shelf"
         x: 16
@@ -42,31 +36,10 @@ MeasuredLayout {
         width: 1168
         title: "Recently Added in Films and Series from Every Library"
         model: cards
-        delegate: Rectangle {
-            id: card
-            required property string cardId
-            required property string name
-            required property int index
-            objectName: card.cardId
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: card.name
-            border.color: card.ZaveloEnvironment.theme.accent
-            border.width: card.activeFocus ? 3 : 0
-            width: 150
-            height: 225
-            radius: 12
-            color: card.ZaveloEnvironment.theme.surface
-            Text {
-                anchors.centerIn: parent
-                text: card.name + " (" + card.index + ")"
-                textFormat: Text.PlainText
-                color: card.ZaveloEnvironment.theme.contentPrimary
-            }
-        }
+        delegate: )" + shelfCard() + R"(
     }
 }
-)qml";
+)";
 
 constexpr double hingeStart = 600;
 constexpr double hingeLength = 20;
@@ -416,6 +389,44 @@ private Q_SLOTS:
         QCOMPARE(lefts.keys(), (QStringList{u"c10"_qs, u"c11"_qs, u"c6"_qs, u"c7"_qs, u"c8"_qs, u"c9"_qs}));
         QCOMPARE(lefts.value(u"c9"_qs), 636.0);
         QCOMPARE(straddling(*view), QStringList());
+    }
+
+    void aRegionWithoutCardsShowsNone_data()
+    {
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("one card") << 1;
+        QTest::newRow("a last page that ends with its first region") << 15;
+    }
+
+    // A region that the cards do not reach stays empty: no card shows twice.
+    void aRegionWithoutCardsShowsNone()
+    {
+        QFETCH(int, count);
+        CardList cards;
+        cards.count = count;
+        view->find(QStringLiteral("shelf"))->setProperty("model", QVariant::fromValue(&cards));
+        QQuickItem *row = pagedRow();
+        QVERIFY(row);
+        const int lastPage = (count - 1) / 6;
+        row->setProperty("contentX", lastPage * page);
+        const QString lastCard = u"c%1"_qs.arg(count - 1);
+        QTRY_COMPARE(cardLefts(*view).value(lastCard, -1), 16.0 + (count - 1) % 6 * 166);
+        view->waitForFrame();
+
+        QStringList shown;
+        for (int i = 0; i < count; ++i) {
+            for (QQuickItem *card : shownItemsNamed(view->window().contentItem(), u"c%1"_qs.arg(i))) {
+                const double left = card->mapToScene(QPointF(0, 0)).x();
+                if (left + card->width() > 16 && left < 16 + page)
+                    shown.append(card->objectName());
+            }
+        }
+        QStringList expected;
+        for (int i = lastPage * 6; i < count; ++i)
+            expected.append(u"c%1"_qs.arg(i));
+        QCOMPARE(shown, expected);
+        view->screenshot(QStringLiteral("regionshelf"), u"last-page-of-%1"_qs.arg(count));
     }
 
     // A card more changes the pages after the one that shows, not the page the row rests on.

@@ -1,5 +1,6 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/ShelfCards.h"
 #include "ui/environment/Motion.h"
 
 #include <QTest>
@@ -20,15 +21,7 @@ import Zavelo.Ui
 Item {
     id: root
     property alias shelf: shelf
-
-    ListModel {
-        id: cards
-        Component.onCompleted: {
-            for (let i = 0; i < 12; ++i)
-                cards.append({ cardId: "c" + i, name: "Card " + i });
-        }
-    }
-
+)" + shelfCardList(12) + R"(
     Shelf {
         id: shelf
         objectName: "shelf"
@@ -37,27 +30,7 @@ Item {
         width: 800
         title: "Continue Watching"
         model: cards
-        delegate: Rectangle {
-            id: card
-            required property string cardId
-            required property string name
-            objectName: card.cardId
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: card.name
-            border.color: card.ZaveloEnvironment.theme.accent
-            border.width: card.activeFocus ? 3 : 0
-            width: 150
-            height: 225
-            radius: 12
-            color: card.ZaveloEnvironment.theme.surface
-            Text {
-                anchors.centerIn: parent
-                text: card.name
-                textFormat: Text.PlainText
-                color: card.ZaveloEnvironment.theme.contentPrimary
-            }
-        }
+        delegate: )" + shelfCard() + R"(
     }
 }
 )";

@@ -235,6 +235,25 @@ private Q_SLOTS:
         QVERIFY(m_requests.empty());
     }
 
+    void aBackdropGoneMidFadeGivesItsPicturesBack()
+    {
+        const Item first = item(u"A"_s);
+        const Item second = item(u"B"_s);
+        settleOn(first);
+        m_root->setProperty("target", QVariant::fromValue(second));
+        QTRY_VERIFY(m_requests.contains(u"B"_s));
+        respond(u"B"_s);
+        QTRY_COMPARE(idOf(m_layers->shownItem()), u"B"_s);
+        ArtworkSlot *outgoing = m_store->slot(first.artwork.first());
+        ArtworkSlot *incoming = m_store->slot(second.artwork.first());
+        QVERIFY(outgoing->uses() > 0 && incoming->uses() > 0);
+
+        // The screen goes while both pictures are held for the fade; the clock never reaches its end.
+        m_view.reset();
+        QCOMPARE(outgoing->uses(), 0);
+        QCOMPARE(incoming->uses(), 0);
+    }
+
     void whatStaysWithoutANewPicture_data()
     {
         QTest::addColumn<QVariant>("target");

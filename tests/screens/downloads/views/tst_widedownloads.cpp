@@ -1,7 +1,7 @@
 // The wide downloads page in a real window over the real downloads model and a fake download service: its
 // sections, cells and footer, a transfer's ring rising notice by notice to a finished cell, edit mode whose cells
-// neither open nor play and whose remove controls ask by state, and the offline and disk notices above the first
-// section.
+// neither open nor play and whose remove controls ask by state, the offline and disk notices above the first
+// section, and the page paged by region around a horizontal hinge.
 
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"
@@ -9,9 +9,13 @@
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
+#include <optional>
 
 namespace tst_widedownloads
 {
@@ -129,10 +133,17 @@ private:
         return m_pages->open(view, pageQml, {{u"browse"_s, m_pages->browseModel()}});
     }
 
+    /// The page's scroll: its region pages around a horizontal hinge, else its list.
+    static QQuickItem *pageOf(ViewHarness &view)
+    {
+        QQuickItem *pages = view.findShown(u"wideDownloadsRegionPages"_s);
+        return pages ? pages : view.find(u"wideDownloads"_s);
+    }
+
     /// The cell of an item, or of a show as "show-" and its series.
     QQuickItem *cell(ViewHarness &view, const QString &entryID)
     {
-        QQuickItem *page = view.find(u"wideDownloads"_s);
+        QQuickItem *page = pageOf(view);
         if (!page)
             return nullptr;
         for (QQuickItem *entry : shownItemsNamed(page, u"wideEntry"_s)) {
@@ -339,26 +350,141 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void noticesComeBeforeTheFirstSection_data()
+    {
+        QTest::addColumn<bool>("stacked");
+
+        QTest::newRow("a plain window") << false;
+        QTest::newRow("above a horizontal hinge") << true;
+    }
+
     void noticesComeBeforeTheFirstSection()
     {
+        QFETCH(bool, stacked);
         m_pages->service.problem = StorageError{u"Permission denied"_s};
         m_pages->restart();
         ViewHarness view(QSize(1200, 900));
+        std::optional<HingeFold> hinge;
+        if (stacked) {
+            hinge.emplace(view.window());
+            hinge->stacked(450, 20);
+        }
         QQuickItem *root = open(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         root->setProperty("offline", true);
-        QTRY_VERIFY(view.find(u"offlineBanner"_s));
-        QQuickItem *disk = shownItemNamed(view.find(u"wideDownloads"_s), u"diskNotice"_s);
+        QTRY_VERIFY(view.findShown(u"offlineBanner"_s));
+        QTRY_VERIFY(cell(view, u"contact"_s));
+        QQuickItem *page = pageOf(view);
+        QQuickItem *disk = shownItemNamed(page, u"diskNotice"_s);
         QVERIFY(disk);
         QCOMPARE(shownItemNamed(disk, u"noticeTitle"_s)->property("text").toString(),
                  u"Downloads can\u2019t be saved on this computer."_s);
         QCOMPARE(shownItemNamed(disk, u"noticeDetail"_s)->property("text").toString(), u"Permission denied"_s);
-        const QQuickItem *heading = shownItemNamed(view.find(u"wideDownloads"_s), u"sectionHeading"_s);
-        QVERIFY(view.find(u"offlineBanner"_s)->mapToScene({0, 0}).y() < disk->mapToScene({0, 0}).y());
-        QVERIFY(disk->mapToScene({0, 0}).y() < heading->mapToScene({0, 0}).y());
+        // The first section's heading as the page shows it now: a paged page makes its regions again as the
+        // banner comes in.
+        const auto headingTop = [&] {
+            for (QQuickItem *heading : shownItemsNamed(page, u"sectionHeading"_s)) {
+                if (heading->property("text").toString() == u"Films"_s)
+                    return heading->mapToScene({0, 0}).y();
+            }
+            return -1.0;
+        };
+        // The banner comes in above the disk's notice once the page lays out again.
+        QTRY_VERIFY(view.findShown(u"offlineBanner"_s)->mapToScene({0, 0}).y() < disk->mapToScene({0, 0}).y());
+        QTRY_VERIFY(disk->mapToScene({0, 0}).y() < headingTop());
+        // Above a hinge the notices and the heading keep to the region over it.
+        if (stacked)
+            QVERIFY(headingTop() < 450);
         QCOMPARE(shownItemNamed(cell(view, u"contact"_s), u"cellRow"_s)->property("metadata").toString(),
                  u"Download failed"_s);
-        view.screenshot(u"widedownloads"_s, u"notices"_s);
+        view.screenshot(u"widedownloads"_s, stacked ? u"notices-fold-stacked"_s : u"notices"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aStackedFoldPagesTheSectionsByRegion()
+    {
+        // Enough films for several pages, then the shows' section after them.
+        QList<DownloadRecord> records = library();
+        for (int i = 0; i < 36; ++i) {
+            DownloadRecord film = recordOf(movieItem(u"film%1"_s.arg(i, 2, 10, QChar(u'0')), u"Film %1"_s.arg(i)),
+                                           DownloadState::downloaded(),
+                                           1'000'000,
+                                           u"films"_s);
+            film.libraryName = u"Films"_s;
+            records.append(film);
+        }
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(records, DownloadsPageFixture::Browse::with, m_pictures.path());
+        ViewHarness view(QSize(1000, 800));
+        HingeFold hinge(view.window());
+        hinge.stacked(400, 20);
+        const QRectF strip(0, 400, 1000, 20);
+        QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
+
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = view.findShown(u"wideDownloadsRegionPages"_s)));
+        QTRY_VERIFY(pages->property("paged").toBool());
+        QVERIFY(!view.findShown(u"wideDownloads"_s));
+        const auto frameOf = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(QPointF(), item->size()));
+        };
+        // No heading, cell or footer of what shows lies on the strip.
+        const auto clearOfTheStrip = [&] {
+            for (const QString &name : {u"sectionHeading"_s, u"wideEntry"_s, u"downloadsFooter"_s}) {
+                for (QQuickItem *shown : shownItemsNamed(pages, name)) {
+                    const QRectF frame = frameOf(shown);
+                    if (frame.bottom() > 0 && frame.top() < 800 && frame.intersects(strip))
+                        return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY(!shownItemsNamed(pages, u"wideEntry"_s).isEmpty());
+        QVERIFY(clearOfTheStrip());
+        QCOMPARE(shownItemNamed(pages, u"sectionHeading"_s)->property("text").toString(), u"Films"_s);
+        // Only the pages near the screen hold cells.
+        const qsizetype made = itemsNamed(pages, u"wideEntry"_s).size();
+        QVERIFY2(made < records.size() - 1, qPrintable(QString::number(made)));
+        view.screenshot(u"widedownloads"_s, u"fold-stacked"_s);
+
+        // The keys reach every entry in turn, each brought into view clear of the strip.
+        const auto focusedEntry = [&]() -> QQuickItem * {
+            for (QQuickItem *item = view.window().activeFocusItem(); item; item = item->parentItem()) {
+                if (item->objectName() == u"wideEntry"_s)
+                    return item;
+            }
+            return nullptr;
+        };
+        QQuickItem *first = shownItemsNamed(pages, u"wideEntry"_s).first();
+        shownItemNamed(first, u"cellRow"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focusedEntry());
+        QSet<QString> reached;
+        for (int press = 0; press < 400 && reached.size() < 42; ++press) {
+            QQuickItem *entry = focusedEntry();
+            if (entry) {
+                reached.insert(entry->property("entry").value<DownloadGrouping::Entry>().id());
+                QTRY_VERIFY2(frameOf(entry).top() >= 0 && frameOf(entry).bottom() <= 800,
+                             qPrintable(entry->property("entry").value<DownloadGrouping::Entry>().id()));
+                QVERIFY(!frameOf(entry).intersects(strip));
+            }
+            view.keyClick(Qt::Key_Tab);
+        }
+        QCOMPARE(reached.size(), 42);
+        QVERIFY(reached.contains(u"show-sev"_s));
+
+        // At the end the footer closes the scroll on a whole page, clear of the strip.
+        pages->setProperty("contentY", pages->property("contentHeight").toDouble() - pages->height());
+        QQuickItem *footer = nullptr;
+        QTRY_VERIFY((footer = shownItemNamed(pages, u"downloadsFooter"_s)));
+        QVERIFY(clearOfTheStrip());
+        QCOMPARE(std::fmod(pages->property("contentHeight").toDouble(), 800.0), 0.0);
+        view.screenshot(u"widedownloads"_s, u"fold-stacked-footer"_s);
+
+        // Without the hinge the flat list comes back.
+        hinge.remove();
+        QTRY_VERIFY(view.findShown(u"wideDownloads"_s));
+        QVERIFY(!view.findShown(u"wideDownloadsRegionPages"_s));
+        QTRY_VERIFY(cell(view, u"arrival"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -1,6 +1,7 @@
 // The home page in a real window over the real browse and home models, reading the fake server: each state by
 // the home model's phase, the shelves with the hero, the panels with their buttons, the refreshes the page asks
-// for, the titles its cards open and the account item it adds to the title row while the sidebar is hidden.
+// for, the titles its cards open and the account item it adds to the title row while the sidebar is hidden, and
+// each state on a folded window.
 
 #include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
@@ -14,6 +15,8 @@
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "tests/ui/views/support/HingeFold.h"
+#include "ui/behaviours/ScreenTitle.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -275,6 +278,98 @@ private Q_SLOTS:
             QTRY_VERIFY(itemNamed(hero, u"heroBackdrop"_s)->property("hasPicture").toBool());
         }
         view.screenshot(u"phonehome"_s, stateName(state, size));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFoldShapesEachState_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("sideBySide");
+        for (const QString &state : {u"loading"_s, u"shelves"_s, u"empty"_s, u"unreachable"_s}) {
+            QTest::addRow("%s side by side", qPrintable(state)) << state << true;
+            QTest::addRow("%s stacked", qPrintable(state)) << state << false;
+        }
+    }
+
+    // Beside a vertical hinge the panels keep to the region before it; above a horizontal one the title is
+    // inline at any height, the shelves page by region with no padding of their own, and the activity and the
+    // panels sit in the region above the hinge.
+    void aFoldShapesEachState()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, sideBySide);
+        if (state == u"empty")
+            emptyShelves();
+        if (state == u"unreachable")
+            m_server->forceResponse(viewsPath(), 500);
+        if (state != u"loading")
+            QVERIFY(refresh());
+
+        // Tall enough for the hero to fit the region above a horizontal hinge, so that the shelves can page.
+        ViewHarness view(QSize(1000, 1000));
+        HingeFold hinge(view.window());
+        if (sideBySide)
+            hinge.sideBySide(492, 16);
+        else
+            hinge.stacked(500, 20);
+        const QRectF strip = sideBySide ? QRectF(492, 0, 16, 1000) : QRectF(0, 500, 1000, 20);
+        QQuickItem *root = show(view);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        const auto frameOf = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(QPointF(), item->size()));
+        };
+
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneHome"_s))->style(),
+                 sideBySide ? ui::ZaveloTitleStyle::Large : ui::ZaveloTitleStyle::InlineTitle);
+        // What lies across the strip, among what shows in the window.
+        const auto onStrip = [&](const QString &name) {
+            QStringList found;
+            for (QQuickItem *item : shownItemsNamed(view.window().contentItem(), name)) {
+                const QRectF frame = frameOf(item);
+                if (frame.intersects(strip) && frame.top() < 1000)
+                    found.append(u"%1 at %2, %3"_s.arg(name).arg(frame.left()).arg(frame.top()));
+            }
+            return found;
+        };
+        // Before a vertical hinge, or above a horizontal one.
+        const auto inFirstRegion = [&](QQuickItem *item) {
+            const QRectF frame = frameOf(item);
+            return sideBySide ? frame.right() <= strip.left() : frame.bottom() <= strip.top();
+        };
+
+        if (state == u"loading") {
+            QTRY_VERIFY(view.findShown(u"homeActivity"_s));
+            // Above a horizontal hinge the activity is centred in the region over it; beside a vertical one it
+            // stays in the middle of the page.
+            if (!sideBySide)
+                QVERIFY(inFirstRegion(view.findShown(u"homeActivity"_s)));
+        } else if (state == u"shelves") {
+            QTRY_VERIFY(view.findShown(u"homeCard"_s));
+            if (!sideBySide) {
+                QTRY_VERIFY(view.find(u"homeScroll"_s)->property("paged").toBool());
+                QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 0.0);
+                QCOMPARE(view.find(u"homeStack"_s)->property("bottomPadding").toDouble(), 0.0);
+            }
+            QTRY_COMPARE(onStrip(u"homeCard"_s), QStringList());
+            if (sideBySide) {
+                // The hero spans the window, its button before the hinge.
+                QVERIFY(inFirstRegion(view.findShown(u"heroPlay"_s)));
+            } else {
+                QCOMPARE(onStrip(u"hero"_s), QStringList());
+                QCOMPARE(onStrip(u"homeShelf"_s), QStringList());
+            }
+            // The first shelf shows each of its cards once.
+            QQuickItem *firstShelf = itemsNamed(view.find(u"homeStack"_s), u"homeShelf"_s).first();
+            qsizetype cardsInView = 0;
+            for (QQuickItem *card : shownItemsNamed(firstShelf, u"homeCard"_s))
+                cardsInView += frameOf(card).left() < 1000 ? 1 : 0;
+            QCOMPARE(cardsInView, home().compactPageList()->pages().first().shelf()->items.size());
+        } else {
+            QQuickItem *panel = nullptr;
+            QTRY_VERIFY((panel = view.findShown(state == u"empty" ? u"emptyPanel"_s : u"unreachablePanel"_s)));
+            QVERIFY(inFirstRegion(panel));
+        }
+        view.screenshot(u"phonehome"_s, u"fold-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -12,6 +12,7 @@
 #include "screens/home/HomeModel.h"
 #include "screens/home/views/HomeScreenState.h"
 #include "screens/livetv/LiveTVModel.h"
+#include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/ItemsNamed.h"
@@ -20,6 +21,7 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/components/OptionalFocus.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/theme/ZaveloTheme.h"
 
 #include <QBuffer>
 #include <QNetworkAccessManager>
@@ -116,11 +118,12 @@ private:
         return *m_browse->homeModel();
     }
 
-    bool refresh()
+    /// Reloads Home and, with `band`, waits for the band too, which its own read fills after the shelves.
+    bool refresh(bool band = true)
     {
         m_browse->startRefresh(true, true);
-        return QTest::qWaitFor([this] {
-            return !m_browse->isRefreshing();
+        return QTest::qWaitFor([this, band] {
+            return !m_browse->isRefreshing() && (!band || home().unreachable() || !home().whatsOnChannels().isEmpty());
         });
     }
 
@@ -273,6 +276,8 @@ private Q_SLOTS:
         // The band's first card is the hero once focus has rested there.
         const QString first = keys.at(0).section(u'/', 1);
         QCOMPARE(home().heroFeaturedItem()->id, first);
+        QQuickItem *backdrop = view.find(u"homeBackdrop"_s);
+        QCOMPARE(backdrop->property("target").value<Item>().id, first);
         QSignalSpy hero(&home(), &HomeModel::heroChanged);
 
         // Passing over the second card on the way to the third leaves the hero alone...
@@ -284,12 +289,19 @@ private Q_SLOTS:
         clock.advance(Duration::milliseconds(299));
         QCOMPARE(hero.count(), 0);
         QCOMPARE(home().heroFeaturedItem()->id, first);
+        QCOMPARE(backdrop->property("target").value<Item>().id, first);
         // ...and resting on the third for the delay makes it the hero.
         clock.advance(Duration::milliseconds(1));
         QCOMPARE(hero.count(), 1);
         QCOMPARE(home().heroFeaturedItem()->id, keys.at(2).section(u'/', 1));
+        QCOMPARE(backdrop->property("target").value<Item>().id, keys.at(2).section(u'/', 1));
         QTRY_COMPARE(itemNamed(view.find(u"homeHero"_s), u"heroTitle"_s)->property("title").toString(),
                      home().heroFeaturedItem()->name);
+        // The bands have slid and faded into place.
+        QTRY_COMPARE(view.find(u"homeBands"_s)->property("contentY").toDouble(),
+                     view.find(u"homeBandPage-"_s + band->id)->y());
+        QTRY_COMPARE(view.find(u"homeBandPage-"_s + focusPages.at(0).id)->opacity(),
+                     band == focusPages.cbegin() ? 1.0 : 0.0);
         view.screenshot(u"tvhome"_s, u"item-hero"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -315,6 +327,7 @@ private Q_SLOTS:
         QTRY_VERIFY(holdsFocus(view, key));
         clock.advance(Duration::milliseconds(300));
         QCOMPARE(home().heroFeaturedChannel()->id, key.section(u'/', 1));
+        QVERIFY(view.find(u"homeBackdrop"_s)->property("clearsOnNil").toBool());
         QTRY_VERIFY(view.findShown(u"channelHero"_s));
         QQuickItem *bands = view.find(u"homeBands"_s);
         QTRY_COMPARE(bands->property("contentY").toDouble(), view.find(u"homeBandPage-whatsOn"_s)->y());
@@ -335,6 +348,84 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theHeroTakesTheFirstFormThatFits_data()
+    {
+        QTest::addColumn<bool>("channel");
+        QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("title with its logo") << false << false << u"heroFull"_s;
+        QTest::newRow("title with its logo under the unreachable row") << false << true << u"heroFull"_s;
+        QTest::newRow("channel") << true << false << u"heroFull"_s;
+        QTest::newRow("channel under the unreachable row: its name as text") << true << true << u"heroTextOnly"_s;
+    }
+    void theHeroTakesTheFirstFormThatFits()
+    {
+        QFETCH(bool, channel);
+        QFETCH(bool, unreachable);
+        QFETCH(QString, form);
+        // The first card, Arrival, has a title logo.
+        QJsonObject arrival = *m_server->catalog().item(catalogid::arrival);
+        QJsonObject tags = arrival.value(u"ImageTags"_s).toObject();
+        tags.insert(u"Logo"_s, u"1090"_s);
+        arrival.insert(u"ImageTags"_s, tags);
+        m_server->catalog().add(arrival);
+        QVERIFY(refresh());
+        if (unreachable) {
+            // The shelves of the last good read stay, with the unreachable row above the hero.
+            m_server->forceResponse(u"/Users/"_s + m_userID + u"/Views"_s, 500);
+            QVERIFY(refresh());
+            QVERIFY(home().unreachable());
+        }
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        ManualClock clock;
+        state(view)->setClock(clock);
+        const auto focusPages = pages(view);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        if (channel) {
+            for (const auto &page : focusPages) {
+                if (page.id == u"whatsOn")
+                    break;
+                view.keyClick(Qt::Key_Down);
+            }
+            QTRY_VERIFY(state(view)->focused().startsWith(u"whatsOn/"_s));
+            clock.advance(Duration::milliseconds(300));
+            QVERIFY(home().heroFeaturedChannel());
+            QTRY_COMPARE(view.find(u"homeBandPage-"_s + focusPages.at(0).id)->opacity(), 0.0);
+        } else {
+            QCOMPARE(home().heroFeaturedItem()->id, catalogid::arrival);
+        }
+        // The forms from the fullest to text only: the first that fits the hero's height shows, the last when
+        // none does.
+        QQuickItem *hero = view.find(u"homeHero"_s);
+        const double room = ZaveloTheme::tv().heroTextHeight;
+        QCOMPARE(hero->height(), room);
+        const QStringList forms{u"heroFull"_s, u"heroSmallLogo"_s, u"heroTextOnly"_s};
+        QTRY_VERIFY(
+            itemNamed(hero, channel ? u"channelLogoPicture"_s : u"titleLogoImage"_s)->property("hasPicture").toBool());
+        qsizetype fitting = forms.size() - 1;
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            if (itemNamed(hero, forms.at(i))->implicitHeight() <= room) {
+                fitting = i;
+                break;
+            }
+        }
+        QTRY_VERIFY(itemNamed(hero, forms.at(fitting))->isVisible());
+        for (qsizetype i = 0; i < forms.size(); ++i)
+            QCOMPARE(itemNamed(hero, forms.at(i))->isVisible(), i == fitting);
+        const auto messages = itemsNamed(hero, u"unreachableMessage"_s);
+        QCOMPARE(std::any_of(messages.cbegin(),
+                             messages.cend(),
+                             [](QQuickItem *message) {
+                                 return message->isVisible();
+                             }),
+                 unreachable);
+        QCOMPARE(forms.at(fitting), form);
+        view.screenshot(u"tvhome"_s,
+                        (channel ? u"channel-hero-"_s : u"item-hero-"_s) + forms.at(fitting)
+                            + (unreachable ? u"-unreachable"_s : QString()));
+    }
+
     void returnOnACardOpensItsPage()
     {
         QVERIFY(refresh());
@@ -345,8 +436,10 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Right);
         QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(1)));
         view.keyClick(Qt::Key_Return);
-        const RouteStack routes = m_browse->navigator().routes(Destination::home());
-        QCOMPARE(routes.size(), 1);
+        // An episode opens through its show's page.
+        const Item target = state(view)->cards(focusPages.at(0).id).at(1).toMap().value(u"target"_s).value<Item>();
+        QCOMPARE(m_browse->navigator().routes(Destination::home()),
+                 RouteStack{Route::detail(target.seriesID.value_or(target.id))});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -365,13 +458,16 @@ private Q_SLOTS:
         QFETCH(QString, panel);
         QFETCH(QString, focus);
         const QString views = u"/Users/"_s + m_userID + u"/Views"_s;
-        if (phase == u"empty")
+        if (phase == u"empty") {
             emptyShelves();
+            // Nor is anything on air.
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, noItems);
+        }
         if (phase == u"noLibraries")
             m_server->forceResponse(views, 200, noItems);
         if (phase == u"unreachable")
             m_server->forceResponse(views, 500);
-        QVERIFY(refresh());
+        QVERIFY(refresh(false));
         ViewHarness view(QSize(1920, 1080));
         QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(panel));

@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
-#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -253,11 +252,7 @@ private Q_SLOTS:
         const auto slotsBefore = grid->slots().size();
         const auto pagesBefore = m_fixture->pageStarts(catalogid::moviesLibrary);
 
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(harness.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(harness.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(harness.window());
         hinge.sideBySide(492, 16);
         const QRectF strip(492, 0, 16, 800);
         const auto frames = [&] {
@@ -310,11 +305,7 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->visibleState(), GridStates::State::grid);
         QTRY_VERIFY(view.find(u"libraryContent"_s));
 
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(view.window());
         hinge.stacked(400, 20);
         const QRectF strip(0, 400, 1000, 20);
         QQuickItem *pages = nullptr;
@@ -373,11 +364,7 @@ private Q_SLOTS:
         view.click(view.find(u"pill-Folders"_s));
         QTRY_VERIFY(view.findShown(u"folderList"_s));
 
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(view.window());
         hinge.stacked(400, 20);
         const QRectF strip(0, 400, 1000, 20);
         QQuickItem *pages = nullptr;
@@ -440,11 +427,7 @@ private Q_SLOTS:
         view.click(view.find(pill));
         QTRY_VERIFY(view.findShown(u"libraryContent"_s));
 
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(view.window());
         hinge.stacked(400, 20);
         QQuickItem *pages = nullptr;
         QTRY_VERIFY((pages = view.findShown(u"libraryRegionPages"_s)));
@@ -749,11 +732,7 @@ private Q_SLOTS:
         else
             m_fixture->server.forceResponse(items, 503);
         ViewHarness view(QSize(1000, 800));
-        HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
-        const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
-        });
+        HingeFold hinge(view.window());
         if (sideBySide)
             hinge.sideBySide(492, 16);
         else

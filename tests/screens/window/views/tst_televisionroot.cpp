@@ -162,10 +162,7 @@ private Q_SLOTS:
     void cleanup()
     {
         if (m_view) {
-            // Home's band pages read their screen's state while a destination change tears Home down; that is
-            // for Home's views to mend, not the root's.
-            const QStringList warnings = m_view->warnings().filter(
-                QRegularExpression(u"^(?!.*/Screens/Home/Home(BandPage|ShelfCard)\\.qml:.*of null$)"_s));
+            const QStringList warnings = m_view->warnings();
             QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         }
         m_view.reset();

@@ -1,12 +1,31 @@
 #pragma once
 
 #include "ui/environment/FoldSource.h"
+#include "ui/environment/ZaveloEnvironment.h"
 
-// A window divided by one hinge, which a test moves or removes: set it on the window's root item with
+#include <QPointer>
+#include <QQuickWindow>
+
+// A window divided by one hinge, which a test moves or removes: made for a window, it divides that window for as
+// long as it lives; or set it on the window's root item with
 // `ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&fold)`.
 class HingeFold : public zavelo::ui::FoldSource
 {
 public:
+    HingeFold() = default;
+    explicit HingeFold(QQuickWindow &window)
+        : m_window(&window)
+    {
+        zavelo::ui::ZaveloEnvironment::of(window.contentItem())->setFoldSource(this);
+    }
+    ~HingeFold() override
+    {
+        if (m_window)
+            zavelo::ui::ZaveloEnvironment::of(m_window->contentItem())->resetFoldSource();
+    }
+    HingeFold(const HingeFold &) = delete;
+    HingeFold &operator=(const HingeFold &) = delete;
+
     /// A horizontal hinge `length` thick, `start` from the window's top, across the whole window.
     void stacked(double start, double length)
     {
@@ -49,6 +68,7 @@ public:
     }
 
 private:
+    QPointer<QQuickWindow> m_window;
     struct Hinge {
         bool vertical;
         double start;

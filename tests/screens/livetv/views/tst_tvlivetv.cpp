@@ -1,0 +1,381 @@
+// The television Live TV page in a real window over the real browse and live TV models reading the fake server,
+// driven by keys: where focus lands, the header and backdrop that follow the card focus rests on (on a manual
+// clock), and the states without channels or with a failed reload.
+
+#include "core/async/ManualClock.h"
+#include "core/contracts/MemoryStores.h"
+#include "screens/browse/BrowseModel.h"
+#include "screens/browse/LiveOrigin.h"
+#include "screens/browse/ServerReachability.h"
+#include "screens/livetv/LiveTVCopy.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "screens/livetv/views/LiveTVScreenFocus.h"
+#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/ItemsNamed.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/ViewHarness.h"
+#include "ui/components/SidebarRules.h"
+#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QTest>
+
+namespace tst_tvlivetv
+{
+
+using namespace zavelo;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QByteArray page = R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.LiveTV
+
+MeasuredLayout {
+    id: root
+    required property BrowseModel browse
+
+    LiveTVScreen {
+        objectName: "liveTVScreen"
+        anchors.fill: parent
+        browse: root.browse
+        model: root.browse.liveModel
+        leadingInset: root.ZaveloEnvironment.theme.screenHorizontal
+    }
+}
+)";
+
+const QSize screen(1600, 900);
+
+Task<HomeSettings> homeSettings()
+{
+    co_return HomeSettings{false, true};
+}
+
+Task<std::optional<QByteArray>> noPicture(QUrl)
+{
+    co_return std::nullopt;
+}
+
+} // namespace
+
+class TvLiveTVTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeJellyfinServer> m_server;
+    std::shared_ptr<JellyfinClient> m_client;
+    std::unique_ptr<ServerReachability> m_reachability;
+    std::unique_ptr<BrowseModel> m_browse;
+    std::shared_ptr<ManualClock> m_clock;
+    ManualClock m_previewClock;
+    Instant m_now;
+
+    LiveTVModel &live() const
+    {
+        return *m_browse->liveModel();
+    }
+
+    /// The page under the television theme, its preview on the manual clock.
+    QQuickItem *show(ViewHarness &view)
+    {
+        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_browse.get())}});
+        if (!root)
+            return nullptr;
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+        focusOf(view)->setClock(m_previewClock);
+        view.find(u"liveTVScreen"_s)->forceActiveFocus();
+        return root;
+    }
+
+    static LiveTVScreenFocus *focusOf(ViewHarness &view)
+    {
+        return view.find(u"liveTVScreen"_s)->property("focusState").value<LiveTVScreenFocus *>();
+    }
+
+    static void askFirst(ViewHarness &view)
+    {
+        view.find(u"liveTVScreen"_s)->setProperty("focusRequested",
+                                                   QVariant::fromValue(ui::ContentFocusRequest::First));
+    }
+
+    /// The channel the header shows.
+    static QString headerChannel(ViewHarness &view)
+    {
+        return view.find(u"channelHeader"_s)->property("channel").value<Channel>().id;
+    }
+
+    /// The backdrop's item: that of the programme on air of the channel it shows.
+    static std::optional<Item> backdrop(ViewHarness &view)
+    {
+        const QVariant target = view.find(u"liveTVBackdrop"_s)->property("target");
+        return target.canConvert<Item>() ? std::optional(target.value<Item>()) : std::nullopt;
+    }
+
+    static bool sortShown(ViewHarness &view, const QString &section)
+    {
+        return itemNamed(view.find(section), u"sortControl"_s)->isVisible();
+    }
+
+    std::optional<Item> programmeOf(const QString &channelID) const
+    {
+        for (const Channel &channel : live().channels()) {
+            if (channel.id == channelID)
+                return LiveTVCopy::programmeItem(channel, live().now());
+        }
+        return std::nullopt;
+    }
+
+    QString channelAt(qsizetype index) const
+    {
+        return live().channels().at(index).id;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_server = std::make_unique<FakeJellyfinServer>();
+        QVERIFY(m_server->listen());
+        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
+                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
+                                            {u"Type"_s, u"CollectionFolder"_s},
+                                            {u"CollectionType"_s, u"livetv"_s},
+                                            {u"IsFolder"_s, true},
+                                            {u"ImageTags"_s, QJsonObject()}});
+        const auto user = signInTestUser(*m_server);
+        m_now = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+        m_client = makeTestClient(m_server->url(), user.token, *m_network, [this] {
+            return m_now;
+        });
+        m_reachability = std::make_unique<ServerReachability>();
+        m_clock = std::make_shared<ManualClock>();
+
+        BrowseModelSetup setup;
+        setup.library = m_client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = homeSettings;
+        setup.loadArtwork = noPicture;
+        setup.reachability = m_reachability.get();
+        setup.liveTV = std::make_unique<LiveTVModel>(
+            LiveTVModelSetup{m_client,
+                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
+                             [this] {
+                                 return m_now;
+                             },
+                             m_clock});
+        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+    }
+
+    void cleanup()
+    {
+        m_browse.reset();
+        m_client.reset();
+        m_server.reset();
+        m_reachability.reset();
+        m_network.reset();
+    }
+
+    void focusLandsOnTheFirstCardAndTheHeaderFollowsWhereItRests()
+    {
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_VERIFY(live().channels().size() == 2);
+        const QString first = channelAt(0);
+        const QString second = channelAt(1);
+        QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+        QCOMPARE(focusOf(view)->focused(), first);
+        QTRY_VERIFY(!view.find(u"liveTVScreen"_s)->property("focusRequested").isValid());
+        // Before anything is previewed the header and the backdrop show the first channel.
+        QCOMPARE(headerChannel(view), first);
+        QVERIFY(programmeOf(first));
+        QCOMPARE(backdrop(view), programmeOf(first));
+        view.screenshot(u"tvlivetv"_s, u"loaded"_s);
+
+        // Passing over a card previews nothing: only where focus rests for the delay.
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        m_previewClock.advance(Duration::milliseconds(200));
+        view.keyClick(Qt::Key_Left);
+        QTRY_VERIFY(view.find(first)->hasActiveFocus());
+        m_previewClock.advance(Duration::milliseconds(200));
+        QCOMPARE(live().focusedID(), std::nullopt);
+        QCOMPARE(headerChannel(view), first);
+
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        m_previewClock.advance(Duration::milliseconds(299));
+        QCOMPARE(headerChannel(view), first);
+        m_previewClock.advance(Duration::milliseconds(1));
+        QTRY_COMPARE(headerChannel(view), second);
+        QCOMPARE(live().focusedID(), std::optional(second));
+        QCOMPARE(backdrop(view), programmeOf(second));
+        view.screenshot(u"tvlivetv"_s, u"focused-channel"_s);
+
+        // The row ends there: focus stays.
+        view.keyClick(Qt::Key_Right);
+        QCOMPARE(focusOf(view)->focused(), second);
+        QVERIFY(view.find(second)->hasActiveFocus());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFavouriteKeepsItsFocusAndDownScrollsTheNextSectionUp()
+    {
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_VERIFY(live().channels().size() == 2);
+        const QString first = channelAt(0);
+        const QString second = channelAt(1);
+        QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+        QVERIFY(!view.find(u"section-favourites"_s)->isVisible());
+        QVERIFY(sortShown(view, u"section-all"_s));
+
+        // The card moves into Favourites and keeps the focus there.
+        view.keyClick(Qt::Key_Menu);
+        QObject *menu = view.find(first)->findChild<QObject *>(u"contextMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        view.keyClick(Qt::Key_Down);
+        view.keyClick(Qt::Key_Return);
+        QTRY_COMPARE(live().favoriteChannels().size(), 1);
+        QCOMPARE(live().favoriteChannels().first().id, first);
+        QTRY_VERIFY(view.find(u"section-favourites"_s)->isVisible());
+        QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+        QCOMPARE(focusOf(view)->focused(), first);
+        QVERIFY(view.find(u"section-favourites"_s)->isAncestorOf(view.find(first)));
+        QVERIFY(view.find(u"section-all"_s)->isAncestorOf(view.find(second)));
+        // The first section carries the sort control.
+        QVERIFY(sortShown(view, u"section-favourites"_s));
+        QVERIFY(!sortShown(view, u"section-all"_s));
+
+        // Down goes to All Channels, whose title comes to the top of the list with it.
+        view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        const QQuickItem *list = view.find(u"channelScroll"_s);
+        QTRY_COMPARE(qRound(view.find(u"section-all"_s)->mapToScene(QPointF()).y()),
+                     qRound(list->mapToScene(QPointF()).y()));
+        view.screenshot(u"tvlivetv"_s, u"both-sections"_s);
+
+        // Up brings Favourites back.
+        view.keyClick(Qt::Key_Up);
+        QTRY_VERIFY(view.find(first)->hasActiveFocus());
+        QTRY_COMPARE(qRound(view.find(u"section-favourites"_s)->mapToScene(QPointF()).y()),
+                     qRound(list->mapToScene(QPointF()).y()));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void focusComesBackToThePlayedCardAfterThePlayer()
+    {
+        QStringList started;
+        QObject::connect(m_browse.get(), &BrowseModel::liveRequested, [&started](const Channel &channel, LiveOrigin) {
+            started.append(channel.id);
+        });
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_VERIFY(live().channels().size() == 2);
+        const QString first = channelAt(0);
+        const QString second = channelAt(1);
+        QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+
+        view.keyClick(Qt::Key_Right);
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(started, QStringList{second});
+
+        // Focus wandered while the player was up; the player closes.
+        view.keyClick(Qt::Key_Left);
+        QTRY_VERIFY(view.find(first)->hasActiveFocus());
+        live().requestReturn();
+        QTRY_VERIFY(view.find(second)->hasActiveFocus());
+        QCOMPARE(focusOf(view)->focused(), second);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void eachStateWithoutTheListShowsItsContent_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("loading") << u"loading"_s << u"skeletonHeader"_s << QString();
+        QTest::newRow("nothing here") << u"empty"_s << u"nothingHere"_s << QString();
+        QTest::newRow("unreachable") << u"unreachable"_s << u"unreachablePanel"_s << u"notice"_s;
+    }
+
+    void eachStateWithoutTheListShowsItsContent()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, shown);
+        QFETCH(QString, focused);
+
+        if (state == u"loading")
+            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+        else if (state == u"empty")
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+        else
+            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_VERIFY(view.find(shown) && view.find(shown)->isVisible());
+        QVERIFY(!view.find(u"channelScroll"_s));
+        // A request for the first card waits while there is none to focus, except on the unreachable panel.
+        QTRY_COMPARE(focusOf(view)->focused(), focused);
+        QTRY_COMPARE(!view.find(u"liveTVScreen"_s)->property("focusRequested").isValid(), !focused.isEmpty());
+        if (!focused.isEmpty())
+            QVERIFY(itemNamed(view.find(shown), u"noticeButton"_s)->hasActiveFocus());
+        view.screenshot(u"tvlivetv"_s, state);
+
+        if (state == u"unreachable") {
+            // The retry reads again; the cards come once the server answers.
+            m_server->clearOverrides(u"/LiveTv/Channels"_s);
+            view.keyClick(Qt::Key_Return);
+            QTRY_VERIFY(live().channels().size() == 2);
+            QTRY_VERIFY(view.find(channelAt(0)));
+        }
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFailedReloadKeepsTheCardsUnderTheUnreachableRow()
+    {
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(live().channels().size() == 2);
+        QTRY_VERIFY(view.find(channelAt(0)));
+
+        m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+        live().startLoad();
+        QTRY_VERIFY(view.find(u"unreachableRow"_s)->isVisible());
+        QVERIFY(view.find(channelAt(0))->isVisible());
+        // The row lies over the header region, above the list.
+        const QQuickItem *row = view.find(u"unreachableRow"_s);
+        const QQuickItem *list = view.find(u"channelScroll"_s);
+        QVERIFY(row->mapToScene(QPointF(0, row->height())).y() <= list->mapToScene(QPointF()).y());
+        view.screenshot(u"tvlivetv"_s, u"unreachable-row"_s);
+
+        m_server->clearOverrides(u"/LiveTv/Channels"_s);
+        view.click(itemNamed(view.find(u"unreachableRow"_s), u"retryButton"_s));
+        QTRY_VERIFY(!view.find(u"unreachableRow"_s)->isVisible());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+};
+
+ZAVELO_TEST_MAIN(TvLiveTVTest)
+
+} // namespace tst_tvlivetv
+#include "tst_tvlivetv.moc"
