@@ -5,6 +5,7 @@ import Zavelo.Ui
 import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
+import Zavelo.Screens.LiveTV
 import Zavelo.Screens.Library
 import Zavelo.Screens.Detail
 import Zavelo.Screens.Window
@@ -20,8 +21,8 @@ FocusScope {
     required property BrowseModel browse
     /// A DestinationForm.
     required property var destination
-    /// Home, which has its television screen.
     required property bool atHome
+    required property bool atLiveTV
     required property real leadingInset
     required property real slide
     /// Undefined, or the root's pending ContentFocusRequest.
@@ -84,6 +85,7 @@ FocusScope {
         }
 
         initialItem: root.atHome ? homeContent
+                   : root.atLiveTV && root.browse.liveModel ? liveTVContent
                    : root.destination.library !== "" && root.browse.gridModelFor(root.destination.library)
                      ? libraryContent : emptyContent
 
@@ -126,6 +128,30 @@ FocusScope {
 
             Binding {
                 target: library
+                property: "focusRequested"
+                value: root.focusRequested
+            }
+        }
+    }
+
+    Component {
+        id: liveTVContent
+
+        LiveTVScreen {
+            id: liveTV
+            objectName: "televisionDestinationContent." + root.destination.kind
+            browse: root.browse
+            model: root.browse.liveModel
+            leadingInset: root.leadingInset
+            slide: root.slide
+            backAction: () => root.sidebarWanted()
+            onFocusRequestedChanged: {
+                if (liveTV.focusRequested === undefined && root.focusRequested !== undefined)
+                    root.focusRequestDone()
+            }
+
+            Binding {
+                target: liveTV
                 property: "focusRequested"
                 value: root.focusRequested
             }

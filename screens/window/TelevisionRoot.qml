@@ -146,6 +146,7 @@ FocusScope {
                 browse: root.browse
                 destination: modelData
                 atHome: entries.atHome
+                atLiveTV: entries.atLiveTV
                 leadingInset: root.leadingInset
                 slide: root.shownSlide
                 focusRequested: focusRules.wantsContentFocus
