@@ -6,7 +6,11 @@
 // its television screen: a Home card opens the title page, a cast card there the person page, a library entry the
 // library page; Escape leaves a pushed page for the card that opened it, and a destination's own page for the
 // sidebar.
+#include "core/async/ManualClock.h"
+#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseNavigator.h"
+#include "screens/livetv/LiveTVModel.h"
+#include "screens/window/TelevisionSidebar.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/window/TelevisionRootFocus.h"
 #include "tests/support/BrowseFixture.h"
@@ -15,6 +19,7 @@
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -451,6 +456,68 @@ private Q_SLOTS:
         QTRY_COMPARE(find(u"sidebarPanel"_s)->width(), m_tv.sidebarWidth);
         QTRY_COMPARE(m_root->property("shownSlide").toDouble(), m_tv.sidebarWidth - m_tv.railWidth);
         m_view->screenshot(u"televisionroot"_s, u"escape-to-sidebar-"_s + (entry == u"home"_s ? u"home"_s : u"library"_s));
+    }
+
+    void theLiveTVEntryShowsTheLiveTVPageWithFocusOnItsFirstChannel()
+    {
+        // A browse model of its own, over a server with a Live TV library and with a live TV model.
+        m_view.reset();
+        m_fixture->server.catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
+                                                    {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
+                                                    {u"Type"_s, u"CollectionFolder"_s},
+                                                    {u"CollectionType"_s, u"livetv"_s},
+                                                    {u"IsFolder"_s, true},
+                                                    {u"ImageTags"_s, QJsonObject()}});
+        BrowseModelSetup setup;
+        setup.library = m_fixture->client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = []() -> Task<HomeSettings> {
+            co_return HomeSettings{false, true};
+        };
+        setup.loadArtwork = [](QUrl) -> Task<std::optional<QByteArray>> {
+            co_return std::nullopt;
+        };
+        setup.reachability = &m_fixture->reachability;
+        setup.liveTV = std::make_unique<LiveTVModel>(
+            LiveTVModelSetup{m_fixture->client,
+                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
+                             [] {
+                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+                             },
+                             std::make_shared<ManualClock>()});
+        BrowseModel browse(std::move(setup));
+        {
+            ViewHarness view(QSize(1920, 1080));
+            QQuickItem *root = view.load(rootQml, {{u"browse"_s, QVariant::fromValue(&browse)}});
+            QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+            ZaveloEnvironment::of(view.window().contentItem())->setTheme(m_tv);
+            auto *focus = root->findChild<TelevisionRootFocus *>(u"televisionRootFocus"_s);
+            const QString entry = u"sidebarEntry-"_s + TelevisionSidebar::liveTVId;
+            QTRY_VERIFY(view.find(entry));
+            QTRY_COMPARE(focus->wantsContentFocus(), std::nullopt);
+
+            view.keyClick(Qt::Key_Left);
+            QTRY_VERIFY(!focus->sidebarFocus().isEmpty());
+            for (int step = 0; step < 6 && focus->sidebarFocus() != TelevisionSidebar::liveTVId; ++step)
+                view.keyClick(Qt::Key_Down);
+            QTRY_COMPARE(focus->sidebarFocus(), TelevisionSidebar::liveTVId);
+            view.keyClick(Qt::Key_Return);
+
+            QTRY_VERIFY(view.find(u"televisionDestinationContent.3"_s));
+            QTRY_VERIFY(!browse.liveModel()->channels().isEmpty());
+            const QString first = browse.liveModel()->channels().first().id;
+            QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+            QTRY_COMPARE(focus->wantsContentFocus(), std::nullopt);
+            QTRY_COMPARE(view.find(u"sidebarPanel"_s)->width(), m_tv.railWidth);
+            view.screenshot(u"televisionroot"_s, u"live-tv"_s);
+
+            view.keyClick(Qt::Key_Escape);
+            QTRY_VERIFY(view.find(entry)->hasActiveFocus());
+            QCOMPARE(focus->sidebarFocus(), TelevisionSidebar::liveTVId);
+            QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
