@@ -573,11 +573,14 @@ private Q_SLOTS:
             else
                 browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
         }
-        // Popups are not items: found among the objects of the window's content.
+        // Popups are not items: found among the objects of the window's items. The roots are made by a
+        // repeater, whose items have no object parent, so the search walks the item tree.
         QObject *popup = nullptr;
-        for (const QQuickItem *content : m_view->window().contentItem()->childItems()) {
-            if (!popup)
-                popup = content->findChild<QObject *>(over);
+        QList<QQuickItem *> pending = m_view->window().contentItem()->childItems();
+        while (!popup && !pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            popup = item->findChild<QObject *>(over, Qt::FindDirectChildrenOnly);
+            pending.append(item->childItems());
         }
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
