@@ -18,6 +18,7 @@ FocusScope {
     readonly property LiveTVScreenFocus focusState: root.screen.focusState
     readonly property int columns: root.screen.columns
     readonly property var shadow: root.theme.liftShadow
+    readonly property Flickable scroller: list
     readonly property real inset: Math.max(root.theme.itemGap / 2, root.shadow ? root.shadow.radius : 0)
 
     // The named part inside `item`, for the scroll that follows focus.
@@ -140,6 +141,7 @@ FocusScope {
                 width: sections.width
                 visible: root.model.favoriteChannels.count > 0
                 screen: root.screen
+                list: root.scroller
                 favourites: true
                 carriesSort: true
             }
@@ -149,6 +151,7 @@ FocusScope {
                 width: sections.width
                 visible: root.model.otherChannels.count > 0
                 screen: root.screen
+                list: root.scroller
                 favourites: false
                 carriesSort: root.model.favoriteChannels.count === 0
             }
