@@ -46,8 +46,9 @@ FocusScope {
     }
 
     // The played card, back from the live player, comes to the middle of the list at once.
+    // A card far from the view is not made: its row (or section, for a first row) stands in for it.
     function centre(id: string): void {
-        const card = root.named(sections, id)
+        const card = root.named(sections, id) ?? root.named(sections, root.focusState.scrollTarget(id, root.columns))
         if (!card)
             return
         scroll.stop()
@@ -74,12 +75,13 @@ FocusScope {
         }
     }
 
-    // After the focus object has put focus back on the card, so that this placing wins over the focus scroll.
+    // Later than the focus object's move back to the card, so that this placing wins over the scroll that follows
+    // focus.
     Connections {
         target: root.model
         function onReturnTokenChanged() {
             if (root.model.returnTarget !== "")
-                root.centre(root.model.returnTarget)
+                Qt.callLater(root.centre, root.model.returnTarget)
         }
     }
 

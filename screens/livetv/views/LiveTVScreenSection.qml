@@ -91,10 +91,14 @@ Column {
                 objectName: "row-" + line.row.id
                 width: root.width
                 spacing: root.theme.itemGap
-                height: line.near ? line.implicitHeight : probe.implicitHeight
+                // The focused card stays while its row passes out of the band, so that focus is never dropped.
+                readonly property bool holdsFocus: line.row.channels.some(
+                    channel => ChannelViews.channelID(channel) === root.screen.focusState.focused)
+                readonly property bool made: line.near || line.holdsFocus
+                height: line.made ? line.implicitHeight : probe.implicitHeight
 
                 Repeater {
-                    model: line.near ? root.columns : 0
+                    model: line.made ? root.columns : 0
 
                     // Past the row's channels a cell stays clear.
                     LiveTVScreenCard {
