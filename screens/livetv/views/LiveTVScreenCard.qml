@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
-import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 // One channel's card on the television Live TV page, tied to the page's focus key by the channel's id. It plays

@@ -18,6 +18,7 @@ FocusScope {
     readonly property LiveTVScreenFocus focusState: root.screen.focusState
     readonly property int columns: root.screen.columns
     readonly property var shadow: root.theme.liftShadow
+    readonly property Flickable scroller: list
     readonly property real inset: Math.max(root.theme.itemGap / 2, root.shadow ? root.shadow.radius : 0)
 
     // The named part inside `item`, for the scroll that follows focus.
@@ -45,8 +46,9 @@ FocusScope {
     }
 
     // The played card, back from the live player, comes to the middle of the list at once.
+    // A card far from the view is not made: its row (or section, for a first row) stands in for it.
     function centre(id: string): void {
-        const card = root.named(sections, id)
+        const card = root.named(sections, id) ?? root.named(sections, root.focusState.scrollTarget(id, root.columns))
         if (!card)
             return
         scroll.stop()
@@ -73,12 +75,13 @@ FocusScope {
         }
     }
 
-    // After the focus object has put focus back on the card, so that this placing wins over the focus scroll.
+    // Later than the focus object's move back to the card, so that this placing wins over the scroll that follows
+    // focus.
     Connections {
         target: root.model
         function onReturnTokenChanged() {
             if (root.model.returnTarget !== "")
-                root.centre(root.model.returnTarget)
+                Qt.callLater(root.centre, root.model.returnTarget)
         }
     }
 
@@ -140,6 +143,7 @@ FocusScope {
                 width: sections.width
                 visible: root.model.favoriteChannels.count > 0
                 screen: root.screen
+                list: root.scroller
                 favourites: true
                 carriesSort: true
             }
@@ -149,6 +153,7 @@ FocusScope {
                 width: sections.width
                 visible: root.model.otherChannels.count > 0
                 screen: root.screen
+                list: root.scroller
                 favourites: false
                 carriesSort: root.model.favoriteChannels.count === 0
             }

@@ -5,13 +5,17 @@ import Zavelo.Screens.Browse
 import Zavelo.Screens.LiveTV
 
 // One section of the television Live TV page: its title, with the sort control when it carries it, over rows of
-// the theme's column count. A short last row ends in clear cells, so its cards keep the width of those above.
+// the theme's column count. A short last row ends in clear cells, so its cards keep the width of those above. A
+// row holds its cards only while it lies within a screen of the list's view; otherwise it keeps the height of the
+// section's tallest card.
 Column {
     id: root
 
     required property LiveTVScreen screen
     required property bool favourites
     required property bool carriesSort
+    /// The list the section scrolls in.
+    required property Flickable list
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property LiveTVModel model: root.screen.model
@@ -52,7 +56,19 @@ Column {
         }
     }
 
+    // Gives a row without its cards the height it would have with them.
+    ChannelCardView {
+        id: probe
+        width: root.cellWidth
+        visible: false
+        store: root.screen.browse.artwork
+        channel: (root.rows, (root.favourites ? root.model.favoriteChannels : root.model.otherChannels)
+                                 .tallest(root.model.now))
+        now: root.model.now
+    }
+
     Column {
+        id: lines
         width: root.width
         spacing: root.theme.itemGap
 
@@ -65,11 +81,24 @@ Column {
                 id: line
                 required property int index
                 readonly property var row: root.rows[line.index]
+                readonly property real rowTop: root.y + lines.y + line.y
+                // Every row but the first lies below 0 once the column has placed it.
+                readonly property bool placed: line.index === 0 || line.y > 0
+                readonly property bool near: line.placed
+                                             && line.rowTop < root.list.contentY + 2 * root.list.height
+                                             && line.rowTop + probe.implicitHeight > root.list.contentY - root.list.height
+
                 objectName: "row-" + line.row.id
+                width: root.width
                 spacing: root.theme.itemGap
+                // The focused card stays while its row passes out of the band, so that focus is never dropped.
+                readonly property bool holdsFocus: line.row.channels.some(
+                    channel => ChannelViews.channelID(channel) === root.screen.focusState.focused)
+                readonly property bool made: line.near || line.holdsFocus
+                height: line.made ? line.implicitHeight : probe.implicitHeight
 
                 Repeater {
-                    model: root.columns
+                    model: line.made ? root.columns : 0
 
                     // Past the row's channels a cell stays clear.
                     LiveTVScreenCard {

@@ -20,6 +20,8 @@
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQuickItem>
@@ -140,6 +142,23 @@ private:
     QString channelAt(qsizetype index) const
     {
         return live().channels().at(index).id;
+    }
+
+    /// Thirty channels: six rows of five, more than two screens of the list.
+    void listThirtyChannels()
+    {
+        QJsonArray channels;
+        for (int number = 1; number <= 30; ++number) {
+            channels.append(QJsonObject{{u"Name"_s, u"Channel %1"_s.arg(number)},
+                                        {u"Id"_s, u"%1"_s.arg(number, 32, 10, QLatin1Char('0'))},
+                                        {u"ChannelNumber"_s, QString::number(number)},
+                                        {u"Type"_s, u"TvChannel"_s},
+                                        {u"UserData"_s, QJsonObject{{u"IsFavorite"_s, false}}}});
+        }
+        m_server->forceResponse(u"/LiveTv/Channels"_s,
+                                200,
+                                QJsonDocument(QJsonObject{{u"Items"_s, channels}, {u"TotalRecordCount"_s, 30}})
+                                    .toJson(QJsonDocument::Compact));
     }
 
 private Q_SLOTS:
@@ -303,6 +322,70 @@ private Q_SLOTS:
         live().requestReturn();
         QTRY_VERIFY(view.find(second)->hasActiveFocus());
         QCOMPARE(focusOf(view)->focused(), second);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void rowsMakeTheirCardsAsTheyComeNear()
+    {
+        listThirtyChannels();
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_COMPARE(live().channels().size(), 30);
+        QTRY_VERIFY(view.find(channelAt(0)) && view.find(channelAt(0))->hasActiveFocus());
+        QVERIFY(view.find(channelAt(5)));
+        QTRY_VERIFY(!view.find(channelAt(25)));
+        // A row not made yet keeps its place as tall as a made one.
+        QQuickItem *lastRow = view.find(u"row-"_s + channelAt(25));
+        QVERIFY(lastRow);
+        QCOMPARE(lastRow->height(), view.find(u"row-"_s + channelAt(0))->height());
+
+        // Down row by row reaches the last one, whose cards come as it nears; those of the first go.
+        for (int row = 1; row <= 5; ++row) {
+            view.keyClick(Qt::Key_Down);
+            QTRY_VERIFY(view.find(channelAt(row * 5)) && view.find(channelAt(row * 5))->hasActiveFocus());
+        }
+        QCOMPARE(focusOf(view)->focused(), channelAt(25));
+        QTRY_VERIFY(!view.find(channelAt(0)));
+        // Its row scrolls to the top of the list.
+        const QQuickItem *list = view.find(u"channelScroll"_s);
+        QTRY_COMPARE(qRound(lastRow->mapToScene(QPointF()).y()), qRound(list->mapToScene(QPointF()).y()));
+        view.screenshot(u"tvlivetv"_s, u"last-row"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aPlayedCardFarDownComesBackWithItsRow()
+    {
+        listThirtyChannels();
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_COMPARE(live().channels().size(), 30);
+        QTRY_VERIFY(view.find(channelAt(0)) && view.find(channelAt(0))->hasActiveFocus());
+        for (int row = 1; row <= 5; ++row) {
+            view.keyClick(Qt::Key_Down);
+            QTRY_VERIFY(view.find(channelAt(row * 5)) && view.find(channelAt(row * 5))->hasActiveFocus());
+        }
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(live().returnTarget(), std::optional(channelAt(25)));
+
+        // Back at the top while the player was up, the played card's row is gone.
+        for (int row = 4; row >= 0; --row) {
+            view.keyClick(Qt::Key_Up);
+            QTRY_COMPARE(focusOf(view)->focused(), channelAt(row * 5));
+            QTRY_VERIFY(view.find(channelAt(row * 5)) && view.find(channelAt(row * 5))->hasActiveFocus());
+        }
+        QTRY_VERIFY(!view.find(channelAt(25)));
+
+        // It comes back into view, with the focus.
+        live().requestReturn();
+        QTRY_VERIFY(view.find(channelAt(25)) && view.find(channelAt(25))->hasActiveFocus());
+        QCOMPARE(focusOf(view)->focused(), channelAt(25));
+        const QQuickItem *list = view.find(u"channelScroll"_s);
+        const QQuickItem *card = view.find(channelAt(25));
+        const QRectF shown = list->mapRectToScene(QRectF(QPointF(), list->size()));
+        QTRY_VERIFY(shown.contains(card->mapRectToScene(QRectF(QPointF(), card->size()))));
+        view.screenshot(u"tvlivetv"_s, u"returned"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
