@@ -68,8 +68,6 @@ FocusScope {
     }
 
     Component.onCompleted: root.browse.startRefresh(true, true)
-    // The content's screen lost its focus to the pages above it: it is asked to give it back where it was.
-    onStackEmptyChanged: if (root.stackEmpty) focusRules.pagesLeft()
 
     TelevisionRootFocus {
         id: focusRules
@@ -146,13 +144,11 @@ FocusScope {
                 browse: root.browse
                 destination: modelData
                 atHome: entries.atHome
-                atLiveTV: entries.atLiveTV
                 leadingInset: root.leadingInset
                 slide: root.shownSlide
                 focusRequested: focusRules.wantsContentFocus
                 sidebarHasFocus: focusRules.sidebarFocus !== ""
                 onFocusRequestDone: focusRules.contentHonoured()
-                onSidebarWanted: focusRules.returnToSidebar(entries.current)
             }
         }
     }
