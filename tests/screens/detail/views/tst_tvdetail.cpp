@@ -8,7 +8,7 @@
 #include "screens/browse/ServerReachability.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/TVDetailFocus.h"
-#include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/screens/detail/views/support/DetailPages.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -109,29 +109,17 @@ class TVDetailTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    TestUser m_user;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
+    DetailPages m_pages;
     QList<std::pair<QString, PlaybackStartMode>> m_played;
-
-    void edit(const QString &id, const std::function<void(QJsonObject &)> &change)
-    {
-        QJsonObject item = *m_server->catalog().item(id);
-        change(item);
-        m_server->catalog().add(item);
-    }
 
     /// The title's page as the television root opens it, under the tv theme.
     QQuickItem *open(ViewHarness &view, const QString &id)
     {
-        m_browse->navigator().push(Route::detail(id));
-        DetailModel *model = m_browse->detailModel(id);
-        QQuickItem *root =
-            view.load(pageQml,
-                      {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+        m_pages.browse->navigator().push(Route::detail(id));
+        DetailModel *model = m_pages.browse->detailModel(id);
+        QQuickItem *root = view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         if (root)
             ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
         return root;
@@ -140,17 +128,17 @@ private:
     /// Gives a season `count` episodes, copies of `first` after the ones it has, and answers their ids in order.
     QList<QString> growSeason(const QString &seasonID, QList<QString> ids, int count)
     {
-        const QJsonObject first = *m_server->catalog().item(ids.first());
+        const QJsonObject first = *m_pages.server->catalog().item(ids.first());
         for (int number = int(ids.size()) + 1; number <= count; ++number) {
             QJsonObject episode = first;
             const QString id = seasonID.left(26) + seasonID.right(2) + u"%1"_s.arg(number, 4, 10, QLatin1Char('0'));
             episode.insert(u"Id"_s, id);
             episode.insert(u"Name"_s, u"Episode %1"_s.arg(number));
             episode.insert(u"IndexNumber"_s, number);
-            m_server->catalog().add(episode);
+            m_pages.server->catalog().add(episode);
             ids.append(id);
         }
-        edit(seasonID, [count](QJsonObject &season) {
+        m_pages.edit(seasonID, [count](QJsonObject &season) {
             season.insert(u"ChildCount"_s, count);
         });
         return ids;
@@ -159,13 +147,13 @@ private:
     /// Specials without episodes, after the numbered seasons.
     QString addSpecials()
     {
-        QJsonObject specials = *m_server->catalog().item(catalogid::season2);
+        QJsonObject specials = *m_pages.server->catalog().item(catalogid::season2);
         const QString id = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s;
         specials.insert(u"Id"_s, id);
         specials.insert(u"Name"_s, u"Specials"_s);
         specials.insert(u"IndexNumber"_s, 0);
         specials.insert(u"ChildCount"_s, 0);
-        m_server->catalog().add(specials);
+        m_pages.server->catalog().add(specials);
         return id;
     }
 
@@ -175,7 +163,7 @@ private:
         QQuickItem *root = open(view, catalogid::show);
         if (!root)
             return nullptr;
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         if (!QTest::qWaitFor([&] {
                 return model->playSettled() && model->shownSeason() && view.findShown(u"detailPrimary"_s)
                     && holdsFocus(view.findShown(u"detailPrimary"_s));
@@ -208,46 +196,24 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        m_user = signInTestUser(*m_server);
-        m_client = makeTestClient(m_server->url(), m_user.token, *m_network);
-        m_reachability = std::make_unique<ServerReachability>();
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = []() -> Task<HomeSettings> {
-            co_return HomeSettings{false, false};
-        };
-        setup.loadArtwork = answerPicture;
-        setup.reachability = m_reachability.get();
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        QVERIFY(m_pages.start(answerPicture));
         m_played.clear();
-        QObject::connect(m_browse.get(), &BrowseModel::playRequested, [this](const Item &item, PlaybackStartMode mode) {
-            m_played.append({item.id, mode});
-        });
+        QObject::connect(m_pages.browse.get(),
+                         &BrowseModel::playRequested,
+                         [this](const Item &item, PlaybackStartMode mode) {
+                             m_played.append({item.id, mode});
+                         });
     }
 
     void cleanup()
     {
         ui::Motion::instance()->setReduceMotion(false);
-        // A show's page reads neighbouring seasons ahead; their answers land before the models go.
-        for (qsizetype seen = -1; m_server && seen != m_server->requests().size();) {
-            seen = m_server->requests().size();
-            QTest::qWait(150);
-        }
-        m_browse.reset();
-        m_reachability.reset();
-        m_client.reset();
-        m_server.reset();
-        m_network.reset();
+        m_pages.stop();
     }
 
     void aMovieOpensOnItsPrimaryButtonAndWalksDownToItsCast()
     {
-        edit(catalogid::arrival, [](QJsonObject &item) {
+        m_pages.edit(catalogid::arrival, [](QJsonObject &item) {
             item.insert(u"BackdropImageTags"_s, QJsonArray{u"dusk"_s});
         });
         ViewHarness view(QSize(1280, 720));
@@ -300,13 +266,13 @@ private Q_SLOTS:
 
     void aShowSettlesOnItsButtonAndDimsDownInItsSeasons()
     {
-        edit(catalogid::show, [](QJsonObject &item) {
+        m_pages.edit(catalogid::show, [](QJsonObject &item) {
             item.insert(u"BackdropImageTags"_s, QJsonArray{u"night"_s});
         });
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
         QVERIFY(focus);
         // Every key the page's focus takes while the show settles, with whether the model had settled by then.
@@ -374,7 +340,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QCOMPARE(model->selectedSeasonItem()->id, catalogid::season1);
         QTRY_COMPARE(pages(view).size(), 1);
         QQuickItem *firstPage = pages(view).first();
@@ -430,7 +396,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
         model->chooseSeason(catalogid::season1, false);
         QTRY_COMPARE(model->shownSeason()->id, catalogid::season1);
@@ -468,12 +434,12 @@ private Q_SLOTS:
         episode.kind = ItemKind::episode;
         episode.seriesID = catalogid::show;
         episode.seasonNumber = 1;
-        m_browse->openThroughShow(episode);
+        m_pages.browse->openThroughShow(episode);
         ViewHarness view(QSize(1280, 720));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
-        QQuickItem *root =
-            view.load(pageQml,
-                      {{u"browse"_s, QVariant::fromValue(m_browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
+        QQuickItem *root = view.load(
+            pageQml,
+            {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
         QTRY_VERIFY(view.find(u"episodeRow-"_s + episode.id));
@@ -515,7 +481,7 @@ private Q_SLOTS:
         QVERIFY(holdsFocus(goToShow));
         view.screenshot(u"tvdetail"_s, u"episode"_s);
         view.keyClick(Qt::Key_Return);
-        QTRY_COMPARE(m_browse->navigator().currentPath().last(), Route::detail(catalogid::show));
+        QTRY_COMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::show));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -530,8 +496,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, hasCast);
         if (hasCast) {
-            const QJsonArray people = m_server->catalog().item(catalogid::s1e1)->value(u"People"_s).toArray();
-            edit(catalogid::show, [&people](QJsonObject &item) {
+            const QJsonArray people = m_pages.server->catalog().item(catalogid::s1e1)->value(u"People"_s).toArray();
+            m_pages.edit(catalogid::show, [&people](QJsonObject &item) {
                 item.insert(u"People"_s, people);
             });
         }
@@ -574,11 +540,12 @@ private Q_SLOTS:
     void aShowsPrimaryWaitsForWhatItPlays()
     {
         // The show's next episode answers late: until then the page cannot tell what its button plays.
-        m_server->setDelay(u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::s1e2, std::chrono::milliseconds(2500));
+        m_pages.server->setDelay(u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::s1e2,
+                                 std::chrono::milliseconds(2500));
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::show);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
         QQuickItem *primary = view.findShown(u"detailPrimary"_s);
         QVERIFY(!model->playSettled() || model->playCheckRunning());
@@ -604,7 +571,7 @@ private Q_SLOTS:
 
     void showsACopyThatCannotPlay()
     {
-        edit(catalogid::heat, [](QJsonObject &item) {
+        m_pages.edit(catalogid::heat, [](QJsonObject &item) {
             QJsonArray sources = item.value(u"MediaSources"_s).toArray();
             QJsonObject source = sources.first().toObject();
             source.insert(u"Container"_s, u"avi"_s);
@@ -630,12 +597,12 @@ private Q_SLOTS:
 
     void aFirstLoadThatCannotReachTheServerOffersItsRetry()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::heat;
-        m_server->forceResponse(path, 503);
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::heat;
+        m_pages.server->forceResponse(path, 503);
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = open(view, catalogid::heat);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::heat);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::heat);
         QTRY_COMPARE(model->state(), DetailModel::State::unreachable);
         QQuickItem *panel = view.find(u"detailUnreachable"_s);
         QVERIFY(panel->isVisible());
@@ -643,7 +610,7 @@ private Q_SLOTS:
         QVERIFY(!view.find(u"detailColumn"_s));
         view.screenshot(u"tvdetail"_s, u"unreachable"_s);
 
-        m_server->clearOverrides(path);
+        m_pages.server->clearOverrides(path);
         QQuickItem *retry = panel->findChild<QQuickItem *>(u"noticeButton"_s);
         QVERIFY(retry);
         for (int i = 0; i < 10 && !holdsFocus(retry); ++i)
@@ -658,14 +625,14 @@ private Q_SLOTS:
 
     void aFailedReloadTakesFocusOnItsRetry()
     {
-        const QString path = u"/Users/"_s + m_user.id + u"/Items/"_s + catalogid::sicario;
+        const QString path = u"/Users/"_s + m_pages.user.id + u"/Items/"_s + catalogid::sicario;
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = open(view, catalogid::sicario);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        DetailModel *model = m_browse->detailModel(catalogid::sicario);
+        DetailModel *model = m_pages.browse->detailModel(catalogid::sicario);
         QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
 
-        m_server->forceResponse(path, 503);
+        m_pages.server->forceResponse(path, 503);
         model->reload();
         QTRY_VERIFY(model->reloadFailed());
         QQuickItem *row = view.find(u"detailReloadFailed"_s);
@@ -678,7 +645,7 @@ private Q_SLOTS:
         QTRY_COMPARE(focusState(root)->property("focused").toString(), u"retry"_s);
         view.screenshot(u"tvdetail"_s, u"reload-failed"_s);
 
-        m_server->clearOverrides(path);
+        m_pages.server->clearOverrides(path);
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(!model->reloadFailed());
         QTRY_VERIFY(!row->isVisible());
