@@ -112,7 +112,9 @@ function(zavelo_add_tests prefix)
         endif()
         # The program is named among the files the test requires as well: ctest lists a test's command only once
         # the program exists, and tools/test reads this list to build the programs of the tests it selects.
-        set_tests_properties(${prefix}_${stem} PROPERTIES TIMEOUT 300 REQUIRED_FILES $<TARGET_FILE:${target}>)
+        # The limit is there to end a test that hangs: the root's window tests take two minutes on a quiet machine
+        # and ran past five under a full suite's load.
+        set_tests_properties(${prefix}_${stem} PROPERTIES TIMEOUT 900 REQUIRED_FILES $<TARGET_FILE:${target}>)
         # A test that listens to the accessibility events publishes the session's accessibility bus under one
         # well-known name: two at once would find each other's, which goes when its test ends.
         file(STRINGS ${test} listens REGEX "AccessibilityEvents")

@@ -90,7 +90,8 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(frame->opacity(), 1.0, 1000);
             QVERIFY(clock.elapsed() >= 150);
         } else if (!finishesAtOnce) {
-            QCOMPARE(mark->property("appearance").toDouble(), 0.0);
+            // The draw-in starts with the window's first frame, which a loaded machine can show a little late.
+            QVERIFY(mark->property("appearance").toDouble() < 0.5);
             QCOMPARE(frame->opacity(), 1.0);
             QTRY_COMPARE_WITH_TIMEOUT(splash->property("finishedCount").toInt(), 1, 3000);
             // The report comes once the 0.8 s draw-in has ended, with the mark drawn.

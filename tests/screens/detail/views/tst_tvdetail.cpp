@@ -356,16 +356,35 @@ private Q_SLOTS:
         QQuickItem *arriving = pages(view).last();
         QVERIFY(!firstPage->isEnabled());
         QVERIFY(arriving->isEnabled());
-        if (reduceMotion) {
-            QCOMPARE(arriving->x(), 0.0);
-            QTRY_VERIFY(arriving->opacity() > 0 && arriving->opacity() < 1);
-            QVERIFY(firstPage->opacity() < 1);
-        } else {
-            QTRY_VERIFY(arriving->x() > 0 && arriving->x() < arriving->width());
-            QVERIFY(firstPage->x() < 0);
-        }
+        // Every step of the move is recorded: on a loaded machine a check now and then can miss the middle.
+        bool arrivingMoved = false;
+        bool arrivingFaded = false;
+        bool leavingMoved = false;
+        bool leavingFaded = false;
+        const auto record = [&] {
+            arrivingMoved = arrivingMoved || (arriving->x() > 0 && arriving->x() < arriving->width());
+            arrivingFaded = arrivingFaded || (arriving->opacity() > 0 && arriving->opacity() < 1);
+            if (pages(view).contains(firstPage)) {
+                leavingMoved = leavingMoved || firstPage->x() < 0;
+                leavingFaded = leavingFaded || firstPage->opacity() < 1;
+            }
+        };
+        record();
+        QObject recording;
+        connect(&view.window(), &QQuickWindow::afterAnimating, &recording, record);
+        if (reduceMotion)
+            QTRY_VERIFY(arrivingFaded || pages(view).size() == 1);
+        else
+            QTRY_VERIFY(arrivingMoved || pages(view).size() == 1);
         view.screenshot(u"tvdetail"_s, reduceMotion ? u"mid-fade"_s : u"mid-slide"_s);
         QTRY_COMPARE(pages(view).size(), 1);
+        // Reduce Motion cross-fades the pages in place; otherwise the new page slides in and pushes the old one out.
+        if (reduceMotion) {
+            QVERIFY(arrivingFaded && leavingFaded);
+            QVERIFY(!arrivingMoved);
+        } else {
+            QVERIFY(arrivingMoved && leavingMoved);
+        }
         QCOMPARE(pages(view).first(), arriving);
         QCOMPARE(arriving->x(), 0.0);
         QCOMPARE(arriving->opacity(), 1.0);

@@ -403,16 +403,25 @@ private Q_SLOTS:
         const QStringList forms{u"heroFull"_s, u"heroSmallLogo"_s, u"heroTextOnly"_s};
         QTRY_VERIFY(
             itemNamed(hero, channel ? u"channelLogoPicture"_s : u"titleLogoImage"_s)->property("hasPicture").toBool());
-        qsizetype fitting = forms.size() - 1;
-        for (qsizetype i = 0; i < forms.size(); ++i) {
-            if (itemNamed(hero, forms.at(i))->implicitHeight() <= room) {
-                fitting = i;
-                break;
+        const auto firstThatFits = [&] {
+            for (const QString &name : forms) {
+                if (itemNamed(hero, name)->implicitHeight() <= room)
+                    return name;
             }
-        }
-        QTRY_VERIFY(itemNamed(hero, forms.at(fitting))->isVisible());
-        for (qsizetype i = 0; i < forms.size(); ++i)
-            QCOMPARE(itemNamed(hero, forms.at(i))->isVisible(), i == fitting);
+            return forms.last();
+        };
+        const auto shown = [&] {
+            QStringList visible;
+            for (const QString &name : forms) {
+                if (itemNamed(hero, name)->isVisible())
+                    visible.append(name);
+            }
+            return visible;
+        };
+        // The hero's texts may still be coming in (the channel's programme, the unreachable row): its forms are
+        // measured again as they do, and the one shown follows.
+        QTRY_COMPARE(firstThatFits(), form);
+        QTRY_COMPARE(shown(), QStringList{form});
         const auto messages = itemsNamed(hero, u"unreachableMessage"_s);
         QCOMPARE(std::any_of(messages.cbegin(),
                              messages.cend(),
@@ -420,9 +429,8 @@ private Q_SLOTS:
                                  return message->isVisible();
                              }),
                  unreachable);
-        QCOMPARE(forms.at(fitting), form);
         view.screenshot(u"tvhome"_s,
-                        (channel ? u"channel-hero-"_s : u"item-hero-"_s) + forms.at(fitting)
+                        (channel ? u"channel-hero-"_s : u"item-hero-"_s) + form
                             + (unreachable ? u"-unreachable"_s : QString()));
     }
 
