@@ -4,11 +4,8 @@
 // and the states without shelves.
 
 #include "core/async/ManualClock.h"
-#include "core/async/SystemClock.h"
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
-#include "screens/browse/ServerReachability.h"
 #include "screens/home/HomeModel.h"
 #include "screens/home/views/HomeScreenState.h"
 #include "screens/livetv/LiveTVModel.h"
@@ -16,7 +13,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/ItemsNamed.h"
-#include "tests/support/TestClient.h"
+#include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/components/OptionalFocus.h"
@@ -24,7 +21,6 @@
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QBuffer>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,11 +66,6 @@ MeasuredLayout {
 }
 )";
 
-Task<HomeSettings> homeSettings()
-{
-    co_return HomeSettings{false, true};
-}
-
 /// A picture per address in the item's own colour, in the proportions of the kind.
 Task<std::optional<QByteArray>> picture(QUrl url)
 {
@@ -105,32 +96,28 @@ class TvHomeTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
-    QString m_userID;
+    test::LiveTVFixture m_live;
     QStringList m_started;
 
     HomeModel &home() const
     {
-        return *m_browse->homeModel();
+        return *m_live.browse->homeModel();
     }
 
     /// Reloads Home and, with `band`, waits for the band too, which its own read fills after the shelves.
     bool refresh(bool band = true)
     {
-        m_browse->startRefresh(true, true);
+        m_live.browse->startRefresh(true, true);
         return QTest::qWaitFor([this, band] {
-            return !m_browse->isRefreshing() && (!band || home().unreachable() || !home().whatsOnChannels().isEmpty());
+            return !m_live.browse->isRefreshing()
+                && (!band || home().unreachable() || !home().whatsOnChannels().isEmpty());
         });
     }
 
     /// Shows the page under the television theme, asking for the first card; null when it does not load.
     QQuickItem *show(ViewHarness &view)
     {
-        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_browse.get())}});
+        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_live.browse.get())}});
         if (root)
             ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
         return root;
@@ -166,63 +153,27 @@ private:
 
     void emptyShelves()
     {
-        for (const QString &path : {u"/Users/"_s + m_userID + u"/Items/Resume"_s,
+        for (const QString &path : {u"/Users/"_s + m_live.user.id + u"/Items/Resume"_s,
                                     u"/Shows/NextUp"_s,
-                                    u"/Users/"_s + m_userID + u"/Items"_s,
+                                    u"/Users/"_s + m_live.user.id + u"/Items"_s,
                                     u"/Items"_s,
-                                    u"/Users/"_s + m_userID + u"/Items/Latest"_s})
-            m_server->forceResponse(path, 200, noItems);
+                                    u"/Users/"_s + m_live.user.id + u"/Items/Latest"_s})
+            m_live.server->forceResponse(path, 200, noItems);
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        // The user's views include live TV, so Home has its band.
-        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
-                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
-                                            {u"Type"_s, u"CollectionFolder"_s},
-                                            {u"CollectionType"_s, u"livetv"_s},
-                                            {u"IsFolder"_s, true},
-                                            {u"ImageTags"_s, QJsonObject()}});
-        const auto user = signInTestUser(*m_server);
-        m_userID = user.id;
-        // The guide is read against the wall clock: the fake server's programmes run while it does.
-        m_client = makeTestClient(m_server->url(), user.token, *m_network, [] {
-            return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-        });
-        m_reachability = std::make_unique<ServerReachability>();
-
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = homeSettings;
-        setup.loadArtwork = picture;
-        setup.reachability = m_reachability.get();
-        setup.liveTV = std::make_unique<LiveTVModel>(
-            LiveTVModelSetup{m_client,
-                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
-                             [] {
-                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-                             },
-                             std::make_shared<SystemClock>()});
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        QVERIFY(m_live.start(picture, test::GuideTime::wall));
         m_started.clear();
-        QObject::connect(m_browse.get(), &BrowseModel::liveRequested, [this](const Channel &channel, LiveOrigin) {
+        QObject::connect(m_live.browse.get(), &BrowseModel::liveRequested, [this](const Channel &channel, LiveOrigin) {
             m_started.append(channel.id);
         });
     }
 
     void cleanup()
     {
-        m_browse.reset();
-        m_client.reset();
-        m_server.reset();
-        m_reachability.reset();
-        m_network.reset();
+        m_live.stop();
     }
 
     void focusLandsOnTheFirstCardAndDownMovesTheBand()
@@ -364,15 +315,15 @@ private Q_SLOTS:
         QFETCH(bool, unreachable);
         QFETCH(QString, form);
         // The first card, Arrival, has a title logo.
-        QJsonObject arrival = *m_server->catalog().item(catalogid::arrival);
+        QJsonObject arrival = *m_live.server->catalog().item(catalogid::arrival);
         QJsonObject tags = arrival.value(u"ImageTags"_s).toObject();
         tags.insert(u"Logo"_s, u"1090"_s);
         arrival.insert(u"ImageTags"_s, tags);
-        m_server->catalog().add(arrival);
+        m_live.server->catalog().add(arrival);
         QVERIFY(refresh());
         if (unreachable) {
             // The shelves of the last good read stay, with the unreachable row above the hero.
-            m_server->forceResponse(u"/Users/"_s + m_userID + u"/Views"_s, 500);
+            m_live.server->forceResponse(u"/Users/"_s + m_live.user.id + u"/Views"_s, 500);
             QVERIFY(refresh());
             QVERIFY(home().unreachable());
         }
@@ -446,7 +397,7 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Return);
         // An episode opens through its show's page.
         const Item target = state(view)->cards(focusPages.at(0).id).at(1).toMap().value(u"target"_s).value<Item>();
-        QCOMPARE(m_browse->navigator().routes(Destination::home()),
+        QCOMPARE(m_live.browse->navigator().routes(Destination::home()),
                  RouteStack{Route::detail(target.seriesID.value_or(target.id))});
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -465,16 +416,16 @@ private Q_SLOTS:
         QFETCH(QString, phase);
         QFETCH(QString, panel);
         QFETCH(QString, focus);
-        const QString views = u"/Users/"_s + m_userID + u"/Views"_s;
+        const QString views = u"/Users/"_s + m_live.user.id + u"/Views"_s;
         if (phase == u"empty") {
             emptyShelves();
             // Nor is anything on air.
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, noItems);
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 200, noItems);
         }
         if (phase == u"noLibraries")
-            m_server->forceResponse(views, 200, noItems);
+            m_live.server->forceResponse(views, 200, noItems);
         if (phase == u"unreachable")
-            m_server->forceResponse(views, 500);
+            m_live.server->forceResponse(views, 500);
         QVERIFY(refresh(false));
         ViewHarness view(QSize(1920, 1080));
         QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
@@ -490,7 +441,7 @@ private Q_SLOTS:
             view.keyClick(Qt::Key_Down);
             QTRY_VERIFY(holdsFocus(view, u"library-1"_s));
             view.keyClick(Qt::Key_Return);
-            QCOMPARE(m_browse->navigator().destination(), Destination::libraryWith(home().libraries().at(1).id));
+            QCOMPARE(m_live.browse->navigator().destination(), Destination::libraryWith(home().libraries().at(1).id));
         }
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

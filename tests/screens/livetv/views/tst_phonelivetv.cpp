@@ -2,16 +2,13 @@
 // the sections and the favourites moving between them, playing a channel, the sort control in the title row and
 // its menu, and the refresh loop on a manual clock.
 
-#include "core/async/ManualClock.h"
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/ServerReachability.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/ItemsNamed.h"
-#include "tests/support/TestClient.h"
+#include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
@@ -19,8 +16,6 @@
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QCursor>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -65,11 +60,6 @@ MeasuredLayout {
 
 const QSize narrow(420, 860);
 const QSize wide(1280, 860);
-
-Task<HomeSettings> homeSettings()
-{
-    co_return HomeSettings{false, true};
-}
 
 Task<std::optional<QByteArray>> noPicture(QUrl)
 {
@@ -118,20 +108,14 @@ class PhoneLiveTVTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
+    test::LiveTVFixture m_live;
     std::unique_ptr<TitleRowSlot> m_slot;
-    std::shared_ptr<ManualClock> m_clock;
-    Instant m_now;
     /// Each started channel with the model's return target at the moment it started.
     QStringList m_started;
 
     LiveTVModel &live() const
     {
-        return *m_browse->liveModel();
+        return m_live.live();
     }
 
     const TitleRow::Stack liveStack = TitleRow::Stack::tab(Destination::liveTV());
@@ -139,13 +123,13 @@ private:
     QQuickItem *show(ViewHarness &view)
     {
         return view.load(page,
-                         {{u"browse"_s, QVariant::fromValue(m_browse.get())},
+                         {{u"browse"_s, QVariant::fromValue(m_live.browse.get())},
                           {u"table"_s, QVariant::fromValue<QObject *>(m_slot.get())}});
     }
 
     qsizetype channelReads() const
     {
-        const auto requests = m_server->requests();
+        const auto requests = m_live.server->requests();
         return std::count_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
             return request.path.endsWith(u"/LiveTv/Channels"_s);
         });
@@ -153,7 +137,7 @@ private:
 
     qsizetype guideReads() const
     {
-        const auto requests = m_server->requests();
+        const auto requests = m_live.server->requests();
         return std::count_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
             return request.path.endsWith(u"/LiveTv/Programs"_s);
         });
@@ -174,7 +158,7 @@ private:
     QStringList favouriteRequests() const
     {
         QStringList found;
-        for (const RecordedRequest &request : m_server->requests()) {
+        for (const RecordedRequest &request : m_live.server->requests()) {
             if (request.path.contains(u"/UserFavoriteItems/"))
                 found.append(QString::fromLatin1(request.method) + u' ' + request.path.section(u'/', -1));
         }
@@ -208,42 +192,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
-                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
-                                            {u"Type"_s, u"CollectionFolder"_s},
-                                            {u"CollectionType"_s, u"livetv"_s},
-                                            {u"IsFolder"_s, true},
-                                            {u"ImageTags"_s, QJsonObject()}});
-        const auto user = signInTestUser(*m_server);
-        // The guide runs for twenty minutes from the server's start; the page's moment starts there too.
-        m_now = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-        m_client = makeTestClient(m_server->url(), user.token, *m_network, [this] {
-            return m_now;
-        });
-        m_reachability = std::make_unique<ServerReachability>();
+        QVERIFY(m_live.start(noPicture, test::GuideTime::held));
         m_slot = std::make_unique<TitleRowSlot>();
-        m_clock = std::make_shared<ManualClock>();
-
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = homeSettings;
-        setup.loadArtwork = noPicture;
-        setup.reachability = m_reachability.get();
-        setup.liveTV = std::make_unique<LiveTVModel>(
-            LiveTVModelSetup{m_client,
-                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
-                             [this] {
-                                 return m_now;
-                             },
-                             m_clock});
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
         m_started.clear();
-        QObject::connect(m_browse.get(),
+        QObject::connect(m_live.browse.get(),
                          &BrowseModel::liveRequested,
                          [this](const Channel &channel, LiveOrigin origin) {
                              m_started.append(channel.id
@@ -254,12 +206,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_browse.reset();
-        m_client.reset();
-        m_server.reset();
-        m_reachability.reset();
+        m_live.stop();
         m_slot.reset();
-        m_network.reset();
     }
 
     void eachStateShowsItsContent_data()
@@ -288,11 +236,11 @@ private Q_SLOTS:
         QFETCH(bool, sortOffered);
 
         if (state == u"loading")
-            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+            m_live.server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
         else if (state == u"empty")
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
         else if (state == u"unreachable")
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 503);
 
         ViewHarness view(size);
         QQuickItem *root = show(view);
@@ -309,7 +257,7 @@ private Q_SLOTS:
 
         if (state == u"unreachable") {
             // The retry reads again; the channels come once the server answers.
-            m_server->clearOverrides(u"/LiveTv/Channels"_s);
+            m_live.server->clearOverrides(u"/LiveTv/Channels"_s);
             view.click(itemNamed(view.find(u"unreachablePanel"_s), u"noticeButton"_s));
             QTRY_VERIFY(live().channels().size() == 2);
             QTRY_VERIFY(m_slot->item(TitleRow::Trailing::liveTVSort, liveStack).has_value());
@@ -334,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(waitForReads(1));
 
         // A read that fails keeps the channels and shows the row between the heading and the first section.
-        m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+        m_live.server->forceResponse(u"/LiveTv/Channels"_s, 503);
         live().startLoad();
         QTRY_VERIFY(view.find(u"unreachableRow"_s) && view.find(u"unreachableRow"_s)->isVisible());
         QQuickItem *row = view.find(u"unreachableRow"_s);
@@ -345,7 +293,7 @@ private Q_SLOTS:
         view.screenshot(u"phonelivetv"_s, u"channels-unreachable-"_s + (size == narrow ? u"narrow"_s : u"wide"_s));
 
         // Its retry reads again; the row goes once the server answers.
-        m_server->clearOverrides(u"/LiveTv/Channels"_s);
+        m_live.server->clearOverrides(u"/LiveTv/Channels"_s);
         view.click(itemNamed(row, u"retryButton"_s));
         QTRY_VERIFY(!row->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -371,7 +319,7 @@ private Q_SLOTS:
         const QString form = size == narrow ? u"narrow"_s : u"wide"_s;
 
         // The server holds the answer: the channel moves before it comes.
-        m_server->setDelay(u"/UserFavoriteItems/"_s + liveid::moviesChannel, std::chrono::milliseconds(600));
+        m_live.server->setDelay(u"/UserFavoriteItems/"_s + liveid::moviesChannel, std::chrono::milliseconds(600));
         // The grid places its cards after they exist; a click before that lands on whichever card lies on top.
         QTRY_VERIFY(!sceneRect(view.find(itemPrefix + liveid::moviesChannel))
                          .intersects(sceneRect(view.find(itemPrefix + liveid::newsChannel))));
@@ -384,10 +332,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!live().favoriteChannels().isEmpty() && channelReads() >= 2);
 
         // A refused change puts the channel back and tells the user.
-        m_server->clearOverrides(u"/UserFavoriteItems/"_s + liveid::newsChannel);
-        m_server->forceResponse(u"/UserFavoriteItems/"_s + liveid::newsChannel, 500);
+        m_live.server->clearOverrides(u"/UserFavoriteItems/"_s + liveid::newsChannel);
+        m_live.server->forceResponse(u"/UserFavoriteItems/"_s + liveid::newsChannel, 500);
         flipFavourite(view, view.find(itemPrefix + liveid::newsChannel), u"Add to Favourites"_s);
-        QTRY_VERIFY(m_browse->property("hasNotice").toBool());
+        QTRY_VERIFY(m_live.browse->property("hasNotice").toBool());
         QCOMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
         QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -562,11 +510,11 @@ private Q_SLOTS:
         QFETCH(QString, shown);
 
         if (state == u"loading")
-            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+            m_live.server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
         else if (state == u"empty")
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
         else
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 503);
 
         ViewHarness view(wide);
         HingeFold hinge;
@@ -650,29 +598,29 @@ private Q_SLOTS:
         Instant firstEnd = live().channels().first().now->end;
         for (const Channel &channel : live().channels())
             firstEnd = std::min(firstEnd, channel.now->end);
-        m_now = firstEnd.addingSeconds(-10);
+        m_live.now = firstEnd.addingSeconds(-10);
 
         ViewHarness view(narrow);
         QQuickItem *root = show(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         // The page reads once as it appears, then sleeps until that programme ends.
         QVERIFY(waitForReads(2));
-        m_clock->advance(Duration::seconds(9));
+        m_live.clock->advance(Duration::seconds(9));
         QVERIFY(waitForReads(2));
-        m_clock->advance(Duration::seconds(1));
+        m_live.clock->advance(Duration::seconds(1));
         QVERIFY(waitForReads(3));
 
         // While the player covers the window the loop wakes but reads nothing; the next wake after it reads.
         live().setPlayerUp(true);
-        m_clock->advance(Duration::seconds(10));
+        m_live.clock->advance(Duration::seconds(10));
         QVERIFY(waitForReads(3));
         live().setPlayerUp(false);
-        m_clock->advance(Duration::seconds(10));
+        m_live.clock->advance(Duration::seconds(10));
         QVERIFY(waitForReads(4));
 
         // A page that leaves stops its loop.
         root->setProperty("shown", false);
-        m_clock->advance(Duration::seconds(120));
+        m_live.clock->advance(Duration::seconds(120));
         QVERIFY(waitForReads(4));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

@@ -3,17 +3,15 @@
 // clock), and the states without channels or with a failed reload.
 
 #include "core/async/ManualClock.h"
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/LiveOrigin.h"
-#include "screens/browse/ServerReachability.h"
 #include "screens/livetv/LiveTVCopy.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "screens/livetv/views/LiveTVScreenFocus.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/ItemsNamed.h"
-#include "tests/support/TestClient.h"
+#include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/components/SidebarRules.h"
@@ -23,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QTest>
 
@@ -58,11 +55,6 @@ MeasuredLayout {
 
 const QSize screen(1600, 900);
 
-Task<HomeSettings> homeSettings()
-{
-    co_return HomeSettings{false, true};
-}
-
 Task<std::optional<QByteArray>> noPicture(QUrl)
 {
     co_return std::nullopt;
@@ -75,24 +67,18 @@ class TvLiveTVTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
-    std::shared_ptr<ManualClock> m_clock;
+    test::LiveTVFixture m_live;
     ManualClock m_previewClock;
-    Instant m_now;
 
     LiveTVModel &live() const
     {
-        return *m_browse->liveModel();
+        return m_live.live();
     }
 
     /// The page under the television theme, its preview on the manual clock.
     QQuickItem *show(ViewHarness &view)
     {
-        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_browse.get())}});
+        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_live.browse.get())}});
         if (!root)
             return nullptr;
         ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
@@ -108,8 +94,8 @@ private:
 
     static void askFirst(ViewHarness &view)
     {
-        view.find(u"liveTVScreen"_s)->setProperty("focusRequested",
-                                                   QVariant::fromValue(ui::ContentFocusRequest::First));
+        view.find(u"liveTVScreen"_s)
+            ->setProperty("focusRequested", QVariant::fromValue(ui::ContentFocusRequest::First));
     }
 
     /// The channel the header shows.
@@ -155,56 +141,21 @@ private:
                                         {u"Type"_s, u"TvChannel"_s},
                                         {u"UserData"_s, QJsonObject{{u"IsFavorite"_s, false}}}});
         }
-        m_server->forceResponse(u"/LiveTv/Channels"_s,
-                                200,
-                                QJsonDocument(QJsonObject{{u"Items"_s, channels}, {u"TotalRecordCount"_s, 30}})
-                                    .toJson(QJsonDocument::Compact));
+        m_live.server->forceResponse(u"/LiveTv/Channels"_s,
+                                     200,
+                                     QJsonDocument(QJsonObject{{u"Items"_s, channels}, {u"TotalRecordCount"_s, 30}})
+                                         .toJson(QJsonDocument::Compact));
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
-                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
-                                            {u"Type"_s, u"CollectionFolder"_s},
-                                            {u"CollectionType"_s, u"livetv"_s},
-                                            {u"IsFolder"_s, true},
-                                            {u"ImageTags"_s, QJsonObject()}});
-        const auto user = signInTestUser(*m_server);
-        m_now = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-        m_client = makeTestClient(m_server->url(), user.token, *m_network, [this] {
-            return m_now;
-        });
-        m_reachability = std::make_unique<ServerReachability>();
-        m_clock = std::make_shared<ManualClock>();
-
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = homeSettings;
-        setup.loadArtwork = noPicture;
-        setup.reachability = m_reachability.get();
-        setup.liveTV = std::make_unique<LiveTVModel>(
-            LiveTVModelSetup{m_client,
-                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
-                             [this] {
-                                 return m_now;
-                             },
-                             m_clock});
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        QVERIFY(m_live.start(noPicture, test::GuideTime::held));
     }
 
     void cleanup()
     {
-        m_browse.reset();
-        m_client.reset();
-        m_server.reset();
-        m_reachability.reset();
-        m_network.reset();
+        m_live.stop();
     }
 
     void focusLandsOnTheFirstCardAndTheHeaderFollowsWhereItRests()
@@ -300,9 +251,11 @@ private Q_SLOTS:
     void focusComesBackToThePlayedCardAfterThePlayer()
     {
         QStringList started;
-        QObject::connect(m_browse.get(), &BrowseModel::liveRequested, [&started](const Channel &channel, LiveOrigin) {
-            started.append(channel.id);
-        });
+        QObject::connect(m_live.browse.get(),
+                         &BrowseModel::liveRequested,
+                         [&started](const Channel &channel, LiveOrigin) {
+                             started.append(channel.id);
+                         });
         ViewHarness view(screen);
         QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
         askFirst(view);
@@ -406,11 +359,11 @@ private Q_SLOTS:
         QFETCH(QString, focused);
 
         if (state == u"loading")
-            m_server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
+            m_live.server->setDelay(u"/LiveTv/Channels"_s, std::chrono::seconds(30));
         else if (state == u"empty")
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 200, R"({"Items":[],"TotalRecordCount":0})");
         else
-            m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+            m_live.server->forceResponse(u"/LiveTv/Channels"_s, 503);
 
         ViewHarness view(screen);
         QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
@@ -426,7 +379,7 @@ private Q_SLOTS:
 
         if (state == u"unreachable") {
             // The retry reads again; the cards come once the server answers.
-            m_server->clearOverrides(u"/LiveTv/Channels"_s);
+            m_live.server->clearOverrides(u"/LiveTv/Channels"_s);
             view.keyClick(Qt::Key_Return);
             QTRY_VERIFY(live().channels().size() == 2);
             QTRY_VERIFY(view.find(channelAt(0)));
@@ -441,7 +394,7 @@ private Q_SLOTS:
         QTRY_VERIFY(live().channels().size() == 2);
         QTRY_VERIFY(view.find(channelAt(0)));
 
-        m_server->forceResponse(u"/LiveTv/Channels"_s, 503);
+        m_live.server->forceResponse(u"/LiveTv/Channels"_s, 503);
         live().startLoad();
         QTRY_VERIFY(view.find(u"unreachableRow"_s)->isVisible());
         QVERIFY(view.find(channelAt(0))->isVisible());
@@ -451,7 +404,7 @@ private Q_SLOTS:
         QVERIFY(row->mapToScene(QPointF(0, row->height())).y() <= list->mapToScene(QPointF()).y());
         view.screenshot(u"tvlivetv"_s, u"unreachable-row"_s);
 
-        m_server->clearOverrides(u"/LiveTv/Channels"_s);
+        m_live.server->clearOverrides(u"/LiveTv/Channels"_s);
         view.click(itemNamed(view.find(u"unreachableRow"_s), u"retryButton"_s));
         QTRY_VERIFY(!view.find(u"unreachableRow"_s)->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

@@ -1,22 +1,17 @@
 // Home's band of live channels in a real window over the real browse, home and live TV models reading the fake
 // server: where the home order puts it, what a click starts, and the favourite its context menu flips.
 
-#include "core/async/SystemClock.h"
-#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/ServerReachability.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
-#include "tests/support/TestClient.h"
-#include "tests/support/TestMain.h"
 #include "tests/support/ItemsNamed.h"
+#include "tests/support/LiveTVFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
 #include <QBuffer>
 #include <QCursor>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QTest>
 
@@ -54,11 +49,6 @@ MeasuredLayout {
 }
 )";
 
-Task<HomeSettings> homeSettings()
-{
-    co_return HomeSettings{false, true};
-}
-
 /// A wide logo in a colour of its address.
 Task<std::optional<QByteArray>> logoPicture(QUrl url)
 {
@@ -93,17 +83,13 @@ class WhatsOnBandTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    std::shared_ptr<JellyfinClient> m_client;
-    std::unique_ptr<ServerReachability> m_reachability;
-    std::unique_ptr<BrowseModel> m_browse;
+    test::LiveTVFixture m_live;
     QStringList m_started;
 
     QStringList favouriteRequests() const
     {
         QStringList found;
-        for (const RecordedRequest &request : m_server->requests()) {
+        for (const RecordedRequest &request : m_live.server->requests()) {
             if (request.path.contains(u"/UserFavoriteItems/"))
                 found.append(QString::fromLatin1(request.method) + u' ' + request.path.section(u'/', -1));
         }
@@ -112,7 +98,7 @@ private:
 
     qsizetype guideReads() const
     {
-        const auto requests = m_server->requests();
+        const auto requests = m_live.server->requests();
         return std::count_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
             return request.path.endsWith(u"/LiveTv/Programs"_s);
         });
@@ -121,12 +107,12 @@ private:
     /// Shows Home once the browse model has read it, with the band filled.
     QQuickItem *showHome(ViewHarness &view)
     {
-        m_browse->startRefresh(true, true);
+        m_live.browse->startRefresh(true, true);
         if (!QTest::qWaitFor([this] {
-                return !m_browse->isRefreshing();
+                return !m_live.browse->isRefreshing();
             }))
             return nullptr;
-        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_browse.get())}});
+        QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_live.browse.get())}});
         if (!root || !QTest::qWaitFor([&view] {
                 return view.find(u"whatsOnCard-"_s + liveid::newsChannel);
             }))
@@ -137,40 +123,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_server = std::make_unique<FakeJellyfinServer>();
-        QVERIFY(m_server->listen());
-        // The user's views include live TV, so Home offers its band.
-        m_server->catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
-                                            {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
-                                            {u"Type"_s, u"CollectionFolder"_s},
-                                            {u"CollectionType"_s, u"livetv"_s},
-                                            {u"IsFolder"_s, true},
-                                            {u"ImageTags"_s, QJsonObject()}});
-        const auto user = signInTestUser(*m_server);
-        // The guide is read against the wall clock: the fake server's programmes run while it does.
-        m_client = makeTestClient(m_server->url(), user.token, *m_network, [] {
-            return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-        });
-        m_reachability = std::make_unique<ServerReachability>();
-
-        BrowseModelSetup setup;
-        setup.library = m_client;
-        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
-        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
-        setup.homeSettings = homeSettings;
-        setup.loadArtwork = logoPicture;
-        setup.reachability = m_reachability.get();
-        setup.liveTV = std::make_unique<LiveTVModel>(
-            LiveTVModelSetup{m_client,
-                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
-                             [] {
-                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-                             },
-                             std::make_shared<SystemClock>()});
-        m_browse = std::make_unique<BrowseModel>(std::move(setup));
+        QVERIFY(m_live.start(logoPicture, test::GuideTime::wall));
         m_started.clear();
-        QObject::connect(m_browse.get(),
+        QObject::connect(m_live.browse.get(),
                          &BrowseModel::liveRequested,
                          [this](const Channel &channel, LiveOrigin origin) {
                              m_started.append(channel.id
@@ -180,11 +135,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_browse.reset();
-        m_client.reset();
-        m_server.reset();
-        m_reachability.reset();
-        m_network.reset();
+        m_live.stop();
     }
 
     void aCardPlaysItsChannelFromHome_data()
