@@ -57,6 +57,7 @@ FocusScope {
         id: focusState
         grid: root.grid
         request: root.focusRequested
+        holdsFocus: root.activeFocus
         onRequestChanged: {
             if (root.focusRequested !== focusState.request)
                 root.focusRequested = focusState.request

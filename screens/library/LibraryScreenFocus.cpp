@@ -72,6 +72,23 @@ void LibraryScreenFocus::setRequest(const QVariant &request)
         applyFocusRequest();
 }
 
+bool LibraryScreenFocus::holdsFocus() const
+{
+    return m_holdsFocus;
+}
+
+void LibraryScreenFocus::setHoldsFocus(bool holdsFocus)
+{
+    if (m_holdsFocus == holdsFocus)
+        return;
+    m_holdsFocus = holdsFocus;
+    Q_EMIT holdsFocusChanged();
+    // An element made again after focus was on the one it replaces takes the focus a turn later; focus that has
+    // left the page meanwhile stays where it went.
+    if (!holdsFocus)
+        setFocused(QString());
+}
+
 std::optional<QString> LibraryScreenFocus::defaultTarget() const
 {
     if (!m_grid)
@@ -204,11 +221,10 @@ void LibraryScreenFocus::applyFocusRequest()
 void LibraryScreenFocus::landOnGrid()
 {
     const auto focus = m_focused.isEmpty() ? std::nullopt : std::optional(m_focused);
-    if (const auto key = LibraryFocus::landOnGrid(m_landed,
-                                                  m_grid->visibleState(),
-                                                  m_grid->isLibrarySource(),
-                                                  defaultTarget(),
-                                                  focus))
+    const auto key =
+        LibraryFocus::landOnGrid(m_landed, m_grid->visibleState(), m_grid->isLibrarySource(), defaultTarget(), focus);
+    // Items that come after focus left the page do not pull it back, then or later.
+    if (key && m_holdsFocus)
         moveTo(key);
 }
 

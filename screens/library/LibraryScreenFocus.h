@@ -30,6 +30,9 @@ class LibraryScreenFocus : public QObject
     Q_PROPERTY(QVariant request READ request WRITE setRequest NOTIFY requestChanged)
     /// Where focus enters the page when nothing names a place; empty when the page lists nothing.
     Q_PROPERTY(QString defaultTarget READ defaultTargetValue NOTIFY contentsChanged)
+    /// The page holds the window's focus. Only then does it move focus by itself (a request moves it anyway), and
+    /// focus that leaves it empties the key, even when no element held it.
+    Q_PROPERTY(bool holdsFocus READ holdsFocus WRITE setHoldsFocus NOTIFY holdsFocusChanged)
 
 public:
     explicit LibraryScreenFocus(QObject *parent = nullptr);
@@ -40,6 +43,8 @@ public:
     void setFocused(const QString &key);
     QVariant request() const;
     void setRequest(const QVariant &request);
+    bool holdsFocus() const;
+    void setHoldsFocus(bool holdsFocus);
 
     std::optional<QString> defaultTarget() const;
     /// What the page shows now, for a remembered key to be checked against.
@@ -58,6 +63,7 @@ Q_SIGNALS:
     void focusedChanged();
     void requestChanged();
     void contentsChanged();
+    void holdsFocusChanged();
 
 private:
     void applyFocusRequest();
@@ -75,6 +81,7 @@ private:
     std::optional<ui::ContentFocusRequest> m_request;
     bool m_shown = false;
     bool m_landed = false;
+    bool m_holdsFocus = false;
     std::optional<GridStates::State> m_state;
     int m_view = -1;
     std::optional<QString> m_lastFocus;

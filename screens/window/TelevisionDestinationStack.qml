@@ -5,21 +5,24 @@ import Zavelo.Ui
 import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
+import Zavelo.Screens.LiveTV
+import Zavelo.Screens.Library
+import Zavelo.Screens.Detail
 import Zavelo.Screens.Window
 
 // The television root's page stack for one destination: the destination's content at the bottom and one page per
 // route of the browse model's stack above it. The routes live in the browse model: the stack follows them and
-// writes back the route the user leaves with Escape. Home's content, the library, Live TV and every pushed
-// page are the screens of their features; until a feature has its television screen (Home has one), its place
-// stays empty, as for a destination without a model.
+// writes back the route the user leaves with Escape. Each place shows its feature's television screen over the
+// model the browse model gives it; a place without a model, and the downloads, show the canvas. Escape on the
+// destination's own content hands focus back to the sidebar.
 FocusScope {
     id: root
 
     required property BrowseModel browse
     /// A DestinationForm.
     required property var destination
-    /// Home, which has its television screen.
     required property bool atHome
+    required property bool atLiveTV
     required property real leadingInset
     required property real slide
     /// Undefined, or the root's pending ContentFocusRequest.
@@ -28,6 +31,8 @@ FocusScope {
 
     /// The content took the focus it was asked for.
     signal focusRequestDone
+    /// The user left the destination's content: focus goes back to the sidebar.
+    signal sidebarWanted
 
     DestinationRoutes {
         id: routes
@@ -45,11 +50,47 @@ FocusScope {
         function follow(keep, push) {
             if (stack.depth > keep + 1)
                 stack.pop(stack.get(keep), StackView.Immediate)
-            for (const route of push)
-                stack.push(routePage, {route: route}, StackView.Immediate)
+            for (const route of push) {
+                const inputs = stack.inputsOf(route)
+                stack.push(stack.pageOf(route, inputs), inputs, StackView.Immediate)
+            }
         }
 
-        initialItem: root.atHome ? homeContent : emptyContent
+        // Each model is asked for once, when its page is made: asking makes it, and the page holds it while it lives.
+        function inputsOf(route) {
+            switch (RoutePages.of(route)) {
+            case RoutePages.Page.detail:
+                return {route: route, model: root.browse.detailModelFor(route.id)}
+            case RoutePages.Page.library:
+                return {route: route, grid: root.browse.childGridModelFor(route, root.destination)}
+            case RoutePages.Page.person:
+                return {route: route, model: root.browse.personModelFor(route)}
+            default:
+                return {route: route}
+            }
+        }
+
+        // A route whose model cannot be made, as of a library no longer shown, and the downloads show the canvas.
+        function pageOf(route, inputs) {
+            switch (RoutePages.of(route)) {
+            case RoutePages.Page.detail:
+                return detailPage
+            case RoutePages.Page.library:
+                return inputs.grid ? libraryPage : emptyPage
+            case RoutePages.Page.person:
+                return inputs.model ? personPage : emptyPage
+            default:
+                return emptyPage
+            }
+        }
+
+        initialItem: root.atHome ? homeContent
+                   : root.atLiveTV && root.browse.liveModel ? liveTVContent
+                   : root.destination.library !== "" && root.browse.gridModelFor(root.destination.library)
+                     ? libraryContent : emptyContent
+
+        // The pages inside take the arrows and Return; Escape comes up here from wherever focus stands.
+        Keys.onEscapePressed: stack.depth > 1 ? routes.pop() : root.sidebarWanted()
 
         Component.onCompleted: routes.start()
     }
@@ -69,6 +110,55 @@ FocusScope {
     }
 
     Component {
+        id: libraryContent
+
+        LibraryScreen {
+            id: library
+            objectName: "televisionDestinationContent." + root.destination.kind
+            browse: root.browse
+            grid: root.browse.gridModelFor(root.destination.library) as LibraryGridModel
+            leadingInset: root.leadingInset
+            slide: root.slide
+            backAction: () => root.sidebarWanted()
+            // The page clears the request it carried out, which would undo a plain binding.
+            onFocusRequestedChanged: {
+                if (library.focusRequested === undefined && root.focusRequested !== undefined)
+                    root.focusRequestDone()
+            }
+
+            Binding {
+                target: library
+                property: "focusRequested"
+                value: root.focusRequested
+            }
+        }
+    }
+
+    Component {
+        id: liveTVContent
+
+        LiveTVScreen {
+            id: liveTV
+            objectName: "televisionDestinationContent." + root.destination.kind
+            browse: root.browse
+            model: root.browse.liveModel
+            leadingInset: root.leadingInset
+            slide: root.slide
+            backAction: () => root.sidebarWanted()
+            onFocusRequestedChanged: {
+                if (liveTV.focusRequested === undefined && root.focusRequested !== undefined)
+                    root.focusRequestDone()
+            }
+
+            Binding {
+                target: liveTV
+                property: "focusRequested"
+                value: root.focusRequested
+            }
+        }
+    }
+
+    Component {
         id: emptyContent
 
         FocusScope {
@@ -77,14 +167,72 @@ FocusScope {
     }
 
     Component {
-        id: routePage
+        id: detailPage
+
+        FocusScope {
+            id: page
+            required property var route
+            required property DetailModel model
+
+            objectName: "televisionRoutePage"
+
+            DetailScreen {
+                objectName: "detailScreen"
+                anchors.fill: parent
+                focus: true
+                browse: root.browse
+                model: page.model
+            }
+        }
+    }
+
+    Component {
+        id: libraryPage
+
+        FocusScope {
+            id: page
+            required property var route
+            required property QtObject grid
+
+            objectName: "televisionRoutePage"
+
+            LibraryScreen {
+                anchors.fill: parent
+                focus: true
+                browse: root.browse
+                grid: page.grid as LibraryGridModel
+                leadingInset: page.ZaveloEnvironment.theme.screenHorizontal
+                backAction: () => routes.pop()
+            }
+        }
+    }
+
+    Component {
+        id: personPage
+
+        FocusScope {
+            id: page
+            required property var route
+            required property PersonModel model
+
+            objectName: "televisionRoutePage"
+
+            PersonScreen {
+                anchors.fill: parent
+                focus: true
+                browse: root.browse
+                model: page.model
+            }
+        }
+    }
+
+    Component {
+        id: emptyPage
 
         FocusScope {
             required property var route
 
             objectName: "televisionRoutePage"
-            focus: true
-            Keys.onEscapePressed: routes.pop()
         }
     }
 }

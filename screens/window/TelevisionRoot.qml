@@ -51,13 +51,14 @@ FocusScope {
         focusRules.returnToSidebar("home")
     }
 
-    // Focus moving between two entries leaves the first before it reaches the second: only a sidebar still
-    // without focus once the move is over has been left.
+    // Focus moving between two entries is told once it is over, so an entry that reports losing it while the
+    // sidebar still holds focus has only passed it on. The sidebar is left at once, not a turn later: by then a
+    // move back into it may be on its way, which a late look would take for leaving.
     function sidebarMoved(entry) {
         if (entry !== "")
             focusRules.sidebarFocus = entry
         else
-            Qt.callLater(root.sidebarLeft)
+            root.sidebarLeft()
     }
 
     function sidebarLeft() {
@@ -68,6 +69,8 @@ FocusScope {
     }
 
     Component.onCompleted: root.browse.startRefresh(true, true)
+    // The content's screen lost its focus to the pages above it: it is asked to give it back where it was.
+    onStackEmptyChanged: if (root.stackEmpty) focusRules.pagesLeft()
 
     TelevisionRootFocus {
         id: focusRules
@@ -144,11 +147,13 @@ FocusScope {
                 browse: root.browse
                 destination: modelData
                 atHome: entries.atHome
+                atLiveTV: entries.atLiveTV
                 leadingInset: root.leadingInset
                 slide: root.shownSlide
                 focusRequested: focusRules.wantsContentFocus
                 sidebarHasFocus: focusRules.sidebarFocus !== ""
                 onFocusRequestDone: focusRules.contentHonoured()
+                onSidebarWanted: focusRules.returnToSidebar(entries.current)
             }
         }
     }
@@ -168,7 +173,7 @@ FocusScope {
         hasFocus: focusRules.sidebarFocus !== ""
         onFocusedIdChanged: root.sidebarMoved(sidebar.focusedId)
         // The content may take the focus itself, as Home does when it lands on its first card.
-        onActiveFocusChanged: if (!sidebar.activeFocus) Qt.callLater(root.sidebarLeft)
+        onActiveFocusChanged: if (!sidebar.activeFocus) root.sidebarLeft()
         onSelect: id => root.activate(id)
         Keys.onRightPressed: content.forceActiveFocus(Qt.TabFocusReason)
 

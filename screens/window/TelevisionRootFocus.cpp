@@ -167,6 +167,12 @@ void TelevisionRootFocus::accountDismissed()
     std::ignore = releaseAccountLater(QPointer(this), *m_clock);
 }
 
+void TelevisionRootFocus::pagesLeft()
+{
+    if (m_sidebarFocus.isEmpty() && !m_wantsContentFocus)
+        setWantsContentFocus(ui::ContentFocusRequest::Resume);
+}
+
 Task<> TelevisionRootFocus::releaseAccountLater(QPointer<TelevisionRootFocus> focus, Clock &clock)
 {
     // A cancelled wait counts as over.

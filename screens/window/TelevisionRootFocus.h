@@ -65,6 +65,9 @@ public:
     Q_INVOKABLE void returnToSidebar(const QString &entry);
     /// The account overlay has closed.
     Q_INVOKABLE void accountDismissed();
+    /// The last pushed page was left: the content is asked for the item that opened it, unless focus went to the
+    /// sidebar or the content already has a request.
+    Q_INVOKABLE void pagesLeft();
 
 Q_SIGNALS:
     void changed();

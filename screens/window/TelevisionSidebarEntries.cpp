@@ -47,6 +47,11 @@ bool TelevisionSidebarEntries::atHome() const
     return m_browse && m_browse->navigator().destination() == Destination::home();
 }
 
+bool TelevisionSidebarEntries::atLiveTV() const
+{
+    return m_browse && m_browse->navigator().destination() == Destination::liveTV();
+}
+
 void TelevisionSidebarEntries::select(const QString &entry)
 {
     if (m_browse)

@@ -25,6 +25,7 @@ class TelevisionSidebarEntries : public QObject
     Q_PROPERTY(QString current READ current NOTIFY entriesChanged)
     /// The destination is Home itself (not downloads, which has no entry of its own).
     Q_PROPERTY(bool atHome READ atHome NOTIFY entriesChanged)
+    Q_PROPERTY(bool atLiveTV READ atLiveTV NOTIFY entriesChanged)
 
 public:
     using QObject::QObject;
@@ -34,6 +35,7 @@ public:
     QList<ui::LibraryDestination> entries() const;
     QString current() const;
     bool atHome() const;
+    bool atLiveTV() const;
 
     /// Selects the destination of an entry other than the account's; the current one again empties its stack.
     Q_INVOKABLE void select(const QString &entry);

@@ -32,6 +32,7 @@ Item {
         sidebarHasFocus: root.sidebarHasFocus
         backdropDelay: root.theme.backdropDelay
         shownOnScreen: root.visible
+        page: root
         onRequestFinished: root.focusRequestDone()
     }
 

@@ -6,6 +6,8 @@
 #include "screens/home/views/HomeBackdrop.h"
 #include "screens/home/views/HomeChannelHero.h"
 
+#include <QQuickWindow>
+
 namespace zavelo
 {
 
@@ -507,10 +509,59 @@ Task<> HomeScreenState::toggleAndRefocus(QPointer<HomeScreenState> screen, QPoin
         screen->refocus(whatsOnPageID + keySeparator + channel.id);
 }
 
+QQuickItem *HomeScreenState::page() const
+{
+    return m_page;
+}
+
+void HomeScreenState::setPage(QQuickItem *page)
+{
+    if (m_page == page)
+        return;
+    for (const auto &connection : std::as_const(m_pageConnections))
+        disconnect(connection);
+    m_pageConnections.clear();
+    m_page = page;
+    const auto followWindow = [this] {
+        if (m_pageConnections.size() > 1)
+            disconnect(m_pageConnections.takeLast());
+        if (QQuickWindow *window = m_page ? m_page->window() : nullptr)
+            m_pageConnections.append(
+                connect(window, &QQuickWindow::activeFocusItemChanged, this, &HomeScreenState::windowFocusMoved));
+        m_pageHadFocus = pageHoldsFocus();
+    };
+    if (page) {
+        m_pageConnections.append(connect(page, &QQuickItem::windowChanged, this, followWindow));
+        followWindow();
+    }
+    Q_EMIT pageChanged();
+}
+
+void HomeScreenState::windowFocusMoved()
+{
+    // A card made again after focus was on the one it replaces takes the focus a turn later; focus that has left
+    // the page meanwhile stays where it went.
+    const bool holds = pageHoldsFocus();
+    if (std::exchange(m_pageHadFocus, holds) && !holds && !m_focused.isEmpty())
+        setFocused(QString());
+}
+
 void HomeScreenState::refocus(const QString &key)
 {
-    if (m_focused.isEmpty())
+    // The card comes back a turn after the change that lost it: by then the user may have moved focus away
+    // (to the sidebar, a pushed page or an overlay), which this move must not undo.
+    if (m_focused.isEmpty() && pageHoldsFocus())
         setFocused(key);
+}
+
+bool HomeScreenState::pageHoldsFocus() const
+{
+    const QQuickWindow *window = m_page ? m_page->window() : nullptr;
+    if (!window)
+        return false;
+    // Focus nowhere, as when a card's menu went with its card, is the page's to take back too.
+    const QQuickItem *focused = window->activeFocusItem();
+    return !focused || focused == window->contentItem() || focused == m_page || m_page->isAncestorOf(focused);
 }
 
 void HomeScreenState::tellWatching(bool watching)

@@ -9,6 +9,7 @@
 #include "ui/containers/GadgetListModel.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -64,6 +65,10 @@ class HomeScreenState : public QObject
     /// Page id to how often its row was sent back to its start; a new count makes the row again.
     Q_PROPERTY(QVariantMap reveal READ reveal NOTIFY revealChanged)
     Q_PROPERTY(bool shownOnScreen READ shownOnScreen WRITE setShownOnScreen NOTIFY shownOnScreenChanged)
+    /// The page's item: focus goes back to a card by itself only while the window's focus is inside it or nowhere,
+    /// and focus that goes elsewhere empties the focus key even when no card held it (as while a band is made
+    /// again).
+    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
 
 public:
     explicit HomeScreenState(QObject *parent = nullptr);
@@ -101,6 +106,8 @@ public:
     QVariantMap reveal() const;
     bool shownOnScreen() const;
     void setShownOnScreen(bool shownOnScreen);
+    QQuickItem *page() const;
+    void setPage(QQuickItem *page);
 
     /// The focus pages: each page id with the keys of its cards in card order.
     QList<HomeFocus::Page> focusPages() const;
@@ -130,6 +137,7 @@ Q_SIGNALS:
     void backdropDelayChanged();
     void heroChanged();
     void shownOnScreenChanged();
+    void pageChanged();
     void revealChanged();
     /// The request landed (or was dropped): the root's pending request goes back to none.
     void requestFinished();
@@ -142,6 +150,8 @@ private:
     static Task<> handOver(QPointer<HomeScreenState> screen, Clock &clock, Duration delay, QString key);
     void tellWatching(bool watching);
     void refocus(const QString &key);
+    bool pageHoldsFocus() const;
+    void windowFocusMoved();
     static Task<> toggleAndRefocus(QPointer<HomeScreenState> screen, QPointer<HomeModel> home, Channel channel);
     void followLibraries();
 
@@ -155,6 +165,9 @@ private:
     HomeFocus::State m_state;
     double m_backdropDelay = 0;
     bool m_shownOnScreen = false;
+    QPointer<QQuickItem> m_page;
+    QList<QMetaObject::Connection> m_pageConnections;
+    bool m_pageHadFocus = false;
     Clock *m_clock;
     std::optional<Task<>> m_handOver;
 };

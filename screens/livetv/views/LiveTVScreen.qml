@@ -46,6 +46,9 @@ FocusScope {
         model: root.model
         request: root.focusRequested
         previewDelay: root.theme.backdropDelay
+        // Nowhere, as when a card's menu went with its card.
+        mayTakeFocus: root.activeFocus || root.Window.activeFocusItem === null
+                      || root.Window.activeFocusItem === root.Window.contentItem
         onRequestChanged: {
             if (root.focusRequested !== focusState.request)
                 root.focusRequested = focusState.request

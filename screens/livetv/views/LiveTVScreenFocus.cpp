@@ -114,6 +114,25 @@ void LiveTVScreenFocus::setPreviewDelay(double seconds)
     Q_EMIT previewDelayChanged();
 }
 
+bool LiveTVScreenFocus::mayTakeFocus() const
+{
+    return m_mayTakeFocus;
+}
+
+void LiveTVScreenFocus::setMayTakeFocus(bool mayTakeFocus)
+{
+    if (m_mayTakeFocus == mayTakeFocus)
+        return;
+    m_mayTakeFocus = mayTakeFocus;
+    Q_EMIT mayTakeFocusChanged();
+    // A card made again after focus was on the one it replaces takes the focus a turn later; focus that has left
+    // the page meanwhile stays where it went.
+    if (!mayTakeFocus)
+        setFocused(QString());
+    else if (const auto moved = std::exchange(m_refocusOnReturn, std::nullopt))
+        refocus(*moved);
+}
+
 const std::optional<QString> &LiveTVScreenFocus::lastFocus() const
 {
     return m_lastFocus;
@@ -191,7 +210,11 @@ QString LiveTVScreenFocus::step(const QString &channelID, int columnStep, int ro
 
 void LiveTVScreenFocus::refocus(const QString &id)
 {
-    if (m_focused.isEmpty())
+    // The card's own menu holds the focus outside the page until it has closed; the moved card is focused when
+    // focus comes back, unless it comes back to another card.
+    if (!m_mayTakeFocus)
+        m_refocusOnReturn = id;
+    else if (m_focused.isEmpty())
         setFocused(id);
 }
 

@@ -33,6 +33,9 @@ class LiveTVScreenFocus : public QObject
     Q_PROPERTY(QVariant request READ request WRITE setRequest NOTIFY requestChanged)
     /// Seconds focus rests on a card before the page previews it.
     Q_PROPERTY(double previewDelay READ previewDelay WRITE setPreviewDelay NOTIFY previewDelayChanged)
+    /// The window's focus is in the page, or nowhere. Only then does focus go back to a card by itself, and focus
+    /// that goes elsewhere empties the key, even when no card held it.
+    Q_PROPERTY(bool mayTakeFocus READ mayTakeFocus WRITE setMayTakeFocus NOTIFY mayTakeFocusChanged)
 
 public:
     explicit LiveTVScreenFocus(QObject *parent = nullptr);
@@ -48,13 +51,15 @@ public:
     void setRequest(const QVariant &request);
     double previewDelay() const;
     void setPreviewDelay(double seconds);
+    bool mayTakeFocus() const;
+    void setMayTakeFocus(bool mayTakeFocus);
     const std::optional<QString> &lastFocus() const;
 
     /// The page came on screen: a pending request is placed.
     Q_INVOKABLE void shown();
     /// The card's favourite action. The card moves to the other section, which may leave the page without focus:
     /// focus goes back to it once the change shows and again once the server has answered, each time only while
-    /// nothing else holds focus. `channel` is a Channel.
+    /// focus is in the page, or nowhere, and on no card. `channel` is a Channel.
     Q_INVOKABLE void toggleFavorite(const QVariant &channel);
     /// The grid rows of the Favourites section, or else of All Channels, in rows of `columns`: each an object with
     /// `id`, `channels` (Channel values) and `fillers`.
@@ -72,6 +77,7 @@ Q_SIGNALS:
     void focusedChanged();
     void requestChanged();
     void previewDelayChanged();
+    void mayTakeFocusChanged();
 
 private:
     void placeFocus();
@@ -93,6 +99,8 @@ private:
     double m_previewDelay = 0;
     std::optional<QString> m_lastFocus;
     bool m_shown = false;
+    bool m_mayTakeFocus = false;
+    std::optional<QString> m_refocusOnReturn;
     bool m_hadChannels = false;
     std::optional<Task<>> m_preview;
     Clock *m_clock;

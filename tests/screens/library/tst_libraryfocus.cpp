@@ -301,20 +301,24 @@ private Q_SLOTS:
     void aChildPageLandsOnItsFirstItemOnce_data()
     {
         QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("holdsFocus");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("from the controls") << u"controls"_s << u"grid-0"_s;
-        QTest::newRow("from nowhere") << QString() << u"grid-0"_s;
-        QTest::newRow("inside the grid already") << u"grid-2"_s << u"grid-2"_s;
+        QTest::newRow("from the controls") << u"controls"_s << true << u"grid-0"_s;
+        QTest::newRow("from nowhere in the page") << QString() << true << u"grid-0"_s;
+        QTest::newRow("inside the grid already") << u"grid-2"_s << true << u"grid-2"_s;
+        QTest::newRow("focus gone from the page stays gone") << QString() << false << QString();
     }
     void aChildPageLandsOnItsFirstItemOnce()
     {
         QFETCH(QString, before);
+        QFETCH(bool, holdsFocus);
         QFETCH(QString, after);
 
         GridFixture grid(GridSource::collection(u"C"_s));
         LibraryScreenFocus focus;
         focus.setGrid(grid.model.get());
+        focus.setHoldsFocus(holdsFocus);
         focus.shown();
         focus.setFocused(before);
         grid.started = grid.model->start();

@@ -46,6 +46,7 @@ struct Fixture {
         focus.setClock(clock);
         focus.setPreviewDelay(0.3);
         focus.setModel(&model);
+        focus.setMayTakeFocus(true);
     }
     ~Fixture()
     {
@@ -134,6 +135,33 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f.focus.focused(), u"a"_s);
         QCOMPARE(ids(f.model.favoriteChannels()), QStringList());
+    }
+
+    void aFavouriteTakesFocusBackOnlyOnceFocusIsInThePageAgain()
+    {
+        Fixture f;
+        f.focus.shown();
+        const Task<> load = f.model.load();
+        f.server->answerRead();
+        f.focus.setFocused(u"b"_s);
+
+        // Focus leaves the page (for the card's menu, or the sidebar) before the moved card is back: the key
+        // empties even though no card held the focus, and neither the next turn nor the server's answer pulls
+        // focus back while it is outside.
+        f.focus.toggleFavorite(QVariant::fromValue(channel(u"b"_s)));
+        f.focus.setMayTakeFocus(false);
+        QCOMPARE(f.focus.focused(), QString());
+        QCoreApplication::processEvents();
+        f.server->answerChange(0);
+        while (f.server->waitingReads() > 0)
+            f.server->answerRead();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.focus.focused(), QString());
+        QCOMPARE(f.focus.lastFocus(), std::optional(u"b"_s));
+
+        // Focus coming back to the page goes to the moved card.
+        f.focus.setMayTakeFocus(true);
+        QCOMPARE(f.focus.focused(), u"b"_s);
     }
 
     void focusComesBackToThePlayedCard()

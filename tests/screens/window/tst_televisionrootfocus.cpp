@@ -21,7 +21,7 @@ namespace
 {
 
 // One step of a script: u"focus:<id>"_s (empty: focus left the sidebar), u"honour"_s, u"choose"_s, u"account"_s,
-// u"return:<id>"_s, u"dismiss"_s, u"cover"_s, u"uncover"_s, u"wait:<milliseconds>"_s.
+// u"return:<id>"_s, u"dismiss"_s, u"cover"_s, u"uncover"_s, u"pagesLeft"_s, u"wait:<milliseconds>"_s.
 void play(TelevisionRootFocus &focus, ManualClock &clock, const QStringList &script)
 {
     for (const QString &step : script) {
@@ -41,6 +41,8 @@ void play(TelevisionRootFocus &focus, ManualClock &clock, const QStringList &scr
             focus.accountDismissed();
         else if (verb == u"cover" || verb == u"uncover")
             focus.setContentCovered(verb == u"cover");
+        else if (verb == u"pagesLeft")
+            focus.pagesLeft();
         else if (verb == u"wait")
             clock.advance(Duration::milliseconds(argument.toLongLong()));
         else
@@ -110,6 +112,13 @@ private Q_SLOTS:
         QTest::newRow("closing the overlay with focus elsewhere puts focus on the entry, still marked")
             << QStringList{u"honour"_s, u"focus:account"_s, u"account"_s, u"focus:"_s, u"dismiss"_s} << u"account"_s
             << none << false << true;
+        QTest::newRow("leaving the pushed pages asks the content to resume")
+            << QStringList{u"honour"_s, u"pagesLeft"_s} << u""_s << resume << false << false;
+        QTest::newRow("pages left on the way to the sidebar ask nothing")
+            << QStringList{u"honour"_s, u"return:home"_s, u"pagesLeft"_s} << u"home"_s << none << false << false;
+        QTest::newRow("pages left for a new destination keep its first")
+            << QStringList{u"honour"_s, u"focus:movies"_s, u"choose"_s, u"focus:"_s, u"pagesLeft"_s} << u""_s << first
+            << false << false;
         QTest::newRow("focus still on the entry when the wait ends: the hold stays")
             << QStringList{u"honour"_s, u"focus:account"_s, u"account"_s, u"focus:"_s, u"dismiss"_s, u"wait:400"_s}
             << u"account"_s << none << false << true;

@@ -21,6 +21,7 @@
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,11 @@ MeasuredLayout {
             root.request = undefined;
             root.done += 1;
         }
+    }
+
+    // Somewhere outside the page for focus to go, as the sidebar is beside it in the root.
+    FocusScope {
+        objectName: "elsewhere"
     }
 }
 )";
@@ -399,6 +405,36 @@ private Q_SLOTS:
         const Item target = state(view)->cards(focusPages.at(0).id).at(1).toMap().value(u"target"_s).value<Item>();
         QCOMPARE(m_live.browse->navigator().routes(Destination::home()),
                  RouteStack{Route::detail(target.seriesID.value_or(target.id))});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aCardLostToARebuildComesBackOnlyWhileFocusStaysInThePage_data()
+    {
+        QTest::addColumn<QString>("movedTo");
+        QTest::addColumn<bool>("cardBack");
+        QTest::newRow("focus still inside the page: the card takes it back") << u"homeShelves"_s << true;
+        QTest::newRow("focus gone elsewhere meanwhile stays there") << u"elsewhere"_s << false;
+    }
+    void aCardLostToARebuildComesBackOnlyWhileFocusStaysInThePage()
+    {
+        QFETCH(QString, movedTo);
+        QFETCH(bool, cardBack);
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        const QString first = pages(view).at(0).keys.at(0);
+        QTRY_VERIFY(holdsFocus(view, first));
+
+        // The bands follow a change of the shelves on the next turn; before it the card loses focus.
+        Q_EMIT home().shelvesChanged();
+        QQuickItem *target = view.find(movedTo);
+        target->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(state(view)->focused().isEmpty());
+        // The card's way back is two queued steps: the page's, then the card's own.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(holdsFocus(view, first), cardBack);
+        QCOMPARE(target->hasActiveFocus(), !cardBack);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -2,16 +2,24 @@
 // only: at launch focus lands on Home's first card, Left enters the sidebar, which widens and slides the content;
 // Down and Return pick a library; the account entry opens the account
 // overlay with focus on Settings and Escape brings focus back to the entry; a notice shows on the front-most layer,
-// "Try Again" retries and Escape closes it; a pushed page takes the sidebar away until it is left.
+// "Try Again" retries and Escape closes it; a pushed page takes the sidebar away until it is left. Each place shows
+// its television screen: a Home card opens the title page, a cast card there the person page, a library entry the
+// library page; Escape leaves a pushed page for the card that opened it, and a destination's own page for the
+// sidebar.
+#include "core/async/ManualClock.h"
+#include "core/contracts/MemoryStores.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
+#include "screens/livetv/LiveTVModel.h"
 #include "screens/window/TelevisionRootFocus.h"
+#include "screens/window/TelevisionSidebar.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -113,9 +121,40 @@ private:
 
     void walkTo(const QString &entry)
     {
-        for (int step = 0; step < 6 && m_focus->sidebarFocus() != entry; ++step)
-            m_view->keyClick(Qt::Key_Down);
-        QTRY_COMPARE(m_focus->sidebarFocus(), entry);
+        walkSidebar(*m_view, *m_focus, entry);
+    }
+
+    /// Down through the sidebar to `entry`, each press once the focus of the one before has arrived on its entry.
+    static void walkSidebar(ViewHarness &view, TelevisionRootFocus &focus, const QString &entry)
+    {
+        QTRY_VERIFY(!focus.sidebarFocus().isEmpty()
+                    && view.find(u"sidebarEntry-"_s + focus.sidebarFocus())->hasActiveFocus());
+        for (int step = 0; step < 6 && focus.sidebarFocus() != entry; ++step) {
+            const QString before = focus.sidebarFocus();
+            view.keyClick(Qt::Key_Down);
+            QTRY_VERIFY(focus.sidebarFocus() != before
+                        && view.find(u"sidebarEntry-"_s + focus.sidebarFocus())->hasActiveFocus());
+        }
+        QTRY_COMPARE(focus.sidebarFocus(), entry);
+    }
+
+    /// The focused item's nearest ancestor named `name`, or null.
+    QQuickItem *focusedWithin(const QString &name) const
+    {
+        for (QQuickItem *item = m_view->window().activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == name)
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// Return on the focused Home card: its title page, with focus on the primary button.
+    void openTitlePage()
+    {
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QTRY_VERIFY(find(u"detailScreen"_s));
+        QTRY_VERIFY(focusWithin(u"detailPrimary"_s));
     }
 
 private Q_SLOTS:
@@ -332,6 +371,167 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
         QTRY_VERIFY(find(u"televisionSidebar"_s)->isVisible());
+    }
+
+    void aHomeCardOpensTheTitlePageAndEscapeComesBackToTheCard()
+    {
+        // The second card, so that coming back to the band's first would not pass for coming back to it.
+        QQuickItem *first = focusedWithin(u"homeCard"_s);
+        m_view->keyClick(Qt::Key_Right);
+        QTRY_VERIFY(focusedWithin(u"homeCard"_s) && focusedWithin(u"homeCard"_s) != first);
+        QQuickItem *card = focusedWithin(u"homeCard"_s);
+
+        openTitlePage();
+        QCOMPARE(m_fixture->browse->navigator().currentPath().first().kind, Route::Kind::detail);
+        QTRY_VERIFY(find(u"detailColumn"_s));
+        m_view->screenshot(u"televisionroot"_s, u"title-page"_s);
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
+        QTRY_COMPARE(focusedWithin(u"homeCard"_s), card);
+        QVERIFY(m_focus->sidebarFocus().isEmpty());
+        m_view->screenshot(u"televisionroot"_s, u"back-on-card"_s);
+    }
+
+    void aCastCardOnTheTitlePageOpensThePersonPage()
+    {
+        openTitlePage();
+        // Down through the title's sections, each step once focus has moved, until the cast shelf.
+        for (bool moved = true; moved && !focusWithin(u"castCard-0"_s);) {
+            QQuickItem *before = m_view->window().activeFocusItem();
+            m_view->keyClick(Qt::Key_Down);
+            moved = QTest::qWaitFor(
+                [&] {
+                    return m_view->window().activeFocusItem() != before;
+                },
+                1000);
+        }
+        QTRY_VERIFY(focusWithin(u"castCard-0"_s));
+
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 2);
+        QCOMPARE(m_fixture->browse->navigator().currentPath().last().kind, Route::Kind::person);
+        QQuickItem *person = nullptr;
+        QTRY_VERIFY((person = find(u"personScreen"_s)) && person->isVisible());
+        QTRY_VERIFY(!find(u"personName"_s)->property("text").toString().isEmpty());
+        // The page moves focus onto its first title once the titles come.
+        QTRY_VERIFY(focusWithin(u"personTitle"_s));
+        m_view->screenshot(u"televisionroot"_s, u"person-page"_s);
+
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QTRY_VERIFY(focusWithin(u"castCard-0"_s));
+    }
+
+    void theLibraryEntryShowsTheLibraryPageWithFocusInItsGrid()
+    {
+        enterSidebar();
+        walkTo(BrowseFixture::movies().id);
+        m_view->keyClick(Qt::Key_Return);
+
+        QTRY_VERIFY(find(u"televisionDestinationContent.1"_s));
+        QCOMPARE(find(u"televisionDestinationContent.1"_s)->property("grid").value<QObject *>()->property("title"),
+                 BrowseFixture::movies().name);
+        // On the first poster once its page is read, after the placeholder that held its place.
+        QTRY_VERIFY(focusWithin(u"libraryCells"_s) && focusWithin(u"loadedSlot"_s));
+        QTRY_COMPARE(m_focus->wantsContentFocus(), std::nullopt);
+        QVERIFY(m_focus->sidebarFocus().isEmpty());
+        m_view->screenshot(u"televisionroot"_s, u"library"_s);
+
+        // A poster opens its title page over the library, and Escape comes back to the grid.
+        m_view->keyClick(Qt::Key_Return);
+        QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
+        QTRY_VERIFY(focusWithin(u"detailPrimary"_s));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
+        QTRY_VERIFY(focusWithin(u"libraryCells"_s));
+    }
+
+    void escapeOnADestinationsOwnPageGoesToTheSidebar_data()
+    {
+        QTest::addColumn<QString>("entry");
+
+        QTest::newRow("Home") << u"home"_s;
+        QTest::newRow("a library") << BrowseFixture::movies().id;
+    }
+
+    void escapeOnADestinationsOwnPageGoesToTheSidebar()
+    {
+        QFETCH(QString, entry);
+
+        if (entry != u"home"_s) {
+            enterSidebar();
+            walkTo(entry);
+            m_view->keyClick(Qt::Key_Return);
+            QTRY_VERIFY(focusWithin(u"loadedSlot"_s));
+        }
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(find(u"sidebarEntry-"_s + entry)->hasActiveFocus());
+        QCOMPARE(m_focus->sidebarFocus(), entry);
+        QTRY_VERIFY(m_focus->expanded());
+        QTRY_COMPARE(find(u"sidebarPanel"_s)->width(), m_tv.sidebarWidth);
+        QTRY_COMPARE(m_root->property("shownSlide").toDouble(), m_tv.sidebarWidth - m_tv.railWidth);
+        m_view->screenshot(u"televisionroot"_s,
+                           u"escape-to-sidebar-"_s + (entry == u"home"_s ? u"home"_s : u"library"_s));
+    }
+
+    void theLiveTVEntryShowsTheLiveTVPageWithFocusOnItsFirstChannel()
+    {
+        // A browse model of its own, over a server with a Live TV library and with a live TV model.
+        m_view.reset();
+        m_fixture->server.catalog().add(QJsonObject{{u"Name"_s, u"Live TV"_s},
+                                                    {u"Id"_s, u"9d8c7b6a5f4e3d2c1b0a998877665544"_s},
+                                                    {u"Type"_s, u"CollectionFolder"_s},
+                                                    {u"CollectionType"_s, u"livetv"_s},
+                                                    {u"IsFolder"_s, true},
+                                                    {u"ImageTags"_s, QJsonObject()}});
+        BrowseModelSetup setup;
+        setup.library = m_fixture->client;
+        setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
+        setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
+        setup.homeSettings = []() -> Task<HomeSettings> {
+            co_return HomeSettings{false, true};
+        };
+        setup.loadArtwork = [](QUrl) -> Task<std::optional<QByteArray>> {
+            co_return std::nullopt;
+        };
+        setup.reachability = &m_fixture->reachability;
+        setup.liveTV = std::make_unique<LiveTVModel>(
+            LiveTVModelSetup{m_fixture->client,
+                             std::make_shared<MemoryChannelSortStore>(ChannelSort::guideFirst),
+                             [] {
+                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+                             },
+                             std::make_shared<ManualClock>()});
+        BrowseModel browse(std::move(setup));
+        {
+            ViewHarness view(QSize(1920, 1080));
+            QQuickItem *root = view.load(rootQml, {{u"browse"_s, QVariant::fromValue(&browse)}});
+            QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+            ZaveloEnvironment::of(view.window().contentItem())->setTheme(m_tv);
+            auto *focus = root->findChild<TelevisionRootFocus *>(u"televisionRootFocus"_s);
+            const QString entry = u"sidebarEntry-"_s + TelevisionSidebar::liveTVId;
+            QTRY_VERIFY(view.find(entry));
+            QTRY_COMPARE(focus->wantsContentFocus(), std::nullopt);
+
+            view.keyClick(Qt::Key_Left);
+            walkSidebar(view, *focus, TelevisionSidebar::liveTVId);
+            view.keyClick(Qt::Key_Return);
+
+            QTRY_VERIFY(view.find(u"televisionDestinationContent.3"_s));
+            QTRY_VERIFY(!browse.liveModel()->channels().isEmpty());
+            const QString first = browse.liveModel()->channels().first().id;
+            QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
+            QTRY_COMPARE(focus->wantsContentFocus(), std::nullopt);
+            QTRY_COMPARE(view.find(u"sidebarPanel"_s)->width(), m_tv.railWidth);
+            view.screenshot(u"televisionroot"_s, u"live-tv"_s);
+
+            view.keyClick(Qt::Key_Escape);
+            QTRY_VERIFY(view.find(entry)->hasActiveFocus());
+            QCOMPARE(focus->sidebarFocus(), TelevisionSidebar::liveTVId);
+            QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
