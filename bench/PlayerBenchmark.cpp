@@ -15,6 +15,13 @@
 // two seconds to settle, in alternating samples; ours are the whole benchmark process, which holds nothing else.
 // Sound goes nowhere in both (`ao=null`). The frames each dropped meanwhile are printed too.
 //
+// Processor time is counted per second of the film shown, not per second of the clock. Told to drop nothing,
+// mpv's window falls behind when the X server is slow to take its pictures: Mesa's EGL, which mpv uses, writes
+// each one through the X connection and waits for the server to read it, where the GLX that Qt uses hands it over
+// in shared memory. On a loaded machine mpv showed a fifth to a half of the frames in real time, its picture ever
+// later than its sound, and a share of a core counted that slow motion as thrift. How far each player's position
+// moved over the span is printed beside its share of a core.
+//
 // The last lines are the ratios against mpv's figures of the same run, the medians of ours over the medians of
 // mpv's; the bar is 1.2 for processor time and 1.1 for memory, with no frame dropped.
 //
@@ -35,7 +42,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -122,29 +128,56 @@ struct Usage {
     }
 };
 
-/// Processor use over the measured span, as a share of one core, the resident memory at its end, and the frames
-/// the player dropped meanwhile.
-struct Load {
-    double cpuShare = 0;
-    qint64 residentKilobytes = 0;
+/// What a player reports of its playback: its count of dropped frames and its position in the film, in seconds.
+struct Progress {
     qint64 droppedFrames = 0;
+    double position = 0;
 };
 
-/// `droppedFrames` reads the player's count of dropped frames so far.
-std::optional<Load> measure(const QString &pid, const std::function<qint64()> &droppedFrames)
+/// Processor use over the measured span, as a share of one core, the seconds of the film shown meanwhile, the
+/// resident memory at the span's end, and the frames the player dropped in it.
+struct Load {
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    double filmSeconds = 0;
+    qint64 residentKilobytes = 0;
+    qint64 droppedFrames = 0;
+
+    double cpuShare() const
+    {
+        return cpuSeconds / wallSeconds;
+    }
+    /// Seconds of the film shown in a second of the clock: 1 when the player keeps up.
+    double speed() const
+    {
+        return filmSeconds / wallSeconds;
+    }
+    /// Processor seconds for each second of the film shown.
+    double cpuPerFilmSecond() const
+    {
+        return cpuSeconds / filmSeconds;
+    }
+};
+
+/// `progress` reads the player's playback figures so far.
+std::optional<Load> measure(const QString &pid, const std::function<Progress()> &progress)
 {
     QTest::qWait(settleMilliseconds);
     const auto before = Usage::of(pid);
-    const qint64 droppedBefore = droppedFrames();
+    const Progress start = progress();
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(measureMilliseconds);
     const auto after = Usage::of(pid);
-    if (!before || !after)
+    const Progress end = progress();
+    const double filmSeconds = end.position - start.position;
+    if (!before || !after || filmSeconds <= 0)
         return std::nullopt;
-    return Load{(after->cpuSeconds - before->cpuSeconds) / (double(wall.elapsed()) / 1000),
+    return Load{after->cpuSeconds - before->cpuSeconds,
+                double(wall.elapsed()) / 1000,
+                filmSeconds,
                 after->residentKilobytes,
-                droppedFrames() - droppedBefore};
+                end.droppedFrames - start.droppedFrames};
 }
 
 /// Our player in the shown window: the render item takes the player, the engine loads the file and plays it.
@@ -165,11 +198,13 @@ public:
         m_video.setProperty("player", QVariant::fromValue(m_player.get()));
         m_engine->play();
     }
-    qint64 droppedFrames() const
+    Progress progress() const
     {
-        qint64 count = 0;
-        MpvLibrary::get().getProperty(m_player->sharedHandle().get(), "frame-drop-count", MPV_FORMAT_INT64, &count);
-        return count;
+        Progress progress;
+        auto *handle = m_player->sharedHandle().get();
+        MpvLibrary::get().getProperty(handle, "frame-drop-count", MPV_FORMAT_INT64, &progress.droppedFrames);
+        MpvLibrary::get().getProperty(handle, "time-pos", MPV_FORMAT_DOUBLE, &progress.position);
+        return progress;
     }
 
     ~OurPlayer()
@@ -203,7 +238,7 @@ public:
                          QStringLiteral("--opengl-swapinterval=0"),
                          QStringLiteral("--ao=null"),
                          QStringLiteral("--msg-level=cplayer=v"),
-                         QStringLiteral("--term-status-msg=dropped ${frame-drop-count}\\n"),
+                         QStringLiteral("--term-status-msg=dropped ${frame-drop-count} at ${=time-pos}\\n"),
                          QStringLiteral("--geometry=%1x%2").arg(windowSize.width()).arg(windowSize.height()),
                          file});
     }
@@ -233,18 +268,20 @@ public:
         return QString::number(m_process.processId());
     }
 
-    /// The count of dropped frames of the status line mpv printed last.
-    qint64 droppedFrames()
+    /// The figures of the status line mpv printed last.
+    Progress progress()
     {
         m_output += m_process.readAll();
-        const qsizetype at = m_output.lastIndexOf("dropped ");
+        // A status line ends in a line break or, rewritten in place, a carriage return; the last one may be half
+        // written yet.
+        const qsizetype end = std::max(m_output.lastIndexOf('\n'), m_output.lastIndexOf('\r'));
+        const qsizetype at = end < 0 ? -1 : m_output.lastIndexOf("dropped ", end);
         if (at < 0)
-            return 0;
-        // The status line ends in a carriage return and the terminal's erase sequence.
-        qint64 count = 0;
-        for (qsizetype index = at + 8; index < m_output.size() && std::isdigit(uchar(m_output.at(index))); ++index)
-            count = count * 10 + (m_output.at(index) - '0');
-        return count;
+            return {};
+        const QList<QByteArray> words = m_output.mid(at, end - at).trimmed().split(' ');
+        if (words.size() < 4)
+            return {};
+        return Progress{words.at(1).toLongLong(), words.at(3).toDouble()};
     }
 
 private:
@@ -347,7 +384,7 @@ int main(int argc, char **argv)
         {
             OurPlayer player(*video, file);
             ourLoad = measure(QString::number(QCoreApplication::applicationPid()), [&player] {
-                return player.droppedFrames();
+                return player.progress();
             });
         }
         std::optional<Load> theirLoad;
@@ -355,25 +392,30 @@ int main(int argc, char **argv)
             MpvProgram mpv(file);
             if (mpv.firstFrame())
                 theirLoad = measure(mpv.pid(), [&mpv] {
-                    return mpv.droppedFrames();
+                    return mpv.progress();
                 });
         }
         if (!ourLoad || !theirLoad) {
             std::fprintf(stderr, "The processes' use could not be read.\n");
             return 1;
         }
-        std::printf("sample %d playing: %.0f%% of a core and %lld kB resident, %lld frames dropped in %d s, against "
-                    "mpv's %.0f%%, %lld kB and %lld frames\n",
-                    sample + 1,
-                    ourLoad->cpuShare * 100,
-                    ourLoad->residentKilobytes,
-                    ourLoad->droppedFrames,
-                    measureMilliseconds / 1000,
-                    theirLoad->cpuShare * 100,
-                    theirLoad->residentKilobytes,
-                    theirLoad->droppedFrames);
-        ourCpu.append(ourLoad->cpuShare);
-        theirCpu.append(theirLoad->cpuShare);
+        std::printf(
+            "sample %d playing: %.0f%% of a core at %.2f× speed (%.0f ms a film second), %lld kB resident, "
+            "%lld frames dropped in %d s, against mpv's %.0f%% at %.2f× (%.0f ms), %lld kB and %lld frames\n",
+            sample + 1,
+            ourLoad->cpuShare() * 100,
+            ourLoad->speed(),
+            ourLoad->cpuPerFilmSecond() * 1000,
+            ourLoad->residentKilobytes,
+            ourLoad->droppedFrames,
+            measureMilliseconds / 1000,
+            theirLoad->cpuShare() * 100,
+            theirLoad->speed(),
+            theirLoad->cpuPerFilmSecond() * 1000,
+            theirLoad->residentKilobytes,
+            theirLoad->droppedFrames);
+        ourCpu.append(ourLoad->cpuPerFilmSecond());
+        theirCpu.append(theirLoad->cpuPerFilmSecond());
         ourResident.append(ourLoad->residentKilobytes);
         theirResident.append(theirLoad->residentKilobytes);
         ourDropped += ourLoad->droppedFrames;
@@ -381,16 +423,17 @@ int main(int argc, char **argv)
     }
     const double cpuRatio = median(ourCpu) / median(theirCpu);
     const double residentRatio = double(median(ourResident)) / double(median(theirResident));
-    std::printf("playing, medians: %.0f%% of a core against mpv's %.0f%% (%.2f×), %lld kB resident against mpv's "
-                "%lld kB (%.2f×); frames dropped in all samples: %lld, mpv's %lld\n",
-                median(ourCpu) * 100,
-                median(theirCpu) * 100,
-                cpuRatio,
-                median(ourResident),
-                median(theirResident),
-                residentRatio,
-                ourDropped,
-                theirDropped);
+    std::printf(
+        "playing, medians: %.0f ms of processor a film second against mpv's %.0f ms (%.2f×), %lld kB "
+        "resident against mpv's %lld kB (%.2f×); frames dropped in all samples: %lld, mpv's %lld\n",
+        median(ourCpu) * 1000,
+        median(theirCpu) * 1000,
+        cpuRatio,
+        median(ourResident),
+        median(theirResident),
+        residentRatio,
+        ourDropped,
+        theirDropped);
     std::printf("ratio: player-cpu-vs-mpv %.3f\n", cpuRatio);
     std::printf("ratio: player-rss-vs-mpv %.3f\n", residentRatio);
     return 0;
