@@ -3,6 +3,7 @@
 #include "ui/containers/RegionContext.h"
 
 #include <QQuickItem>
+#include <QVarLengthArray>
 
 namespace zavelo::ui
 {
@@ -49,6 +50,12 @@ ZaveloEnvironment::ZaveloEnvironment(QObject *owner)
     followHinge();
 }
 
+ZaveloEnvironment::~ZaveloEnvironment()
+{
+    if (m_parent)
+        m_parent->m_children.removeOne(this);
+}
+
 ZaveloEnvironment *ZaveloEnvironment::qmlAttachedProperties(QObject *object)
 {
     auto *existing = object->findChild<ZaveloEnvironment *>(QString(), Qt::FindDirectChildrenOnly);
@@ -69,52 +76,12 @@ ZaveloEnvironment *ZaveloEnvironment::inherited() const
 
 void ZaveloEnvironment::followParent()
 {
-    for (const auto &connection : std::as_const(m_parentConnections))
-        disconnect(connection);
-    m_parentConnections.clear();
+    if (m_parent)
+        m_parent->m_children.removeOne(this);
     QQuickItem *parentItem = m_item->parentItem();
     m_parent = parentItem ? of(parentItem) : nullptr;
-    if (m_parent) {
-        const auto follow = [this](auto signal, auto slot) {
-            m_parentConnections.append(connect(m_parent, signal, this, slot));
-        };
-        follow(&ZaveloEnvironment::themeChanged, [this] {
-            refresh(&Values::theme, &ZaveloEnvironment::themeChanged);
-        });
-        follow(&ZaveloEnvironment::layoutChanged, [this] {
-            refresh(&Values::layout, &ZaveloEnvironment::layoutChanged);
-        });
-        follow(&ZaveloEnvironment::layoutFrozenChanged, [this] {
-            refresh(&Values::layoutFrozen, &ZaveloEnvironment::layoutFrozenChanged);
-        });
-        follow(&ZaveloEnvironment::topChromeChanged, [this] {
-            refresh(&Values::topChrome, &ZaveloEnvironment::topChromeChanged);
-        });
-        follow(&ZaveloEnvironment::topInsetChanged, [this] {
-            refresh(&Values::topInset, &ZaveloEnvironment::topInsetChanged);
-        });
-        follow(&ZaveloEnvironment::interactionChanged, [this] {
-            refresh(&Values::interaction, &ZaveloEnvironment::interactionChanged);
-        });
-        follow(&ZaveloEnvironment::interactionLockedChanged, [this] {
-            refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
-        });
-        follow(&ZaveloEnvironment::pressedChanged, [this] {
-            refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
-        });
-        follow(&ZaveloEnvironment::textSizeChanged, [this] {
-            refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
-        });
-        follow(&ZaveloEnvironment::announcerChanged, [this] {
-            refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
-        });
-        follow(&ZaveloEnvironment::foldSourceChanged, [this] {
-            refresh(&Values::foldSource, &ZaveloEnvironment::foldSourceChanged);
-        });
-        follow(&ZaveloEnvironment::regionContextChanged, [this] {
-            refresh(&Values::regionContext, &ZaveloEnvironment::regionContextChanged);
-        });
-    }
+    if (m_parent)
+        m_parent->m_children.append(this);
     refreshAll();
 }
 
@@ -145,18 +112,19 @@ template<class T>
 void ZaveloEnvironment::refresh(Value<T> Values::*key, void (ZaveloEnvironment::*changed)())
 {
     Value<T> &value = m_values.*key;
-    T resolved{};
-    if (value.own) {
-        resolved = *value.own;
-    } else if (m_parent) {
-        resolved = (m_parent->m_values.*key).resolved;
-    } else {
-        resolved = (defaultValues().*key).resolved;
-    }
+    const T &resolved = value.own ? *value.own
+        : m_parent                ? (m_parent->m_values.*key).resolved
+                                  : (defaultValues().*key).resolved;
     if (resolved == value.resolved)
         return;
-    value.resolved = std::move(resolved);
+    value.resolved = resolved;
     Q_EMIT(this->*changed)();
+    // The handlers of the signal may reparent or delete any of the children.
+    QVarLengthArray<QPointer<ZaveloEnvironment>, 8> children(m_children.begin(), m_children.end());
+    for (const QPointer<ZaveloEnvironment> &child : children) {
+        if (child && child->m_parent == this)
+            child->refresh(key, changed);
+    }
 }
 
 ZaveloTheme ZaveloEnvironment::theme() const

@@ -64,6 +64,7 @@ class ZaveloEnvironment : public QObject
 
 public:
     explicit ZaveloEnvironment(QObject *owner);
+    ~ZaveloEnvironment() override;
 
     static ZaveloEnvironment *qmlAttachedProperties(QObject *object);
     /// The environment of an item, made on first use.
@@ -177,7 +178,10 @@ private:
 
     QQuickItem *m_item = nullptr;
     QPointer<ZaveloEnvironment> m_parent;
-    QList<QMetaObject::Connection> m_parentConnections;
+    // The environments that inherit from this one. A parent refreshes them itself rather than through a connection
+    // per value: most items of a delegate carry an environment, and a dozen connections each were a tenth of the
+    // cost of making one.
+    QList<ZaveloEnvironment *> m_children;
     Values m_values;
     QMetaObject::Connection m_hingeConnection;
     HingePosture m_hingePosture = HingePosture::None;
