@@ -164,10 +164,14 @@ private:
         if (!root)
             return nullptr;
         DetailModel *model = m_pages.browse->detailModel(catalogid::show);
-        if (!QTest::qWaitFor([&] {
-                return model->playSettled() && model->shownSeason() && view.findShown(u"detailPrimary"_s)
-                    && holdsFocus(view.findShown(u"detailPrimary"_s));
-            }))
+        // A show's page reads the show, its seasons and the first season's episodes before it settles: seconds on a
+        // loaded machine.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return model->playSettled() && model->shownSeason() && view.findShown(u"detailPrimary"_s)
+                        && holdsFocus(view.findShown(u"detailPrimary"_s));
+                },
+                20'000))
             return nullptr;
         return root;
     }
