@@ -45,19 +45,25 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.television ? 1 : 0
-
-        TelevisionRoot {
-            objectName: "televisionRoot"
-            anchors.fill: parent
-            focus: true
-            browse: root.browse
-            userName: root.userName
-            serverName: root.serverName
-            serverAddress: root.serverAddress
+    // Read from its file only under a television theme: naming its type here would read every television screen's
+    // document at each start of the desktop, which never shows them.
+    ContentLoader {
+        id: televisionRoot
+        anchors.fill: parent
+        focus: true
+        wanted: root.television
+        view: Qt.resolvedUrl("TelevisionRoot.qml")
+        inputs: ({
+            objectName: "televisionRoot",
+            focus: true,
+            browse: root.browse,
+            userName: root.userName,
+            serverName: root.serverName,
+            serverAddress: root.serverAddress,
             version: root.version
-            onSignOutRequested: root.signOutRequested()
-        }
+        })
+        /// The root untyped: its type is read with its file.
+        readonly property var page: televisionRoot.item
+        onLoaded: televisionRoot.page.signOutRequested.connect(root.signOutRequested)
     }
 }
