@@ -46,7 +46,15 @@ private:
         QVERIFY(app.keyAndSettle(QStringLiteral("Return")));
         QVERIFY(app.typeIntoArrivingField(server.url().authority()));
         app.key(QStringLiteral("Return"));
-        QTRY_VERIFY_WITH_TIMEOUT(requestsEndingIn(server, QStringLiteral("/System/Info/Public")) > 0, 20'000);
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                return requestsEndingIn(server, QStringLiteral("/System/Info/Public")) > 0;
+            },
+            20'000);
+        // Keys typed into the window can go astray while the machine is at its busiest: the picture shows where.
+        if (!reached)
+            app.screenshot(QStringLiteral("e2e_signin"), QStringLiteral("address-not-sent"));
+        QVERIFY(reached);
         QVERIFY(app.waitForStill());
     }
 
