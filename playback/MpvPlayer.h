@@ -48,7 +48,8 @@ public:
     explicit MpvPlayer(Output output);
     ~MpvPlayer() override;
 
-    /// Makes the process fit for mpv, which refuses to start unless numbers are formatted the C way. Call it once
+    /// Makes the process fit for mpv, which refuses to start unless numbers are formatted the C way, and keeps the
+    /// memory its decoder frees for reuse across threads. Call it once
     /// in `main`, after the application object (which applies the user's locale) and before any other thread
     /// starts: the C library's locale is process-wide, and changing it races every thread that formats or parses
     /// numbers.
