@@ -1,7 +1,10 @@
 // Cold start of the real program restoring a saved account against the fake server, beside a bare Qt Quick window
 // (zavelo-bench-bare-window) started the same way, in turn: the time from starting each process to its first frame,
 // the program's time to the first frame that shows Home's content, and its resident memory idle on Home five
-// seconds later.
+// seconds later. The program then starts again in the same folders, as a person starts it every later evening:
+// a first start compiles the window's shader programs and keeps them (Qt's program binaries and Mesa's compiled
+// shaders, both in the cache folder), and a later start reads them back, which on software OpenGL is most of what
+// the window waits for before its first frame. Both starts are printed, each beside the bare window's start.
 //
 //     zavelo-bench-startup [samples = 7]
 //
@@ -68,13 +71,15 @@ std::optional<qint64> firstFrameAt(const QString &errors)
 /// Starts the harness's program and waits for its first frame; the milliseconds from the start, or none.
 std::optional<qint64> startToFirstFrame(AppHarness &harness)
 {
+    // A harness started again keeps what the earlier run wrote.
+    const auto earlierOutput = harness.errors().size();
     const auto startedAt = monotonicNow();
     if (!harness.start())
         return std::nullopt;
     std::optional<qint64> frameAt;
     std::ignore = QTest::qWaitFor(
         [&] {
-            frameAt = firstFrameAt(harness.errors());
+            frameAt = firstFrameAt(harness.errors().mid(earlierOutput));
             return frameAt.has_value();
         },
         int(std::chrono::milliseconds(frameWait).count()));
@@ -106,6 +111,7 @@ int main(int argc, char **argv)
     QList<qint64> firstFrameMilliseconds;
     QList<qint64> homeMilliseconds;
     QList<qint64> idleKilobytes;
+    QList<qint64> laterFirstFrameMilliseconds;
     for (int sample = 0; sample < samples; ++sample) {
         {
             AppHarness bare;
@@ -148,19 +154,33 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "The program did not end cleanly: %s\n", qPrintable(harness.errors()));
             return 1;
         }
+        const auto laterFirstFrame = startToFirstFrame(harness);
+        if (!laterFirstFrame
+            || !QTest::qWaitFor(
+                [&] {
+                    return harness.windowTitle() == QLatin1String("Home");
+                },
+                60'000)
+            || harness.quit() != AppHarness::cleanExit) {
+            std::fprintf(stderr, "The program's later start failed: %s\n", qPrintable(harness.errors()));
+            return 1;
+        }
+        laterFirstFrameMilliseconds.append(*laterFirstFrame);
         std::printf(
             "sample %d: bare window's first frame after %lld ms; first frame after %lld ms, home shown after "
-            "%lld ms, %lld kB resident when idle\n",
+            "%lld ms, %lld kB resident when idle; a later start's first frame after %lld ms\n",
             sample + 1,
             static_cast<long long>(bareMilliseconds.constLast()),
             static_cast<long long>(firstFrameMilliseconds.constLast()),
             static_cast<long long>(homeMilliseconds.constLast()),
-            static_cast<long long>(idleKilobytes.constLast()));
+            static_cast<long long>(idleKilobytes.constLast()),
+            static_cast<long long>(laterFirstFrameMilliseconds.constLast()));
     }
     const auto bare = median(bareMilliseconds);
     const auto firstFrame = median(firstFrameMilliseconds);
     const auto home = median(homeMilliseconds);
     const auto idle = median(idleKilobytes);
+    const auto laterFirstFrame = median(laterFirstFrameMilliseconds);
     std::printf(
         "median over %d samples: first frame after %lld ms beside the bare window's %lld ms; home shown after "
         "%lld ms beside first frame + splash %lld ms; %lld kB resident when idle beside %.0f kB\n",
@@ -173,6 +193,11 @@ int main(int argc, char **argv)
         idleBudgetKilobytes);
     std::printf("ratio: start-first-frame-vs-bare-window %.2f\n",
                 double(firstFrame) / double(std::max<qint64>(bare, 1)));
+    std::printf("later starts: first frame after %lld ms beside the bare window's %lld ms\n",
+                static_cast<long long>(laterFirstFrame),
+                static_cast<long long>(bare));
+    std::printf("ratio: start-later-first-frame-vs-bare-window %.2f\n",
+                double(laterFirstFrame) / double(std::max<qint64>(bare, 1)));
     std::printf("ratio: start-painted-home-vs-first-frame-plus-splash %.2f\n",
                 double(home) / double(firstFrame + splashMilliseconds));
     std::printf("ratio: start-idle-rss-vs-150mb %.2f\n", double(idle) / idleBudgetKilobytes);

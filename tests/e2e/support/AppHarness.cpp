@@ -411,7 +411,9 @@ int AppHarness::quit()
 
 QString AppHarness::errors()
 {
-    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+    // Between a quit and the next start there is no channel to read.
+    if (m_process.isOpen())
+        m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
     return m_errors;
 }
 
