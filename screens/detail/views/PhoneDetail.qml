@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQml.Models
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Detail
@@ -125,56 +126,94 @@ Rectangle {
         }
     }
 
+    // The dialogs are made when first wanted: most visits to a title never ask for one.
     Connections {
         target: titlePage
-        function onConfirmDownloadRequested() { downloadDialog.open() }
+        function onConfirmDownloadRequested() {
+            downloadDialogs.active = true;
+            (downloadDialogs.object as DetailDialog).open()
+        }
     }
 
-    DetailDialog {
-        id: downloadDialog
-        objectName: "downloadDialog"
-        heading: titlePage.downloadWording.title
-        destructiveTitle: titlePage.downloadWording.destructive
-        cancelTitle: titlePage.downloadWording.cancel
-        onConfirmed: titlePage.removeDownload()
+    Instantiator {
+        id: downloadDialogs
+        active: false
+
+        DetailDialog {
+            objectName: "downloadDialog"
+            parent: root
+            heading: titlePage.downloadWording.title
+            destructiveTitle: titlePage.downloadWording.destructive
+            cancelTitle: titlePage.downloadWording.cancel
+            onConfirmed: titlePage.removeDownload()
+        }
     }
 
-    // Shown while the downloads model holds the alert for this title; closing it clears the alert.
-    DetailDialog {
-        objectName: "unsupportedDialog"
-        heading: titlePage.unsupportedTitle
-        message: titlePage.unsupportedMessage
-        cancelTitle: DetailPageTexts.ok
-        visible: titlePage.unsupportedMessage !== ""
-        onClosed: titlePage.dismissUnsupported()
+    // Shown while the downloads model holds the alert for this title; closing it clears the alert. Kept once made,
+    // so that an alert withdrawn while it shows closes it as a dismissal would.
+    Binding {
+        target: unsupportedDialogs
+        property: "active"
+        when: titlePage.unsupportedMessage !== ""
+        value: true
+        restoreMode: Binding.RestoreNone
+    }
+
+    Instantiator {
+        id: unsupportedDialogs
+        active: false
+
+        DetailDialog {
+            objectName: "unsupportedDialog"
+            parent: root
+            heading: titlePage.unsupportedTitle
+            message: titlePage.unsupportedMessage
+            cancelTitle: DetailPageTexts.ok
+            visible: titlePage.unsupportedMessage !== ""
+            onClosed: titlePage.dismissUnsupported()
+        }
     }
 
     // The server could not be reached and no downloaded copy stands in: the panel with its retry, in the middle
-    // of the window or of the region before the hinge.
-    FoldPanes {
-        anchors.fill: parent
-        visible: root.model.state === DetailModel.State.unreachable && !titlePage.showsDownloaded
-        plain: Component {
-            Item {
-                UnreachablePanel {
-                    objectName: "detailUnreachable"
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
-                    fillsWidth: true
-                    onRetry: titlePage.retry()
+    // of the window or of the region before the hinge. Made the first time the title cannot be read, and kept.
+    Binding {
+        target: unreachable
+        property: "model"
+        when: root.model.state === DetailModel.State.unreachable
+        value: 1
+        restoreMode: Binding.RestoreNone
+    }
+
+    Repeater {
+        id: unreachable
+        model: 0
+
+        FoldPanes {
+            width: root.width
+            height: root.height
+            visible: root.model.state === DetailModel.State.unreachable && !titlePage.showsDownloaded
+            plain: Component {
+                Item {
+                    UnreachablePanel {
+                        objectName: "detailUnreachable"
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
+                        fillsWidth: true
+                        onRetry: titlePage.retry()
+                    }
                 }
             }
-        }
-        first: Component {
-            Item {
-                required property foldPane pane
+            first: Component {
+                Item {
+                    required property foldPane pane
 
-                UnreachablePanel {
-                    objectName: "detailUnreachable"
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
-                    fillsWidth: true
-                    onRetry: titlePage.retry()
+                    UnreachablePanel {
+                        objectName: "detailUnreachable"
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * root.ZaveloEnvironment.theme.screenHorizontal
+                        fillsWidth: true
+                        onRetry: titlePage.retry()
+                    }
                 }
             }
         }

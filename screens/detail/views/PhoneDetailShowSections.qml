@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQml.Models
 import Zavelo.Ui
 import Zavelo.Artwork
 import Zavelo.Screens.Detail
@@ -30,9 +31,13 @@ Column {
         page: root.page
     }
 
+    // Made when first wanted: most visits to a show never confirm a season's removal.
     Connections {
         target: seasonDownload
-        function onConfirmRequested() { seasonDialog.open() }
+        function onConfirmRequested() {
+            seasonDialogs.active = true;
+            (seasonDialogs.object as DetailDialog).open()
+        }
     }
 
     // While the season loads it stands disabled in its place; empty or failed, it keeps its place unseen.
@@ -50,13 +55,18 @@ Column {
         onActivated: seasonDownload.activate(root.page.pagerBusy)
     }
 
-    DetailDialog {
-        id: seasonDialog
-        objectName: "seasonDownloadDialog"
-        heading: seasonDownload.wording.title
-        destructiveTitle: seasonDownload.wording.destructive
-        cancelTitle: seasonDownload.wording.cancel
-        onConfirmed: seasonDownload.confirm()
+    Instantiator {
+        id: seasonDialogs
+        active: false
+
+        DetailDialog {
+            objectName: "seasonDownloadDialog"
+            parent: root
+            heading: seasonDownload.wording.title
+            destructiveTitle: seasonDownload.wording.destructive
+            cancelTitle: seasonDownload.wording.cancel
+            onConfirmed: seasonDownload.confirm()
+        }
     }
 
     PhoneDetailEpisodes {

@@ -92,12 +92,17 @@ Item {
         return rows.itemAtIndex(0)
     }
 
-    /// Moves the grid over the part of the season the page's view shows.
+    /// Moves the grid over the part of the season the page's view shows, and sizes it to that part and the grid
+    /// line after it, which Tab reaches next: the rows further below the view's edge, where the season starts low
+    /// on the page, are the cache's.
     function place() {
         const top = shelf.mapToItem(root.scroller.contentItem, 0, 0).y
-        const y = Math.max(0, Math.min(root.scroller.contentY - top, shelf.height - rows.height))
-        rows.y = y
-        rows.contentY = rows.originY + y
+        const start = Math.max(0, Math.min(root.scroller.contentY - top, shelf.height))
+        const end = Math.max(start, Math.min(shelf.height, root.scroller.contentY + root.scroller.height - top
+                                                           + rows.cellHeight))
+        rows.y = start
+        rows.height = end - start
+        rows.contentY = rows.originY + start
         root.page.scrollPlace.placeRows(root.rows, rows.columns, top, rows.cellHeight,
                                         rows.cellHeight - root.theme.itemGap, root.width, root.foldPresent)
     }
@@ -123,10 +128,10 @@ Item {
     }
 
     // The rows fill the window's row columns; every grid line is as tall as the tallest row, so that rows side by
-    // side line up. The shelf is as tall as all the rows, but the grid on it only as tall as the page's view: it
-    // follows the page's scroll position, so that only the rows near the screen are made, however long the season.
-    // The rows on screen are made before the page is drawn; those within a margin each side, which the keyboard
-    // reaches next, are made in the grid's cache while the page already shows.
+    // side line up. The shelf is as tall as all the rows, but the grid on it only covers the part of it inside the
+    // page's view: it follows the page's scroll position, so that only the rows near the screen are made, however
+    // long the season. The rows on screen are made before the page is drawn; those within a margin each side, which
+    // the keyboard reaches next, are made in the grid's cache while the page already shows.
     Item {
         id: shelf
 
@@ -149,13 +154,11 @@ Item {
             readonly property real margin: root.scroller.height / 2
 
             width: shelf.width
-            height: Math.min(shelf.height, root.scroller.height)
             cacheBuffer: rows.margin
             interactive: false
             cellWidth: rows.width / rows.columns
             cellHeight: Math.max(rows.tallest, rows.shortest) + root.theme.itemGap
             model: root.rows
-            onHeightChanged: root.place()
 
             delegate: EpisodeRow {
                 id: row

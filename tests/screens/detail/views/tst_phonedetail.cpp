@@ -933,6 +933,16 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(!alert->property("visible").toBool());
         QVERIFY(!downloads.unsupportedAlert());
+        QTRY_VERIFY(button->hasActiveFocus());
+
+        // An alert withdrawn while it shows closes as a dismissed one does, giving the focus back.
+        downloads.setUnsupportedAlert(UnsupportedDownload{test::movieItem(catalogid::arrival, u"Arrival"_s),
+                                                          UnsupportedDownload::Reason::streamOnly});
+        QTRY_VERIFY(alert->property("visible").toBool());
+        QTRY_VERIFY(!button->hasActiveFocus());
+        downloads.setUnsupportedAlert(std::nullopt);
+        QTRY_VERIFY(!alert->property("visible").toBool());
+        QTRY_VERIFY(button->hasActiveFocus());
         m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
