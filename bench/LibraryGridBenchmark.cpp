@@ -7,9 +7,10 @@
 // are 200 x 300 JPEGs made once per colour of a small palette and handed to the artwork store by its loader. The
 // page is loaded in a 1280 x 800 window, and the program reports: the time from the grid's start to the first frame
 // that shows a poster, frame-time percentiles while the grid is flung to its end and back, the delegates alive
-// afterwards and the page requests the server saw, the process's resident size (the server's catalog included) and
-// the bytes of the grid's slots, and the time of one refresh of the grid. Run from a Release build under a display
-// (Xvfb will do; its software rendering sets the frame times).
+// afterwards and the objects one cell owns (loaded, and as a placeholder: making and ending them is most of a
+// fling's frame), the page requests the server saw, the process's resident size (the server's catalog included)
+// and the bytes of the grid's slots, and the time of one refresh of the grid. Run from a Release build under a
+// display (Xvfb will do; its software rendering sets the frame times).
 //
 // The fling moves the grid 400 points a frame, and its frames are held to absolute targets: a median of 16 ms (a
 // frame at 60 Hz) and a 95th percentile of 33 ms. The last lines are `ratio: grid-fling-median-vs-16ms <value>` and `ratio: grid-fling-p95-vs-33ms <value>`, the
@@ -260,7 +261,15 @@ int main(int argc, char **argv)
     }
     window->show();
     bool posterFrame = false;
+    int placeholderObjects = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        // The first cells are placeholders until the first page arrives.
+        if (placeholderObjects == 0 && !posterFrame) {
+            for (QQuickItem *placeholder : itemsNamed(window->contentItem(), QStringLiteral("placeholderSlot"))) {
+                if (placeholder->isVisible())
+                    placeholderObjects = objectsOwned(placeholder);
+            }
+        }
         if (!posterFrame && showsPoster(window->contentItem()))
             posterFrame = true;
     });
@@ -282,6 +291,8 @@ int main(int argc, char **argv)
     runFor(2'000);
     const qsizetype alive = itemsNamed(content, QStringLiteral("loadedSlot")).size()
         + itemsNamed(content, QStringLiteral("placeholderSlot")).size();
+    QQuickItem *loadedCell = findItem(content, QStringLiteral("loadedSlot"));
+    const int loadedObjects = loadedCell ? objectsOwned(loadedCell) : 0;
     const qsizetype loaded = grid->loadedItems().size();
     const qint64 slotBytes = qint64(grid->slots().size() * sizeof(Slot)) + qint64(loaded) * qint64(sizeof(Item));
 
@@ -302,6 +313,7 @@ int main(int argc, char **argv)
     printTimes("fling down frames         ", down);
     printTimes("fling up frames           ", up);
     std::printf("delegates alive            %lld\n", qlonglong(alive));
+    std::printf("objects of a cell          %d loaded, %d placeholder\n", loadedObjects, placeholderObjects);
     std::printf("page requests              %lld (items read %lld)\n",
                 qlonglong(pageRequests(server.requests())),
                 qlonglong(loaded));

@@ -27,4 +27,12 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
     return found;
 }
 
+int objectsOwned(const QObject *object)
+{
+    int count = 1;
+    for (const QObject *child : object->children())
+        count += objectsOwned(child);
+    return count;
+}
+
 } // namespace zavelo::bench

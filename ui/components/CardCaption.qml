@@ -41,17 +41,12 @@ Item {
         reservesSpace: root.reservesLines
     }
 
-    // Only the form shown holds the title: a hidden marquee would still measure it as one unbroken line on every
-    // card, which a very long title makes slow.
-    MarqueeText {
+    // Only the form shown is made: a marquee would measure the title as one unbroken line on every card, which
+    // a very long title makes slow, and most cards never scroll.
+    Loader {
         id: marquee
-        objectName: "captionMarquee"
         width: root.width
-        visible: root.scrolls
-        text: root.scrolls ? root.text : ""
-        font: root.fontRole
-        color: root.color
-        focused: root.scrolls && root.focused
-        lines: 1
+        active: root.scrolls
+        Component.onCompleted: marquee.setSource("CardCaptionMarquee.qml", {caption: root})
     }
 }

@@ -4,7 +4,8 @@ import Zavelo.Ui
 
 // The portrait card of a library item: its poster with an optional badge and progress bar, and its title with
 // an optional subtitle. With a subtitle, or `reservesSubtitle`, a hidden layer as tall as the full caption
-// decides the card's height, so every card of a row is equally tall whatever its texts. The screen wraps the
+// decides the card's height, so every card of a row is equally tall whatever its texts; that caption is made only
+// for such a card. The screen wraps the
 // card in its own control (Activated); the card only draws that control's state.
 Item {
     id: root
@@ -30,7 +31,8 @@ Item {
     readonly property bool layered: root.subtitle !== undefined || root.reservesSubtitle
 
     implicitWidth: root.fillsWidth ? 0 : root.ZaveloEnvironment.layout.posterCardWidth(root.theme)
-    implicitHeight: artwork.height + root.theme.cardGap + (root.layered ? sizing.implicitHeight : plainCaption.implicitHeight)
+    implicitHeight: artwork.height + root.theme.cardGap + (root.layered ? layeredCaption.implicitHeight
+                                                                  : plainCaption.implicitHeight)
     // The card grows as a whole, so that the focus ring of the control around it grows with it.
     scale: root.chrome.scale
 
@@ -61,23 +63,22 @@ Item {
             placeholderSymbol: root.placeholderSymbol
             fitsPicture: root.fitsPicture
 
-            CountBadge {
-                objectName: "posterBadge"
+            Loader {
+                id: badge
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: root.theme.lineGap
-                visible: root.badge !== undefined
-                content: root.badge === undefined ? BadgeRules.watched() : root.badge
+                active: root.badge !== undefined
+                Component.onCompleted: badge.setSource("PosterCardBadge.qml", {card: root})
             }
 
-            ProgressBar {
-                objectName: "posterProgress"
+            Loader {
+                id: progress
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                visible: root.progress !== undefined
-                inset: true
-                fraction: root.progress === undefined ? 0 : root.progress
+                active: root.progress !== undefined
+                Component.onCompleted: progress.setSource("PosterCardProgress.qml", {card: root})
             }
         }
 
@@ -94,32 +95,12 @@ Item {
             reservesLines: true
         }
 
-        Item {
+        Loader {
+            id: layeredCaption
             y: artwork.height + root.theme.cardGap
             width: parent.width
-            visible: root.layered
-
-            PosterCaption {
-                id: sizing
-                objectName: "posterSizing"
-                width: parent.width
-                opacity: 0
-                reserves: true
-                fillsWidth: root.fillsWidth
-                color: root.chrome.title
-                Accessible.ignored: true
-            }
-
-            PosterCaption {
-                objectName: "posterCaption"
-                width: parent.width
-                reserves: false
-                title: root.title
-                subtitle: root.subtitle
-                fillsWidth: root.fillsWidth
-                color: root.chrome.title
-                focused: reader.state.focused
-            }
+            active: root.layered
+            Component.onCompleted: layeredCaption.setSource("PosterCardCaption.qml", {card: root, reader: reader})
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/views/rules/BadgeRules.h"
 
 #include <QTest>
 
@@ -216,6 +217,78 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("cards"), QStringLiteral("posters-pressed"));
         view.release(twoLines, QPointF(50, 50));
         QTRY_COMPARE(chrome->scale(), 1.0);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aPosterShowsItsPartsOnlyWhileItHasThem_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("part");
+        // The item of the part that shows the value, and the property that holds it.
+        QTest::addColumn<QString>("shower");
+        QTest::addColumn<QByteArray>("shownProperty");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("badge") << QByteArray("badge") << QVariant::fromValue(BadgeRules::count(3))
+                               << QStringLiteral("posterBadge") << QStringLiteral("badgeNumber") << QByteArray("text")
+                               << QStringLiteral("3");
+        QTest::newRow("progress") << QByteArray("progress") << QVariant(0.4) << QStringLiteral("posterProgress")
+                                  << QStringLiteral("posterProgress") << QByteArray("accessibleValue")
+                                  << QStringLiteral("40 percent");
+        QTest::newRow("subtitle") << QByteArray("subtitle") << QVariant(QStringLiteral("2014"))
+                                  << QStringLiteral("posterCaption") << QStringLiteral("posterCaption")
+                                  << QByteArray("subtitle") << QStringLiteral("2014");
+    }
+
+    // Cards of a grid come and go as it scrolls, so a card makes its badge, progress bar and subtitle caption only
+    // while its item has them; an item's values change while its card is shown.
+    void aPosterShowsItsPartsOnlyWhileItHasThem()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, part);
+        QFETCH(QString, shower);
+        QFETCH(QByteArray, shownProperty);
+        QFETCH(QString, shown);
+        ViewHarness view(QSize(420, 420));
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Ui
+Rectangle {
+    color: ZaveloEnvironment.theme.canvas
+    Row {
+        x: 16; y: 16
+        spacing: 16
+        PosterCard { objectName: "card"; width: 130; fillsWidth: true; title: "Heat" }
+        PosterCard { objectName: "reserving"; width: 130; fillsWidth: true; title: "Heat"; reservesSubtitle: true }
+        PosterCard { objectName: "plain"; width: 130; fillsWidth: true; title: "Heat" }
+    }
+}
+)");
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        setLayout(root, 400, 800);
+        QVERIFY(view.waitForFrame());
+        QQuickItem *card = view.find(QStringLiteral("card"));
+        const auto shownPart = [card, &part]() -> QQuickItem * {
+            auto *item = card->findChild<QQuickItem *>(part);
+            return item && item->isVisible() ? item : nullptr;
+        };
+        QVERIFY(!shownPart());
+
+        card->setProperty(property, value);
+        QTRY_VERIFY(shownPart());
+        QQuickItem *showing =
+            shownPart()->objectName() == shower ? shownPart() : shownPart()->findChild<QQuickItem *>(shower);
+        QVERIFY(showing);
+        QCOMPARE(showing->property(shownProperty).toString(), shown);
+        // A subtitle line makes the card as tall as one that keeps room for it.
+        QCOMPARE(card->height(),
+                 view.find(property == "subtitle" ? QStringLiteral("reserving") : QStringLiteral("plain"))->height());
+        view.screenshot(QStringLiteral("cards"), QStringLiteral("poster-part-") + QString::fromLatin1(property));
+
+        card->setProperty(property, QVariant());
+        QTRY_VERIFY(!shownPart());
+        QCOMPARE(card->height(), view.find(QStringLiteral("plain"))->height());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

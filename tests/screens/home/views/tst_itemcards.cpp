@@ -295,6 +295,13 @@ ui::BadgeContent badgeOf(QQuickItem *badge)
     return badge->property("content").value<ui::BadgeContent>();
 }
 
+// A card makes its badge and progress bar only while it shows them.
+bool showsPart(QQuickItem *card, const QString &name)
+{
+    const auto *part = card->findChild<QQuickItem *>(name);
+    return part && part->isVisible();
+}
+
 } // namespace
 
 class ItemCardsTest : public QObject
@@ -440,8 +447,8 @@ private Q_SLOTS:
         QQuickItem *collectionCard = view.find(u"collectionCard"_s);
         QCOMPARE(collectionCard->findChild<QQuickItem *>(u"posterCaption"_s)->property("subtitle"),
                  QVariant(u"1 item"_s));
-        QVERIFY(!collectionCard->findChild<QQuickItem *>(u"posterBadge"_s)->isVisible());
-        QVERIFY(!collectionCard->findChild<QQuickItem *>(u"posterProgress"_s)->isVisible());
+        QVERIFY(!showsPart(collectionCard, u"posterBadge"_s));
+        QVERIFY(!showsPart(collectionCard, u"posterProgress"_s));
         QQuickItem *episodeCard = view.find(u"episodeCard"_s);
         QCOMPARE(episodeCard->findChild<QQuickItem *>(u"posterCaption"_s)->property("subtitle"), QVariant(u"S1 E2"_s));
         QQuickItem *episodeProgress = episodeCard->findChild<QQuickItem *>(u"posterProgress"_s);
@@ -450,8 +457,7 @@ private Q_SLOTS:
         QQuickItem *landscapeProgress = view.find(u"landscapeCard"_s)->findChild<QQuickItem *>(u"landscapeProgress"_s);
         QVERIFY(landscapeProgress->isVisible());
         QCOMPARE(landscapeProgress->property("fraction"), episodeProgress->property("fraction"));
-        QQuickItem *episodeBadge = episodeCard->findChild<QQuickItem *>(u"posterBadge"_s);
-        QVERIFY(!episodeBadge->isVisible());
+        QVERIFY(!showsPart(episodeCard, u"posterBadge"_s));
         view.screenshot(u"itemcards"_s, stateName("posters"));
 
         // The menu is made when it first opens.
@@ -480,8 +486,8 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!menu->property("visible").toBool());
         QTRY_COMPARE(markRequests(), QStringList{u"POST "_s + catalogid::s1e2});
-        QTRY_VERIFY(episodeBadge->isVisible());
-        QVERIFY(badgeOf(episodeBadge).watched);
+        QTRY_VERIFY(showsPart(episodeCard, u"posterBadge"_s));
+        QVERIFY(badgeOf(episodeCard->findChild<QQuickItem *>(u"posterBadge"_s)).watched);
         QVERIFY(fetch(catalogid::s1e2).userData.played);
         QVERIFY(shows.isEmpty());
         view.screenshot(u"itemcards"_s, stateName("watched"));

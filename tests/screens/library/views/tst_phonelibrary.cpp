@@ -216,12 +216,15 @@ private Q_SLOTS:
         // Only the cells near the screen exist, and only the first page was read.
         const qsizetype alive = shownItemsNamed(content, u"loadedSlot"_s).size();
         QVERIFY2(alive < 60, qPrintable(QString::number(alive)));
+        const qreal posterHeight = shownItemsNamed(content, u"loadedSlot"_s).constFirst()->height();
         QCOMPARE(m_fixture->pageStarts(catalogid::moviesLibrary), QList<qint64>{0});
 
         // The end of the list: its cells are placeholders until their page arrives.
         m_fixture->delayLists(std::chrono::milliseconds(1500));
         scrollToEnd(content);
         QTRY_VERIFY(!shownItemsNamed(content, u"placeholderSlot"_s).isEmpty());
+        // A placeholder takes the room of the poster that replaces it, so nothing moves as the page arrives.
+        QCOMPARE(shownItemsNamed(content, u"placeholderSlot"_s).constFirst()->height(), posterHeight);
         view.screenshot(u"phonelibrary"_s, u"placeholders"_s);
         QTRY_VERIFY_WITH_TIMEOUT(shownItemsNamed(content, u"placeholderSlot"_s).isEmpty(), 10000);
         QVERIFY(grid->item(132).has_value());
