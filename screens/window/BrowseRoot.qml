@@ -46,14 +46,18 @@ Item {
     }
 
     // Read from its file only under a television theme: naming its type here would read every television screen's
-    // document at each start of the desktop, which never shows them.
-    ContentLoader {
+    // document at each start of the desktop, which never shows them. The loader takes its starting values once; the
+    // account's texts then follow through bindings, so that a new server name does not make the root anew and lose
+    // the place a person had reached.
+    Loader {
         id: televisionRoot
         anchors.fill: parent
         focus: true
-        wanted: root.television
-        view: Qt.resolvedUrl("TelevisionRoot.qml")
-        inputs: ({
+        active: root.television
+        /// The root untyped: its type is read with its file.
+        readonly property var page: televisionRoot.item
+        onLoaded: televisionRoot.page.signOutRequested.connect(root.signOutRequested)
+        Component.onCompleted: televisionRoot.setSource("TelevisionRoot.qml", {
             objectName: "televisionRoot",
             focus: true,
             browse: root.browse,
@@ -62,8 +66,21 @@ Item {
             serverAddress: root.serverAddress,
             version: root.version
         })
-        /// The root untyped: its type is read with its file.
-        readonly property var page: televisionRoot.item
-        onLoaded: televisionRoot.page.signOutRequested.connect(root.signOutRequested)
+
+        Binding {
+            target: televisionRoot.item
+            property: "userName"
+            value: root.userName
+        }
+        Binding {
+            target: televisionRoot.item
+            property: "serverName"
+            value: root.serverName
+        }
+        Binding {
+            target: televisionRoot.item
+            property: "serverAddress"
+            value: root.serverAddress
+        }
     }
 }

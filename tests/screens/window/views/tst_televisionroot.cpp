@@ -18,6 +18,7 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QPointer>
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QQuickWindow>
@@ -60,6 +61,7 @@ Item {
     id: host
     required property BrowseModel browse
     property bool shown: false
+    property string serverName: "Living Room"
 
     Loader {
         objectName: "browseRootLoader"
@@ -68,7 +70,7 @@ Item {
         sourceComponent: BrowseRoot {
             browse: host.browse
             userName: "Ann"
-            serverName: "Living Room"
+            serverName: host.serverName
             serverAddress: ""
             version: "1.0"
             sidebar: null
@@ -354,6 +356,14 @@ private Q_SLOTS:
         QVERIFY(!view.find(u"phoneRoot"_s));
         auto *browseRoot = qvariant_cast<QObject *>(view.find(u"browseRootLoader"_s)->property("item"));
         QCOMPARE(browseRoot->property("sidebarWidth").toDouble(), 0);
+
+        // The account's texts follow into the root shown: it is not made anew, which would lose the place a
+        // person had reached.
+        const QPointer<QQuickItem> shown = view.find(u"televisionRoot"_s);
+        host->setProperty("serverName", u"Den"_s);
+        QVERIFY(shown);
+        QCOMPARE(view.find(u"televisionRoot"_s), shown.data());
+        QCOMPARE(shown->property("serverName").toString(), u"Den"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
