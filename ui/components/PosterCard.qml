@@ -5,8 +5,8 @@ import Zavelo.Ui
 // The portrait card of a library item: its poster with an optional badge and progress bar, and its title with
 // an optional subtitle. With a subtitle, or `reservesSubtitle`, a hidden layer as tall as the full caption
 // decides the card's height, so every card of a row is equally tall whatever its texts; that caption is made only
-// for such a card. The screen wraps the
-// card in its own control (Activated); the card only draws that control's state.
+// for such a card. The screen wraps the card in its own control (Activated); the card only draws that control's
+// state.
 Item {
     id: root
 
