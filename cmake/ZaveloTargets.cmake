@@ -71,6 +71,15 @@ if(ZAVELO_SANITIZE)
     target_compile_options(zavelo_test_settings INTERFACE -fno-sanitize=undefined,float-cast-overflow)
 endif()
 
+# AddressSanitizer's options for the tests that run with options of their own (window tests, the end-to-end
+# scenarios, the installed program, the in-app browser): ctest hands a test its own ASAN_OPTIONS in place of the
+# ones tools/test exports, so these carry the options every test needs. libxkbcommon-x11 hands a length-bounded
+# string to strndup when the window system starts, which the strict string checks report although the call is well
+# defined. intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes a thread-local block that happens to
+# sit 16 bytes past a page boundary for an old glibc layout and reads the words before it as that block's bounds;
+# the leak check at exit then dies in its tracer ("Tracer caught signal 11") after a test has passed.
+set(ZAVELO_WINDOW_TEST_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:strict_string_checks=0:intercept_tls_get_addr=0")
+
 # zavelo_add_tests(<prefix> LINKS <targets>...)
 # One ctest entry <prefix>_<name> per tst_<name>.cpp in the calling folder. The folder's tests are one program,
 # <prefix>_tests, that runs the test its first argument names; it compiles its sources a few at a time, so that
