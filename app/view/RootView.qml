@@ -63,34 +63,19 @@ Item {
             anchors.fill: parent
             enabled: root.rootModel.contentEnabled
 
-            Repeater {
-                model: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel ? 1 : 0
-
-                MessagePanel {
-                    objectName: "offlinePanel"
-                    anchors.fill: parent
-                    mark: ZavePose.Offline
-                    title: root.app.offlineMessage
-                    detail: root.rootModel.offlineDetail
-                    actionTitle: RootTexts.tryAgain
-                    secondaryTitle: RootTexts.signOut
-                    secondaryDestructive: true
-                    actionBusy: root.rootModel.retrying
-                    secondaryBusy: root.app.signingOut
-                    onActionActivated: root.rootModel.retry()
-                    onSecondaryActivated: root.rootModel.askSignOut()
-                }
+            ContentLoader {
+                anchors.fill: parent
+                wanted: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.offlinePanel
+                view: Qt.resolvedUrl("OfflinePanel.qml")
+                inputs: ({app: root.app, rootModel: root.rootModel})
             }
 
-            Repeater {
-                model: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.signIn
-                       && root.signInScreen !== null ? 1 : 0
-
-                SignInScreen {
-                    objectName: "signInScreen"
-                    anchors.fill: parent
-                    controller: root.signInScreen
-                }
+            ContentLoader {
+                anchors.fill: parent
+                wanted: !root.rootModel.showsSplash && root.rootModel.content === Root.Content.signIn
+                        && root.signInScreen !== null
+                view: Qt.resolvedUrl("SignInWindow.qml")
+                inputs: ({signInScreen: root.signInScreen})
             }
 
             SignedInRoot {
@@ -161,8 +146,20 @@ Item {
         }
     }
 
-    SignOutDialog {
-        rootModel: root.rootModel
+    // The sign-out question is made the first time it is asked, and kept.
+    ContentLoader {
+        id: signOutQuestion
+        wanted: root.rootModel.signOutPromptShown
+        view: Qt.resolvedUrl("SignOutDialog.qml")
+        inputs: ({rootModel: root.rootModel})
+    }
+
+    Connections {
+        target: root.rootModel
+        function onSignOutPromptChanged() {
+            if (root.rootModel.signOutPromptShown)
+                signOutQuestion.wanted = true
+        }
     }
 
     ContentLoader {

@@ -1,6 +1,6 @@
 // Starting the program as a person does: with nothing remembered, with a remembered server and account (the title
 // row's sidebar toggle coming only with the sidebar, never over the splash or the greeting), with that server down
-// until the person asks again, and with the window where it was left.
+// until the person asks again or signs out from the keyboard, and with the window where it was left.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/FreePort.h"
@@ -39,6 +39,7 @@ private Q_SLOTS:
     void nothingSavedSignsOut();
     void savedAccountRestores();
     void unreachableServerOffersRetry();
+    void theSignOutQuestionGivesTheFocusBack();
     void theWindowStartsOnTheScreen_data();
     void theWindowStartsOnTheScreen();
     void theWindowComesBackAsItWasLeft();
@@ -132,6 +133,45 @@ void StartupTest::unreachableServerOffersRetry()
              qPrintable(app.errors()));
     QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.windowTitle()));
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("retried"));
+    QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
+}
+
+void StartupTest::theSignOutQuestionGivesTheFocusBack()
+{
+    const auto port = freePort();
+    FakeJellyfinServer server;
+    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
+    AppHarness app;
+    app.seedServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), userName, QStringLiteral("Fake Jellyfin"));
+    QVERIFY(app.seedToken(server.issueToken(userName)));
+    QVERIFY(app.start());
+    QVERIFY(app.waitForStill());
+
+    // Try Again, then Sign Out, which asks the question; Escape closes it, and Return on the button it gave the
+    // focus back to asks again.
+    QVERIFY(app.keyUntilSeen(QStringLiteral("Tab")));
+    QVERIFY(app.waitForStill());
+    QVERIFY(app.keyAndSettle(QStringLiteral("Tab")));
+    const bool asked = app.keyAndSettle(QStringLiteral("Return"));
+    // Keys can go astray while the machine is at its busiest: the picture shows where the focus was.
+    app.screenshot(QStringLiteral("e2e_startup"),
+                   asked ? QStringLiteral("sign-out-question") : QStringLiteral("sign-out-question-not-asked"));
+    QVERIFY(asked);
+    QVERIFY(app.keyAndSettle(QStringLiteral("Escape")));
+    QVERIFY(app.keyAndSettle(QStringLiteral("Return")));
+
+    // Its Sign Out, before the focused Cancel, signs out: the keyring lets go of the token and the sign-in
+    // screen comes.
+    QVERIFY(app.keyAndSettle(QStringLiteral("shift+Tab")));
+    app.key(QStringLiteral("Return"));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !app.storedToken().has_value();
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("signed-out-from-offline"));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 

@@ -1,9 +1,10 @@
-// The window's content over the real application model and the fake server: the splash until its entrance and
-// the restore are both over, the offline panel and its sign-out question fitting the window at any text size, the
-// offline downloads pages with their banner, a rejected token signing the window out (a rejected playback report
-// included), the greeting holding the content, the title row's items waiting for the signed-in content (never over
-// the splash or the greeting), the title row and the sidebar first in the focus chain, and the menu commands'
-// shortcuts, Quit also over a sheet or an alert; the window's content is not drawn while a player covers it.
+// The window's content over the real application model and the fake server: the splash until its entrance and the
+// restore are both over, the offline panel and its sign-out question fitting the window at any text size (the question
+// made when first asked, taking the keyboard focus, and leading to the sign-in screen), the offline downloads pages
+// with their banner, a rejected token signing the window out (a rejected playback report included), the greeting
+// holding the content, the title row's items waiting for the signed-in content (never over the splash or the
+// greeting), the title row and the sidebar first in the focus chain, and the menu commands' shortcuts, Quit also over a
+// sheet or an alert; the window's content is not drawn while a player covers it.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
@@ -130,6 +131,20 @@ private:
         m_view->screenshot(test, state);
     }
 
+    /// Popups are not items: found among the objects of the window's items. The roots are made by a repeater,
+    /// whose items have no object parent, so the search walks the item tree.
+    QObject *findPopup(const QString &name)
+    {
+        QList<QQuickItem *> pending = m_view->window().contentItem()->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (auto *popup = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+                return popup;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+
     void verifyNoWarnings()
     {
         QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
@@ -247,6 +262,50 @@ private Q_SLOTS:
         m_view->click(find("confirmSignOutButton"));
         QTRY_COMPARE(model().phase(), Phase::signedOut);
         QVERIFY(!m_entry->root().signOutPromptShown());
+        verifyNoWarnings();
+    }
+
+    void theSignOutQuestionIsMadeWhenAskedAndLeadsToTheSignInScreen()
+    {
+        // The application's own sign-in screen, over a saved server that refuses every connection.
+        m_fixture->saveAccount();
+        m_fixture->defaults->set(QStringLiteral("serverURL"), QStringLiteral("http://127.0.0.1:1"));
+        m_fixture->storeSignedInToken();
+        QVERIFY(start(true));
+        QTRY_VERIFY(find("messagePanelSecondary") && find("messagePanelSecondary")->isVisible());
+        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        // Neither the question nor the sign-in screen is made before it is wanted.
+        QVERIFY(!findPopup(QStringLiteral("signOutDialog")));
+        QVERIFY(!find("signInScreen"));
+
+        // Asked from the keyboard, the question takes the focus and Escape closes it; asked again, it is the same
+        // question. (The focus it gives back is the application window's: see the end-to-end start-up tests.)
+        auto *signOut = find("messagePanelSecondary");
+        QPointer<QObject> question;
+        for (int round = 0; round < 2; ++round) {
+            signOut->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(signOut->hasActiveFocus());
+            m_view->keyClick(Qt::Key_Space);
+            QTRY_VERIFY(find("cancelSignOutButton") && find("cancelSignOutButton")->hasActiveFocus());
+            if (round == 0)
+                question = findPopup(QStringLiteral("signOutDialog"));
+            QVERIFY(question);
+            QCOMPARE(findPopup(QStringLiteral("signOutDialog")), question.data());
+            m_view->keyClick(Qt::Key_Escape);
+            QTRY_VERIFY(!m_entry->root().signOutPromptShown());
+            QTRY_VERIFY(!find("cancelSignOutButton") || !find("cancelSignOutButton")->isVisible());
+        }
+
+        // Signing out in it leads to the sign-in screen.
+        signOut->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(signOut->hasActiveFocus());
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_VERIFY(find("confirmSignOutButton") && find("confirmSignOutButton")->isVisible());
+        m_view->click(find("confirmSignOutButton"));
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QTRY_VERIFY(find("signInScreen") && find("signInScreen")->isVisible());
+        QVERIFY(!find("messagePanelSecondary") || !find("messagePanelSecondary")->isVisible());
+        screenshot(QStringLiteral("rootview"), QStringLiteral("signed-out-from-offline"));
         verifyNoWarnings();
     }
 
@@ -573,15 +632,7 @@ private Q_SLOTS:
             else
                 browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
         }
-        // Popups are not items: found among the objects of the window's items. The roots are made by a
-        // repeater, whose items have no object parent, so the search walks the item tree.
-        QObject *popup = nullptr;
-        QList<QQuickItem *> pending = m_view->window().contentItem()->childItems();
-        while (!popup && !pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            popup = item->findChild<QObject *>(over, Qt::FindDirectChildrenOnly);
-            pending.append(item->childItems());
-        }
+        QObject *popup = findPopup(over);
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
         screenshot(QStringLiteral("rootview"), QStringLiteral("quit-over-") + over);
