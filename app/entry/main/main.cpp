@@ -57,6 +57,13 @@ int main(int argc, char **argv)
     MpvPlayer::setUpProcess();
     // The player renders through libmpv's OpenGL API: the scene graph must use OpenGL before the first window.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // The scene graph sizes the atlas it packs small pictures into after the window: 2048 x 1024 for a window of
+    // 1280 x 800, 8 MB that software OpenGL keeps in memory while the symbols and avatars fill little of it. Its
+    // smallest atlas holds them; a picture that does not fit gets a texture of its own.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
     ui::installZaveloFonts();
 
     std::unique_ptr<AppEntry> entry;
