@@ -26,7 +26,7 @@ const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
     // top of the content, the default text size, no announcer, no division, no region scroll.
     static const Values values = [] {
         Values defaults;
-        defaults.theme.resolved = defaultTheme();
+        defaults.theme.resolved = {std::make_shared<const ZaveloTheme>(defaultTheme())};
         defaults.layoutFrozen.resolved = false;
         defaults.topInset.resolved = 0;
         defaults.interactionLocked.resolved = false;
@@ -129,17 +129,19 @@ void ZaveloEnvironment::refresh(Value<T> Values::*key, void (ZaveloEnvironment::
 
 ZaveloTheme ZaveloEnvironment::theme() const
 {
-    return m_values.theme.resolved;
+    return *m_values.theme.resolved.theme;
 }
 
 void ZaveloEnvironment::setTheme(const ZaveloTheme &theme)
 {
-    write(&Values::theme, std::optional(theme), &ZaveloEnvironment::themeChanged);
+    write(&Values::theme,
+          std::optional(SharedTheme{std::make_shared<const ZaveloTheme>(theme)}),
+          &ZaveloEnvironment::themeChanged);
 }
 
 void ZaveloEnvironment::resetTheme()
 {
-    write<ZaveloTheme>(&Values::theme, std::nullopt, &ZaveloEnvironment::themeChanged);
+    write<SharedTheme>(&Values::theme, std::nullopt, &ZaveloEnvironment::themeChanged);
 }
 
 ZaveloLayout ZaveloEnvironment::layout() const

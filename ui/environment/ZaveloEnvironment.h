@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <memory>
 #include <optional>
 
 class QQuickItem;
@@ -151,8 +152,19 @@ private:
         T resolved;
     };
 
+    /// A theme held once and shared by every environment that resolves to it: a theme is some 2.6 kB, and most
+    /// items of a delegate carry an environment, each of which kept two copies.
+    struct SharedTheme {
+        std::shared_ptr<const ZaveloTheme> theme;
+
+        bool operator==(const SharedTheme &other) const
+        {
+            return theme == other.theme || (theme && other.theme && *theme == *other.theme);
+        }
+    };
+
     struct Values {
-        Value<ZaveloTheme> theme;
+        Value<SharedTheme> theme;
         Value<ZaveloLayout> layout;
         Value<bool> layoutFrozen;
         Value<std::optional<double>> topChrome;
