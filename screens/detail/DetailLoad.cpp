@@ -97,13 +97,21 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
         co_return;
     }
 
+    // The season the page will settle on is asked for before the page learns of the title: the page builds itself
+    // for the title as soon as it does, and the episodes are on their way meanwhile.
+    std::optional<EarlyRead> early;
+    if (show) {
+        bool fromPending = false;
+        if (const auto target = model->targetSeason(seasons, model->m_pending, nextUp, fromPending))
+            early = EarlyRead{target->id, readEpisodes(library, itemID, *target)};
+    }
     model->applyDetail(*detail, seasons);
     Q_EMIT model->userDataRead(detail->item.id, detail->item.userData, stamp);
     if (!model)
         co_return;
 
     if (show) {
-        co_await settleShow(model, generation, token, nextUp, cancel);
+        co_await settleShow(model, generation, token, nextUp, cancel, std::move(early));
         if (!model)
             co_return;
     }

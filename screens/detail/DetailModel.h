@@ -198,11 +198,17 @@ private:
 
     // Seasons.
     static Task<SeasonResult> readEpisodes(std::shared_ptr<MediaLibrary> library, QString seriesID, Item season);
+    /// A read of a season's episodes started before the page learnt of the title's seasons.
+    struct EarlyRead {
+        QString seasonID;
+        Task<SeasonResult> task;
+    };
     static Task<> settleShow(QPointer<DetailModel> model,
                              qint64 generation,
                              qint64 token,
                              std::optional<Item> nextUp,
-                             CancelToken cancel);
+                             CancelToken cancel,
+                             std::optional<EarlyRead> early);
     static Task<SeasonResult> seasonRead(QPointer<DetailModel> model,
                                          std::shared_ptr<MediaLibrary> library,
                                          QString seriesID,
@@ -211,7 +217,9 @@ private:
                                          qint64 sequence,
                                          qint64 key);
     static Task<> readSelectedSeason(QPointer<DetailModel> model, Item season, qint64 generation);
-    std::optional<Item> targetSeason(const std::optional<DetailPendingSelection> &pending,
+    /// The season the page settles on among `seasons` (in season number order).
+    std::optional<Item> targetSeason(const QList<Item> &seasons,
+                                     const std::optional<DetailPendingSelection> &pending,
                                      const std::optional<Item> &nextUp,
                                      bool &fromPending) const;
     void applyTargetRows(const Item &target,

@@ -1,5 +1,5 @@
-#include "screens/detail/DetailModel.h"
 #include "core/async/Done.h"
+#include "screens/detail/DetailModel.h"
 #include "screens/detail/SeasonOrder.h"
 
 #include <algorithm>
@@ -39,17 +39,22 @@ std::optional<Item> DetailModel::seasonWithID(const QString &id) const
     return index < 0 ? std::nullopt : std::optional(m_seasons[index]);
 }
 
-std::optional<Item> DetailModel::targetSeason(const std::optional<DetailPendingSelection> &pending,
+std::optional<Item> DetailModel::targetSeason(const QList<Item> &seasons,
+                                              const std::optional<DetailPendingSelection> &pending,
                                               const std::optional<Item> &nextUp,
                                               bool &fromPending) const
 {
+    const auto withID = [&seasons](const QString &id) -> std::optional<Item> {
+        const auto index = indexOfID(seasons, id);
+        return index < 0 ? std::nullopt : std::optional(seasons[index]);
+    };
     fromPending = false;
     if (pending) {
         std::optional<Item> found;
         if (pending->seasonID)
-            found = seasonWithID(*pending->seasonID);
+            found = withID(*pending->seasonID);
         if (!found && pending->seasonNumber) {
-            for (const auto &season : m_seasons) {
+            for (const auto &season : seasons) {
                 if (season.seasonNumber == pending->seasonNumber) {
                     found = season;
                     break;
@@ -62,28 +67,29 @@ std::optional<Item> DetailModel::targetSeason(const std::optional<DetailPendingS
         }
     }
     if (m_selectedSeasonItem) {
-        if (const auto kept = seasonWithID(m_selectedSeasonItem->id))
+        if (const auto kept = withID(m_selectedSeasonItem->id))
             return kept;
     }
     if (nextUp && nextUp->seasonNumber) {
-        for (const auto &season : m_seasons) {
+        for (const auto &season : seasons) {
             if (season.seasonNumber == nextUp->seasonNumber)
                 return season;
         }
     }
-    return defaultSeason(m_seasons);
+    return defaultSeason(seasons);
 }
 
 Task<> DetailModel::settleShow(QPointer<DetailModel> model,
                                qint64 generation,
                                qint64 token,
                                std::optional<Item> nextUp,
-                               CancelToken cancel)
+                               CancelToken cancel,
+                               std::optional<EarlyRead> early)
 {
     const auto pending = model->m_pending;
     model->setFocusRequest(std::nullopt);
     bool fromPending = false;
-    const auto target = model->targetSeason(pending, nextUp, fromPending);
+    const auto target = model->targetSeason(model->m_seasons, pending, nextUp, fromPending);
     if (!target) {
         co_await settlePlayTarget(model, generation, nextUp, std::nullopt, std::nullopt, false, cancel);
         co_return;
@@ -92,7 +98,12 @@ Task<> DetailModel::settleShow(QPointer<DetailModel> model,
     model->setSelectedSeasonItem(*target);
     const qint64 seasonGeneration = ++model->m_seasonGeneration;
     const qint64 sequence = ++model->m_readSeq;
-    const auto read = co_await readEpisodes(model->m_library, model->m_itemID, *target);
+    // The read started early stands for this one when the page has not turned to another season meanwhile.
+    SeasonResult read = ZaveloError::unreachable();
+    if (early && early->seasonID == target->id)
+        read = co_await early->task;
+    else
+        read = co_await readEpisodes(model->m_library, model->m_itemID, *target);
     if (!model)
         co_return;
     if (model->isStale(generation, cancel)) {

@@ -112,6 +112,7 @@ Activated {
                 }
 
                 ArtworkView {
+                    id: artwork
                     anchors.fill: parent
                     transformOrigin: Item.Left
                     scale: root.chrome.scale
@@ -124,26 +125,35 @@ Activated {
 
                     CardFocusBehavior on scale { theme: root.theme }
 
-                    CountBadge {
-                        objectName: "rowBadge"
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        anchors.margins: root.theme.lineGap
-                        visible: root.badge !== undefined
-                        content: root.badge === undefined ? BadgeRules.watched() : root.badge
-                        // Text over a thumbnail stops growing at the theme's largest overlay size.
-                        ZaveloEnvironment.textSize: Math.min(root.ZaveloEnvironment.textSize,
-                                                             root.theme.thumbnailOverlayMaxTextSize)
+                    // Most rows show neither a badge nor a bar: each is made only while its row shows it. A
+                    // repeater of at most one, as Qt 6.4's Loader refuses bound components. The marks anchor to
+                    // the picture by name: a repeater's item can be without its parent for a moment.
+                    Repeater {
+                        model: root.badge === undefined ? 0 : 1
+
+                        CountBadge {
+                            objectName: "rowBadge"
+                            anchors.top: artwork.top
+                            anchors.right: artwork.right
+                            anchors.margins: root.theme.lineGap
+                            content: root.badge === undefined ? BadgeRules.watched() : root.badge
+                            // Text over a thumbnail stops growing at the theme's largest overlay size.
+                            ZaveloEnvironment.textSize: Math.min(root.ZaveloEnvironment.textSize,
+                                                                 root.theme.thumbnailOverlayMaxTextSize)
+                        }
                     }
 
-                    ProgressBar {
-                        objectName: "rowProgress"
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        visible: root.progress !== undefined
-                        inset: true
-                        fraction: root.progress === undefined ? 0 : root.progress
+                    Repeater {
+                        model: root.progress === undefined ? 0 : 1
+
+                        ProgressBar {
+                            objectName: "rowProgress"
+                            anchors.left: artwork.left
+                            anchors.right: artwork.right
+                            anchors.bottom: artwork.bottom
+                            inset: true
+                            fraction: root.progress === undefined ? 0 : root.progress
+                        }
                     }
                 }
             }

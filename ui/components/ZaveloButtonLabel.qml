@@ -79,16 +79,21 @@ Item {
                 spacing: root.theme.lineGap
                 opacity: ButtonStyle.contentCovered(root.content, root.busy) ? 0 : 1
 
-                ZaveloActivity {
-                    objectName: "leadingActivity"
-                    padding: 0
-                    Layout.preferredWidth: root.titleFont.pixelSize
-                    Layout.preferredHeight: root.titleFont.pixelSize
-                    Layout.minimumWidth: root.titleFont.pixelSize
-                    visible: root.content === ButtonLabelContent.ActivityAndTitle
-                    tint: root.chrome.foreground
-                    // The button itself tells a screen reader it is in progress.
-                    Accessible.ignored: true
+                // The indicators are made only while the button is busy: most buttons never are, and a page
+                // holds many. A repeater of at most one, as Qt 6.4's Loader refuses bound components.
+                Repeater {
+                    model: root.content === ButtonLabelContent.ActivityAndTitle ? 1 : 0
+
+                    ZaveloActivity {
+                        objectName: "leadingActivity"
+                        padding: 0
+                        Layout.preferredWidth: root.titleFont.pixelSize
+                        Layout.preferredHeight: root.titleFont.pixelSize
+                        Layout.minimumWidth: root.titleFont.pixelSize
+                        tint: root.chrome.foreground
+                        // The button itself tells a screen reader it is in progress.
+                        Accessible.ignored: true
+                    }
                 }
 
                 IconImage {
@@ -127,14 +132,17 @@ Item {
                 }
             }
 
-            ZaveloActivity {
-                objectName: "coveringActivity"
-                padding: 0
-                anchors.centerIn: parent
-                width: root.titleFont.pixelSize
-                height: root.titleFont.pixelSize
-                visible: ButtonStyle.contentCovered(root.content, root.busy)
-                Accessible.ignored: true
+            Repeater {
+                model: ButtonStyle.contentCovered(root.content, root.busy) ? 1 : 0
+
+                ZaveloActivity {
+                    objectName: "coveringActivity"
+                    padding: 0
+                    anchors.centerIn: face
+                    width: root.titleFont.pixelSize
+                    height: root.titleFont.pixelSize
+                    Accessible.ignored: true
+                }
             }
         }
     }

@@ -11,9 +11,6 @@
 #include "screens/downloads/model/DownloadsModel.h"
 #include "shell/Route.h"
 
-#include <QLocale>
-#include <QTimeZone>
-
 namespace zavelo
 {
 
@@ -50,8 +47,12 @@ void DetailPage::setBrowse(BrowseModel *browse)
         connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::downloadChanged);
         connect(model, &DownloadsModel::unsupportedAlertChanged, this, &DetailPage::downloadChanged);
         connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::followDownloaded);
-        connect(model, &AbstractDownloadsModel::recordsChanged, this, &DetailPage::followEpisodes);
+        connect(model, &AbstractDownloadsModel::recordsChanged, this, [this] {
+            m_rowsMemo.forget();
+            followEpisodes();
+        });
     }
+    m_rowsMemo.forget();
     m_seasonPages->setDownloads(downloads());
     Q_EMIT browseChanged();
     Q_EMIT downloadChanged();
@@ -428,7 +429,7 @@ void DetailPage::followEpisodes()
 {
     const auto season = selectedSeason();
     const SeasonPageContent page = season ? m_model->page(*season) : SeasonPageContent::empty();
-    if (auto rows = zavelo::episodeRows(page, QLocale(), QTimeZone::systemTimeZone(), downloadLookup(downloads())))
+    if (auto rows = m_rowsMemo.rows(page, downloads()))
         m_episodeRows->setRows(std::move(*rows));
     Q_EMIT episodesChanged();
 }

@@ -6,6 +6,7 @@
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/DetailScrollPlace.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
+#include "screens/detail/views/EpisodeRowsMemo.h"
 #include "screens/detail/views/SeasonPagesModel.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "ui/components/DownloadButtonState.h"
@@ -217,6 +218,7 @@ private:
     ui::GadgetListModel<SeasonCardContent> *m_seasonCards;
     ui::GadgetListModel<CastCardContent> *m_cast;
     ui::GadgetListModel<EpisodeRowContent> *m_episodeRows;
+    EpisodeRowsMemo m_rowsMemo;
     std::optional<Task<>> m_load;
 };
 

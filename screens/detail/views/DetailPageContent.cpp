@@ -90,13 +90,19 @@ QList<CastCardContent> castCards(const QList<Person> &people)
 
 DownloadLookup downloadLookup(const DownloadsModel *downloads)
 {
-    if (!downloads)
-        return [](const QString &) -> std::optional<DownloadState::Kind> {
-            return std::nullopt;
-        };
-    return [downloads](const QString &itemID) -> std::optional<DownloadState::Kind> {
-        const auto record = downloads->record(itemID);
-        return record ? std::optional(record->state.kind) : std::nullopt;
+    // Asked once for each episode of a season: the records are read into an index once rather than searched each
+    // time. The first record of an item is the one that counts, as when searching.
+    QHash<QString, DownloadState::Kind> kinds;
+    if (downloads) {
+        const QList<DownloadRecord> records = downloads->records();
+        for (const DownloadRecord &record : records) {
+            if (!kinds.contains(record.id()))
+                kinds.insert(record.id(), record.state.kind);
+        }
+    }
+    return [kinds = std::move(kinds)](const QString &itemID) -> std::optional<DownloadState::Kind> {
+        const auto found = kinds.constFind(itemID);
+        return found == kinds.cend() ? std::nullopt : std::optional(*found);
     };
 }
 

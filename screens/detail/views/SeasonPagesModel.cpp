@@ -5,9 +5,6 @@
 #include "screens/detail/views/DetailPage.h"
 #include "screens/downloads/model/DownloadsModel.h"
 
-#include <QLocale>
-#include <QTimeZone>
-
 namespace zavelo
 {
 
@@ -42,8 +39,8 @@ void SeasonPagesModel::setDownloads(DownloadsModel *downloads)
     m_downloads = downloads;
     // A download that ends while the page shows changes its row in place.
     if (m_downloads)
-        connect(m_downloads, &AbstractDownloadsModel::recordsChanged, this, &SeasonPagesModel::followRows);
-    followRows();
+        connect(m_downloads, &AbstractDownloadsModel::recordsChanged, this, &SeasonPagesModel::followDownloads);
+    followDownloads();
 }
 
 QList<QString> SeasonPagesModel::seasonIDs() const
@@ -71,23 +68,27 @@ void SeasonPagesModel::refresh()
         Q_EMIT dataChanged(index(0), index(int(m_seasons.size()) - 1));
 }
 
+void SeasonPagesModel::followDownloads()
+{
+    for (SeasonRows &season : m_rows)
+        season.memo.forget();
+    followRows();
+}
+
 void SeasonPagesModel::followRows()
 {
-    QHash<QString, ui::GadgetListModel<EpisodeRowContent> *> rows;
-    const QLocale locale;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    const DownloadLookup downloads = downloadLookup(m_downloads);
+    QHash<QString, SeasonRows> rows;
     for (const Item &season : m_seasons) {
-        auto *model = m_rows.take(season.id);
-        if (!model)
-            model = new ui::GadgetListModel<EpisodeRowContent>(this);
-        if (auto shown = episodeRows(m_model->page(season), locale, zone, downloads))
-            model->setRows(std::move(*shown));
-        rows.insert(season.id, model);
+        SeasonRows kept = m_rows.take(season.id);
+        if (!kept.model)
+            kept.model = new ui::GadgetListModel<EpisodeRowContent>(this);
+        if (auto shown = kept.memo.rows(m_model->page(season), m_downloads))
+            kept.model->setRows(std::move(*shown));
+        rows.insert(season.id, std::move(kept));
     }
     // The pages of seasons that went may still be leaving the view, holding their rows.
-    for (auto *gone : std::as_const(m_rows))
-        gone->deleteLater();
+    for (const SeasonRows &gone : std::as_const(m_rows))
+        gone.model->deleteLater();
     m_rows = std::move(rows);
 }
 
@@ -108,7 +109,7 @@ QVariant SeasonPagesModel::data(const QModelIndex &index, int role) const
     case PageStateRole:
         return QVariant::fromValue(DetailPage::episodesStateOf(content.kind()));
     case RowsRole:
-        return QVariant::fromValue<ui::CountedListModel *>(m_rows.value(season.id));
+        return QVariant::fromValue<ui::CountedListModel *>(m_rows.value(season.id).model);
     case ChildCountRole:
         return season.childCount ? QVariant::fromValue(*season.childCount) : QVariant();
     }

@@ -2,6 +2,7 @@
 
 #include "core/Item.h"
 #include "screens/detail/views/DetailPageContent.h"
+#include "screens/detail/views/EpisodeRowsMemo.h"
 #include "ui/containers/GadgetListModel.h"
 
 #include <QAbstractListModel>
@@ -51,12 +52,19 @@ private:
     void refresh();
     /// Brings each season's rows to what its page shows now.
     void followRows();
+    /// The records changed: every season's rows are made again, their downloaded marks with them.
+    void followDownloads();
+
+    struct SeasonRows {
+        ui::GadgetListModel<EpisodeRowContent> *model = nullptr;
+        EpisodeRowsMemo memo;
+    };
 
     QPointer<DetailModel> m_model;
     QPointer<DownloadsModel> m_downloads;
     QList<Item> m_seasons;
     /// The rows of each season in `m_seasons`, by the season's id.
-    QHash<QString, ui::GadgetListModel<EpisodeRowContent> *> m_rows;
+    QHash<QString, SeasonRows> m_rows;
 };
 
 } // namespace zavelo

@@ -1,3 +1,4 @@
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/Motion.h"
@@ -253,17 +254,33 @@ private Q_SLOTS:
         QQuickItem *root = load(view);
         QVERIFY(root);
         QQuickItem *button = view.find(QStringLiteral("busy"));
-        QQuickItem *covering = button->findChild<QQuickItem *>(QStringLiteral("coveringActivity"));
         QQuickItem *content = button->findChild<QQuickItem *>(QStringLiteral("labelContent"));
         const QSizeF resting = button->size();
-        QVERIFY(!covering->isVisible());
+        // A page holds many buttons: the indicator is made only while one is busy.
+        QVERIFY(itemsNamed(button, QStringLiteral("coveringActivity")).isEmpty());
         root->setProperty("busy", true);
         QCOMPARE(button->size(), resting);
         QCOMPARE(button->implicitWidth(), resting.width());
-        QVERIFY(covering->isVisible());
+        const QQuickItem *covering = shownItemNamed(button, QStringLiteral("coveringActivity"));
+        QVERIFY(covering);
+        QVERIFY(covering->width() > 0);
         QCOMPARE(content->opacity(), 0.0);
         root->setProperty("busy", false);
         QCOMPARE(content->opacity(), 1.0);
+        QVERIFY(itemsNamed(button, QStringLiteral("coveringActivity")).isEmpty());
+    }
+
+    void busyTitleHasItsIndicatorBeforeIt()
+    {
+        ViewHarness view(QSize(1000, 330));
+        QVERIFY(load(view));
+        QQuickItem *button = view.find(QStringLiteral("busyWithTitle"));
+        const QQuickItem *leading = shownItemNamed(button, QStringLiteral("leadingActivity"));
+        QQuickItem *title = button->findChild<QQuickItem *>(QStringLiteral("labelTitle"));
+        QVERIFY(leading);
+        QVERIFY(leading->width() > 0 && leading->height() > 0);
+        QVERIFY(title->isVisible());
+        QVERIFY(leading->mapToItem(title, QPointF(leading->width(), 0)).x() <= 0);
     }
 
     void tabReachesEveryButtonWithItsRing()

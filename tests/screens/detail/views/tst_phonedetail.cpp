@@ -1119,7 +1119,8 @@ private Q_SLOTS:
         QVERIFY(below(played, u"rowProgress"_s)->isVisible());
         QCOMPARE(below(played, u"rowProgress"_s)->property("fraction").toDouble(), 0.5);
         QVERIFY(played->property("resuming").toBool());
-        QVERIFY(!below(timeless, u"rowProgress"_s)->isVisible());
+        // A row without a bar makes none.
+        QVERIFY(!below(timeless, u"rowProgress"_s));
         QVERIFY(timeless->property("resuming").toBool());
         view.screenshot(u"phonedetail"_s, u"episode-played-progress"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

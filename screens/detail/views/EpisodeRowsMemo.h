@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screens/detail/SeasonPageContent.h"
+#include "screens/detail/views/DetailPageContent.h"
+
+#include <optional>
+
+namespace zavelo
+{
+
+/// Makes a season's episode rows again only when what they are made from changed: the season's page, or the
+/// downloads that mark rows downloaded. The title model tells of six kinds of change, most of which leave a
+/// season's episodes as they were, and turning every episode of a long season into a row each time was most of the
+/// work of opening its page. The pages share their episode lists with the model's cache, so an unchanged page is
+/// told apart without looking at its episodes.
+class EpisodeRowsMemo
+{
+public:
+    /// The rows for `page` (see episodeRows), or nothing when they are the ones made last time. `downloads` may be
+    /// null: no row is downloaded then.
+    std::optional<QList<EpisodeRowContent>> rows(const SeasonPageContent &page, const DownloadsModel *downloads);
+    /// The downloads changed: the next rows are made whatever the page.
+    void forget();
+
+private:
+    std::optional<SeasonPageContent> m_made;
+};
+
+} // namespace zavelo
