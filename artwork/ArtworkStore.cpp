@@ -1,7 +1,7 @@
 #include "artwork/ArtworkStore.h"
 
-#include "core/async/Worker.h"
 #include "artwork/PreferredArtwork.h"
+#include "core/async/Worker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,11 +128,13 @@ void ArtworkStore::finish(const ArtworkRef &ref,
     // A wider fetch may have stored its picture while this one was on its way.
     const bool superseded = slot->image() && slot->width() >= fetch->width;
     if (decoded && !superseded) {
+        // Out of its class at the old picture's size, into the new one's class at the new size.
+        forget(slot);
         slot->m_width = fetch->width;
         slot->m_cost = decoded->cost;
         slot->m_large = ref.kind == ArtworkKind::backdrop || fetch->width > 1279;
         slot->m_lastUsed = ++m_tick;
-        slot->setImage(std::move(decoded->image));
+        hold(slot, std::move(decoded->image));
         evict(slot->large(), slot);
     }
     // Only this fetch's own entry: a wider load may have put its own in its place.
@@ -140,39 +142,49 @@ void ArtworkStore::finish(const ArtworkRef &ref,
         m_pending.remove(key);
 }
 
+void ArtworkStore::forget(ArtworkSlot *slot)
+{
+    Held &held = slot->large() ? m_large : m_small;
+    if (held.slots.erase(slot) > 0)
+        held.cost -= slot->cost();
+}
+
+void ArtworkStore::hold(ArtworkSlot *slot, std::optional<QImage> image)
+{
+    forget(slot);
+    if (image) {
+        Held &held = slot->large() ? m_large : m_small;
+        held.slots.insert(slot);
+        held.cost += slot->cost();
+    }
+    slot->setImage(std::move(image));
+}
+
+bool ArtworkStore::withinBudget(bool large) const
+{
+    return large ? qsizetype(m_large.slots.size()) <= largeBudget : m_small.cost <= smallBudget;
+}
+
 void ArtworkStore::evict(bool large, const ArtworkSlot *kept)
 {
-    std::vector<ArtworkSlot *> sameClass;
-    for (const auto &[key, slot] : m_slots) {
-        if (slot->image() && slot->large() == large)
-            sameClass.push_back(slot.get());
-    }
+    if (withinBudget(large))
+        return;
+    const Held &held = large ? m_large : m_small;
     std::vector<ArtworkSlot *> candidates;
-    for (ArtworkSlot *slot : sameClass) {
+    candidates.reserve(held.slots.size());
+    for (ArtworkSlot *slot : held.slots) {
         if (slot != kept && slot->uses() == 0)
             candidates.push_back(slot);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const ArtworkSlot *a, const ArtworkSlot *b) {
-        return a->lastUsed() < b->lastUsed();
-    });
-
-    if (large) {
-        const auto count = qsizetype(sameClass.size());
-        if (count <= largeBudget)
-            return;
-        const auto drops = std::min<qsizetype>(count - largeBudget, qsizetype(candidates.size()));
-        for (qsizetype index = 0; index < drops; ++index)
-            candidates[std::size_t(index)]->setImage(std::nullopt);
-        return;
-    }
-    qint64 total = 0;
-    for (const ArtworkSlot *slot : sameClass)
-        total += slot->cost();
-    for (ArtworkSlot *candidate : candidates) {
-        if (total <= smallBudget)
-            break;
-        total -= candidate->cost();
-        candidate->setImage(std::nullopt);
+    // Usually one picture goes: a heap finds the oldest uses without sorting every picture held.
+    const auto newer = [](const ArtworkSlot *a, const ArtworkSlot *b) {
+        return a->lastUsed() > b->lastUsed();
+    };
+    std::make_heap(candidates.begin(), candidates.end(), newer);
+    while (!candidates.empty() && !withinBudget(large)) {
+        std::pop_heap(candidates.begin(), candidates.end(), newer);
+        hold(candidates.back(), std::nullopt);
+        candidates.pop_back();
     }
 }
 

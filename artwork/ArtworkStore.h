@@ -1,11 +1,11 @@
 #pragma once
 
+#include "artwork/ArtworkDecoding.h"
+#include "artwork/ArtworkSlot.h"
 #include "core/Artwork.h"
 #include "core/Item.h"
 #include "core/async/Task.h"
 #include "core/contracts/ArtworkSource.h"
-#include "artwork/ArtworkDecoding.h"
-#include "artwork/ArtworkSlot.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 namespace zavelo
 {
@@ -78,10 +79,25 @@ private:
     void finish(const ArtworkRef &ref, const std::shared_ptr<Fetch> &fetch, std::optional<DecodedArtwork> decoded);
     /// Drops unpinned pictures of one class, oldest use first, until its budget holds; never `kept`.
     void evict(bool large, const ArtworkSlot *kept);
+    /// Gives the slot its picture, or none, keeping its class's held pictures and their pixels in step.
+    void hold(ArtworkSlot *slot, std::optional<QImage> image);
+    /// Takes the slot's picture out of its class's account, at its present size.
+    void forget(ArtworkSlot *slot);
+    bool withinBudget(bool large) const;
+
+    /// The slots of one size class that hold a picture, and their decoded pixels.
+    struct Held {
+        std::unordered_set<ArtworkSlot *> slots;
+        qint64 cost = 0;
+    };
 
     std::shared_ptr<ArtworkSource> m_library;
     Loader m_loader;
     std::map<QString, std::unique_ptr<ArtworkSlot>> m_slots;
+    // A grid of thousands of items has a slot for each, yet holds only a budget's worth of pictures: a store or a
+    // release looks through those, not through every slot.
+    Held m_small;
+    Held m_large;
     QHash<QString, std::shared_ptr<Fetch>> m_pending;
     qint64 m_tick = 0;
     /// Two decodes at a time: a picture of a format that cannot decode scaled (PNG, GIF) is whole in memory

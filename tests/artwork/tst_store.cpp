@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace tst_store
 {
@@ -363,6 +364,48 @@ private Q_SLOTS:
         QVERIFY(!posters[0]->image());
         QVERIFY(posters[1]->image());
         QVERIFY(m_store->slot(pinnedOne)->image());
+    }
+
+    // A slot whose picture is replaced by a wider one counts the new picture alone, in the new picture's class.
+    void replacedPictureCountsOnceInItsNewClass_data()
+    {
+        QTest::addColumn<qint64>("firstWidth");
+        QTest::addColumn<QByteArray>("firstBytes");
+        QTest::addColumn<qint64>("secondWidth");
+        QTest::addColumn<QByteArray>("secondBytes");
+        QTest::addColumn<int>("keptAfterAnother");
+        QTest::newRow("a poster widened within the small class leaves the budget full, not over")
+            << qint64(400) << picture(400, 768) << qint64(1250) << picture(1250, 2400) << 20;
+        QTest::newRow("a poster widened into the large class leaves room in the small one")
+            << qint64(1250) << picture(1250, 2400) << qint64(1920) << picture(4, 3) << 21;
+    }
+    void replacedPictureCountsOnceInItsNewClass()
+    {
+        QFETCH(qint64, firstWidth);
+        QFETCH(QByteArray, firstBytes);
+        QFETCH(qint64, secondWidth);
+        QFETCH(QByteArray, secondBytes);
+        QFETCH(int, keptAfterAnother);
+        const QByteArray twentieth = picture(1250, 2400);
+        const auto widened = ref(QStringLiteral("widened"));
+        QList<const ArtworkSlot *> posters{m_store->slot(widened)};
+        store(widened, firstWidth, firstBytes);
+        store(widened, secondWidth, secondBytes);
+        for (int index = 1; index < 20; ++index) {
+            const auto poster = ref(QString::number(index));
+            store(poster, 1250, twentieth);
+            posters.append(m_store->slot(poster));
+        }
+        // Nineteen pictures of 3,000,000 pixels and the widened one: the small budget is full at most.
+        QVERIFY(std::all_of(posters.begin(), posters.end(), [](const ArtworkSlot *slot) {
+            return slot->image().has_value();
+        }));
+
+        store(ref(QStringLiteral("another")), 1250, twentieth);
+        const auto kept = std::count_if(posters.begin(), posters.end(), [](const ArtworkSlot *slot) {
+            return slot->image().has_value();
+        });
+        QCOMPARE(kept + 1, keptAfterAnother);
     }
 
     // Pictures kept past a budget only because views showed them go when the last of those views goes.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQml.Models
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
@@ -45,44 +44,20 @@ Item {
         onActivated: root.ask(false)
     }
 
-    Instantiator {
+    // Until asked for, an empty loader: a card made and dropped by a scrolling grid pays for nothing more.
+    Loader {
+        id: made
         active: root.hasMenu && root.asked
-
-        // The menu belongs to the card: it opens on the card's clicks and keys.
-        delegate: ItemContextMenu {
-            id: contextMenu
-
-            property var shownEntries: []
-
-            parent: root.parent
-
-            Connections {
-                target: contextMenu.menu
-                function onAboutToShow() { contextMenu.shownEntries = root.actions.entries(root.item, root.place, root.platform) }
-            }
-
-            Repeater {
-                model: contextMenu.shownEntries
-
-                ZaveloMenuItem {
-                    required property itemMenuEntry modelData
-                    objectName: "menuEntry"
-                    text: modelData.title
-                    icon.source: ZaveloSymbols.symbolSource(modelData.symbol)
-                    onTriggered: root.actions.perform(root.item, modelData.action)
-                }
-            }
-        }
-
-        onObjectAdded: (index, object) => {
-            const made = object as ItemContextMenu;
+        Component.onCompleted: made.setSource("ItemContextMenuEntries.qml", {area: root})
+        onLoaded: {
+            const menu = made.item as ItemContextMenu;
             if (!root.opening)
                 return;
             root.opening = false;
             if (root.atPointer)
-                made.menu.popup();
+                menu.menu.popup();
             else
-                made.menu.popup(made, made.width / 2, made.height / 2);
+                menu.menu.popup(menu, menu.width / 2, menu.height / 2);
         }
     }
 }

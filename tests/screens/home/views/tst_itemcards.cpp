@@ -492,8 +492,14 @@ private Q_SLOTS:
         QVERIFY(shows.isEmpty());
         view.screenshot(u"itemcards"_s, stateName("watched"));
 
-        // The menu now offers the way back.
-        rightClick(view, episodeCard);
+        // The menu now offers the way back, made once and opened again the same way.
+        if (way == u"right") {
+            rightClick(view, episodeCard);
+        } else {
+            episodeCard->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(episodeCard->hasActiveFocus());
+            view.keyClick(Qt::Key_Menu);
+        }
         QTRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(menuTitles(menu), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Download"_s}));
         view.keyClick(Qt::Key_Escape);
