@@ -5,8 +5,10 @@ import Zavelo.Artwork
 import Zavelo.Screens.Detail
 
 // What only a show has on the television title page: its row of seasons (the scroll anchor "seasons"), then the
-// episodes of the shown season.
-Column {
+// episodes of the shown season. The episodes are placed below the seasons by hand rather than by a Column: a Column
+// leaves an item of no height where it was, at the seasons' top, and a season's rows are drawn for a frame or more
+// before their page has reported its height.
+Item {
     id: root
 
     required property DetailPage page
@@ -22,7 +24,7 @@ Column {
     readonly property Item seasons: seasons
     readonly property TVDetailEpisodes episodes: episodes
 
-    spacing: root.ZaveloEnvironment.theme.section
+    implicitHeight: episodes.height > 0 ? episodes.y + episodes.height : seasons.height
 
     TVDetailSeasons {
         id: seasons
@@ -43,6 +45,7 @@ Column {
     TVDetailEpisodes {
         id: episodes
         objectName: "detailEpisodes"
+        y: seasons.height + root.ZaveloEnvironment.theme.section
         width: root.width
         page: root.page
         focusState: root.focusState

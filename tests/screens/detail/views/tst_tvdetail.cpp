@@ -592,6 +592,33 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aSeasonsRowsAreNeverDrawnOverItsPosters()
+    {
+        // The rows come in after the posters and report their height a little later still: in every frame drawn
+        // meanwhile the episodes must already start below the seasons, or their first row covers the posters.
+        ViewHarness view(QSize(1280, 720));
+        QQuickItem *root = open(view, catalogid::show);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        QStringList overlaps;
+        const auto check = [&] {
+            QQuickItem *seasons = view.find(u"detailSeasons"_s);
+            QQuickItem *episodes = view.find(u"detailEpisodes"_s);
+            if (!seasons || !episodes)
+                return;
+            const qreal seasonsEnd = seasons->mapToScene(QPointF(0, seasons->height())).y();
+            const qreal episodesTop = episodes->mapToScene(QPointF(0, 0)).y();
+            if (episodesTop < seasonsEnd)
+                overlaps.append(u"%1 < %2"_s.arg(episodesTop).arg(seasonsEnd));
+        };
+        // After the frame's polish, before it is drawn: what the frame shows.
+        QObject::connect(&view.window(), &QQuickWindow::afterAnimating, root, check);
+        QTRY_VERIFY(view.findShown(u"episodeRow-"_s + catalogid::s1e1));
+        QTRY_VERIFY(view.find(u"detailEpisodes"_s)->height() > 0);
+        QVERIFY(view.waitForFrame());
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u", "_s)));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void showsACopyThatCannotPlay()
     {
         m_pages.edit(catalogid::heat, [](QJsonObject &item) {
