@@ -29,6 +29,15 @@ bool askedFor(const FakeJellyfinServer &server, const QString &ending)
     });
 }
 
+/// Starts the program remembering `server`'s account at `port`, where nothing listens yet, and waits until its
+/// window offers to try again.
+bool startUnreachable(AppHarness &app, FakeJellyfinServer &server, quint16 port)
+{
+    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
+    app.seedServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), userName, QStringLiteral("Fake Jellyfin"));
+    return app.seedToken(server.issueToken(userName)) && app.start() && app.waitForStill();
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -114,12 +123,8 @@ void StartupTest::unreachableServerOffersRetry()
 {
     const auto port = freePort();
     FakeJellyfinServer server;
-    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
     AppHarness app;
-    app.seedServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), userName, QStringLiteral("Fake Jellyfin"));
-    QVERIFY(app.seedToken(server.issueToken(userName)));
-    QVERIFY(app.start());
-    QVERIFY(app.waitForStill());
+    QVERIFY(startUnreachable(app, server, port));
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("offline"));
 
     QVERIFY(server.listen(port));
@@ -140,12 +145,8 @@ void StartupTest::theSignOutQuestionGivesTheFocusBack()
 {
     const auto port = freePort();
     FakeJellyfinServer server;
-    server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
     AppHarness app;
-    app.seedServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), userName, QStringLiteral("Fake Jellyfin"));
-    QVERIFY(app.seedToken(server.issueToken(userName)));
-    QVERIFY(app.start());
-    QVERIFY(app.waitForStill());
+    QVERIFY(startUnreachable(app, server, port));
 
     // Try Again, then Sign Out, which asks the question; Escape closes it, and Return on the button it gave the
     // focus back to asks again.
