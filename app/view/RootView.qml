@@ -146,20 +146,20 @@ Item {
         }
     }
 
-    // The sign-out question is made the first time it is asked, and kept.
+    // The sign-out question is made the first time it is asked, and kept: the binding never gives `wanted` back.
     ContentLoader {
         id: signOutQuestion
-        wanted: root.rootModel.signOutPromptShown
+        wanted: false
         view: Qt.resolvedUrl("SignOutDialog.qml")
         inputs: ({rootModel: root.rootModel})
     }
 
-    Connections {
-        target: root.rootModel
-        function onSignOutPromptChanged() {
-            if (root.rootModel.signOutPromptShown)
-                signOutQuestion.wanted = true
-        }
+    Binding {
+        target: signOutQuestion
+        property: "wanted"
+        value: true
+        when: root.rootModel.signOutPromptShown
+        restoreMode: Binding.RestoreNone
     }
 
     ContentLoader {
