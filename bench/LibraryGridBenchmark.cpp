@@ -13,8 +13,9 @@
 // display (Xvfb will do; its software rendering sets the frame times).
 //
 // The fling moves the grid 400 points a frame, and its frames are held to absolute targets: a median of 16 ms (a
-// frame at 60 Hz) and a 95th percentile of 33 ms. The last lines are `ratio: grid-fling-median-vs-16ms <value>` and `ratio: grid-fling-p95-vs-33ms <value>`, the
-// fling's frame times (down and back) divided by their target, so that 1.0 is the bar and below it passes.
+// frame at 60 Hz) and a 95th percentile of 33 ms. The last lines are `ratio: grid-fling-median-vs-16ms <value>` and
+// `ratio: grid-fling-p95-vs-33ms <value>`, the fling's frame times (down and back) divided by their target, so that 1.0
+// is the bar and below it passes.
 //
 // The tests' fake server exists only where the tests are built; a Release build of this benchmark:
 //
@@ -23,15 +24,16 @@
 //
 // A plain program rather than a Google Benchmark: a fling is one long interaction, not a repeated timed call.
 
-#include "platform/stores/DefaultsLibraryStores.h"
-#include "platform/stores/PreferenceFile.h"
+#include "bench/fixtures/ServerThread.h"
 #include "bench/support/FrameTiming.h"
 #include "bench/support/ResidentMemory.h"
 #include "bench/support/SceneSearch.h"
 #include "core/contracts/MemoryStores.h"
+#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/PreferenceFile.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/library/LibraryGridModel.h"
 #include "screens/browse/ServerReachability.h"
+#include "screens/library/LibraryGridModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
 #include "tests/ui/views/support/HingeFold.h"
@@ -47,10 +49,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,66 +126,6 @@ bool showsPoster(QQuickItem *root)
     });
 }
 
-/// The fake server on a thread of its own: serving a page of ten thousand films takes it tens of milliseconds,
-/// which a real server spends in its own process, not in the window's.
-class ServerThread
-{
-public:
-    explicit ServerThread(int count)
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        run([this, count] {
-            m_server = std::make_unique<FakeJellyfinServer>();
-            if (!m_server->listen())
-                return;
-            addFilms(*m_server, count);
-            m_user = signInTestUser(*m_server);
-            m_url = m_server->url();
-        });
-    }
-
-    ~ServerThread()
-    {
-        run([this] {
-            m_server.reset();
-        });
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    QUrl url() const
-    {
-        return m_url;
-    }
-
-    QString token() const
-    {
-        return m_user.token;
-    }
-
-    QList<RecordedRequest> requests()
-    {
-        QList<RecordedRequest> requests;
-        run([this, &requests] {
-            requests = m_server->requests();
-        });
-        return requests;
-    }
-
-private:
-    void run(const std::function<void()> &work)
-    {
-        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
-    }
-
-    QThread m_thread;
-    QObject m_context;
-    std::unique_ptr<FakeJellyfinServer> m_server;
-    TestUser m_user;
-    QUrl m_url;
-};
-
 qsizetype pageRequests(const QList<RecordedRequest> &requests)
 {
     return std::count_if(requests.begin(), requests.end(), [](const RecordedRequest &request) {
@@ -206,10 +146,16 @@ int main(int argc, char **argv)
     const bool stacked = argc > 2 && QByteArray(argv[2]) == "stacked";
 
     QNetworkAccessManager network;
-    ServerThread server(count);
-    if (!server.url().isValid())
+    // Serving a page of ten thousand films takes the fake server tens of milliseconds, which a real server spends
+    // in its own process, not in the window's.
+    TestUser user;
+    bench::ServerThread server([count, &user](FakeJellyfinServer &fake) {
+        addFilms(fake, count);
+        user = signInTestUser(fake);
+    });
+    if (!server.listening())
         return 1;
-    std::shared_ptr<JellyfinClient> client = makeTestClient(server.url(), server.token(), network);
+    std::shared_ptr<JellyfinClient> client = makeTestClient(server.url(), user.token, network);
     QTemporaryDir folder;
     auto defaults = std::make_shared<PreferenceFile>(folder.filePath(QStringLiteral("defaults.json")));
     ServerReachability reachability;
@@ -308,6 +254,10 @@ int main(int argc, char **argv)
     });
     const qint64 refreshMs = refreshTimer.elapsed();
 
+    QList<RecordedRequest> requests;
+    server.run([&requests](FakeJellyfinServer &fake) {
+        requests = fake.requests();
+    });
     std::printf("items                      %d%s\n", count, stacked ? " (stacked fold)" : "");
     std::printf("start to first posters     %lld ms\n", firstPosters);
     printTimes("fling down frames         ", down);
@@ -315,7 +265,7 @@ int main(int argc, char **argv)
     std::printf("delegates alive            %lld\n", qlonglong(alive));
     std::printf("objects of a cell          %d loaded, %d placeholder\n", loadedObjects, placeholderObjects);
     std::printf("page requests              %lld (items read %lld)\n",
-                qlonglong(pageRequests(server.requests())),
+                qlonglong(pageRequests(requests)),
                 qlonglong(loaded));
     std::printf("resident growth            %lld kB\n", residentKilobytes() - residentBefore);
     std::printf("slots and their items      %lld kB\n", slotBytes / 1024);
