@@ -130,10 +130,15 @@ void drawFace(QPainter &painter, ZavePose pose, double face, const ZaveloTheme &
 
 } // namespace
 
+bool zaveMarkShowsAnything(const ZaveMarkStages &stages)
+{
+    return stages.set > 0;
+}
+
 void drawZaveMark(QPainter &painter, QSizeF size, ZavePose pose, const ZaveMarkStages &stages, const ZaveloTheme &theme)
 {
     const double side = std::min(size.width(), size.height());
-    if (side <= 0)
+    if (side <= 0 || !zaveMarkShowsAnything(stages))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -144,7 +149,7 @@ void drawZaveMark(QPainter &painter, QSizeF size, ZavePose pose, const ZaveMarkS
     // The set pops in from above, squashed around its bottom centre, and lands with a bounce as the spring
     // overshoots.
     const double set = stages.set;
-    painter.setOpacity(set >= 0 ? std::min(5 * set, 1.0) : 0);
+    painter.setOpacity(std::min(5 * set, 1.0));
     const double lift = 1 - set;
     const double squash = 1 - 0.18 * lift;
     painter.translate(50, 84 - 14 * lift);
@@ -161,7 +166,7 @@ void drawZaveMark(QPainter &painter, QSizeF size, ZavePose pose, const ZaveMarkS
     if (secondShown)
         fillCircle(painter, dots.second + shadowOffset, secondRadius, theme.markShadow);
 
-    const double reach = set >= 0 ? std::min(set, 1.0) : 0;
+    const double reach = std::min(set, 1.0);
     QPainterPath antennae;
     for (const bool first : {true, false}) {
         const QPointF dot = first ? dots.first : dots.second;

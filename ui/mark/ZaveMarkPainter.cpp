@@ -5,6 +5,7 @@
 #include "ui/mark/ZaveMarkDrawing.h"
 
 #include <QPainter>
+#include <QSGNode>
 
 namespace zavelo::ui
 {
@@ -50,14 +51,25 @@ void ZaveMarkPainter::setAppearance(double appearance)
     Q_EMIT appearanceChanged();
 }
 
+ZaveMarkStages ZaveMarkPainter::stages() const
+{
+    return zaveMarkStages(m_appearance, m_environment->theme(), Motion::instance()->reduceMotion());
+}
+
 void ZaveMarkPainter::paint(QPainter *painter)
 {
-    const ZaveloTheme theme = m_environment->theme();
-    drawZaveMark(*painter,
-                 size(),
-                 m_pose,
-                 zaveMarkStages(m_appearance, theme, Motion::instance()->reduceMotion()),
-                 theme);
+    drawZaveMark(*painter, size(), m_pose, stages(), m_environment->theme());
+}
+
+QSGNode *ZaveMarkPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    // The launch splash's first frame holds the mark before its entrance, a picture that shows nothing. Without a
+    // node for it, that frame needs no texture shader, which software OpenGL would compile before showing it.
+    if (!zaveMarkShowsAnything(stages())) {
+        delete oldNode;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
 }
 
 } // namespace zavelo::ui

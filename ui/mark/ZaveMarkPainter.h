@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/mark/ZaveMarkStages.h"
 #include "ui/mark/ZavePose.h"
 
 #include <QQuickPaintedItem>
@@ -29,11 +30,16 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 Q_SIGNALS:
     void poseChanged();
     void appearanceChanged();
 
 private:
+    ZaveMarkStages stages() const;
+
     ZaveloEnvironment *m_environment = nullptr;
     ZavePose m_pose = ZavePose::Play;
     double m_appearance = 1;

@@ -125,6 +125,34 @@ private Q_SLOTS:
         QCOMPARE(image, empty);
     }
 
+    // The painter leaves out its scene-graph node when the mark shows nothing: that must never hide a pixel.
+    void showsAnythingMatchesThePicture_data()
+    {
+        QTest::addColumn<double>("appearance");
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::newRow("before the entrance") << 0.0 << false;
+        QTest::newRow("before the entrance, a progress below it") << -0.5 << false;
+        QTest::newRow("early in the entrance") << 0.05 << false;
+        QTest::newRow("settled") << 1.0 << false;
+        QTest::newRow("reduced motion before the entrance") << 0.0 << true;
+    }
+
+    void showsAnythingMatchesThePicture()
+    {
+        QFETCH(double, appearance);
+        QFETCH(bool, reduceMotion);
+        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveMarkStages stages = zaveMarkStages(appearance, theme, reduceMotion);
+        QImage image(QSize(400, 400), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawZaveMark(painter, image.size(), ZavePose::Play, stages, theme);
+        painter.end();
+        QImage empty(image.size(), image.format());
+        empty.fill(Qt::transparent);
+        QCOMPARE(zaveMarkShowsAnything(stages), image != empty);
+    }
+
     void earlyInTheEntranceOnlyTheSetShows()
     {
         // 0.2 s into the entrance: the set has popped in, the dots and the play symbol have not started.
