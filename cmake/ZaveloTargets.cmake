@@ -62,6 +62,81 @@ function(zavelo_add_library name)
     target_link_libraries(${name} PUBLIC zavelo_settings ${ARG_LINKS})
 endfunction()
 
+# zavelo_linked_libraries(<target> <variable>)
+# The project's shared libraries that the target links, directly or through another of them.
+function(zavelo_linked_libraries target variable)
+    set(found "")
+    set(pending ${target})
+    while(pending)
+        list(POP_FRONT pending current)
+        get_target_property(links ${current} LINK_LIBRARIES)
+        foreach(link ${links})
+            if(NOT TARGET ${link} OR ${link} IN_LIST found)
+                continue()
+            endif()
+            get_target_property(imported ${link} IMPORTED)
+            get_target_property(type ${link} TYPE)
+            if(NOT imported AND type STREQUAL "SHARED_LIBRARY")
+                list(APPEND found ${link})
+                list(APPEND pending ${link})
+            endif()
+        endforeach()
+    endwhile()
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# zavelo_add_program(<name> LINKS <libraries>...)
+# A program holding the code of the project's libraries it links, directly or through another of them: their objects
+# as compiled for the libraries, linked into the program rather than loaded with it. The dynamic loader maps each
+# shared library and applies its relocations at every start: thirty of them held the program 40 to 60 ms longer
+# before `main`, mostly in page faults. The tests still link the libraries. The program exports its symbols, so that a plug-in it loads uses its copy of the
+# project's code (see zavelo_compile_against).
+function(zavelo_add_program name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    set(libraries ${ARG_LINKS})
+    foreach(link ${ARG_LINKS})
+        zavelo_linked_libraries(${link} below)
+        list(APPEND libraries ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES libraries)
+    qt_add_executable(${name})
+    set(outside "")
+    foreach(library ${libraries})
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${library}>)
+        get_target_property(links ${library} LINK_LIBRARIES)
+        foreach(link ${links})
+            # A link made from another folder than its target's comes between markers of that folder. An imported
+            # interface (Qt's private headers) adds nothing to a link.
+            if(link MATCHES "^::@" OR link IN_LIST libraries)
+                continue()
+            endif()
+            if(TARGET ${link})
+                get_target_property(imported ${link} IMPORTED)
+                get_target_property(type ${link} TYPE)
+                if(imported AND type STREQUAL "INTERFACE_LIBRARY")
+                    continue()
+                endif()
+            endif()
+            list(APPEND outside ${link})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES outside)
+    target_link_libraries(${name} PRIVATE ${outside})
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()
+
+# zavelo_compile_against(<target> <libraries>...)
+# Compiles the target with what the libraries give their users (include folders, definitions), without linking
+# them: the target is a plug-in's code, whose references to those libraries the program that loads it resolves with
+# its own copy. A second copy loaded with the plug-in would register the same QML modules and resources again. A
+# test program that loads the plug-in links the libraries itself.
+function(zavelo_compile_against target)
+    foreach(library ${ARGN})
+        target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_DEFINITIONS>)
+    endforeach()
+endfunction()
+
 # The test build's optimisation and undefined-behaviour checks are for the code under test. A test's own source
 # only drives it: optimising it cost a third of its compile time, and the checks a third of the rest.
 # AddressSanitizer still checks every access the test makes.
