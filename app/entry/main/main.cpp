@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -21,6 +22,10 @@ constexpr QSize defaultWindowSize(1280, 800);
 /// The window comes up once the keyring has answered: the application model is built on the stored credentials.
 Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper> &frame, QQmlApplicationEngine &engine)
 {
+    const QUrl document(QStringLiteral("qrc:/qt/qml/Zavelo/App/AppWindow.qml"));
+    // The window's documents and the modules they import load on the engine's own thread while the keyring answers;
+    // the engine keeps what it loaded for the window made below.
+    const QQmlComponent loading(&engine, document, QQmlComponent::Asynchronous);
     auto credentials =
         co_await LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceKeychain>()));
     AppModelSetup setup;
@@ -32,7 +37,7 @@ Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper
         QCoreApplication::quit();
     });
     engine.setInitialProperties(entry->windowProperties());
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zavelo/App/AppWindow.qml")));
+    engine.load(document);
     const auto roots = engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!window) {
