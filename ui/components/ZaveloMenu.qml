@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zavelo.Ui
 
 // The program's one pop-up menu: a panel of the theme that keeps the page's margin from the window's edges, its
 // entries in the theme's colours (ZaveloMenuItem; separators take the outline). The arrow keys move between the
-// entries and pass over headings, Return and Space choose, Escape closes and gives the focus back.
+// entries and pass over headings, Return and Space choose, Escape closes. However it closes, the focus goes back to
+// the item that held it when the menu opened, unless the chosen entry has put it somewhere else.
 //
 //     ZaveloMenu {
 //         theme: root.theme
@@ -19,6 +21,29 @@ Menu {
     /// environment.
     property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property menuChrome chrome: MenuStyle.menuChrome(root.theme)
+    /// The item that held the focus when the menu opened, while it is open, and why it held it.
+    property Item opener: null
+    property int openerFocusReason: Qt.OtherFocusReason
+
+    // A closing menu hands the focus to its window's content item. An ApplicationWindow's content item is a focus
+    // scope that still leads to the opener, but a plain window's is the root item, which the menu's own focus has
+    // cut off from the opener: the focus would stay there, where no key does anything. Either way the opener gets
+    // it back without the reason it had, and a control opened from the keyboard would lose its focus ring.
+    onAboutToShow: {
+        root.opener = root.parent ? root.parent.Window.activeFocusItem : null;
+        root.openerFocusReason = (root.opener as T.Control)?.focusReason ?? Qt.OtherFocusReason;
+    }
+    onClosed: {
+        const opener = root.opener;
+        root.opener = null;
+        if (opener === null || !opener.visible || !opener.enabled)
+            return;
+        if ([null, opener.Window.contentItem].includes(opener.Window.activeFocusItem))
+            opener.forceActiveFocus(root.openerFocusReason);
+        const control = opener as T.Control;
+        if (control !== null && control.activeFocus)
+            control.focusReason = root.openerFocusReason;
+    }
 
     margins: root.chrome.windowMargin
     padding: root.theme.lineGap

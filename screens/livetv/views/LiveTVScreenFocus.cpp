@@ -150,10 +150,13 @@ void LiveTVScreenFocus::toggleFavorite(const QVariant &channel)
         return;
     const Channel value = channel.value<Channel>();
     std::ignore = refocusAfter(this, m_model->toggleFavorite(value), value.id);
+    // The card's menu closes within this turn and gives the focus back to the card it opened on. Cards are made by
+    // their place in a row, so that card shows another channel by now: next turn, the moved card takes the focus
+    // from whichever card holds it.
     QMetaObject::invokeMethod(
         this,
         [this, id = value.id] {
-            refocus(id);
+            refocus(id, Refocus::fromAnyCard);
         },
         Qt::QueuedConnection);
 }
@@ -208,13 +211,13 @@ QString LiveTVScreenFocus::step(const QString &channelID, int columnStep, int ro
     return {};
 }
 
-void LiveTVScreenFocus::refocus(const QString &id)
+void LiveTVScreenFocus::refocus(const QString &id, Refocus how)
 {
     // The card's own menu holds the focus outside the page until it has closed; the moved card is focused when
     // focus comes back, unless it comes back to another card.
     if (!m_mayTakeFocus)
         m_refocusOnReturn = id;
-    else if (m_focused.isEmpty())
+    else if (m_focused.isEmpty() || how == Refocus::fromAnyCard)
         setFocused(id);
 }
 

@@ -57,9 +57,10 @@ public:
 
     /// The page came on screen: a pending request is placed.
     Q_INVOKABLE void shown();
-    /// The card's favourite action. The card moves to the other section, which may leave the page without focus:
-    /// focus goes back to it once the change shows and again once the server has answered, each time only while
-    /// focus is in the page, or nowhere, and on no card. `channel` is a Channel.
+    /// The card's favourite action. The card moves to the other section, and the card its menu opened on shows
+    /// another channel or is gone: focus goes to the moved card a turn later, from any card, and again once the
+    /// server has answered, then only from no card; each time only while focus is in the page, or nowhere.
+    /// `channel` is a Channel.
     Q_INVOKABLE void toggleFavorite(const QVariant &channel);
     /// The grid rows of the Favourites section, or else of All Channels, in rows of `columns`: each an object with
     /// `id`, `channels` (Channel values) and `fillers`.
@@ -84,7 +85,9 @@ private:
     void channelsChanged();
     void returnAsked();
     void preview();
-    void refocus(const QString &id);
+    /// Whether a move to a moved card may take the focus from a card that holds it.
+    enum class Refocus { whenNoCardHoldsIt, fromAnyCard };
+    void refocus(const QString &id, Refocus how = Refocus::whenNoCardHoldsIt);
     static Task<> refocusAfter(QPointer<LiveTVScreenFocus> focus, Task<> change, QString id);
     static Task<> previewLater(QPointer<LiveTVScreenFocus> focus,
                                QPointer<LiveTVModel> model,

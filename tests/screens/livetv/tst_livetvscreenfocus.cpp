@@ -106,18 +106,28 @@ private Q_SLOTS:
         QCOMPARE(previews.size(), 1);
     }
 
+    void theFavouriteActionKeepsFocusOnTheMovedCard_data()
+    {
+        QTest::addColumn<QString>("menuLeftFocusOn");
+        QTest::newRow("the focus left with the card") << QString();
+        // All Channels' first card shows c once b has moved, and the menu gave it the focus back.
+        QTest::newRow("the menu gave the focus back to its card, now the next channel") << u"c"_s;
+    }
+
     void theFavouriteActionKeepsFocusOnTheMovedCard()
     {
+        QFETCH(QString, menuLeftFocusOn);
         Fixture f;
         f.focus.shown();
         const Task<> load = f.model.load();
         f.server->answerRead();
         f.focus.setFocused(u"b"_s);
 
-        // The card moves to the favourites at once; the page lost its focus as the card moved.
+        // The card moves to the favourites at once, before its menu has closed.
         f.focus.toggleFavorite(QVariant::fromValue(channel(u"b"_s)));
         QCOMPARE(ids(f.model.favoriteChannels()), QStringList{u"b"_s});
         f.focus.setFocused({});
+        f.focus.setFocused(menuLeftFocusOn);
         QTRY_COMPARE(f.focus.focused(), u"b"_s);
 
         // Once more when the server answers, unless focus went elsewhere meanwhile.
@@ -127,7 +137,10 @@ private Q_SLOTS:
             f.server->answerRead();
         QTRY_COMPARE(f.focus.focused(), u"b"_s);
 
+        // Moved back, then the person goes on to another card before the server answers.
         f.focus.toggleFavorite(QVariant::fromValue(favourite(channel(u"b"_s))));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.focus.focused(), u"b"_s);
         f.focus.setFocused(u"a"_s);
         f.server->answerChange(1);
         while (f.server->waitingReads() > 0)

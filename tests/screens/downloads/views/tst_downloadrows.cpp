@@ -358,13 +358,15 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(menuTexts(view).isEmpty());
 
-        // The Menu key opens the menu of the focused row.
-        shownItemNamed(row(view, u"dune"_s), u"rowText"_s)->forceActiveFocus(Qt::TabFocusReason);
+        // The Menu key opens the menu of the focused row, which has the focus back once it closes.
+        QQuickItem *duneText = shownItemNamed(row(view, u"dune"_s), u"rowText"_s);
+        duneText->forceActiveFocus(Qt::TabFocusReason);
         view.keyClick(Qt::Key_Menu);
         QTRY_COMPARE(menuTexts(view), (QStringList{u"Retry"_s, u"Remove Download"_s}));
         view.screenshot(u"downloadrows"_s, u"menu-failed"_s);
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(menuTexts(view).isEmpty());
+        QTRY_VERIFY(duneText->hasActiveFocus());
 
         // "Cancel Download" asks; it removes nothing by itself.
         rightClick(row(view, u"blade"_s));

@@ -379,14 +379,17 @@ private Q_SLOTS:
 
     void markAsWatchedFromTheEpisodeMenu_data()
     {
-        QTest::addColumn<QString>("way");
-        QTest::newRow("right click") << u"right"_s;
-        QTest::newRow("menu key") << u"menu"_s;
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("choiceByKey");
+        QTest::newRow("right click") << false << false;
+        QTest::newRow("menu key") << true << true;
+        QTest::newRow("menu key then a click") << true << false;
     }
 
     void markAsWatchedFromTheEpisodeMenu()
     {
-        QFETCH(QString, way);
+        QFETCH(bool, byKey);
+        QFETCH(bool, choiceByKey);
         // A movie the server says is watched although it counts unwatched parts, and a collection of one.
         edit(catalogid::heat, [](QJsonObject &item) {
             QJsonObject data = item.value(u"UserData"_s).toObject();
@@ -462,7 +465,7 @@ private Q_SLOTS:
 
         // The menu is made when it first opens.
         QVERIFY(!episodeCard->findChild<QObject *>(u"contextMenu"_s));
-        if (way == u"right") {
+        if (!byKey) {
             rightClick(view, episodeCard);
         } else {
             // Tab order: the four posters, then the landscape card.
@@ -478,13 +481,20 @@ private Q_SLOTS:
                  (QStringList{u"Mark as Watched"_s, u"Mark as Unwatched"_s, u"Go to Show"_s, u"Download"_s}));
         view.screenshot(u"itemcards"_s, stateName("menu"));
 
-        if (way == u"right") {
-            view.click(menuEntry(menu, 0));
-        } else {
+        if (choiceByKey) {
             view.keyClick(Qt::Key_Down);
             view.keyClick(Qt::Key_Return);
+        } else {
+            view.click(menuEntry(menu, 0));
         }
         QTRY_VERIFY(!menu->property("visible").toBool());
+        // The focus is back where it was when the menu opened: opened from the keyboard, on the card with its ring.
+        if (byKey) {
+            QTRY_VERIFY(episodeCard->hasActiveFocus());
+            QVERIFY(episodeCard->property("visualFocus").toBool());
+        } else {
+            QTRY_VERIFY(root->hasActiveFocus());
+        }
         QTRY_COMPARE(markRequests(), QStringList{u"POST "_s + catalogid::s1e2});
         QTRY_VERIFY(showsPart(episodeCard, u"posterBadge"_s));
         QVERIFY(badgeOf(episodeCard->findChild<QQuickItem *>(u"posterBadge"_s)).watched);
@@ -492,17 +502,17 @@ private Q_SLOTS:
         QVERIFY(shows.isEmpty());
         view.screenshot(u"itemcards"_s, stateName("watched"));
 
-        // The menu now offers the way back, made once and opened again the same way.
-        if (way == u"right") {
-            rightClick(view, episodeCard);
-        } else {
-            episodeCard->forceActiveFocus(Qt::TabFocusReason);
-            QTRY_VERIFY(episodeCard->hasActiveFocus());
+        // The menu now offers the way back, made once and opened again the same way; Escape leaves the focus
+        // where it was too.
+        if (byKey)
             view.keyClick(Qt::Key_Menu);
-        }
+        else
+            rightClick(view, episodeCard);
         QTRY_VERIFY(menu->property("opened").toBool());
         QCOMPARE(menuTitles(menu), (QStringList{u"Mark as Unwatched"_s, u"Go to Show"_s, u"Download"_s}));
         view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTRY_VERIFY((byKey ? episodeCard : root)->hasActiveFocus());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -541,15 +541,32 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    void theTracksMenuChangesTheAudio_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("keys") << true;
+    }
+
     void theTracksMenuChangesTheAudio()
     {
+        QFETCH(bool, byKeys);
         QVERIFY(start(true));
         QTRY_VERIFY(shows("tracksButton"));
         QCOMPARE(player()->property(QStringLiteral("aid")).toInt(), 1);
-        m_view->click(find("tracksButton"));
+        QQuickItem *button = find("tracksButton");
+        if (byKeys) {
+            for (int tab = 0; tab < 20 && !button->hasActiveFocus(); ++tab)
+                m_view->keyClick(Qt::Key_Tab);
+            QTRY_VERIFY(button->hasActiveFocus());
+            m_view->keyClick(Qt::Key_Return);
+        } else {
+            m_view->click(button);
+        }
         QTRY_VERIFY(box().chrome().menuIsOpen);
         QTRY_VERIFY(find("tracksEntry") && find("tracksEntry")->isVisible());
-        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("tracks-menu"));
+        m_view->screenshot(QStringLiteral("playerview"),
+                           byKeys ? QStringLiteral("tracks-menu-keys") : QStringLiteral("tracks-menu"));
         const QStringList faults = menuFaults(find("tracksButton")->findChild<QObject *>(QStringLiteral("tracksMenu")),
                                               ui::ZaveloTheme::phone());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -568,9 +585,20 @@ private Q_SLOTS:
             return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
         });
         QVERIFY(entries.at(1)->property("text").toString().startsWith(u"German"));
-        m_view->click(entries.at(1));
+        if (byKeys) {
+            // Down passes over the "Audio" heading.
+            m_view->keyClick(Qt::Key_Down);
+            m_view->keyClick(Qt::Key_Down);
+            QTRY_VERIFY(entries.at(1)->hasActiveFocus());
+            m_view->keyClick(Qt::Key_Return);
+        } else {
+            m_view->click(entries.at(1));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(player()->property(QStringLiteral("aid")).toInt(), 2, wait);
         QTRY_VERIFY(!box().chrome().menuIsOpen);
+        // The button keeps the focus, its ring showing when the keyboard brought it there.
+        QTRY_VERIFY(button->hasActiveFocus());
+        QCOMPARE(button->property("visualFocus").toBool(), byKeys);
         verifyNoWarnings();
     }
 
