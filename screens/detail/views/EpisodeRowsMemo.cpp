@@ -9,12 +9,12 @@ namespace zavelo
 std::optional<QList<EpisodeRowContent>> EpisodeRowsMemo::rows(const SeasonPageContent &page,
                                                               const DownloadsModel *downloads)
 {
-    if (m_made == page)
+    // A loading page makes none: the list keeps the rows made last time. It is told apart before the downloads are
+    // indexed, which costs as much as a season's worth of records, and a page is asked for many times while it loads.
+    if (m_made == page || page.kind() == SeasonPageContent::Kind::loading)
         return std::nullopt;
     auto made = episodeRows(page, QLocale(), QTimeZone::systemTimeZone(), downloadLookup(downloads));
-    // A loading page makes none: the list keeps the rows made last time.
-    if (made)
-        m_made = page;
+    m_made = page;
     return made;
 }
 
