@@ -80,8 +80,13 @@ void ZaveloEnvironment::followParent()
         m_parent->m_children.removeOne(this);
     QQuickItem *parentItem = m_item->parentItem();
     m_parent = parentItem ? of(parentItem) : nullptr;
-    if (m_parent)
-        m_parent->m_children.append(this);
+    // An item taken out of the tree keeps what it inherited until it is placed again: out of the tree it draws
+    // nothing, and views take every delegate they drop out of the tree before deleting it, as Qt Quick takes
+    // every child out of an item it deletes. Falling back to the defaults there woke every binding of the dying
+    // delegate that reads the environment, a tenth of a fling's frame.
+    if (!m_parent)
+        return;
+    m_parent->m_children.append(this);
     refreshAll();
 }
 

@@ -18,7 +18,8 @@ Q_MOC_INCLUDE("ui/containers/RegionContext.h")
 // its own. Qt 6.4 has no propagating attached properties, so each item that reads or writes an environment value
 // gets one of these attached objects, which resolves every value from its own write, else from the attached
 // object of its parent item, else from the default. It follows its item's reparenting and its parent's changes,
-// and notifies only when a resolved value really changes.
+// and notifies only when a resolved value really changes. An item taken out of the tree keeps what it inherited
+// until it is placed again.
 //
 //     Item {
 //         ZaveloEnvironment.layoutFrozen: true            // the subtree holds its layout

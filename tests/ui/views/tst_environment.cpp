@@ -85,6 +85,43 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    // A view takes a delegate out of the tree before deleting it: the delegate's bindings must not wake for it.
+    void itemTakenOutKeepsWhatItInheritedUntilPlacedAgain()
+    {
+        ViewHarness view(QSize(300, 200));
+        QVERIFY(view.load(tree));
+        QQuickItem *inner = view.find(QStringLiteral("inner"));
+        QQuickItem *deep = view.find(QStringLiteral("deep"));
+        ZaveloEnvironment *deepEnvironment = ZaveloEnvironment::of(deep);
+        int changes = 0;
+        for (auto signal : {&ZaveloEnvironment::themeChanged,
+                            &ZaveloEnvironment::layoutChanged,
+                            &ZaveloEnvironment::textSizeChanged,
+                            &ZaveloEnvironment::topChromeChanged}) {
+            connect(deepEnvironment, signal, this, [&changes] {
+                ++changes;
+            });
+        }
+
+        inner->setParentItem(nullptr);
+        QCOMPARE(changes, 0);
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Accessibility2));
+
+        // Out of the tree, the item no longer follows its old provider.
+        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
+
+        inner->setParentItem(view.find(QStringLiteral("elsewhere")));
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Large));
+        QCOMPARE(deep->property("hasTopChrome").toBool(), true);
+        QCOMPARE(deep->property("frozen").toBool(), true);
+
+        inner->setParentItem(view.find(QStringLiteral("outer")));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::TV));
+        QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Accessibility2));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void equalWritesDoNotNotify()
     {
         ViewHarness view(QSize(300, 200));
