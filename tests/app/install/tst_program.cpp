@@ -1,7 +1,7 @@
-// The program as `cmake --install` lays it out under a fresh root, as a package unpacks it: every installed file
-// finds the project's libraries inside that root (not in the build tree, which still holds them), the root holds
-// what the program loads and nothing else, and the program started from there loads its update plug-in and opens on
-// the welcome.
+// The program as `cmake --install` lays it out under a fresh root, as a package unpacks it: the program holds the
+// project's code and loads none of the project's libraries, the update plug-in finds its own library beside it
+// (not in the build tree, which holds one too), the root holds what the program loads and nothing else, and the
+// program started from there loads its update plug-in and opens on the welcome.
 //
 // With ZAVELO_INSTALLED_ROOT set, the same checks read that root instead, as `dpkg-deb -x` unpacked the package into
 // it.
@@ -173,7 +173,7 @@ void InstalledProgramTest::rootHoldsWhatTheProgramLoads()
     QString output;
     const auto needed = neededLibraries(installed(QStringLiteral("/usr/bin/zavelo")), output);
     QVERIFY(needed);
-    // Exactly the libraries the program loads, directly or through another: none of the tests' or benchmarks'.
+    // Exactly the project's libraries the program loads, directly or through another: none, as it holds their code.
     const auto libraries = QDir(installed(libraryFolder)).entryList(QDir::Files, QDir::Name);
     const QSet<QString> installedLibraries(libraries.begin(), libraries.end());
     QCOMPARE(installedLibraries, projectLibraries(*needed));
