@@ -89,8 +89,8 @@ endfunction()
 # A program holding the code of the project's libraries it links, directly or through another of them: their objects
 # as compiled for the libraries, linked into the program rather than loaded with it. The dynamic loader maps each
 # shared library and applies its relocations at every start: thirty of them held the program 40 to 60 ms longer
-# before `main`, mostly in page faults. The tests still link the libraries. The program exports its symbols, so that a plug-in it loads uses its copy of the
-# project's code (see zavelo_compile_against).
+# before `main`, mostly in page faults. The tests still link the libraries. The program exports its symbols, so that
+# a plug-in it loads uses its copy of the project's code (see zavelo_compile_against).
 function(zavelo_add_program name)
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
     set(libraries ${ARG_LINKS})

@@ -16,7 +16,9 @@ ItemContextMenu {
 
     Connections {
         target: root.menu
-        function onAboutToShow() { root.shownEntries = root.area.actions.entries(root.area.item, root.area.place, root.area.platform) }
+        function onAboutToShow() {
+            root.shownEntries = root.area.actions.entries(root.area.item, root.area.place, root.area.platform);
+        }
     }
 
     Repeater {
