@@ -100,12 +100,14 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
     // The season the page will settle on is asked for before the page learns of the title: the page builds itself
     // for the title as soon as it does, and the episodes are on their way meanwhile.
     std::optional<EarlyRead> early;
+    std::optional<Item> target;
     if (show) {
         bool fromPending = false;
-        if (const auto target = model->targetSeason(seasons, model->m_pending, nextUp, fromPending))
+        target = model->targetSeason(seasons, model->m_pending, nextUp, fromPending);
+        if (target)
             early = EarlyRead{target->id, readEpisodes(library, itemID, *target)};
     }
-    model->applyDetail(*detail, seasons);
+    model->applyDetail(*detail, seasons, target);
     Q_EMIT model->userDataRead(detail->item.id, detail->item.userData, stamp);
     if (!model)
         co_return;
@@ -174,13 +176,20 @@ void DetailModel::clearPending(qint64 generation, qint64 token)
         m_pending.reset();
 }
 
-void DetailModel::applyDetail(const ItemDetail &detail, const QList<Item> &seasons)
+void DetailModel::applyDetail(const ItemDetail &detail, const QList<Item> &seasons, const std::optional<Item> &target)
 {
     setItem(detail.item);
     setSources(detail.sources);
     setPeople(detail.people);
     setSeasons(seasons);
     pruneToSeasons();
+    // The season the show settles on is chosen before the title counts as loaded: a page built for the title
+    // then lays out the season pager it will keep, rather than a lone season's area that the choice, a moment
+    // later, throws away.
+    if (target) {
+        setFocusRequest(std::nullopt);
+        setSelectedSeasonItem(*target);
+    }
     setState(State::loaded);
     setReloadFailed(false);
 }

@@ -188,7 +188,8 @@ private:
     bool isStale(qint64 generation, const CancelToken &token) const;
     void abandonLoad(qint64 generation, qint64 token);
     void clearPending(qint64 generation, qint64 token);
-    void applyDetail(const ItemDetail &detail, const QList<Item> &seasons);
+    /// `target`: the season a show's settling will select, selected here already.
+    void applyDetail(const ItemDetail &detail, const QList<Item> &seasons, const std::optional<Item> &target);
     /// Answers whether the load still has to report the refusal: the failure rules apply first.
     bool loadFailed(qint64 generation, qint64 token, const ZaveloError &error, const CancelToken &cancel);
     /// Marks the load generation refused and drops the season reads; true when `unauthorized` is due.

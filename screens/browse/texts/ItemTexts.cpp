@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zavelo
 {
@@ -48,6 +50,16 @@ QString abbreviatedPattern(const QLocale &locale)
     pattern.remove(leadingWeekday);
     pattern.remove(trailingWeekday);
     return pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+}
+
+/// The abbreviated pattern of the locale asked for last. A season's rows ask for it once an episode, and working it
+/// out of the long pattern again each time was most of the cost of a row's text.
+const QString &rememberedPattern(const QLocale &locale)
+{
+    thread_local std::optional<std::pair<QLocale, QString>> remembered;
+    if (!remembered || remembered->first != locale)
+        remembered.emplace(locale, abbreviatedPattern(locale));
+    return remembered->second;
 }
 
 } // namespace
@@ -193,7 +205,7 @@ QString detailFactsLine(const Item &item, const std::optional<MediaSource> &sour
 QString premiereDateText(Instant date, const QLocale &locale, const QTimeZone &zone)
 {
     const QDate day = date.toDateTime().toTimeZone(zone).date();
-    return locale.toString(day, abbreviatedPattern(locale));
+    return locale.toString(day, rememberedPattern(locale));
 }
 
 QString episodeRowFacts(const Item &item, const QLocale &locale, const QTimeZone &zone)

@@ -23,6 +23,9 @@ DetailPage::DetailPage(QObject *parent)
     , m_episodeRows(new ui::GadgetListModel<EpisodeRowContent>(this))
 {
     connect(this, &DetailPage::titleChanged, this, &DetailPage::secondPaneChanged);
+    const auto sharedRows = std::make_shared<EpisodeRowsMemo::Shared>();
+    m_rowsMemo.share(sharedRows);
+    m_seasonPages->shareRows(sharedRows);
 }
 
 DetailPage::~DetailPage()

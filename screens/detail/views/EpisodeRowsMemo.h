@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/DownloadRecord.h"
 #include "screens/detail/SeasonPageContent.h"
 #include "screens/detail/views/DetailPageContent.h"
 
+#include <memory>
 #include <optional>
 
 namespace zavelo
@@ -16,14 +18,30 @@ namespace zavelo
 class EpisodeRowsMemo
 {
 public:
+    /// The rows made last by any of the memos that share it. The title page's own list and the season pager's
+    /// list of the same season ask for the same rows one after the other: the second takes the first's.
+    class Shared
+    {
+    private:
+        friend class EpisodeRowsMemo;
+        std::optional<SeasonPageContent> page;
+        const DownloadsModel *downloads = nullptr;
+        /// Held, so that the list the rows were marked from cannot be freed and another take its place unnoticed.
+        QList<DownloadRecord> records;
+        QList<EpisodeRowContent> rows;
+    };
+
     /// The rows for `page` (see episodeRows), or nothing when they are the ones made last time. `downloads` may be
     /// null: no row is downloaded then.
     std::optional<QList<EpisodeRowContent>> rows(const SeasonPageContent &page, const DownloadsModel *downloads);
     /// The downloads changed: the next rows are made whatever the page.
     void forget();
+    /// Takes rows from, and gives them to, the memos sharing `shared`.
+    void share(std::shared_ptr<Shared> shared);
 
 private:
     std::optional<SeasonPageContent> m_made;
+    std::shared_ptr<Shared> m_shared;
 };
 
 } // namespace zavelo

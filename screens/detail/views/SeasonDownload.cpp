@@ -40,14 +40,21 @@ void SeasonDownload::setPage(DetailPage *page)
         return;
     m_page = page;
     if (m_page) {
-        connect(m_page, &DetailPage::episodesChanged, this, &SeasonDownload::changed);
-        connect(m_page, &DetailPage::downloadChanged, this, &SeasonDownload::changed);
+        connect(m_page, &DetailPage::episodesChanged, this, &SeasonDownload::refresh);
+        connect(m_page, &DetailPage::downloadChanged, this, &SeasonDownload::refresh);
         if (DetailModel *model = m_page->model())
-            connect(model, &DetailModel::isSwitchingSeasonChanged, this, &SeasonDownload::changed);
+            connect(model, &DetailModel::isSwitchingSeasonChanged, this, &SeasonDownload::refresh);
         if (DownloadsModel *model = downloads())
-            connect(model, &DownloadsModel::seasonStartsChanged, this, &SeasonDownload::changed);
+            connect(model, &DownloadsModel::seasonStartsChanged, this, &SeasonDownload::refresh);
     }
     Q_EMIT pageChanged();
+    refresh();
+}
+
+void SeasonDownload::refresh()
+{
+    // Forgotten before the signal: the page's bindings read the properties while it is being sent.
+    m_summary.reset();
     Q_EMIT changed();
 }
 
@@ -57,11 +64,16 @@ DownloadsModel *SeasonDownload::downloads() const
     return browse ? qobject_cast<DownloadsModel *>(browse->downloads()) : nullptr;
 }
 
-SeasonDownloadSummary SeasonDownload::summary() const
+const SeasonDownloadSummary &SeasonDownload::summary() const
 {
-    DownloadsModel *model = downloads();
-    return model && m_page && m_page->model() ? model->seasonDownloadState(m_page->model()->episodes())
-                                              : SeasonDownloadSummary();
+    // Each of the control's texts and its state reads the summary, a pass over every episode of the season and its
+    // download; the inputs all come with a signal that `changed` follows.
+    if (!m_summary) {
+        DownloadsModel *model = downloads();
+        m_summary = model && m_page && m_page->model() ? model->seasonDownloadState(m_page->model()->episodes())
+                                                       : SeasonDownloadSummary();
+    }
+    return *m_summary;
 }
 
 bool SeasonDownload::shown() const

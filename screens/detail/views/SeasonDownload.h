@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace zavelo
 {
@@ -68,11 +69,15 @@ private:
     static Task<> runStart(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes);
     static Task<> runMissing(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes);
     DownloadsModel *downloads() const;
-    SeasonDownloadSummary summary() const;
+    /// What `changed` tells of: the summary is worked out again when next read.
+    void refresh();
+    /// The season's downloads as of the last `changed`, worked out on the first read after it.
+    const SeasonDownloadSummary &summary() const;
 
     QPointer<DetailPage> m_page;
     QList<Item> m_confirming;
     bool m_removing = false;
+    mutable std::optional<SeasonDownloadSummary> m_summary;
 };
 
 } // namespace zavelo

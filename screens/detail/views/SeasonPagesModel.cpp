@@ -43,6 +43,13 @@ void SeasonPagesModel::setDownloads(DownloadsModel *downloads)
     followDownloads();
 }
 
+void SeasonPagesModel::shareRows(std::shared_ptr<EpisodeRowsMemo::Shared> shared)
+{
+    m_sharedRows = std::move(shared);
+    for (SeasonRows &season : m_rows)
+        season.memo.share(m_sharedRows);
+}
+
 QList<QString> SeasonPagesModel::seasonIDs() const
 {
     QList<QString> ids;
@@ -80,8 +87,10 @@ void SeasonPagesModel::followRows()
     QHash<QString, SeasonRows> rows;
     for (const Item &season : m_seasons) {
         SeasonRows kept = m_rows.take(season.id);
-        if (!kept.model)
+        if (!kept.model) {
             kept.model = new ui::GadgetListModel<EpisodeRowContent>(this);
+            kept.memo.share(m_sharedRows);
+        }
         if (auto shown = kept.memo.rows(m_model->page(season), m_downloads))
             kept.model->setRows(std::move(*shown));
         rows.insert(season.id, std::move(kept));

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 namespace zavelo
 {
@@ -41,6 +42,8 @@ public:
     void setModel(DetailModel *model);
     /// The rows follow its records as they change; none marks no row downloaded.
     void setDownloads(DownloadsModel *downloads);
+    /// Rows made for a season are shared with, and taken from, the other memos sharing `shared`.
+    void shareRows(std::shared_ptr<EpisodeRowsMemo::Shared> shared);
     /// The season ids in display order.
     QList<QString> seasonIDs() const;
 
@@ -65,6 +68,7 @@ private:
     QList<Item> m_seasons;
     /// The rows of each season in `m_seasons`, by the season's id.
     QHash<QString, SeasonRows> m_rows;
+    std::shared_ptr<EpisodeRowsMemo::Shared> m_sharedRows;
 };
 
 } // namespace zavelo

@@ -198,6 +198,27 @@ private Q_SLOTS:
         QCOMPARE(premiereDateText(utc(2024, 1, 5, 2), locale, QTimeZone(zone)), text);
     }
 
+    // Rows ask one after another with the same locale; when it changes, back and forth or as the program's default
+    // locale, each text is still in the locale asked for.
+    void premiereDateFollowsALocaleChange()
+    {
+        const Instant date = utc(2024, 1, 5, 2);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(premiereDateText(date, us, QTimeZone::utc()), QStringLiteral("Jan 5, 2024"));
+            QCOMPARE(premiereDateText(date, german, QTimeZone::utc()), QStringLiteral("5. Jan. 2024"));
+        }
+        const QLocale before;
+        QLocale::setDefault(us);
+        const QString inUS = premiereDateText(date, QLocale(), QTimeZone::utc());
+        QLocale::setDefault(german);
+        const QString inGerman = premiereDateText(date, QLocale(), QTimeZone::utc());
+        QLocale::setDefault(before);
+        QCOMPARE(inUS, QStringLiteral("Jan 5, 2024"));
+        QCOMPARE(inGerman, QStringLiteral("5. Jan. 2024"));
+    }
+
     void episodeRowFactsBreakOnlyAfterADot()
     {
         Item item = episode(1, 3);

@@ -218,6 +218,37 @@ private Q_SLOTS:
         QVERIFY(!page.model->focusRequest());
     }
 
+    // Whatever picks the season, it is chosen by the time the show counts as loaded: a page built at that moment
+    // lays out the season it is going to show.
+    void theSeasonIsChosenWhenTheShowLoads_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("pendingNumber");
+        QTest::addColumn<QList<Item>>("nextUp");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the first season") << std::optional<qint64>() << QList<Item>() << s1.id;
+        QTest::newRow("the next episode's season") << std::optional<qint64>() << QList<Item>{e21} << s2.id;
+        QTest::newRow("the season asked for") << std::optional<qint64>(3) << QList<Item>{e21} << s3.id;
+    }
+
+    void theSeasonIsChosenWhenTheShowLoads()
+    {
+        QFETCH(std::optional<qint64>, pendingNumber);
+        QFETCH(QList<Item>, nextUp);
+        QFETCH(QString, chosen);
+
+        DetailHarness page(QStringLiteral("show"));
+        if (pendingNumber)
+            page.model->setPending({std::nullopt, pendingNumber, std::nullopt});
+        std::optional<QString> chosenWhenLoaded;
+        QObject::connect(page.model.get(), &DetailModel::stateChanged, page.model.get(), [&page, &chosenWhenLoaded] {
+            if (page.model->state() == State::loaded)
+                chosenWhenLoaded = page.model->selectedSeasonItem() ? page.model->selectedSeasonItem()->id : QString();
+        });
+        page.loadShow({s1, s2, s3}, nextUp);
+        QCOMPARE(chosenWhenLoaded, std::optional(chosen));
+        QCOMPARE(page.model->selectedSeasonItem()->id, chosen);
+    }
+
     void newerPendingSelectionOutlivesTheLoad()
     {
         DetailHarness page(QStringLiteral("show"));

@@ -2,6 +2,7 @@
 // touches, so the views keep every other card and row as it is.
 
 #include "screens/detail/views/DetailPage.h"
+#include "screens/detail/views/EpisodeRowsMemo.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/detail/support/DetailHarness.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
@@ -126,6 +127,41 @@ private Q_SLOTS:
         QTRY_COMPARE(role(pageRows, 1, "downloaded"), QVariant(true));
         QCOMPARE(paged.onlyChange(), std::optional(std::pair(1, 1)));
         QCOMPARE(show.firstPageRows(), pageRows);
+    }
+
+    // The page's list and the pager's take the rows one made for the other only while the downloads they were
+    // marked from are still the ones there are.
+    void sharedRowsFollowTheDownloads()
+    {
+        FakeDownloadService service;
+        service.setRecords({recordOf(episode(u"e11"_s, 1, 1))});
+        DownloadsModel downloads(service, nullptr);
+        const auto shared = std::make_shared<EpisodeRowsMemo::Shared>();
+        EpisodeRowsMemo first;
+        EpisodeRowsMemo second;
+        first.share(shared);
+        second.share(shared);
+        const SeasonPageContent page = SeasonPageContent::withRows({episode(u"e11"_s, 1, 1), episode(u"e12"_s, 1, 2)});
+        const auto marks = [](const std::optional<QList<EpisodeRowContent>> &rows) {
+            QList<bool> downloaded;
+            for (const EpisodeRowContent &row : rows.value_or(QList<EpisodeRowContent>()))
+                downloaded.append(row.downloaded);
+            return downloaded;
+        };
+        QCOMPARE(marks(first.rows(page, &downloads)), (QList<bool>{true, false}));
+        QCOMPARE(marks(second.rows(page, &downloads)), (QList<bool>{true, false}));
+
+        service.setRecords({recordOf(episode(u"e12"_s, 1, 2))});
+        QTRY_COMPARE(downloads.records().size(), 1);
+        QTRY_COMPARE(downloads.records().first().id(), u"e12"_s);
+        first.forget();
+        QCOMPARE(marks(first.rows(page, &downloads)), (QList<bool>{false, true}));
+        // Without downloads no row is marked, whatever another list was given.
+        EpisodeRowsMemo third;
+        third.share(shared);
+        QCOMPARE(marks(third.rows(page, nullptr)), (QList<bool>{false, false}));
+        second.forget();
+        QCOMPARE(marks(second.rows(page, &downloads)), (QList<bool>{false, true}));
     }
 
     void aSeasonShownAgainKeepsItsRows()

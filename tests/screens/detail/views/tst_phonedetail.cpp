@@ -985,6 +985,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!service.removedIDs.isEmpty());
         QCOMPARE(service.removedIDs.first(), (QList<QString>{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}));
 
+        // The records change while the season shows: one of its episodes downloads again, and the control says so.
+        QList<DownloadRecord> again = records;
+        again[1].state = DownloadState::downloading(0.5);
+        service.setRecords(again);
+        QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
+                     ui::DownloadKind::Progress);
+
         // Season 2 has nothing downloaded: the control starts its episodes.
         view.click(view.find(u"seasonCard-"_s + catalogid::season2));
         QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind, ui::DownloadKind::Idle);
