@@ -24,11 +24,26 @@ Item {
     required property bool sidebarHidden
     /// The window's TitleRowSlot.
     required property QtObject titleRow
+    /// Whether the place has come to the front since its stack was made. Every listed place has its stack from the
+    /// start; the pages off Home are made when it first comes to the front and kept from then on.
+    property bool shown: false
+    // A stack made behind the one in front is hidden only once it is complete: until then it reads as visible.
+    property bool completed: false
     /// Whether the page's content has scrolled up under the window's title row.
     readonly property bool scrolledUnder: homePage.item ? homePage.item.ScreenTitle.scrolledUnder
         : libraryPage.item ? libraryPage.item.ScreenTitle.scrolledUnder
         : liveTVPage.item ? liveTVPage.item.ScreenTitle.scrolledUnder
         : downloadsPage.item ? downloadsPage.item.ScreenTitle.scrolledUnder : false
+
+    Component.onCompleted: root.completed = true
+
+    Binding {
+        target: root
+        property: "shown"
+        when: root.completed && root.visible
+        value: true
+        restoreMode: Binding.RestoreNone
+    }
 
     TitleRowPage {
         slot: root.titleRow
@@ -63,7 +78,7 @@ Item {
         anchors.fill: parent
         readonly property QtObject grid: root.page === PlacePage.Library
                                          ? root.browse.gridModelFor(root.destination.library) : null
-        wanted: libraryPage.grid !== null
+        wanted: root.shown && libraryPage.grid !== null
         view: Qt.resolvedUrl("../Library/PhoneLibrary.qml")
         inputs: ({
             browse: root.browse,
@@ -75,7 +90,7 @@ Item {
         id: liveTVPage
         objectName: "liveTVPage"
         anchors.fill: parent
-        wanted: root.page === PlacePage.LiveTV && root.browse.liveModel !== null
+        wanted: root.shown && root.page === PlacePage.LiveTV && root.browse.liveModel !== null
         view: Qt.resolvedUrl("../LiveTV/PhoneLiveTV.qml")
         inputs: ({
             browse: root.browse,
@@ -87,7 +102,7 @@ Item {
         id: downloadsPage
         objectName: "downloadsPage"
         anchors.fill: parent
-        wanted: root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
+        wanted: root.shown && root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
         view: Qt.resolvedUrl("../Downloads/PhoneDownloads.qml")
         inputs: ({
             browse: root.browse,

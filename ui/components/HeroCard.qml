@@ -33,9 +33,12 @@ Item {
 
     implicitHeight: root.geometry.hasHeight ? root.geometry.height : root.width / root.theme.heroAspect
 
+    // The picture, its placeholder and the scrims each draw their own rounded corners: cut through a rounded
+    // mask instead, the card kept an off-screen texture of its whole size for as long as it showed.
     RoundedClip {
         anchors.fill: parent
         radius: root.theme.panelRadius
+        rounds: false
 
         Activated {
             objectName: "heroOpen"
@@ -48,14 +51,16 @@ Item {
                 color: root.theme.placeholder
                 radius: root.theme.panelRadius
 
-                LentItem {
+                ArtworkPictureLayers {
                     anchors.fill: parent
                     visible: root.hasPicture && root.picture !== null
-                    item: root.picture
+                    picture: root.picture
+                    radius: root.theme.panelRadius
                 }
 
                 MediaScrim {
                     anchors.fill: parent
+                    radius: root.theme.panelRadius
                 }
             }
         }

@@ -3,9 +3,12 @@ import QtQuick
 import Zavelo.Ui
 
 // Darkens artwork from its edges so that text on it stays legible: one gradient per scrim of the theme, each
-// black at the scrim's strength on its edge, clear `coverage` of the way across.
+// black at the scrim's strength on its edge, clear `coverage` of the way across. With a `radius` the scrims
+// keep to the rounded corners of the artwork under them.
 Item {
     id: root
+
+    property real radius: 0
 
     Accessible.ignored: true
 
@@ -19,6 +22,7 @@ Item {
 
             objectName: "scrim"
             anchors.fill: parent
+            radius: root.radius
             gradient: Gradient {
                 orientation: scrim.shade.horizontal ? Gradient.Horizontal : Gradient.Vertical
                 GradientStop { position: scrim.shade.darkAt; color: Qt.rgba(0, 0, 0, scrim.shade.opacity) }

@@ -191,6 +191,14 @@ private:
         return shownStack()->property("currentItem").value<QQuickItem *>();
     }
 
+    /// The loader of a library place's root page, whichever place is in front.
+    QQuickItem *libraryPageLoader(const QString &libraryID)
+    {
+        const QString stack = QStringLiteral("routeStack.%1.%2").arg(int(Destination::Kind::library)).arg(libraryID);
+        QQuickItem *place = find(stack);
+        return place ? itemsNamed(place, QStringLiteral("libraryPage")).value(0) : nullptr;
+    }
+
     /// Whether the top page made its page of that kind.
     bool pageLoaded(const char *loader)
     {
@@ -568,6 +576,34 @@ private Q_SLOTS:
         m_view->click(find("sidebarRow.Home"));
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
         QVERIFY(browse()->navigator().currentPath().isEmpty());
+        verifyNoWarnings();
+    }
+
+    // Every listed place has its stack from the start, but a page off Home, which for a library holds its whole
+    // grid, is made when its place first comes to the front; from then on it stays, as the place's routes do.
+    void aPlaceMakesItsPageWhenFirstShownAndKeepsIt()
+    {
+        QVERIFY(startSignedIn());
+        QQuickItem *movies = libraryPageLoader(catalogid::moviesLibrary);
+        QQuickItem *shows = libraryPageLoader(catalogid::showsLibrary);
+        QVERIFY(movies && shows);
+        QVERIFY(!movies->property("item").value<QQuickItem *>());
+        QVERIFY(!shows->property("item").value<QQuickItem *>());
+
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = movies->property("item").value<QQuickItem *>()));
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
+        m_view->click(find("sidebarRow.Home"));
+        QTRY_VERIFY(!movies->isVisible());
+        QCOMPARE(movies->property("item").value<QQuickItem *>(), page);
+        QVERIFY(!shows->property("item").value<QQuickItem *>());
+
+        // Back at the place, the page it kept shows at once.
+        m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QTRY_VERIFY(movies->isVisible());
+        QCOMPARE(movies->property("item").value<QQuickItem *>(), page);
+        QVERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
         verifyNoWarnings();
     }
 
