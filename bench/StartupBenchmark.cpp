@@ -4,7 +4,9 @@
 // seconds later. The program then starts again in the same folders, as a person starts it every later evening:
 // a first start compiles the window's shader programs and keeps them (Qt's program binaries and Mesa's compiled
 // shaders, both in the cache folder), and a later start reads them back, which on software OpenGL is most of what
-// the window waits for before its first frame. Both starts are printed, each beside the bare window's start.
+// the window waits for before its first frame. Both starts are printed, each beside the bare window's start, and so
+// is how long each process's render thread took over its first frame, which splits the time to the first frame
+// into reaching the frame and drawing it: drawing is where compiling the frame's shaders lands.
 //
 //     zavelo-bench-startup [samples = 7]
 //
@@ -54,38 +56,46 @@ qint64 monotonicNow()
     return clock.msecsSinceReference();
 }
 
-/// When the process reported its first frame put on the screen, on the monotonic clock; none before it has. The
-/// render loop also reports a pass that swapped nothing while the window's surface is being made: a frame that
-/// reached the screen took time to swap, which software OpenGL always does.
-std::optional<qint64> firstFrameAt(const QString &errors)
+/// A process's first frame put on the screen: when, in milliseconds on the monotonic clock (from the process's start
+/// once measured), and how long its render thread took over it.
+struct FirstFrame {
+    qint64 at = 0;
+    qint64 rendering = 0;
+};
+
+/// The process's first frame put on the screen, from what it reported; none before it has. The render loop also
+/// reports a pass that swapped nothing while the window's surface is being made: a frame that reached the screen
+/// took time to swap, which software OpenGL always does.
+std::optional<FirstFrame> firstFrameIn(const QString &errors)
 {
-    static const QRegularExpression frame(QStringLiteral(R"(^\s*(\d+)\.(\d{3}) .*frame rendered.*swap=[1-9])"),
-                                          QRegularExpression::MultilineOption
-                                              | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression frame(
+        QStringLiteral(R"(^\s*(\d+)\.(\d{3}) .*frame rendered in (\d+)\s*ms.*swap=[1-9])"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     const auto match = frame.match(errors);
     if (!match.hasMatch())
         return std::nullopt;
-    return match.captured(1).toLongLong() * 1000 + match.captured(2).toLongLong();
+    return FirstFrame{match.captured(1).toLongLong() * 1000 + match.captured(2).toLongLong(),
+                      match.captured(3).toLongLong()};
 }
 
-/// Starts the harness's program and waits for its first frame; the milliseconds from the start, or none.
-std::optional<qint64> startToFirstFrame(AppHarness &harness)
+/// Starts the harness's program and waits for its first frame, timed from the start; none when it shows none.
+std::optional<FirstFrame> startToFirstFrame(AppHarness &harness)
 {
     // A harness started again keeps what the earlier run wrote.
     const auto earlierOutput = harness.errors().size();
     const auto startedAt = monotonicNow();
     if (!harness.start())
         return std::nullopt;
-    std::optional<qint64> frameAt;
+    std::optional<FirstFrame> frame;
     std::ignore = QTest::qWaitFor(
         [&] {
-            frameAt = firstFrameAt(harness.errors().mid(earlierOutput));
-            return frameAt.has_value();
+            frame = firstFrameIn(harness.errors().mid(earlierOutput));
+            return frame.has_value();
         },
         int(std::chrono::milliseconds(frameWait).count()));
-    if (!frameAt)
-        return std::nullopt;
-    return *frameAt - startedAt;
+    if (frame)
+        frame->at -= startedAt;
+    return frame;
 }
 
 } // namespace
@@ -112,6 +122,9 @@ int main(int argc, char **argv)
     QList<qint64> homeMilliseconds;
     QList<qint64> idleKilobytes;
     QList<qint64> laterFirstFrameMilliseconds;
+    QList<qint64> bareRenderMilliseconds;
+    QList<qint64> firstRenderMilliseconds;
+    QList<qint64> laterRenderMilliseconds;
     for (int sample = 0; sample < samples; ++sample) {
         {
             AppHarness bare;
@@ -121,7 +134,8 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "The bare window did not show: %s\n", qPrintable(bare.errors()));
                 return 1;
             }
-            bareMilliseconds.append(*shown);
+            bareMilliseconds.append(shown->at);
+            bareRenderMilliseconds.append(shown->rendering);
         }
 
         AppHarness harness;
@@ -146,7 +160,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Home did not show: %s\n", qPrintable(harness.errors()));
             return 1;
         }
-        firstFrameMilliseconds.append(*firstFrame);
+        firstFrameMilliseconds.append(firstFrame->at);
+        firstRenderMilliseconds.append(firstFrame->rendering);
         homeMilliseconds.append(clock.elapsed());
         QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
         idleKilobytes.append(harness.residentKilobytes());
@@ -165,7 +180,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "The program's later start failed: %s\n", qPrintable(harness.errors()));
             return 1;
         }
-        laterFirstFrameMilliseconds.append(*laterFirstFrame);
+        laterFirstFrameMilliseconds.append(laterFirstFrame->at);
+        laterRenderMilliseconds.append(laterFirstFrame->rendering);
         std::printf(
             "sample %d: bare window's first frame after %lld ms; first frame after %lld ms, home shown after "
             "%lld ms, %lld kB resident when idle; a later start's first frame after %lld ms\n",
@@ -196,6 +212,12 @@ int main(int argc, char **argv)
     std::printf("later starts: first frame after %lld ms beside the bare window's %lld ms\n",
                 static_cast<long long>(laterFirstFrame),
                 static_cast<long long>(bare));
+    std::printf(
+        "first frames rendered in %lld ms at a first start and %lld ms at a later one, beside the bare "
+        "window's %lld ms\n",
+        static_cast<long long>(median(firstRenderMilliseconds)),
+        static_cast<long long>(median(laterRenderMilliseconds)),
+        static_cast<long long>(median(bareRenderMilliseconds)));
     std::printf("ratio: start-later-first-frame-vs-bare-window %.2f\n",
                 double(laterFirstFrame) / double(std::max<qint64>(bare, 1)));
     std::printf("ratio: start-painted-home-vs-first-frame-plus-splash %.2f\n",
