@@ -661,6 +661,45 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aSlotShowsThePosterOfItsItemsKind()
+    {
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
+        // The folder listing as posters: the server lists folders in it beside the films.
+        grid->pickView(int(LibraryView::folders));
+        grid->pickFoldersLayout(int(FoldersLayout::posters));
+        const auto shows = [&view](const QString &name, const QString &poster) {
+            QQuickItem *cell = cellNamed(view, name);
+            return cell && shownItemNamed(cell, poster)
+                && !shownItemNamed(cell, poster == u"itemPoster"_s ? u"folderPoster"_s : u"itemPoster"_s);
+        };
+        QTRY_VERIFY(shows(u"Heat"_s, u"itemPoster"_s));
+
+        // Read again as a folder, the item's slot shows a folder's poster, which loads no picture.
+        m_fixture->edit(catalogid::heat, [](QJsonObject &item) {
+            item.insert(u"Type"_s, u"Folder"_s);
+        });
+        std::ignore = grid->refresh(std::nullopt);
+        QTRY_VERIFY(shows(u"Heat"_s, u"folderPoster"_s));
+        QVERIFY(shownItemsNamed(cellNamed(view, u"Heat"_s), u"posterImage"_s).isEmpty());
+        view.screenshot(u"phonelibrary"_s, u"folder-in-slot"_s);
+        view.click(cellNamed(view, u"Heat"_s));
+        QCOMPARE(path().size(), 1);
+        QCOMPARE(path().first().kind, Route::Kind::folder);
+
+        // Back to a film, the slot shows the film's poster and picture again.
+        m_fixture->edit(catalogid::heat, [](QJsonObject &item) {
+            item.insert(u"Type"_s, u"Movie"_s);
+        });
+        std::ignore = grid->refresh(std::nullopt);
+        QTRY_VERIFY(shows(u"Heat"_s, u"itemPoster"_s));
+        QQuickItem *picture = shownItemNamed(cellNamed(view, u"Heat"_s), u"posterImage"_s);
+        QVERIFY(picture);
+        QTRY_VERIFY(picture->property("hasPicture").toBool());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void aShowRowOpensItsFolderInANarrowWindow()
     {
         ViewHarness view(QSize(520, 800));
