@@ -182,29 +182,33 @@ function(zavelo_add_tests prefix)
     foreach(test ${tests})
         get_filename_component(stem ${test} NAME_WE)
         string(REGEX REPLACE "^tst_" "" stem ${stem})
+        # A test that listens to the accessibility events publishes the accessibility bus itself, under the one
+        # name Qt asks for it. It runs on a session bus of its own: on the shared one every other program's
+        # accessibility bridge asks that name whether a screen reader is on as soon as it appears, and one that
+        # asked after the test had ended had the session start the desktop's own accessibility bus. That bus then
+        # held the name, and marked the first display, for the rest of the run, and no later test's bridge came up.
+        file(STRINGS ${test} listens REGEX "AccessibilityEvents")
+        set(launcher "")
+        if(listens)
+            set(launcher dbus-run-session --)
+        endif()
         file(STRINGS ${test} own_main REGEX "^int main\\(")
         if(own_main)
             set(target ${prefix}_${stem})
             add_executable(${target} ${test} ${helpers})
             target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
             target_link_libraries(${target} PRIVATE ${links})
-            add_test(NAME ${prefix}_${stem} COMMAND ${target})
+            add_test(NAME ${prefix}_${stem} COMMAND ${launcher} $<TARGET_FILE:${target}>)
         else()
             list(APPEND registered ${test})
             set(target ${prefix}_tests)
-            add_test(NAME ${prefix}_${stem} COMMAND ${target} ${stem})
+            add_test(NAME ${prefix}_${stem} COMMAND ${launcher} $<TARGET_FILE:${target}> ${stem})
         endif()
         # The program is named among the files the test requires as well: ctest lists a test's command only once
         # the program exists, and tools/test reads this list to build the programs of the tests it selects.
         # The limit is there to end a test that hangs: the root's window tests take two minutes on a quiet machine
         # and ran past five under a full suite's load.
         set_tests_properties(${prefix}_${stem} PROPERTIES TIMEOUT 900 REQUIRED_FILES $<TARGET_FILE:${target}>)
-        # A test that listens to the accessibility events publishes the session's accessibility bus under one
-        # well-known name: two at once would find each other's, which goes when its test ends.
-        file(STRINGS ${test} listens REGEX "AccessibilityEvents")
-        if(listens)
-            set_tests_properties(${prefix}_${stem} PROPERTIES RESOURCE_LOCK accessibility-bus)
-        endif()
         # A stand-in for the desktop's settings portal takes the portal's one name on the session bus.
         file(STRINGS ${test} portal REGEX "org.freedesktop.portal.Desktop")
         if(portal)
