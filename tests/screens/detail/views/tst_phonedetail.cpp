@@ -722,6 +722,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(buttons.last()->property("downloadState").value<ui::DownloadButtonState>().kind,
                      ui::DownloadKind::Failed);
+        // The grids place their buttons for the new text size as the next frame is prepared.
+        QVERIFY(view.waitForFrame());
 
         // From Start, the watched toggle, Go to Show, then Download: along the row, or down the stack.
         for (qsizetype i = 1; i < buttons.size(); ++i) {
