@@ -1,12 +1,14 @@
 // Cold start of the real program restoring a saved account against the fake server, beside a bare Qt Quick window
 // (zavelo-bench-bare-window) started the same way, in turn: the time from starting each process to its first frame,
 // the program's time to the first frame that shows Home's content, and its resident memory idle on Home five
-// seconds later. The program then starts again in the same folders, as a person starts it every later evening:
-// a first start compiles the window's shader programs and keeps them (Qt's program binaries and Mesa's compiled
-// shaders, both in the cache folder), and a later start reads them back, which on software OpenGL is most of what
-// the window waits for before its first frame. Both starts are printed, each beside the bare window's start, and so
-// is how long each process's render thread took over its first frame, which splits the time to the first frame
-// into reaching the frame and drawing it: drawing is where compiling the frame's shaders lands.
+// seconds later. The same bare window with only a menu bar (zavelo-bench-menu-bar-window) starts beside them too,
+// its first frame and idle memory printed: what a desktop window's menu bar alone costs on the same machine. The
+// program then starts again in the same folders, as a person starts it every later evening: a first start compiles the
+// window's shader programs and keeps them (Qt's program binaries and Mesa's compiled shaders, both in the cache
+// folder), and a later start reads them back, which on software OpenGL is most of what the window waits for before its
+// first frame. Both starts are printed, each beside the bare window's start, and so is how long each process's render
+// thread took over its first frame, which splits the time to the first frame into reaching the frame and drawing it:
+// drawing is where compiling the frame's shaders lands.
 //
 //     zavelo-bench-startup [samples = 7]
 //
@@ -125,6 +127,9 @@ int main(int argc, char **argv)
     QList<qint64> bareRenderMilliseconds;
     QList<qint64> firstRenderMilliseconds;
     QList<qint64> laterRenderMilliseconds;
+    QList<qint64> menuBarMilliseconds;
+    QList<qint64> menuBarRenderMilliseconds;
+    QList<qint64> menuBarIdleKilobytes;
     for (int sample = 0; sample < samples; ++sample) {
         {
             AppHarness bare;
@@ -136,6 +141,20 @@ int main(int argc, char **argv)
             }
             bareMilliseconds.append(shown->at);
             bareRenderMilliseconds.append(shown->rendering);
+        }
+        {
+            AppHarness menuBar;
+            menuBar.setProgram(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/zavelo-bench-menu-bar-window"));
+            const auto shown = startToFirstFrame(menuBar);
+            if (!shown) {
+                std::fprintf(stderr, "The menu bar window did not show: %s\n", qPrintable(menuBar.errors()));
+                return 1;
+            }
+            menuBarMilliseconds.append(shown->at);
+            menuBarRenderMilliseconds.append(shown->rendering);
+            QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
+            menuBarIdleKilobytes.append(menuBar.residentKilobytes());
         }
 
         AppHarness harness;
@@ -218,6 +237,17 @@ int main(int argc, char **argv)
         static_cast<long long>(median(firstRenderMilliseconds)),
         static_cast<long long>(median(laterRenderMilliseconds)),
         static_cast<long long>(median(bareRenderMilliseconds)));
+    const auto menuBarFirstFrame = median(menuBarMilliseconds);
+    const auto menuBarIdle = median(menuBarIdleKilobytes);
+    std::printf(
+        "the window with only a menu bar: first frame after %lld ms (%.2f× the bare window's), rendered in %lld ms; "
+        "%lld kB resident when idle; the program's first frame %.2f× its, idle memory %.2f× its\n",
+        static_cast<long long>(menuBarFirstFrame),
+        double(menuBarFirstFrame) / double(std::max<qint64>(bare, 1)),
+        static_cast<long long>(median(menuBarRenderMilliseconds)),
+        static_cast<long long>(menuBarIdle),
+        double(firstFrame) / double(std::max<qint64>(menuBarFirstFrame, 1)),
+        double(idle) / double(std::max<qint64>(menuBarIdle, 1)));
     std::printf("ratio: start-later-first-frame-vs-bare-window %.2f\n",
                 double(laterFirstFrame) / double(std::max<qint64>(bare, 1)));
     std::printf("ratio: start-painted-home-vs-first-frame-plus-splash %.2f\n",
