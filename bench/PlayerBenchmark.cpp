@@ -22,6 +22,10 @@
 // later than its sound, and a share of a core counted that slow motion as thrift. How far each player's position
 // moved over the span is printed beside its share of a core.
 //
+// Resident memory is also split into the heap and other anonymous memory, where both players keep what they
+// make as they play, and the pages of Qt's libraries, which ours carries and mpv does not: the bar for memory
+// leaves a tenth of mpv's for everything a Qt Quick window adds, its libraries' code first.
+//
 // The last lines are the ratios against mpv's figures of the same run, the medians of ours over the medians of
 // mpv's; the bar is 1.2 for processor time and 1.1 for memory, with no frame dropped.
 //
@@ -42,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -101,10 +106,14 @@ bool makeMedia(const QString &path)
     return ffmpeg.waitForFinished(300'000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
-/// Processor time (user and system) and resident memory of a process, from /proc.
+/// Processor time (user and system) and resident memory of a process, from /proc, with two parts of the memory:
+/// the heap and other anonymous memory, which holds what each player makes as it plays, and the pages of Qt's
+/// libraries, which only ours has.
 struct Usage {
     double cpuSeconds = 0;
     qint64 residentKilobytes = 0;
+    qint64 anonymousKilobytes = 0;
+    qint64 qtLibraryKilobytes = 0;
 
     static std::optional<Usage> of(const QString &pid)
     {
@@ -120,9 +129,28 @@ struct Usage {
         Usage usage;
         usage.cpuSeconds =
             double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+        const auto kilobytes = [](const QByteArray &entry) {
+            return entry.mid(entry.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+        };
         for (const QByteArray &entry : status.readAll().split('\n')) {
             if (entry.startsWith("VmRSS:"))
-                usage.residentKilobytes = entry.mid(6).trimmed().split(' ').value(0).toLongLong();
+                usage.residentKilobytes = kilobytes(entry);
+            else if (entry.startsWith("RssAnon:"))
+                usage.anonymousKilobytes = kilobytes(entry);
+        }
+        QFile mappings(QStringLiteral("/proc/%1/smaps").arg(pid));
+        if (!mappings.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        // Each mapping starts with a line of its addresses and file, followed by lines of its figures, each
+        // named with a capital.
+        bool inQt = false;
+        for (const QByteArray &entry : mappings.readAll().split('\n')) {
+            if (entry.isEmpty())
+                continue;
+            if (!std::isupper(static_cast<unsigned char>(entry.front())))
+                inQt = entry.contains("/libQt6");
+            else if (inQt && entry.startsWith("Rss:"))
+                usage.qtLibraryKilobytes += kilobytes(entry);
         }
         return usage;
     }
@@ -135,12 +163,14 @@ struct Progress {
 };
 
 /// Processor use over the measured span, as a share of one core, the seconds of the film shown meanwhile, the
-/// resident memory at the span's end, and the frames the player dropped in it.
+/// resident memory at the span's end with its two parts, and the frames the player dropped in it.
 struct Load {
     double cpuSeconds = 0;
     double wallSeconds = 0;
     double filmSeconds = 0;
     qint64 residentKilobytes = 0;
+    qint64 anonymousKilobytes = 0;
+    qint64 qtLibraryKilobytes = 0;
     qint64 droppedFrames = 0;
 
     double cpuShare() const
@@ -177,6 +207,8 @@ std::optional<Load> measure(const QString &pid, const std::function<Progress()> 
                 double(wall.elapsed()) / 1000,
                 filmSeconds,
                 after->residentKilobytes,
+                after->anonymousKilobytes,
+                after->qtLibraryKilobytes,
                 end.droppedFrames - start.droppedFrames};
 }
 
@@ -377,6 +409,9 @@ int main(int argc, char **argv)
     QList<double> theirCpu;
     QList<qint64> ourResident;
     QList<qint64> theirResident;
+    QList<qint64> ourAnonymous;
+    QList<qint64> theirAnonymous;
+    QList<qint64> ourQtLibraries;
     qint64 ourDropped = 0;
     qint64 theirDropped = 0;
     for (int sample = 0; sample < samples; ++sample) {
@@ -418,6 +453,9 @@ int main(int argc, char **argv)
         theirCpu.append(theirLoad->cpuPerFilmSecond());
         ourResident.append(ourLoad->residentKilobytes);
         theirResident.append(theirLoad->residentKilobytes);
+        ourAnonymous.append(ourLoad->anonymousKilobytes);
+        theirAnonymous.append(theirLoad->anonymousKilobytes);
+        ourQtLibraries.append(ourLoad->qtLibraryKilobytes);
         ourDropped += ourLoad->droppedFrames;
         theirDropped += theirLoad->droppedFrames;
     }
@@ -434,6 +472,12 @@ int main(int argc, char **argv)
         residentRatio,
         ourDropped,
         theirDropped);
+    std::printf(
+        "of the resident memory, medians: heap and other anonymous memory %lld kB against mpv's %lld kB; "
+        "Qt's libraries %lld kB of ours\n",
+        median(ourAnonymous),
+        median(theirAnonymous),
+        median(ourQtLibraries));
     std::printf("ratio: player-cpu-vs-mpv %.3f\n", cpuRatio);
     std::printf("ratio: player-rss-vs-mpv %.3f\n", residentRatio);
     return 0;
