@@ -1,5 +1,6 @@
 // How long a library answer takes to become items: reading a large "/Items" answer and converting its records,
-// and grouping a large show library into folders.
+// beside the floor of reading it, nlohmann's parser walking the same answer with a handler that keeps nothing; and
+// grouping a large show library into folders.
 
 #include "server/library/FolderTree.h"
 #include "server/wire/Item.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
@@ -113,6 +115,41 @@ void decodeAndConvertItems(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * body.size());
 }
 BENCHMARK(decodeAndConvertItems)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+/// Takes every event of the parse and keeps none: what reading the answer costs before anything is made of it.
+/// Called directly, not through nlohmann's virtual handler, as the program's own reader is.
+struct DiscardingHandler {
+    using Json = nlohmann::json;
+    // clang-format off
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t &) { return true; }
+    bool string(Json::string_t &) { return true; }
+    bool binary(Json::binary_t &) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(Json::string_t &) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) { return false; }
+    // clang-format on
+};
+
+void parseItemsDiscarding(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QByteArray body = answer(count, movieRecord);
+    for (auto _ : state) {
+        DiscardingHandler handler;
+        if (!nlohmann::json::sax_parse(body.begin(), body.end(), &handler))
+            state.SkipWithError("the answer did not parse");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(state.iterations() * body.size());
+}
+BENCHMARK(parseItemsDiscarding)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void buildFolderTreeOfEpisodes(benchmark::State &state)
 {
