@@ -17,6 +17,7 @@
 #include "bench/fixtures/ShowPage.h"
 #include "bench/support/FrameTiming.h"
 #include "bench/support/ResidentMemory.h"
+#include "playback/MpvPlayer.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/downloads/support/Records.h"
 
@@ -30,6 +31,9 @@ using namespace zavelo::bench;
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    // The process's allocator as the program sets it, two arenas: with glibc's own limit each thread keeps what it
+    // freed in an arena of its own, megabytes that the program does not hold.
+    MpvPlayer::setUpProcess();
     const int episodes = argc > 1 ? std::max(4, atoi(argv[1])) : 500;
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
 
