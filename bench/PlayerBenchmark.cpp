@@ -106,14 +106,18 @@ bool makeMedia(const QString &path)
     return ffmpeg.waitForFinished(300'000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
-/// Processor time (user and system) and resident memory of a process, from /proc, with two parts of the memory:
-/// the heap and other anonymous memory, which holds what each player makes as it plays, and the pages of Qt's
-/// libraries, which only ours has.
+/// A figure of /proc's "Name:   123 kB" lines, in kilobytes.
+qint64 kilobytesIn(const QByteArray &entry)
+{
+    return entry.mid(entry.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+}
+
+/// Processor time (user and system) and resident memory of a process, from /proc, with the heap and other
+/// anonymous memory apart, which holds what each player makes as it plays.
 struct Usage {
     double cpuSeconds = 0;
     qint64 residentKilobytes = 0;
     qint64 anonymousKilobytes = 0;
-    qint64 qtLibraryKilobytes = 0;
 
     static std::optional<Usage> of(const QString &pid)
     {
@@ -129,32 +133,37 @@ struct Usage {
         Usage usage;
         usage.cpuSeconds =
             double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
-        const auto kilobytes = [](const QByteArray &entry) {
-            return entry.mid(entry.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
-        };
         for (const QByteArray &entry : status.readAll().split('\n')) {
             if (entry.startsWith("VmRSS:"))
-                usage.residentKilobytes = kilobytes(entry);
+                usage.residentKilobytes = kilobytesIn(entry);
             else if (entry.startsWith("RssAnon:"))
-                usage.anonymousKilobytes = kilobytes(entry);
-        }
-        QFile mappings(QStringLiteral("/proc/%1/smaps").arg(pid));
-        if (!mappings.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        // Each mapping starts with a line of its addresses and file, followed by lines of its figures, each
-        // named with a capital.
-        bool inQt = false;
-        for (const QByteArray &entry : mappings.readAll().split('\n')) {
-            if (entry.isEmpty())
-                continue;
-            if (!std::isupper(static_cast<unsigned char>(entry.front())))
-                inQt = entry.contains("/libQt6");
-            else if (inQt && entry.startsWith("Rss:"))
-                usage.qtLibraryKilobytes += kilobytes(entry);
+                usage.anonymousKilobytes = kilobytesIn(entry);
         }
         return usage;
     }
 };
+
+/// The resident pages of Qt's libraries in a process, which only ours maps; none when its map cannot be read.
+/// Reading the map takes processor time of its own, so it is read after a span's processor time is.
+std::optional<qint64> qtLibraryKilobytes(const QString &pid)
+{
+    QFile mappings(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!mappings.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Each mapping starts with a line of its addresses and file, followed by lines of its figures, each named with
+    // a capital.
+    qint64 kilobytes = 0;
+    bool inQt = false;
+    for (const QByteArray &entry : mappings.readAll().split('\n')) {
+        if (entry.isEmpty())
+            continue;
+        if (!std::isupper(static_cast<unsigned char>(entry.front())))
+            inQt = entry.contains("/libQt6");
+        else if (inQt && entry.startsWith("Rss:"))
+            kilobytes += kilobytesIn(entry);
+    }
+    return kilobytes;
+}
 
 /// What a player reports of its playback: its count of dropped frames and its position in the film, in seconds.
 struct Progress {
@@ -200,15 +209,16 @@ std::optional<Load> measure(const QString &pid, const std::function<Progress()> 
     QTest::qWait(measureMilliseconds);
     const auto after = Usage::of(pid);
     const Progress end = progress();
+    const auto qtLibraries = qtLibraryKilobytes(pid);
     const double filmSeconds = end.position - start.position;
-    if (!before || !after || filmSeconds <= 0)
+    if (!before || !after || !qtLibraries || filmSeconds <= 0)
         return std::nullopt;
     return Load{after->cpuSeconds - before->cpuSeconds,
                 double(wall.elapsed()) / 1000,
                 filmSeconds,
                 after->residentKilobytes,
                 after->anonymousKilobytes,
-                after->qtLibraryKilobytes,
+                *qtLibraries,
                 end.droppedFrames - start.droppedFrames};
 }
 
