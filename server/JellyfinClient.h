@@ -167,8 +167,10 @@ public:
     Task<Result<ItemDetail>> fetchItemDetail(QString itemID) override;
     Task<Result<PersonTitles>> fetchPersonTitles(QString personID, QList<Library> libraries) override;
     Task<Result<QList<Item>>> fetchSeasons(QString seriesID) override;
-    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) override;
-    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString seriesID, QString seasonID) override;
+    Task<Result<QList<Item>>>
+    fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber, std::optional<qint64> limit) override;
+    Task<Result<QList<Item>>>
+    fetchSeasonEpisodes(QString seriesID, QString seasonID, std::optional<qint64> limit) override;
     Task<Result<void>> setPlayed(QString itemID, bool played) override;
     Task<Result<std::optional<Library>>> fetchOwningLibrary(QString itemID) override;
     Task<Result<QList<MediaSegment>>> fetchSegments(QString itemID) override;

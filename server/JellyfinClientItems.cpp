@@ -102,6 +102,18 @@ Task<Result<ItemDetail>> runItemDetail(Client client, QString itemID)
     co_return makeItemDetail(std::move(*item), *wire);
 }
 
+/// The query of a season's episodes picked by `season`, or with `limit` of its first ones only.
+QueryItems episodesQuery(QueryItems season, std::optional<qint64> limit)
+{
+    season.append({QStringLiteral("IsMissing"), QStringLiteral("false")});
+    season.append({QStringLiteral("Fields"), QStringLiteral("Overview,PremiereDate")});
+    if (limit) {
+        season.append({QStringLiteral("StartIndex"), QStringLiteral("0")});
+        season.append({QStringLiteral("Limit"), QString::number(*limit)});
+    }
+    return season;
+}
+
 /// Seasons or episodes of a series: "UserId" leads the query, the rest follows in the given order.
 Task<Result<QList<Item>>> runShowListing(Client client, QString encodedPath, QueryItems query)
 {
@@ -200,22 +212,20 @@ Task<Result<QList<Item>>> JellyfinClient::fetchSeasons(QString seriesID)
                           {{QStringLiteral("Fields"), QStringLiteral("ChildCount")}});
 }
 
-Task<Result<QList<Item>>> JellyfinClient::fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber)
+Task<Result<QList<Item>>>
+JellyfinClient::fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber, std::optional<qint64> limit)
 {
     return runShowListing(Self(this),
                           showPath(seriesID, QStringLiteral("/Episodes")),
-                          {{QStringLiteral("Season"), QString::number(seasonNumber)},
-                           {QStringLiteral("IsMissing"), QStringLiteral("false")},
-                           {QStringLiteral("Fields"), QStringLiteral("Overview,PremiereDate")}});
+                          episodesQuery({{QStringLiteral("Season"), QString::number(seasonNumber)}}, limit));
 }
 
-Task<Result<QList<Item>>> JellyfinClient::fetchSeasonEpisodes(QString seriesID, QString seasonID)
+Task<Result<QList<Item>>>
+JellyfinClient::fetchSeasonEpisodes(QString seriesID, QString seasonID, std::optional<qint64> limit)
 {
     return runShowListing(Self(this),
                           showPath(seriesID, QStringLiteral("/Episodes")),
-                          {{QStringLiteral("SeasonId"), seasonID},
-                           {QStringLiteral("IsMissing"), QStringLiteral("false")},
-                           {QStringLiteral("Fields"), QStringLiteral("Overview,PremiereDate")}});
+                          episodesQuery({{QStringLiteral("SeasonId"), seasonID}}, limit));
 }
 
 Task<Result<void>> JellyfinClient::setPlayed(QString itemID, bool played)

@@ -50,8 +50,11 @@ public:
     virtual Task<Result<ItemDetail>> fetchItemDetail(QString itemID) = 0;
     virtual Task<Result<PersonTitles>> fetchPersonTitles(QString personID, QList<Library> libraries) = 0;
     virtual Task<Result<QList<Item>>> fetchSeasons(QString seriesID) = 0;
-    virtual Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) = 0;
-    virtual Task<Result<QList<Item>>> fetchSeasonEpisodes(QString seriesID, QString seasonID) = 0;
+    /// A season's episodes in order; with `limit`, only that many of its first.
+    virtual Task<Result<QList<Item>>>
+    fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber, std::optional<qint64> limit) = 0;
+    virtual Task<Result<QList<Item>>>
+    fetchSeasonEpisodes(QString seriesID, QString seasonID, std::optional<qint64> limit) = 0;
     virtual Task<Result<void>> setPlayed(QString itemID, bool played) = 0;
     virtual Task<Result<std::optional<Library>>> fetchOwningLibrary(QString itemID) = 0;
 };

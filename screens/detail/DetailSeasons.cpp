@@ -29,8 +29,8 @@ Task<DetailModel::SeasonResult>
 DetailModel::readEpisodes(std::shared_ptr<MediaLibrary> library, QString seriesID, Item season)
 {
     if (season.seasonNumber)
-        co_return co_await library->fetchEpisodesBySeasonNumber(seriesID, *season.seasonNumber);
-    co_return co_await library->fetchSeasonEpisodes(seriesID, season.id);
+        co_return co_await library->fetchEpisodesBySeasonNumber(seriesID, *season.seasonNumber, std::nullopt);
+    co_return co_await library->fetchSeasonEpisodes(seriesID, season.id, std::nullopt);
 }
 
 std::optional<Item> DetailModel::seasonWithID(const QString &id) const

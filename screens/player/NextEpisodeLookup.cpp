@@ -27,7 +27,7 @@ Task<Result<std::optional<NextEpisodeOffer>>> NextEpisodeLookup::next(std::share
     const QString seriesID = *playing.seriesID;
     const qint64 season = *playing.seasonNumber;
 
-    auto fetchingSeason = library->fetchEpisodesBySeasonNumber(seriesID, season);
+    auto fetchingSeason = library->fetchEpisodesBySeasonNumber(seriesID, season, std::nullopt);
     const auto episodes = co_await fetchingSeason;
     if (!episodes.ok())
         co_return episodes.error();
@@ -38,7 +38,7 @@ Task<Result<std::optional<NextEpisodeOffer>>> NextEpisodeLookup::next(std::share
     // No season follows the largest representable number.
     if (season == std::numeric_limits<qint64>::max())
         co_return Answer(std::nullopt);
-    auto fetchingNext = library->fetchEpisodesBySeasonNumber(seriesID, season + 1);
+    auto fetchingNext = library->fetchEpisodesBySeasonNumber(seriesID, season + 1, std::nullopt);
     const auto following = co_await fetchingNext;
     if (!following.ok())
         co_return following.error();

@@ -95,7 +95,15 @@ FakeReply episodes(const FakeServerState &state, const FakeCall &call)
             continue;
         found.append(item);
     }
-    return FakeReply::json(queryResult(found));
+    const qsizetype start =
+        std::clamp<qsizetype>(call.request.queryItem(key("StartIndex")).value_or(QString()).toLongLong(),
+                              0,
+                              found.size());
+    const auto limit = call.request.queryItem(key("Limit"));
+    QJsonObject answer = queryResult(found.mid(start, limit ? std::max<qsizetype>(limit->toLongLong(), 0) : -1));
+    answer.insert(key("TotalRecordCount"), qint64(found.size()));
+    answer.insert(key("StartIndex"), qint64(start));
+    return FakeReply::json(answer);
 }
 
 FakeReply markPlayed(FakeServerState &state, const FakeCall &call, bool played)

@@ -262,6 +262,20 @@ private Q_SLOTS:
             << Query{{QStringLiteral("SeasonId"), QStringLiteral("se1")},
                      {QStringLiteral("IsMissing"), QStringLiteral("false")},
                      {QStringLiteral("Fields"), QStringLiteral("Overview,PremiereDate")}};
+        QTest::newRow("first episodes of season 0 by number")
+            << 3 << QStringLiteral("/Shows/s1/Episodes")
+            << Query{{QStringLiteral("Season"), QStringLiteral("0")},
+                     {QStringLiteral("IsMissing"), QStringLiteral("false")},
+                     {QStringLiteral("Fields"), QStringLiteral("Overview,PremiereDate")},
+                     {QStringLiteral("StartIndex"), QStringLiteral("0")},
+                     {QStringLiteral("Limit"), QStringLiteral("40")}};
+        QTest::newRow("first episodes of a season by id")
+            << 4 << QStringLiteral("/Shows/s1/Episodes")
+            << Query{{QStringLiteral("SeasonId"), QStringLiteral("se1")},
+                     {QStringLiteral("IsMissing"), QStringLiteral("false")},
+                     {QStringLiteral("Fields"), QStringLiteral("Overview,PremiereDate")},
+                     {QStringLiteral("StartIndex"), QStringLiteral("0")},
+                     {QStringLiteral("Limit"), QStringLiteral("40")}};
     }
 
     void seasonsAndEpisodes()
@@ -272,9 +286,10 @@ private Q_SLOTS:
         const std::function<Task<Result<QList<Item>>>()> fetch = [&] {
             if (operation == 0)
                 return m_client->fetchSeasons(QStringLiteral("s1"));
-            if (operation == 1)
-                return m_client->fetchEpisodesBySeasonNumber(QStringLiteral("s1"), 0);
-            return m_client->fetchSeasonEpisodes(QStringLiteral("s1"), QStringLiteral("se1"));
+            const auto limit = operation >= 3 ? std::optional<qint64>(40) : std::nullopt;
+            if (operation % 2 == 1)
+                return m_client->fetchEpisodesBySeasonNumber(QStringLiteral("s1"), 0, limit);
+            return m_client->fetchSeasonEpisodes(QStringLiteral("s1"), QStringLiteral("se1"), limit);
         };
         auto special = wireItem(QStringLiteral("x2"), QStringLiteral("Specials"), QStringLiteral("Season"));
         special.insert(QStringLiteral("IndexNumber"), 0);
@@ -451,9 +466,12 @@ private Q_SLOTS:
         const auto seasons = awaitTask(m_client->fetchSeasons(catalogid::show))->value();
         QCOMPARE(ids(seasons), (QStringList{catalogid::season1, catalogid::season2}));
         QCOMPARE(seasons.at(0).childCount, std::optional<qint64>(3));
-        QCOMPARE(ids(awaitTask(m_client->fetchEpisodesBySeasonNumber(catalogid::show, 2))->value()),
+        QCOMPARE(ids(awaitTask(m_client->fetchEpisodesBySeasonNumber(catalogid::show, 2, std::nullopt))->value()),
                  (QStringList{catalogid::s2e1, catalogid::s2e2}));
-        const auto episodes = awaitTask(m_client->fetchSeasonEpisodes(catalogid::show, catalogid::season1))->value();
+        QCOMPARE(ids(awaitTask(m_client->fetchEpisodesBySeasonNumber(catalogid::show, 1, 2))->value()),
+                 (QStringList{catalogid::s1e1, catalogid::s1e2}));
+        const auto episodes =
+            awaitTask(m_client->fetchSeasonEpisodes(catalogid::show, catalogid::season1, std::nullopt))->value();
         QCOMPARE(ids(episodes), (QStringList{catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}));
         QCOMPARE(episodes.at(1).seasonNumber, std::optional<qint64>(1));
         QCOMPARE(episodes.at(1).episodeNumber, std::optional<qint64>(2));

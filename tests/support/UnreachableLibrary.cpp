@@ -122,12 +122,12 @@ Task<Result<QList<Item>>> UnreachableLibrary::fetchSeasons(QString)
     co_return ZaveloError::unreachable();
 }
 
-Task<Result<QList<Item>>> UnreachableLibrary::fetchEpisodesBySeasonNumber(QString, qint64)
+Task<Result<QList<Item>>> UnreachableLibrary::fetchEpisodesBySeasonNumber(QString, qint64, std::optional<qint64>)
 {
     co_return ZaveloError::unreachable();
 }
 
-Task<Result<QList<Item>>> UnreachableLibrary::fetchSeasonEpisodes(QString, QString)
+Task<Result<QList<Item>>> UnreachableLibrary::fetchSeasonEpisodes(QString, QString, std::optional<qint64>)
 {
     co_return ZaveloError::unreachable();
 }

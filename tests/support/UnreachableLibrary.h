@@ -37,8 +37,8 @@ public:
     Task<Result<ItemDetail>> fetchItemDetail(QString) override;
     Task<Result<PersonTitles>> fetchPersonTitles(QString, QList<Library>) override;
     Task<Result<QList<Item>>> fetchSeasons(QString) override;
-    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString, qint64) override;
-    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString, QString) override;
+    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString, qint64, std::optional<qint64>) override;
+    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString, QString, std::optional<qint64>) override;
     Task<Result<void>> setPlayed(QString, bool) override;
     Task<Result<std::optional<Library>>> fetchOwningLibrary(QString) override;
 };

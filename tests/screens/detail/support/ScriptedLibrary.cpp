@@ -29,6 +29,12 @@ Call<T> found(const QList<Call<T>> &calls, const QString &request, qsizetype ind
     return *call;
 }
 
+QString episodesRequest(const QString &seriesID, const QString &season, std::optional<qint64> limit)
+{
+    const QString request = QStringLiteral("episodes %1 %2").arg(seriesID, season);
+    return limit ? request + QStringLiteral(" first %1").arg(*limit) : request;
+}
+
 /// Over a copy: an answer may lead to new requests.
 template<class T>
 void endAll(const QList<Call<T>> calls)
@@ -133,14 +139,16 @@ Task<Result<QList<Item>>> ScriptedLibrary::fetchNextEpisode(QString seriesID)
     return wait(m_lists, QStringLiteral("nextUp ") + seriesID);
 }
 
-Task<Result<QList<Item>>> ScriptedLibrary::fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber)
+Task<Result<QList<Item>>>
+ScriptedLibrary::fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber, std::optional<qint64> limit)
 {
-    return wait(m_lists, QStringLiteral("episodes %1 %2").arg(seriesID).arg(seasonNumber));
+    return wait(m_lists, episodesRequest(seriesID, QString::number(seasonNumber), limit));
 }
 
-Task<Result<QList<Item>>> ScriptedLibrary::fetchSeasonEpisodes(QString seriesID, QString seasonID)
+Task<Result<QList<Item>>>
+ScriptedLibrary::fetchSeasonEpisodes(QString seriesID, QString seasonID, std::optional<qint64> limit)
 {
-    return wait(m_lists, QStringLiteral("episodes %1 %2").arg(seriesID, seasonID));
+    return wait(m_lists, episodesRequest(seriesID, seasonID, limit));
 }
 
 Task<Result<void>> ScriptedLibrary::setPlayed(QString itemID, bool played)

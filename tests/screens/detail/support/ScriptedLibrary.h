@@ -16,8 +16,9 @@ namespace zavelo::test
 
 /// A media library that answers nothing by itself: every request waits until the test answers it, in any order.
 /// Requests are named "detail <id>", "seasons <series>", "nextUp <series>", "episodes <series> <number or season
-/// id>" and "played <id> <true|false>". A cancelled request ends at once as unreachable, as the real client's
-/// aborted request does, unless `endsOnCancel` is off.
+/// id>" (with " first <limit>" when only the season's first episodes are asked for) and "played <id> <true|false>".
+/// A cancelled request ends at once as unreachable, as the real client's aborted request does, unless
+/// `endsOnCancel` is off.
 class ScriptedLibrary final : public UnreachableLibrary
 {
 public:
@@ -42,8 +43,10 @@ public:
     Task<Result<ItemDetail>> fetchItemDetail(QString itemID) override;
     Task<Result<QList<Item>>> fetchSeasons(QString seriesID) override;
     Task<Result<QList<Item>>> fetchNextEpisode(QString seriesID) override;
-    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) override;
-    Task<Result<QList<Item>>> fetchSeasonEpisodes(QString seriesID, QString seasonID) override;
+    Task<Result<QList<Item>>>
+    fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber, std::optional<qint64> limit) override;
+    Task<Result<QList<Item>>>
+    fetchSeasonEpisodes(QString seriesID, QString seasonID, std::optional<qint64> limit) override;
     Task<Result<void>> setPlayed(QString itemID, bool played) override;
 
 private:

@@ -19,7 +19,8 @@ public:
     /// Every season request, in order.
     QList<std::pair<QString, qint64>> asked;
 
-    Task<Result<QList<Item>>> fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber) override
+    Task<Result<QList<Item>>>
+    fetchEpisodesBySeasonNumber(QString seriesID, qint64 seasonNumber, std::optional<qint64>) override
     {
         asked.append({seriesID, seasonNumber});
         co_return seasons.value(seasonNumber, QList<Item>());
