@@ -105,7 +105,7 @@ Task<> DetailModel::runLoad(QPointer<DetailModel> model)
         bool fromPending = false;
         target = model->targetSeason(seasons, model->m_pending, nextUp, fromPending);
         if (target)
-            early = EarlyRead{target->id, readEpisodes(library, itemID, *target)};
+            early = model->readEarly(*target);
     }
     model->applyDetail(*detail, seasons, target);
     Q_EMIT model->userDataRead(detail->item.id, detail->item.userData, stamp);

@@ -198,12 +198,23 @@ private:
     void resetSeasonReads();
 
     // Seasons.
-    static Task<SeasonResult> readEpisodes(std::shared_ptr<MediaLibrary> library, QString seriesID, Item season);
-    /// A read of a season's episodes started before the page learnt of the title's seasons.
+    static Task<SeasonResult> readEpisodes(std::shared_ptr<MediaLibrary> library,
+                                           QString seriesID,
+                                           Item season,
+                                           std::optional<qint64> limit = std::nullopt);
+    /// A read of a season's episodes started before the page learnt of the title's seasons: of a long season, only
+    /// its first episodes (`head`), shown while the whole season is read.
     struct EarlyRead {
         QString seasonID;
+        bool head = false;
         Task<SeasonResult> task;
     };
+    EarlyRead readEarly(const Item &season) const;
+    /// Shows `rows`, a season's first episodes, on the season's page while it is selected and the load of
+    /// `generation` reads the whole season.
+    void showSeasonHead(qint64 generation, const Item &season, const QList<Item> &rows);
+    /// Takes the load's head away without telling the pages, and answers whether there was one.
+    bool takeSeasonHead(qint64 generation);
     static Task<> settleShow(QPointer<DetailModel> model,
                              qint64 generation,
                              qint64 token,
@@ -305,6 +316,12 @@ private:
     std::optional<DetailPendingSelection> m_pending;
     qint64 m_pendingToken = 0;
     QHash<QString, QList<Item>> m_rowCache;
+    struct SeasonHead {
+        qint64 generation = 0;
+        QString seasonID;
+        QList<Item> rows;
+    };
+    std::optional<SeasonHead> m_seasonHead;
     std::optional<QString> m_failedSeasonID;
     qint64 m_cacheEpoch = 0;
     qint64 m_readSeq = 0;

@@ -23,14 +23,43 @@ bool sameID(const std::optional<Item> &item, const QString &id)
     return item && item->id == id;
 }
 
+// A season this long takes the server and the page a while to read whole: its first episodes, a few screens of
+// rows, are asked for first and shown while the whole season is read.
+constexpr qint64 longSeason = 120;
+constexpr qint64 seasonHeadLength = 40;
+
 } // namespace
 
-Task<DetailModel::SeasonResult>
-DetailModel::readEpisodes(std::shared_ptr<MediaLibrary> library, QString seriesID, Item season)
+Task<DetailModel::SeasonResult> DetailModel::readEpisodes(std::shared_ptr<MediaLibrary> library,
+                                                          QString seriesID,
+                                                          Item season,
+                                                          std::optional<qint64> limit)
 {
     if (season.seasonNumber)
-        co_return co_await library->fetchEpisodesBySeasonNumber(seriesID, *season.seasonNumber, std::nullopt);
-    co_return co_await library->fetchSeasonEpisodes(seriesID, season.id, std::nullopt);
+        co_return co_await library->fetchEpisodesBySeasonNumber(seriesID, *season.seasonNumber, limit);
+    co_return co_await library->fetchSeasonEpisodes(seriesID, season.id, limit);
+}
+
+DetailModel::EarlyRead DetailModel::readEarly(const Item &season) const
+{
+    // A season whose rows the page still shows from the last load needs no head.
+    if (season.childCount.value_or(0) > longSeason && !m_rowCache.contains(season.id))
+        return EarlyRead{season.id, true, readEpisodes(m_library, m_itemID, season, seasonHeadLength)};
+    return EarlyRead{season.id, false, readEpisodes(m_library, m_itemID, season)};
+}
+
+void DetailModel::showSeasonHead(qint64 generation, const Item &season, const QList<Item> &rows)
+{
+    m_seasonHead = SeasonHead{generation, season.id, rows};
+    Q_EMIT rowCacheChanged();
+}
+
+bool DetailModel::takeSeasonHead(qint64 generation)
+{
+    if (!m_seasonHead || m_seasonHead->generation != generation)
+        return false;
+    m_seasonHead.reset();
+    return true;
 }
 
 std::optional<Item> DetailModel::seasonWithID(const QString &id) const
@@ -100,13 +129,28 @@ Task<> DetailModel::settleShow(QPointer<DetailModel> model,
     const qint64 sequence = ++model->m_readSeq;
     // The read started early stands for this one when the page has not turned to another season meanwhile.
     SeasonResult read = ZaveloError::unreachable();
-    if (early && early->seasonID == target->id)
+    const bool earlyFits = early && early->seasonID == target->id;
+    if (earlyFits)
         read = co_await early->task;
-    else
-        read = co_await readEpisodes(model->m_library, model->m_itemID, *target);
     if (!model)
         co_return;
+    // The whole season is asked for once its head is in, so that a server answering in turn does not make the head
+    // wait for it. A head shorter than asked for is the whole season, and a failed one the season's failure.
+    const bool headOnly = earlyFits && early->head && read.ok() && read.value().size() >= seasonHeadLength;
+    if (headOnly && !model->isStale(generation, cancel)) {
+        if (seasonGeneration == model->m_seasonGeneration)
+            model->showSeasonHead(generation, *target, read.value());
+        read = co_await readEpisodes(model->m_library, model->m_itemID, *target);
+    } else if (!earlyFits) {
+        read = co_await readEpisodes(model->m_library, model->m_itemID, *target);
+    }
+    if (!model)
+        co_return;
+    // The whole season stands for its head from here on; a page it leaves without rows is told below.
+    const bool headShown = model->takeSeasonHead(generation);
     if (model->isStale(generation, cancel)) {
+        if (headShown)
+            Q_EMIT model->rowCacheChanged();
         model->clearPending(generation, token);
         co_return;
     }
@@ -135,6 +179,8 @@ Task<> DetailModel::settleShow(QPointer<DetailModel> model,
         model->applyTargetRows(*target, read.value(), seasonGeneration, sequence, pending, fromPending);
         rowsApplied = true;
     }
+    if (headShown && !rowsApplied)
+        Q_EMIT model->rowCacheChanged();
     co_await settlePlayTarget(model, generation, nextUp, target, read, rowsApplied, cancel);
 }
 
@@ -362,8 +408,11 @@ void DetailModel::markSelectedSeasonFailed()
 
 SeasonPageContent DetailModel::page(const Item &season) const
 {
-    if (sameID(m_selectedSeasonItem, season.id) && isSwitchingSeason())
+    if (sameID(m_selectedSeasonItem, season.id) && isSwitchingSeason()) {
+        if (m_seasonHead && m_seasonHead->seasonID == season.id)
+            return SeasonPageContent::withRows(m_seasonHead->rows);
         return m_failedSeasonID == season.id ? SeasonPageContent::failed() : SeasonPageContent::loading();
+    }
     const auto cached = m_rowCache.constFind(season.id);
     if (cached != m_rowCache.cend())
         return SeasonPageContent::withRows(*cached);

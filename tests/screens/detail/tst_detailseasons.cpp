@@ -30,6 +30,25 @@ const Item e21 = episode(QStringLiteral("e21"), 2, 1);
 const Item e22 = episode(QStringLiteral("e22"), 2, 2);
 const Item e41 = episode(QStringLiteral("e41"), 4, 1);
 
+/// Season 1 with `count` episodes, as its listing tells.
+Item longSeason(qint64 count)
+{
+    Item item = s1;
+    item.childCount = count;
+    return item;
+}
+
+/// Episodes `first` to `last` of season 1.
+QList<Item> episodesOfSeason1(qint64 first, qint64 last)
+{
+    QList<Item> episodes;
+    for (qint64 number = first; number <= last; ++number)
+        episodes.append(episode(QStringLiteral("e1-%1").arg(number), 1, number));
+    return episodes;
+}
+
+const QString headOfSeason1 = QStringLiteral("episodes show 1 first 40");
+
 } // namespace
 
 class DetailSeasonsTest : public QObject
@@ -248,6 +267,129 @@ private Q_SLOTS:
 
         std::ignore = page.model->retrySeason();
         QVERIFY(page.waits(QStringLiteral("detail show")));
+    }
+
+    void aLongSeasonShowsItsFirstEpisodesWhileTheWholeIsRead()
+    {
+        DetailHarness page(QStringLiteral("show"));
+        const Item season1 = longSeason(500);
+        page.loadShow({season1, s2});
+        // The whole season is asked for only once its head is in.
+        QVERIFY(page.waits(headOfSeason1));
+        QVERIFY(!page.waits(QStringLiteral("episodes show 1")));
+
+        QSignalSpy pages(page.model.get(), &DetailModel::rowCacheChanged);
+        const QList<Item> head = episodesOfSeason1(1, 40);
+        page.library->list(headOfSeason1).give(head);
+        QVERIFY(!pages.isEmpty());
+        QCOMPARE(page.model->page(season1), Content::withRows(head));
+        // Only the page's rows: the season is not shown, nor the neighbours read, nor the play target settled.
+        QVERIFY(page.model->episodes().isEmpty());
+        QVERIFY(page.model->isSwitchingSeason());
+        QVERIFY(!page.model->playSettled());
+        QCOMPARE(page.model->page(s2), Content::loading());
+        QVERIFY(!page.waits(QStringLiteral("episodes show 2")));
+
+        const QList<Item> whole = episodesOfSeason1(1, 500);
+        page.giveEpisodes(1, whole);
+        QCOMPARE(page.model->page(season1), Content::withRows(whole));
+        QCOMPARE(page.model->episodes(), whole);
+        QCOMPARE(page.model->shownSeason(), season1);
+        QVERIFY(page.waits(QStringLiteral("episodes show 2")));
+    }
+
+    void theHeadOfALongSeason_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("childCount");
+        QTest::addColumn<Result<QList<Item>>>("head");
+        QTest::addColumn<Content>("shown");
+        QTest::addColumn<bool>("wholeAskedFor");
+        // The listing's count was out of date: the season is shorter than the head asked for.
+        QTest::newRow("shorter than asked for is the whole season")
+            << std::optional<qint64>(500) << Result<QList<Item>>(episodesOfSeason1(1, 7))
+            << Content::withRows(episodesOfSeason1(1, 7)) << false;
+        QTest::newRow("an empty season") << std::optional<qint64>(500) << Result<QList<Item>>(QList<Item>())
+                                         << Content::empty() << false;
+        QTest::newRow("a failed head is the season's failure")
+            << std::optional<qint64>(500) << Result<QList<Item>>(ZaveloError::unreachable()) << Content::failed()
+            << false;
+        QTest::newRow("a season of 120 is read whole")
+            << std::optional<qint64>(120) << Result<QList<Item>>(episodesOfSeason1(1, 120))
+            << Content::withRows(episodesOfSeason1(1, 120)) << true;
+        QTest::newRow("a season of unknown length is read whole")
+            << std::optional<qint64>() << Result<QList<Item>>(episodesOfSeason1(1, 60))
+            << Content::withRows(episodesOfSeason1(1, 60)) << true;
+    }
+
+    void theHeadOfALongSeason()
+    {
+        QFETCH(std::optional<qint64>, childCount);
+        QFETCH(Result<QList<Item>>, head);
+        QFETCH(Content, shown);
+        QFETCH(bool, wholeAskedFor);
+        DetailHarness page(QStringLiteral("show"));
+        Item season1 = s1;
+        season1.childCount = childCount;
+        page.loadShow({season1, s2});
+        QCOMPARE(page.waits(headOfSeason1), !wholeAskedFor);
+        page.library->list(wholeAskedFor ? QStringLiteral("episodes show 1") : headOfSeason1).give(head);
+        QCOMPARE(page.model->page(season1), shown);
+        QVERIFY(!page.waits(QStringLiteral("episodes show 1")));
+        if (head.ok())
+            QCOMPARE(page.model->episodes(), head.value());
+    }
+
+    void aFailedWholeSeasonTakesItsHeadAway()
+    {
+        DetailHarness page(QStringLiteral("show"));
+        const Item season1 = longSeason(500);
+        page.loadShow({season1, s2});
+        page.library->list(headOfSeason1).give(episodesOfSeason1(1, 40));
+        QSignalSpy pages(page.model.get(), &DetailModel::rowCacheChanged);
+        page.failEpisodes(1, ZaveloError::unreachable());
+        QVERIFY(!pages.isEmpty());
+        QCOMPARE(page.model->page(season1), Content::failed());
+        QCOMPARE(page.model->failedSeasonID(), season1.id);
+    }
+
+    void aReloadAbandonsTheHeadItShowed()
+    {
+        DetailHarness page(QStringLiteral("show"));
+        page.library->endsOnCancel = false;
+        const Item season1 = longSeason(500);
+        page.loadShow({season1, s2});
+        page.library->list(headOfSeason1).give(episodesOfSeason1(1, 40));
+        QVERIFY(page.waits(QStringLiteral("episodes show 1")));
+
+        std::ignore = page.model->load();
+        page.library->detail(QStringLiteral("show")).give(detailOf(title(QStringLiteral("show"), ItemKind::show)));
+        page.library->list(QStringLiteral("seasons show")).give(QList<Item>{season1, s2});
+        page.library->list(QStringLiteral("nextUp show")).give(QList<Item>());
+        // The abandoned load's answer takes nothing away from the new load's head.
+        page.library->list(headOfSeason1).give(episodesOfSeason1(1, 40));
+        page.giveEpisodes(1, episodesOfSeason1(1, 500), 0);
+        QCOMPARE(page.model->page(season1), Content::withRows(episodesOfSeason1(1, 40)));
+        QVERIFY(page.model->episodes().isEmpty());
+
+        page.giveEpisodes(1, episodesOfSeason1(1, 500));
+        QCOMPARE(page.model->episodes().size(), 500);
+    }
+
+    void aShownLongSeasonIsReadWholeOnReload()
+    {
+        DetailHarness page(QStringLiteral("show"));
+        const Item season1 = longSeason(500);
+        page.loadShow({season1, s2});
+        page.library->list(headOfSeason1).give(episodesOfSeason1(1, 40));
+        page.giveEpisodes(1, episodesOfSeason1(1, 500));
+
+        std::ignore = page.model->load();
+        page.library->detail(QStringLiteral("show")).give(detailOf(title(QStringLiteral("show"), ItemKind::show)));
+        page.library->list(QStringLiteral("seasons show")).give(QList<Item>{season1, s2});
+        page.library->list(QStringLiteral("nextUp show")).give(QList<Item>());
+        QVERIFY(!page.waits(headOfSeason1));
+        QVERIFY(page.waits(QStringLiteral("episodes show 1")));
+        QCOMPARE(page.model->page(season1).rowCount(), 500);
     }
 
     void seasonWithoutNumberIsReadByIdentifier()

@@ -592,12 +592,7 @@ private Q_SLOTS:
         QFETCH(int, opened);
         QFETCH(QString, state);
         const QString episodeID = m_pages.growFirstSeason(episodes).at(opened);
-        Item last;
-        last.id = episodeID;
-        last.kind = ItemKind::episode;
-        last.seriesID = catalogid::show;
-        last.seasonNumber = 1;
-        m_pages.browse->openThroughShow(last);
+        m_pages.openThroughShow(episodeID);
         QCOMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::show));
 
         ViewHarness view(QSize(1000, 640));
@@ -1188,6 +1183,33 @@ private Q_SLOTS:
             focused = focused->parentItem();
         QVERIFY(focused && focused != last);
         QCOMPARE(focused->objectName(), u"episodeRow-"_s + ids[ids.size() - 2]);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aLongSeasonShowsItsFirstRowsWhileTheRestAreRead()
+    {
+        const QList<QString> ids = m_pages.growFirstSeason(300);
+        // Every read of a season's episodes takes a while, so that the first rows stay alone on the page for one.
+        m_pages.server->setDelay(u"/Shows/"_s + catalogid::show + u"/Episodes"_s, std::chrono::milliseconds(1500));
+        m_pages.openThroughShow(ids.at(1));
+        ViewHarness view(QSize(1000, 640));
+        DetailModel *model = m_pages.browse->detailModel(catalogid::show);
+        QQuickItem *root = m_pages.load(view, model);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((first = inPage(view, catalogid::season1, u"episodeRow-"_s + ids.first())), 30'000);
+        QQuickItem *rows = inPage(view, catalogid::season1, u"episodeRows"_s);
+        QCOMPARE(rows->property("count").toInt(), 40);
+        QVERIFY(model->episodes().isEmpty());
+        QVERIFY(view.waitForFrame());
+        view.screenshot(u"phonedetail"_s, u"long-season-first-rows"_s);
+
+        // The rest come below the first rows, which stay as they were made, and the opened episode is brought to.
+        QTRY_COMPARE_WITH_TIMEOUT(rows->property("count").toInt(), 300, 30'000);
+        QCOMPARE(inPage(view, catalogid::season1, u"episodeRow-"_s + ids.first()), first);
+        QCOMPARE(model->episodes().size(), 300);
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + ids.at(1)));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -452,12 +452,7 @@ private Q_SLOTS:
     {
         const QList<QString> ids =
             growSeason(catalogid::season1, {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}, 9);
-        Item episode;
-        episode.id = ids.at(7);
-        episode.kind = ItemKind::episode;
-        episode.seriesID = catalogid::show;
-        episode.seasonNumber = 1;
-        m_pages.browse->openThroughShow(episode);
+        m_pages.openThroughShow(ids.at(7));
         ViewHarness view(QSize(1280, 720));
         DetailModel *model = m_pages.browse->detailModel(catalogid::show);
         QQuickItem *root = view.load(
@@ -465,8 +460,8 @@ private Q_SLOTS:
             {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
-        QTRY_VERIFY(view.find(u"episodeRow-"_s + episode.id));
-        QQuickItem *row = view.find(u"episodeRow-"_s + episode.id);
+        QTRY_VERIFY(view.find(u"episodeRow-"_s + ids.at(7)));
+        QQuickItem *row = view.find(u"episodeRow-"_s + ids.at(7));
         QTRY_VERIFY(holdsFocus(row));
         auto *column = view.find(u"detailColumn"_s);
         QTRY_VERIFY(!column->property("moving").toBool());

@@ -77,6 +77,17 @@ public:
         return load(view, browse->detailModel(id));
     }
 
+    /// Puts the show's page on the stack, asked to open on an episode of its first season, as search does.
+    void openThroughShow(const QString &episodeID)
+    {
+        Item episode;
+        episode.id = episodeID;
+        episode.kind = ItemKind::episode;
+        episode.seriesID = catalogid::show;
+        episode.seasonNumber = 1;
+        browse->openThroughShow(episode);
+    }
+
     /// The page over a model the browse model already holds, its route already on the stack.
     QQuickItem *load(ViewHarness &view, DetailModel *model)
     {
