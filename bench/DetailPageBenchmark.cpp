@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     if (!page.ready())
         return 1;
     const ShowPage::Opening opening = page.open();
-    if (opening.firstFrameMs < 0) {
+    if (opening.firstFrameMs < 0 || opening.wholeSeasonMs < 0) {
         std::fprintf(stderr, "the season's rows never showed\n");
         return 1;
     }

@@ -8,8 +8,9 @@
 // download control and the title's download state read them. The first figure is the time from creating the page
 // to the first frame drawn once the first episode's row exists, beside its 300 ms target, with the processor time
 // the process used until then and the frames it drew (which move less with the machine's load than the time on the
-// clock), and the process's resident memory then beside the memory before the page was made (the anchor; the page
-// may add 50 MiB). Two of the episodes then send a notice every 100 ms each for `seconds`: every frame swap is
+// clock), then the time until the page has the whole season (a long season shows its first episodes while the rest
+// are read) and the process's resident memory then, beside the memory before the page was made (the anchor; the
+// page may add 50 MiB). Two of the episodes then send a notice every 100 ms each for `seconds`: every frame swap is
 // timed, and so is the time each notice takes to be taken in. The last lines give each target's ratio, 1.0 being
 // the bar. Run from a Release build under a display (Xvfb will do; its software rendering sets the frame times).
 
@@ -54,7 +55,7 @@ int main(int argc, char **argv)
     const double before = double(residentKilobytes()) / 1024;
     const ShowPage::Opening opening = page.open();
     const double first = opening.firstFrameMs;
-    if (first < 0) {
+    if (first < 0 || opening.wholeSeasonMs < 0) {
         std::fprintf(stderr, "the season's rows never showed\n");
         return 1;
     }
@@ -68,6 +69,7 @@ int main(int argc, char **argv)
     std::printf(
         "episodes %d\nfirst frame with rows %.1f ms (target %.0f ms)\n"
         "processor time until then %.1f ms on the GUI thread, %.1f ms in all; %d frames drawn\n"
+        "the whole season read after %.1f ms\n"
         "resident memory %.1f MiB (before the page %.1f MiB, added %.1f MiB, target +%.0f MiB)\n",
         episodes,
         first,
@@ -75,6 +77,7 @@ int main(int argc, char **argv)
         opening.guiCpuMs,
         opening.processCpuMs,
         opening.frames,
+        opening.wholeSeasonMs,
         resident,
         before,
         resident - before,
