@@ -164,6 +164,35 @@ private Q_SLOTS:
         QCOMPARE(marks(second.rows(page, &downloads)), (QList<bool>{false, true}));
     }
 
+    // A download's progress is told several times a second: the rows are made again only when one is marked
+    // differently.
+    void theRowsAreMadeAgainOnlyForADownloadThatFinishes()
+    {
+        FakeDownloadService service;
+        const Item e11 = episode(u"e11"_s, 1, 1);
+        const Item e12 = episode(u"e12"_s, 1, 2);
+        service.setRecords({recordOf(e11, DownloadState{DownloadState::Kind::downloading, 0.2})});
+        DownloadsModel downloads(service, nullptr);
+        EpisodeRowsMemo memo;
+        const SeasonPageContent page = SeasonPageContent::withRows({e11, e12});
+        QVERIFY(memo.rows(page, &downloads));
+
+        service.setRecords({recordOf(e11, DownloadState{DownloadState::Kind::downloading, 0.6})});
+        QTRY_COMPARE(downloads.records().first().state.progress, 0.6);
+        memo.forget();
+        QVERIFY(!memo.rows(page, &downloads));
+
+        service.setRecords({recordOf(e11)});
+        QTRY_COMPARE(downloads.records().first().state.kind, DownloadState::Kind::downloaded);
+        memo.forget();
+        const auto rows = memo.rows(page, &downloads);
+        QVERIFY(rows);
+        QVERIFY(rows->at(0).downloaded);
+        QVERIFY(!rows->at(1).downloaded);
+        // Without a change of the downloads the same page makes nothing, as before.
+        QVERIFY(!memo.rows(page, &downloads));
+    }
+
     void aSeasonShownAgainKeepsItsRows()
     {
         ShowPage show;
