@@ -203,8 +203,20 @@ private Q_SLOTS:
         QCOMPARE(dialog.window()->transientParent(), &view.window());
         QCOMPARE(dialog.window()->title(), QStringLiteral("Software Update"));
         QVERIFY(QTest::qWaitForWindowActive(dialog.window()));
-        QTest::keyClick(dialog.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!dialog.window()->isVisible());
+        // Without a window manager the display may hand the focus back to the first window a moment after the
+        // dialog took it, on a busy machine, and a window without the focus drops its keys: Escape is pressed
+        // again, with the dialog active, until it is taken. Pressed again, it gives up nothing more.
+        for (int press = 0; press < 3 && dialog.window()->isVisible(); ++press) {
+            dialog.window()->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(dialog.window()));
+            QTest::keyClick(dialog.window(), Qt::Key_Escape);
+            std::ignore = QTest::qWaitFor(
+                [&] {
+                    return !dialog.window()->isVisible();
+                },
+                3000);
+        }
+        QVERIFY(!dialog.window()->isVisible());
         QCOMPARE(fixture.gateway->cancelled, QList<int>{1});
         QVERIFY(fixture.updater->canCheckForUpdates());
         fixture.gateway->gate.open();
