@@ -38,7 +38,7 @@ private:
     {
         QVERIFY(app.clearToken());
         QVERIFY(app.start());
-        QVERIFY(app.waitForStill());
+        QVERIFY(app.waitForFirstScreen());
         QVERIFY(app.keyUntilSeen(QStringLiteral("Tab")));
         // The focus ring settles first, so that the next change the window shows is the address step sliding in;
         // its field takes the keys once it rests.

@@ -35,7 +35,7 @@ bool startUnreachable(AppHarness &app, FakeJellyfinServer &server, quint16 port)
 {
     server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
     app.seedServer(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), userName, QStringLiteral("Fake Jellyfin"));
-    return app.seedToken(server.issueToken(userName)) && app.start() && app.waitForStill();
+    return app.seedToken(server.issueToken(userName)) && app.start() && app.waitForFirstScreen();
 }
 
 } // namespace

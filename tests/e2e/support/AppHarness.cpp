@@ -359,6 +359,14 @@ bool AppHarness::waitForStill(std::chrono::milliseconds timeout) const
         timeout.count());
 }
 
+bool AppHarness::waitForFirstScreen() const
+{
+    if (!waitForStill())
+        return false;
+    QTest::qWait(1500);
+    return waitForStill();
+}
+
 qint64 AppHarness::processId() const
 {
     return m_process.state() == QProcess::Running ? m_process.processId() : 0;

@@ -86,6 +86,10 @@ public:
     /// Waits until the window shows content and has stopped moving: a screen that still animates (the splash
     /// handing over, a step sliding in) does not take keys yet.
     bool waitForStill(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+    /// Waits until the screen the splash hands over to is at rest, for the first keys of a scenario. A busy machine
+    /// may hold the splash still in the middle of its entrance long enough to look at rest; it has handed over once
+    /// the window rests again a while later.
+    bool waitForFirstScreen() const;
 
     /// The program's process identifier; 0 when it does not run.
     qint64 processId() const;
