@@ -65,4 +65,16 @@ QColor SidebarController::rowBackground(bool selected) const
     return selected ? m_colors.selectionFill : QColor(Qt::transparent);
 }
 
+int SidebarController::selectedRow(const QAbstractItemModel *rows) const
+{
+    if (!rows)
+        return 0;
+    const int role = rows->roleNames().key(QByteArrayLiteral("selected"), -1);
+    for (int row = 0; role >= 0 && row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data(role).toBool())
+            return row;
+    }
+    return 0;
+}
+
 } // namespace zavelo

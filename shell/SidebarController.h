@@ -2,6 +2,7 @@
 
 #include "shell/SidebarPanel.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -59,6 +60,8 @@ public:
     }
     /// The selected row is filled, the others are clear.
     Q_INVOKABLE QColor rowBackground(bool selected) const;
+    /// The row of `rows` (a list model with the role `selected`) that is the selected place; 0 without one.
+    Q_INVOKABLE int selectedRow(const QAbstractItemModel *rows) const;
 
 Q_SIGNALS:
     /// Each state the user gives the sidebar.

@@ -92,6 +92,11 @@ Item {
             onActivated: root.rowActivated(index)
         }
 
+        // The keyboard comes in at the place shown now, wherever it left the list.
+        onActiveFocusChanged: {
+            if (list.activeFocus)
+                list.currentIndex = root.controller.selectedRow(root.rows);
+        }
         Keys.onReturnPressed: root.rowActivated(list.currentIndex)
         Keys.onSpacePressed: root.rowActivated(list.currentIndex)
     }

@@ -1,5 +1,5 @@
-// The menu bar drawn from the menu model, and the sidebar with its rows, its fixed colours and its edge that
-// the user drags closed; both grow with the text size.
+// The menu bar drawn from the menu model, and the sidebar with its rows, its fixed colours, its edge that the user
+// drags closed and the keyboard coming into it at the current place; both grow with the text size.
 
 #include "shell/MenuCommands.h"
 #include "shell/SidebarController.h"
@@ -7,6 +7,7 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_windowparts
@@ -195,6 +196,97 @@ Item {
         QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, start - QPoint(150, 0));
         QCOMPARE(reported, QList<bool>{true});
         QVERIFY(controller.known());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theKeyboardEntersTheSidebarAtTheCurrentPlace_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("home") << 0 << QStringLiteral("Home");
+        QTest::newRow("a library") << 1 << QStringLiteral("Movies");
+        QTest::newRow("the last place") << 2 << QStringLiteral("Live TV");
+    }
+    void theKeyboardEntersTheSidebarAtTheCurrentPlace()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, title);
+        SidebarController controller({QColor(0x3A3A3C), QColor(0xFFB81C), QColor(0xF2F3F1)});
+        ViewHarness view(QSize(600, 400));
+        QQuickItem *root = view.load(QStringLiteral(R"(
+import QtQuick
+import Zavelo.Shell
+Item {
+    id: root
+    required property SidebarController controller
+    property int current: %1
+    SidebarView {
+        objectName: "sidebar"
+        height: parent.height
+        controller: root.controller
+        rows: ListModel {
+            ListElement { title: "Home"; symbol: "play.square.stack"; selected: false }
+            ListElement { title: "Movies"; symbol: "folder"; selected: false }
+            ListElement { title: "Live TV"; symbol: "dot.radiowaves.left.and.right"; selected: false }
+            Component.onCompleted: setProperty(root.current, "selected", true)
+        }
+    }
+    Rectangle {
+        objectName: "pageControl"
+        x: 400; width: 40; height: 40
+        activeFocusOnTab: true
+    }
+}
+)")
+                                         .arg(current)
+                                         .toUtf8(),
+                                     {{QStringLiteral("controller"), QVariant::fromValue(&controller)}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        auto *sidebar = view.find(QStringLiteral("sidebar"));
+        auto *rows = view.find(QStringLiteral("sidebarRows"));
+        QSignalSpy activated(sidebar, SIGNAL(rowActivated(int)));
+        const QStringList titles{QStringLiteral("Home"), QStringLiteral("Movies"), QStringLiteral("Live TV")};
+        // The ring is on the row that Return picks, and that row is the place shown now.
+        const auto ringedRows = [&view, &titles] {
+            QStringList ringed;
+            for (const QString &each : titles) {
+                if (view.find(QStringLiteral("sidebarRow.") + each)->property("current").toBool())
+                    ringed.append(each);
+            }
+            return ringed;
+        };
+
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(rows->hasActiveFocus());
+        QCOMPARE(ringedRows(), QStringList{title});
+        view.screenshot(QStringLiteral("windowparts"),
+                        QStringLiteral("sidebar-entered-")
+                            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.takeFirst().value(0).toInt(), current);
+
+        // Another place picked while the keyboard is elsewhere is where it comes back to.
+        view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(view.find(QStringLiteral("pageControl"))->hasActiveFocus());
+        const int next = (current + 1) % int(titles.size());
+        auto *places = sidebar->property("rows").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(places,
+                                          "setProperty",
+                                          Q_ARG(int, current),
+                                          Q_ARG(QString, QStringLiteral("selected")),
+                                          Q_ARG(QVariant, false)));
+        QVERIFY(QMetaObject::invokeMethod(places,
+                                          "setProperty",
+                                          Q_ARG(int, next),
+                                          Q_ARG(QString, QStringLiteral("selected")),
+                                          Q_ARG(QVariant, true)));
+        view.keyClick(Qt::Key_Backtab);
+        QTRY_VERIFY(rows->hasActiveFocus());
+        QCOMPARE(ringedRows(), QStringList{titles.at(next)});
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.takeFirst().value(0).toInt(), next);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };
