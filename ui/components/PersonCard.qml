@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// A member of a cast or crew: a round portrait, the name on two reserved lines and the role on its reserved
-// line, so every person card of a shelf is equally tall. On the phone platform the card widens with the text
-// size. One element for a screen reader: name and role read together.
+// A member of a cast or crew: a round portrait, the name in up to two lines and the role on its reserved line
+// right under the name's last line. The room of a name's second line stays below the role, so every person card
+// of a shelf is equally tall. On the phone platform the card widens with the text size. One element for a screen
+// reader: name and role read together.
 Item {
     id: root
 
@@ -17,9 +18,12 @@ Item {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property cardChrome chrome: root.theme.cardChrome(reader.state)
     readonly property string roleText: root.role === undefined ? "" : root.role
+    /// The height of two lines of the name, which the card keeps whatever lines the name takes.
+    readonly property real nameRoom: PrimitiveStyle.labelHeight(root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize),
+                                                                2, true, 0)
 
     implicitWidth: CardRules.personWidth(root.theme, root.ZaveloEnvironment.textSize)
-    implicitHeight: texts.y + texts.implicitHeight
+    implicitHeight: texts.y + root.nameRoom + texts.spacing + role.implicitHeight
     // The card grows as a whole, so that the focus ring of the control around it grows with it.
     scale: root.chrome.scale
 
@@ -72,10 +76,10 @@ Item {
                 font: FontRole.Headline
                 color: root.chrome.title
                 lineLimit: 2
-                reservesSpace: true
             }
 
             CardText {
+                id: role
                 objectName: "personRole"
                 width: parent.width
                 text: root.roleText

@@ -366,6 +366,64 @@ Rectangle {
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void aPersonsRoleFollowsTheNamesLastLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("nameLines");
+        QTest::newRow("one-line name") << QStringLiteral("Amy Adams") << 1;
+        QTest::newRow("two-line name") << QStringLiteral("Jeremy Renner Lowell") << 2;
+    }
+    void aPersonsRoleFollowsTheNamesLastLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, nameLines);
+        ViewHarness view(QSize(360, 300));
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Ui
+
+Rectangle {
+    id: root
+    property string name
+    color: root.ZaveloEnvironment.theme.canvas
+
+    Row {
+        x: 16; y: 16
+        spacing: 16
+        Activated {
+            objectName: "person"
+            contentItem: PersonCard { name: root.name; role: "Louise Banks" }
+        }
+        Activated {
+            objectName: "withoutRole"
+            contentItem: PersonCard { name: "Villeneuve" }
+        }
+    }
+}
+)",
+                                     {{QStringLiteral("name"), name}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        setLayout(root, 400, 800);
+        QVERIFY(view.waitForFrame());
+        QQuickItem *person = view.find(QStringLiteral("person"));
+        auto *nameText = person->findChild<QQuickItem *>(QStringLiteral("personName"))
+                             ->findChild<QQuickItem *>(QStringLiteral("cardText"));
+        QCOMPARE(nameText->property("lineCount").toInt(), nameLines);
+        // No blank line between the name and the role: the role starts within one line gap of the name's last
+        // line.
+        const double nameBottom = nameText->mapToScene(QPointF(0, nameText->property("contentHeight").toDouble())).y();
+        const double roleTop = person->findChild<QQuickItem *>(QStringLiteral("personRole"))->mapToScene(QPointF()).y();
+        const double lineGap = ZaveloEnvironment::of(root)->theme().lineGap;
+        QVERIFY2(roleTop >= nameBottom && roleTop - nameBottom <= lineGap + 1,
+                 qPrintable(QStringLiteral("%1 below the name").arg(roleTop - nameBottom)));
+        // Every person card of a shelf is as tall, whatever its texts.
+        QCOMPARE(person->height(), view.find(QStringLiteral("withoutRole"))->height());
+        view.screenshot(QStringLiteral("cards"),
+                        QStringLiteral("person-role-")
+                            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void tvPersonCardKeepsItsWidthAndRevealsTheRoleWhenFocused()
     {
         ViewHarness view(QSize(760, 620));
