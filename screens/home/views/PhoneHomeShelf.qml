@@ -38,7 +38,7 @@ Item {
     Component {
         id: landscapeCard
 
-        Activated {
+        PhoneHomeCard {
             id: card
             required property var modelData
             objectName: "homeCard"
@@ -61,7 +61,7 @@ Item {
     Component {
         id: posterCard
 
-        Activated {
+        PhoneHomeCard {
             id: card
             required property var modelData
             objectName: "homeCard"

@@ -36,12 +36,16 @@ Item {
             margin: true
         }
 
+        // Up and Down go from shelf to shelf, the hero being one, and stay near the column the focus is in.
         RegionColumn {
+            id: stack
             objectName: "homeStack"
             width: parent.width
             spacing: root.theme.section
             topPadding: !root.hasHero && !scroll.paged ? root.theme.section : 0
             bottomPadding: scroll.paged ? 0 : root.theme.section
+            Keys.onUpPressed: event => event.accepted = PhoneHomeKeys.cross(stack, stack.Window.activeFocusItem, -1)
+            Keys.onDownPressed: event => event.accepted = PhoneHomeKeys.cross(stack, stack.Window.activeFocusItem, 1)
 
             LeadingRegion {
                 width: parent.width

@@ -29,7 +29,7 @@ Item {
         title: band.title
         cardIdRole: "channelID"
         model: band.channels
-        delegate: Activated {
+        delegate: PhoneHomeCard {
             id: card
             required property string channelID
             required property var channel
