@@ -1,5 +1,7 @@
 #include "app/root/RootDecisions.h"
 
+#include <QStringList>
+
 namespace zavelo::Root
 {
 
@@ -35,6 +37,18 @@ bool showsSplash(SessionFlow::Phase phase, bool splashFinished)
 bool showsToolbar(bool showsSplash, bool greeting, Content content)
 {
     return !showsSplash && !greeting && content != Content::canvas;
+}
+
+std::optional<QString> playerTitle(const NowPlayingMetadata &lines)
+{
+    QStringList parts;
+    for (const NowPlayingItem &line : lines) {
+        if (!line.value.isEmpty())
+            parts.append(line.value);
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(QStringLiteral(" \u2014 "));
 }
 
 } // namespace zavelo::Root

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/model/SessionFlow.h"
+#include "playback/NowPlayingMetadata.h"
 
 #include <QObject>
+#include <optional>
 
 namespace zavelo::Root
 {
@@ -26,5 +28,8 @@ bool showsSplash(SessionFlow::Phase phase, bool splashFinished);
 /// The toolbar row's items come with the content they act on: never over the splash, the greeting or the bare
 /// canvas.
 bool showsToolbar(bool showsSplash, bool greeting, Content content);
+/// The window's title while a player shows: the lines of what plays, the title first, joined by a dash; none when
+/// they say nothing.
+std::optional<QString> playerTitle(const NowPlayingMetadata &lines);
 
 } // namespace zavelo::Root
