@@ -51,4 +51,13 @@ std::optional<QString> playerTitle(const NowPlayingMetadata &lines)
     return parts.join(QStringLiteral(" \u2014 "));
 }
 
+std::optional<OfflineSignOutPrompt> signOutQuestion(const QList<DownloadRecord> &records)
+{
+    if (records.isEmpty())
+        return std::nullopt;
+    // Signed in, the sign-out itself sends the positions the server has not confirmed yet: only the downloads need
+    // a word.
+    return OfflineSignOutPrompt{false};
+}
+
 } // namespace zavelo::Root

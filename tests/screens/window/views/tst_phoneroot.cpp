@@ -8,7 +8,8 @@
 // sheet opened from the sidebar (naming the server by its address with its base path) and closed by "Done" and
 // Escape with its pages gone, the Settings command opening it at the settings page with no way back under it, Escape
 // closing whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a title that cannot be
-// downloaded, "Sign Out" signing out, and a hinge set and removed while a place shows reaching the page in front.
+// downloaded, "Sign Out" signing out (with downloads on the device, once a question has said that they stay), and a
+// hinge set and removed while a place shows reaching the page in front.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
@@ -1078,6 +1079,50 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!browse()->actions().menuUnsupported());
         QTRY_VERIFY(!shown("unsupportedDownloadDialogContent"));
+        verifyNoWarnings();
+    }
+
+    void signingOutWithDownloadsSaysTheyStay()
+    {
+        m_fixture->addDownload(movie(catalogid::arrival));
+        QVERIFY(startSignedIn(wide, false, true));
+        const auto *service = model().downloadService();
+        QCOMPARE(service->records().size(), 1);
+        // Signing out drops the server client; requests of the window's first refresh still in flight then are
+        // not what this test is about.
+        QTRY_VERIFY_WITH_TIMEOUT(!browse()->isRefreshing() && !browse()->homeModel()->isReloading(), 10'000);
+        const auto signOut = [this] {
+            m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
+            QQuickItem *button = nullptr;
+            QTRY_VERIFY((button = m_view->findShown(QStringLiteral("accountSignOut"))));
+            QVERIFY(settled(button));
+            m_view->click(button);
+        };
+
+        // The question says what becomes of the downloads before the account is left; "Cancel" keeps it.
+        signOut();
+        QQuickItem *cancel = nullptr;
+        QTRY_VERIFY((cancel = m_view->findShown(QStringLiteral("cancelSignOutButton"))));
+        QVERIFY(settled(cancel));
+        QCOMPARE(m_view->findShown(QStringLiteral("signOutMessage"))->property("text").toString(),
+                 QStringLiteral("Downloads stay on this device."));
+        QCOMPARE(model().phase(), Phase::ready);
+        screenshot(QStringLiteral("sign-out-keeps-downloads"));
+        m_view->click(cancel);
+        QTRY_VERIFY(!shown("cancelSignOutButton"));
+        QCOMPARE(model().phase(), Phase::ready);
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!shown("accountNavigation"));
+
+        // "Sign Out" in it leaves the account, and the download stays.
+        signOut();
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = m_view->findShown(QStringLiteral("confirmSignOutButton"))));
+        QVERIFY(settled(confirm));
+        m_view->click(confirm);
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QTRY_VERIFY(!find("sidebar"));
+        QCOMPARE(service->records().size(), 1);
         verifyNoWarnings();
     }
 
