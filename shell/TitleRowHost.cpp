@@ -28,7 +28,11 @@ WindowToolbar::Input toolbarInput(const TitleRowHostFacts &facts)
     input.sidebarToggleEnabled = facts.sidebarToggleEnabled;
     input.slot = facts.slot;
     input.layout = TitleRow::layout(TitleRow::State::from(facts.chrome, facts.sidebarHidden, kinds));
-    input.windowTitle = facts.slot ? facts.slot->title(input.stack) : std::nullopt;
+    // The player covers the page, so the page's name would tell the desktop's window list nothing of what shows.
+    if (facts.playerTitle)
+        input.windowTitle = facts.playerTitle;
+    else if (facts.slot)
+        input.windowTitle = facts.slot->title(input.stack);
     input.back = facts.back;
     return input;
 }

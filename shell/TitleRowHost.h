@@ -16,6 +16,8 @@ struct TitleRowHostFacts {
     bool sidebarHidden = false;
     bool sidebarToggleEnabled = false;
     QPointer<TitleRowSlot> slot;
+    /// The name of what the player shows; none while no player shows.
+    std::optional<QString> playerTitle;
     std::function<void()> toggleSidebar;
     std::function<void()> back;
 };
@@ -24,7 +26,8 @@ struct TitleRowHostFacts {
 /// root's while offline with downloads, none otherwise.
 std::optional<TitleRow::Stack> frontStack(const TitleRowHostFacts &facts);
 /// One pass of the toolbar: the front stack's items become the layout's trailing kinds and the looks, its title the
-/// window title; the sidebar toggle exists only while ready.
+/// window title unless a player shows, which names the window after what plays; the sidebar toggle exists only while
+/// ready.
 WindowToolbar::Input toolbarInput(const TitleRowHostFacts &facts);
 
 } // namespace zavelo

@@ -1,5 +1,7 @@
 #include "app/root/RootDecisions.h"
 
+#include <QStringList>
+
 namespace zavelo::Root
 {
 
@@ -35,6 +37,27 @@ bool showsSplash(SessionFlow::Phase phase, bool splashFinished)
 bool showsToolbar(bool showsSplash, bool greeting, Content content)
 {
     return !showsSplash && !greeting && content != Content::canvas;
+}
+
+std::optional<QString> playerTitle(const NowPlayingMetadata &lines)
+{
+    QStringList parts;
+    for (const NowPlayingItem &line : lines) {
+        if (!line.value.isEmpty())
+            parts.append(line.value);
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(QStringLiteral(" \u2014 "));
+}
+
+std::optional<OfflineSignOutPrompt> signOutQuestion(const QList<DownloadRecord> &records)
+{
+    if (records.isEmpty())
+        return std::nullopt;
+    // Signed in, the sign-out itself sends the positions the server has not confirmed yet: only the downloads need
+    // a word.
+    return OfflineSignOutPrompt{false};
 }
 
 } // namespace zavelo::Root

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/model/SessionFlow.h"
+#include "core/DownloadRecord.h"
+#include "playback/NowPlayingMetadata.h"
+#include "screens/settings/OfflineSignOutPrompt.h"
 
+#include <QList>
 #include <QObject>
+#include <optional>
 
 namespace zavelo::Root
 {
@@ -26,5 +31,11 @@ bool showsSplash(SessionFlow::Phase phase, bool splashFinished);
 /// The toolbar row's items come with the content they act on: never over the splash, the greeting or the bare
 /// canvas.
 bool showsToolbar(bool showsSplash, bool greeting, Content content);
+/// The window's title while a player shows: the lines of what plays, the title first, joined by a dash; none when
+/// they say nothing.
+std::optional<QString> playerTitle(const NowPlayingMetadata &lines);
+/// What "Sign Out" in the signed-in window asks first: nothing without downloads on the device; with them, the
+/// question that says they stay, since signing out leaves them where they are.
+std::optional<OfflineSignOutPrompt> signOutQuestion(const QList<DownloadRecord> &records);
 
 } // namespace zavelo::Root

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.h"
 #include "app/root/AppDelegate.h"
+#include "core/contracts/DownloadService.h"
 #include "screens/browse/StatePanelTexts.h"
 #include "screens/settings/AccountFlights.h"
 
@@ -125,6 +126,18 @@ void RootModel::signOut()
     std::ignore = m_model->flights()->runSignOut([model = m_model] {
         return signOutIfAlive(model);
     });
+}
+
+void RootModel::requestSignOut()
+{
+    const auto *service = m_model->downloadService();
+    const auto question = Root::signOutQuestion(service ? service->records() : QList<DownloadRecord>());
+    if (!question) {
+        signOut();
+        return;
+    }
+    if (m_model->flights()->canPromptSignOut())
+        m_model->flights()->setSignOutPrompt(question);
 }
 
 Task<std::optional<Task<>>> RootModel::restoreIfAlive(QPointer<AppModel> model)

@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void askSignOut();
     /// Signs out, unless a restore runs.
     Q_INVOKABLE void signOut();
+    /// "Sign Out" in the signed-in window: with downloads on the device, asks first and says what becomes of them.
+    Q_INVOKABLE void requestSignOut();
     /// The question was closed by any of its buttons.
     Q_INVOKABLE void dismissSignOutPrompt();
     /// The window became active: queued downloads start when signed in to a server.

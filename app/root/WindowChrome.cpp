@@ -2,6 +2,9 @@
 
 #include "app/model/AppModel.h"
 #include "app/root/DirectUpdates.h"
+#include "app/root/RootDecisions.h"
+#include "playback/live/LiveSession.h"
+#include "playback/session/PlaybackSession.h"
 #include "shell/SidebarHidden.h"
 #include "shell/TitleRowHost.h"
 
@@ -87,6 +90,11 @@ void WindowChrome::refresh()
     facts.sidebarHidden = m_sidebarHidden.hidden();
     facts.sidebarToggleEnabled = m_model->chrome().canReloadHome();
     facts.slot = &m_model->titleRow();
+    // A live channel wins over an on-demand title that is still closing, as it does the player layer.
+    if (const auto *live = m_model->livePlayback())
+        facts.playerTitle = Root::playerTitle(live->externalMetadata());
+    else if (const auto *playback = m_model->playback())
+        facts.playerTitle = Root::playerTitle(playback->externalMetadata());
     facts.toggleSidebar = [&hidden = m_sidebarHidden] {
         hidden.toggle();
     };

@@ -5,11 +5,11 @@ import QtQuick.Templates as T
 import Zavelo.Ui
 import Zavelo.App
 
-// "Sign out?" over the offline content: open while the model holds a sign-out prompt; closing it by either
-// button clears the prompt, and "Sign Out" also signs out. The question measures the window it covers: it is as
-// wide as a message may be in that layout but never wider than the window less its margins, its buttons stack
-// when the text size leaves no room for them side by side, and its words scroll above the buttons when it would
-// be taller than the window.
+// "Sign out?" over the offline content or the signed-in window: open while the model holds a sign-out prompt;
+// closing it by either button clears the prompt, and "Sign Out" also signs out. The question measures the window it
+// covers: it is as wide as a message may be in that layout but never wider than the window less its margins, its
+// buttons stack when the text size leaves no room for them side by side, and its words scroll above the buttons when
+// it would be taller than the window.
 Dialog {
     id: root
 

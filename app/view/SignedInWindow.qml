@@ -19,5 +19,5 @@ BrowseRoot {
     serverAddress: root.signedIn.serverAddress
     version: root.signedIn.version
     titleRow: root.signedIn.titleRow
-    onSignOutRequested: root.rootModel.signOut()
+    onSignOutRequested: root.rootModel.requestSignOut()
 }

@@ -11,8 +11,9 @@ ArtworkImage {
     required property BrowseModel browse
 
     objectName: "toolbarAccountPicture"
-    store: root.browse.artwork
-    item: root.browse.avatarItem
+    // The browse model goes with the sign-out, possibly before the button lets go of this picture.
+    store: root.browse ? root.browse.artwork : null
+    item: root.browse ? root.browse.avatarItem : undefined
     kinds: ["avatar"]
     pictureWidth: pin.pictureWidth
 

@@ -44,7 +44,11 @@ Rectangle {
         signOutTitle: WindowTexts.signOut
         footer: WindowTexts.footer(root.version)
         signOutBusy: root.browse.signingOut
-        avatar: root.picture.hasPicture ? root.picture : null
+        // Lent for as long as the sheet lives, picture or not: the picture leaves the window while the sheet is
+        // closed and so lets go of its image; taken back then, it would be drawn at the corner of the window's
+        // root, and the sheet would keep the initial.
+        avatar: root.picture
+        hasAvatar: root.picture.hasPicture
         offersSettings: true
         onSettingsActivated: root.sheetState.push("settings", "")
         onSignOutActivated: root.signOutRequested()

@@ -48,7 +48,7 @@ Item {
     }
 
     // The account's picture for the sidebar's row and for the account sheet: each loads while it is in the
-    // window and is lent to its view once it has one.
+    // window and is lent to its view, which shows it once it has its picture.
     ArtworkImage {
         id: rowAvatar
         store: root.browse.artwork

@@ -92,7 +92,11 @@ Popup {
                 signOutTitle: WindowTexts.signOut
                 footer: WindowTexts.footer(root.version)
                 signOutBusy: root.browse.signingOut
-                avatar: root.picture.hasPicture ? root.picture : null
+                // Lent for as long as the overlay lives, picture or not: the picture leaves the window while the
+                // overlay is closed and so lets go of its image; taken back then, it would be drawn at the corner of the
+                // window's root, and the overlay would keep the initial.
+                avatar: root.picture
+                hasAvatar: root.picture.hasPicture
                 offersSettings: true
                 focusBound: true
                 onSettingsActivated: accountState.push("settings", "")

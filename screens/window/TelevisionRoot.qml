@@ -99,8 +99,8 @@ FocusScope {
         shown: root.visible
     }
 
-    // The account's picture for the sidebar and for the account overlay: each loads while it is in the window
-    // and is lent to its view once it has one.
+    // The account's picture for the sidebar and for the account overlay: each loads while it is in the window;
+    // the sidebar is lent it once it has one, the overlay for as long as it lives.
     ArtworkImage {
         id: sidebarAvatar
         store: root.browse.artwork

@@ -28,8 +28,10 @@ Rectangle {
     property string signOutTitle
     property string footer
     property bool signOutBusy: false
-    /// An item that draws the account's picture, or null for the initial.
+    /// An item that draws the account's picture, lent to the identity row; null for none.
     property Item avatar: null
+    /// Whether `avatar` has its picture to draw; the initial shows until it has.
+    property bool hasAvatar: false
     /// Whether there is a settings entry at all.
     property bool offersSettings: false
     property bool focusBound: false
@@ -81,6 +83,7 @@ Rectangle {
                         userName: root.userName
                         signedIn: root.signedIn
                         avatar: root.panelForm ? null : root.avatar
+                        hasAvatar: root.hasAvatar
                     }
 
                     AccountSeparator {
@@ -179,6 +182,7 @@ Rectangle {
             footer: root.footer
             signOutBusy: root.signOutBusy
             avatar: root.avatar
+            hasAvatar: root.hasAvatar
             offersSettings: root.offersSettings
             onSettingsActivated: root.settingsActivated()
             onSignOutActivated: root.signOutActivated()

@@ -10,8 +10,10 @@ AccountRowLayout {
     required property accountMetrics metrics
     property string userName
     property string signedIn
-    /// An item that draws the account's picture, or null for the initial.
+    /// An item that draws the account's picture, lent to the row; null for none.
     property Item avatar: null
+    /// Whether `avatar` has its picture to draw; the initial shows until it has.
+    property bool hasAvatar: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool hasMark: root.theme.headerMarkSize > 0
@@ -35,7 +37,7 @@ AccountRowLayout {
             objectName: "accountAvatar"
             anchors.horizontalCenter: parent.horizontalCenter
             picture: root.avatar
-            hasPicture: root.avatar !== null
+            hasPicture: root.hasAvatar
             name: root.userName
             size: root.metrics.avatarSize
             initialFont: FontRole.Title

@@ -20,6 +20,7 @@ ZaveloSurface {
     property string footer
     property bool signOutBusy: false
     property Item avatar: null
+    property bool hasAvatar: false
     property bool offersSettings: false
 
     signal settingsActivated
@@ -56,6 +57,7 @@ ZaveloSurface {
                     userName: root.userName
                     signedIn: root.signedIn
                     avatar: root.avatar
+                    hasAvatar: root.hasAvatar
                 }
             }
 

@@ -1,10 +1,13 @@
 // What the root view shows for the application's state: the phase's content, the splash gate, the greeting that
-// blocks the content, the offline panel's sign-out question, the player layer, and the title-row entries each
-// phase keeps.
+// blocks the content, the offline panel's sign-out question and the signed-in window's, asked only with downloads on
+// the device, the player layer, and the title-row entries each phase keeps.
 
 #include "app/root/AppDelegate.h"
 #include "app/root/RootModel.h"
+#include "downloads/Downloader.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/SignedInModel.h"
+#include "tests/fakeserver/FakeCatalog.h"
 #include "tests/support/PlayerTestMain.h"
 
 #include <QSignalSpy>
@@ -176,6 +179,41 @@ private Q_SLOTS:
         QVERIFY(!root.signOutPromptShown());
         QCOMPARE(prompt.size(), 2);
         QCOMPARE(model.phase(), Phase::offline);
+    }
+
+    void signingOutOfTheAccountAsksOnlyWithDownloadsOnTheDevice_data()
+    {
+        QTest::addColumn<bool>("downloads");
+        QTest::newRow("a download on the device: the question says it stays") << true;
+        QTest::newRow("nothing downloaded: signed out at once") << false;
+    }
+    void signingOutOfTheAccountAsksOnlyWithDownloadsOnTheDevice()
+    {
+        QFETCH(bool, downloads);
+        if (downloads)
+            m_fixture->addDownload(movie(catalogid::arrival));
+        AppModel *model = signedInModel(*m_fixture);
+        QVERIFY(model);
+        auto *engine = dynamic_cast<Downloader *>(model->downloadService());
+        QVERIFY(engine);
+        QVERIFY(finishes(engine->reconciled()));
+        RootModel root(*model, m_delegate);
+
+        root.requestSignOut();
+        if (downloads) {
+            QVERIFY(root.signOutPromptShown());
+            QCOMPARE(root.signOutMessage(), QStringLiteral("Downloads stay on this device."));
+            // Nothing is left before the answer.
+            QCOMPARE(model->phase(), Phase::ready);
+            QVERIFY(!model->signingOut());
+            root.signOut();
+            root.dismissSignOutPrompt();
+        } else {
+            QVERIFY(!root.signOutPromptShown());
+        }
+        QTRY_COMPARE(model->phase(), Phase::signedOut);
+        QVERIFY(!root.signOutPromptShown());
+        QCOMPARE(engine->records().size(), downloads ? 1 : 0);
     }
 
     void aPhaseChangeKeepsOnlyTheTitleRowEntriesItShows()

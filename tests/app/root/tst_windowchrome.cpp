@@ -1,10 +1,12 @@
-// The menu bar and the toolbar row over the real application model: they follow the phase, the sidebar flag and
-// the title-row table, and their commands reach the model.
+// The menu bar and the toolbar row over the real application model: they follow the phase, the sidebar flag, the
+// title-row table and the player, which names the window after what plays, and their commands reach the model.
 
 #include "app/root/DirectUpdates.h"
 #include "app/root/WindowChrome.h"
 #include "shell/SidebarHidden.h"
 #include "tests/app/model/support/AppModelFixture.h"
+#include "tests/app/model/support/SignedInModel.h"
+#include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/PlayerTestMain.h"
 
@@ -129,6 +131,43 @@ private Q_SLOTS:
         QCOMPARE(window->toolbar()->windowTitle(), QStringLiteral("Home"));
         model.session().setPhase(AppModel::Phase::signedOut);
         QCOMPARE(window->toolbar()->windowTitle(), QStringLiteral("Zavelo"));
+    }
+
+    void theWindowTitleNamesWhatPlays_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a film") << catalogid::arrival << QStringLiteral("Arrival");
+        QTest::newRow("an episode") << catalogid::s1e2
+                                    << QStringLiteral("Curfew \u2014 Night Watch \u00B7 Season 1 \u00B7 Episode 2");
+        QTest::newRow("a live channel") << QString() << QStringLiteral("Zavelo News");
+    }
+    void theWindowTitleNamesWhatPlays()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(QString, title);
+        AppModel *model = test::signedInModel(*m_fixture);
+        QVERIFY(model);
+        const auto window = chrome(*model);
+        model->titleRow().registerEntry(TitleRow::Stack::tab(Destination::home()),
+                                        QUuid::createUuid(),
+                                        {},
+                                        QStringLiteral("Home"));
+        QCOMPARE(window->toolbar()->windowTitle(), QStringLiteral("Home"));
+        if (itemID.isEmpty()) {
+            Channel channel;
+            channel.id = liveid::newsChannel;
+            channel.name = QStringLiteral("Zavelo News");
+            model->player().playLive(channel, LiveOrigin::liveTV);
+            QVERIFY(model->livePlayback());
+        } else {
+            QCOMPARE(played(*model, itemID), std::optional(PlayOutcome::started));
+        }
+        QCOMPARE(window->toolbar()->windowTitle(), title);
+
+        // Back to the page once the player is closed.
+        QVERIFY(closeEverything(*m_fixture));
+        QCOMPARE(window->toolbar()->windowTitle(), QStringLiteral("Home"));
     }
 
     void backClosesAPlayerThroughItsInstalledClose()

@@ -4,7 +4,8 @@
 // with their banner, a rejected token signing the window out (a rejected playback report included), the greeting
 // holding the content, the title row's items waiting for the signed-in content (never over the splash or the
 // greeting), the title row and the sidebar first in the focus chain, and the menu commands' shortcuts, Quit also over a
-// sheet or an alert; the window's content is not drawn while a player covers it.
+// sheet or an alert; the window's content is not drawn while a player covers it, and the window is named after what
+// the player shows.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/DownloadIndex.h"
@@ -683,6 +684,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!find("livePlayerLayer"));
         for (const char *name : covered)
             QVERIFY2(find(name)->isVisible(), name);
+        verifyNoWarnings();
+    }
+
+    void theWindowTitleNamesWhatThePlayerShows()
+    {
+        QVERIFY(startSignedInWithBrowsing());
+        const WindowToolbar &toolbar = *m_entry->chrome().toolbar();
+        QTRY_COMPARE(toolbar.windowTitle(), QStringLiteral("Home"));
+        Channel channel;
+        channel.id = liveid::newsChannel;
+        channel.name = QStringLiteral("Zavelo News");
+        model().player().playLive(channel, LiveOrigin::liveTV);
+        QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
+        QCOMPARE(toolbar.windowTitle(), QStringLiteral("Zavelo News"));
+
+        QVERIFY(finishes(model().player().closeLivePlayer(0, true)));
+        QTRY_VERIFY(!find("livePlayerLayer"));
+        QCOMPARE(toolbar.windowTitle(), QStringLiteral("Home"));
         verifyNoWarnings();
     }
 

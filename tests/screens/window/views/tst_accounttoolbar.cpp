@@ -1,6 +1,8 @@
 // The round account button: its face (picture, initial or person symbol), its name for assistive technology,
-// and the full touch square of which only the circle takes clicks.
+// and the full touch square of which only the circle takes clicks; the title row's button outliving the browse
+// model it draws the picture from.
 
+#include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -50,6 +52,19 @@ Rectangle {
 }
 )";
 
+// The title row's account button over a browse model, which the window hands it while signed in.
+const QByteArray titleRowButton = R"(
+import QtQuick
+import Zavelo.Screens.Browse
+import Zavelo.App
+
+ToolbarAccountButton {
+    required property BrowseModel model
+    browse: model
+    name: "ann"
+}
+)";
+
 } // namespace
 
 class AccountToolbarTest : public QObject
@@ -90,6 +105,21 @@ private Q_SLOTS:
         QAccessible::setActive(true);
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), u"Account"_s);
         view.screenshot(u"accounttoolbar"_s, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theTitleRowButtonOutlivesItsBrowseModel()
+    {
+        zavelo::test::BrowseFixture fixture;
+        ViewHarness view(QSize(240, 120));
+        QQuickItem *button = view.load(titleRowButton, {{u"model"_s, QVariant::fromValue(fixture.browse.get())}});
+        QVERIFY2(button, qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.find(u"toolbarAccountPicture"_s));
+        // Signing out deletes the browse model while the button still shows.
+        fixture.browse.reset();
+        QTRY_VERIFY(!view.find(u"toolbarAccountPicture"_s));
+        QVERIFY(view.waitForFrame());
+        QCOMPARE(button->findChild<QQuickItem *>(u"initial"_s)->property("text").toString(), u"A"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

@@ -2,12 +2,14 @@
 // their order, with the Home title below the title row whether the sidebar shows or not, reached and picked with the
 // keyboard and the mouse (after the title row's controls, before the page), content of the library grid, a title's
 // page and the settings page scrolled under the row bringing its blurred band, the library's menu opened from the
-// title row, whose control shows a changed sort or filter, the account's avatar in the title row, a place returning
-// to its root when picked again, a hidden library leaving the sidebar and the title row, the account sheet opened
-// from the sidebar (naming the server by its address with its base path) and closed by "Done" and Escape with its
-// pages gone, the Settings command opening it at the settings page with no way back under it, Escape closing
-// whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a title that cannot be
-// downloaded, "Sign Out" signing out, and a hinge set and removed while a place shows reaching the page in front.
+// title row, whose control shows a changed sort or filter, the account's avatar in the title row, the account's
+// picture drawn in the sidebar, the title row and the sheet and nowhere else however the sheet opened and closed, a
+// place returning to its root when picked again, a hidden library leaving the sidebar and the title row, the account
+// sheet opened from the sidebar (naming the server by its address with its base path) and closed by "Done" and
+// Escape with its pages gone, the Settings command opening it at the settings page with no way back under it, Escape
+// closing whichever menu, alert or sheet is on top, a notice over the sheet, the alert about a title that cannot be
+// downloaded, "Sign Out" signing out (with downloads on the device, once a question has said that they stay), and a
+// hinge set and removed while a place shows reaching the page in front.
 
 #include "app/entry/AppEntry.h"
 #include "downloads/Downloader.h"
@@ -29,6 +31,8 @@
 #include "ui/symbols/ZaveloSymbol.h"
 
 #include <QAccessible>
+#include <QBuffer>
+#include <QImage>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTest>
@@ -58,13 +62,15 @@ private:
     std::unique_ptr<AppEntry> m_entry;
     std::unique_ptr<ViewHarness> m_view;
     QPointer<QQuickItem> m_sheet;
+    /// The tag of the account's picture on the server; none for an account without one.
+    std::optional<QString> m_pictureTag;
 
     /// Ann restored into the ready phase with the application's own browse model (and, with `ownSettings` and
     /// `ownDownloads`, its own settings and downloads models), the greeting over and the libraries read.
     bool startSignedIn(QSize size = wide, bool ownSettings = false, bool ownDownloads = false)
     {
         m_fixture->saveAccount();
-        m_fixture->storeSignedInToken();
+        m_fixture->storeSignedInToken(m_pictureTag);
         const auto loaded = awaitTask(LoadedCredentials::load(m_fixture->credentials));
         if (!loaded)
             return false;
@@ -259,6 +265,67 @@ private:
         QVERIFY(!shownBand()->property("shown").toBool());
     }
 
+    /// The account's pictures drawn in the window: every shown avatar picture that has its image.
+    QList<QQuickItem *> drawnAccountPictures()
+    {
+        QList<QQuickItem *> drawn;
+        QList<QQuickItem *> pending{m_view->window().contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("zavelo::ArtworkImage")
+                && item->property("kinds").toStringList() == QStringList{u"avatar"_s}
+                && item->property("hasPicture").toBool() && item->width() > 0 && item->height() > 0)
+                drawn.append(item);
+            pending.append(item->childItems());
+        }
+        return drawn;
+    }
+
+    /// Each drawn picture of the account sits in the sidebar's account row, the title row's account button or the
+    /// open account sheet, and nowhere else.
+    void verifyAccountPicturesInTheirPlaces()
+    {
+        QVERIFY(m_view->waitForFrame());
+        QList<QQuickItem *> places;
+        for (const char *name : {"sidebarAccountRow", "toolbarRow", "accountNavigation"}) {
+            if (QQuickItem *place = m_view->findShown(QString::fromLatin1(name)))
+                places.append(place);
+        }
+        for (QQuickItem *picture : drawnAccountPictures()) {
+            const bool placed = std::any_of(places.begin(), places.end(), [picture](QQuickItem *place) {
+                return isInside(picture, place);
+            });
+            QVERIFY2(placed,
+                     qPrintable(QStringLiteral("a picture of the account at %1,%2 under %3")
+                                    .arg(frameOf(picture).x())
+                                    .arg(frameOf(picture).y())
+                                    .arg(picture->parentItem() ? picture->parentItem()->objectName() : QString())));
+        }
+    }
+
+    /// Whether a picture of the account is drawn inside `place`.
+    bool drawsPictureIn(QQuickItem *place)
+    {
+        const auto drawn = drawnAccountPictures();
+        return place && std::any_of(drawn.begin(), drawn.end(), [place](QQuickItem *picture) {
+                   return isInside(picture, place);
+               });
+    }
+
+    /// A small picture for the account, as the server's image endpoint sends one.
+    static QByteArray accountPicture()
+    {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(QColor(0x3a, 0x7b, 0xd5));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
     /// Qt Quick's software renderer repaints only what it saw change: the picture is taken after a full repaint.
     void screenshot(const QString &state)
     {
@@ -279,6 +346,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<AppModelFixture>();
         QVERIFY(m_fixture->setUp());
+        m_pictureTag.reset();
     }
 
     void cleanup()
@@ -485,6 +553,66 @@ private Q_SLOTS:
 
         m_view->click(account);
         QTRY_VERIFY(browse()->accountShown());
+        verifyNoWarnings();
+    }
+
+    void theAccountPictureShowsOnlyWhereTheAccountIs_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("the sheet opened from the sidebar") << u"sidebar"_s;
+        QTest::newRow("the Settings command") << u"settings"_s;
+    }
+    void theAccountPictureShowsOnlyWhereTheAccountIs()
+    {
+        QFETCH(QString, opening);
+        m_fixture->server->forceResponse(u"/UserImage"_s, 200, accountPicture(), "image/png");
+        m_pictureTag = u"a1"_s;
+        QVERIFY(startSignedIn(wide, true));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = m_view->findShown(u"sidebarAccountRow"_s)));
+        QTRY_VERIFY(drawsPictureIn(row));
+        verifyAccountPicturesInTheirPlaces();
+
+        if (opening == u"sidebar"_s) {
+            m_view->click(row);
+            QTRY_VERIFY(shown("accountContent"));
+            QVERIFY(settled(m_view->findShown(u"accountContent"_s)));
+            // The sheet draws the picture, not the initial that stands in for an account without one.
+            QTRY_VERIFY(drawsPictureIn(m_view->findShown(u"accountIdentityRow"_s)));
+            screenshot(u"account-picture-sheet"_s);
+        } else {
+            model().chrome().openSettings();
+            QTRY_VERIFY(shown("settingsScroll"));
+            QVERIFY(settled(m_view->findShown(u"settingsScroll"_s)));
+        }
+        verifyAccountPicturesInTheirPlaces();
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!browse()->accountShown());
+        QTRY_VERIFY(!shown("accountNavigation"));
+        verifyAccountPicturesInTheirPlaces();
+        screenshot(u"account-picture-closed"_s);
+
+        // Opened again, the sheet still draws the picture.
+        m_view->click(row);
+        QTRY_VERIFY(shown("accountContent"));
+        QTRY_VERIFY(drawsPictureIn(m_view->findShown(u"accountIdentityRow"_s)));
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!shown("accountNavigation"));
+
+        // With the sidebar hidden, the title row's account button draws it.
+        m_entry->sidebarHidden().setHidden(true);
+        QQuickItem *account = nullptr;
+        QTRY_VERIFY((account = m_view->findShown(u"dev.brellum.zavelo.trailing.account.button"_s)));
+        QTRY_VERIFY(drawsPictureIn(account));
+        QTRY_COMPARE(find("sidebar")->width(), 0.0);
+        verifyAccountPicturesInTheirPlaces();
+        screenshot(u"account-picture-title-row"_s);
+
+        // Signing out takes the browse model away under the button's picture.
+        QTRY_VERIFY_WITH_TIMEOUT(!browse()->isRefreshing() && !browse()->homeModel()->isReloading(), 10'000);
+        m_entry->root().signOut();
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QTRY_VERIFY(!find("sidebar"));
         verifyNoWarnings();
     }
 
@@ -951,6 +1079,50 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!browse()->actions().menuUnsupported());
         QTRY_VERIFY(!shown("unsupportedDownloadDialogContent"));
+        verifyNoWarnings();
+    }
+
+    void signingOutWithDownloadsSaysTheyStay()
+    {
+        m_fixture->addDownload(movie(catalogid::arrival));
+        QVERIFY(startSignedIn(wide, false, true));
+        const auto *service = model().downloadService();
+        QCOMPARE(service->records().size(), 1);
+        // Signing out drops the server client; requests of the window's first refresh still in flight then are
+        // not what this test is about.
+        QTRY_VERIFY_WITH_TIMEOUT(!browse()->isRefreshing() && !browse()->homeModel()->isReloading(), 10'000);
+        const auto signOut = [this] {
+            m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
+            QQuickItem *button = nullptr;
+            QTRY_VERIFY((button = m_view->findShown(QStringLiteral("accountSignOut"))));
+            QVERIFY(settled(button));
+            m_view->click(button);
+        };
+
+        // The question says what becomes of the downloads before the account is left; "Cancel" keeps it.
+        signOut();
+        QQuickItem *cancel = nullptr;
+        QTRY_VERIFY((cancel = m_view->findShown(QStringLiteral("cancelSignOutButton"))));
+        QVERIFY(settled(cancel));
+        QCOMPARE(m_view->findShown(QStringLiteral("signOutMessage"))->property("text").toString(),
+                 QStringLiteral("Downloads stay on this device."));
+        QCOMPARE(model().phase(), Phase::ready);
+        screenshot(QStringLiteral("sign-out-keeps-downloads"));
+        m_view->click(cancel);
+        QTRY_VERIFY(!shown("cancelSignOutButton"));
+        QCOMPARE(model().phase(), Phase::ready);
+        m_view->keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!shown("accountNavigation"));
+
+        // "Sign Out" in it leaves the account, and the download stays.
+        signOut();
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = m_view->findShown(QStringLiteral("confirmSignOutButton"))));
+        QVERIFY(settled(confirm));
+        m_view->click(confirm);
+        QTRY_COMPARE(model().phase(), Phase::signedOut);
+        QTRY_VERIFY(!find("sidebar"));
+        QCOMPARE(service->records().size(), 1);
         verifyNoWarnings();
     }
 

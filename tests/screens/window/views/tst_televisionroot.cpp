@@ -1,7 +1,8 @@
 // The television root over the real browse model and the fake server, under the tv theme and driven by keys
 // only: at launch focus lands on Home's first card, Left enters the sidebar, which widens and slides the content;
 // Down and Return pick a library; the account entry opens the account
-// overlay with focus on Settings and Escape brings focus back to the entry; a notice shows on the front-most layer,
+// overlay with focus on Settings and Escape brings focus back to the entry, and the overlay draws the account's
+// picture each time it opens; a notice shows on the front-most layer,
 // "Try Again" retries and Escape closes it; a pushed page takes the sidebar away until it is left. Each place shows
 // its television screen: a Home card opens the title page, a cast card there the person page, a library entry the
 // library page; Escape leaves a pushed page for the card that opened it, and a destination's own page for the
@@ -18,9 +19,9 @@
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
-#include <QPointer>
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -110,6 +111,26 @@ private:
         for (const QQuickItem *item = m_view->window().activeFocusItem(); item; item = item->parentItem()) {
             if (item->objectName() == name)
                 return true;
+        }
+        return false;
+    }
+
+    /// Whether the account's picture, with its image, is drawn inside the shown item named so.
+    bool drawsAccountPictureIn(const QString &name) const
+    {
+        QList<QQuickItem *> pending{m_view->window().contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("zavelo::ArtworkImage") && item->property("hasPicture").toBool()
+                && item->property("kinds").toStringList() == QStringList{u"avatar"_s}) {
+                for (const QQuickItem *above = item; above; above = above->parentItem()) {
+                    if (above->objectName() == name)
+                        return true;
+                }
+            }
+            pending.append(item->childItems());
         }
         return false;
     }
@@ -273,6 +294,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_fixture->browse->accountShown());
         QTRY_VERIFY(find(u"sidebarEntry-account"_s)->hasActiveFocus());
         QCOMPARE(m_focus->sidebarFocus(), SidebarRules::accountId);
+    }
+
+    void theAccountOverlayShowsTheAccountsPicture()
+    {
+        m_fixture->browse->setAvatar(ArtworkRef{m_fixture->user.id, ArtworkKind::avatar, u"a1"_s});
+        for (int round = 0; round < 2; ++round) {
+            enterSidebar();
+            walkTo(SidebarRules::accountId);
+            m_view->keyClick(Qt::Key_Return);
+            QTRY_VERIFY(popup(u"accountOverlay"_s)->property("opened").toBool());
+            // The panel draws the picture, not the initial that stands in for an account without one.
+            QTRY_VERIFY(drawsAccountPictureIn(u"accountPanelIdentityRow"_s));
+            if (round == 0)
+                m_view->screenshot(u"televisionroot"_s, u"account-picture"_s);
+            m_view->keyClick(Qt::Key_Escape);
+            QTRY_VERIFY(!m_fixture->browse->accountShown());
+            QTRY_VERIFY(!popup(u"accountOverlay"_s)->property("visible").toBool());
+        }
+        QVERIFY2(m_view->warnings().isEmpty(), qPrintable(m_view->warnings().join(u'\n')));
     }
 
     void aNoticeShowsOnTheFrontMostLayer_data()
