@@ -21,7 +21,11 @@ FocusScope {
     signal focused(int index)
 
     implicitHeight: root.loaded ? loadedRow.implicitHeight : placeholderRow.implicitHeight
-    Component.onCompleted: root.grid.showSlot(root.index)
+
+    SlotPresence {
+        grid: root.grid
+        index: root.index
+    }
 
     // The loader of what is not shown is hidden as well, so that only one of the two names is on show.
     Loader {

@@ -19,6 +19,9 @@ bool assign(T &field, const T &value)
     return true;
 }
 
+// Longer than the keyboard's repeat interval, so that the rows a held arrow key passes are never read.
+constexpr std::chrono::milliseconds restingTime{150};
+
 template<class E>
 std::optional<E> enumOf(int value, E last)
 {
@@ -41,8 +44,12 @@ LibraryGridModel::LibraryGridModel(GridSpec spec,
     , m_slots(new SlotListModel(this))
     , m_service(std::move(service))
     , m_preferences(std::move(preferences))
+    , m_rest(new QTimer(this))
     , m_indexes(new LibraryIndexes(m_library.id, m_service, this))
 {
+    m_rest->setSingleShot(true);
+    m_rest->setInterval(restingTime);
+    connect(m_rest, &QTimer::timeout, this, &LibraryGridModel::readShownPages);
     const std::pair<void (LibraryIndexes::*)(), void (LibraryGridModel::*)()> relayed[] = {
         {&LibraryIndexes::collectionsChanged, &LibraryGridModel::collectionsChanged},
         {&LibraryIndexes::genresChanged, &LibraryGridModel::genresChanged},
@@ -365,7 +372,21 @@ void LibraryGridModel::tryAgain()
 
 void LibraryGridModel::showSlot(int index)
 {
-    std::ignore = slotAppeared(index);
+    m_shownSlots.insert(index);
+    m_rest->start();
+}
+
+void LibraryGridModel::hideSlot(int index)
+{
+    m_shownSlots.erase(index);
+}
+
+void LibraryGridModel::readShownPages()
+{
+    // Copied: a page that comes at once may make or drop cells.
+    const std::set<qint64> shown = m_shownSlots;
+    for (const qint64 index : shown)
+        std::ignore = slotAppeared(index);
 }
 
 void LibraryGridModel::showItem(const QString &itemID)

@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -160,7 +161,11 @@ public:
     Q_INVOKABLE void appear();
     Q_INVOKABLE void leave();
     Q_INVOKABLE void tryAgain();
+    /// A slot's cell came into the window or left it. The pages of the cells in the window are read once no cell
+    /// came for a moment, so that a grid that a held key or a fling carries past thousands of cells reads only the
+    /// pages where it comes to rest, and their posters are not queued behind those of cells long gone.
     Q_INVOKABLE void showSlot(int index);
+    Q_INVOKABLE void hideSlot(int index);
     Q_INVOKABLE void showItem(const QString &itemID);
     Q_INVOKABLE void pickSort(int sort);
     Q_INVOKABLE void pickOrder(int order);
@@ -244,6 +249,7 @@ private:
     GridChoices choices() const;
 
     void ensureViewAvailable();
+    void readShownPages();
 
     // Setters that notify only on a change.
     void setSlots(Slots slots);
@@ -295,6 +301,8 @@ private:
     std::set<qint64> m_refreshExtras;
     ShortPages m_shortPages;
     std::optional<Task<>> m_appearance;
+    std::set<qint64> m_shownSlots;
+    QTimer *m_rest;
     LibraryIndexes *m_indexes;
 };
 

@@ -11,9 +11,10 @@ import Zavelo.Screens.Library
 // a bound component refuses to be made, so both come from files of their own, which read what they show from the
 // view.
 //
-// The arrows move focus between the cells and scroll the focused one into view. The view itself moves its current
-// cell and focuses it, but as Qt's own focus, which a control does not count as the keyboard's: the cell is told
-// the keyboard put it there, so that its focus ring shows.
+// The arrows move focus between the cells and scroll the focused one into view; Page Up and Page Down move it by
+// a screen of rows, Home and End to the first and the last cell, and the view makes only the cells around it. The
+// view itself moves its current cell and focuses it, but as Qt's own focus, which a control does not count as the
+// keyboard's: the cell is told the keyboard put it there, so that its focus ring shows.
 GridView {
     id: root
 
@@ -43,6 +44,19 @@ GridView {
     Keys.onRightPressed: root.moveFocus(root.moveCurrentIndexRight)
     Keys.onUpPressed: root.moveFocus(root.moveCurrentIndexUp)
     Keys.onDownPressed: root.moveFocus(root.moveCurrentIndexDown)
+    Keys.onPressed: event => {
+        if (!root.currentItem?.activeFocus)
+            return
+        const target = GridKeys.target(event.key, root.currentIndex, root.count,
+                                       Math.round(root.width / root.cellWidth), root.height, root.cellHeight)
+        if (target < 0 || target === root.currentIndex)
+            return
+        event.accepted = true
+        root.moveFocus(() => root.currentIndex = target)
+        // Home shows the page's top, heading and all.
+        if (event.key === Qt.Key_Home)
+            root.positionViewAtBeginning()
+    }
 
     ScrollEdge {
         flickable: root

@@ -24,9 +24,13 @@ Activated {
     cornerRadius: root.theme.artworkRadius
     Accessible.name: root.loaded ? root.content.title : ""
     Accessible.ignored: !root.loaded
-    Component.onCompleted: root.screen.grid.showSlot(root.index)
     onActiveFocusChanged: if (root.activeFocus) root.focused(root.index)
     onActivated: if (root.loaded) root.screen.browse.openValueInFolders(root.item)
+
+    SlotPresence {
+        grid: root.screen.grid
+        index: root.index
+    }
 
     OptionalFocus {
         target: root

@@ -17,8 +17,12 @@ FocusScope {
     signal focused(int index)
 
     implicitHeight: root.loaded ? loadedCell.implicitHeight : placeholder.implicitHeight
-    Component.onCompleted: root.screen.grid.showSlot(root.index)
     onActiveFocusChanged: if (root.activeFocus) root.focused(root.index)
+
+    SlotPresence {
+        grid: root.screen.grid
+        index: root.index
+    }
 
     OptionalFocus {
         target: root

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Library
@@ -26,10 +27,14 @@ FocusScope {
 
     signal focused(int index)
 
-    Component.onCompleted: root.grid.showSlot(root.index)
     // The first reading of the kind, as the slot is made, gives the loader its file, which it loads as it
     // completes; only a change of kind gives it the other, as each call makes the cell anew.
     onCellFileChanged: loadedCell.setSource(root.cellFile, {slot: root})
+
+    SlotPresence {
+        grid: root.grid
+        index: root.index
+    }
 
     // The loader of what is not shown is hidden as well, so that only one of the two names is on show.
     Loader {
@@ -39,6 +44,13 @@ FocusScope {
         width: root.width
         active: root.loaded
         visible: root.loaded
+        // Focus on a slot whose page was still to come was put there by the keys: the cell made in its place shows
+        // its ring.
+        onLoaded: {
+            const cell = loadedCell.item as T.Control
+            if (cell?.activeFocus)
+                cell.focusReason = Qt.TabFocusReason
+        }
     }
 
     Loader {

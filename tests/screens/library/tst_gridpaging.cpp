@@ -135,6 +135,62 @@ private Q_SLOTS:
         QVERIFY(grid.model->pagesLoading().isEmpty());
     }
 
+    void onlyThePagesOfTheRestingCellsAreRead_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QList<qint64>>("windowStarts");
+        QTest::addColumn<QStringList>("pagesRead");
+
+        // Six rows of six cells shown at a time; each window replaces the one before it at once, as a key that
+        // moves the grid does.
+        QTest::newRow("a jump to the end of 100,004 items")
+            << qint64(100004) << QList<qint64>{0, 99968}
+            << QStringList{QStringLiteral("genre G 99900"), QStringLiteral("genre G 99960")};
+        QList<qint64> heldDown;
+        for (qint64 start = 0; start <= 1200; start += 6)
+            heldDown.append(start);
+        QTest::newRow("a held Down key through twenty pages")
+            << qint64(100004) << heldDown
+            << QStringList{QStringLiteral("genre G 1140"), QStringLiteral("genre G 1200")};
+        QTest::newRow("a screen down, another, and back")
+            << qint64(300) << QList<qint64>{0, 40, 100, 40} << QStringList{QStringLiteral("genre G 60")};
+    }
+    void onlyThePagesOfTheRestingCellsAreRead()
+    {
+        QFETCH(qint64, total);
+        QFETCH(QList<qint64>, windowStarts);
+        QFETCH(QStringList, pagesRead);
+
+        GridFixture grid;
+        grid.startWith(total);
+        const auto requestsBefore = grid.library->requests().size();
+        constexpr qint64 shown = 36;
+        std::optional<qint64> previous;
+        for (const qint64 start : windowStarts) {
+            for (qint64 index = start; index < std::min(start + shown, total); ++index) {
+                if (!previous || index < *previous || index >= *previous + shown)
+                    grid.model->showSlot(int(index));
+            }
+            if (previous) {
+                for (qint64 index = *previous; index < std::min(*previous + shown, total); ++index) {
+                    if (index < start || index >= start + shown)
+                        grid.model->hideSlot(int(index));
+                }
+            }
+            previous = start;
+        }
+
+        // Once the cells rest, each page and then its neighbour are read.
+        QTRY_VERIFY(!grid.library->waiting().isEmpty());
+        while (!grid.library->waiting().isEmpty()) {
+            const QString request = grid.library->waiting().constFirst();
+            grid.library->page(request).give(itemsPage(request.section(u' ', -1).toLongLong(), total));
+        }
+        QStringList read = grid.library->requests().mid(requestsBefore);
+        read.sort();
+        QCOMPARE(read, pagesRead);
+    }
+
     void aFailedPageIsAskedAgain()
     {
         GridFixture grid;

@@ -4,6 +4,7 @@
 #include "core/Library.h"
 #include "screens/library/FolderRowContent.h"
 #include "screens/library/GenreMosaic.h"
+#include "screens/library/GridKeys.h"
 #include "screens/library/LibraryCells.h"
 #include "screens/library/LibraryControls.h"
 #include "screens/library/LibraryPageTexts.h"
@@ -226,6 +227,42 @@ private Q_SLOTS:
         QCOMPARE(LibraryCells::list(true, int(LibraryView::folders)), LibraryList::Slots);
         // A child grid lists its slots whatever view its library was left in.
         QCOMPARE(LibraryCells::list(false, int(LibraryView::categories)), LibraryList::Slots);
+    }
+
+    void pageAndEndKeysPickTheCell_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("target");
+
+        // Five columns, and three and a half rows shown: a screen is three rows.
+        QTest::newRow("Page Down keeps the column three rows on") << int(Qt::Key_PageDown) << 7 << 100 << 22;
+        QTest::newRow("Page Down near the end: the column's last cell") << int(Qt::Key_PageDown) << 88 << 100 << 98;
+        QTest::newRow("Page Down near the end of a short last row: the last cell")
+            << int(Qt::Key_PageDown) << 84 << 92 << 91;
+        QTest::newRow("Page Down on the last row stays") << int(Qt::Key_PageDown) << 97 << 100 << 97;
+        QTest::newRow("Page Up keeps the column three rows back") << int(Qt::Key_PageUp) << 22 << 100 << 7;
+        QTest::newRow("Page Up near the start: the column's first cell") << int(Qt::Key_PageUp) << 13 << 100 << 3;
+        QTest::newRow("Home: the first cell") << int(Qt::Key_Home) << 57 << 100 << 0;
+        QTest::newRow("End: the last cell") << int(Qt::Key_End) << 3 << 100004 << 100003;
+        QTest::newRow("another key moves nothing") << int(Qt::Key_Down) << 3 << 100 << 3;
+        QTest::newRow("an empty grid moves nothing") << int(Qt::Key_End) << -1 << 0 << -1;
+    }
+    void pageAndEndKeysPickTheCell()
+    {
+        QFETCH(int, key);
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(int, target);
+
+        QCOMPARE(GridKeys::target(key, index, count, 5, 350, 100), target);
+    }
+
+    void aScreenIsAtLeastOneRow()
+    {
+        QCOMPARE(GridKeys::target(Qt::Key_PageDown, 2, 100, 5, 60, 100), 7);
+        QCOMPARE(GridKeys::target(Qt::Key_PageDown, 2, 100, 5, 0, 0), 7);
     }
 
     void viewPillsNameTheirViews()

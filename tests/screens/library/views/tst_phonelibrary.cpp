@@ -10,6 +10,7 @@
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/MenuCheck.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/UnreachableLibrary.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/behaviours/ScreenTitle.h"
@@ -133,6 +134,47 @@ bool withinView(QQuickItem *item, QQuickItem *view)
     const QRectF box = item->mapRectToItem(view, item->boundingRect());
     return box.top() >= 0 && box.bottom() <= view->height();
 }
+
+/// A library of `total` films, "Film 0" onwards, that answers every page at once and keeps the start of each page
+/// asked for; its collections and genres are empty.
+class LargeLibrary final : public UnreachableLibrary
+{
+public:
+    explicit LargeLibrary(qint64 total)
+        : m_total(total)
+    {
+    }
+
+    QList<qint64> starts;
+
+    Task<Result<Page<Item>>>
+        fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64 start, qint64 limit) override
+    {
+        starts.append(start);
+        Page<Item> page;
+        page.startIndex = start;
+        page.totalCount = m_total;
+        for (qint64 index = start; index < std::min(start + limit, m_total); ++index) {
+            Item film;
+            film.id = u"film%1"_s.arg(index);
+            film.name = u"Film %1"_s.arg(index);
+            film.kind = ItemKind::movie;
+            page.items.append(film);
+        }
+        co_return page;
+    }
+    Task<Result<QList<Item>>> fetchCollections(QString) override
+    {
+        co_return QList<Item>{};
+    }
+    Task<Result<QList<Genre>>> fetchGenres(QString) override
+    {
+        co_return QList<Genre>{};
+    }
+
+private:
+    const qint64 m_total;
+};
 
 } // namespace
 
@@ -533,6 +575,65 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Menu);
         QTRY_VERIFY(menuEntry(view, u"menuEntry"_s, u"Mark as Watched"_s));
         view.screenshot(u"phonelibrary"_s, u"focused-cell-menu"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void pageKeysAndTheEndsWalkALargeLibrary()
+    {
+        constexpr int total = 100004;
+        const auto library = std::make_shared<LargeLibrary>(total);
+        LibraryGridModel grid(
+            GridSpec{BrowseFixture::movies(), GridSource::library(BrowseFixture::movies().id), u"Movies"_s, {}},
+            library,
+            std::make_shared<StoredGridPreferences>(
+                std::make_shared<DefaultsLibraryPreferenceStore>(m_fixture->defaults)));
+        ViewHarness view(QSize(1000, 760));
+        QVERIFY2(openTo(view, &grid), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *content = view.find(u"libraryContent"_s);
+        const int columns = content->property("columns").toInt();
+        const auto cellAt = [&](int index) {
+            return grid.item(index) ? cellNamed(view, grid.item(index)->name) : nullptr;
+        };
+        const auto focusedWithRing = [&](int index) {
+            QQuickItem *cell = cellAt(index);
+            return cell && cell->hasActiveFocus() && ringShown(cell) && withinView(cell, content);
+        };
+        QTRY_VERIFY(cellAt(0));
+        for (int i = 0; i < 20 && !(cellAt(0) && cellAt(0)->hasActiveFocus()); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(focusedWithRing(0));
+
+        // Page Down moves a screen of whole rows in the same column, and Page Up comes back.
+        const int screen = columns
+            * int(content->property("height").toReal() / content->property("cellHeight").toReal());
+        QVERIFY(screen > columns);
+        view.keyClick(Qt::Key_Right);
+        view.keyClick(Qt::Key_PageDown);
+        QTRY_VERIFY(focusedWithRing(1 + screen));
+        view.screenshot(u"phonelibrary"_s, u"large-page-down"_s);
+        view.keyClick(Qt::Key_PageUp);
+        QTRY_VERIFY(focusedWithRing(1));
+
+        // End goes to the last film, reading only the pages of the cells around it.
+        view.keyClick(Qt::Key_End);
+        QTRY_VERIFY(focusedWithRing(total - 1));
+        view.screenshot(u"phonelibrary"_s, u"large-end"_s);
+        for (const qint64 start : std::as_const(library->starts))
+            QVERIFY2(start <= 60 || start >= total - 120, qPrintable(QString::number(start)));
+        QVERIFY(library->starts.size() <= 4);
+        view.keyClick(Qt::Key_Home);
+        QTRY_VERIFY(focusedWithRing(0));
+
+        // Down held through ten pages reads the pages of the cells it rests on, not of the ten it passed (a
+        // machine that stalls for a moment on the way may read a page or two more), and the focused poster shows
+        // its ring once its page is read.
+        library->starts.clear();
+        constexpr int rows = 120;
+        for (int row = 0; row < rows; ++row)
+            view.keyClick(Qt::Key_Down);
+        QTRY_VERIFY(focusedWithRing(rows * columns));
+        QVERIFY2(library->starts.size() <= 5, qPrintable(QString::number(library->starts.size())));
+        view.screenshot(u"phonelibrary"_s, u"large-held-down"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
