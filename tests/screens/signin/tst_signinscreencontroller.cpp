@@ -308,8 +308,8 @@ private Q_SLOTS:
         std::ignore = model.submitAddress(fixture.script.factory());
         QCOMPARE(arrived.count(), 2);
         QCOMPARE(arrived[0][0].toString(),
-                 QStringLiteral("Something answered at this address, but it isn’t Jellyfin. Check the port. Jellyfin "
-                                "usually uses 8096."));
+                 QStringLiteral("Something answered at this address, but it isn’t Jellyfin. A Jellyfin server may "
+                                "live under a path. Add it to the address, such as /jellyfin."));
         QCOMPARE(arrived[1][0].toString(), QStringLiteral("Enter your Jellyfin server’s address."));
         // The edit that removed the first notice announced nothing.
     }
