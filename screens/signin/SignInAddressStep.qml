@@ -58,14 +58,6 @@ ColumnLayout {
             field: SignInScreenController.SignInField.address
             control: address
         }
-
-        Connections {
-            target: root.controller
-
-            function onAddressRefused() {
-                address.selectAll()
-            }
-        }
     }
 
     SignInHint {

@@ -4,7 +4,8 @@ import Zavelo.Ui
 import Zavelo.Screens.SignIn
 
 // Ties a control to one of the screen's focus targets: the control takes the keyboard focus when the controller
-// moves it there, and tells the controller when the user moves it there by click or Tab.
+// moves it there, and tells the controller when the user moves it there by click or Tab. A refused field's text
+// is selected.
 Item {
     id: root
 
@@ -21,6 +22,16 @@ Item {
             if (root.controller.focusedField === root.field)
                 root.control.forceActiveFocus(root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
                                               ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
+    }
+
+    Connections {
+        target: root.controller
+
+        function onFieldRefused(field: int) {
+            // Typing replaces the refused text.
+            if (field === root.field)
+                (root.control as TextInput)?.selectAll()
         }
     }
 

@@ -66,6 +66,17 @@ double SignInLayoutRules::centredScroll(double itemY, double itemHeight, double 
     return std::clamp(itemY + itemHeight / 2 - viewHeight / 2, 0.0, furthest);
 }
 
+double
+SignInLayoutRules::revealingScroll(double top, double bottom, double current, double viewHeight, double contentHeight)
+{
+    double target = current;
+    if (bottom - top > viewHeight || top < current)
+        target = top;
+    else if (bottom > current + viewHeight)
+        target = bottom - viewHeight;
+    return std::clamp(target, 0.0, std::max(0.0, contentHeight - viewHeight));
+}
+
 QSizeF SignInLayoutRules::helpSize(const ui::ZaveloTheme &theme,
                                    ui::TextSize textSize,
                                    double windowWidth,

@@ -50,6 +50,10 @@ public:
     /// The scroll position that puts an item of the content in the middle of the view, as far as the content
     /// reaches.
     Q_INVOKABLE static double centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight);
+    /// The scroll position nearest to `current` that shows the content from `top` to `bottom`; when that is taller
+    /// than the view, the position that shows its top, as far as the content reaches.
+    Q_INVOKABLE static double
+    revealingScroll(double top, double bottom, double current, double viewHeight, double contentHeight);
     /// The help's size in a window of the given size: a readable column that widens with the text size, a form
     /// a little taller than wide, and never closer to the window's edges than the screen margin.
     Q_INVOKABLE static QSizeF helpSize(const zavelo::ui::ZaveloTheme &theme,

@@ -6,9 +6,9 @@ import Zavelo.Screens.SignIn
 
 // The whole window while signed out: the current step in a centred column that scrolls inside the measured
 // window (the region before the hinge of a divided window, from its top leading corner), the focus moves and
-// actions of the controller, the notice announcement and scroll, and the help. On television the column stands
-// still on the whole screen, in its middle on the welcome step and a fixed distance from the top on the others,
-// and the remote's Up and Down walk its controls.
+// actions of the controller, the notice announcement and scroll, a refused field kept in view, and the help. On
+// television the column stands still on the whole screen, in its middle on the welcome step and a fixed distance
+// from the top on the others, and the remote's Up and Down walk its controls.
 MeasuredLayout {
     id: root
 
@@ -29,6 +29,9 @@ MeasuredLayout {
                                          ?? passwordStep.item) as Item
     /// A new notice waits for its step to be laid out before it is scrolled to.
     property bool scrollPending: false
+    /// Frames until a refused field is kept in view with the controls under it: the first frame lays out what the
+    /// refusal showed (a window polishes its layouts after it animated), the next one scrolls.
+    property int revealFrames: 0
     readonly property real topInset: SignInLayoutRules.topInset(root.theme, root.welcome, scroller.width,
                                                            scroller.height,
                                                            root.ZaveloEnvironment.accessibilityTextSize)
@@ -141,16 +144,30 @@ MeasuredLayout {
             root.scrollPending = true
             root.Window.window.update()
         }
+
+        function onFieldRefused() {
+            root.revealFrames = 2
+            root.Window.window.update()
+        }
     }
 
-    // After the frame's polish, so that the notice has its place in the column.
+    // After the frame's polish, so that the notice has its place in the column. When a refusal brought a notice,
+    // the notice is scrolled to: it stands right under the refused field. A refusal without one keeps its field in
+    // view once the column is laid out.
     Connections {
         target: root.Window.window
-        enabled: root.scrollPending
+        enabled: root.scrollPending || root.revealFrames > 0
 
         function onAfterAnimating() {
-            root.scrollPending = false
-            root.scrollToNotice()
+            if (root.scrollPending) {
+                root.scrollPending = false
+                root.revealFrames = 0
+                root.scrollToNotice()
+            } else if (--root.revealFrames > 0) {
+                root.Window.window.update()
+            } else {
+                root.revealRefusedField()
+            }
         }
     }
 
@@ -171,6 +188,18 @@ MeasuredLayout {
 
     function moveFocus(forward) {
         root.Window.activeFocusItem?.nextItemInFocusChain(forward)?.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // The refused field holds the keyboard; the user's next move is in it or in a control under it (Sign In,
+    // Quick Connect, the links), so the column shows them from the field down, or the field first where they do
+    // not all fit.
+    function revealRefusedField() {
+        const field = root.Window.activeFocusItem
+        if (field && steps.contains(field.mapToItem(steps, 0, 0)))
+            scroller.contentY = SignInLayoutRules.revealingScroll(
+                        field.mapToItem(scroller.contentItem, 0, 0).y - root.verticalPadding,
+                        steps.y + steps.height + root.verticalPadding, scroller.contentY, scroller.height,
+                        scroller.contentHeight)
     }
 
     function scrollToNotice() {

@@ -209,11 +209,8 @@ Task<> SignInScreenController::afterSubmitAddress(QPointer<SignInScreenControlle
     if (!controller || !controller->m_model)
         co_return;
     const auto &model = *controller->m_model;
-    // A refused address goes back to its field, ready to be typed over: the keyboard never lands nowhere.
-    if (model.notice() && model.step() == SignInStep::Address) {
-        controller->setFocused(SignInField::address);
-        Q_EMIT controller->addressRefused();
-    }
+    if (model.notice() && model.step() == SignInStep::Address)
+        controller->refuse(SignInField::address);
 }
 
 void SignInScreenController::submitPassword()
@@ -230,10 +227,20 @@ Task<> SignInScreenController::afterSubmitPassword(QPointer<SignInScreenControll
     if (!controller || !controller->m_model)
         co_return;
     const auto &model = *controller->m_model;
+    if (model.step() != SignInStep::Password)
+        co_return;
     if (model.usernameMessage())
-        controller->setFocused(SignInField::username);
-    if (controller->onTelevision() && model.passwordNotice())
-        controller->setFocused(SignInField::password);
+        controller->refuse(SignInField::username);
+    else if (model.passwordNotice())
+        controller->refuse(SignInField::password);
+}
+
+void SignInScreenController::refuse(SignInField field)
+{
+    // The refused field takes the keyboard again, ready to be typed over: after a refusal the keys never land
+    // nowhere, on any platform.
+    setFocused(field);
+    Q_EMIT fieldRefused(int(field));
 }
 
 void SignInScreenController::changeServer()

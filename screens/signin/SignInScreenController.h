@@ -98,9 +98,9 @@ Q_SIGNALS:
     void noticeArrived(const QString &announcement);
     /// A link of the help asks to be opened.
     void linkRequested(const QUrl &url);
-    /// A submitted address was refused and its field has the focus again: its text is selected, so that typing
-    /// replaces it.
-    void addressRefused();
+    /// A submitted field (a `SignInField`) was refused and has the focus again: its text is selected, so that
+    /// typing replaces it.
+    void fieldRefused(int field);
 
 private:
     struct FocusKey {
@@ -117,6 +117,7 @@ private:
     void refreshFocusKey();
     void restartFocusTask();
     void noticeChanged();
+    void refuse(SignInField field);
 
     static Task<>
     focusAfterDelay(QPointer<SignInScreenController> controller, std::shared_ptr<Clock> clock, Duration delay);

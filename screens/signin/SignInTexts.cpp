@@ -99,7 +99,9 @@ QString SignInTexts::notJellyfinTitle()
 
 QString SignInTexts::notJellyfinDetail()
 {
-    return QStringLiteral("Check the port. Jellyfin usually uses 8096.");
+    // A refused connection has its own notice: here a web server answered at the host and port, most often the
+    // one in front of Jellyfin, which publishes it under a path of its own.
+    return QStringLiteral("A Jellyfin server may live under a path. Add it to the address, such as /jellyfin.");
 }
 
 QString SignInTexts::untrustedCertificateTitle()

@@ -1,5 +1,5 @@
 // Signing in from a fresh start, as a person does it with the keyboard: the welcome, the server's address, then a
-// password or a Quick Connect code approved on the server.
+// password (also typed again after a wrong one) or a Quick Connect code approved on the server.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -60,7 +60,7 @@ private:
 
 private Q_SLOTS:
     void aTypedPasswordSignsIn();
-    void aWrongPasswordIsRefused();
+    void aWrongPasswordIsTypedOver();
     void anApprovedCodeSignsIn();
 };
 
@@ -83,7 +83,7 @@ void SignInTest::aTypedPasswordSignsIn()
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 
-void SignInTest::aWrongPasswordIsRefused()
+void SignInTest::aWrongPasswordIsTypedOver()
 {
     FakeJellyfinServer server;
     server.addUser({userName, password, {}, std::nullopt});
@@ -95,10 +95,17 @@ void SignInTest::aWrongPasswordIsRefused()
     app.type(QStringLiteral("not it"));
     app.key(QStringLiteral("Return"));
     QTRY_COMPARE_WITH_TIMEOUT(requestsEndingIn(server, QStringLiteral("/Users/AuthenticateByName")), 1, 20'000);
-    QTest::qWait(2000);
+    // "Signing In…" turns while the answer is on its way: the window rests once the refusal shows.
+    QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_signin"), QStringLiteral("wrong-password"));
     QCOMPARE(app.windowTitle(), QStringLiteral("Zavelo"));
     QVERIFY(!app.storedToken());
+
+    // The refused password keeps the keyboard, selected: the right one typed at once, without a click, replaces it.
+    QVERIFY(app.typeIntoArrivingField(password));
+    app.key(QStringLiteral("Return"));
+    QVERIFY2(app.waitForTitle(QStringLiteral("Home")), qPrintable(app.errors()));
+    QCOMPARE(requestsEndingIn(server, QStringLiteral("/Users/AuthenticateByName")), 2);
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 }
 

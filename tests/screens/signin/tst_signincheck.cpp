@@ -71,6 +71,9 @@ private Q_SLOTS:
         const auto noAnswer = QStringLiteral("Can’t reach a Jellyfin server at this address.");
         const auto networkDetail = std::optional(
             QStringLiteral("Check the address and port, and that this computer is on the same network as the server."));
+        const auto pathDetail =
+            std::optional(QStringLiteral("A Jellyfin server may live under a path. Add it to the address, such as "
+                                         "/jellyfin."));
         QTest::newRow("a mistyped scheme")
             << QStringLiteral("htp://192.168.1.20:8096/jf") << Failures{} << notAnAddress << example;
         QTest::newRow("a scheme that is not the web's")
@@ -79,11 +82,11 @@ private Q_SLOTS:
                                               << Failures{ServerCheckFailure::noAnswer} << noAnswer << networkDetail;
         QTest::newRow("nothing listening at the port")
             << QStringLiteral("127.0.0.1:18479") << Failures{ServerCheckFailure::noAnswer} << noAnswer << networkDetail;
-        // The server's web front answers, but not with Jellyfin's public information.
+        // The server's web front answers, but not with Jellyfin's public information: the port is right, the
+        // path is missing, so the hint names the path and not the port.
         QTest::newRow("a server's address without its base path")
             << QStringLiteral("http://192.168.1.20:8096") << Failures{ServerCheckFailure::notJellyfin}
-            << QStringLiteral("Something answered at this address, but it isn’t Jellyfin.")
-            << std::optional(QStringLiteral("Check the port. Jellyfin usually uses 8096."));
+            << QStringLiteral("Something answered at this address, but it isn’t Jellyfin.") << pathDetail;
     }
 
     void tellsWhatWentWrongWithTheTypedAddress()
@@ -130,15 +133,17 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("detail");
         const auto notJellyfin = QStringLiteral("Something answered at this address, but it isn’t Jellyfin.");
         const auto noAnswer = QStringLiteral("Can’t reach a Jellyfin server at this address.");
-        const auto portDetail = std::optional(QStringLiteral("Check the port. Jellyfin usually uses 8096."));
+        const auto pathDetail =
+            std::optional(QStringLiteral("A Jellyfin server may live under a path. Add it to the address, such as "
+                                         "/jellyfin."));
         const auto networkDetail = std::optional(
             QStringLiteral("Check the address and port, and that this computer is on the same network as the server."));
         QTest::newRow("not Jellyfin, then no answer")
             << Failures{ServerCheckFailure::notJellyfin, ServerCheckFailure::noAnswer} << 1.0 << 2 << notJellyfin
-            << portDetail;
+            << pathDetail;
         QTest::newRow("no answer, then not Jellyfin")
             << Failures{ServerCheckFailure::noAnswer, ServerCheckFailure::notJellyfin} << 1.0 << 2 << notJellyfin
-            << portDetail;
+            << pathDetail;
         QTest::newRow("no answer twice") << Failures{ServerCheckFailure::noAnswer, ServerCheckFailure::noAnswer} << 1.0
                                          << 2 << noAnswer << networkDetail;
         QTest::newRow("offline ends the check")

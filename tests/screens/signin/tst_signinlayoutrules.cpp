@@ -139,6 +139,30 @@ private Q_SLOTS:
         QCOMPARE(SignInLayoutRules::centredScroll(itemY, 100, 400, 1000), expected);
     }
 
+    void revealingScroll_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("expected");
+        // A view of 400 over content of 1000.
+        QTest::newRow("already in view stays") << 100.0 << 300.0 << 50.0 << 50.0;
+        QTest::newRow("running past the view's end scrolls until the end shows") << 300.0 << 600.0 << 0.0 << 200.0;
+        QTest::newRow("starting above the view scrolls to the start") << 100.0 << 300.0 << 250.0 << 100.0;
+        QTest::newRow("taller than the view shows the start") << 300.0 << 800.0 << 0.0 << 300.0;
+        QTest::newRow("taller than the view near the end stops at the end") << 700.0 << 1200.0 << 0.0 << 600.0;
+        QTest::newRow("above the content's start stops at the start") << -20.0 << 300.0 << 100.0 << 0.0;
+    }
+
+    void revealingScroll()
+    {
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(double, current);
+        QFETCH(double, expected);
+        QCOMPARE(SignInLayoutRules::revealingScroll(top, bottom, current, 400, 1000), expected);
+    }
+
     void helpSize_data()
     {
         QTest::addColumn<TextSize>("textSize");

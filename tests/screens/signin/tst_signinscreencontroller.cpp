@@ -221,7 +221,7 @@ private Q_SLOTS:
         auto &model = fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
         model.setAddress(address);
         const auto controller = controllerFor(fixture);
-        QSignalSpy refused(controller.get(), &SignInScreenController::addressRefused);
+        QSignalSpy refused(controller.get(), &SignInScreenController::fieldRefused);
         controller->setFocused(Field::continueButton);
         controller->submitAddress();
         if (model.busy()) {
@@ -233,6 +233,8 @@ private Q_SLOTS:
         }
         QCOMPARE(controller->focused(), after);
         QCOMPARE(refused.count(), after ? 1 : 0);
+        if (after)
+            QCOMPARE(refused[0][0].toInt(), int(Field::address));
     }
 
     void tabLeadsFromOneFieldToTheOtherOneWayEach_data()
@@ -274,6 +276,74 @@ private Q_SLOTS:
         QVERIFY(fixture.script.signIns.isEmpty());
     }
 
+    // Whatever refused the sign-in, on every platform, the field it is about has the keyboard again and is told
+    // so (its text is selected there), so that the next keys replace what was typed rather than go nowhere.
+    void aRefusedSignInGivesItsFieldTheKeyboardAgain_data()
+    {
+        QTest::addColumn<ZaveloPlatform>("platform");
+        QTest::addColumn<QString>("username");
+        // The server's answer to the sign-in; none when the sign-in does not reach the server.
+        QTest::addColumn<std::optional<ZaveloError>>("refusal");
+        QTest::addColumn<Field>("field");
+        for (const auto platform : {ZaveloPlatform::Phone, ZaveloPlatform::TV}) {
+            const char *on = platform == ZaveloPlatform::Phone ? "phone" : "television";
+            QTest::addRow("%s, a wrong password", on)
+                << platform << QStringLiteral("ann") << std::optional(ZaveloError::invalidCredentials())
+                << Field::password;
+            QTest::addRow("%s, the server gone", on)
+                << platform << QStringLiteral("ann") << std::optional(ZaveloError::unreachable()) << Field::password;
+            QTest::addRow("%s, no user name", on)
+                << platform << QStringLiteral(" ") << std::optional<ZaveloError>() << Field::username;
+        }
+    }
+
+    void aRefusedSignInGivesItsFieldTheKeyboardAgain()
+    {
+        QFETCH(ZaveloPlatform, platform);
+        QFETCH(QString, username);
+        QFETCH(std::optional<ZaveloError>, refusal);
+        QFETCH(Field, field);
+        SignInFixture fixture;
+        auto &model = fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
+        std::ignore = model.submitAddress(fixture.script.factory());
+        fixture.script.answerCheck(QStringLiteral("Den"));
+        // A television goes on to Quick Connect; the password is one step away.
+        model.usePassword();
+        fixture.model->setUsername(username);
+        fixture.model->setPassword(QStringLiteral("wrong"));
+        const auto controller = controllerFor(fixture);
+        QSignalSpy refused(controller.get(), &SignInScreenController::fieldRefused);
+        controller->setFocused(Field::password);
+        controller->submitPassword();
+        if (refusal) {
+            QCOMPARE(controller->focused(), std::nullopt);
+            QCOMPARE(refused.count(), 0);
+            fixture.script.answerSignIn(*refusal);
+        }
+        QCOMPARE(controller->focused(), std::optional(field));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused[0][0].toInt(), int(field));
+        QVERIFY(fixture.signedIn.isEmpty());
+    }
+
+    void aSignInThatSucceedsLeavesTheFocusClear()
+    {
+        SignInFixture fixture;
+        auto &model = fixture.build(Options{QStringLiteral("https://media.example.com")});
+        std::ignore = model.submitAddress(fixture.script.factory());
+        fixture.script.answerCheck(QStringLiteral("Den"));
+        model.setUsername(QStringLiteral("ann"));
+        model.setPassword(QStringLiteral("secret"));
+        const auto controller = controllerFor(fixture);
+        QSignalSpy refused(controller.get(), &SignInScreenController::fieldRefused);
+        controller->setFocused(Field::signIn);
+        controller->submitPassword();
+        fixture.script.answerSignIn(sessionFor(QStringLiteral("ann")));
+        QCOMPARE(fixture.signedIn.size(), 1);
+        QCOMPARE(controller->focused(), std::nullopt);
+        QCOMPARE(refused.count(), 0);
+    }
+
     void tryAgainChecksTheSavedServerAndKeepsTheFocus()
     {
         SignInFixture fixture;
@@ -308,8 +378,8 @@ private Q_SLOTS:
         std::ignore = model.submitAddress(fixture.script.factory());
         QCOMPARE(arrived.count(), 2);
         QCOMPARE(arrived[0][0].toString(),
-                 QStringLiteral("Something answered at this address, but it isn’t Jellyfin. Check the port. Jellyfin "
-                                "usually uses 8096."));
+                 QStringLiteral("Something answered at this address, but it isn’t Jellyfin. A Jellyfin server may "
+                                "live under a path. Add it to the address, such as /jellyfin."));
         QCOMPARE(arrived[1][0].toString(), QStringLiteral("Enter your Jellyfin server’s address."));
         // The edit that removed the first notice announced nothing.
     }

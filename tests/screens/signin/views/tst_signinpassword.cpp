@@ -1,7 +1,7 @@
 // The password step in a window over the real model and a fake server: which field takes the focus after the
 // step's delay, Tab and Shift+Tab between the fields and on to the buttons, the password field's input hints,
-// the empty-name message that the next edit clears, a wrong password, signing in, and the reason line after a
-// rejected token.
+// the empty-name message that the next edit clears, a wrong password typed over by keys alone while the step stays
+// in view, signing in, and the reason line after a rejected token.
 
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
@@ -9,12 +9,25 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <utility>
 
 namespace tst_signinpassword
 {
 
 using namespace zavelo;
 using namespace zavelo::test;
+
+namespace
+{
+
+/// Keys into the window, wherever its focus is.
+void typeKeys(SignInScreenFixture &fixture, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(&fixture.view().window(), character.toLatin1());
+}
+
+} // namespace
 
 class SignInPasswordViewTest : public QObject
 {
@@ -161,6 +174,65 @@ private Q_SLOTS:
         QVERIFY(fixture.signedIn.isEmpty());
         QTRY_COMPARE(fixture.find("foundChip")->opacity(), 1.0);
         fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("wrong-password"));
+        QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
+    }
+
+    // Only keys, no click after the first field: a refused password leaves the keyboard in its field with the
+    // text selected, so the right password typed at once replaces it and Return signs in; meanwhile the step
+    // keeps the refused field and the controls under it inside the window, large or small.
+    void aRefusedPasswordIsTypedOverInView_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        // The lowest control the window has room for from the refused field down.
+        QTest::addColumn<QByteArray>("lowest");
+        QTest::newRow("1280x800") << QSize(1280, 800) << QByteArray("changeServerLink");
+        QTest::newRow("640x400") << QSize(640, 400) << QByteArray("useQuickConnectButton");
+    }
+
+    void aRefusedPasswordIsTypedOverInView()
+    {
+        QFETCH(QSize, windowSize);
+        QFETCH(QByteArray, lowest);
+        SignInScreenFixture fixture;
+        SignInScreenFixture::Options options;
+        options.windowSize = windowSize;
+        QVERIFY(fixture.reachPasswordStep(options));
+        fixture.passFocusDelay();
+        QTRY_VERIFY(fixture.hasFocus("usernameField"));
+        typeKeys(fixture, QStringLiteral("ann"));
+        fixture.view().keyClick(Qt::Key_Return);
+        QTRY_VERIFY(fixture.hasFocus("passwordField"));
+        typeKeys(fixture, QStringLiteral("wrong"));
+        fixture.view().keyClick(Qt::Key_Return);
+
+        QTRY_VERIFY(fixture.find("passwordNotice")->isVisible());
+        QTRY_VERIFY(fixture.hasFocus("passwordField"));
+        const QQuickItem *field = fixture.find("passwordField");
+        QCOMPARE(field->property("selectionStart").toInt(), 0);
+        QCOMPARE(field->property("selectionEnd").toInt(), 5);
+        const auto inWindow = [&fixture](const char *name) {
+            const QQuickItem *item = fixture.find(name);
+            const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return QRectF(QPointF(0, 0), fixture.view().window().size()).contains(scene);
+        };
+        QTRY_VERIFY(inWindow(lowest.constData()));
+        // The column scrolls there with an animation: it rests before the picture.
+        double lastY = -1;
+        QTRY_VERIFY([&] {
+            const double y = fixture.find("signInScroller")->property("contentY").toDouble();
+            return std::exchange(lastY, y) == y;
+        }());
+        for (const char *name : {"passwordField", "passwordNotice", "signInButton", "useQuickConnectButton"})
+            QVERIFY2(inWindow(name), name);
+        QVERIFY(inWindow(lowest.constData()));
+        const QString size = QString::fromLatin1(QTest::currentDataTag());
+        fixture.view().screenshot(QStringLiteral("signinpassword"), QStringLiteral("refused-") + size);
+
+        typeKeys(fixture, QStringLiteral("secret"));
+        QCOMPARE(fixture.model().password(), QStringLiteral("secret"));
+        fixture.view().keyClick(Qt::Key_Return);
+        QTRY_COMPARE(fixture.signedIn.size(), 1);
+        QCOMPARE(fixture.signedIn.first().userName, QStringLiteral("ann"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
     }
 
