@@ -16,6 +16,23 @@ void resolve(QLibrary &library, Function &function, const char *name)
         qFatal("libmpv has no %s: %s", name, qPrintable(library.errorString()));
 }
 
+// FFmpeg prints its messages to standard error unless a program hands it a callback of its own. mpv does, but
+// only its first player's: when that player goes while a later one still plays (an autoplay), mpv gives FFmpeg its
+// printing callback back, which would print every address the later player opens, and an HLS stream's segment
+// addresses carry the access key. That callback prints only messages at or below FFmpeg's level; mpv's own
+// callback ignores the level, so mpv's log keeps every message. FFmpeg is libmpv's dependency: its symbols resolve
+// through libmpv.
+void silenceFfmpegPrinting(QLibrary &library)
+{
+    // AV_LOG_QUIET in libavutil/log.h, a stable part of FFmpeg's interface.
+    constexpr int quiet = -8;
+    using SetLevel = void (*)(int);
+    const auto setLevel = reinterpret_cast<SetLevel>(library.resolve("av_log_set_level"));
+    if (!setLevel)
+        qFatal("libmpv's FFmpeg has no av_log_set_level: %s", qPrintable(library.errorString()));
+    setLevel(quiet);
+}
+
 MpvLibrary load()
 {
     // The library's file name carries the major version of its client interface, as the header does.
@@ -40,6 +57,7 @@ MpvLibrary load()
     resolve(library, mpv.renderContextSetUpdateCallback, "mpv_render_context_set_update_callback");
     resolve(library, mpv.renderContextRender, "mpv_render_context_render");
     resolve(library, mpv.renderContextFree, "mpv_render_context_free");
+    silenceFfmpegPrinting(library);
     // The library stays loaded: a QLibrary going out of scope does not unload it.
     return mpv;
 }

@@ -54,6 +54,8 @@ constexpr std::array safeOptions{
     Option{"keep-open", "yes"},
     Option{"idle", "yes"},
     Option{"hwdec", "auto-safe"},
+    // mpv's messages go to the log sink only, which takes the access keys out of them, never to standard error.
+    Option{"terminal", "no"},
     Option{"msg-level", "all=warn"},
     // ffmpeg retries a dropped connection for up to 11 s by default; the sessions have their own retries, so the
     // player gives up after about a second and reports the interruption.

@@ -73,7 +73,8 @@ ReportRequest PlaybackSession::report(ReportKind kind)
     const auto position = takePosition();
     if (kind == ReportKind::keep)
         return m_writer->write(kind, position, std::nullopt);
-    auto request = m_writer->write(kind, position, playSessionID());
+    auto request = kind == ReportKind::stop ? m_writer->writeLast(kind, position, playSessionID())
+                                            : m_writer->write(kind, position, playSessionID());
     if (kind == ReportKind::progress)
         m_positionReports += 1;
     m_reportQueue->enqueue(request);
@@ -85,7 +86,7 @@ std::optional<Task<>> PlaybackSession::reportStop(Duration position)
     if (!m_startReported || m_stopReported)
         return std::nullopt;
     m_stopReported = true;
-    const auto request = m_writer->write(ReportKind::stop, position, playSessionID());
+    const auto request = m_writer->writeLast(ReportKind::stop, position, playSessionID());
     m_reportQueue->enqueue(request);
     return request.write;
 }
@@ -181,7 +182,7 @@ Task<> PlaybackSession::becomeUnauthorized(QPointer<PlaybackSession> session)
         session->m_startTask->cancel();
     if (session->m_settleTask)
         session->m_settleTask->cancel();
-    const auto kept = session->report(ReportKind::keep);
+    const auto kept = session->m_writer->writeLast(ReportKind::keep, session->takePosition(), std::nullopt);
     co_await kept.write.join();
     if (!session)
         co_return;
@@ -198,7 +199,7 @@ void PlaybackSession::writePositionBeforeExit()
         return;
     if (m_engine)
         m_lastPosition = m_engine->currentPosition();
-    const auto request = m_writer->write(ReportKind::keep, m_lastPosition, std::nullopt);
+    const auto request = m_writer->writeLast(ReportKind::keep, m_lastPosition, std::nullopt);
     if (request.write.isFinished())
         return;
     // The store finishes its write through the main loop; run it here, for a bounded time.

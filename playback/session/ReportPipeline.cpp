@@ -1,5 +1,7 @@
 #include "playback/session/ReportPipeline.h"
 
+#include <algorithm>
+
 namespace zavelo
 {
 
@@ -12,19 +14,46 @@ PositionWriter::PositionWriter(std::shared_ptr<PendingReportStore> store, QStrin
 
 ReportRequest PositionWriter::write(ReportKind kind, Duration position, std::optional<QString> playSessionID)
 {
+    return take(kind, position, std::move(playSessionID), std::nullopt);
+}
+
+ReportRequest PositionWriter::writeLast(ReportKind kind, Duration position, std::optional<QString> playSessionID)
+{
+    const auto furthest = std::max(position, m_furthest.value_or(position));
+    return take(kind, position, std::move(playSessionID), furthest);
+}
+
+ReportRequest PositionWriter::take(ReportKind kind,
+                                   Duration position,
+                                   std::optional<QString> playSessionID,
+                                   std::optional<Duration> replacingUpTo)
+{
     const qint64 n = ++m_taken;
     const PendingReport report{m_itemID, m_sourceID, position};
     m_newest = std::pair(n, report);
-    auto task = save(m_last, m_store, report);
+    m_furthest = std::max(position, m_furthest.value_or(position));
+    auto task = save(m_last, m_store, report, replacingUpTo);
     m_last = task;
     return ReportRequest{kind, position, n, std::move(task), std::move(playSessionID)};
 }
 
-Task<>
-PositionWriter::save(std::optional<Task<>> previous, std::shared_ptr<PendingReportStore> store, PendingReport report)
+Task<> PositionWriter::save(std::optional<Task<>> previous,
+                            std::shared_ptr<PendingReportStore> store,
+                            PendingReport report,
+                            std::optional<Duration> replacingUpTo)
 {
     if (previous)
         co_await previous->join();
+    if (replacingUpTo) {
+        // The file gives a stored position back to within a millisecond: one that close is still this session's.
+        const auto stored = co_await store->report(report.itemID);
+        if (stored.ok()
+            && (!stored.value() || stored.value()->position <= *replacingUpTo + Duration::milliseconds(1))) {
+            const auto saved = co_await store->save(std::move(report));
+            std::ignore = saved;
+            co_return;
+        }
+    }
     // A failed write leaves the position to the reports that follow; the store keeps any further one.
     const auto saved = co_await store->saveKeepingFurthest(std::move(report));
     std::ignore = saved;

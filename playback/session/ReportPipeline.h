@@ -42,6 +42,10 @@ public:
     PositionWriter(std::shared_ptr<PendingReportStore> store, QString itemID, QString sourceID);
 
     ReportRequest write(ReportKind kind, Duration position, std::optional<QString> playSessionID);
+    /// The session's last word on where the user is (its stop, the application's end). It takes the place of a
+    /// further position that this session wrote itself, since the user went back after it, but not of one that an
+    /// earlier run left further along.
+    ReportRequest writeLast(ReportKind kind, Duration position, std::optional<QString> playSessionID);
 
     const std::shared_ptr<PendingReportStore> &store() const
     {
@@ -67,12 +71,21 @@ public:
     }
 
 private:
-    static Task<> save(std::optional<Task<>> previous, std::shared_ptr<PendingReportStore> store, PendingReport report);
+    ReportRequest take(ReportKind kind,
+                       Duration position,
+                       std::optional<QString> playSessionID,
+                       std::optional<Duration> replacingUpTo);
+    static Task<> save(std::optional<Task<>> previous,
+                       std::shared_ptr<PendingReportStore> store,
+                       PendingReport report,
+                       std::optional<Duration> replacingUpTo);
 
     std::shared_ptr<PendingReportStore> m_store;
     QString m_itemID;
     QString m_sourceID;
     qint64 m_taken = 0;
+    /// The furthest position this writer wrote.
+    std::optional<Duration> m_furthest;
     std::optional<std::pair<qint64, PendingReport>> m_newest;
     std::optional<Task<>> m_last;
 };

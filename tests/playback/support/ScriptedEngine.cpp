@@ -28,7 +28,7 @@ std::optional<Duration> ScriptedEngine::duration() const
 
 Duration ScriptedEngine::currentPosition() const
 {
-    return {};
+    return position;
 }
 
 bool ScriptedEngine::isAtEnd() const

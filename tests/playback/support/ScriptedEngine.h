@@ -36,6 +36,8 @@ public:
     void send(PlayerEvent::Kind kind);
 
     const PlayerRequest request;
+    /// Where the player is: what `currentPosition` answers.
+    Duration position;
     int plays = 0;
     int pauses = 0;
     int freezes = 0;
