@@ -19,7 +19,7 @@ class MenuAnchor : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("attached to controls and menus")
-    QML_ATTACHED(MenuAnchor)
+    QML_ATTACHED(zavelo::ui::MenuAnchor)
     /// On a control: a menu opened from it is open.
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuOpenChanged)
     /// On a menu: the control it opened from while it is open, else null.
