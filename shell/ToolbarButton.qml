@@ -31,7 +31,8 @@ AbstractButton {
     Accessible.name: root.label
     Accessible.description: root.value
 
-    ToolTip.visible: root.hovered && root.tooltip.length > 0
+    // The menu a page opens under the control would lie under the tooltip.
+    ToolTip.visible: root.hovered && root.tooltip.length > 0 && !root.MenuAnchor.menuOpen
     ToolTip.text: root.tooltip
     ToolTip.delay: 600
 

@@ -7,7 +7,8 @@ import Zavelo.Screens.Player
 
 // The small picture-in-picture window: a frameless top-level window of its own that asks to stay above the others,
 // with the picture, play and pause, "Back to the App" and close. It moves when dragged and resizes from its
-// bottom trailing corner, keeping the picture's proportions.
+// bottom trailing corner, keeping the picture's proportions. It comes up in front with the keyboard, every time
+// it opens (a window shown again is not raised by itself), and takes Space and Escape.
 Window {
     id: root
 
@@ -24,6 +25,12 @@ Window {
     minimumWidth: 240
     color: "black"
     visible: root.pictureInPicture.windowOpen
+    onVisibleChanged: {
+        if (root.visible) {
+            root.raise()
+            root.requestActivate()
+        }
+    }
     onFrameSwapped: root.pictureInPicture.windowFrameSwapped()
     // Connected, so that a window without graphics reports a failed start instead of ending the program.
     onSceneGraphError: root.pictureInPicture.windowFailed()
@@ -33,58 +40,64 @@ Window {
         root.pictureInPicture.close()
     }
 
-    MpvRenderItem {
-        objectName: "pictureInPictureVideo"
+    FocusScope {
         anchors.fill: parent
-        player: root.pictureInPicture.windowHoldsPlayer ? root.box.player : null
-        onReleased: root.pictureInPicture.windowReleased()
-        onFailed: root.pictureInPicture.windowFailed()
-    }
+        focus: true
+        Keys.onPressed: event => event.accepted = root.box.pictureInPictureKeyPressed(event.key)
 
-    DragHandler {
-        target: null
-        onActiveChanged: if (active) root.startSystemMove()
-    }
-
-    Row {
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: root.theme.lineGap
-        spacing: root.theme.actionGap
-
-        ZaveloButton {
-            objectName: "pictureInPicturePlayPause"
-            title: root.box.transport.paused ? PlayerTexts.play : PlayerTexts.pause
-            emphasis: Emphasis.Secondary
-            onActivated: root.box.transport.togglePause()
+        MpvRenderItem {
+            objectName: "pictureInPictureVideo"
+            anchors.fill: parent
+            player: root.pictureInPicture.windowHoldsPlayer ? root.box.player : null
+            onReleased: root.pictureInPicture.windowReleased()
+            onFailed: root.pictureInPicture.windowFailed()
         }
-
-        ZaveloButton {
-            objectName: "backToTheApp"
-            title: PlayerTexts.backToTheApp
-            emphasis: Emphasis.Secondary
-            onActivated: root.pictureInPicture.backToApp()
-        }
-    }
-
-    ZaveloCloseButton {
-        objectName: "pictureInPictureClose"
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: root.theme.lineGap
-        onActivated: root.pictureInPicture.close()
-    }
-
-    Rectangle {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        width: root.theme.minTouchTarget / 2
-        height: width
-        color: "transparent"
 
         DragHandler {
             target: null
-            onActiveChanged: if (active) root.startSystemResize(Qt.RightEdge | Qt.BottomEdge)
+            onActiveChanged: if (active) root.startSystemMove()
+        }
+
+        Row {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: root.theme.lineGap
+            spacing: root.theme.actionGap
+
+            ZaveloButton {
+                objectName: "pictureInPicturePlayPause"
+                title: root.box.transport.paused ? PlayerTexts.play : PlayerTexts.pause
+                emphasis: Emphasis.Secondary
+                onActivated: root.box.transport.togglePause()
+            }
+
+            ZaveloButton {
+                objectName: "backToTheApp"
+                title: PlayerTexts.backToTheApp
+                emphasis: Emphasis.Secondary
+                onActivated: root.pictureInPicture.backToApp()
+            }
+        }
+
+        ZaveloCloseButton {
+            objectName: "pictureInPictureClose"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: root.theme.lineGap
+            onActivated: root.pictureInPicture.close()
+        }
+
+        Rectangle {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            width: root.theme.minTouchTarget / 2
+            height: width
+            color: "transparent"
+
+            DragHandler {
+                target: null
+                onActiveChanged: if (active) root.startSystemResize(Qt.RightEdge | Qt.BottomEdge)
+            }
         }
     }
 }

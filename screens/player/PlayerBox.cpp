@@ -277,6 +277,22 @@ bool PlayerBox::keyPressed(int key)
     return true;
 }
 
+bool PlayerBox::pictureInPictureKeyPressed(int key)
+{
+    const auto action = PlayerKeys::windowAction(key, m_controls.transportEnabled);
+    if (!action)
+        return false;
+    switch (*action) {
+    case PlayerKeys::WindowAction::togglePause:
+        m_transport.togglePause();
+        break;
+    case PlayerKeys::WindowAction::backToApp:
+        m_pictureInPicture->backToApp();
+        break;
+    }
+    return true;
+}
+
 void PlayerBox::skip()
 {
     activity();

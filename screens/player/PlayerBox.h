@@ -150,6 +150,8 @@ public:
 
     /// A key of the player's list; answers whether it was used.
     Q_INVOKABLE bool keyPressed(int key);
+    /// A key pressed in the picture-in-picture window; answers whether it was used.
+    Q_INVOKABLE bool pictureInPictureKeyPressed(int key);
     /// A click on the picture: it counts as one tap once no second click has followed.
     Q_INVOKABLE void clicked();
     /// A double click on the picture: full screen on or off.

@@ -36,4 +36,16 @@ std::optional<PlayerKeys::Action> PlayerKeys::action(int key, const Situation &s
     }
 }
 
+std::optional<PlayerKeys::WindowAction> PlayerKeys::windowAction(int key, bool controlsEnabled)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        return controlsEnabled ? std::optional(WindowAction::togglePause) : std::nullopt;
+    case Qt::Key_Escape:
+        return WindowAction::backToApp;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace zavelo

@@ -36,6 +36,16 @@ struct Situation {
 /// The action of one key press; none for a key the player does not use in this situation.
 std::optional<Action> action(int key, const Situation &situation);
 
+/// What a key does in the small picture-in-picture window, which has only play and pause and the way back.
+enum class WindowAction {
+    togglePause,
+    /// "Back to the App".
+    backToApp,
+};
+
+/// The action of one key press in the picture-in-picture window; `controlsEnabled` as in `Situation`.
+std::optional<WindowAction> windowAction(int key, bool controlsEnabled);
+
 /// How far the arrow keys seek, in seconds.
 constexpr double seekStep = 10;
 /// How far Up and Down move the volume, on its scale of 0 to 100.

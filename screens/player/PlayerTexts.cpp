@@ -68,4 +68,12 @@ QString PlayerTexts::backToTheApp()
     return QStringLiteral("Back to the App");
 }
 
+QString PlayerTexts::playingInPictureInPicture(const QString &title)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("This video is playing in Picture in Picture.");
+    return QStringLiteral("“%1” is playing in Picture in Picture.").arg(trimmed);
+}
+
 } // namespace zavelo

@@ -43,6 +43,9 @@ public:
     static QString subtitles();
     static QString pictureInPicture();
     static QString backToTheApp();
+    /// What the main window says while `title` plays in the picture-in-picture window; a title the server left
+    /// empty reads as "This video".
+    Q_INVOKABLE static QString playingInPictureInPicture(const QString &title);
 };
 
 } // namespace zavelo

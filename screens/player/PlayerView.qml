@@ -7,7 +7,8 @@ import Zavelo.Artwork
 import Zavelo.Screens.Player
 
 // The player of one screen: the picture, our transport bar and the tracks and skip controls over it, the caption,
-// and the full-window overlay of the moment. Every decision is the box's; the view lays out, binds and forwards
+// and the full-window overlay of the moment; while the small window plays the picture, what plays there and the
+// way back. Every decision is the box's; the view lays out, binds and forwards
 // the pointer and the keys.
 FocusScope {
     id: root
@@ -152,5 +153,13 @@ FocusScope {
         box: root.box
         artwork: root.artwork
         visible: root.overlay.shown
+    }
+
+    // Over the picture's place, which the small window has taken, and over its pointer area.
+    PictureInPicturePlaceholder {
+        objectName: "pictureInPicturePlaceholder"
+        anchors.fill: parent
+        box: root.box
+        visible: root.box.pictureInPicture.windowOpen
     }
 }

@@ -6,7 +6,9 @@ import Zavelo.Ui
 import Zavelo.Screens.Player
 
 // The round tracks button and its menu: an "Audio" and a "Subtitles" section, each entry checked when it is the
-// one playing. Greyed out while the route does not allow a change now.
+// one playing. Greyed out while the route does not allow a change now. Like the transport's buttons, it takes the
+// keyboard by Tab only and passes the player's keys on to the player. Its tooltip keeps off the menu, which opens
+// over the place where the tooltip shows.
 Activated {
     id: root
 
@@ -21,7 +23,9 @@ Activated {
     implicitHeight: root.theme.minTouchTarget
     Accessible.name: root.controls.tracksLabel
     Accessible.description: root.controls.tracksHint
-    ToolTip.visible: root.hovered && root.controls.tracksTitle.length > 0
+    focusPolicy: Qt.TabFocus
+    Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
+    ToolTip.visible: root.hovered && root.controls.tracksTitle.length > 0 && !root.MenuAnchor.menuOpen
     ToolTip.text: root.controls.tracksTitle
     onActivated: menu.open()
 

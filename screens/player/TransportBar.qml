@@ -8,8 +8,8 @@ import Zavelo.Screens.Player
 // frame: what plays, then the seek bar between its times across the whole width (on a live channel, what it
 // plays instead), then play and pause, mute and volume at the leading edge and picture in picture, full screen
 // and close at the trailing edge. The buttons are symbols of a fixed size, so nothing moves when one changes.
-// The arrow keys on the sliders are the player's own keys (seeking and volume), so they go to the box like every
-// other key.
+// Every control takes the keyboard by Tab only, and the player's own keys (Space, the arrows for seeking and
+// volume) go to the box from every control.
 Item {
     id: root
 
@@ -103,6 +103,7 @@ Item {
                 toolTipText: root.transport.clockTextAt(seekBar.hoverValue)
                 enabled: root.acts && root.transport.duration > 0
                 activeFocusOnTab: true
+                focusPolicy: Qt.TabFocus
                 Accessible.name: PlayerTexts.position
                 Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
                 onMoved: root.transport.seekTo(value)
@@ -130,20 +131,22 @@ Item {
             Layout.fillWidth: true
             spacing: root.theme.lineGap
 
-            ZaveloSymbolButton {
+            TransportSymbolButton {
                 readonly property transportButton button: TransportButtons.playPause(root.transport.paused)
                 id: playPause
                 objectName: "playPauseButton"
+                box: root.box
                 title: playPause.button.title
                 symbol: playPause.button.symbol
                 enabled: root.acts
                 onActivated: root.transport.togglePause()
             }
 
-            ZaveloSymbolButton {
+            TransportSymbolButton {
                 readonly property transportButton button: TransportButtons.mute(root.transport.muted)
                 id: mute
                 objectName: "muteButton"
+                box: root.box
                 title: mute.button.title
                 symbol: mute.button.symbol
                 enabled: root.acts
@@ -157,6 +160,7 @@ Item {
                 value: root.transport.volume
                 enabled: root.acts
                 activeFocusOnTab: true
+                focusPolicy: Qt.TabFocus
                 Accessible.name: PlayerTexts.volume
                 Keys.onPressed: event => event.accepted = root.box.keyPressed(event.key)
                 onMoved: root.transport.setVolume(value)
@@ -166,29 +170,32 @@ Item {
                 Layout.fillWidth: true
             }
 
-            ZaveloSymbolButton {
+            TransportSymbolButton {
                 readonly property transportButton button: TransportButtons.pictureInPicture()
                 id: pictureInPicture
                 objectName: "pictureInPictureButton"
+                box: root.box
                 title: pictureInPicture.button.title
                 symbol: pictureInPicture.button.symbol
                 visible: root.box.pictureInPicture.available
                 onActivated: root.box.pictureInPicture.start()
             }
 
-            ZaveloSymbolButton {
+            TransportSymbolButton {
                 readonly property transportButton button: TransportButtons.fullScreen(root.box.fullScreen)
                 id: fullScreen
                 objectName: "fullScreenButton"
+                box: root.box
                 title: fullScreen.button.title
                 symbol: fullScreen.button.symbol
                 onActivated: root.box.toggleFullScreen()
             }
 
-            ZaveloSymbolButton {
+            TransportSymbolButton {
                 readonly property transportButton button: TransportButtons.close()
                 id: closeButton
                 objectName: "playerCloseButton"
+                box: root.box
                 title: closeButton.button.title
                 symbol: closeButton.button.symbol
                 onActivated: root.box.close()

@@ -54,6 +54,9 @@ Menu {
     palette.dark: root.chrome.edge
     palette.mid: root.chrome.edge
 
+    // While open, the control it opened from keeps its tooltip hidden.
+    MenuAnchor.openFrom: root.visible ? root.parent : null
+
     // The entries read the menu's theme from here, their parent.
     contentItem: ListView {
         ZaveloEnvironment.theme: root.theme

@@ -6,7 +6,8 @@ import Zavelo.Ui
 
 // A round button that is only a symbol, for controls over a picture: the symbol in the media's content colour,
 // its title as the tooltip under the pointer and as what a screen reader says. Its size does not follow the
-// title, so a button that changes its symbol keeps its place. Dimmed while held.
+// title, so a button that changes its symbol keeps its place. Dimmed while held. The tooltip hides while a menu
+// opened from the button is open, so that it never covers the menu's entries.
 Activated {
     id: root
 
@@ -30,7 +31,7 @@ Activated {
     ToolTip {
         objectName: "symbolToolTip"
         parent: root
-        visible: root.hovered && root.title.length > 0
+        visible: root.hovered && root.title.length > 0 && !root.MenuAnchor.menuOpen
         text: root.title
     }
 

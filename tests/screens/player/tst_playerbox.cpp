@@ -167,6 +167,29 @@ private Q_SLOTS:
         QCOMPARE(got ? int(*got) : -1, action);
     }
 
+    void thePictureInPictureWindowTakesSpaceAndEsc_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("action");
+        using WindowAction = PlayerKeys::WindowAction;
+        QTest::newRow("Space plays or pauses") << int(Qt::Key_Space) << true << int(WindowAction::togglePause);
+        QTest::newRow("Space waits for the preparing video") << int(Qt::Key_Space) << false << -1;
+        QTest::newRow("Esc goes back to the app") << int(Qt::Key_Escape) << true << int(WindowAction::backToApp);
+        QTest::newRow("Esc goes back while the video is prepared")
+            << int(Qt::Key_Escape) << false << int(WindowAction::backToApp);
+        QTest::newRow("no seeking in the small window") << int(Qt::Key_Right) << true << -1;
+        QTest::newRow("no full screen in the small window") << int(Qt::Key_F) << true << -1;
+    }
+    void thePictureInPictureWindowTakesSpaceAndEsc()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, enabled);
+        QFETCH(int, action);
+        const auto got = PlayerKeys::windowAction(key, enabled);
+        QCOMPARE(got ? int(*got) : -1, action);
+    }
+
     void theTransportBarSeeksATitleAndNamesALiveChannel_data()
     {
         QTest::addColumn<PlayerHostState>("state");

@@ -68,6 +68,23 @@ private Q_SLOTS:
         QVERIFY(!text.isEmpty());
         QCOMPARE(lowerCaseWords(text), QStringList());
     }
+
+    void theMainWindowSaysWhatPlaysInPictureInPicture_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a title") << QStringLiteral("Test Pattern")
+                                 << QStringLiteral("\u201cTest Pattern\u201d is playing in Picture in Picture.");
+        QTest::newRow("no title") << QString() << QStringLiteral("This video is playing in Picture in Picture.");
+        QTest::newRow("only spaces") << QStringLiteral("  ")
+                                     << QStringLiteral("This video is playing in Picture in Picture.");
+    }
+    void theMainWindowSaysWhatPlaysInPictureInPicture()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, said);
+        QCOMPARE(PlayerTexts::playingInPictureInPicture(title), said);
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(PlayerTextsTest)

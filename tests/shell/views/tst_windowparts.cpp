@@ -35,6 +35,18 @@ QQuickItem *menuTitle(QQuickItem *bar, const QString &text)
     return nullptr;
 }
 
+/// The tooltips that controls show through the attached ToolTip, which share one tooltip of the engine.
+bool sharedToolTipShown(QQmlEngine &engine, const QString &text)
+{
+    const auto objects = engine.findChildren<QObject *>();
+    for (auto *object : objects) {
+        if (object->inherits("QQuickToolTip") && object->property("visible").toBool()
+            && object->property("text").toString() == text)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class WindowPartsTest : public QObject
@@ -135,6 +147,52 @@ Item {
         }
         QVERIFY(reload->implicitWidth() > 240);
         view.screenshot(QStringLiteral("windowparts"), QStringLiteral("view-menu-largest-text"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aToolbarControlsTooltipHidesWhileTheMenuItOpenedIsOpen()
+    {
+        ViewHarness view(QSize(600, 400));
+        // As a library page opens its sort and filter menu under the toolbar's control.
+        QQuickItem *root = view.load(R"(
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Shell
+Item {
+    ToolbarButton {
+        id: control
+        objectName: "control"
+        x: 300
+        label: "Sort and Filter"
+        tooltip: "Sort and Filter"
+        symbolName: "ellipsis.circle"
+        onClicked: menu.popup(control, 0, control.height)
+    }
+    ZaveloMenu {
+        id: menu
+        objectName: "menu"
+        ZaveloMenuItem { text: "Title"; checkable: true; checked: true }
+        ZaveloMenuItem { text: "Date Added"; checkable: true }
+        ZaveloMenuItem { text: "Release Date"; checkable: true }
+    }
+}
+)");
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        auto *control = child(root, QStringLiteral("control"));
+        auto *menu = root->findChild<QObject *>(QStringLiteral("menu"));
+        QVERIFY(control && menu);
+        const QPoint centre = control->mapToScene(control->boundingRect().center()).toPoint();
+        QTest::mouseMove(&view.window(), centre - QPoint(1, 1));
+        QTest::mouseMove(&view.window(), centre);
+        QTRY_VERIFY(sharedToolTipShown(view.engine(), QStringLiteral("Sort and Filter")));
+
+        QTest::mouseClick(&view.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTRY_VERIFY(!sharedToolTipShown(view.engine(), QStringLiteral("Sort and Filter")));
+        QTest::mouseMove(&view.window(), centre + QPoint(1, 1));
+        QVERIFY(view.waitForFrame());
+        QVERIFY(!sharedToolTipShown(view.engine(), QStringLiteral("Sort and Filter")));
+        view.screenshot(QStringLiteral("windowparts"), QStringLiteral("toolbar-menu-open"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

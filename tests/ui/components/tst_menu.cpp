@@ -54,6 +54,48 @@ Rectangle {
 }
 )";
 
+// A symbol button whose tooltip would lie over the top of its menu, and a long menu of entries of several heights
+// (headings, a separator).
+const QByteArray longMenuQml = R"qml(
+import QtQuick
+import QtQuick.Controls.Basic
+import Zavelo.Ui
+
+Rectangle {
+    color: ZaveloEnvironment.theme.canvas
+
+    ZaveloSymbolButton {
+        id: opener
+        objectName: "opener"
+        x: 40
+        y: 40
+        title: "Audio and Subtitles"
+        symbol: "ellipsis.circle"
+        onActivated: menu.open()
+
+        ZaveloMenu {
+            id: menu
+            objectName: "menu"
+            theme: opener.theme
+            y: opener.height
+
+            ZaveloMenuItem { text: "Audio"; heading: true }
+            Repeater {
+                model: ["English", "English (Commentary)", "German", "Spanish", "Italian", "Japanese", "Korean",
+                        "Portuguese", "Polish", "Dutch"]
+                ZaveloMenuItem { required property string modelData; text: modelData; checkable: true }
+            }
+            MenuSeparator {}
+            ZaveloMenuItem { text: "Subtitles"; heading: true }
+            Repeater {
+                model: ["Off", "English", "English (SDH)", "German", "Spanish", "French", "French (Forced)"]
+                ZaveloMenuItem { required property string modelData; text: modelData; checkable: true }
+            }
+        }
+    }
+}
+)qml";
+
 } // namespace
 
 class MenuViewTest : public QObject
@@ -134,6 +176,82 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("visible").toBool());
         QCOMPARE(root->property("chosen").toStringList(), QStringList{QStringLiteral("German")});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theTooltipHidesWhileTheMenuIsOpen()
+    {
+        ViewHarness view(QSize(480, 900));
+        QQuickItem *root = view.load(longMenuQml);
+        QVERIFY(root);
+        QQuickItem *opener = view.find(QStringLiteral("opener"));
+        QObject *tip = opener->findChild<QObject *>(QStringLiteral("symbolToolTip"));
+        QVERIFY(tip);
+        const QPoint centre = opener->mapToScene(opener->boundingRect().center()).toPoint();
+        QTest::mouseMove(&view.window(), centre - QPoint(1, 1));
+        QTest::mouseMove(&view.window(), centre);
+        QTRY_VERIFY(tip->property("visible").toBool());
+
+        QTest::mouseClick(&view.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QObject *menu = menuOf(root);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTRY_VERIFY(!tip->property("visible").toBool());
+        // The pointer still over the control does not bring the tooltip back over the menu.
+        QTest::mouseMove(&view.window(), centre + QPoint(1, 1));
+        QVERIFY(view.waitForFrame());
+        QVERIFY(!tip->property("visible").toBool());
+        view.screenshot(QStringLiteral("menu"), QStringLiteral("open-from-pointer"));
+
+        // Closed, the control's tooltip is free again.
+        view.keyClick(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTest::mouseMove(&view.window(), centre);
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aMenuIsAsTallAsItsEntriesOrScrolls_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room for every entry") << QSize(480, 1060) << false;
+        QTest::newRow("window lower than the menu") << QSize(480, 320) << true;
+    }
+    void aMenuIsAsTallAsItsEntriesOrScrolls()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, scrolls);
+        ViewHarness view(window);
+        QQuickItem *root = view.load(longMenuQml);
+        QVERIFY(root);
+        QObject *menu = menuOf(root);
+        view.click(view.find(QStringLiteral("opener")));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QVERIFY(view.waitForFrame());
+
+        auto *list = qvariant_cast<QQuickItem *>(menu->property("contentItem"));
+        QVERIFY(list);
+        double entries = 0;
+        QQuickItem *last = nullptr;
+        for (int i = 0; i < menu->property("count").toInt(); ++i) {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+            QVERIFY(entry);
+            entries += entry->height();
+            last = entry;
+        }
+        QCOMPARE(last->property("text").toString(), QStringLiteral("French (Forced)"));
+        QCOMPARE(list->property("interactive").toBool(), scrolls);
+        if (!scrolls) {
+            QCOMPARE(list->height(), entries);
+            // The last entry shows whole inside the menu.
+            const QRectF shown = list->mapRectToScene(list->boundingRect());
+            QVERIFY(shown.contains(last->mapRectToScene(last->boundingRect())));
+        } else {
+            QVERIFY(list->height() < entries);
+            QVERIFY(list->mapRectToScene(list->boundingRect()).bottom() <= window.height());
+        }
+        view.screenshot(QStringLiteral("menu"), scrolls ? QStringLiteral("long-scrolling") : QStringLiteral("long"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

@@ -23,6 +23,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tst_playerview
@@ -247,6 +248,24 @@ private:
         QAccessible::setActive(true);
         auto *face = QAccessible::queryAccessibleInterface(item);
         return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    /// A tooltip that a control shows through the attached ToolTip, which all controls share, is up.
+    bool sharedToolTipShown() const
+    {
+        const auto objects = m_view->engine().findChildren<QObject *>();
+        return std::any_of(objects.begin(), objects.end(), [](QObject *object) {
+            return object->inherits("QQuickToolTip") && object->property("visible").toBool();
+        });
+    }
+
+    static QQuickWindow *pictureInPictureWindow()
+    {
+        for (auto *topLevel : QGuiApplication::topLevelWindows()) {
+            if (topLevel->objectName() == u"pictureInPictureWindow")
+                return qobject_cast<QQuickWindow *>(topLevel);
+        }
+        return nullptr;
     }
 
     void verifyNoWarnings()
@@ -561,10 +580,16 @@ private Q_SLOTS:
             QTRY_VERIFY(button->hasActiveFocus());
             m_view->keyClick(Qt::Key_Return);
         } else {
-            m_view->click(button);
+            const QPoint centre = button->mapToScene(button->boundingRect().center()).toPoint();
+            QTest::mouseMove(&m_view->window(), centre - QPoint(1, 1));
+            QTest::mouseMove(&m_view->window(), centre);
+            QTRY_VERIFY(sharedToolTipShown());
+            QTest::mouseClick(&m_view->window(), Qt::LeftButton, Qt::NoModifier, centre);
         }
         QTRY_VERIFY(box().chrome().menuIsOpen);
         QTRY_VERIFY(find("tracksEntry") && find("tracksEntry")->isVisible());
+        // The button's tooltip would lie over the bottom of the menu that opens above it.
+        QTRY_VERIFY(!sharedToolTipShown());
         m_view->screenshot(QStringLiteral("playerview"),
                            byKeys ? QStringLiteral("tracks-menu-keys") : QStringLiteral("tracks-menu"));
         const QStringList faults = menuFaults(find("tracksButton")->findChild<QObject *>(QStringLiteral("tracksMenu")),
@@ -596,9 +621,14 @@ private Q_SLOTS:
         }
         QTRY_COMPARE_WITH_TIMEOUT(player()->property(QStringLiteral("aid")).toInt(), 2, wait);
         QTRY_VERIFY(!box().chrome().menuIsOpen);
-        // The button keeps the focus, its ring showing when the keyboard brought it there.
-        QTRY_VERIFY(button->hasActiveFocus());
-        QCOMPARE(button->property("visualFocus").toBool(), byKeys);
+        // The keyboard goes back where it was: to the button, with its ring, when the keyboard brought it there;
+        // a click left it with the player.
+        if (byKeys) {
+            QTRY_VERIFY(button->hasActiveFocus());
+            QVERIFY(button->property("visualFocus").toBool());
+        } else {
+            QTRY_COMPARE(m_view->window().activeFocusItem(), find("playerView"));
+        }
         verifyNoWarnings();
     }
 
@@ -662,6 +692,107 @@ private Q_SLOTS:
         QTest::mouseClick(window, Qt::LeftButton, {}, close->mapToScene(close->boundingRect().center()).toPoint());
         QTRY_VERIFY(!window->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        QVERIFY(m_closes.isEmpty());
+        verifyNoWarnings();
+    }
+
+    void spaceAlwaysPlaysOrPausesAfterAClickedControl_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<bool>("mutes");
+        QTest::addColumn<bool>("fillsTheScreen");
+        QTest::newRow("mute") << QByteArray("muteButton") << true << false;
+        QTest::newRow("full screen") << QByteArray("fullScreenButton") << false << true;
+        QTest::newRow("volume") << QByteArray("volumeSlider") << false << false;
+    }
+    void spaceAlwaysPlaysOrPausesAfterAClickedControl()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(bool, mutes);
+        QFETCH(bool, fillsTheScreen);
+        QVERIFY(start(false));
+        const auto fullScreen = [this] {
+            return m_view->window().visibility() == QWindow::FullScreen;
+        };
+        auto *clicked = find(control.constData());
+        m_view->click(clicked);
+        QTRY_COMPARE(box().transport()->muted(), mutes);
+        QTRY_COMPARE(fullScreen(), fillsTheScreen);
+        // A click does not leave the control holding the keyboard.
+        QVERIFY(!clicked->hasActiveFocus());
+
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        QCOMPARE(box().transport()->muted(), mutes);
+        QCOMPARE(fullScreen(), fillsTheScreen);
+        m_view->keyClick(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+        QCOMPARE(box().transport()->muted(), mutes);
+        verifyNoWarnings();
+    }
+
+    void pictureInPictureComesUpInFrontAndTheMainWindowSaysWhereItPlays()
+    {
+        QVERIFY(start(false, std::nullopt, true));
+        const auto phase = [this] {
+            return m_screen->driver().flow().phase();
+        };
+        // The second time, too: the small window opens in front of the main window that came back.
+        for (const bool escape : {true, false}) {
+            // Each round plays from the start of the six-second title, so that it does not reach the end.
+            box().transport()->seekTo(0);
+            QTRY_VERIFY_WITH_TIMEOUT(position() < 1, wait);
+            player()->setPaused(false);
+            QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+            QTRY_VERIFY(shows("pictureInPictureButton"));
+            m_view->click(find("pictureInPictureButton"));
+            QQuickWindow *window = pictureInPictureWindow();
+            QVERIFY(window);
+            QTRY_VERIFY(window->isVisible());
+            QTRY_COMPARE(phase(), PictureInPicture::Phase::active);
+            QTRY_COMPARE(QGuiApplication::focusWindow(), window);
+
+            // Space pauses in the small window.
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+
+            // The main window says what plays where, and offers the way back.
+            QTRY_VERIFY(shows("pictureInPicturePlaceholder"));
+            QCOMPARE(find("pictureInPictureMessage")->property("text").toString(),
+                     QStringLiteral("\u201cTest Pattern\u201d is playing in Picture in Picture."));
+            QVERIFY(shows("placeholderBackToTheApp"));
+            QCOMPARE(find("placeholderBackToTheApp")->property("title").toString(), QStringLiteral("Back to the App"));
+            // The player's own controls stay hidden while the small window has the picture, paused or not.
+            QTRY_VERIFY(!shows("transportBar"));
+            if (escape)
+                m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("picture-in-picture-main-window"));
+
+            // Space plays again in the small window, and pauses: the title is short.
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+            if (escape) {
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else {
+                m_view->click(find("placeholderBackToTheApp"));
+            }
+            QTRY_VERIFY(!window->isVisible());
+            QTRY_COMPARE(phase(), PictureInPicture::Phase::idle);
+            QVERIFY(box().pictureInPicture()->mainHoldsPlayer());
+            QTRY_VERIFY(!shows("pictureInPicturePlaceholder"));
+            QCOMPARE(session()->state().kind(), PlaybackState::Kind::paused);
+
+            // Back in the main window, which has the keyboard again, Space plays and pauses: it does not open the
+            // small window again.
+            QTRY_COMPARE(QGuiApplication::focusWindow(), &m_view->window());
+            m_view->keyClick(Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::playing, wait);
+            QVERIFY(!window->isVisible());
+            QCOMPARE(phase(), PictureInPicture::Phase::idle);
+            m_view->keyClick(Qt::Key_Space);
+            QTRY_COMPARE_WITH_TIMEOUT(session()->state().kind(), PlaybackState::Kind::paused, wait);
+        }
         QVERIFY(m_closes.isEmpty());
         verifyNoWarnings();
     }
