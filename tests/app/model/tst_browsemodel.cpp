@@ -174,17 +174,22 @@ private Q_SLOTS:
             QVERIFY(finishes(**followUp));
         QTRY_COMPARE(browse->refreshesRunning(), 0);
         QVERIFY(answered(*m_fixture));
-        QTRY_COMPARE(browse->refreshesRunning(), 0);
 
         const QStringList reads = readsSince(before);
         // The libraries are read twice: by the restore, which asks whether the server is back, and by Home.
         QCOMPARE(libraryReads(reads), 2);
         const QStringList twice = repeated(reads).filter(QRegularExpression(QStringLiteral("^(?!.*Views\\?)")));
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+        // Home reads after the position went out, so it shows it.
         const auto requests = m_fixture->server->requests().mid(before);
-        QVERIFY(std::any_of(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
+        const auto sent = std::find_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
             return request.path.endsWith(QStringLiteral("/Sessions/Playing/Stopped"));
-        }));
+        });
+        const auto homeRead = std::find_if(requests.crbegin(), requests.crend(), [](const RecordedRequest &request) {
+            return request.path.endsWith(QStringLiteral("Views"), Qt::CaseInsensitive);
+        });
+        QVERIFY(sent != requests.cend() && homeRead != requests.crend());
+        QVERIFY(sent < homeRead.base());
     }
 
     void rejectedTokenSignsOutOnce()
