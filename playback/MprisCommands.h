@@ -19,6 +19,12 @@ public:
     virtual void seekBy(Duration offset) = 0;
     /// Within the title's length; never negative.
     virtual void setPosition(Duration position) = 0;
+    /// Plays what the player offers after the title, as its own next-episode card does.
+    virtual void next() = 0;
+    /// Starts the title again from its beginning.
+    virtual void previous() = 0;
+    /// Brings the player's window to the front.
+    virtual void raise() = 0;
 };
 
 } // namespace zavelo

@@ -47,12 +47,12 @@ qlonglong MprisPlayerAdaptor::position() const
 
 bool MprisPlayerAdaptor::canGoNext() const
 {
-    return false;
+    return m_service.canGoNext();
 }
 
 bool MprisPlayerAdaptor::canGoPrevious() const
 {
-    return false;
+    return m_service.canGoPrevious();
 }
 
 bool MprisPlayerAdaptor::canPlay() const
@@ -108,15 +108,19 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath &TrackId, qlonglong P
     m_service.commands().setPosition(mprisDuration(Position));
 }
 
-void MprisPlayerAdaptor::Stop()
-{
-}
-
 void MprisPlayerAdaptor::Next()
 {
+    if (canGoNext())
+        m_service.commands().next();
 }
 
 void MprisPlayerAdaptor::Previous()
+{
+    if (canGoPrevious())
+        m_service.commands().previous();
+}
+
+void MprisPlayerAdaptor::Stop()
 {
 }
 

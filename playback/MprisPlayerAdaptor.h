@@ -10,7 +10,8 @@ namespace zavelo
 class MprisService;
 
 /// The MPRIS player interface over `MprisService`: its state as properties, its methods passed on as commands
-/// under the protocol's rules (nothing to play, pause or seek without a title; no playlist to move in).
+/// under the protocol's rules (nothing to play, pause or seek without a title; Next only while something follows
+/// the title, Previous only in a title that can seek).
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -50,11 +51,11 @@ public Q_SLOTS:
     void PlayPause();
     void Seek(qlonglong Offset);
     void SetPosition(const QDBusObjectPath &TrackId, qlonglong Position);
-    // Required by the interface. Stop would close what the user is watching from a media key, so it is left to
-    // the player's own controls; there is no playlist and no location to open.
-    void Stop();
     void Next();
     void Previous();
+    // Required by the interface. Stop would close what the user is watching from a media key, so it is left to
+    // the player's own controls; there is no location to open.
+    void Stop();
     void OpenUri(const QString &Uri);
 
 Q_SIGNALS:

@@ -1,10 +1,14 @@
 #include "playback/MprisRootAdaptor.h"
 
+#include "playback/MprisCommands.h"
+#include "playback/MprisService.h"
+
 namespace zavelo
 {
 
-MprisRootAdaptor::MprisRootAdaptor(QObject *parent)
-    : QDBusAbstractAdaptor(parent)
+MprisRootAdaptor::MprisRootAdaptor(MprisService &service)
+    : QDBusAbstractAdaptor(&service)
+    , m_service(service)
 {
 }
 
@@ -15,7 +19,7 @@ bool MprisRootAdaptor::canQuit() const
 
 bool MprisRootAdaptor::canRaise() const
 {
-    return false;
+    return true;
 }
 
 bool MprisRootAdaptor::hasTrackList() const
@@ -40,6 +44,7 @@ QStringList MprisRootAdaptor::supportedMimeTypes() const
 
 void MprisRootAdaptor::Raise()
 {
+    m_service.commands().raise();
 }
 
 void MprisRootAdaptor::Quit()

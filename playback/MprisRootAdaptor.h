@@ -6,7 +6,10 @@
 namespace zavelo
 {
 
-/// The MPRIS player's identity. Zavelo neither quits nor raises itself at a client's request.
+class MprisService;
+
+/// The MPRIS player's identity. Zavelo raises its window at a client's request, but does not quit: closing the
+/// program is the user's own act in its window.
 class MprisRootAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -19,7 +22,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes CONSTANT)
 
 public:
-    explicit MprisRootAdaptor(QObject *parent);
+    explicit MprisRootAdaptor(MprisService &service);
 
     bool canQuit() const;
     bool canRaise() const;
@@ -29,9 +32,12 @@ public:
     QStringList supportedMimeTypes() const;
 
 public Q_SLOTS:
-    // Required by the interface; without CanRaise and CanQuit they have no effect.
     void Raise();
+    // Required by the interface; without CanQuit it has no effect.
     void Quit();
+
+private:
+    MprisService &m_service;
 };
 
 } // namespace zavelo

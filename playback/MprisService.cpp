@@ -51,7 +51,7 @@ MprisService::MprisService(const QDBusConnection &bus, MprisCommands &commands, 
     , m_bus(bus)
     , m_commands(commands)
 {
-    new MprisRootAdaptor(this);
+    new MprisRootAdaptor(*this);
     m_player = new MprisPlayerAdaptor(*this);
     if (!m_bus.isConnected())
         return;
@@ -89,6 +89,7 @@ void MprisService::setTrack(const NowPlayingMetadata &metadata, const QUrl &artw
     m_track = metadata;
     m_artwork = artwork;
     m_length.reset();
+    m_canGoNext = false;
     ++m_trackNumber;
     publishTrackChange(before);
 }
@@ -101,6 +102,7 @@ void MprisService::clearTrack()
     m_track.reset();
     m_artwork.clear();
     m_length.reset();
+    m_canGoNext = false;
     publishTrackChange(before);
 }
 
@@ -111,6 +113,15 @@ void MprisService::setLength(std::optional<Duration> length)
     const Controls before = controls();
     m_length = length;
     publishTrackChange(before);
+}
+
+void MprisService::setCanGoNext(bool canGoNext)
+{
+    if (!m_track || m_canGoNext == canGoNext)
+        return;
+    const Controls before = controls();
+    m_canGoNext = canGoNext;
+    publishControls(before, {});
 }
 
 void MprisService::setPlaybackStatus(MprisPlaybackStatus status)
@@ -181,6 +192,16 @@ bool MprisService::canSeek() const
     return controls().canSeek;
 }
 
+bool MprisService::canGoNext() const
+{
+    return controls().canGoNext;
+}
+
+bool MprisService::canGoPrevious() const
+{
+    return controls().canSeek;
+}
+
 QDBusObjectPath MprisService::trackId() const
 {
     return QDBusObjectPath(QStringLiteral("/dev/brellum/zavelo/track/%1").arg(m_trackNumber));
@@ -188,19 +209,29 @@ QDBusObjectPath MprisService::trackId() const
 
 MprisService::Controls MprisService::controls() const
 {
-    return Controls{.canPlay = m_track.has_value(), .canSeek = m_track && m_length};
+    return Controls{.canPlay = m_track.has_value(),
+                    .canSeek = m_track && m_length,
+                    .canGoNext = m_track && m_canGoNext};
 }
 
 void MprisService::publishTrackChange(const Controls &before)
 {
-    QVariantMap changed{{QStringLiteral("Metadata"), metadata()}};
+    publishControls(before, {{QStringLiteral("Metadata"), metadata()}});
+}
+
+void MprisService::publishControls(const Controls &before, QVariantMap changed)
+{
     const Controls after = controls();
     if (after.canPlay != before.canPlay) {
         changed.insert(QStringLiteral("CanPlay"), after.canPlay);
         changed.insert(QStringLiteral("CanPause"), after.canPlay);
     }
-    if (after.canSeek != before.canSeek)
+    if (after.canSeek != before.canSeek) {
         changed.insert(QStringLiteral("CanSeek"), after.canSeek);
+        changed.insert(QStringLiteral("CanGoPrevious"), after.canSeek);
+    }
+    if (after.canGoNext != before.canGoNext)
+        changed.insert(QStringLiteral("CanGoNext"), after.canGoNext);
     sendPropertiesChanged(changed);
 }
 

@@ -33,11 +33,13 @@ public:
     /// Empty when nothing was registered.
     QString serviceName() const;
 
-    /// A new title; its length is unknown until `setLength`. Desktop widgets fetch `artwork` themselves, outside
-    /// Zavelo: it must be a picture's address that carries no token.
+    /// A new title; its length is unknown until `setLength`, and nothing follows it until `setCanGoNext`. Desktop
+    /// widgets fetch `artwork` themselves, outside Zavelo: it must be a picture's address that carries no token.
     void setTrack(const NowPlayingMetadata &metadata, const QUrl &artwork = QUrl());
     void clearTrack();
     void setLength(std::optional<Duration> length);
+    /// Something follows the title, which Next plays.
+    void setCanGoNext(bool canGoNext);
     void setPlaybackStatus(MprisPlaybackStatus status);
     /// The regular advance of playback: clients extrapolate it themselves, so it sends no signal.
     void setPosition(Duration position);
@@ -53,16 +55,22 @@ public:
     bool hasTrack() const;
     /// A title with a known length; a live stream has none.
     bool canSeek() const;
+    bool canGoNext() const;
+    /// Previous starts the title again, which takes a title that can seek.
+    bool canGoPrevious() const;
     QDBusObjectPath trackId() const;
 
 private:
     struct Controls {
         bool canPlay = false;
         bool canSeek = false;
+        bool canGoNext = false;
     };
 
     Controls controls() const;
     void publishTrackChange(const Controls &before);
+    /// Sends `changed` with every control that differs from `before`.
+    void publishControls(const Controls &before, QVariantMap changed);
     void sendPropertiesChanged(const QVariantMap &changed);
 
     QDBusConnection m_bus;
@@ -74,6 +82,7 @@ private:
     QUrl m_artwork;
     qint64 m_trackNumber = 0;
     std::optional<Duration> m_length;
+    bool m_canGoNext = false;
     MprisPlaybackStatus m_status = MprisPlaybackStatus::stopped;
     Duration m_position;
 };

@@ -370,6 +370,9 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
     browse.discardPendingReport = [store = m_pending](QString itemID) {
         return discardPendingReport(store, std::move(itemID));
     };
+    browse.positionsInFlight = [player]() -> std::optional<Task<>> {
+        return player ? player->flushInFlight() : std::nullopt;
+    };
     auto library = m_setup.screens.browse(std::move(browse));
 
     connect(library.get(), &AbstractBrowseModel::liveRequested, m_player.get(), &PlaybackCoordinator::playLive);

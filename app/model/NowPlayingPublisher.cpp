@@ -4,6 +4,7 @@
 #include "playback/MpvPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zavelo
 {
@@ -74,7 +75,10 @@ void NowPlayingPublisher::follow()
     const NowPlayingTrack track =
         onDemand ? nowPlayingTrack(*onDemand, artwork.get()) : nowPlayingTrack(*live, artwork.get());
     m_runtime = track.length;
+    m_next.reset();
     m_service->setTrack(track.lines, track.artwork);
+    if (onDemand)
+        std::ignore = lookUpNext(this, session);
 
     QObject *links = m_sessionLinks.get();
     if (onDemand) {
@@ -97,6 +101,18 @@ void NowPlayingPublisher::follow()
     }
     followPlayer();
     publishStatus();
+}
+
+Task<> NowPlayingPublisher::lookUpNext(QPointer<NowPlayingPublisher> self, QPointer<QObject> session)
+{
+    auto offering = self->m_coordinator.nextEpisodeOffer();
+    const NextEpisodeOutcome outcome = co_await offering;
+    // An answer for a title that has since been replaced or closed says nothing about the one shown.
+    if (!self || !session || self->m_session != session || !self->m_service)
+        co_return;
+    const std::optional<NextEpisodeOffer> &offer = outcome.offerValue();
+    self->m_next = offer ? std::optional(offer->item) : std::nullopt;
+    self->m_service->setCanGoNext(offer.has_value());
 }
 
 void NowPlayingPublisher::followPlayer()
@@ -188,6 +204,26 @@ void NowPlayingPublisher::setPosition(Duration position)
     const double end = player->property(QStringLiteral("duration")).toDouble();
     const double seconds = std::max(0.0, position.toSeconds());
     player->seek(end > 0 ? std::min(seconds, end) : seconds);
+}
+
+void NowPlayingPublisher::next()
+{
+    if (!m_next || !m_coordinator.playback())
+        return;
+    // One switch per press: a second press while the next episode is being started would start it again.
+    const Item next = *std::exchange(m_next, std::nullopt);
+    m_service->setCanGoNext(false);
+    std::ignore = m_coordinator.playNext(next);
+}
+
+void NowPlayingPublisher::previous()
+{
+    setPosition(Duration());
+}
+
+void NowPlayingPublisher::raise()
+{
+    Q_EMIT raiseRequested();
 }
 
 } // namespace zavelo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/model/NowPlayingTrack.h"
+#include "core/Item.h"
+#include "core/async/Task.h"
 #include "playback/MprisCommands.h"
 #include "playback/MprisService.h"
 
@@ -19,8 +21,8 @@ class PlaybackCoordinator;
 
 /// Shows the desktop's media controls what plays: while the coordinator has a session, an MPRIS player publishes
 /// its title, picture, length, position and state, and the media keys act on the player the window shows, as its
-/// own controls do. The player leaves the bus when the session goes, so no controls are left for a closed player.
-/// Main thread only.
+/// own controls do: Next plays the episode the player would offer after this one, Previous starts the title again.
+/// The player leaves the bus when the session goes, so no controls are left for a closed player. Main thread only.
 class NowPlayingPublisher : public QObject, public MprisCommands
 {
     Q_OBJECT
@@ -46,6 +48,13 @@ public:
     void togglePlayPause() override;
     void seekBy(Duration offset) override;
     void setPosition(Duration position) override;
+    void next() override;
+    void previous() override;
+    void raise() override;
+
+Q_SIGNALS:
+    /// A media widget asked for the window.
+    void raiseRequested();
 
 private:
     /// A session came or went.
@@ -54,6 +63,8 @@ private:
     void followPlayer();
     void publishStatus();
     void publishLength();
+    /// Asks the coordinator what follows the title, as the end of the title would.
+    static Task<> lookUpNext(QPointer<NowPlayingPublisher> self, QPointer<QObject> session);
     Duration playerPosition() const;
     /// The player of the shown session while it takes commands.
     MpvPlayer *controlledPlayer() const;
@@ -66,6 +77,8 @@ private:
     QPointer<QObject> m_session;
     QPointer<MpvPlayer> m_player;
     std::optional<Duration> m_runtime;
+    /// What follows the title shown; none while unknown.
+    std::optional<Item> m_next;
     /// Owns the connections to the session and to its player; replaced to drop them.
     std::unique_ptr<QObject> m_sessionLinks;
     std::unique_ptr<QObject> m_playerLinks;

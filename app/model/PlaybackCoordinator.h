@@ -125,6 +125,11 @@ public:
     // Stored positions.
     Task<> flushPendingReports(std::shared_ptr<JellyfinClient> client);
     Task<bool> claimPendingReports(std::shared_ptr<JellyfinClient> client);
+    /// The flush now running, if any.
+    std::optional<Task<>> flushInFlight() const
+    {
+        return m_flushes.currentTask();
+    }
 
     // What the session flow asks as a session begins and ends.
     Task<> joinFlush(std::shared_ptr<JellyfinClient> client) override;

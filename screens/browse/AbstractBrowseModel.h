@@ -45,6 +45,9 @@ struct BrowseModelSetup {
     /// change waits for it before the refresh that sends the stored positions, or the old position would be sent.
     /// Absent: nothing is stored.
     std::function<Task<>(QString)> discardPendingReport;
+    /// The send of stored positions now running, if any. A refresh reads the server after it, so that it shows
+    /// those positions and the send needs no refresh of its own. Absent: nothing is sent.
+    std::function<std::optional<Task<>>()> positionsInFlight;
 };
 
 /// The browse model of a signed-in session, as the application model wires and drives it.
@@ -86,7 +89,7 @@ public:
     virtual void showError(const ZaveloError &error, std::function<void()> retry) = 0;
     /// A full refresh unless a player shows, home reloads or a refresh runs.
     virtual Task<> refreshIfIdle() = 0;
-    /// A quiet refresh unless a player shows.
+    /// A quiet refresh unless a player shows, or a refresh waits to read what the positions being sent changed.
     virtual Task<> refreshUnlessPlaying() = 0;
     /// Runs the action, then a refresh that also reports reachability.
     virtual Task<> runThenRefresh(std::function<Task<>()> action) = 0;

@@ -39,6 +39,7 @@ BrowseModel::BrowseModel(BrowseModelSetup setup, BrowseParts parts, QObject *par
                                                         : [](QString) -> Task<> {
         co_return;
     })
+    , m_positionsInFlight(std::move(setup.positionsInFlight))
     , m_visibilityReads(parts.visibilityReads ? parts.visibilityReads
                                               : std::make_shared<StoredHomeVisibility>(setup.libraryVisibility))
     , m_choices(parts.choices ? parts.choices

@@ -295,6 +295,9 @@ private:
     bool m_playerIsShowing = false;
     QPointer<AbstractSettingsModel> m_settings;
     std::function<Task<>(QString)> m_discardPendingReport;
+    std::function<std::optional<Task<>>()> m_positionsInFlight;
+    /// Refreshes that wait for the positions being sent before they read Home.
+    qint64 m_refreshesAwaitingPositions = 0;
     std::shared_ptr<HomeVisibilityStore> m_visibilityReads;
     std::shared_ptr<LibraryChoiceStore> m_choices;
     qint64 m_sidebarOrderGeneration = 0;

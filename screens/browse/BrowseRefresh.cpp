@@ -37,6 +37,15 @@ Task<> BrowseModel::runRefresh(QPointer<BrowseModel> model, bool awaitPicks, boo
         return model && model->m_refreshGeneration == generation && !token.isCancelled();
     };
 
+    if (const auto sending = model->m_positionsInFlight ? model->m_positionsInFlight() : std::nullopt) {
+        ++model->m_refreshesAwaitingPositions;
+        co_await sending->join();
+        if (!model)
+            co_return;
+        --model->m_refreshesAwaitingPositions;
+        if (!current())
+            co_return;
+    }
     co_await model->m_home->reload(awaitPicks);
     if (!current())
         co_return;
@@ -133,7 +142,8 @@ Task<> BrowseModel::refreshNow()
 
 Task<> BrowseModel::refreshUnlessPlaying()
 {
-    if (m_playerIsShowing)
+    // A refresh waiting for the positions being sent reads them once they are; a second one would read all again.
+    if (m_playerIsShowing || m_refreshesAwaitingPositions > 0)
         return []() -> Task<> {
             co_return;
         }();

@@ -15,9 +15,12 @@ struct Outcome {
     bool denied = false;
 };
 
-Task<Outcome> freshChild(qsizetype index, Library library, std::shared_ptr<FreshSource> source)
+Task<Outcome> freshChild(qsizetype index,
+                         Library library,
+                         std::shared_ptr<FreshSource> source,
+                         std::shared_ptr<SeriesTitleReads> series)
 {
-    const auto fresh = co_await loadFresh(library.id, library.kind, source, false);
+    const auto fresh = co_await loadFresh(library.id, library.kind, source, false, series);
     if (fresh.ok())
         co_return Outcome{index, fresh.value(), false};
     co_return Outcome{index, HomeFresh(), fresh.error().kind() == ZaveloError::Kind::unauthorized};
@@ -82,7 +85,11 @@ HomeFresh seriesShelf(const SeriesLatest &latest, const QList<RecommendationTitl
     return fresh;
 }
 
-Task<Result<HomeFresh>> loadFresh(QString libraryID, LibraryKind kind, std::shared_ptr<FreshSource> source, bool strict)
+Task<Result<HomeFresh>> loadFresh(QString libraryID,
+                                  LibraryKind kind,
+                                  std::shared_ptr<FreshSource> source,
+                                  bool strict,
+                                  std::shared_ptr<SeriesTitleReads> reads)
 {
     const auto answer = co_await source->fetchLatest(libraryID, kind, strict);
     if (!answer.ok())
@@ -92,7 +99,9 @@ Task<Result<HomeFresh>> loadFresh(QString libraryID, LibraryKind kind, std::shar
     const SeriesLatest latest = seriesLatest(answer.value());
     if (latest.seriesIDs.isEmpty())
         co_return HomeFresh();
-    const auto series = co_await source->fetchSeriesTitles(latest.seriesIDs);
+    // Named, not a temporary of the await: GCC 12 destroys such a temporary twice when the task has finished.
+    auto reading = reads ? reads->fetch(latest.seriesIDs) : source->fetchSeriesTitles(latest.seriesIDs);
+    const auto series = co_await reading;
     if (!series.ok()) {
         if (strict || series.error().kind() == ZaveloError::Kind::unauthorized)
             co_return series.error();
@@ -101,13 +110,15 @@ Task<Result<HomeFresh>> loadFresh(QString libraryID, LibraryKind kind, std::shar
     co_return seriesShelf(latest, series.value());
 }
 
-Task<Loaded> loadFreshShelves(QList<Library> libraries, std::shared_ptr<FreshSource> source)
+Task<Loaded> loadFreshShelves(QList<Library> libraries,
+                              std::shared_ptr<FreshSource> source,
+                              std::shared_ptr<SeriesTitleReads> series)
 {
     Loaded loaded;
     loaded.fresh = QList<HomeFresh>(libraries.size());
     TaskGroup<Outcome> group;
     for (qsizetype i = 0; i < libraries.size(); ++i)
-        group.add(freshChild(i, libraries.at(i), source));
+        group.add(freshChild(i, libraries.at(i), source, series));
     for (;;) {
         const auto outcome = co_await group.next();
         if (!outcome)

@@ -6,6 +6,7 @@
 #include "core/async/Task.h"
 #include "core/contracts/FreshSource.h"
 #include "screens/home/HomeShelf.h"
+#include "screens/home/SeriesTitleReads.h"
 
 #include <memory>
 
@@ -38,9 +39,13 @@ SeriesLatest seriesLatest(const QList<Item> &episodes);
 /// The series found by the lookup, in the order of `latest`, each with its newest episode as part and note.
 HomeFresh seriesShelf(const SeriesLatest &latest, const QList<RecommendationTitle> &series);
 
-/// A failed series lookup gives an empty shelf unless `strict` is set or the sign-in was refused.
-Task<Result<HomeFresh>>
-loadFresh(QString libraryID, LibraryKind kind, std::shared_ptr<FreshSource> source, bool strict);
+/// A failed series lookup gives an empty shelf unless `strict` is set or the sign-in was refused. The series are
+/// read through `series` when given, else from `source` directly.
+Task<Result<HomeFresh>> loadFresh(QString libraryID,
+                                  LibraryKind kind,
+                                  std::shared_ptr<FreshSource> source,
+                                  bool strict,
+                                  std::shared_ptr<SeriesTitleReads> series = nullptr);
 
 struct Loaded {
     /// One per library, in the libraries' order.
@@ -50,7 +55,9 @@ struct Loaded {
 };
 
 /// Every library at once; a failed library gets an empty shelf.
-Task<Loaded> loadFreshShelves(QList<Library> libraries, std::shared_ptr<FreshSource> source);
+Task<Loaded> loadFreshShelves(QList<Library> libraries,
+                              std::shared_ptr<FreshSource> source,
+                              std::shared_ptr<SeriesTitleReads> series = nullptr);
 
 } // namespace FreshShelves
 

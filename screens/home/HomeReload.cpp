@@ -120,7 +120,8 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     // The continue read runs beside the fresh shelves; today's picks need the next-up items to leave them out.
     const Task<ContinueRead> continueRead =
         readContinue(model, g, library, home, settings.showsUpNext || settings.showsTodaysPicks);
-    const auto fresh = co_await FreshShelves::loadFreshShelves(home, library);
+    const auto series = std::make_shared<SeriesTitleReads>(library);
+    const auto fresh = co_await FreshShelves::loadFreshShelves(home, library, series);
     if (!model) {
         continueRead.cancel();
         co_return;
@@ -161,7 +162,7 @@ Task<> HomeModel::runReload(QPointer<HomeModel> model, bool awaitPicks)
     if (settings.showsTodaysPicks && !model->isStale(g)) {
         QList<Item> excluded = found.value().resume;
         excluded.append(found.value().nextUp);
-        model->m_picks->start(home, excluded, model->m_day());
+        model->m_picks->start(home, excluded, model->m_day(), series);
         if (awaitPicks) {
             co_await model->m_picks->settle();
             if (!model)

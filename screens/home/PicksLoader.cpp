@@ -10,8 +10,11 @@ namespace
 
 constexpr qsizetype picksLimit = 20;
 
-Task<Result<QList<Item>>>
-todaysPicks(Library library, std::shared_ptr<MediaLibrary> source, QList<Item> excluded, QString day)
+Task<Result<QList<Item>>> todaysPicks(Library library,
+                                      std::shared_ptr<MediaLibrary> source,
+                                      QList<Item> excluded,
+                                      QString day,
+                                      std::shared_ptr<SeriesTitleReads> reads)
 {
     const CancelToken cancel = co_await currentToken();
     const bool shows = library.kind.kind() == LibraryKind::Kind::shows;
@@ -30,7 +33,9 @@ todaysPicks(Library library, std::shared_ptr<MediaLibrary> source, QList<Item> e
         QList<QString> seriesIDs(seen.begin(), seen.end());
         std::sort(seriesIDs.begin(), seriesIDs.end());
         if (!seriesIDs.isEmpty()) {
-            const auto series = co_await source->fetchSeriesTitles(seriesIDs);
+            // Named, not a temporary of the await: GCC 12 destroys such a temporary twice when it has finished.
+            auto reading = reads ? reads->fetch(seriesIDs) : source->fetchSeriesTitles(seriesIDs);
+            const auto series = co_await reading;
             if (!series.ok())
                 co_return series.error();
             if (cancel.isCancelled())
@@ -64,10 +69,13 @@ todaysPicks(Library library, std::shared_ptr<MediaLibrary> source, QList<Item> e
     co_return RecommendationPicker::dailyShuffle(pool, library.id, day, picksLimit);
 }
 
-Task<Result<std::optional<HomeShelf>>>
-todaysPicksShelf(Library library, std::shared_ptr<MediaLibrary> source, QList<Item> excluded, QString day)
+Task<Result<std::optional<HomeShelf>>> todaysPicksShelf(Library library,
+                                                        std::shared_ptr<MediaLibrary> source,
+                                                        QList<Item> excluded,
+                                                        QString day,
+                                                        std::shared_ptr<SeriesTitleReads> series)
 {
-    const auto picks = co_await todaysPicks(library, source, excluded, day);
+    const auto picks = co_await todaysPicks(library, source, excluded, day, series);
     if (!picks.ok())
         co_return picks.error();
     co_return std::optional(HomeShelf{QStringLiteral("recommended-") + library.id,
@@ -122,14 +130,18 @@ void PicksLoader::cancel()
         task.cancel();
 }
 
-void PicksLoader::start(const QList<Library> &home, const QList<Item> &excluded, const QString &day)
+void PicksLoader::start(const QList<Library> &home,
+                        const QList<Item> &excluded,
+                        const QString &day,
+                        std::shared_ptr<SeriesTitleReads> series)
 {
     const qint64 g = m_generation;
     QList<Request> requests;
     for (const auto &library : home) {
-        requests.append({QStringLiteral("recommended-") + library.id, [library, source = m_library, excluded, day] {
-                             return todaysPicksShelf(library, source, excluded, day);
-                         }});
+        requests.append(
+            {QStringLiteral("recommended-") + library.id, [library, source = m_library, excluded, day, series] {
+                 return todaysPicksShelf(library, source, excluded, day, series);
+             }});
         if (library.kind.kind() == LibraryKind::Kind::movies) {
             requests.append({QStringLiteral("because-") + library.id, [library, source = m_library] {
                                  return moreLikeShelf(library, source);

@@ -5,7 +5,9 @@
 #include "core/contracts/MediaLibrary.h"
 #include "screens/home/HomeShelf.h"
 
+#include "screens/home/SeriesTitleReads.h"
 #include <QHash>
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -27,8 +29,11 @@ public:
     ~PicksLoader() override;
 
     /// Starts the shelves of `home`; `excluded` are the titles the continue shelves offer already, `day` seeds the
-    /// daily shuffle.
-    void start(const QList<Library> &home, const QList<Item> &excluded, const QString &day);
+    /// daily shuffle. Series are read through `series` when given, else from the library directly.
+    void start(const QList<Library> &home,
+               const QList<Item> &excluded,
+               const QString &day,
+               std::shared_ptr<SeriesTitleReads> series = nullptr);
     /// Drops every read still running: their answers change nothing.
     void cancel();
     /// Ends when every read started so far has ended.

@@ -46,6 +46,18 @@ public:
     {
         log.append(QStringLiteral("position %1 ms").arg(position.toMilliseconds()));
     }
+    void next() override
+    {
+        log.append(QStringLiteral("next"));
+    }
+    void previous() override
+    {
+        log.append(QStringLiteral("previous"));
+    }
+    void raise() override
+    {
+        log.append(QStringLiteral("raise"));
+    }
 
     QStringList log;
 };
@@ -66,10 +78,13 @@ auto fromClient(Work work) -> decltype(work())
     return result;
 }
 
-QDBusMessage callFromClient(const QString &service, const QString &method, const QVariantList &arguments = {})
+QDBusMessage callFromClient(const QString &service,
+                            const QString &method,
+                            const QVariantList &arguments = {},
+                            const QString &interface = playerInterface)
 {
     return fromClient([&] {
-        QDBusInterface player(service, objectPath, playerInterface, QDBusConnection(clientName));
+        QDBusInterface player(service, objectPath, interface, QDBusConnection(clientName));
         return player.callWithArgumentList(QDBus::Block, method, arguments);
     });
 }
@@ -182,6 +197,46 @@ private Q_SLOTS:
         QCOMPARE(m_commands.log, QStringList{QStringLiteral("seek by -10000 ms")});
     }
 
+    void skipKeysFollowTheTitle_data()
+    {
+        QTest::addColumn<bool>("knownLength");
+        QTest::addColumn<bool>("follows");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("a live stream with nothing after it: neither") << false << false << QStringList{};
+        QTest::newRow("an episode that can seek, the next one known: both")
+            << true << true << QStringList{QStringLiteral("next"), QStringLiteral("previous")};
+        QTest::newRow("a last episode: Previous restarts it, Next does nothing")
+            << true << false << QStringList{QStringLiteral("previous")};
+    }
+    void skipKeysFollowTheTitle()
+    {
+        QFETCH(bool, knownLength);
+        QFETCH(bool, follows);
+        QFETCH(QStringList, expected);
+        const QString service = m_service->serviceName();
+        m_service->setTrack(episodeMetadata());
+        if (knownLength)
+            m_service->setLength(Duration::seconds(60));
+        m_service->setCanGoNext(follows);
+
+        QCOMPARE(propertyFromClient(service, playerInterface, "CanGoNext"), follows);
+        QCOMPARE(propertyFromClient(service, playerInterface, "CanGoPrevious"), knownLength);
+        callFromClient(service, QStringLiteral("Next"));
+        callFromClient(service, QStringLiteral("Previous"));
+        QCOMPARE(m_commands.log, expected);
+    }
+
+    void raiseBringsTheWindowForward()
+    {
+        const QString service = m_service->serviceName();
+        const QString rootInterface = QStringLiteral("org.mpris.MediaPlayer2");
+        QCOMPARE(propertyFromClient(service, rootInterface, "CanRaise"), true);
+        QVERIFY(callFromClient(service, QStringLiteral("Raise"), {}, rootInterface).type()
+                == QDBusMessage::ReplyMessage);
+        QCOMPARE(m_commands.log, QStringList{QStringLiteral("raise")});
+    }
+
     void microseconds_data()
     {
         QTest::addColumn<Duration>("duration");
@@ -265,10 +320,22 @@ private Q_SLOTS:
         m_service->setSeekedPosition(Duration::seconds(42));
         QTRY_COMPARE(recorder.seeks, QList<qlonglong>{42'000'000});
 
-        m_service->clearTrack();
+        m_service->setLength(Duration::seconds(60));
         QTRY_COMPARE(recorder.changes.size(), 4);
-        QCOMPARE(qdbus_cast<QVariantMap>(recorder.changes.at(3).value(QStringLiteral("Metadata"))), QVariantMap());
-        QCOMPARE(recorder.changes.at(3).value(QStringLiteral("CanPlay")), false);
+        QCOMPARE(recorder.changes.at(3).value(QStringLiteral("CanSeek")), true);
+        QCOMPARE(recorder.changes.at(3).value(QStringLiteral("CanGoPrevious")), true);
+        m_service->setCanGoNext(true);
+        m_service->setCanGoNext(true);
+        QTRY_COMPARE(recorder.changes.size(), 5);
+        QCOMPARE(recorder.changes.at(4), (QVariantMap{{QStringLiteral("CanGoNext"), true}}));
+
+        m_service->clearTrack();
+        QTRY_COMPARE(recorder.changes.size(), 6);
+        const QVariantMap cleared = recorder.changes.at(5);
+        QCOMPARE(qdbus_cast<QVariantMap>(cleared.value(QStringLiteral("Metadata"))), QVariantMap());
+        QCOMPARE(cleared.value(QStringLiteral("CanPlay")), false);
+        QCOMPARE(cleared.value(QStringLiteral("CanGoNext")), false);
+        QCOMPARE(cleared.value(QStringLiteral("CanGoPrevious")), false);
     }
 
     void takesAnInstanceNameWhenTheNameIsHeld()

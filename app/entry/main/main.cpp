@@ -45,6 +45,11 @@ Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper
         co_return;
     }
     frame->show(window);
+    QObject::connect(&entry->model().nowPlaying(), &NowPlayingPublisher::raiseRequested, window, [window] {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->raise();
+        window->requestActivate();
+    });
     entry->contentAppeared();
 }
 

@@ -2,12 +2,16 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
+#include "screens/detail/DetailModel.h"
 #include "screens/home/HomeModel.h"
+#include "screens/library/LibraryGridModel.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
+#include "tests/app/model/support/SignedInModel.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/support/PlayerTestMain.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +54,52 @@ private:
         return browse.homeModel()->generation();
     }
 
+    /// What the user can reach without navigating, loaded as the window shows it: Home, a title page on Home's
+    /// stack and the films' grid.
+    bool showPages(BrowseModel &browse)
+    {
+        // The window's first refresh, as its root starts it.
+        if (!finishes(browse.refreshNow()))
+            return false;
+        browse.openThroughShowReference(heat, ItemKind::movie, std::nullopt, std::nullopt);
+        const auto libraries = browse.libraries();
+        const auto films = std::find_if(libraries.cbegin(), libraries.cend(), [](const Library &library) {
+            return library.id == moviesLibrary;
+        });
+        auto *grid = films == libraries.cend() ? nullptr : qobject_cast<LibraryGridModel *>(browse.gridModel(*films));
+        return grid && finishes(browse.detailModel(heat)->load()) && finishes(grid->start()) && answered(*m_fixture);
+    }
+
+    /// Every read (GET) of the server after its first `from` requests, named by path and query.
+    QStringList readsSince(qsizetype from) const
+    {
+        QStringList reads;
+        const auto requests = m_fixture->server->requests();
+        for (qsizetype i = from; i < requests.size(); ++i) {
+            if (requests.at(i).method == "GET")
+                reads.append(requests.at(i).path + u'?' + QString::fromLatin1(requests.at(i).rawQuery));
+        }
+        return reads;
+    }
+
+    /// The reads that were made more than once.
+    static QStringList repeated(const QStringList &reads)
+    {
+        QStringList twice;
+        for (const QString &read : reads) {
+            if (reads.count(read) > 1 && !twice.contains(read))
+                twice.append(read);
+        }
+        return twice;
+    }
+
+    static qsizetype libraryReads(const QStringList &reads)
+    {
+        return std::count_if(reads.cbegin(), reads.cend(), [](const QString &read) {
+            return read.contains(QStringLiteral("Views?"), Qt::CaseInsensitive);
+        });
+    }
+
     QString m_token;
 
 private Q_SLOTS:
@@ -81,6 +131,65 @@ private Q_SLOTS:
         QVERIFY(std::any_of(requests.begin(), requests.end(), [](const RecordedRequest &request) {
             return request.method == "POST" && request.path.endsWith(QStringLiteral("/PlayedItems/") + arrival);
         }));
+    }
+
+    void closingThePlayerReadsEachPageOnce()
+    {
+        auto *browse = ready();
+        QVERIFY(browse);
+        QVERIFY(showPages(*browse));
+        QCOMPARE(played(*m_model, arrival), std::optional(PlayOutcome::started));
+        QVERIFY(answered(*m_fixture));
+        const auto before = m_fixture->server->requests().size();
+
+        QVERIFY(finishes(m_model->player().closePlayer(m_model->player().tickets().last(), false)));
+        QVERIFY(closeEverything(*m_fixture));
+        QTRY_COMPARE(browse->refreshesRunning(), 0);
+        QVERIFY(answered(*m_fixture));
+
+        const QStringList reads = readsSince(before);
+        QVERIFY2(repeated(reads).isEmpty(), qPrintable(repeated(reads).join(u'\n')));
+        // The close still refreshes what it may have changed.
+        QCOMPARE(libraryReads(reads), 1);
+        QVERIFY2(reads.filter(heat).size() >= 1, qPrintable(reads.join(u'\n')));
+    }
+
+    void reconnectingReadsHomeOnce()
+    {
+        auto *browse = ready();
+        QVERIFY(browse);
+        QVERIFY(finishes(browse->refreshNow()));
+        // A title watched while the server was away: its position waits to be sent.
+        QVERIFY(
+            finishes(m_model->pending().save({arrival, arrival + QStringLiteral("-source"), Duration::seconds(64)})));
+        const auto before = m_fixture->server->requests().size();
+
+        const auto followUp = awaitTask(m_model->session().restore());
+        QVERIFY(followUp && m_model->phase() == AppModel::Phase::ready);
+        browse = qobject_cast<BrowseModel *>(m_model->library());
+        QVERIFY(browse);
+        // The window's root refreshes as it comes up again, while the stored position goes out.
+        browse->startRefresh(true, true);
+        if (*followUp)
+            QVERIFY(finishes(**followUp));
+        QTRY_COMPARE(browse->refreshesRunning(), 0);
+        QVERIFY(answered(*m_fixture));
+
+        const QStringList reads = readsSince(before);
+        // The libraries are read twice: by the restore, which asks whether the server is back, and by Home.
+        QCOMPARE(libraryReads(reads), 2);
+        const QStringList twice = repeated(reads).filter(QRegularExpression(QStringLiteral("^(?!.*Views\\?)")));
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+        // Home reads after the position went out, so it shows it.
+        const auto requests = m_fixture->server->requests().mid(before);
+        const auto sent = std::find_if(requests.cbegin(), requests.cend(), [](const RecordedRequest &request) {
+            return request.path.endsWith(QStringLiteral("/Sessions/Playing/Stopped"));
+        });
+        const auto homeRead = std::find_if(requests.crbegin(), requests.crend(), [](const RecordedRequest &request) {
+            return request.path.endsWith(QStringLiteral("Views"), Qt::CaseInsensitive);
+        });
+        QVERIFY(sent != requests.cend() && homeRead != requests.crend());
+        QVERIFY(sent < homeRead.base());
     }
 
     void rejectedTokenSignsOutOnce()

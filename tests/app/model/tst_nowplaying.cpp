@@ -1,7 +1,8 @@
 // What the desktop's media controls show while a session plays: the title with its series line, a picture the
 // desktop can fetch without the access token, the length; nothing once the player closes; and their keys acting on
-// the player the window shows.
+// the player the window shows, Next playing the episode that follows.
 
+#include "playback/MprisPlayerAdaptor.h"
 #include "playback/MpvPlayer.h"
 #include "playback/live/LiveSession.h"
 #include "server/JellyfinClient.h"
@@ -156,6 +157,40 @@ private Q_SLOTS:
         QCOMPARE(published().value(title), QStringLiteral("Curfew"));
     }
 
+    void nextPlaysTheEpisodeThatFollows_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::addColumn<QString>("expectedNext");
+        QTest::newRow("an episode with one after it") << catalogid::s1e2 << catalogid::s1e3;
+        QTest::newRow("a film: nothing follows") << catalogid::arrival << QString();
+    }
+
+    void nextPlaysTheEpisodeThatFollows()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(QString, expectedNext);
+        m_model = signedInModel(*m_fixture);
+        QVERIFY(m_model);
+        QVERIFY(show(Shown::title, itemID));
+        // The player interface as a desktop widget reaches it.
+        auto *keys = m_model->nowPlaying().service()->findChild<MprisPlayerAdaptor *>();
+        QVERIFY(keys);
+
+        if (expectedNext.isEmpty()) {
+            QVERIFY(answered(*m_fixture));
+            QVERIFY(!keys->canGoNext());
+            keys->Next();
+            QVERIFY(answered(*m_fixture));
+            QCOMPARE(m_model->playback()->item().id, itemID);
+            return;
+        }
+        QTRY_VERIFY(keys->canGoNext());
+        keys->Next();
+        QTRY_VERIFY(m_model->playback() && m_model->playback()->item().id == expectedNext);
+        QCOMPARE(m_model->player().playingItem()->id, expectedNext);
+        QCOMPARE(published().value(title), m_model->playback()->item().name);
+    }
+
     void theKeysActOnThePlayerTheWindowShows()
     {
         TestMedia media;
@@ -194,6 +229,8 @@ private Q_SLOTS:
         QTRY_VERIFY(qAbs(service.position().toSeconds() - 4) < 0.5);
         keys.seekBy(Duration::seconds(-3));
         QTRY_VERIFY(qAbs(player->property(QStringLiteral("time-pos")).toDouble() - 1) < 0.5);
+        keys.previous();
+        QTRY_VERIFY(player->property(QStringLiteral("time-pos")).toDouble() < 0.2);
 
         keys.play();
         QTRY_COMPARE(playback(), PlaybackState::Kind::playing);
