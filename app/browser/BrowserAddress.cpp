@@ -9,9 +9,7 @@ QString BrowserAddress::host(const QUrl &url)
 {
     if (!InAppBrowser::takesLink(url))
         return {};
-    // Qt shows an international name in its own script only for the domains whose registries refuse look-alike
-    // names, and in its ASCII form otherwise.
-    auto shown = url.host();
+    auto shown = url.host(QUrl::EncodeUnicode);
     if (shown.contains(u':'))
         shown = u'[' + shown + u']';
     const int ownPort = url.scheme() == QLatin1String("https") ? 443 : 80;
@@ -20,11 +18,11 @@ QString BrowserAddress::host(const QUrl &url)
     return shown;
 }
 
-BrowserAddress::Padlock BrowserAddress::padlock(const QUrl &url)
+BrowserAddress::Padlock BrowserAddress::padlock(const QUrl &url, bool loaded)
 {
     const auto scheme = url.scheme();
     if (scheme == QLatin1String("https"))
-        return Padlock::Secure;
+        return loaded ? Padlock::Secure : Padlock::None;
     if (scheme == QLatin1String("http"))
         return Padlock::NotSecure;
     return Padlock::None;

@@ -16,7 +16,9 @@ FocusScope {
     /// The page's own title; empty until it has one.
     readonly property string title: page.title
     readonly property string host: BrowserAddress.host(page.url)
-    readonly property int padlock: BrowserAddress.padlock(page.url)
+    readonly property int padlock: BrowserAddress.padlock(page.url, root.pageLoaded)
+    // Whether the page the view shows finished loading without an error.
+    property bool pageLoaded: false
 
     signal closeRequested
 
@@ -111,5 +113,7 @@ FocusScope {
         height: parent.height - bar.height
         focus: true
         url: root.url
+        // The engine refuses a certificate that does not check out, and that load then fails.
+        onLoadingChanged: loading => root.pageLoaded = loading.status === WebEngineView.LoadSucceededStatus
     }
 }

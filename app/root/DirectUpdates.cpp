@@ -9,6 +9,8 @@
 #include <QMetaProperty>
 #include <QPluginLoader>
 
+#include <unistd.h>
+
 namespace zavelo
 {
 
@@ -26,6 +28,19 @@ struct Loaded {
     QString failure;
 };
 
+/// Why the file or folder at `path` cannot be trusted to hold code: it belongs to someone other than root and the
+/// user running the program, or others than its owner may change it. Empty when it can.
+QString untrusted(const QString &path)
+{
+    const QFileInfo info(path);
+    const auto owner = info.ownerId();
+    if (owner != 0 && owner != ::geteuid())
+        return QStringLiteral("%1 belongs to another user (%2)").arg(path).arg(owner);
+    if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        return QStringLiteral("%1 can be changed by others than its owner").arg(path);
+    return {};
+}
+
 Loaded loadPlugin(const QString &pluginsFolder)
 {
     const auto path = QDir(pluginsFolder).filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so"));
@@ -33,7 +48,22 @@ Loaded loadPlugin(const QString &pluginsFolder)
         return {nullptr, QStringLiteral("the plug-ins folder %1 is not an absolute path").arg(pluginsFolder)};
     if (!QFileInfo::exists(path))
         return {};
+    // Loading a library runs its code: whoever can replace the file, its bundle or the plug-ins folder could run
+    // theirs in this program.
+    const auto library = QFileInfo(path).canonicalFilePath();
+    const auto bundle = QFileInfo(library).absolutePath();
+    for (const auto &held : {library, bundle, QFileInfo(bundle).absolutePath()}) {
+        if (auto why = untrusted(held); !why.isEmpty())
+            return {nullptr, why};
+    }
     QPluginLoader loader(path);
+    // The plug-in's description is read from the file without loading it: a library of another kind never runs.
+    const auto iid = loader.metaData().value(QLatin1String("IID")).toString();
+    if (iid.isEmpty())
+        return {nullptr,
+                loader.errorString().isEmpty() ? QStringLiteral("%1 is not a plug-in").arg(path) : loader.errorString()};
+    if (iid != QLatin1String(ZaveloDirectUpdating_iid))
+        return {nullptr, QStringLiteral("%1 offers no updater").arg(path)};
     auto *instance = loader.instance();
     if (!instance)
         return {nullptr, loader.errorString()};

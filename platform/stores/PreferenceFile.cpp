@@ -137,17 +137,20 @@ void PreferenceFile::load()
     }
 }
 
-void PreferenceFile::save() const
+bool PreferenceFile::save() const
 {
     if (!m_writable)
-        return;
+        return false;
     Json root = Json::object();
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         root[it.key().toStdString()] = encodeValue(it.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     // The change stays in memory for this run; the file keeps the values it had.
-    if (const auto failure = writeFileAtomically(m_path, json::serialize(root)))
+    if (const auto failure = writeFileAtomically(m_path, json::serialize(root))) {
         qCWarning(storesLog) << "Cannot write the preferences file:" << failure->description;
+        return false;
+    }
+    return true;
 }
 
 std::optional<PreferenceValue> PreferenceFile::object(const QString &key) const
@@ -178,20 +181,19 @@ std::optional<QByteArray> PreferenceFile::data(const QString &key) const
     return typed<QByteArray>(object(key));
 }
 
-void PreferenceFile::set(const QString &key, PreferenceValue value)
+bool PreferenceFile::set(const QString &key, PreferenceValue value)
 {
     if (const auto *number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
         qCWarning(storesLog) << "A number that is not finite cannot be stored under" << key;
-        return;
+        return false;
     }
     m_values.insert(key, std::move(value));
-    save();
+    return save();
 }
 
-void PreferenceFile::remove(const QString &key)
+bool PreferenceFile::remove(const QString &key)
 {
-    if (m_values.remove(key) > 0)
-        save();
+    return m_values.remove(key) == 0 || save();
 }
 
 } // namespace zavelo

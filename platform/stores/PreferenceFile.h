@@ -46,13 +46,15 @@ public:
     std::optional<QStringList> stringList(const QString &key) const;
     std::optional<QByteArray> data(const QString &key) const;
 
-    /// A number that is not finite has no stored form and is not kept.
-    void set(const QString &key, PreferenceValue value);
-    void remove(const QString &key);
+    /// A number that is not finite has no stored form and is not kept. Answers whether the value reached the
+    /// file: a value that could not be written is kept in memory for this run, while the file keeps the old one.
+    bool set(const QString &key, PreferenceValue value);
+    /// Answers whether the file is without the key: false when the change could not be written.
+    bool remove(const QString &key);
 
 private:
     void load();
-    void save() const;
+    bool save() const;
 
     QString m_path;
     QMap<QString, PreferenceValue> m_values;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace zavelo
 {
 
@@ -34,6 +36,13 @@ std::optional<QRect> WindowFrameStore::frame() const
             return std::nullopt;
     }
     if (numbers[2] <= 0 || numbers[3] <= 0)
+        return std::nullopt;
+    // QRect keeps its edges and works out its size, and the edges of the edges, in int: a frame has to stay
+    // clear of both ends of the range.
+    constexpr int intMin = std::numeric_limits<int>::min();
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
+    if (numbers[0] == intMin || numbers[1] == intMin || qint64(numbers[0]) + numbers[2] > intMax
+        || qint64(numbers[1]) + numbers[3] > intMax)
         return std::nullopt;
     return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
 }

@@ -135,6 +135,9 @@ bool TopShelfStore::commit(const TopShelfSnapshot &snapshot, const std::optional
     bool changed = false;
     const QSet<QString> keep = keptPictures(snapshot);
     const QString pictures = pictureFolder();
+    // Moves and the prune below act inside the folder: a link would take them to the folder it points to.
+    if (QFileInfo(pictures).isSymLink())
+        removeEntry(pictures);
     QDir().mkpath(pictures);
 
     if (staging) {
@@ -151,19 +154,22 @@ bool TopShelfStore::commit(const TopShelfSnapshot &snapshot, const std::optional
     }
 
     const auto current = m_defaults->data(snapshotKey());
+    // The stored snapshot may still name pictures the new one does not: while it is the one on disk, they stay.
+    bool written = true;
     if (!snapshot.entries.isEmpty() || !snapshot.recentEntries.isEmpty()) {
         const auto bytes = encodeTopShelfSnapshot(snapshot);
         if (bytes && bytes != current) {
-            m_defaults->set(snapshotKey(), *bytes);
+            written = m_defaults->set(snapshotKey(), *bytes);
             changed = true;
         }
     } else {
-        m_defaults->remove(snapshotKey());
+        written = m_defaults->remove(snapshotKey());
         if (current)
             changed = true;
     }
 
-    const QStringList listed = QDir(pictures).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    const QStringList listed =
+        written ? QDir(pictures).entryList(QDir::Files | QDir::System | QDir::Hidden) : QStringList();
     for (const auto &name : listed)
         if (!keep.contains(name) && QFile::remove(pictures + QLatin1Char('/') + name))
             changed = true;

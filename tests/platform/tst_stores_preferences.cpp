@@ -426,8 +426,13 @@ private Q_SLOTS:
                    QCOMPARE(s.seriesTracks.choice(text("s")), std::nullopt);
                    QCOMPARE(s.defaults->data(text("settings.seriesTracks.s")), QByteArray(R"({"subtitle":{"on":{}}})"));
                });
-        // Not four whole numbers with a width and a height above 0.
+        // Not four whole numbers with a width and a height above 0 whose edges stay within an int.
         for (const auto *corrupt : {"10 20 1400",
+                                    "100 100 2147483647 800",
+                                    "100 100 1280 2147483647",
+                                    "2147483000 100 1280 800",
+                                    "100 -2147483648 1280 2147483647",
+                                    "-2147483648 -2147483648 1280 800",
                                     "10 20 1400 900 5",
                                     "10 20 0 900",
                                     "10 20 1400 -900",

@@ -4,6 +4,7 @@
 #include "ui/layout/ZaveloLayout.h"
 
 #include <QTest>
+#include <limits>
 
 namespace tst_layout
 {
@@ -107,6 +108,9 @@ private Q_SLOTS:
         QTest::newRow("accessible one fewer") << false << QSizeF(1120, 2000) << true << 3 << 5 << 3;
         QTest::newRow("accessible never below two") << false << QSizeF(700, 2000) << true << 1 << 3 << 2;
         QTest::newRow("narrow phone") << false << QSizeF(500, 900) << true << 1 << 4 << 2;
+        QTest::newRow("a huge width takes the most columns") << false << QSizeF(1e300, 2000) << false << 2 << 6 << 4;
+        QTest::newRow("an infinite width takes the most columns")
+            << false << QSizeF(std::numeric_limits<double>::infinity(), 2000) << false << 2 << 6 << 4;
         QTest::newRow("wide tv keeps its grid") << true << QSizeF(1920, 1080) << true << 1 << 5 << 5;
     }
 

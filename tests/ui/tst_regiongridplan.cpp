@@ -101,6 +101,10 @@ private Q_SLOTS:
             << secondPage << QStringList{u"2 0-6 300 strip"_qs, u"3 6-15 380"_qs, u"4 15-20 400 strip"_qs,
                                          u"5 20-20 380"_qs}
             << 0.0 << 1500.0;
+        RegionGridInputs farDown = grid(std::numeric_limits<double>::max(), 100);
+        farDown.afterGrid = true;
+        QTest::newRow("a grid after a grid past the last slot an int can number gives no plan")
+            << farDown << QStringList{} << 0.0 << 0.0;
         QTest::newRow("no row height yet gives no plan") << grid(0, 0) << QStringList{} << 0.0 << 0.0;
         RegionGridInputs empty = grid(0, 100);
         empty.count = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zavelo::ui
 {
@@ -9,10 +10,20 @@ namespace zavelo::ui
 namespace
 {
 
+// A count of columns from a quotient of widths: none for a negative one or not a number, and no more than an int
+// holds for a huge or infinite width (a double past the int range does not convert).
+int wholeColumns(double quotient)
+{
+    if (!(quotient > 0))
+        return 0;
+    return quotient >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                : int(std::floor(quotient));
+}
+
 // Columns of at least `minWidth` with `gap` between them in the width left by the page margins.
 int fittingColumns(const ZaveloLayout &layout, const ZaveloTheme &theme, double gap, double minWidth)
 {
-    return int(std::floor((gap + layout.width - 2 * theme.screenHorizontal) / (gap + minWidth)));
+    return wholeColumns((gap + layout.width - 2 * theme.screenHorizontal) / (gap + minWidth));
 }
 
 } // namespace
@@ -78,7 +89,7 @@ int ZaveloLayout::categoryColumns(const ZaveloTheme &theme, bool accessible) con
         return theme.categoryColumns;
     const double fitting =
         std::round((theme.itemGap + width - 2 * theme.screenHorizontal) / (theme.itemGap + theme.wideLandscapeWidth));
-    const int columns = std::min(std::max(theme.categoryColumns, int(fitting)), theme.wideCategoryMaxColumns);
+    const int columns = std::min(std::max(theme.categoryColumns, wholeColumns(fitting)), theme.wideCategoryMaxColumns);
     return accessible ? std::max(theme.accessibilityMinColumns, columns - 1) : columns;
 }
 

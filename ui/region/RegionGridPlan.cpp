@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zavelo::ui
 {
@@ -64,6 +65,9 @@ std::optional<RegionGridPlan> planGrid(const RegionGeometry &geometry, const Reg
             return std::nullopt;
         }
         plan.slots.append(next);
+        // A grid so far down that its slots run past the int range has no plan to give.
+        if (placed < grid.count && slot == std::numeric_limits<int>::max())
+            return std::nullopt;
         ++slot;
         offset = 0;
     }

@@ -151,16 +151,16 @@ private Q_SLOTS:
         QCOMPARE(desktop.opened, QList<QUrl>{pages.page(QStringLiteral("/second"))});
     }
 
-    void anEncryptedPageShowsThePadlock()
+    void anEncryptedAddressThatFailsShowsNoPadlock()
     {
-        // Nothing answers there: the page fails, and the bar still tells which address it is.
+        // Nothing answers there: the engine shows its error page, which no padlock may vouch for; the bar still
+        // tells which address it is.
         QVERIFY(show(QUrl(QStringLiteral("https://127.0.0.1:9/help"))));
         QTRY_VERIFY_WITH_TIMEOUT(!find("browserPage")->property("loading").toBool(), 20'000);
         QCOMPARE(find("browserHost")->property("text").toString(), QStringLiteral("127.0.0.1:9"));
-        QVERIFY(find("browserPadlock")->isVisible());
-        QCOMPARE(accessibleName(find("browserPadlock")), QStringLiteral("Secure Connection"));
+        QVERIFY(!find("browserPadlock")->isVisible());
         QVERIFY(!find("browserNotSecure")->isVisible());
-        m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("secure"));
+        m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("encrypted-address-failed"));
     }
 
     void keysAskToClose_data()

@@ -88,25 +88,46 @@ void InAppBrowserTest::tellsWhosePageItIs_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("host");
     QTest::addColumn<Padlock>("padlock");
+    QTest::addColumn<bool>("loaded");
     QTest::newRow("https, secure") << QStringLiteral("https://jellyfin.org/docs/general/quick-start")
-                                   << QStringLiteral("jellyfin.org") << Padlock::Secure;
+                                   << QStringLiteral("jellyfin.org") << Padlock::Secure << true;
     QTest::newRow("http, not secure") << QStringLiteral("http://jellyfin.org/") << QStringLiteral("jellyfin.org")
-                                      << Padlock::NotSecure;
+                                      << Padlock::NotSecure << true;
     QTest::newRow("a server's own port shown")
-        << QStringLiteral("http://192.168.1.20:8096/web/") << QStringLiteral("192.168.1.20:8096") << Padlock::NotSecure;
+        << QStringLiteral("http://192.168.1.20:8096/web/") << QStringLiteral("192.168.1.20:8096") << Padlock::NotSecure << true;
     QTest::newRow("the scheme's own port left out")
-        << QStringLiteral("https://jellyfin.org:443/") << QStringLiteral("jellyfin.org") << Padlock::Secure;
+        << QStringLiteral("https://jellyfin.org:443/") << QStringLiteral("jellyfin.org") << Padlock::Secure << true;
     QTest::newRow("the other scheme's port shown")
-        << QStringLiteral("https://jellyfin.org:80/") << QStringLiteral("jellyfin.org:80") << Padlock::Secure;
+        << QStringLiteral("https://jellyfin.org:80/") << QStringLiteral("jellyfin.org:80") << Padlock::Secure << true;
     QTest::newRow("a user name is not the host") << QStringLiteral("https://bank.example@evil.example/login")
-                                                 << QStringLiteral("evil.example") << Padlock::Secure;
+                                                 << QStringLiteral("evil.example") << Padlock::Secure << true;
     QTest::newRow("IPv6 in brackets") << QStringLiteral("http://[fe80::1]:8096/") << QStringLiteral("[fe80::1]:8096")
-                                      << Padlock::NotSecure;
+                                      << Padlock::NotSecure << true;
     QTest::newRow("shouted scheme") << QStringLiteral("HTTPS://Jellyfin.ORG/") << QStringLiteral("jellyfin.org")
-                                    << Padlock::Secure;
-    QTest::newRow("blank page, nothing") << QStringLiteral("about:blank") << QString() << Padlock::None;
+                                    << Padlock::Secure << true;
+    QTest::newRow("https still loading, no padlock yet")
+        << QStringLiteral("https://jellyfin.org/") << QStringLiteral("jellyfin.org") << Padlock::None << false;
+    QTest::newRow("https that failed, no padlock over the error page")
+        << QStringLiteral("https://self-signed.example/") << QStringLiteral("self-signed.example") << Padlock::None
+        << false;
+    QTest::newRow("http that failed is still not secure")
+        << QStringLiteral("http://nowhere.example/") << QStringLiteral("nowhere.example") << Padlock::NotSecure << false;
+    // Letters of other scripts that read as a well-known Latin name.
+    QTest::newRow("Cyrillic look-alike in its ASCII form")
+        << QStringLiteral("https://xn--80ak6aa92e.com/") << QStringLiteral("xn--80ak6aa92e.com") << Padlock::Secure
+        << true;
+    QTest::newRow("Cyrillic look-alike typed in Unicode, shown in ASCII")
+        << QString::fromUtf8("https://\u0430\u0440\u0440\u04cf\u0435.com/") << QStringLiteral("xn--80ak6aa92e.com")
+        << Padlock::Secure << true;
+    QTest::newRow("one look-alike letter among Latin ones")
+        << QStringLiteral("https://xn--pypal-4ve.com/") << QStringLiteral("xn--pypal-4ve.com") << Padlock::Secure
+        << true;
+    QTest::newRow("an honest international name in ASCII too")
+        << QString::fromUtf8("https://m\u00fcnchen.de/") << QStringLiteral("xn--mnchen-3ya.de") << Padlock::Secure
+        << true;
+    QTest::newRow("blank page, nothing") << QStringLiteral("about:blank") << QString() << Padlock::None << true;
     QTest::newRow("local file, nothing") << QStringLiteral("file:///usr/share/doc/index.html") << QString()
-                                         << Padlock::None;
+                                         << Padlock::None << true;
 }
 
 void InAppBrowserTest::tellsWhosePageItIs()
@@ -115,8 +136,9 @@ void InAppBrowserTest::tellsWhosePageItIs()
     QFETCH(QString, page);
     QFETCH(QString, host);
     QFETCH(Padlock, padlock);
+    QFETCH(bool, loaded);
     QCOMPARE(BrowserAddress::host(QUrl(page)), host);
-    QCOMPARE(BrowserAddress::padlock(QUrl(page)), padlock);
+    QCOMPARE(BrowserAddress::padlock(QUrl(page), loaded), padlock);
 }
 
 void InAppBrowserTest::handsOnlyWebPagesToTheDesktop()

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace tst_windowplacement
 {
 
@@ -64,6 +66,19 @@ private Q_SLOTS:
         QTest::newRow("a screen whose panel takes its top keeps the frame below it")
             << std::optional(QRect(100, 0, 1280, 800)) << QList<QRect>{QRect(0, 32, 1920, 1048)}
             << QRect(100, 32, 1280, 800);
+        QTest::newRow("a frame at the far corner of the int range moves to the primary, centred")
+            << std::optional(QRect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 1280, 800))
+            << QList<QRect>{primary} << QRect(320, 140, 1280, 800);
+        QTest::newRow("a frame at the far end of the int range moves to the primary, centred")
+            << std::optional(QRect(QPoint(std::numeric_limits<int>::max() - 1279, std::numeric_limits<int>::max() - 799),
+                                   QSize(1280, 800)))
+            << QList<QRect>{primary, leftScreen} << QRect(320, 140, 1280, 800);
+        QTest::newRow("a frame as wide as the int range is no frame")
+            << std::optional(QRect(QPoint(std::numeric_limits<int>::min(), 0), QPoint(std::numeric_limits<int>::max(), 800)))
+            << QList<QRect>{primary} << QRect(320, 140, 1280, 800);
+        QTest::newRow("a frame as tall as the int range is no frame")
+            << std::optional(QRect(QPoint(0, std::numeric_limits<int>::min()), QPoint(800, std::numeric_limits<int>::max())))
+            << QList<QRect>{primary} << QRect(320, 140, 1280, 800);
         QTest::newRow("no screen known: the saved frame as it was")
             << std::optional(QRect(-5000, 10, 800, 600)) << QList<QRect>{} << QRect(-5000, 10, 800, 600);
     }

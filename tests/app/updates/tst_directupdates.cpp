@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tst_directupdates
 {
 
@@ -28,6 +31,26 @@ bool writeBrokenPlugin(const QString &folder)
         return false;
     QFile library(QDir(folder).filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so")));
     return library.open(QIODevice::WriteOnly) && library.write("not a library") > 0;
+}
+
+/// A plug-ins folder holding a copy of the stand-in updater, the library's or its bundle's permissions or owner
+/// changed as `change` says.
+bool copyUpdater(const QString &folder, const QString &change)
+{
+    const QDir plugins(folder);
+    if (!plugins.mkpath(QStringLiteral("ZaveloUpdater.bundle")))
+        return false;
+    const auto library = plugins.filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so"));
+    if (!QFile::copy(QStringLiteral(PLUGINS_UPDATER "/ZaveloUpdater.bundle/libZaveloUpdater.so"), library))
+        return false;
+    const auto bundle = plugins.filePath(QStringLiteral("ZaveloUpdater.bundle"));
+    if (change == QLatin1String("bundle others can write"))
+        return ::chmod(QFile::encodeName(bundle).constData(), 0777) == 0;
+    if (change == QLatin1String("library its group can write"))
+        return ::chmod(QFile::encodeName(library).constData(), 0664) == 0;
+    if (change == QLatin1String("library of another user"))
+        return ::chown(QFile::encodeName(library).constData(), 65534, 65534) == 0;
+    return true;
 }
 
 } // namespace
@@ -59,6 +82,16 @@ void DirectUpdatesTest::unusablePluginIsMissing_data()
         << QStringLiteral("broken") << int(QtWarningMsg) << broken + QStringLiteral("libZaveloUpdater.so");
     QTest::newRow("relative folder, a warning")
         << QStringLiteral("updates_testupdater") << int(QtWarningMsg) << broken + QStringLiteral("absolute");
+    // Whoever could replace the library could run code in the program.
+    QTest::newRow("a bundle others can write, a warning")
+        << QStringLiteral("bundle others can write") << int(QtWarningMsg)
+        << broken + QStringLiteral("ZaveloUpdater.bundle can be changed by others than its owner");
+    QTest::newRow("a library its group can write, a warning")
+        << QStringLiteral("library its group can write") << int(QtWarningMsg)
+        << broken + QStringLiteral("libZaveloUpdater.so can be changed by others than its owner");
+    QTest::newRow("a library of another user, a warning")
+        << QStringLiteral("library of another user") << int(QtWarningMsg)
+        << broken + QStringLiteral("libZaveloUpdater.so belongs to another user");
 }
 
 void DirectUpdatesTest::unusablePluginIsMissing()
@@ -70,6 +103,12 @@ void DirectUpdatesTest::unusablePluginIsMissing()
     if (folder == QLatin1String("broken")) {
         folder = scratch.path();
         QVERIFY(writeBrokenPlugin(folder));
+    } else if (!QDir::isAbsolutePath(folder) && folder.contains(u' ')) {
+        if (folder == QLatin1String("library of another user") && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        const auto change = folder;
+        folder = scratch.path();
+        QVERIFY(copyUpdater(folder, change));
     }
     // Exactly this line at exactly this level: a line at another level is not taken as it, and fails the test.
     QTest::ignoreMessage(QtMsgType(level), QRegularExpression(line));
@@ -79,6 +118,8 @@ void DirectUpdatesTest::unusablePluginIsMissing()
     QVERIFY(!updates.plugin());
     QVERIFY(!updates.canCheckForUpdates());
     updates.checkForUpdates();
+    // A library of another kind is turned away by its description alone: its code never ran.
+    QVERIFY(!qEnvironmentVariableIsSet("ZAVELO_OTHER_PLUGIN_RAN"));
 }
 
 void DirectUpdatesTest::searchPathIsNeverTried()

@@ -1,9 +1,11 @@
 #include "platform/stores/PreferenceFile.h"
 #include "screens/topshelf/TopShelfStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -279,6 +281,43 @@ private Q_SLOTS:
         f.store.clear();
         QVERIFY(!QFileInfo(f.pictures()).isSymLink());
         QCOMPARE(listing(target), QStringList{QStringLiteral("keep.jpg")});
+    }
+
+    void aCommitNeverActsInsideTheFolderALinkedPictureFolderPointsTo()
+    {
+        Fixture f;
+        const QString target = f.root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(writeFile(target + QStringLiteral("/keep.jpg")));
+        QVERIFY(QDir().mkpath(f.caches()));
+        QVERIFY(QFile::link(target, f.pictures()));
+        QVERIFY(f.store.commit(snapshot({QStringLiteral("a.jpg")}), f.staged({QStringLiteral("a.jpg")})));
+        QCOMPARE(listing(target), QStringList{QStringLiteral("keep.jpg")});
+        QVERIFY(!QFileInfo(f.pictures()).isSymLink());
+        QCOMPARE(listing(f.pictures()), QStringList{QStringLiteral("a.jpg")});
+    }
+
+    void aSnapshotTheDiskRefusesKeepsThePicturesOfTheStoredOne()
+    {
+        Fixture f;
+        const auto stored = snapshot({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        QVERIFY(f.store.commit(stored, f.staged({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})));
+        const QString file = f.root.filePath(QStringLiteral("group.json"));
+        const auto before = QFileInfo(file).size();
+        const auto larger = snapshot({QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("e.jpg")});
+        const QString staging = f.staged({QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("e.jpg")});
+        {
+            // Room for the pictures but not for the larger snapshot.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write the preferences file")));
+            const FileSizeLimit full(rlim_t(before) + 4);
+            QVERIFY(full.isActive());
+            f.store.commit(larger, staging);
+        }
+        QCOMPARE(TopShelfStore(std::make_shared<PreferenceFile>(file), f.root.filePath(QStringLiteral("container")))
+                     .read(),
+                 std::optional(stored));
+        for (const auto &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
+            QVERIFY2(QFileInfo::exists(f.pictures() + QLatin1Char('/') + name), qPrintable(name));
     }
 
     void theAppGroupLivesInTheUsersConfigAndCacheFolders()

@@ -1,7 +1,15 @@
-// A plug-in of another kind placed where the update plug-in belongs.
+// A plug-in of another kind placed where the update plug-in belongs. Its code leaves a mark when the library is
+// loaded, which the program must not let happen.
 
 #include <QObject>
 #include <QtPlugin>
+
+namespace
+{
+
+[[maybe_unused]] const bool marked = qputenv("ZAVELO_OTHER_PLUGIN_RAN", "1");
+
+} // namespace
 
 class OtherPlugin : public QObject
 {
