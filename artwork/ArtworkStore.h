@@ -112,7 +112,7 @@ private:
     // signed-in session, so a new session asks again.
     QSet<QString> m_refused;
     qint64 m_tick = 0;
-    /// Two decodes at a time: a picture of a format that cannot decode scaled (PNG, GIF) is whole in memory
+    /// Two decodes at a time: a picture of a format that cannot decode scaled (GIF, WebP, BMP) is whole in memory
     /// before it is scaled down, so the decodes that run at once set the peak above the budgets.
     QThreadPool m_decoding;
 };
