@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +18,22 @@ bool isArtworkFormat(const QByteArray &format)
 {
     static const QByteArrayList raster{"jpeg", "png", "webp", "gif", "bmp"};
     return raster.contains(format);
+}
+
+/// Qt's JPEG reader decodes at a reduced scale and its PNG reader scales row by row as it reads; the readers of
+/// these formats decode the whole picture first.
+bool decodesWhole(const QByteArray &format)
+{
+    static const QByteArrayList whole{"webp", "gif", "bmp"};
+    return whole.contains(format);
+}
+
+/// A GIF's reader tells the size of its first frame, but the decoder fills the screen the header declares.
+QSize gifScreen(const QByteArray &bytes)
+{
+    if (bytes.size() < 10)
+        return {};
+    return QSize(qFromLittleEndian<quint16>(bytes.constData() + 6), qFromLittleEndian<quint16>(bytes.constData() + 8));
 }
 
 /// libjpeg fills whatever a cut file lacks with grey and only warns: a whole JPEG has its end marker after the
@@ -58,15 +75,16 @@ std::optional<DecodedArtwork> decodeArtworkImage(const QByteArray &bytes, QSize 
     if (!buffer.open(QIODevice::ReadOnly))
         return std::nullopt;
     QImageReader reader(&buffer);
-    // Four bytes a pixel of the largest declared picture, in whole MiB: whatever a plug-in allocates past what the
-    // header says is refused as well.
-    reader.setAllocationLimit(int((artworkDeclaredPixelLimit * 4 + (1 << 20) - 1) >> 20));
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (!isArtworkFormat(format))
         return std::nullopt;
-    const QSize declared = reader.size();
-    if (declared.isEmpty() || qint64(declared.width()) * declared.height() > artworkDeclaredPixelLimit)
+    const qint64 pixelLimit = decodesWhole(format) ? artworkWholeDecodePixelLimit : artworkDeclaredPixelLimit;
+    // Four bytes a pixel of the largest declared picture, in whole MiB: whatever a plug-in allocates past what the
+    // header says is refused as well.
+    reader.setAllocationLimit(int((pixelLimit * 4 + (1 << 20) - 1) >> 20));
+    const QSize declared = format == "gif" ? gifScreen(bytes).expandedTo(reader.size()) : reader.size();
+    if (declared.isEmpty() || qint64(declared.width()) * declared.height() > pixelLimit)
         return std::nullopt;
     if (format == "jpeg" && !jpegIsWhole(bytes))
         return std::nullopt;

@@ -69,6 +69,8 @@ Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint6
     if (slot->image() && slot->width() >= width)
         co_return;
     const QString key = ArtworkStore::key(ref);
+    if (store->m_refused.contains(key))
+        co_return;
     std::shared_ptr<Fetch> fetch = store->m_pending.value(key);
     if (!fetch || fetch->width < width) {
         // A narrower fetch keeps running; its picture is dropped if this one is stored first.
@@ -101,11 +103,13 @@ Task<> ArtworkStore::waitFor(std::shared_ptr<Fetch> fetch)
 Task<> ArtworkStore::fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std::shared_ptr<Fetch> fetch)
 {
     std::optional<DecodedArtwork> decoded;
+    bool arrived = false;
     const Result<QUrl> url = store->m_library->originalArtworkURL(ref, fetch->width);
     if (url.ok()) {
         // Every awaited task is a named local: GCC 12 destroys some temporaries of a co_await operand twice.
         const auto loading = store->m_loader(url.value());
         const std::optional<QByteArray> bytes = co_await loading;
+        arrived = bytes.has_value();
         // Bytes that arrived are decoded even when nobody waits any more: only the transfer is worth stopping.
         if (bytes && store) {
             const auto decoding =
@@ -116,14 +120,17 @@ Task<> ArtworkStore::fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std:
         }
     }
     if (store)
-        store->finish(ref, fetch, std::move(decoded));
+        store->finish(ref, fetch, arrived, std::move(decoded));
 }
 
 void ArtworkStore::finish(const ArtworkRef &ref,
                           const std::shared_ptr<Fetch> &fetch,
+                          bool arrived,
                           std::optional<DecodedArtwork> decoded)
 {
     const QString key = ArtworkStore::key(ref);
+    if (arrived && !decoded)
+        m_refused.insert(key);
     ArtworkSlot *slot = m_slots.at(key).get();
     // A wider fetch may have stored its picture while this one was on its way.
     const bool superseded = slot->image() && slot->width() >= fetch->width;

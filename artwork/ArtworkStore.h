@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -34,7 +35,8 @@ class ArtworkStore : public QObject
     QML_UNCREATABLE("built by the browse and downloads models")
 
 public:
-    /// The bytes at a picture's address; none on any failure.
+    /// The bytes at a picture's address; none on a failure, which the store asks again. Bytes that are no picture
+    /// it decodes, empty ones included, are refused for good.
     using Loader = std::function<Task<std::optional<QByteArray>>(QUrl)>;
 
     /// Large pictures kept once more than this many hold one.
@@ -55,6 +57,8 @@ public:
     /// Makes the slot hold a picture at least `width` points wide: fetches it, joins a fetch at least that wide,
     /// or returns at once when the slot has one. A fetch decodes no larger than `width` times `pixelRatio` pixels
     /// wide (see artworkDecodeBox()). Ends when the fetch ends, whatever its outcome; nothing is reported.
+    /// Returns at once as well for a picture whose bytes did not decode before, at any width, for the life of the
+    /// store.
     /// Cancelling the returned task stops waiting; the request is aborted once no load waits for it.
     Task<> load(const ArtworkRef &ref, qint64 width, qreal pixelRatio = 1);
 
@@ -76,7 +80,11 @@ private:
     static Task<> fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std::shared_ptr<Fetch> fetch);
     static Task<> waitFor(std::shared_ptr<Fetch> fetch);
 
-    void finish(const ArtworkRef &ref, const std::shared_ptr<Fetch> &fetch, std::optional<DecodedArtwork> decoded);
+    /// Stores the decoded picture; bytes that arrived and gave none mark the reference refused.
+    void finish(const ArtworkRef &ref,
+                const std::shared_ptr<Fetch> &fetch,
+                bool arrived,
+                std::optional<DecodedArtwork> decoded);
     /// Drops unpinned pictures of one class, oldest use first, until its budget holds; never `kept`.
     void evict(bool large, const ArtworkSlot *kept);
     /// Gives the slot its picture, or none, keeping its class's held pictures and their pixels in step.
@@ -99,8 +107,12 @@ private:
     Held m_small;
     Held m_large;
     QHash<QString, std::shared_ptr<Fetch>> m_pending;
+    // The keys whose bytes were refused. A grid shows a card again each time it scrolls back into view: without
+    // this, a picture we cannot decode would be fetched, and decoded, every time. The store lives as long as the
+    // signed-in session, so a new session asks again.
+    QSet<QString> m_refused;
     qint64 m_tick = 0;
-    /// Two decodes at a time: a picture of a format that cannot decode scaled (PNG, GIF) is whole in memory
+    /// Two decodes at a time: a picture of a format that cannot decode scaled (GIF, WebP, BMP) is whole in memory
     /// before it is scaled down, so the decodes that run at once set the peak above the budgets.
     QThreadPool m_decoding;
 };

@@ -120,6 +120,42 @@ private Q_SLOTS:
         QCOMPARE(picture->image.pixelColor(0, 0), QColor(Qt::red));
     }
 
+    // JPEG and PNG decode straight into the drawn size, whatever the picture's; GIF, WebP and BMP are whole in
+    // memory, four bytes a pixel, before they are scaled, so they are held to fewer pixels.
+    void formatsThatDecodeWholeHaveALowerCap_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decoded");
+        const auto flat = [](QSize size, QImage::Format format, const QByteArray &encoding) {
+            QImage image(size, format);
+            image.fill(0);
+            return encode(image, encoding);
+        };
+        QTest::newRow("jpeg 5600 x 5600") << hugeJpeg() << true;
+        QTest::newRow("png 6000 x 6000") << flat(QSize(6000, 6000), QImage::Format_RGB32, "png") << true;
+        QTest::newRow("gif 4000 x 4000") << gifOfScreen(QSize(4000, 4000), QSize(4000, 4000)) << true;
+        QTest::newRow("gif 4001 x 4000") << gifOfScreen(QSize(4001, 4000), QSize(4001, 4000)) << false;
+        // The reader tells the first frame's size; the decoder fills the screen.
+        QTest::newRow("gif screen 4000 x 4000 round a 1 x 1 frame") << gifOfScreen(QSize(4000, 4000)) << true;
+        QTest::newRow("gif screen 8000 x 8000 round a 1 x 1 frame") << gifOfScreen(QSize(8000, 8000)) << false;
+        QTest::newRow("webp 4000 x 4000") << flat(QSize(4000, 4000), QImage::Format_RGB32, "webp") << true;
+        QTest::newRow("webp 5000 x 4000") << flat(QSize(5000, 4000), QImage::Format_RGB32, "webp") << false;
+        QTest::newRow("bmp 4000 x 4000") << flat(QSize(4000, 4000), QImage::Format_Mono, "bmp") << true;
+        QTest::newRow("bmp 5000 x 4000") << flat(QSize(5000, 4000), QImage::Format_Mono, "bmp") << false;
+    }
+    void formatsThatDecodeWholeHaveALowerCap()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decoded);
+        QVERIFY(!bytes.isEmpty());
+
+        const auto picture = decodeArtworkImage(bytes, artworkDecodeBox(400));
+
+        QCOMPARE(picture.has_value(), decoded);
+        if (decoded)
+            QCOMPARE(picture->image.size(), QSize(400, 400));
+    }
+
     // The picture is decoded at the size it is drawn at, whatever size the server sent.
     void decodesAtTheDrawnSize_data()
     {

@@ -68,16 +68,23 @@ public:
 
     /// Body bytes the server wrote for the streamed answers.
     qint64 streamed = 0;
+    /// Requests the server read.
+    int requests = 0;
 
 private:
     void answer(QTcpSocket *socket)
     {
         const QByteArray request = socket->readAll();
         const QByteArray path = request.split(' ').value(1);
+        ++requests;
+        if (path.startsWith("/status/"))
+            return send(socket, path.mid(8) + " Refused", "text/html", "<html><body>No</body></html>");
         if (path == "/picture")
             return send(socket, "200 OK", "image/jpeg", jpeg(40, 60));
         if (path == "/error")
             return send(socket, "404 Not Found", "text/html", "<html><body>Not found</body></html>");
+        if (path == "/page")
+            return send(socket, "200 OK", "text/html", "<html><body>Sign in first</body></html>");
         if (path == "/bomb")
             return send(socket, "200 OK", "image/jpeg", decompressionBomb());
         if (path == "/away") {
@@ -178,6 +185,32 @@ private Q_SLOTS:
         const ArtworkRef poster{QStringLiteral("a"), ArtworkKind::primary, std::nullopt};
         QVERIFY(finishes(store.load(poster, 400), 60'000));
         QCOMPARE(store.slot(poster)->image().has_value(), stored);
+    }
+
+    // Cards shown again ask the server again only for a picture it could not give at the time.
+    void theServerIsAskedOnceForARefusedPicture_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("a decompression bomb") << QStringLiteral("/bomb") << 1;
+        QTest::newRow("an HTML page answered as a success") << QStringLiteral("/page") << 1;
+        QTest::newRow("503 unavailable") << QStringLiteral("/status/503") << 3;
+    }
+    void theServerIsAskedOnceForARefusedPicture()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, requests);
+        const QUrl url = m_server.url(path);
+        ArtworkStore store(std::make_shared<PathSource>([url](const QString &) {
+                               return url;
+                           }),
+                           artworkLoader(m_network));
+        const ArtworkRef poster{QStringLiteral("a"), ArtworkKind::primary, std::nullopt};
+        m_server.requests = 0;
+        for (int shown = 0; shown < 3; ++shown)
+            QVERIFY(finishes(store.load(poster, 400), 60'000));
+        QCOMPARE(m_server.requests, requests);
+        QVERIFY(!store.slot(poster)->image());
     }
 
     void cancellingAbortsTheTransfer()

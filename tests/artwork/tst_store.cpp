@@ -1,5 +1,6 @@
 #include "artwork/ArtworkStore.h"
 #include "artwork/PreferredArtwork.h"
+#include "tests/artwork/support/HostilePictures.h"
 #include "tests/support/TestMain.h"
 
 #include "core/async/AsyncStream.h"
@@ -16,6 +17,7 @@ namespace tst_store
 {
 
 using namespace zavelo;
+using zavelo::test::pngDeclaring;
 
 namespace
 {
@@ -203,15 +205,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<std::optional<QByteArray>>("answer");
-        QTest::newRow("no address for the picture") << QStringLiteral("missing") << std::optional<QByteArray>();
-        QTest::newRow("request failed") << QStringLiteral("a") << std::optional<QByteArray>();
+        QTest::addColumn<bool>("asksAgain");
+        QTest::newRow("no address for the picture")
+            << QStringLiteral("missing") << std::optional<QByteArray>() << false;
+        QTest::newRow("request failed") << QStringLiteral("a") << std::optional<QByteArray>() << true;
         QTest::newRow("bytes are no picture")
-            << QStringLiteral("a") << std::optional<QByteArray>(QByteArrayLiteral("<html>Not found</html>"));
+            << QStringLiteral("a") << std::optional<QByteArray>(QByteArrayLiteral("<html>Not found</html>")) << false;
     }
     void failuresStoreNothingAndKeepWhatWasThere()
     {
         QFETCH(QString, item);
         QFETCH(std::optional<QByteArray>, answer);
+        QFETCH(bool, asksAgain);
         const auto poster = ref(item);
         ArtworkSlot *slot = m_store->slot(poster);
         QSignalSpy changes(slot, &ArtworkSlot::imageChanged);
@@ -222,14 +227,57 @@ private Q_SLOTS:
         QVERIFY(!slot->image());
         QCOMPARE(changes.count(), 0);
 
-        // Nothing is left pending: the next load tries again.
+        // Nothing is left pending: the next load tries again, unless the picture was refused for good.
         const qsizetype before = qsizetype(m_fake->requests.size());
         const auto retry = m_store->load(poster, 400);
-        if (item != QStringLiteral("missing")) {
-            QCOMPARE(qsizetype(m_fake->requests.size()), before + 1);
+        QCOMPARE(qsizetype(m_fake->requests.size()), before + (asksAgain ? 1 : 0));
+        if (asksAgain)
             m_fake->requests.back()->respond(m_small);
-        }
         QVERIFY(finishes(retry));
+    }
+
+    // A card shown again, or wider, does not fetch a picture that was refused for good: only a failure that may pass
+    // (no answer, a timeout, a busy server) is asked again.
+    void aRefusedPictureIsNotAskedForAgain_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("answer");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("empty bytes") << std::optional(QByteArray()) << 1;
+        QTest::newRow("bytes that are no picture") << std::optional(QByteArrayLiteral("<html>Gone</html>")) << 1;
+        QTest::newRow("a picture past the pixel cap") << std::optional(pngDeclaring(QSize(30000, 30000))) << 1;
+        QTest::newRow("no answer") << std::optional<QByteArray>() << 3;
+    }
+    void aRefusedPictureIsNotAskedForAgain()
+    {
+        QFETCH(std::optional<QByteArray>, answer);
+        QFETCH(int, requests);
+        const auto poster = ref(QStringLiteral("a"));
+        for (const qint64 width : {400, 400, 800}) {
+            const std::size_t before = m_fake->requests.size();
+            const auto load = m_store->load(poster, width);
+            if (m_fake->requests.size() > before)
+                m_fake->requests.back()->respond(answer);
+            QVERIFY(finishes(load));
+            QVERIFY(!m_store->slot(poster)->image());
+        }
+        QCOMPARE(int(m_fake->requests.size()), requests);
+        // Another picture of the same item is its own.
+        const auto backdrop = ref(QStringLiteral("a"), ArtworkKind::backdrop);
+        store(backdrop, 1920, m_small);
+        QVERIFY(m_store->slot(backdrop)->image());
+    }
+
+    // A refused wider picture leaves the narrower one in place and is not asked for again.
+    void aRefusedUpgradeKeepsTheNarrowerPicture()
+    {
+        const auto poster = ref(QStringLiteral("a"));
+        store(poster, 400, m_small);
+        store(poster, 800, QByteArray());
+        const auto again = m_store->load(poster, 800);
+        QVERIFY(again.isFinished());
+        QCOMPARE(m_fake->requests.size(), std::size_t(2));
+        QCOMPARE(m_store->slot(poster)->width(), 400);
+        QVERIFY(m_store->slot(poster)->image());
     }
 
     void aFailedUpgradeKeepsTheNarrowerPicture()

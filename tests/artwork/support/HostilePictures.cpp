@@ -120,26 +120,44 @@ QByteArray cutPng()
     return whole.left(whole.size() / 2);
 }
 
-QByteArray manyFrameGif(int frames)
+namespace
 {
-    // Logical screen 1 x 1 with a two-colour table: red, blue.
+
+/// The header of a GIF with a screen of `size` and a two-colour table: red, blue.
+QByteArray gifHeader(QSize size)
+{
     QByteArray bytes("GIF89a");
-    bytes += littleEndian16(1) + littleEndian16(1);
+    bytes += littleEndian16(size.width()) + littleEndian16(size.height());
     bytes += QByteArray("\x80\x00\x00", 3);
     bytes += QByteArray("\xFF\x00\x00\x00\x00\xFF", 6);
-    // A 1 x 1 frame of one colour index, LZW with a minimum code size of 2: clear (4), the index, end (5), three
-    // bits each, least significant first.
-    const auto frame = [](int index) {
-        QByteArray image("\x2C", 1);
-        image += littleEndian16(0) + littleEndian16(0) + littleEndian16(1) + littleEndian16(1);
-        image += QByteArray("\x00\x02\x02", 3);
-        image += char(0x04 | (index << 3) | ((5 & 0x3) << 6));
-        image += char(5 >> 2);
-        image += QByteArray("\x00", 1);
-        return image;
-    };
-    bytes += frame(0);
-    const QByteArray later = frame(1);
+    return bytes;
+}
+
+/// A frame of `size` whose coded data is one pixel of one colour index, LZW with a minimum code size of 2: clear (4),
+/// the index, end (5), three bits each, least significant first.
+QByteArray gifFrame(int index, QSize size = QSize(1, 1))
+{
+    QByteArray image("\x2C", 1);
+    image += littleEndian16(0) + littleEndian16(0) + littleEndian16(size.width()) + littleEndian16(size.height());
+    image += QByteArray("\x00\x02\x02", 3);
+    image += char(0x04 | (index << 3) | ((5 & 0x3) << 6));
+    image += char(5 >> 2);
+    image += QByteArray("\x00", 1);
+    return image;
+}
+
+} // namespace
+
+QByteArray gifOfScreen(QSize screen, QSize frame)
+{
+    return gifHeader(screen) + gifFrame(0, frame) + ';';
+}
+
+QByteArray manyFrameGif(int frames)
+{
+    QByteArray bytes = gifHeader(QSize(1, 1));
+    bytes += gifFrame(0);
+    const QByteArray later = gifFrame(1);
     for (int index = 1; index < frames; ++index)
         bytes += later;
     bytes += ';';

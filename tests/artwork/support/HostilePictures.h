@@ -25,6 +25,9 @@ QByteArray cutJpeg();
 QByteArray cutPng();
 /// A 1 x 1 GIF of `frames` frames, the first red and every other one blue.
 QByteArray manyFrameGif(int frames);
+/// A GIF of a few dozen bytes whose screen is `screen`, with one frame of `frame` pixels in its corner of which only
+/// the first pixel (red) is coded: the decoder fills the whole screen all the same.
+QByteArray gifOfScreen(QSize screen, QSize frame = QSize(1, 1));
 /// An SVG that draws the picture at `path` (a file on the disk) over its whole area.
 QByteArray svgShowingFile(const QString &path);
 /// An SVG whose text is an entity that nests ten others ten deep (a thousand million characters once expanded).

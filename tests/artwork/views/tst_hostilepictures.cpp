@@ -8,7 +8,9 @@
 #include "tests/support/ViewHarness.h"
 
 #include <QAbstractListModel>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,16 +103,41 @@ public:
     }
 };
 
-qint64 residentBytes()
+/// A size line of the process's status ("VmRSS:", "VmHWM:"), in bytes.
+qint64 statusBytes(const QByteArray &name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
+}
+
+qint64 residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+
+/// Starts the peak resident size afresh at the present one; false where the kernel does not allow it.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+/// A BMP of one bit a pixel, all of one colour: small to hold, four bytes a pixel once decoded.
+QByteArray monoBmp(QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 /// What the page may add to the process besides the pictures the store keeps: the window, the tiles, the
@@ -149,6 +176,13 @@ private Q_SLOTS:
         QTest::newRow("jpeg-declaring-65000x65000") << jpegDeclaring(QSize(65000, 65000)) << false;
         QTest::newRow("cut-jpeg") << cutJpeg() << false;
         QTest::newRow("gif-of-65535-frames") << manyFrameGif(65535) << true;
+        // Decoded whole before they are scaled: the largest shown, and the general cap's size refused.
+        QTest::newRow("gif-4000x4000") << gifOfScreen(QSize(4000, 4000), QSize(4000, 4000)) << true;
+        QTest::newRow("gif-8000x8000") << gifOfScreen(QSize(8000, 8000), QSize(8000, 8000)) << false;
+        QTest::newRow("webp-4000x4000") << encodedPicture(QSize(4000, 4000), "WEBP") << true;
+        QTest::newRow("webp-8000x8000") << encodedPicture(QSize(8000, 8000), "WEBP") << false;
+        QTest::newRow("bmp-4000x4000") << monoBmp(QSize(4000, 4000)) << true;
+        QTest::newRow("bmp-8000x8000") << monoBmp(QSize(8000, 8000)) << false;
         QTest::newRow("svg-showing-a-file") << svgShowingFile(privateFile) << false;
         QTest::newRow("svg-with-nested-entities") << svgWithNestedEntities() << false;
     }
@@ -164,6 +198,7 @@ private Q_SLOTS:
         ItemList items;
         ViewHarness view(QSize(660, 540));
         const qint64 before = residentBytes();
+        const bool peakKept = resetPeak();
 
         QVERIFY(view.load(page,
                           {{QStringLiteral("store"), QVariant::fromValue(&store)},
@@ -180,6 +215,11 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("hostilepictures"), QString::fromLatin1(QTest::currentDataTag()));
 
         const qint64 growth = residentBytes() - before;
+        // For the record, to set a page of each kind beside the others.
+        if (peakKept)
+            qInfo("%s: peak growth %lld MiB",
+                  QTest::currentDataTag(),
+                  static_cast<long long>((statusBytes("VmHWM:") - before) >> 20));
         QVERIFY2(growth <= ArtworkStore::smallBudget * 4 + margin,
                  qPrintable(QStringLiteral("grew by %1 MiB").arg(growth >> 20)));
         for (const QQuickItem *poster : posters) {
