@@ -13,23 +13,35 @@ namespace
 template<class Kind, std::size_t N>
 using CaseNames = std::array<std::pair<Kind, std::string_view>, N>;
 
-constexpr CaseNames<Container::Kind, 4> containerCases{{
+constexpr CaseNames<Container::Kind, 8> containerCases{{
     {Container::Kind::mp4, "mp4"},
     {Container::Kind::m4v, "m4v"},
     {Container::Kind::mov, "mov"},
+    {Container::Kind::mkv, "mkv"},
+    {Container::Kind::webm, "webm"},
+    {Container::Kind::ts, "ts"},
+    {Container::Kind::avi, "avi"},
     {Container::Kind::other, "other"},
 }};
 
-constexpr CaseNames<VideoCodec::Kind, 3> videoCodecCases{{
+constexpr CaseNames<VideoCodec::Kind, 6> videoCodecCases{{
     {VideoCodec::Kind::h264, "h264"},
     {VideoCodec::Kind::hevc, "hevc"},
+    {VideoCodec::Kind::vp9, "vp9"},
+    {VideoCodec::Kind::av1, "av1"},
+    {VideoCodec::Kind::mpeg2, "mpeg2"},
     {VideoCodec::Kind::other, "other"},
 }};
 
-constexpr CaseNames<AudioCodec::Kind, 4> audioCodecCases{{
+constexpr CaseNames<AudioCodec::Kind, 9> audioCodecCases{{
     {AudioCodec::Kind::aac, "aac"},
     {AudioCodec::Kind::ac3, "ac3"},
     {AudioCodec::Kind::eac3, "eac3"},
+    {AudioCodec::Kind::dts, "dts"},
+    {AudioCodec::Kind::truehd, "truehd"},
+    {AudioCodec::Kind::opus, "opus"},
+    {AudioCodec::Kind::flac, "flac"},
+    {AudioCodec::Kind::mp3, "mp3"},
     {AudioCodec::Kind::other, "other"},
 }};
 
@@ -126,20 +138,6 @@ struct StoredSubtitle {
 };
 
 } // namespace
-
-AudioCodec AudioCodec::fromName(const std::optional<QString> &name)
-{
-    if (!name)
-        return other(QStringLiteral("unknown"));
-    const QString lowered = name->toLower();
-    if (lowered == u"aac")
-        return aac();
-    if (lowered == u"ac3" || lowered == u"ac-3")
-        return ac3();
-    if (lowered == u"eac3" || lowered == u"e-ac-3" || lowered == u"eac-3")
-        return eac3();
-    return other(*name);
-}
 
 MediaTrack::MediaTrack(Kind kind,
                        std::optional<qint64> index,

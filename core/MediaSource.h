@@ -10,9 +10,10 @@
 namespace zavelo
 {
 
-/// A media source's container; `other` keeps the name as the server spelled it.
+/// A media source's container; `other` keeps the name as the server spelled it. Every named case is one the
+/// player opens (see PlayerFormats.h).
 struct Container {
-    enum class Kind { mp4, m4v, mov, other };
+    enum class Kind { mp4, m4v, mov, mkv, webm, ts, avi, other };
 
     Kind kind = Kind::mp4;
     /// The server's name of an `other` container; empty for every named case.
@@ -30,10 +31,33 @@ struct Container {
     {
         return {Kind::mov, {}};
     }
+    static Container mkv()
+    {
+        return {Kind::mkv, {}};
+    }
+    static Container webm()
+    {
+        return {Kind::webm, {}};
+    }
+    static Container ts()
+    {
+        return {Kind::ts, {}};
+    }
+    static Container avi()
+    {
+        return {Kind::avi, {}};
+    }
     static Container other(QString name)
     {
         return {Kind::other, std::move(name)};
     }
+
+    /// The container a server names ("MKV", "mpegts"), matched without regard to case; an absent name is
+    /// "unknown".
+    static Container fromName(const std::optional<QString> &name);
+
+    /// The server's usual name of a named case; the name as received for `other`.
+    QString serverName() const;
 
     friend bool operator==(const Container &a, const Container &b)
     {
@@ -41,9 +65,10 @@ struct Container {
     }
 };
 
-/// The codec of a source's video stream; `other` keeps the name as the server spelled it.
+/// The codec of a source's video stream; `other` keeps the name as the server spelled it. Every named case is one
+/// the player decodes (see PlayerFormats.h).
 struct VideoCodec {
-    enum class Kind { h264, hevc, other };
+    enum class Kind { h264, hevc, vp9, av1, mpeg2, other };
 
     Kind kind = Kind::h264;
     /// The server's name of an `other` codec; empty for every named case.
@@ -57,9 +82,33 @@ struct VideoCodec {
     {
         return {Kind::hevc, {}};
     }
+    static VideoCodec vp9()
+    {
+        return {Kind::vp9, {}};
+    }
+    static VideoCodec av1()
+    {
+        return {Kind::av1, {}};
+    }
+    static VideoCodec mpeg2()
+    {
+        return {Kind::mpeg2, {}};
+    }
     static VideoCodec other(QString name)
     {
         return {Kind::other, std::move(name)};
+    }
+
+    /// The codec a server names ("AVC", "mpeg2video"), matched without regard to case; an absent name is "none".
+    static VideoCodec fromName(const std::optional<QString> &name);
+
+    /// The server's usual name of a named case; the name as received for `other`.
+    QString serverName() const;
+
+    /// The server's remux copies only H.264 and HEVC video into its HLS stream.
+    bool isRemuxable() const
+    {
+        return kind == Kind::h264 || kind == Kind::hevc;
     }
 
     friend bool operator==(const VideoCodec &a, const VideoCodec &b)
@@ -68,9 +117,10 @@ struct VideoCodec {
     }
 };
 
-/// The codec of an audio stream; `other` keeps the name as the server spelled it.
+/// The codec of an audio stream; `other` keeps the name as the server spelled it. Every named case is one the
+/// player decodes (see PlayerFormats.h).
 struct AudioCodec {
-    enum class Kind { aac, ac3, eac3, other };
+    enum class Kind { aac, ac3, eac3, dts, truehd, opus, flac, mp3, other };
 
     Kind kind = Kind::aac;
     /// The server's name of an `other` codec; empty for every named case.
@@ -88,6 +138,26 @@ struct AudioCodec {
     {
         return {Kind::eac3, {}};
     }
+    static AudioCodec dts()
+    {
+        return {Kind::dts, {}};
+    }
+    static AudioCodec truehd()
+    {
+        return {Kind::truehd, {}};
+    }
+    static AudioCodec opus()
+    {
+        return {Kind::opus, {}};
+    }
+    static AudioCodec flac()
+    {
+        return {Kind::flac, {}};
+    }
+    static AudioCodec mp3()
+    {
+        return {Kind::mp3, {}};
+    }
     static AudioCodec other(QString name)
     {
         return {Kind::other, std::move(name)};
@@ -96,7 +166,10 @@ struct AudioCodec {
     /// The codec a server names ("E-AC-3", "aac"), matched without regard to case; an absent name is "unknown".
     static AudioCodec fromName(const std::optional<QString> &name);
 
-    /// Only AAC, AC-3 and E-AC-3 play without the server converting them.
+    /// The server's usual name of a named case; the name as received for `other`.
+    QString serverName() const;
+
+    /// Every named codec plays without the server converting it.
     bool isPlayable() const
     {
         return kind != Kind::other;

@@ -34,9 +34,9 @@ PlaybackRoute playbackRoute(const MediaSource &source)
 {
     if (playability(source).kind() == Playability::Kind::playable)
         return PlaybackRoute::direct();
-    if (source.videoCodec.kind != VideoCodec::Kind::other)
+    if (source.videoCodec.isRemuxable())
         return PlaybackRoute::remux();
-    return PlaybackRoute::unplayable(Reason::videoCodec(source.videoCodec.name));
+    return PlaybackRoute::unplayable(Reason::videoCodec(source.videoCodec.serverName()));
 }
 
 } // namespace zavelo

@@ -88,7 +88,8 @@ private:
     std::optional<Reason> m_reason;
 };
 
-/// Decided from the source alone, without asking the server.
+/// Decided from the source alone, without asking the server: a file plays as it is when its container, its video and
+/// one of its main audio tracks are among what the player takes (PlayerFormats.h).
 Playability playability(const MediaSource &source);
 
 /// A source that does not play directly but has H.264 or HEVC video goes through the server's remux, which copies

@@ -20,16 +20,10 @@ bool hasSafeIdentifiers(const DownloadPlan &plan)
 
 QString mediaFileName(const Container &container)
 {
-    switch (container.kind) {
-    case Container::Kind::mov:
-        return QStringLiteral("media.mov");
-    case Container::Kind::m4v:
-        return QStringLiteral("media.m4v");
-    case Container::Kind::mp4:
-    case Container::Kind::other:
-        break;
-    }
-    return QStringLiteral("media.mp4");
+    // Only a container the player takes is ever downloaded; its usual name is a safe extension.
+    if (container.kind == Container::Kind::other)
+        return QStringLiteral("media.mp4");
+    return QStringLiteral("media.") + container.serverName();
 }
 
 DownloadRecord makeRecord(const DownloadPlan &plan)

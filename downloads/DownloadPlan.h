@@ -37,7 +37,7 @@ bool hasSafeIdentifiers(const DownloadPlan &plan);
 /// The record a new download starts with: queued, its transfer not yet handed over.
 DownloadRecord makeRecord(const DownloadPlan &plan);
 
-/// "media." with "mov" or "m4v" for those containers and "mp4" for every other.
+/// "media." with the usual name of a container the player takes ("mkv", "mov"), and "mp4" for any other.
 QString mediaFileName(const Container &container);
 
 } // namespace zavelo

@@ -361,7 +361,7 @@ JellyfinClient::sendLiveReport(Self self, QString path, LiveStream stream, std::
 
 Task<Result<RemuxStream>> JellyfinClient::startRemux(RemuxRequest request)
 {
-    if (request.videoCodec.kind == VideoCodec::Kind::other)
+    if (!request.videoCodec.isRemuxable())
         return failedRemux(videoCodecRefusal(request));
     return awaitUnlinked(attemptRemux(Self(this), std::move(request)));
 }

@@ -8,21 +8,6 @@ namespace zavelo
 namespace
 {
 
-QString containerName(const Container &container)
-{
-    switch (container.kind) {
-    case Container::Kind::mp4:
-        return QStringLiteral("mp4");
-    case Container::Kind::m4v:
-        return QStringLiteral("m4v");
-    case Container::Kind::mov:
-        return QStringLiteral("mov");
-    case Container::Kind::other:
-        break;
-    }
-    return container.name;
-}
-
 RemuxRequest remuxRequest(const QString &itemID,
                           const MediaSource &source,
                           const std::optional<TrackChoice> &choice,
@@ -32,7 +17,7 @@ RemuxRequest remuxRequest(const QString &itemID,
     RemuxRequest request;
     request.itemID = itemID;
     request.sourceID = source.id;
-    request.container = containerName(source.container);
+    request.container = source.container.serverName();
     request.videoCodec = source.videoCodec;
     if (choice && choice->audio)
         request.audioIndex = choice->audio->index;

@@ -1,5 +1,7 @@
 #include "server/live/RemuxProfile.h"
 
+#include "core/PlayerFormats.h"
+
 namespace zavelo
 {
 
@@ -8,10 +10,8 @@ Wire::DeviceProfile remuxProfile(bool prefersAC3)
     Wire::DeviceProfile profile;
     profile.name = QStringLiteral("Zavelo Remux");
     profile.maxStreamingBitrate = 120'000'000;
-    profile.directPlayProfiles = {{QStringLiteral("Video"),
-                                   QStringLiteral("mp4,m4v,mov"),
-                                   QStringLiteral("h264,hevc"),
-                                   QStringLiteral("aac,ac3,eac3")}};
+    profile.directPlayProfiles = {
+        {QStringLiteral("Video"), playedContainerNames(), playedVideoCodecNames(), playedAudioCodecNames()}};
 
     Wire::DeviceProfile::TranscodingProfile hls;
     hls.type = QStringLiteral("Video");

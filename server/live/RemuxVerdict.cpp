@@ -102,13 +102,7 @@ QSet<QString> transcodeReasons(const QUrl &url)
 
 VideoCodec videoCodecNamed(const QString &text)
 {
-    const auto name = trimmedOfBlanks(text);
-    const auto lower = name.toLower();
-    if (lower == u"h264" || lower == u"avc" || lower == u"h.264")
-        return VideoCodec::h264();
-    if (lower == u"hevc" || lower == u"h.265")
-        return VideoCodec::hevc();
-    return VideoCodec::other(name);
+    return VideoCodec::fromName(trimmedOfBlanks(text));
 }
 
 bool isHls(const std::optional<QString> &method)
@@ -120,15 +114,7 @@ bool isHls(const std::optional<QString> &method)
 
 QString remuxCodecName(const RemuxRequest &request)
 {
-    switch (request.videoCodec.kind) {
-    case VideoCodec::Kind::h264:
-        return QStringLiteral("h264");
-    case VideoCodec::Kind::hevc:
-        return QStringLiteral("hevc");
-    case VideoCodec::Kind::other:
-        break;
-    }
-    return request.videoCodec.name;
+    return request.videoCodec.serverName();
 }
 
 RemuxVerdict judgeTranscodingURL(const Wire::PlaybackInfo &info,

@@ -82,30 +82,9 @@ std::optional<qint64> positive(std::optional<qint64> number)
     return number && *number >= 1 ? number : std::nullopt;
 }
 
-Container container(const std::optional<QString> &name)
-{
-    if (!name)
-        return Container::other(QStringLiteral("unknown"));
-    const QString lowered = name->toLower();
-    if (lowered == u"mp4")
-        return Container::mp4();
-    if (lowered == u"m4v")
-        return Container::m4v();
-    if (lowered == u"mov")
-        return Container::mov();
-    return Container::other(*name);
-}
-
 VideoCodec videoCodec(const Wire::MediaStream *video)
 {
-    if (!video || !video->codec)
-        return VideoCodec::other(QStringLiteral("none"));
-    const QString lowered = video->codec->toLower();
-    if (lowered == u"h264" || lowered == u"avc" || lowered == u"h.264")
-        return VideoCodec::h264();
-    if (lowered == u"hevc" || lowered == u"h.265")
-        return VideoCodec::hevc();
-    return VideoCodec::other(*video->codec);
+    return VideoCodec::fromName(video ? video->codec : std::nullopt);
 }
 
 std::optional<VideoRange> videoRange(const Wire::MediaStream *video)
@@ -220,7 +199,7 @@ MediaSource makeMediaSource(const Wire::MediaSource &wire)
 
     MediaSource source;
     source.id = wire.id;
-    source.container = container(wire.container);
+    source.container = Container::fromName(wire.container);
     source.videoCodec = videoCodec(video);
     for (const auto *stream : audio) {
         source.audioCodecs.append(AudioCodec::fromName(stream->codec));

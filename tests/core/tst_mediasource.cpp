@@ -60,8 +60,14 @@ private Q_SLOTS:
         QTest::newRow("eac3") << std::optional(QStringLiteral("EAC3")) << AudioCodec::eac3();
         QTest::newRow("AC-3 in capitals") << std::optional(QStringLiteral("AC-3")) << AudioCodec::ac3();
         QTest::newRow("aac") << std::optional(QStringLiteral("Aac")) << AudioCodec::aac();
+        QTest::newRow("DTS in capitals") << std::optional(QStringLiteral("DTS")) << AudioCodec::dts();
+        QTest::newRow("dca is dts") << std::optional(QStringLiteral("dca")) << AudioCodec::dts();
+        QTest::newRow("truehd") << std::optional(QStringLiteral("TrueHD")) << AudioCodec::truehd();
+        QTest::newRow("opus") << std::optional(QStringLiteral("opus")) << AudioCodec::opus();
+        QTest::newRow("flac") << std::optional(QStringLiteral("FLAC")) << AudioCodec::flac();
+        QTest::newRow("mp3") << std::optional(QStringLiteral("mp3")) << AudioCodec::mp3();
         QTest::newRow("unknown name keeps its spelling")
-            << std::optional(QStringLiteral("DTS")) << AudioCodec::other(QStringLiteral("DTS"));
+            << std::optional(QStringLiteral("WMAPro")) << AudioCodec::other(QStringLiteral("WMAPro"));
         QTest::newRow("absent name") << std::optional<QString>() << AudioCodec::other(QStringLiteral("unknown"));
     }
 
@@ -71,6 +77,70 @@ private Q_SLOTS:
         QFETCH(AudioCodec, codec);
         QCOMPARE(AudioCodec::fromName(name), codec);
         QCOMPARE(codec.isPlayable(), codec.kind != AudioCodec::Kind::other);
+    }
+
+    void containerFromName_data()
+    {
+        QTest::addColumn<std::optional<QString>>("name");
+        QTest::addColumn<Container>("container");
+        QTest::addColumn<QString>("serverName");
+        QTest::newRow("MKV in capitals") << std::optional(QStringLiteral("MKV")) << Container::mkv()
+                                         << QStringLiteral("mkv");
+        QTest::newRow("matroska is mkv") << std::optional(QStringLiteral("matroska")) << Container::mkv()
+                                         << QStringLiteral("mkv");
+        QTest::newRow("webm") << std::optional(QStringLiteral("webm")) << Container::webm() << QStringLiteral("webm");
+        QTest::newRow("mpegts is ts") << std::optional(QStringLiteral("mpegts")) << Container::ts()
+                                      << QStringLiteral("ts");
+        QTest::newRow("m2ts is ts") << std::optional(QStringLiteral("m2ts")) << Container::ts() << QStringLiteral("ts");
+        QTest::newRow("avi") << std::optional(QStringLiteral("AVI")) << Container::avi() << QStringLiteral("avi");
+        QTest::newRow("mov") << std::optional(QStringLiteral("mov")) << Container::mov() << QStringLiteral("mov");
+        QTest::newRow("unknown name keeps its spelling")
+            << std::optional(QStringLiteral("WTV")) << Container::other(QStringLiteral("WTV")) << QStringLiteral("WTV");
+        QTest::newRow("absent name") << std::optional<QString>() << Container::other(QStringLiteral("unknown"))
+                                     << QStringLiteral("unknown");
+    }
+
+    void containerFromName()
+    {
+        QFETCH(std::optional<QString>, name);
+        QFETCH(Container, container);
+        QFETCH(QString, serverName);
+        QCOMPARE(Container::fromName(name), container);
+        QCOMPARE(container.serverName(), serverName);
+    }
+
+    void videoCodecFromName_data()
+    {
+        QTest::addColumn<std::optional<QString>>("name");
+        QTest::addColumn<VideoCodec>("codec");
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<bool>("remuxable");
+        QTest::newRow("AVC is h264") << std::optional(QStringLiteral("AVC")) << VideoCodec::h264()
+                                     << QStringLiteral("h264") << true;
+        QTest::newRow("h265 is hevc") << std::optional(QStringLiteral("h265")) << VideoCodec::hevc()
+                                      << QStringLiteral("hevc") << true;
+        QTest::newRow("VP9") << std::optional(QStringLiteral("VP9")) << VideoCodec::vp9() << QStringLiteral("vp9")
+                             << false;
+        QTest::newRow("av1") << std::optional(QStringLiteral("av1")) << VideoCodec::av1() << QStringLiteral("av1")
+                             << false;
+        QTest::newRow("mpeg2video") << std::optional(QStringLiteral("mpeg2video")) << VideoCodec::mpeg2()
+                                    << QStringLiteral("mpeg2video") << false;
+        QTest::newRow("unknown name keeps its spelling")
+            << std::optional(QStringLiteral("VC1")) << VideoCodec::other(QStringLiteral("VC1")) << QStringLiteral("VC1")
+            << false;
+        QTest::newRow("absent name") << std::optional<QString>() << VideoCodec::other(QStringLiteral("none"))
+                                     << QStringLiteral("none") << false;
+    }
+
+    void videoCodecFromName()
+    {
+        QFETCH(std::optional<QString>, name);
+        QFETCH(VideoCodec, codec);
+        QFETCH(QString, serverName);
+        QFETCH(bool, remuxable);
+        QCOMPARE(VideoCodec::fromName(name), codec);
+        QCOMPARE(codec.serverName(), serverName);
+        QCOMPARE(codec.isRemuxable(), remuxable);
     }
 
     void otherCasesCompareTheirNameExactly()
@@ -127,7 +197,8 @@ private Q_SLOTS:
     {
         using Kind = MediaTrack::Kind;
         QVERIFY(track(Kind::audio, "E-AC-3").isPlayableAudio());
-        QVERIFY(!track(Kind::audio, "dts").isPlayableAudio());
+        QVERIFY(track(Kind::audio, "DTS").isPlayableAudio());
+        QVERIFY(!track(Kind::audio, "wmapro").isPlayableAudio());
         QVERIFY(!track(Kind::subtitle, "aac").isPlayableAudio());
         auto external = track(Kind::audio, "aac");
         external.isExternal = true;
@@ -187,6 +258,24 @@ private Q_SLOTS:
             QCOMPARE(result.value(), *container);
         else if (!error.isEmpty())
             QCOMPARE(result.error().description, error);
+    }
+
+    // A downloaded Matroska file's record must read back as what the player takes.
+    void playedFormatsRoundTrip()
+    {
+        const MediaSource source{.id = QStringLiteral("abc"),
+                                 .container = Container::mkv(),
+                                 .videoCodec = VideoCodec::vp9(),
+                                 .audioCodecs = {AudioCodec::opus(),
+                                                 AudioCodec::dts(),
+                                                 AudioCodec::truehd(),
+                                                 AudioCodec::flac(),
+                                                 AudioCodec::mp3()}};
+        const QByteArray written = encodeJson(source);
+        QVERIFY(written.contains(R"("container":{"mkv":{}})"));
+        const auto read = parseJson<MediaSource>(written);
+        QVERIFY(read.ok());
+        QCOMPARE(read.value(), source);
     }
 
     void fullSourceRoundTrips()

@@ -124,7 +124,9 @@ private Q_SLOTS:
             << Tracks{} << Tracks{enSub} << settings(SubtitleMode::always, fixed("de"), fixed("en")) << english
             << Series(rememberedAll) << false << choice(std::nullopt, false, leave);
 
-        const Tracks unplayable{external(audio("ext", "en")), audio("Commentary", "en"), audio("dts", "en", "dts")};
+        const Tracks unplayable{external(audio("ext", "en")),
+                                audio("Commentary", "en"),
+                                audio("wmapro", "en", "wmapro")};
         QTest::newRow("no usable audio, mode off") << unplayable << Tracks{enForced} << settings(SubtitleMode::off)
                                                    << english << Series() << false << choice(std::nullopt, false, off);
         QTest::newRow("no usable audio, foreign audio mode")
@@ -134,11 +136,11 @@ private Q_SLOTS:
             << unplayable << Tracks{enSub} << settings(SubtitleMode::automatic) << english << Series() << false
             << choice(std::nullopt, false, leave);
 
-        const auto dts = audio("dts", "en", "dts");
+        const auto wmaPro = audio("wmapro", "en", "wmapro");
         const auto picture = subtitle("picture", "en", "hdmv_pgs_subtitle");
         QTest::newRow("remuxed: any audio codec, only text subtitles")
-            << Tracks{dts} << Tracks{picture} << settings(SubtitleMode::always) << english << Series() << true
-            << choice(dts, false, off);
+            << Tracks{wmaPro} << Tracks{picture} << settings(SubtitleMode::always) << english << Series() << true
+            << choice(wmaPro, false, off);
         QTest::newRow("direct: picture subtitles allowed")
             << Tracks{en} << Tracks{picture} << settings(SubtitleMode::always) << english << Series() << false
             << choice(en, false, take(picture));
@@ -285,18 +287,19 @@ private Q_SLOTS:
             << Tracks{byDefault(indexed(audio("late", "en"), 4)), byDefault(indexed(audio("early", "en"), 2))}
             << title("early");
         QTest::newRow("unplayable default: playable track in its language")
-            << Tracks{audio("en", "en"), byDefault(audio("es dts", "es", "dts")), audio("es", "es")} << title("es");
+            << Tracks{audio("en", "en"), byDefault(audio("es wmapro", "es", "wmapro")), audio("es", "es")}
+            << title("es");
         QTest::newRow("unplayable default: no track in its language")
-            << Tracks{byDefault(audio("es dts", "es", "dts")), audio("Commentary", "en"), audio("en", "en")}
+            << Tracks{byDefault(audio("es wmapro", "es", "wmapro")), audio("Commentary", "en"), audio("en", "en")}
             << title("en");
         QTest::newRow("external default skipped")
             << Tracks{external(byDefault(audio("ext", "en"))), audio("de", "de")} << title("de");
         QTest::newRow("default without language: first playable")
-            << Tracks{byDefault(audio("x", nullptr, "dts")), audio("fr", "fr"), audio("en", "en")} << title("fr");
+            << Tracks{byDefault(audio("x", nullptr, "wmapro")), audio("fr", "fr"), audio("en", "en")} << title("fr");
         QTest::newRow("subtitles are not audio")
             << Tracks{byDefault(subtitle("sub", "en", "aac")), audio("de", "de")} << title("de");
         QTest::newRow("nothing playable")
-            << Tracks{audio("dts", "en", "dts"), audio("Commentary", "en")} << std::optional<QString>();
+            << Tracks{audio("wmapro", "en", "wmapro"), audio("Commentary", "en")} << std::optional<QString>();
     }
 
     void preferredAudioTrack()

@@ -81,6 +81,26 @@ private Q_SLOTS:
         QCOMPARE(makeRecord(plan).fileName, QStringLiteral("media.mov"));
     }
 
+    void mediaFileTakesTheContainersName_data()
+    {
+        QTest::addColumn<Container>("container");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("matroska") << Container::mkv() << QStringLiteral("media.mkv");
+        QTest::newRow("webm") << Container::webm() << QStringLiteral("media.webm");
+        QTest::newRow("mpeg-ts") << Container::ts() << QStringLiteral("media.ts");
+        QTest::newRow("avi") << Container::avi() << QStringLiteral("media.avi");
+        QTest::newRow("m4v") << Container::m4v() << QStringLiteral("media.m4v");
+        QTest::newRow("a container the player lacks")
+            << Container::other(QStringLiteral("wtv")) << QStringLiteral("media.mp4");
+    }
+
+    void mediaFileTakesTheContainersName()
+    {
+        QFETCH(Container, container);
+        QFETCH(QString, fileName);
+        QCOMPARE(mediaFileName(container), fileName);
+    }
+
     void planWithAHostileIdentifierIsRefused_data()
     {
         QTest::addColumn<QString>("item");

@@ -9,6 +9,7 @@
 #include "tests/e2e/support/TitleRowFrame.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/playback/support/FileHttpServer.h"
 #include "tests/playback/support/TestMedia.h"
 #include "tests/support/TestMain.h"
 
@@ -90,11 +91,11 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
 
     FakeJellyfinServer server;
     server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
-    // The server offers the title as a stream it makes for this player; the film stands in for that stream.
-    server.forceResponse(QStringLiteral("/videos/%1/master.m3u8").arg(catalogid::arrival),
-                         200,
-                         film.readAll(),
-                         "video/x-matroska");
+    // The title's file is Matroska, which the player takes as it is and reads from any point; the film stands in
+    // for that file.
+    test::FileHttpServer stream(film.readAll());
+    QVERIFY(stream.listen());
+    server.redirect(QStringLiteral("/Videos/%1/stream").arg(catalogid::arrival), 302, stream.url());
     QVERIFY(server.listen());
     AppHarness app;
     app.seedServer(server.url(), userName, QStringLiteral("Fake Jellyfin"));

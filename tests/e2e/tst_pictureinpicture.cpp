@@ -101,13 +101,13 @@ void PictureInPictureJourneyTest::theFilmPlaysOnInTheSmallWindowAndComesBack()
     const auto media = film(folder);
     QVERIFY(!media.isEmpty());
 
-    // The server offers the title as a stream it makes for this player, which can be read from any point; the
-    // film stands in for that stream.
+    // The title's file is Matroska, which the player takes as it is and can read from any point; the film stands
+    // in for that file.
     test::FileHttpServer stream(media);
     QVERIFY(stream.listen());
     FakeJellyfinServer server;
     server.addUser({userName, QStringLiteral("secret"), {}, std::nullopt});
-    server.redirect(QStringLiteral("/videos/%1/master.m3u8").arg(catalogid::arrival), 302, stream.url());
+    server.redirect(QStringLiteral("/Videos/%1/stream").arg(catalogid::arrival), 302, stream.url());
     QVERIFY(server.listen());
     AppHarness app;
     app.seedServer(server.url(), userName, QStringLiteral("Fake Jellyfin"));

@@ -2,8 +2,8 @@
 // files them, which pictures and segments it keeps, and how it fails.
 
 #include "platform/downloads/JellyfinDownloadPlanner.h"
-#include "tests/platform/support/PlannerServer.h"
 #include "tests/fakeserver/FakeCatalog.h"
+#include "tests/platform/support/PlannerServer.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
 
@@ -90,8 +90,8 @@ private Q_SLOTS:
             [] {
                 return false;
             });
-        m_fake->makeDirect(catalogid::arrival);
-        m_fake->makeDirect(catalogid::s1e1);
+        m_fake->setContainer(catalogid::arrival, QStringLiteral("mp4"));
+        m_fake->setContainer(catalogid::s1e1, QStringLiteral("mp4"));
     }
 
     void cleanup()
@@ -171,6 +171,17 @@ private Q_SLOTS:
                                  {MediaSegment::Kind::credits, Duration::seconds(2580), Duration::seconds(2640)}}));
     }
 
+    // The catalog's episodes are Matroska files with H.264 and AAC, which the player takes as they are.
+    void plansAMatroskaEpisode()
+    {
+        using namespace catalogid;
+        const auto result = plan(s1e2);
+        QVERIFY(result);
+        QVERIFY(result->ok());
+        QCOMPARE(result->value().source.id, s1e2);
+        QCOMPARE(result->value().seasonID, std::optional<QString>(season1));
+    }
+
     void failures_data()
     {
         QTest::addColumn<Fault>("fault");
@@ -180,7 +191,7 @@ private Q_SLOTS:
         QTest::newRow("no signed-in client is unreachable") << Fault::noClient << ZaveloError::unreachable();
         QTest::newRow("item without a media source is unreachable") << Fault::noSource << ZaveloError::unreachable();
         QTest::newRow("source that needs a remux is refused")
-            << Fault::needsRemux << ZaveloError::unplayable(Reason::container(QStringLiteral("mkv")));
+            << Fault::needsRemux << ZaveloError::unplayable(Reason::container(QStringLiteral("wtv")));
         QTest::newRow("segments rejected stop the plan") << Fault::segmentsRejected << ZaveloError::unauthorized();
         QTest::newRow("library list that fails stops the plan") << Fault::librariesFail << ZaveloError::unreachable();
     }
@@ -205,7 +216,7 @@ private Q_SLOTS:
             m_fake->setField(item, QStringLiteral("MediaSources"), QJsonArray());
             break;
         case Fault::needsRemux:
-            item = sicario;
+            m_fake->setContainer(item, QStringLiteral("wtv"));
             break;
         case Fault::segmentsRejected:
             m_fake->server().forceResponse(QStringLiteral("/MediaSegments/") + item, 401);

@@ -23,11 +23,11 @@ const QString stopped = QStringLiteral("/Sessions/Playing/Stopped");
 const QString encodings = QStringLiteral("/Videos/ActiveEncodings");
 const QString negotiation = QStringLiteral("/PlaybackInfo");
 
-/// The catalog film as the server describes it: Matroska, which only plays through the server's remux.
+/// The catalog film in a container the player lacks, which only plays through the server's remux.
 MediaSource matroskaSource(const QString &id)
 {
     auto source = mp4Source(id);
-    source.container = Container::other(QStringLiteral("mkv"));
+    source.container = Container::other(QStringLiteral("wtv"));
     return source;
 }
 

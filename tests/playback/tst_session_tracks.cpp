@@ -210,7 +210,7 @@ void SessionTracksTest::remuxTrackChangeReopensTheStream()
     fixture.remuxTo(id, m_media.mp4());
     fixture.describeAsGenerated(id);
     auto source = mp4Source(id);
-    source.container = Container::other(QStringLiteral("mkv"));
+    source.container = Container::other(QStringLiteral("wtv"));
     auto setup = fixture.setup(episode(id, series), source);
     setup.choice = choose(source, std::nullopt, true);
     setup.seriesTracks = m_memory;

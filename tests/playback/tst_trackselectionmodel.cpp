@@ -130,15 +130,15 @@ private Q_SLOTS:
         QTest::addColumn<TrackTarget>("expected");
 
         const auto en1 = audio("en 1", "en", 1);
-        const auto enFlac = audio("en flac", "en", 2, "flac");
+        const auto enWma = audio("en wma", "en", 2, "wmapro");
         const auto fr = audio("fr", "fr", 3);
         const auto en2 = audio("en 2", "en", 4);
         QTest::newRow("peers skip other languages and codecs the player cannot select")
-            << Tracks{en1, enFlac, fr, en2} << qsizetype(3) << target("en", 1, false, 4);
+            << Tracks{en1, enWma, fr, en2} << qsizetype(3) << target("en", 1, false, 4);
         QTest::newRow("external tracks are no peers")
             << Tracks{external(audio("en ext", "en", 1)), en2} << qsizetype(1) << target("en", 0, false, 4);
         QTest::newRow("track not among its peers counts as first")
-            << Tracks{en1, enFlac} << qsizetype(1) << target("en", 0, false, 2);
+            << Tracks{en1, enWma} << qsizetype(1) << target("en", 0, false, 2);
         QTest::newRow("Norwegian variants are peers")
             << Tracks{audio("nb", "nb", 1), audio("no", "no", 2)} << qsizetype(1) << target("no", 1, false, 2);
         QTest::newRow("tracks without language are peers of one another")

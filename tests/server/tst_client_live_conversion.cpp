@@ -244,8 +244,10 @@ private Q_SLOTS:
     {
         const QByteArray expected =
             "{\"Name\":\"Zavelo Remux\",\"MaxStreamingBitrate\":120000000,"
-            "\"DirectPlayProfiles\":[{\"Type\":\"Video\",\"Container\":\"mp4,m4v,mov\",\"VideoCodec\":\"h264,hevc\","
-            "\"AudioCodec\":\"aac,ac3,eac3\"}],"
+            "\"DirectPlayProfiles\":[{\"Type\":\"Video\","
+            "\"Container\":\"mp4,m4v,mov,mkv,matroska,webm,ts,mpegts,m2ts,avi\","
+            "\"VideoCodec\":\"h264,avc,h.264,hevc,h265,h.265,vp9,av1,mpeg2video,mpeg2\","
+            "\"AudioCodec\":\"aac,ac3,ac-3,eac3,e-ac-3,eac-3,dts,dca,truehd,opus,flac,mp3\"}],"
             "\"TranscodingProfiles\":[{\"Type\":\"Video\",\"Container\":\"mp4\",\"VideoCodec\":\"h264,hevc\","
             "\"AudioCodec\":\"AUDIO\",\"Protocol\":\"hls\",\"Context\":\"Streaming\",\"MaxAudioChannels\":\"6\","
             "\"BreakOnNonKeyFrames\":false}],"

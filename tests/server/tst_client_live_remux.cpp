@@ -40,18 +40,20 @@ QJsonObject bodyOf(const RecordedRequest &request)
     return QJsonDocument::fromJson(request.body).object();
 }
 
-/// A film the player cannot take as it is: Matroska with H.264 video, DTS audio (stream 1), a text subtitle
-/// (stream 2) and a picture subtitle (stream 3).
-const QString dtsFilm = QStringLiteral("9b8a7c6d5e4f40312a1b0c9d8e7f6a01");
+/// A film the player cannot take as it is: a Windows TV recording with H.264 video, WMA Pro audio (stream 1), a
+/// text subtitle (stream 2) and a picture subtitle (stream 3).
+const QString wmaFilm = QStringLiteral("9b8a7c6d5e4f40312a1b0c9d8e7f6a01");
 /// The same with HEVC video.
 const QString hevcFilm = QStringLiteral("9b8a7c6d5e4f40312a1b0c9d8e7f6a02");
+/// The same with AAC audio, which the player decodes.
+const QString aacFilm = QStringLiteral("9b8a7c6d5e4f40312a1b0c9d8e7f6a03");
 
 RemuxRequest movieRequest(std::optional<qint64> subtitleIndex = std::nullopt)
 {
     RemuxRequest request;
-    request.itemID = dtsFilm;
-    request.sourceID = dtsFilm;
-    request.container = QStringLiteral("mkv");
+    request.itemID = wmaFilm;
+    request.sourceID = wmaFilm;
+    request.container = QStringLiteral("wtv");
     request.videoCodec = VideoCodec::h264();
     request.audioIndex = 1;
     request.subtitleIndex = subtitleIndex;
@@ -59,7 +61,7 @@ RemuxRequest movieRequest(std::optional<qint64> subtitleIndex = std::nullopt)
     return request;
 }
 
-const QString moviePlaybackInfo = QStringLiteral("/Items/") + dtsFilm + QStringLiteral("/PlaybackInfo");
+const QString moviePlaybackInfo = QStringLiteral("/Items/") + wmaFilm + QStringLiteral("/PlaybackInfo");
 
 quint16 closedPort()
 {
@@ -101,13 +103,15 @@ private:
         return described;
     }
 
-    /// A catalog film copied under a new id with other codecs and a picture subtitle beside its text subtitle.
+    /// A catalog film copied under a new id in a container the player lacks, with other codecs and a picture
+    /// subtitle beside its text subtitle.
     void addFilm(const QString &id, const QString &videoCodec, const QString &audioCodec)
     {
         auto film = *m_server->catalog().item(catalogid::arrival);
         film[QStringLiteral("Id")] = id;
         auto source = film[QStringLiteral("MediaSources")].toArray().at(0).toObject();
         source[QStringLiteral("Id")] = id;
+        source[QStringLiteral("Container")] = QStringLiteral("wtv");
         auto streams = source[QStringLiteral("MediaStreams")].toArray();
         auto video = streams.at(0).toObject();
         video[QStringLiteral("Codec")] = videoCodec;
@@ -144,8 +148,9 @@ private Q_SLOTS:
         m_userID = user.id;
         m_token = user.token;
         m_client = makeClient();
-        addFilm(dtsFilm, QStringLiteral("h264"), QStringLiteral("dts"));
-        addFilm(hevcFilm, QStringLiteral("hevc"), QStringLiteral("dts"));
+        addFilm(wmaFilm, QStringLiteral("h264"), QStringLiteral("wmapro"));
+        addFilm(hevcFilm, QStringLiteral("hevc"), QStringLiteral("wmapro"));
+        addFilm(aacFilm, QStringLiteral("h264"), QStringLiteral("aac"));
     }
 
     void cleanup()
@@ -162,12 +167,12 @@ private Q_SLOTS:
         request.sourceID = request.sourceID.toUpper();
         request.prefersAC3 = true;
         const auto stream = awaitTask(client().startRemux(request))->value();
-        QCOMPARE(stream.url.path(), QStringLiteral("/jf/videos/") + dtsFilm + QStringLiteral("/master.m3u8"));
+        QCOMPARE(stream.url.path(), QStringLiteral("/jf/videos/") + wmaFilm + QStringLiteral("/master.m3u8"));
         const QUrlQuery query(stream.url);
         QCOMPARE(query.queryItemValue(QStringLiteral("VideoCodec")), QStringLiteral("h264"));
         QCOMPARE(query.queryItemValue(QStringLiteral("AudioCodec")), QStringLiteral("ac3"));
         QCOMPARE(stream.playSessionID, query.queryItemValue(QStringLiteral("PlaySessionId")));
-        QCOMPARE(stream.mediaSourceID, dtsFilm);
+        QCOMPARE(stream.mediaSourceID, wmaFilm);
         QCOMPARE(stream.audioIndex, 1);
         QCOMPARE(stream.subtitleIndex, std::nullopt);
 
@@ -221,7 +226,7 @@ private Q_SLOTS:
     void audioThePlayerTakesIsKept()
     {
         auto request = movieRequest();
-        request.itemID = request.sourceID = catalogid::arrival;
+        request.itemID = request.sourceID = aacFilm;
         const auto stream = awaitTask(client().startRemux(request))->value();
         const QUrlQuery query(stream.url);
         QCOMPARE(query.queryItemValue(QStringLiteral("AudioCodec")), QStringLiteral("aac"));
@@ -265,7 +270,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloError>("error");
         QTest::addColumn<QStringList>("cleanup");
         const auto source = [](const char *query, const char *session) {
-            return QByteArray("{\"MediaSources\":[{\"Id\":\"") + dtsFilm.toLatin1()
+            return QByteArray("{\"MediaSources\":[{\"Id\":\"") + wmaFilm.toLatin1()
                 + QByteArray("\",\"TranscodingUrl\":\"/videos/m/master.m3u8?") + query + QByteArray("\"}]") + session
                 + '}';
         };
@@ -309,7 +314,7 @@ private Q_SLOTS:
     {
         m_server->forceResponse(moviePlaybackInfo,
                                 200,
-                                QByteArray("{\"MediaSources\":[{\"Id\":\"") + dtsFilm.toLatin1()
+                                QByteArray("{\"MediaSources\":[{\"Id\":\"") + wmaFilm.toLatin1()
                                     + "\",\"TranscodingUrl\":\"/videos/m/master.m3u8?VideoCodec=h264&PlaySessionId=ps9"
                                       "&TranscodeReasons=ContainerNotSupported\"}]}");
         QCOMPARE(awaitTask(client().startRemux(movieRequest()))->value().playSessionID, QStringLiteral("ps9"));
@@ -322,7 +327,7 @@ private Q_SLOTS:
         starting.cancel();
         const auto stream = *awaitTask(starting);
         QVERIFY(stream.ok());
-        QCOMPARE(stream->mediaSourceID, dtsFilm);
+        QCOMPARE(stream->mediaSourceID, wmaFilm);
     }
 
     void stopEndsTheJobAndNeverFails()

@@ -1,9 +1,12 @@
+#include "core/Playability.h"
+#include "server/live/RemuxProfile.h"
 #include "server/wire/Page.h"
 #include "server/wire/ServerDate.h"
 #include "server/wire/WireCoding.h"
 #include "server/wire/WireConversion.h"
 #include "tests/support/TestMain.h"
 
+#include <QDebug>
 #include <QTest>
 
 namespace tst_wireconversion
@@ -29,6 +32,30 @@ Wire::MediaSource wireSource(const QByteArray &members)
     if (!source)
         qFatal("fixture does not decode: %s", members.constData());
     return source.value();
+}
+
+/// A source as the server describes it: one container, one video stream, one audio stream.
+MediaSource describedSource(const QString &container, const QString &video, const QString &audio)
+{
+    const auto members = QStringLiteral(R"("Id":"ms","Container":"%1","MediaStreams":[)"
+                                        R"({"Type":"Video","Codec":"%2","Index":0},)"
+                                        R"({"Type":"Audio","Codec":"%3","Index":1}])")
+                             .arg(container, video, audio);
+    return makeMediaSource(wireSource(members.toUtf8()));
+}
+
+QString routeText(const PlaybackRoute &route)
+{
+    static constexpr const char *names[] = {"direct", "remux", "unplayable"};
+    QString text;
+    QDebug(&text) << names[int(route.kind())] << route.reason().value_or(Reason{});
+    return text;
+}
+
+/// The device profile's comma-separated list, lower-cased as the server compares it.
+QStringList profileNames(const QString &list)
+{
+    return list.toLower().split(u',');
 }
 
 ArtworkRef art(ArtworkKind kind, const QString &tag)
@@ -258,7 +285,9 @@ private Q_SLOTS:
         QTest::newRow("mp4") << u"mp4"_qs << Container::mp4();
         QTest::newRow("upper-case M4V") << u"M4V"_qs << Container::m4v();
         QTest::newRow("mov") << u"mov"_qs << Container::mov();
-        QTest::newRow("mkv as received") << u"MKV"_qs << Container::other(u"MKV"_qs);
+        QTest::newRow("upper-case MKV") << u"MKV"_qs << Container::mkv();
+        QTest::newRow("mpegts") << u"mpegts"_qs << Container::ts();
+        QTest::newRow("wtv as received") << u"WTV"_qs << Container::other(u"WTV"_qs);
         QTest::newRow("list of containers") << u"mov,mp4,m4a"_qs << Container::other(u"mov,mp4,m4a"_qs);
     }
 
@@ -278,8 +307,10 @@ private Q_SLOTS:
         QTest::newRow("H.264") << QByteArray(R"({"Type":"Video","Codec":"H.264"})") << VideoCodec::h264();
         QTest::newRow("HEVC") << QByteArray(R"({"Type":"Video","Codec":"HEVC"})") << VideoCodec::hevc();
         QTest::newRow("h.265") << QByteArray(R"({"Type":"Video","Codec":"h.265"})") << VideoCodec::hevc();
-        QTest::newRow("vp9 as received") << QByteArray(R"({"Type":"Video","Codec":"VP9"})")
-                                         << VideoCodec::other(u"VP9"_qs);
+        QTest::newRow("upper-case VP9") << QByteArray(R"({"Type":"Video","Codec":"VP9"})") << VideoCodec::vp9();
+        QTest::newRow("mpeg2video") << QByteArray(R"({"Type":"Video","Codec":"mpeg2video"})") << VideoCodec::mpeg2();
+        QTest::newRow("vc1 as received") << QByteArray(R"({"Type":"Video","Codec":"VC1"})")
+                                         << VideoCodec::other(u"VC1"_qs);
         QTest::newRow("video without codec") << QByteArray(R"({"Type":"Video"})") << VideoCodec::other(u"none"_qs);
         QTest::newRow("audio only") << QByteArray(R"({"Type":"Audio","Codec":"aac"})") << VideoCodec::other(u"none"_qs);
         QTest::newRow("first video stream wins")
@@ -367,6 +398,49 @@ private Q_SLOTS:
         QCOMPARE(makeMediaSource(wireSource(R"("Id":"ms",)" + members)).size, size);
     }
 
+    void routeOfWhatTheServerDescribes_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<PlaybackRoute>("route");
+        const auto direct = PlaybackRoute::direct();
+        QTest::newRow("matroska with h264 and aac plays directly") << u"mkv"_qs << u"h264"_qs << u"aac"_qs << direct;
+        QTest::newRow("webm with vp9 and opus plays directly") << u"webm"_qs << u"vp9"_qs << u"opus"_qs << direct;
+        QTest::newRow("mp4 with hevc and e-ac-3 plays directly") << u"mp4"_qs << u"hevc"_qs << u"eac3"_qs << direct;
+        QTest::newRow("mpeg-ts with mpeg-2 video and ac-3 plays directly")
+            << u"ts"_qs << u"mpeg2video"_qs << u"ac3"_qs << direct;
+        QTest::newRow("avi with h264 and mp3 plays directly") << u"avi"_qs << u"h264"_qs << u"mp3"_qs << direct;
+        QTest::newRow("matroska with av1 and flac plays directly") << u"mkv"_qs << u"av1"_qs << u"flac"_qs << direct;
+        QTest::newRow("matroska with hevc and truehd plays directly")
+            << u"MKV"_qs << u"hevc"_qs << u"truehd"_qs << direct;
+        QTest::newRow("matroska with h264 and dts plays directly") << u"mkv"_qs << u"h264"_qs << u"dts"_qs << direct;
+        QTest::newRow("video the player lacks is refused, whatever the container")
+            << u"mkv"_qs << u"vc1"_qs << u"aac"_qs << PlaybackRoute::unplayable(Reason::videoCodec(u"vc1"_qs));
+        QTest::newRow("sound the player lacks goes through the remux")
+            << u"mkv"_qs << u"h264"_qs << u"wmapro"_qs << PlaybackRoute::remux();
+        QTest::newRow("a container the player lacks goes through the remux")
+            << u"wtv"_qs << u"hevc"_qs << u"aac"_qs << PlaybackRoute::remux();
+        QTest::newRow("a container the player lacks with video the remux cannot copy is refused")
+            << u"wtv"_qs << u"vp9"_qs << u"aac"_qs << PlaybackRoute::unplayable(Reason::videoCodec(u"vp9"_qs));
+    }
+
+    // What the player takes as it is, the remux's device profile offers the server as direct play, in the names
+    // the server gave.
+    void routeOfWhatTheServerDescribes()
+    {
+        QFETCH(QString, container);
+        QFETCH(QString, video);
+        QFETCH(QString, audio);
+        QFETCH(PlaybackRoute, route);
+        QCOMPARE(routeText(playbackRoute(describedSource(container, video, audio))), routeText(route));
+
+        const auto profile = remuxProfile(false).directPlayProfiles.value(0);
+        const bool offered = profileNames(profile.container).contains(container.toLower())
+            && profileNames(profile.videoCodec).contains(video) && profileNames(profile.audioCodec).contains(audio);
+        QCOMPARE(offered, route.kind() == PlaybackRoute::Kind::direct);
+    }
+
     void tracks()
     {
         const auto source = makeMediaSource(wireSource(R"("Id":"ms","Container":"mkv","MediaStreams":[
@@ -384,9 +458,8 @@ private Q_SLOTS:
             return LanguageCode::fromTag(QString::fromLatin1(tag));
         };
         using Kind = MediaTrack::Kind;
-        QCOMPARE(
-            source.audioCodecs,
-            (QList<AudioCodec>{AudioCodec::eac3(), AudioCodec::other(u"dts"_qs), AudioCodec::other(u"unknown"_qs)}));
+        QCOMPARE(source.audioCodecs,
+                 (QList<AudioCodec>{AudioCodec::eac3(), AudioCodec::dts(), AudioCodec::other(u"unknown"_qs)}));
         QCOMPARE(
             source.audioTracks,
             (QList<MediaTrack>{

@@ -5,15 +5,14 @@ namespace zavelo
 
 QString unplayableReasonText(const Reason &reason)
 {
-    // Upper-cased without the locale's rules: codec names are ASCII identifiers.
-    const QString name = reason.name.toUpper();
+    // The reason's format name means nothing to most people: say which part of the copy is the problem.
     switch (reason.kind) {
     case Reason::Kind::container:
-        return name + QStringLiteral(" container");
+        return QStringLiteral("Its file is of a kind this player can't open.");
     case Reason::Kind::videoCodec:
-        return name + QStringLiteral(" video");
+        return QStringLiteral("Its picture is in a form this player can't show.");
     case Reason::Kind::audioCodec:
-        return name + QStringLiteral(" audio");
+        return QStringLiteral("Its sound is in a form this player can't play.");
     }
     Q_UNREACHABLE();
 }

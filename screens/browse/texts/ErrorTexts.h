@@ -13,7 +13,7 @@ QString errorMessage(const ZaveloError &error);
 /// The text of the offline panel: the same as errorMessage().
 QString offlineErrorMessage(const ZaveloError &error);
 
-/// The codec or container name upper-cased, then what it names ("TRUEHD audio").
+/// Which part of the copy the player cannot take, in plain words without format names.
 QString unplayableReasonText(const Reason &reason);
 
 QString addressUnreachableText();

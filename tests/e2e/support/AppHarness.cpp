@@ -100,6 +100,11 @@ AppHarness::~AppHarness()
     }
 }
 
+QString AppHarness::dataFolder() const
+{
+    return QDir(m_folder.path()).filePath(QStringLiteral("data"));
+}
+
 QString AppHarness::configPath() const
 {
     return QDir(m_folder.path()).filePath(QStringLiteral("config/zavelo/dev.brellum.zavelo.json"));

@@ -91,6 +91,9 @@ public:
     /// the window rests again a while later.
     bool waitForFirstScreen() const;
 
+    /// The folder the program keeps its data in (XDG_DATA_HOME), where its downloads land.
+    QString dataFolder() const;
+
     /// The program's process identifier; 0 when it does not run.
     qint64 processId() const;
     /// The program's resident memory in kilobytes; 0 when it does not run.

@@ -33,12 +33,12 @@ QUrl PlannerServer::address(const QString &path, const QString &query) const
     return url;
 }
 
-void PlannerServer::makeDirect(const QString &itemID)
+void PlannerServer::setContainer(const QString &itemID, const QString &container)
 {
     auto item = *m_server->catalog().item(itemID);
     auto sources = item.value(QStringLiteral("MediaSources")).toArray();
     auto first = sources.at(0).toObject();
-    first.insert(QStringLiteral("Container"), QStringLiteral("mp4"));
+    first.insert(QStringLiteral("Container"), container);
     sources.replace(0, first);
     item.insert(QStringLiteral("MediaSources"), sources);
     m_server->catalog().add(item);

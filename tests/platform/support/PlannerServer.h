@@ -39,8 +39,8 @@ public:
     /// An address on the fake server: its base URL followed by `path` and the encoded query.
     QUrl address(const QString &path, const QString &query = {}) const;
 
-    /// Gives the catalog item's first file the MP4 container, so that it plays directly.
-    void makeDirect(const QString &itemID);
+    /// Gives the catalog item's first file this container.
+    void setContainer(const QString &itemID, const QString &container);
     /// Changes one member of a catalog item.
     void setField(const QString &itemID, const QString &key, const QJsonValue &value);
     /// Stops the server: every later request finds no one listening.

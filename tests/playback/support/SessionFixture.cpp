@@ -66,6 +66,14 @@ FileHttpServer *SessionFixture::streamDirectly(const QString &itemID, const QStr
 
 FileHttpServer *SessionFixture::remuxTo(const QString &itemID, const QString &file)
 {
+    // The server remuxes only a file the player cannot take: a Windows TV recording stands for one.
+    auto item = *server->catalog().item(itemID);
+    auto sources = item.value(QStringLiteral("MediaSources")).toArray();
+    auto first = sources.at(0).toObject();
+    first.insert(QStringLiteral("Container"), QStringLiteral("wtv"));
+    sources.replace(0, first);
+    item.insert(QStringLiteral("MediaSources"), sources);
+    server->catalog().add(item);
     auto *files = serve(file);
     if (files)
         server->redirect(QStringLiteral("/videos/%1/master.m3u8").arg(itemID), 302, files->url());

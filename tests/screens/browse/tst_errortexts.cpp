@@ -30,12 +30,16 @@ private Q_SLOTS:
             << QStringLiteral("Quick Connect is turned off on this Jellyfin server.");
         QTest::newRow("Quick Connect expired")
             << ZaveloError::quickConnectExpired() << QStringLiteral("That code expired. Ask for a new one.");
-        QTest::newRow("unplayable audio codec") << ZaveloError::unplayable(Reason::audioCodec(QStringLiteral("truehd")))
-                                                << QStringLiteral("This copy can't play on this device. TRUEHD audio");
-        QTest::newRow("unplayable video codec") << ZaveloError::unplayable(Reason::videoCodec(QStringLiteral("vc1")))
-                                                << QStringLiteral("This copy can't play on this device. VC1 video");
-        QTest::newRow("unplayable container") << ZaveloError::unplayable(Reason::container(QStringLiteral("avi")))
-                                              << QStringLiteral("This copy can't play on this device. AVI container");
+        // A person reads these: they say what cannot play in plain words, never a format's name.
+        QTest::newRow("unplayable audio codec")
+            << ZaveloError::unplayable(Reason::audioCodec(QStringLiteral("wmapro")))
+            << QStringLiteral("This copy can't play on this device. Its sound is in a form this player can't play.");
+        QTest::newRow("unplayable video codec")
+            << ZaveloError::unplayable(Reason::videoCodec(QStringLiteral("vc1")))
+            << QStringLiteral("This copy can't play on this device. Its picture is in a form this player can't show.");
+        QTest::newRow("unplayable container")
+            << ZaveloError::unplayable(Reason::container(QStringLiteral("wtv")))
+            << QStringLiteral("This copy can't play on this device. Its file is of a kind this player can't open.");
     }
 
     void everyErrorHasItsText()

@@ -65,10 +65,11 @@ private Q_SLOTS:
         QTest::newRow("a remuxed copy plays but only streams")
             << QList<MediaSource>{remuxSource()} << qint64(0) << play(QStringLiteral("Play"), movie(0)) << false
             << DownloadOffer::unsupported(UnsupportedDownloadReason::streamOnly);
-        QTest::newRow("a copy that cannot play names its video codec")
+        QTest::newRow("a copy that cannot play says its picture is the cause")
             << QList<MediaSource>{unplayableSource()} << qint64(754)
-            << std::optional(DetailPrimary::unplayable(QStringLiteral("MPEG4 video"))) << false
-            << DownloadOffer::unsupported(UnsupportedDownloadReason::cannotPlay);
+            << std::optional(
+                   DetailPrimary::unplayable(QStringLiteral("Its picture is in a form this player can't show.")))
+            << false << DownloadOffer::unsupported(UnsupportedDownloadReason::cannotPlay);
         QTest::newRow("a title without copies offers nothing")
             << QList<MediaSource>{} << qint64(754) << std::optional<DetailPrimary>() << false << DownloadOffer::none();
     }

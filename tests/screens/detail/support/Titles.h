@@ -42,20 +42,20 @@ inline MediaSource directSource(const QString &id = QStringLiteral("source"))
     return source;
 }
 
-/// An mkv with H.264 plays only through the server's remux.
+/// A Windows TV recording with H.264 plays only through the server's remux.
 inline MediaSource remuxSource()
 {
     auto source = directSource();
-    source.container = Container::other(QStringLiteral("mkv"));
+    source.container = Container::other(QStringLiteral("wtv"));
     return source;
 }
 
-/// An avi with MPEG-4 part 2 video cannot play at all.
+/// A Windows TV recording with VC-1 video cannot play at all.
 inline MediaSource unplayableSource()
 {
     auto source = directSource();
-    source.container = Container::other(QStringLiteral("avi"));
-    source.videoCodec = VideoCodec::other(QStringLiteral("mpeg4"));
+    source.container = Container::other(QStringLiteral("wtv"));
+    source.videoCodec = VideoCodec::other(QStringLiteral("vc1"));
     return source;
 }
 
