@@ -8,6 +8,7 @@
 #include "server/JellyfinClient.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/app/model/support/SignedInModel.h"
+#include "tests/playback/support/FileHttpServer.h"
 #include "tests/playback/support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 
@@ -197,11 +198,11 @@ private Q_SLOTS:
         QVERIFY(media.make());
         QFile film(media.matroska());
         QVERIFY(film.open(QIODevice::ReadOnly));
-        // The server offers the title as a stream it makes for this player; the film stands in for that stream.
-        m_fixture->server->forceResponse(QStringLiteral("/videos/%1/master.m3u8").arg(catalogid::arrival),
-                                         200,
-                                         film.readAll(),
-                                         "video/x-matroska");
+        // The title's file is Matroska, which the player takes as it is and reads from any point; the film stands in
+        // for that file.
+        test::FileHttpServer stream(film.readAll());
+        QVERIFY(stream.listen());
+        m_fixture->server->redirect(QStringLiteral("/Videos/%1/stream").arg(catalogid::arrival), 302, stream.url());
         m_model = signedInModel(*m_fixture);
         QVERIFY(m_model);
         // Arrival was left part-way, further than the film lasts: from the beginning, so it plays.

@@ -114,10 +114,11 @@ private Q_SLOTS:
         QTest::newRow("an offer hides the retry panel")
             << inputs(reading(PlaybackState::interrupted(Duration::seconds(10))), Ending::offer(nextOffer()))
             << std::optional(OK::nextEpisode) << QString() << std::optional<QString>() << std::optional<QString>();
-        QTest::newRow("unplayable: the reason, plain apostrophe")
+        QTest::newRow("unplayable: the reason in plain words, plain apostrophe")
             << inputs(reading(PlaybackState::unplayable(Reason{Reason::Kind::videoCodec, QStringLiteral("vp6")})))
             << std::optional(OK::cannotPlay) << QStringLiteral("This copy can't play on this device.")
-            << std::optional(QStringLiteral("VP6 video")) << std::optional<QString>();
+            << std::optional(QStringLiteral("Its picture is in a form this player can't show."))
+            << std::optional<QString>();
         QTest::newRow("refused: the player's refusal")
             << inputs(reading(PlaybackState(PlaybackState::Kind::refused))) << std::optional(OK::cannotPlay)
             << QStringLiteral("This copy can't play on this device.")
