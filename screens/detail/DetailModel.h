@@ -52,6 +52,7 @@ class DetailModel final : public QObject
     Q_PROPERTY(QVariant primary READ primaryValue NOTIFY actionsChanged)
     Q_PROPERTY(QVariant fromBeginning READ fromBeginningValue NOTIFY actionsChanged)
     Q_PROPERTY(DownloadOffer downloadOffer READ downloadOffer NOTIFY actionsChanged)
+    Q_PROPERTY(bool offersDownload READ offersDownload NOTIFY actionsChanged)
     Q_PROPERTY(bool isWatchable READ isWatchable NOTIFY actionsChanged)
     Q_PROPERTY(QString factsLine READ factsLine NOTIFY actionsChanged)
     Q_PROPERTY(bool isSwitchingSeason READ isSwitchingSeason NOTIFY isSwitchingSeasonChanged)
@@ -120,6 +121,9 @@ public:
     std::optional<DetailPrimary> primary() const;
     std::optional<DetailPrimary> fromBeginning() const;
     DownloadOffer downloadOffer() const;
+    /// A download keeps the file as it is, so the page offers one only for a copy the player takes directly: any
+    /// other would be refused after the click.
+    bool offersDownload() const;
     bool isWatchable() const;
     QString factsLine() const;
     /// Flips the title's watched state at once and asks the server; a failure puts back what the server last

@@ -143,6 +143,11 @@ DownloadOffer DetailModel::downloadOffer() const
     Q_UNREACHABLE();
 }
 
+bool DetailModel::offersDownload() const
+{
+    return downloadOffer().kind() == DownloadOffer::Kind::available;
+}
+
 bool DetailModel::isWatchable() const
 {
     return m_item && isPlayableKind(m_item->kind);

@@ -273,7 +273,7 @@ void DetailPage::downloadedRemoved()
 
 bool DetailPage::showsDownload() const
 {
-    return downloads() && m_model && m_model->downloadOffer().kind() != DownloadOffer::Kind::none;
+    return downloads() && m_model && m_model->offersDownload();
 }
 
 ui::DownloadButtonState DetailPage::downloadState() const

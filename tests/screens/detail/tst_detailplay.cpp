@@ -9,6 +9,7 @@ namespace tst_detailplay
 
 using namespace zavelo;
 using namespace zavelo::test;
+using namespace Qt::StringLiterals;
 
 using PrimaryKind = DetailPrimary::Kind;
 using OfferKind = DownloadOffer::Kind;
@@ -95,6 +96,43 @@ private Q_SLOTS:
             QCOMPARE(start->title(), QStringLiteral("Play from Beginning"));
             QCOMPARE(start->mode(), PlaybackStartMode::beginning);
         }
+    }
+
+    void downloadIsOfferedOnlyForACopyThatPlaysHere_data()
+    {
+        QTest::addColumn<QList<MediaSource>>("sources");
+        QTest::addColumn<bool>("offered");
+
+        // Named as the server names them.
+        const auto copy = [](const QString &container, const QString &video, const QString &audio) {
+            MediaSource source = directSource();
+            source.container = Container::fromName(container);
+            source.videoCodec = VideoCodec::fromName(video);
+            source.audioCodecs = {AudioCodec::fromName(audio)};
+            return QList<MediaSource>{source};
+        };
+        QTest::newRow("Matroska with HEVC and DTS") << copy(u"mkv"_s, u"hevc"_s, u"dts"_s) << true;
+        QTest::newRow("WebM with VP9 and Opus") << copy(u"webm"_s, u"vp9"_s, u"opus"_s) << true;
+        QTest::newRow("MP4 with H.264 and AAC") << copy(u"mp4"_s, u"h264"_s, u"aac"_s) << true;
+        QTest::newRow("a Windows TV recording") << copy(u"wtv"_s, u"h264"_s, u"ac3"_s) << false;
+        QTest::newRow("Matroska with WMA Pro sound") << copy(u"mkv"_s, u"h264"_s, u"wmapro"_s) << false;
+        QTest::newRow("Matroska with VC-1 picture") << copy(u"mkv"_s, u"vc1"_s, u"aac"_s) << false;
+        QTest::newRow("no copy known") << QList<MediaSource>{} << false;
+    }
+
+    // Downloading keeps the file as it is: a copy that plays only through the server's conversion, or not at all,
+    // would be refused after the click, so it is not offered.
+    void downloadIsOfferedOnlyForACopyThatPlaysHere()
+    {
+        QFETCH(QList<MediaSource>, sources);
+        QFETCH(bool, offered);
+
+        DetailHarness page(QStringLiteral("m"));
+        QVERIFY(!page.model->property("offersDownload").toBool());
+        QSignalSpy actions(page.model.get(), &DetailModel::actionsChanged);
+        page.loadTitle(detailOf(title(QStringLiteral("m"), ItemKind::movie), sources));
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(page.model->property("offersDownload").toBool(), offered);
     }
 
     void pagesReadTheActionsAsProperties()

@@ -682,6 +682,66 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theDownloadButtonShowsOnlyForACopyThatPlaysHere_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a Matroska film") << catalogid::arrival << u"mkv"_s << u"aac"_s << true << u"download-playable"_s;
+        QTest::newRow("a Windows TV recording")
+            << catalogid::arrival << u"wtv"_s << u"aac"_s << false << u"download-unplayable-film"_s;
+        QTest::newRow("an episode with WMA Pro sound")
+            << catalogid::s1e2 << u"mkv"_s << u"wmapro"_s << false << u"download-unplayable-episode"_s;
+    }
+
+    void theDownloadButtonShowsOnlyForACopyThatPlaysHere()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, container);
+        QFETCH(QString, audio);
+        QFETCH(bool, shown);
+        QFETCH(QString, state);
+        m_pages.edit(id, [&](QJsonObject &item) {
+            QJsonArray sources = item.value(u"MediaSources"_s).toArray();
+            QJsonObject source = sources.first().toObject();
+            source.insert(u"Container"_s, container);
+            QJsonArray streams = source.value(u"MediaStreams"_s).toArray();
+            for (qsizetype i = 0; i < streams.size(); ++i) {
+                QJsonObject stream = streams.at(i).toObject();
+                if (stream.value(u"Type"_s).toString() == u"Audio"_s)
+                    stream.insert(u"Codec"_s, audio);
+                streams.replace(i, stream);
+            }
+            source.insert(u"MediaStreams"_s, streams);
+            sources.replace(0, source);
+            item.insert(u"MediaSources"_s, sources);
+        });
+        test::FakeDownloadService service;
+        DownloadsModel downloads(service, nullptr);
+        m_pages.browse->setDownloads(&downloads);
+        ViewHarness view(QSize(1000, 760));
+        QQuickItem *root = m_pages.open(view, id);
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        DetailModel *model = m_pages.browse->detailModel(id);
+        QTRY_COMPARE(model->state(), DetailModel::State::loaded);
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        // The title's copy is known with the title itself: the page settles with or without the button.
+        QTRY_VERIFY(view.findShown(u"detailWatched"_s));
+        QVERIFY(view.waitForFrame());
+        QCOMPARE(view.findShown(u"detailDownload"_s) != nullptr, shown);
+        view.screenshot(u"phonedetail"_s, state);
+        if (shown) {
+            view.click(view.find(u"detailDownload"_s));
+            QTRY_COMPARE(service.downloads.size(), 1);
+            service.downloads.first().give(Result<void>());
+        }
+        QVERIFY(!downloads.unsupportedAlert());
+        m_pages.browse->setDownloads(nullptr);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void theSecondaryButtonsKeepTheirOrder_data()
     {
         QTest::addColumn<ui::TextSize>("textSize");

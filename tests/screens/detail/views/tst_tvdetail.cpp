@@ -634,7 +634,8 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"detailUnplayable"_s));
         const QString reason = view.find(u"detailUnplayableReason"_s)->property("text").toString();
-        QVERIFY2(reason.endsWith(u"container"_s) || reason.endsWith(u"video"_s), qPrintable(reason));
+        // Plain words: the format's name means nothing to most people.
+        QCOMPARE(reason, u"Its picture is in a form this player can't show."_s);
         QVERIFY(!view.findShown(u"detailPrimary"_s));
         view.screenshot(u"tvdetail"_s, u"unplayable"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
