@@ -66,6 +66,15 @@ struct Fixture {
     {
         return defaults->data(QStringLiteral("topShelf.snapshot.v1"));
     }
+    /// Makes the picture folder a link to a folder outside the store holding "keep.jpg"; answers that folder, or
+    /// an empty string when the disk would not have it.
+    QString linkPicturesElsewhere() const
+    {
+        const QString target = root.filePath(QStringLiteral("elsewhere"));
+        const bool made = QDir().mkpath(target) && writeFile(target + QStringLiteral("/keep.jpg"))
+            && QDir().mkpath(caches()) && QFile::link(target, pictures());
+        return made ? target : QString();
+    }
     /// A staging folder holding these pictures.
     QString staged(const QStringList &names) const
     {
@@ -273,11 +282,8 @@ private Q_SLOTS:
     void aLinkedPictureFolderIsRemovedAsALink()
     {
         Fixture f;
-        const QString target = f.root.filePath(QStringLiteral("elsewhere"));
-        QVERIFY(QDir().mkpath(target));
-        QVERIFY(writeFile(target + QStringLiteral("/keep.jpg")));
-        QVERIFY(QDir().mkpath(f.caches()));
-        QVERIFY(QFile::link(target, f.pictures()));
+        const QString target = f.linkPicturesElsewhere();
+        QVERIFY(!target.isEmpty());
         f.store.clear();
         QVERIFY(!QFileInfo(f.pictures()).isSymLink());
         QCOMPARE(listing(target), QStringList{QStringLiteral("keep.jpg")});
@@ -286,11 +292,8 @@ private Q_SLOTS:
     void aCommitNeverActsInsideTheFolderALinkedPictureFolderPointsTo()
     {
         Fixture f;
-        const QString target = f.root.filePath(QStringLiteral("elsewhere"));
-        QVERIFY(QDir().mkpath(target));
-        QVERIFY(writeFile(target + QStringLiteral("/keep.jpg")));
-        QVERIFY(QDir().mkpath(f.caches()));
-        QVERIFY(QFile::link(target, f.pictures()));
+        const QString target = f.linkPicturesElsewhere();
+        QVERIFY(!target.isEmpty());
         QVERIFY(f.store.commit(snapshot({QStringLiteral("a.jpg")}), f.staged({QStringLiteral("a.jpg")})));
         QCOMPARE(listing(target), QStringList{QStringLiteral("keep.jpg")});
         QVERIFY(!QFileInfo(f.pictures()).isSymLink());
