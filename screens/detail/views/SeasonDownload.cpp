@@ -154,6 +154,19 @@ void SeasonDownload::confirm()
         std::ignore = model->cancelEpisodeDownloads(m_confirming);
 }
 
+void SeasonDownload::showFailure(QPointer<DownloadsModel> downloads,
+                                 QPointer<BrowseModel> browse,
+                                 const SeasonStartFailure &failure)
+{
+    std::function<void()> retry;
+    if (!failure.items.isEmpty()) {
+        retry = [downloads, browse, missing = failure.items] {
+            std::ignore = runMissing(downloads, browse, missing);
+        };
+    }
+    browse->notices().show(errorMessage(failure.error), failure.error, std::move(retry));
+}
+
 Task<> SeasonDownload::runStart(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes)
 {
     if (!downloads)
@@ -162,10 +175,7 @@ Task<> SeasonDownload::runStart(QPointer<DownloadsModel> downloads, QPointer<Bro
         co_await downloads->startDownloads(downloads->seasonDownloadState(episodes).episodesToDownload());
     if (!failure || !browse)
         co_return;
-    const QList<Item> missing = failure->items;
-    browse->notices().show(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
-        std::ignore = runMissing(downloads, browse, missing);
-    });
+    showFailure(downloads, browse, *failure);
 }
 
 Task<>
@@ -176,10 +186,7 @@ SeasonDownload::runMissing(QPointer<DownloadsModel> downloads, QPointer<BrowseMo
     const auto failure = co_await downloads->downloadMissingEpisodes(episodes);
     if (!failure || !browse)
         co_return;
-    const QList<Item> missing = failure->items;
-    browse->notices().show(errorMessage(failure->error), failure->error, [downloads, browse, missing] {
-        std::ignore = runMissing(downloads, browse, missing);
-    });
+    showFailure(downloads, browse, *failure);
 }
 
 } // namespace zavelo

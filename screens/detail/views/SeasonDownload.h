@@ -5,6 +5,7 @@
 #include "screens/detail/SeasonDownloadSummary.h"
 #include "screens/detail/views/DetailPage.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
+#include "screens/downloads/model/DownloadsModelTypes.h"
 #include "ui/components/DownloadButtonState.h"
 
 #include <QObject>
@@ -68,6 +69,9 @@ Q_SIGNALS:
 private:
     static Task<> runStart(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes);
     static Task<> runMissing(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, QList<Item> episodes);
+    /// The failure's notice, with a retry only when some episode is worth asking for again.
+    static void
+    showFailure(QPointer<DownloadsModel> downloads, QPointer<BrowseModel> browse, const SeasonStartFailure &failure);
     DownloadsModel *downloads() const;
     /// What `changed` tells of: the summary is worked out again when next read.
     void refresh();

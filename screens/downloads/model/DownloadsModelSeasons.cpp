@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace zavelo
 {
 
@@ -72,8 +74,16 @@ DownloadsModel::starting(QPointer<DownloadsModel> model, DownloadService *servic
 
     if (own.isEmpty())
         co_return std::nullopt;
-    SeasonStartFailure result{own.first().error, {}};
+    // A copy the player cannot take is refused the same way however often it is asked for: such episodes are told
+    // of, but only the others are offered again, and their error is the one a person can act on.
+    const auto refused = [](const DownloadStartFailure &failure) {
+        return failure.error.kind() == ZaveloError::Kind::unplayable;
+    };
+    const auto retryable = std::find_if_not(own.cbegin(), own.cend(), refused);
+    SeasonStartFailure result{retryable == own.cend() ? own.first().error : retryable->error, {}};
     for (const DownloadStartFailure &failure : own) {
+        if (refused(failure))
+            continue;
         if (failure.error.kind() == ZaveloError::Kind::unauthorized)
             result.error = failure.error;
         result.items.append(failure.item);

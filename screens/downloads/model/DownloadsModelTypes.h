@@ -20,7 +20,8 @@ struct SeasonStart {
     std::optional<qint64> season;
 };
 
-/// The episodes of one start that failed, and the error to report for them.
+/// A start that failed: the error to report, and the episodes worth asking for again (none when every failure was
+/// a copy the player cannot take).
 struct SeasonStartFailure {
     ZaveloError error;
     QList<Item> items;

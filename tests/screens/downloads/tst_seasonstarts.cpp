@@ -64,6 +64,44 @@ private Q_SLOTS:
         QCOMPARE(model.records(), service.held);
     }
 
+    void episodesThatCannotPlayAreNotRetried_data()
+    {
+        QTest::addColumn<QList<ZaveloError>>("errors");
+        QTest::addColumn<ZaveloError>("reported");
+        QTest::addColumn<QList<int>>("retried");
+        const auto refused = ZaveloError::unplayable(Reason::audioCodec(QStringLiteral("wmapro")));
+        QTest::newRow("only refusals") << QList{refused, refused} << refused << QList<int>{};
+        QTest::newRow("a refusal and a lost connection")
+            << QList{refused, ZaveloError::unreachable()} << ZaveloError::unreachable() << QList{1};
+        QTest::newRow("a rejected sign-in leads")
+            << QList{ZaveloError::unreachable(), refused, ZaveloError::unauthorized()} << ZaveloError::unauthorized()
+            << QList{0, 2};
+    }
+    void episodesThatCannotPlayAreNotRetried()
+    {
+        QFETCH(QList<ZaveloError>, errors);
+        QFETCH(ZaveloError, reported);
+        QFETCH(QList<int>, retried);
+        FakeDownloadService service;
+        DownloadsModel model(service, nullptr);
+        QList<Item> season;
+        QList<DownloadStartFailure> failures;
+        for (int i = 0; i < errors.size(); ++i) {
+            season.append(episode(QStringLiteral("e%1").arg(i), i + 1));
+            failures.append(DownloadStartFailure{season.last(), errors.at(i)});
+        }
+
+        const auto start = model.startDownloads(season);
+        service.batches.first().give(failures);
+        QVERIFY(start.isFinished());
+        QVERIFY(start.result());
+        // A copy the player cannot take fails the same way however often it is asked for.
+        QList<Item> again;
+        for (int i : retried)
+            again.append(season.at(i));
+        QCOMPARE(*start.result(), (SeasonStartFailure{reported, again}));
+    }
+
     void anEmptyStartChangesNothing()
     {
         FakeDownloadService service;
