@@ -8,7 +8,6 @@
 #include "tests/e2e/support/ServerRecords.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
-#include "tests/playback/support/FileHttpServer.h"
 #include "tests/playback/support/TestMedia.h"
 #include "tests/support/TestMain.h"
 
@@ -79,11 +78,8 @@ void MatroskaTest::aMatroskaFilmStreamsDownloadsAndPlaysOffline()
     FakeJellyfinServer server;
     server.addUser({userName, u"secret"_s, {}, std::nullopt});
     // The catalog describes Arrival as Matroska with H.264 and AAC; the test film is that file.
+    server.setFilm(catalogid::arrival, file, "video/x-matroska");
     const QString filePath = u"/Videos/%1/stream"_s.arg(catalogid::arrival);
-    // Streamed, the file comes from a server that reads it from any point, as Jellyfin's does.
-    test::FileHttpServer ranged(file);
-    QVERIFY(ranged.listen());
-    server.redirect(filePath, 302, ranged.url());
     QVERIFY(server.listen(port));
     AppHarness app;
     app.seedServer(server.url(), userName, u"Fake Jellyfin"_s);
@@ -127,8 +123,6 @@ void MatroskaTest::aMatroskaFilmStreamsDownloadsAndPlaysOffline()
     QVERIFY(app.waitForStill());
 
     // Download is offered and takes the file whole, under the name of its kind.
-    server.clearOverrides(filePath);
-    server.forceResponse(filePath, 200, file, "video/x-matroska");
     app.click(670, 487);
     QVERIFY2(QTest::qWaitFor(
                  [&] {

@@ -239,6 +239,11 @@ void FakeJellyfinServer::setLiveMedia(QList<QUrl> urls)
     m_state.liveStreamsOpened = 0;
 }
 
+void FakeJellyfinServer::setFilm(const QString &itemID, const QByteArray &file, const QByteArray &contentType)
+{
+    m_state.films.insert(itemID, {file, contentType});
+}
+
 QList<PlaybackReport> FakeJellyfinServer::playbackReports() const
 {
     return m_state.playbackReports;

@@ -80,6 +80,8 @@ public:
 
     /// Live streams opened from now on play from these addresses in turn; the last one serves every later stream.
     void setLiveMedia(QList<QUrl> urls);
+    /// The item's stream serves this file, read from any point as Jellyfin's static streams are.
+    void setFilm(const QString &itemID, const QByteArray &file, const QByteArray &contentType);
 
     QList<RecordedRequest> requests() const;
     QList<PlaybackReport> playbackReports() const;

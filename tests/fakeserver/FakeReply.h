@@ -22,6 +22,9 @@ struct FakeReply {
     static FakeReply text(int status, const QByteArray &message);
     /// No body at all, as for 204 or for a request without a valid token.
     static FakeReply empty(int status);
+    /// A file as Jellyfin serves a stream: the part a `Range` header asks for (206), the whole file without one
+    /// (200), or 416 for a range past its end.
+    static FakeReply file(const QByteArray &body, const QByteArray &contentType, const QByteArray &range);
 };
 
 } // namespace zavelo

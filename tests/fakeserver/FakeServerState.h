@@ -63,6 +63,8 @@ struct FakeServerState {
     /// Where opened live streams play from, handed out in turn, the last one to every later stream; empty keeps
     /// the server's own transcoding path.
     QList<QUrl> liveMedia;
+    /// Files that items' streams serve, by item id, with their content type; other items stream a placeholder.
+    QHash<QString, std::pair<QByteArray, QByteArray>> films;
     qsizetype liveStreamsOpened = 0;
     /// Told the code of each new Quick Connect attempt.
     std::function<void(const QString &code)> quickConnectStarted;

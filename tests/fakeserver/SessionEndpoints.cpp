@@ -31,9 +31,15 @@ void addSessionEndpoints(FakeRouter &router, FakeServerState &state)
     addPlaybackReport(router, state, QStringLiteral("/Sessions/Playing/Progress"));
     addPlaybackReport(router, state, QStringLiteral("/Sessions/Playing/Stopped"));
 
-    router.add("GET", QStringLiteral("/Videos/([^/]+)/stream"), FakeRouter::Access::signedIn, [](const FakeCall &) {
-        return FakeReply{200, "video/mp4", placeholderVideo.toByteArray(), {}};
-    });
+    router.add("GET",
+               QStringLiteral("/Videos/([^/]+)/stream"),
+               FakeRouter::Access::signedIn,
+               [&state](const FakeCall &call) {
+                   const auto film = state.films.constFind(call.captures.value(0));
+                   if (film == state.films.cend())
+                       return FakeReply{200, "video/mp4", placeholderVideo.toByteArray(), {}};
+                   return FakeReply::file(film->first, film->second, call.request.header("Range"));
+               });
 }
 
 } // namespace zavelo

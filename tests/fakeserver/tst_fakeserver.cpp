@@ -280,6 +280,46 @@ private Q_SLOTS:
         QVERIFY(call(server, path).body.startsWith("<!DOCTYPE html>"));
     }
 
+    void aFilmStreamsFromAnyPoint_data()
+    {
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentRange");
+        QTest::newRow("whole") << QByteArray() << 200 << QByteArray("0123456789") << QByteArray();
+        QTest::newRow("to the end") << QByteArray("bytes=6-") << 206 << QByteArray("6789") << QByteArray("bytes 6-9/10");
+        QTest::newRow("a slice") << QByteArray("bytes=2-4") << 206 << QByteArray("234") << QByteArray("bytes 2-4/10");
+        QTest::newRow("past the end, cut")
+            << QByteArray("bytes=8-99") << 206 << QByteArray("89") << QByteArray("bytes 8-9/10");
+        QTest::newRow("beyond the file") << QByteArray("bytes=10-") << 416 << QByteArray() << QByteArray("bytes */10");
+        QTest::newRow("backwards") << QByteArray("bytes=5-3") << 416 << QByteArray() << QByteArray("bytes */10");
+    }
+    void aFilmStreamsFromAnyPoint()
+    {
+        QFETCH(QByteArray, range);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentRange);
+        FakeJellyfinServer server;
+        server.addUser({QStringLiteral("ana"), QStringLiteral("secret"), {}, std::nullopt});
+        QVERIFY(server.listen());
+        server.setFilm(QStringLiteral("film"), "0123456789", "video/x-matroska");
+        auto url = server.url();
+        url.setPath(url.path() + QStringLiteral("/Videos/film/stream"));
+        url.setQuery(QStringLiteral("static=true&ApiKey=") + server.issueToken(QStringLiteral("ana")));
+        QNetworkRequest request(url);
+        if (!range.isEmpty())
+            request.setRawHeader("Range", range);
+        std::unique_ptr<QNetworkReply> reply(m_network.get(request));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QCOMPARE(reply->readAll(), body);
+        QCOMPARE(reply->rawHeader("Content-Range"), contentRange);
+        if (status != 416)
+            QCOMPARE(reply->rawHeader("Accept-Ranges"), QByteArray("bytes"));
+    }
+
     void delayedAnswerOutlivedByClient()
     {
         FakeJellyfinServer server;
