@@ -100,4 +100,10 @@ Task<bool> SystemClock::sleep(Duration duration)
     co_return co_await TimerSleep(monotonicNow() + duration);
 }
 
+Clock &systemClock()
+{
+    static SystemClock clock;
+    return clock;
+}
+
 } // namespace zavelo

@@ -15,4 +15,7 @@ public:
     Task<bool> sleep(Duration duration) override;
 };
 
+/// The one system clock that objects without a clock of their own share.
+Clock &systemClock();
+
 } // namespace zavelo

@@ -11,12 +11,6 @@ namespace zavelo
 namespace
 {
 
-Clock &fadeClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 QVariant layerValue(const std::optional<Item> &item)
 {
     return item ? QVariant::fromValue(*item) : QVariant();
@@ -36,7 +30,7 @@ QStringList backdropKindNames(const std::optional<Item> &item)
 
 BackdropLayers::BackdropLayers(QObject *parent)
     : QObject(parent)
-    , m_clock(&fadeClock())
+    , m_clock(&systemClock())
 {
 }
 

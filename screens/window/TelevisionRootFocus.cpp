@@ -12,12 +12,6 @@ namespace zavelo
 namespace
 {
 
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 } // namespace
 
 TelevisionRootFocus::TelevisionRootFocus(QObject *parent)

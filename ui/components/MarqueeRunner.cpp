@@ -11,12 +11,6 @@ namespace zavelo::ui
 namespace
 {
 
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 } // namespace
 
 MarqueeRunner::MarqueeRunner(QObject *parent)

@@ -14,12 +14,6 @@ namespace zavelo::ui
 namespace
 {
 
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 } // namespace
 
 RegionScrollEngine::RegionScrollEngine(QObject *parent)

@@ -29,9 +29,8 @@ QQuickItem *layoutSpace(QQuickItem *item)
 
 RegionShelfEngine::RegionShelfEngine(QObject *parent)
     : QObject(parent)
+    , m_clock(&systemClock())
 {
-    static SystemClock clock;
-    m_clock = &clock;
 }
 
 RegionShelfEngine::~RegionShelfEngine()

@@ -12,12 +12,6 @@ namespace zavelo::ui
 namespace
 {
 
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 QList<DivisionRegion> noDivision(QSizeF)
 {
     return {};

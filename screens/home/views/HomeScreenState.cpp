@@ -14,12 +14,6 @@ namespace zavelo
 namespace
 {
 
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 const QString keySeparator = QStringLiteral("/");
 
 } // namespace

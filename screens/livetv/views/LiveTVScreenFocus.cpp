@@ -11,12 +11,6 @@ namespace zavelo
 namespace
 {
 
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 QStringList channelIDs(const QList<Channel> &channels)
 {
     QStringList ids;
