@@ -310,7 +310,8 @@ private Q_SLOTS:
         QTest::newRow("a name as it is") << false << u"Arrival"_s << u"Arrival"_s;
         QTest::newRow("as long as a title may be") << false << QString(120, u'a') << QString(120, u'a');
         QTest::newRow("one past") << false << QString(121, u'a') << QString(120, u'a') + ellipsis;
-        QTest::newRow("a hundred thousand characters") << false << QString(100'000, u'a') << QString(120, u'a') + ellipsis;
+        QTest::newRow("a hundred thousand characters")
+            << false << QString(100'000, u'a') << QString(120, u'a') + ellipsis;
         QTest::newRow("what plays") << true << QString(100'000, u'b') << QString(120, u'b') + ellipsis;
         QTest::newRow("a surrogate pair across the cut stays whole")
             << false << QString(119, u'a') + u"\U0001F3AC"_s.repeated(10) << QString(119, u'a') + ellipsis;

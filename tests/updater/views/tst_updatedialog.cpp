@@ -198,16 +198,17 @@ private Q_SLOTS:
         // A package source or a daemon may say anything: here a hundred thousand characters.
         const QString version = QStringLiteral("1.") + QString(100'000, u'9');
         const QString words = QStringLiteral("Failed to fetch the mirror list ").repeated(3'125);
-        const Outcomes offered{{Method::getUpdates, finished({{5, u"zavelo;%1;amd64;deb.example.org"_s.arg(version), {}}})}};
+        const Outcomes offered{
+            {Method::getUpdates, finished({{5, u"zavelo;%1;amd64;deb.example.org"_s.arg(version), {}}})}};
         const Outcomes refused{{Method::refreshCache, failed(43, words)}};
-        QTest::newRow("a long version, small window") << offered << QSize(640, 400) << State::available
-                                                      << QStringLiteral("updateAccept");
-        QTest::newRow("a long version, large window") << offered << QSize(1280, 800) << State::available
-                                                      << QStringLiteral("updateAccept");
-        QTest::newRow("a long error, small window") << refused << QSize(640, 400) << State::checkFailed
-                                                    << QStringLiteral("updateDismiss");
-        QTest::newRow("a long error, large window") << refused << QSize(1280, 800) << State::checkFailed
-                                                    << QStringLiteral("updateDismiss");
+        QTest::newRow("a long version, small window")
+            << offered << QSize(640, 400) << State::available << QStringLiteral("updateAccept");
+        QTest::newRow("a long version, large window")
+            << offered << QSize(1280, 800) << State::available << QStringLiteral("updateAccept");
+        QTest::newRow("a long error, small window")
+            << refused << QSize(640, 400) << State::checkFailed << QStringLiteral("updateDismiss");
+        QTest::newRow("a long error, large window")
+            << refused << QSize(1280, 800) << State::checkFailed << QStringLiteral("updateDismiss");
     }
 
     void longWordsScrollInsideADialogNoTallerThanTheWindow()
@@ -243,8 +244,9 @@ private Q_SLOTS:
         auto *pressed = window->findChild<QQuickItem *>(button);
         QVERIFY(pressed && pressed->isVisible());
         const QRectF frame = pressed->mapRectToScene(QRectF(0, 0, pressed->width(), pressed->height()));
-        QVERIFY2(QRectF(0, 0, window->width(), window->height()).contains(frame),
-                 qPrintable(u"%1,%2 in %3x%4"_s.arg(frame.x()).arg(frame.y()).arg(window->width()).arg(window->height())));
+        QVERIFY2(
+            QRectF(0, 0, window->width(), window->height()).contains(frame),
+            qPrintable(u"%1,%2 in %3x%4"_s.arg(frame.x()).arg(frame.y()).arg(window->width()).arg(window->height())));
         // The button that goes on holds the keyboard, and the arrows read on through the texts. Without a window
         // manager the display may hand the focus back to the first window a moment after the dialog took it, and a
         // window without the focus drops its keys: Down is pressed again, with the dialog active, until it is taken.

@@ -139,9 +139,9 @@ private Q_SLOTS:
         ViewHarness view(size);
         m_pages.browse->navigator().push(Route::detail(id));
         DetailModel *model = m_pages.browse->detailModel(id);
-        QQuickItem *root = view.load(tv ? tvPage : phonePage,
-                                     {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())},
-                                      {u"model"_s, QVariant::fromValue(model)}});
+        QQuickItem *root = view.load(
+            tv ? tvPage : phonePage,
+            {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         if (tv)
             ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
