@@ -237,16 +237,22 @@ private Q_SLOTS:
         QTRY_VERIFY(window->height() >= size.height());
         QVERIFY2(window->height() <= size.height(), qPrintable(QString::number(window->height())));
 
-        // The texts scroll above the buttons, which stay whole inside the dialog.
+        // The texts scroll above the buttons, which stay whole inside the dialog once its layout has taken the
+        // window's new size.
         auto *texts = window->findChild<QQuickItem *>(QStringLiteral("updateTexts"));
-        QVERIFY(texts);
-        QVERIFY(texts->property("contentHeight").toReal() > texts->height());
         auto *pressed = window->findChild<QQuickItem *>(button);
-        QVERIFY(pressed && pressed->isVisible());
-        const QRectF frame = pressed->mapRectToScene(QRectF(0, 0, pressed->width(), pressed->height()));
-        QVERIFY2(
-            QRectF(0, 0, window->width(), window->height()).contains(frame),
-            qPrintable(u"%1,%2 in %3x%4"_s.arg(frame.x()).arg(frame.y()).arg(window->width()).arg(window->height())));
+        QVERIFY(texts && pressed && pressed->isVisible());
+        const auto frame = [pressed] {
+            return pressed->mapRectToScene(QRectF(0, 0, pressed->width(), pressed->height()));
+        };
+        QTRY_VERIFY2(QRectF(0, 0, window->width(), window->height()).contains(frame()),
+                     qPrintable(u"%1,%2 %3x%4 in %5x%6"_s.arg(frame().x())
+                                    .arg(frame().y())
+                                    .arg(frame().width())
+                                    .arg(frame().height())
+                                    .arg(window->width())
+                                    .arg(window->height())));
+        QVERIFY(texts->property("contentHeight").toReal() > texts->height());
         // The button that goes on holds the keyboard, and the arrows read on through the texts. Without a window
         // manager the display may hand the focus back to the first window a moment after the dialog took it, and a
         // window without the focus drops its keys: Down is pressed again, with the dialog active, until it is taken.
