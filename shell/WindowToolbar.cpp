@@ -1,6 +1,7 @@
 #include "shell/WindowToolbar.h"
 
 #include "shell/TitleRowChanges.h"
+#include "ui/views/rules/TextUnits.h"
 
 namespace zavelo
 {
@@ -177,7 +178,10 @@ void WindowToolbar::update(Input input)
         input.layout = input.layout.withoutSidebar();
     m_input = std::move(input);
 
-    const auto wanted = m_input.windowTitle.value_or(defaultWindowTitle);
+    // The desktop shows a title on one line of a task bar or a window list, and Qt's scene graph writes the window
+    // with its title into its debug log at every frame: a name a server made as long as it liked is cut like a
+    // label's line.
+    const auto wanted = ui::cutAtCharacter(m_input.windowTitle.value_or(defaultWindowTitle), windowTitleLength);
     if (wanted != m_windowTitle) {
         m_windowTitle = wanted;
         Q_EMIT windowTitleChanged();

@@ -60,6 +60,8 @@ public:
 
     static inline const QString identifier = QStringLiteral("dev.brellum.zavelo.window");
     static inline const QString defaultWindowTitle = QStringLiteral("Zavelo");
+    /// The most code units of a page's or a film's name the window's title holds before it is cut.
+    static constexpr qsizetype windowTitleLength = 120;
     static QString itemIdentifier(const TitleRow::Slot &slot);
     /// The nine positions the row may hold, in their fixed order.
     static const QList<TitleRow::Slot> &allSlots();

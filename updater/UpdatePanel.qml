@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Zavelo.Ui
 import Zavelo.Updater
 
 // The update dialog's content: what the package manager is doing or found, its own words when something failed
-// (plain text), and the buttons the state offers, the one that goes on taking the keyboard focus.
+// (plain text), and the buttons the state offers, the one that goes on taking the keyboard focus. Given less height
+// than its texts need, the texts scroll above the buttons, by the mouse or by Up and Down.
 FocusScope {
     id: root
 
@@ -26,33 +28,58 @@ FocusScope {
         anchors.bottomMargin: root.theme.screenVertical
         spacing: root.theme.cardGap
 
-        RowLayout {
+        // A version or a failure in words of any length, as a package source or the daemon gave them.
+        Flickable {
+            id: texts
+            objectName: "updateTexts"
             Layout.fillWidth: true
-            spacing: root.theme.cardGap
+            Layout.fillHeight: true
+            Layout.preferredWidth: textColumn.implicitWidth
+            Layout.preferredHeight: textColumn.implicitHeight
+            contentWidth: texts.width
+            contentHeight: textColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
-            ZaveloActivity {
-                objectName: "updateActivity"
-                visible: root.offer.busy
-                running: root.offer.busy
+            ScrollBar.vertical: ScrollBar {
+                id: textsBar
+                objectName: "updateTextsBar"
             }
 
-            ZaveloLabel {
-                objectName: "updateMessage"
-                Layout.fillWidth: true
-                Layout.preferredWidth: root.theme.cardGap * 40
-                text: root.offer.message
-                font: FontRole.Headline
-                Accessible.role: Accessible.Heading
-            }
-        }
+            ColumnLayout {
+                id: textColumn
+                width: texts.width
+                spacing: root.theme.cardGap
 
-        ZaveloLabel {
-            objectName: "updateDetails"
-            Layout.fillWidth: true
-            Layout.preferredWidth: root.theme.cardGap * 40
-            visible: root.offer.details.length > 0
-            text: root.offer.details
-            color: ColorRole.ContentSecondary
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: root.theme.cardGap
+
+                    ZaveloActivity {
+                        objectName: "updateActivity"
+                        visible: root.offer.busy
+                        running: root.offer.busy
+                    }
+
+                    ZaveloLabel {
+                        objectName: "updateMessage"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: root.theme.cardGap * 40
+                        text: root.offer.message
+                        font: FontRole.Headline
+                        Accessible.role: Accessible.Heading
+                    }
+                }
+
+                ZaveloLabel {
+                    objectName: "updateDetails"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: root.theme.cardGap * 40
+                    visible: root.offer.details.length > 0
+                    text: root.offer.details
+                    color: ColorRole.ContentSecondary
+                }
+            }
         }
 
         RowLayout {
@@ -83,4 +110,6 @@ FocusScope {
     }
 
     Keys.onEscapePressed: root.offer.dismiss()
+    Keys.onUpPressed: textsBar.decrease()
+    Keys.onDownPressed: textsBar.increase()
 }

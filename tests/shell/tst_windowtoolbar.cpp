@@ -301,6 +301,43 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
     }
 
+    void aLongWindowTitleIsCutAtAWholeCharacter_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("a name as it is") << false << u"Arrival"_s << u"Arrival"_s;
+        QTest::newRow("as long as a title may be") << false << QString(120, u'a') << QString(120, u'a');
+        QTest::newRow("one past") << false << QString(121, u'a') << QString(120, u'a') + ellipsis;
+        QTest::newRow("a hundred thousand characters")
+            << false << QString(100'000, u'a') << QString(120, u'a') + ellipsis;
+        QTest::newRow("what plays") << true << QString(100'000, u'b') << QString(120, u'b') + ellipsis;
+        QTest::newRow("a surrogate pair across the cut stays whole")
+            << false << QString(119, u'a') + u"\U0001F3AC"_s.repeated(10) << QString(119, u'a') + ellipsis;
+        QTest::newRow("combining marks across the cut stay with their letter")
+            << false << QString(118, u'a') + u"e\u0301\u0301"_s.repeated(10) << QString(118, u'a') + ellipsis;
+        QTest::newRow("one letter with marks past the cut")
+            << false << u"e"_s + QString(100'000, QChar(0x0301)) << ellipsis;
+    }
+    void aLongWindowTitleIsCutAtAWholeCharacter()
+    {
+        QFETCH(bool, playing);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        Fixture f;
+        QSignalSpy changed(&f.toolbar, &WindowToolbar::windowTitleChanged);
+        if (playing)
+            f.facts.playerTitle = title;
+        else
+            f.slot.registerEntry(home, QUuid::createUuid(), {}, title);
+        f.pass();
+        QCOMPARE(f.toolbar.windowTitle(), shown);
+        // The desktop hears of it once, however often the row is laid out again.
+        f.pass();
+        QCOMPARE(changed.size(), 1);
+    }
+
     void activatingRunsTheItemsAction()
     {
         Fixture f;

@@ -53,6 +53,7 @@ AccountRowLayout {
             width: parent.width
             text: root.userName
             font: FontRole.Headline
+            lineLimit: root.theme.accountNameLines
             Accessible.ignored: true
         }
 

@@ -14,6 +14,9 @@ AccountRowLayout {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property real textWidth: root.stacked ? root.width : root.width - root.metrics.pictureColumn - root.gap
+    // The detail carries the server's own words (its version): at accessibility sizes, where it wraps, no more
+    // lines of them than leave the sign-out button in view.
+    readonly property int detailLines: root.metrics.accessible ? 4 : 1
 
     stacked: root.metrics.accessible
     gap: root.theme.actionGap
@@ -53,6 +56,7 @@ AccountRowLayout {
             width: parent.width
             text: root.name
             font: FontRole.Headline
+            lineLimit: root.theme.accountNameLines
             Accessible.ignored: true
         }
 
@@ -61,10 +65,13 @@ AccountRowLayout {
         Text {
             objectName: "accountServerDetail"
             width: parent.width
-            text: AccountRules.serverDetail(root.detail, root.metrics.accessible)
+            text: AccountRules.serverDetail(PrimitiveStyle.labelText(root.detail, root.detailLines),
+                                            root.metrics.accessible)
             textFormat: Text.PlainText
             wrapMode: root.metrics.accessible ? Text.Wrap : Text.NoWrap
-            elide: Text.ElideMiddle
+            maximumLineCount: root.detailLines
+            // Only a single line can be cut in its middle.
+            elide: root.metrics.accessible ? Text.ElideRight : Text.ElideMiddle
             font: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
             color: root.theme.contentSecondary
             Accessible.ignored: true

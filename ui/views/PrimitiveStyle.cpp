@@ -2,9 +2,9 @@
 
 #include "ui/theme/TextSize.h"
 #include "ui/theme/ThemeFonts.h"
+#include "ui/views/rules/TextUnits.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -31,16 +31,8 @@ QString PrimitiveStyle::labelText(const QString &text, int lineLimit)
     constexpr qsizetype perLine = 300;
     constexpr qsizetype unlimited = 5000;
     const qsizetype bound = lineLimit > 0 ? std::min(qsizetype(lineLimit) * perLine, unlimited) : unlimited;
-    if (text.size() <= bound)
-        return text;
     // A cut inside a character (a surrogate pair, a letter and its combining marks) would draw a broken glyph.
-    // Characters are looked for only a little past the cut, which places them as the whole text would.
-    const QString start = text.first(std::min(text.size(), bound + 64));
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, start);
-    characters.setPosition(bound);
-    if (!characters.isAtBoundary())
-        characters.toPreviousBoundary();
-    return start.first(std::max<qsizetype>(characters.position(), 0)) + QChar(0x2026);
+    return cutAtCharacter(text, bound);
 }
 
 int PrimitiveStyle::labelMaximumLineCount(int lineLimit)

@@ -26,6 +26,7 @@ Column {
             visible: root.page.seriesLine !== ""
             text: root.page.seriesLine
             font: FontRole.Headline
+            lineLimit: DetailPageRules.seriesLines
             color: ColorRole.ContentSecondary
         }
 
@@ -35,6 +36,7 @@ Column {
             store: root.store
             item: root.page.item
             title: root.page.name
+            lineLimit: DetailPageRules.titleLines
         }
     }
 

@@ -36,6 +36,7 @@ Item {
                 visible: root.page.seriesLine !== ""
                 text: root.page.seriesLine
                 font: FontRole.Headline
+                lineLimit: DetailPageRules.seriesLines
                 color: ColorRole.ContentOnMediaSecondary
             }
 
@@ -45,6 +46,7 @@ Item {
                 store: root.store
                 item: root.page.item
                 title: root.page.name
+                lineLimit: DetailPageRules.titleLines
             }
 
             MetadataLine {

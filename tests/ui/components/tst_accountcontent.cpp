@@ -270,6 +270,60 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void longNamesLeaveSignOutInView_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<TextSize>("textSize");
+        QTest::newRow("list, small window") << false << QSize(640, 400) << TextSize::Large;
+        QTest::newRow("list, large window") << false << QSize(1280, 800) << TextSize::Large;
+        QTest::newRow("list, accessibility size") << false << QSize(1280, 800) << TextSize::Accessibility3;
+        // The television family's panel is taller than 400 even with short names: its smallest window is a screen's.
+        QTest::newRow("panel, television window") << true << QSize(1280, 720) << TextSize::Large;
+        QTest::newRow("panel, large window") << true << QSize(1280, 800) << TextSize::Large;
+    }
+
+    void longNamesLeaveSignOutInView()
+    {
+        QFETCH(bool, tv);
+        QFETCH(QSize, size);
+        QFETCH(TextSize, textSize);
+        // A server may name its user and itself with anything: here a hundred thousand characters each.
+        const QString words = QStringLiteral("Lovelace ").repeated(11'112);
+        ViewHarness view(size);
+        QQuickItem *root = view.load(accountQml,
+                                     {{QStringLiteral("userName"), words},
+                                      {QStringLiteral("serverName"), words},
+                                      {QStringLiteral("serverDetail"), QStringLiteral("Server: ") + words},
+                                      {QStringLiteral("offersSettings"), true}});
+        QVERIFY(root);
+        ZaveloEnvironment::of(root)->setTextSize(textSize);
+        if (tv)
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        const QString prefix = tv ? QStringLiteral("accountPanel") : QStringLiteral("account");
+        QTRY_VERIFY(view.findShown(prefix + QStringLiteral("SignOut")));
+        QVERIFY(view.waitForFrame());
+        QQuickItem *signOut = view.findShown(prefix + QStringLiteral("SignOut"));
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        QVERIFY2(window.contains(inWindow(signOut)), qPrintable(described(inWindow(signOut))));
+        const QString state = QStringLiteral("long-names-%1-%2x%3%4")
+                                  .arg(tv ? QStringLiteral("panel") : QStringLiteral("list"))
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(textSize == TextSize::Large ? QString() : QStringLiteral("-accessibility"));
+        view.screenshot(QStringLiteral("accountcontent"), state);
+
+        for (int press = 0; press < 5 && !signOut->hasActiveFocus(); ++press)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(signOut->hasActiveFocus());
+        QVERIFY(view.waitForFrame());
+        QVERIFY2(window.contains(inWindow(signOut)), qPrintable(described(inWindow(signOut))));
+        QSignalSpy activated(root, SIGNAL(signOutActivated()));
+        view.keyClick(Qt::Key_Return);
+        QCOMPARE(activated.count(), 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     void unboundFocusIsLeftAlone()
     {
         ViewHarness view(QSize(420, 640));

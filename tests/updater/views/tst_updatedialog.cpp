@@ -8,6 +8,7 @@
 #include "updater/PackageKitUpdater.h"
 #include "updater/UpdateDialog.h"
 
+#include <QDir>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -22,6 +23,7 @@ using namespace zavelo::test;
 using Method = TransactionCall::Method;
 using State = UpdateOffer::State;
 using Outcomes = QMap<Method, TransactionOutcome>;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -185,6 +187,93 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Space);
         QVERIFY(!offer->shown());
         QCOMPARE(fixture.gateway->asked.size(), 2);
+    }
+
+    void longWordsScrollInsideADialogNoTallerThanTheWindow_data()
+    {
+        QTest::addColumn<Outcomes>("outcomes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("button");
+        // A package source or a daemon may say anything: here a hundred thousand characters.
+        const QString version = QStringLiteral("1.") + QString(100'000, u'9');
+        const QString words = QStringLiteral("Failed to fetch the mirror list ").repeated(3'125);
+        const Outcomes offered{
+            {Method::getUpdates, finished({{5, u"zavelo;%1;amd64;deb.example.org"_s.arg(version), {}}})}};
+        const Outcomes refused{{Method::refreshCache, failed(43, words)}};
+        QTest::newRow("a long version, small window")
+            << offered << QSize(640, 400) << State::available << QStringLiteral("updateAccept");
+        QTest::newRow("a long version, large window")
+            << offered << QSize(1280, 800) << State::available << QStringLiteral("updateAccept");
+        QTest::newRow("a long error, small window")
+            << refused << QSize(640, 400) << State::checkFailed << QStringLiteral("updateDismiss");
+        QTest::newRow("a long error, large window")
+            << refused << QSize(1280, 800) << State::checkFailed << QStringLiteral("updateDismiss");
+    }
+
+    void longWordsScrollInsideADialogNoTallerThanTheWindow()
+    {
+        QFETCH(Outcomes, outcomes);
+        QFETCH(QSize, size);
+        QFETCH(State, state);
+        QFETCH(QString, button);
+        Fixture fixture;
+        ViewHarness view(size);
+        view.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view.window()));
+        fixture.gateway->outcomes = outcomes;
+        QVERIFY(fixture.ready());
+        UpdateDialog dialog(fixture.updater->offer());
+        fixture.updater->checkForUpdates();
+        QTRY_COMPARE(fixture.updater->offer()->state(), state);
+        QVERIFY(dialog.window());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.window()));
+        QQuickWindow *window = dialog.window();
+        // The window takes its height once its texts are laid out: as tall as they need, up to the window it shows
+        // over.
+        auto *panel = window->findChild<QQuickItem *>(QStringLiteral("updatePanel"));
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->implicitHeight() > size.height());
+        QTRY_VERIFY(window->height() >= size.height());
+        QVERIFY2(window->height() <= size.height(), qPrintable(QString::number(window->height())));
+
+        // The texts scroll above the buttons, which stay whole inside the dialog once its layout has taken the
+        // window's new size.
+        auto *texts = window->findChild<QQuickItem *>(QStringLiteral("updateTexts"));
+        auto *pressed = window->findChild<QQuickItem *>(button);
+        QVERIFY(texts && pressed && pressed->isVisible());
+        const auto frame = [pressed] {
+            return pressed->mapRectToScene(QRectF(0, 0, pressed->width(), pressed->height()));
+        };
+        QTRY_VERIFY2(QRectF(0, 0, window->width(), window->height()).contains(frame()),
+                     qPrintable(u"%1,%2 %3x%4 in %5x%6"_s.arg(frame().x())
+                                    .arg(frame().y())
+                                    .arg(frame().width())
+                                    .arg(frame().height())
+                                    .arg(window->width())
+                                    .arg(window->height())));
+        QVERIFY(texts->property("contentHeight").toReal() > texts->height());
+        // The button that goes on holds the keyboard, and the arrows read on through the texts. Without a window
+        // manager the display may hand the focus back to the first window a moment after the dialog took it, and a
+        // window without the focus drops its keys: Down is pressed again, with the dialog active, until it is taken.
+        for (int press = 0; press < 3 && texts->property("contentY").toReal() == 0; ++press) {
+            window->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTRY_VERIFY(pressed->hasActiveFocus());
+            QTest::keyClick(window, Qt::Key_Down);
+            std::ignore = QTest::qWaitFor(
+                [&] {
+                    return texts->property("contentY").toReal() > 0;
+                },
+                3000);
+        }
+        QVERIFY(texts->property("contentY").toReal() > 0);
+        QVERIFY(pressed->hasActiveFocus());
+        QDir().mkpath(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots"));
+        QVERIFY(window->grabWindow().save(QStringLiteral(ZAVELO_BUILD_DIR "/screenshots/updatedialog-long-%1-%2x%3.png")
+                                              .arg(button == u"updateAccept"_s ? u"version"_s : u"error"_s)
+                                              .arg(size.width())
+                                              .arg(size.height())));
     }
 
     void theWindowShowsOverTheActiveWindowAndEscapeGivesUpTheCheck()

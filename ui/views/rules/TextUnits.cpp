@@ -1,6 +1,7 @@
 #include "ui/views/rules/TextUnits.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace zavelo::ui
 {
@@ -22,6 +23,20 @@ QStringList characters(const QString &text)
         start = end;
     }
     return result;
+}
+
+QString cutAtCharacter(const QString &text, qsizetype bound)
+{
+    if (text.size() <= bound)
+        return text;
+    // Characters are looked for only a little past the cut, which places them as the whole text would, and keeps
+    // the cost of a text of any length that of a short one.
+    const QString start = text.first(std::min(text.size(), bound + 64));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, start);
+    finder.setPosition(bound);
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return start.first(std::max<qsizetype>(finder.position(), 0)) + QChar(0x2026);
 }
 
 } // namespace zavelo::ui

@@ -15,4 +15,8 @@ QString firstCharacter(const QString &text);
 /// The characters of a text, in order.
 QStringList characters(const QString &text);
 
+/// `text` when it has at most `bound` code units; else its start up to a whole character within them, with "…"
+/// after it.
+QString cutAtCharacter(const QString &text, qsizetype bound);
+
 } // namespace zavelo::ui
