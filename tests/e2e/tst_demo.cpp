@@ -1,6 +1,6 @@
 // The demo's server as a person meets it: tools/demo's server part makes its media and prints an address, a user and
-// a password; typed into a fresh program's welcome they sign in to Home, and stopping the server removes every
-// folder it made.
+// a password; typed into a fresh program's welcome they sign in to Home with its pictures, a film and a live channel
+// play, and stopping the server removes every folder it made.
 
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/support/TestMain.h"
@@ -44,6 +44,17 @@ QString serverLog(const QString &scratch)
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
+/// How many lines of the server's log match `pattern` ("POST /Sessions/Playing" is a start of playback).
+qsizetype heard(const QString &scratch, const QString &pattern)
+{
+    const QRegularExpression line(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption);
+    const auto log = serverLog(scratch);
+    qsizetype count = 0;
+    for (auto it = line.globalMatch(log); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
 } // namespace
 
 class DemoTest : public QObject
@@ -51,10 +62,10 @@ class DemoTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void printedAccountSignsInToHome();
+    void printedAccountSignsInToAFilmAndAChannel();
 };
 
-void DemoTest::printedAccountSignsInToHome()
+void DemoTest::printedAccountSignsInToAFilmAndAChannel()
 {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -65,7 +76,7 @@ void DemoTest::printedAccountSignsInToHome()
     demo.start(QStringLiteral(ZAVELO_DEMO), {QStringLiteral("--server"), QStringLiteral(ZAVELO_FAKESERVER)});
     QString output;
     SignInLines lines;
-    // ffmpeg makes a couple of dozen films and pictures first, one core each.
+    // ffmpeg makes a couple of dozen films and pictures first, one core each: minutes on a machine busy with tests.
     const bool ready = QTest::qWaitFor(
         [&] {
             output += QString::fromUtf8(demo.readAllStandardOutput());
@@ -74,7 +85,7 @@ void DemoTest::printedAccountSignsInToHome()
                      printed(output, QStringLiteral("Password"))};
             return !lines.password.isEmpty() || demo.state() == QProcess::NotRunning;
         },
-        120'000);
+        300'000);
     QVERIFY2(ready && !lines.password.isEmpty(), qPrintable(output + QString::fromUtf8(demo.readAllStandardError())));
     QVERIFY2(lines.address.startsWith(QStringLiteral("http://127.0.0.1:")), qPrintable(output));
 
@@ -109,6 +120,52 @@ void DemoTest::printedAccountSignsInToHome()
              qPrintable(serverLog(scratch.path())));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("home"));
+
+    // The first film of Movies plays the demo's file, and the window's Back closes it.
+    const QString started = QStringLiteral("POST /Sessions/Playing");
+    const QString stopped = QStringLiteral("POST /Sessions/Playing/Stopped");
+    QVERIFY2(app.clickUntilTitled(74, 190, QStringLiteral("Movies")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    QVERIFY2(app.clickUntilTitled(333, 260, QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("film"));
+    app.click(502, 487);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return heard(scratch.path(), started) == 1;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("film-playing"));
+    app.key(QStringLiteral("ctrl+bracketleft"));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return heard(scratch.path(), stopped) == 1;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+
+    // Live TV is among the places, and its first channel plays the demo's live stream.
+    QVERIFY(app.waitForStill());
+    QVERIFY2(app.clickUntilTitled(74, 282, QStringLiteral("Live TV")), qPrintable(app.windowTitle()));
+    QVERIFY(app.waitForStill());
+    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("channels"));
+    app.click(500, 257);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return heard(scratch.path(), started) == 2
+                         && heard(scratch.path(), QStringLiteral("GET .*/live.m3u8")) > 0;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
+    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("channel-playing"));
+    app.key(QStringLiteral("ctrl+bracketleft"));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return heard(scratch.path(), stopped) == 2;
+                 },
+                 30'000),
+             qPrintable(app.errors()));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 
     demo.terminate();
