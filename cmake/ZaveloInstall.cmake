@@ -2,6 +2,7 @@
 #
 #     bin/zavelo                 the program, holding the code of every library of the project it uses
 #     lib/zavelo/plugins/        the plug-ins folder that the update loader reads, empty unless a plug-in is installed
+#     share/                     the launcher entry, icons, software centre listing, licences and changelog (data/)
 #
 # A plug-in's files find each other through a run path relative to themselves, so the tree works wherever it is
 # unpacked; the build tree keeps its own run paths, so the tests and tools/run run the built files as they are.

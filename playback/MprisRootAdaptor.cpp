@@ -3,6 +3,8 @@
 #include "playback/MprisCommands.h"
 #include "playback/MprisService.h"
 
+#include <QGuiApplication>
+
 namespace zavelo
 {
 
@@ -30,6 +32,11 @@ bool MprisRootAdaptor::hasTrackList() const
 QString MprisRootAdaptor::identity() const
 {
     return QStringLiteral("Zavelo");
+}
+
+QString MprisRootAdaptor::desktopEntry() const
+{
+    return QGuiApplication::desktopFileName();
 }
 
 QStringList MprisRootAdaptor::supportedUriSchemes() const

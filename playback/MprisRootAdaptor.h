@@ -18,6 +18,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(bool CanRaise READ canRaise CONSTANT)
     Q_PROPERTY(bool HasTrackList READ hasTrackList CONSTANT)
     Q_PROPERTY(QString Identity READ identity CONSTANT)
+    Q_PROPERTY(QString DesktopEntry READ desktopEntry CONSTANT)
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes CONSTANT)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes CONSTANT)
 
@@ -28,6 +29,8 @@ public:
     bool canRaise() const;
     bool hasTrackList() const;
     QString identity() const;
+    /// The launcher entry the application names itself with, where the desktop finds the player's icon.
+    QString desktopEntry() const;
     QStringList supportedUriSchemes() const;
     QStringList supportedMimeTypes() const;
 

@@ -1,6 +1,9 @@
 // A fake Jellyfin server for trying the application by hand: zavelo-fakeserver --user anna:secret --quick-connect
+// With --media it plays the films and shows the pictures of a folder (see MediaFolder); --catalog lists the ids
+// to name them by.
 
 #include "tests/fakeserver/FakeJellyfinServer.h"
+#include "tests/fakeserver/MediaFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,10 +37,33 @@ int main(int argc, char *argv[])
     const QCommandLineOption quickConnectOption(
         QStringLiteral("quick-connect"),
         QStringLiteral("Enable Quick Connect; each code is approved for the first user after a few seconds."));
-    parser.addOptions({portOption, userOption, quickConnectOption});
+    const QCommandLineOption mediaOption(
+        QStringLiteral("media"),
+        QStringLiteral("Serve the films and pictures of this folder, named by the items' ids (<id>.mkv, "
+                       "<id>-Primary.jpg, ...), and live.mkv on every live TV channel."),
+        QStringLiteral("folder"));
+    const QCommandLineOption catalogOption(
+        QStringLiteral("catalog"),
+        QStringLiteral("Print the id, type and name of every item, one a line, and quit."));
+    parser.addOptions({portOption, userOption, quickConnectOption, mediaOption, catalogOption});
     parser.process(app);
 
     FakeJellyfinServer server;
+    if (parser.isSet(catalogOption)) {
+        const auto items = server.catalog().items();
+        for (const auto &item : items)
+            out << item.value(QStringLiteral("Id")).toString() << '\t' << item.value(QStringLiteral("Type")).toString()
+                << '\t' << item.value(QStringLiteral("Name")).toString() << Qt::endl;
+        return 0;
+    }
+    MediaFolder media(server);
+    if (parser.isSet(mediaOption)) {
+        QString error;
+        if (!media.serve(parser.value(mediaOption), error)) {
+            QTextStream(stderr) << error << Qt::endl;
+            return 1;
+        }
+    }
     auto users = parser.values(userOption);
     if (users.isEmpty())
         users.append(QStringLiteral("demo:demo"));

@@ -6,6 +6,7 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -175,6 +176,17 @@ private Q_SLOTS:
         QCOMPARE(propertyFromClient(service, playerInterface, "Position").toLongLong(), 90'500'000LL);
         QCOMPARE(propertyFromClient(service, playerInterface, "CanSeek"), true);
         QCOMPARE(propertyFromClient(service, playerInterface, "CanGoNext"), false);
+    }
+
+    void rootNamesTheProgramForTheDesktop()
+    {
+        // The desktop shows the player with the name and icon of the launcher entry the application names itself
+        // with, as its window does.
+        QGuiApplication::setDesktopFileName(QStringLiteral("dev.brellum.zavelo"));
+        const QString service = m_service->serviceName();
+        const QString root = QStringLiteral("org.mpris.MediaPlayer2");
+        QCOMPARE(propertyFromClient(service, root, "Identity"), QStringLiteral("Zavelo"));
+        QCOMPARE(propertyFromClient(service, root, "DesktopEntry"), QStringLiteral("dev.brellum.zavelo"));
     }
 
     void mediaKeysReachPlayback()

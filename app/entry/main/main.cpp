@@ -2,10 +2,12 @@
 #include "app/entry/WindowFrameKeeper.h"
 #include "platform/stores/SecretServiceKeychain.h"
 #include "playback/MpvPlayer.h"
+#include "ui/mark/ZaveAppIcon.h"
 #include "ui/resources/ZaveloFonts.h"
 
 #include <QGuiApplication>
 #include <QHostInfo>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -18,6 +20,16 @@ using namespace zavelo;
 
 /// The window's size the first time, or when the size it was left with cannot be read.
 constexpr QSize defaultWindowSize(1280, 800);
+
+/// The icon the window's frame and the task switcher show, drawn as the installed icon theme's picture is, at the
+/// sizes they ask for most.
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(ui::zaveAppIconImage(side)));
+    return icon;
+}
 
 /// The window comes up once the keyring has answered: the application model is built on the stored credentials.
 Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper> &frame, QQmlApplicationEngine &engine)
@@ -63,6 +75,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("zavelo"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("brellum.dev"));
+    // Wayland names the window by the launcher entry's file, which the dock and the media controls match it with.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZAVELO_APP_ID));
+    QGuiApplication::setWindowIcon(windowIcon());
     // mpv refuses any other numeric locale; set before any thread starts.
     MpvPlayer::setUpProcess();
     // The player renders through libmpv's OpenGL API: the scene graph must use OpenGL before the first window.

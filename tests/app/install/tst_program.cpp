@@ -10,6 +10,9 @@
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,6 +31,9 @@ namespace
 const QString prefix = QStringLiteral("/usr");
 const QString libraryFolder = QStringLiteral("/usr/lib/zavelo");
 const QString bundleFolder = QStringLiteral("/usr/lib/zavelo/plugins/ZaveloUpdater.bundle");
+const QString applicationId = QStringLiteral("dev.brellum.zavelo");
+const QString entryPath = QStringLiteral("/usr/share/applications/dev.brellum.zavelo.desktop");
+const QString metainfoPath = QStringLiteral("/usr/share/metainfo/dev.brellum.zavelo.metainfo.xml");
 
 /// One shared library that a file needs, as the dynamic loader resolves it: where from, or empty when not found.
 struct Needed {
@@ -82,6 +88,37 @@ QStringList missingLines(const QString &errors)
     return lines;
 }
 
+/// The keys of a launcher entry's [Desktop Entry] group; empty when the file cannot be read.
+QHash<QString, QString> entryKeys(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QHash<QString, QString> keys;
+    bool inGroup = false;
+    for (const auto &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            inGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inGroup && line.contains(u'='))
+            keys.insert(line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1).trimmed());
+    }
+    return keys;
+}
+
+/// Runs a checker over a file; its output when it refused the file or could not run, empty when it accepted it.
+QString refusal(const QString &program, const QStringList &arguments)
+{
+    QProcess checker;
+    checker.setProcessChannelMode(QProcess::MergedChannels);
+    checker.start(program, arguments);
+    if (!checker.waitForFinished(60'000))
+        return program + QStringLiteral(" did not run: ") + checker.errorString();
+    const auto output = QString::fromLocal8Bit(checker.readAll());
+    if (checker.exitStatus() != QProcess::NormalExit || checker.exitCode() != 0)
+        return output.isEmpty() ? program + QStringLiteral(" failed") : output;
+    return {};
+}
+
 /// Where the running process mapped the project's libraries (and its update plug-in) from.
 QStringList mappedProjectLibraries(qint64 processId)
 {
@@ -110,6 +147,11 @@ private Q_SLOTS:
     void filesFindTheLibrariesInsideTheRoot_data();
     void filesFindTheLibrariesInsideTheRoot();
     void rootHoldsWhatTheProgramLoads();
+    void desktopFilesAreWhereTheDesktopLooks_data();
+    void desktopFilesAreWhereTheDesktopLooks();
+    void entryStartsTheProgramWithItsIcon();
+    void checkersAcceptTheDesktopFiles_data();
+    void checkersAcceptTheDesktopFiles();
     void programOpensOnTheWelcome();
 
 private:
@@ -188,9 +230,78 @@ void InstalledProgramTest::rootHoldsWhatTheProgramLoads()
     QCOMPARE(QDir(installed(libraryFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("plugins")});
     QCOMPARE(QDir(installed(prefix)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("bin"), QStringLiteral("lib")}));
+             (QStringList{QStringLiteral("bin"), QStringLiteral("lib"), QStringLiteral("share")}));
     QCOMPARE(QDir(installed(prefix + QStringLiteral("/lib"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("zavelo")});
+}
+
+void InstalledProgramTest::desktopFilesAreWhereTheDesktopLooks_data()
+{
+    QTest::addColumn<QString>("file");
+    // The side of a picture in pixels; 0 for another file.
+    QTest::addColumn<int>("side");
+    QTest::newRow("launcher entry") << entryPath << 0;
+    QTest::newRow("software centre listing") << metainfoPath << 0;
+    QTest::newRow("scalable icon") << QStringLiteral("/usr/share/icons/hicolor/scalable/apps/%1.svg").arg(applicationId)
+                                   << 0;
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(side)))
+            << QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(side).arg(applicationId) << side;
+    QTest::newRow("copyright") << QStringLiteral("/usr/share/doc/zavelo/copyright") << 0;
+    QTest::newRow("changelog") << QStringLiteral("/usr/share/doc/zavelo/changelog.Debian.gz") << 0;
+}
+
+void InstalledProgramTest::desktopFilesAreWhereTheDesktopLooks()
+{
+    QFETCH(QString, file);
+    QFETCH(int, side);
+    const QFileInfo info(installed(file));
+    QVERIFY2(info.isFile() && info.size() > 0, qPrintable(file));
+    if (side == 0)
+        return;
+    const QImage icon(info.filePath());
+    QCOMPARE(icon.size(), QSize(side, side));
+    // The tile's centre is drawn, its corners left clear for the desktop's background.
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(icon.pixelColor(side / 2, side / 2).alpha(), 255);
+}
+
+void InstalledProgramTest::entryStartsTheProgramWithItsIcon()
+{
+    const auto keys = entryKeys(installed(entryPath));
+    QVERIFY2(!keys.isEmpty(), qPrintable(entryPath));
+    // The entry starts the program from the search path, where the package puts it.
+    QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("zavelo"));
+    QVERIFY(QFileInfo(installed(prefix + QStringLiteral("/bin/zavelo"))).isExecutable());
+    // The icon theme, the software centre and the window all know the program by the entry's own name.
+    QCOMPARE(keys.value(QStringLiteral("Icon")), applicationId);
+    QFile metainfo(installed(metainfoPath));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const auto listing = QString::fromUtf8(metainfo.readAll());
+    QVERIFY2(listing.contains(QStringLiteral("<id>%1</id>").arg(applicationId)), qPrintable(listing));
+    QVERIFY2(
+        listing.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(applicationId)),
+        qPrintable(listing));
+    QVERIFY2(listing.contains(QStringLiteral("<binary>zavelo</binary>")), qPrintable(listing));
+}
+
+void InstalledProgramTest::checkersAcceptTheDesktopFiles_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop-file-validate")
+        << QStringLiteral("desktop-file-validate") << QStringList{installed(entryPath)};
+    // --no-net: the listing names no address to fetch, and the test reaches no network.
+    const QStringList validate{QStringLiteral("validate"), QStringLiteral("--no-net"), installed(metainfoPath)};
+    QTest::newRow("appstreamcli") << QStringLiteral("appstreamcli") << validate;
+}
+
+void InstalledProgramTest::checkersAcceptTheDesktopFiles()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    const auto refused = refusal(program, arguments);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
 }
 
 void InstalledProgramTest::programOpensOnTheWelcome()
@@ -208,6 +319,8 @@ void InstalledProgramTest::programOpensOnTheWelcome()
     QVERIFY2(app.waitForTitle(QStringLiteral("Zavelo")), qPrintable(app.windowTitle() + u'\n' + app.errors()));
     QVERIFY2(app.waitForStill(), qPrintable(app.errors()));
     app.screenshot(QStringLiteral("install_program"), QStringLiteral("welcome"));
+    // A dock or task switcher on X11 matches the window to its launcher entry by the window's class.
+    QCOMPARE(app.windowClass(), entryKeys(installed(entryPath)).value(QStringLiteral("StartupWMClass")));
     const auto mapped = mappedProjectLibraries(app.processId());
     QVERIFY(!mapped.isEmpty());
     for (const auto &path : mapped)

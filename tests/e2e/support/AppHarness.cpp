@@ -175,6 +175,17 @@ QString AppHarness::windowTitle() const
     return xdotool({QStringLiteral("getwindowname"), m_window}).trimmed();
 }
 
+QString AppHarness::windowClass() const
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), m_window, QStringLiteral("WM_CLASS")});
+    if (!xprop.waitForFinished(10'000) || xprop.exitCode() != 0)
+        return {};
+    // WM_CLASS(STRING) = "instance", "class"
+    const auto parts = QString::fromLocal8Bit(xprop.readAllStandardOutput()).split(u'"');
+    return parts.size() >= 5 ? parts.at(3) : QString();
+}
+
 bool AppHarness::waitForTitle(const QString &title, std::chrono::milliseconds timeout) const
 {
     return QTest::qWaitFor(

@@ -51,6 +51,8 @@ public:
     /// program again with the folders and keyring the last run left.
     bool start();
     QString windowTitle() const;
+    /// The class of the window's X11 WM_CLASS, which a launcher entry's StartupWMClass names; empty when unread.
+    QString windowClass() const;
     bool waitForTitle(const QString &title, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     /// An X key name as xdotool takes it: "Tab", "Return", "ctrl+q".
     void key(const QString &name) const;
