@@ -113,6 +113,9 @@ FocusScope {
         height: parent.height - bar.height
         focus: true
         url: root.url
+        // Only web pages belong here or in the desktop's browser; a link of any other kind (mail, file shares, a
+        // scheme some desktop program claims) would otherwise start that program on one click.
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
         // The engine refuses a certificate that does not check out, and that load then fails.
         onLoadingChanged: loading => root.pageLoaded = loading.status === WebEngineView.LoadSucceededStatus
     }

@@ -18,10 +18,11 @@ Task<std::optional<TopShelfResponse>> load(QNetworkAccessManager *manager, QUrl 
     // The task is a local: GCC 12 destroys a temporary made inside a co_await expression twice.
     auto get =
         boundedGet(*manager, std::move(url), BoundedGetRules{TopShelfPictureFetcher::byteLimit, deadline, isOk, false});
-    std::optional<BoundedAnswer> answer = co_await get;
+    Result<BoundedAnswer, BoundedRefusal> answer = co_await get;
     if (!answer)
         co_return std::nullopt;
-    co_return TopShelfResponse{answer->status, std::move(answer->headers), std::move(answer->body)};
+    BoundedAnswer &taken = answer.value();
+    co_return TopShelfResponse{taken.status, std::move(taken.headers), std::move(taken.body)};
 }
 
 } // namespace

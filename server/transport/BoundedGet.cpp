@@ -65,15 +65,17 @@ public:
         });
         return true;
     }
-    std::optional<BoundedAnswer> await_resume()
+    Result<BoundedAnswer, BoundedRefusal> await_resume()
     {
         if (!m_refused)
             take();
-        if (m_refused || m_reply->error() != QNetworkReply::NoError)
-            return std::nullopt;
+        if (m_refused)
+            return BoundedRefusal{m_refusedStatus};
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() ? !m_rules.takesStatus(status.toInt()) : !m_rules.takesNoStatus)
-            return std::nullopt;
+        if (status.isValid() && !m_rules.takesStatus(status.toInt()))
+            return BoundedRefusal{status.toInt()};
+        if (m_reply->error() != QNetworkReply::NoError || (!status.isValid() && !m_rules.takesNoStatus))
+            return BoundedRefusal{};
         BoundedAnswer answer;
         answer.status = status.isValid() ? status.toInt() : 0;
         answer.headers = m_reply->rawHeaderPairs();
@@ -90,6 +92,8 @@ private:
         const bool redirect =
             status.isValid() && status.toInt() >= 300 && status.toInt() < 400 && m_reply->hasRawHeader("Location");
         if (status.isValid() && !m_rules.takesStatus(status.toInt()) && !redirect) {
+            // Before the refusal, which may end the await.
+            m_refusedStatus = status.toInt();
             refuse();
             return;
         }
@@ -124,6 +128,8 @@ private:
     BoundedGetRules m_rules;
     QByteArray m_body;
     bool m_refused = false;
+    /// The status that the answer was refused for, if that was why.
+    int m_refusedStatus = 0;
     std::unique_ptr<QObject> m_receiver;
     std::coroutine_handle<> m_waiting;
     CancelRegistration m_onCancel;
@@ -131,14 +137,14 @@ private:
 
 } // namespace
 
-Task<std::optional<BoundedAnswer>> boundedGet(QNetworkAccessManager &manager, QUrl url, BoundedGetRules rules)
+Task<Result<BoundedAnswer, BoundedRefusal>> boundedGet(QNetworkAccessManager &manager, QUrl url, BoundedGetRules rules)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // A minute without data gives up, as the platform's shared URL session does.
     request.setTransferTimeout(60'000);
     QNetworkReply *const reply = manager.get(request);
-    std::optional<BoundedAnswer> answer = co_await ResponseAwaiter(reply, rules);
+    Result<BoundedAnswer, BoundedRefusal> answer = co_await ResponseAwaiter(reply, rules);
     // This may run inside the reply's finished signal, where Qt does not allow deleting it.
     reply->deleteLater();
     co_return answer;

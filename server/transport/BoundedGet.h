@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "core/async/Task.h"
 
 #include <QByteArray>
@@ -36,9 +37,19 @@ struct BoundedAnswer {
     QByteArray body;
 };
 
+/// Why no answer was taken. A caller may tell an answer that says the address holds nothing from a failure that
+/// may pass.
+struct BoundedRefusal {
+    /// The status of an answer refused for it; 0 when no answer was refused for its status (a transport failure,
+    /// the deadline, a cancelled request, a refused redirect, a body past the limit).
+    int status = 0;
+
+    friend bool operator==(const BoundedRefusal &, const BoundedRefusal &) = default;
+};
+
 /// A plain GET through `manager` (which must outlive the request), without credentials, following only the
-/// redirects isAllowedRedirect() permits, its body read whole within `rules`. None for a refused answer, a
+/// redirects isAllowedRedirect() permits, its body read whole within `rules`. A refusal for a refused answer, a
 /// transport failure, the deadline, or when the awaiting task is cancelled, which aborts the request.
-Task<std::optional<BoundedAnswer>> boundedGet(QNetworkAccessManager &manager, QUrl url, BoundedGetRules rules);
+Task<Result<BoundedAnswer, BoundedRefusal>> boundedGet(QNetworkAccessManager &manager, QUrl url, BoundedGetRules rules);
 
 } // namespace zavelo

@@ -156,7 +156,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answered");
         QTest::addColumn<bool>("stored");
         QTest::newRow("a picture") << QStringLiteral("/picture") << true << true;
-        QTest::newRow("an HTML error page") << QStringLiteral("/error") << false << false;
+        QTest::newRow("an HTML page for a server error") << QStringLiteral("/status/500") << false << false;
+        QTest::newRow("not found: no bytes, never decoded") << QStringLiteral("/error") << true << false;
         QTest::newRow("200 MB announced") << QStringLiteral("/huge") << false << false;
         QTest::newRow("200 MB without a length") << QStringLiteral("/huge-unsized") << false << false;
         QTest::newRow("a decompression bomb: answered, never decoded") << QStringLiteral("/bomb") << true << false;
@@ -194,7 +195,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
         QTest::newRow("a decompression bomb") << QStringLiteral("/bomb") << 1;
         QTest::newRow("an HTML page answered as a success") << QStringLiteral("/page") << 1;
+        QTest::newRow("404 not found") << QStringLiteral("/status/404") << 1;
+        QTest::newRow("410 gone") << QStringLiteral("/status/410") << 1;
+        // A fault that passes must not hide a poster for the rest of the session.
         QTest::newRow("503 unavailable") << QStringLiteral("/status/503") << 3;
+        QTest::newRow("500 server error") << QStringLiteral("/status/500") << 3;
+        QTest::newRow("429 too many requests") << QStringLiteral("/status/429") << 3;
+        QTest::newRow("403 forbidden") << QStringLiteral("/status/403") << 3;
     }
     void theServerIsAskedOnceForARefusedPicture()
     {

@@ -1,6 +1,6 @@
 // The in-app browser's bar over a real web page served from this process: whose page it is and whether it came
 // over an encrypted connection, the page's history, the desktop's own browser, the keys that close it and the
-// keyboard reaching every button by name.
+// keyboard reaching every button by name, and links to anything but a web page kept from the desktop.
 
 #include "tests/support/AllottedDisplay.h"
 #include "tests/support/ViewHarness.h"
@@ -9,9 +9,12 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <unistd.h>
 
 namespace
@@ -19,7 +22,7 @@ namespace
 
 const QUrl browserView(QStringLiteral("qrc:/qt/qml/Zavelo/Browser/BrowserView.qml"));
 
-/// Two pages, the first linking the second.
+/// Two pages, the first linking the second, and a page of one link to any address.
 class Pages
 {
 public:
@@ -34,6 +37,18 @@ public:
             return {QByteArrayLiteral("text/html"),
                     QByteArrayLiteral("<html><head><title>Second</title></head><body>Second</body></html>")};
         });
+        // One link, as big as the page, to the address in the query's `to`. Its title says when the pointer has
+        // moved over the link, and when the link was clicked.
+        m_server.route(QStringLiteral("/link"), [](const QHttpServerRequest &request) -> QHttpServerResponse {
+            const auto to = request.query().queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded);
+            return {QByteArrayLiteral("text/html"),
+                    QStringLiteral("<html><head><title>Link</title></head><body style=\"margin:0\">"
+                                   "<a href=\"%1\" style=\"display:block;height:100vh\""
+                                   " onmousemove=\"if (document.title === 'Link') document.title = 'Pointed'\""
+                                   " onclick=\"document.title = 'Clicked'\">Elsewhere</a></body></html>")
+                        .arg(to.toHtmlEscaped())
+                        .toUtf8()};
+        });
         m_port = m_server.listen(QHostAddress::LocalHost);
         return m_port > 0;
     }
@@ -41,6 +56,13 @@ public:
     QUrl page(const QString &path) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+    }
+
+    QUrl link(const QUrl &to) const
+    {
+        auto url = page(QStringLiteral("/link"));
+        url.setQuery(QStringLiteral("to=") + QString::fromLatin1(QUrl::toPercentEncoding(to.toString())));
+        return url;
     }
 
     int port() const
@@ -67,6 +89,22 @@ public Q_SLOTS:
         opened.append(url);
     }
 };
+
+/// A property of one of the view's loading reports, which reach a test only as gadgets.
+QVariant loadingField(const QVariant &info, const char *name)
+{
+    const auto *meta = info.metaType().metaObject();
+    return meta->property(meta->indexOfProperty(name)).readOnGadget(info.constData());
+}
+
+/// Whether `loads` (of the view's loadingChanged) holds the end of a load of `url`, whichever way it ended.
+bool loadEnded(const QSignalSpy &loads, const QUrl &url)
+{
+    return std::any_of(loads.cbegin(), loads.cend(), [&](const QList<QVariant> &arguments) {
+        return loadingField(arguments.at(0), "url").toUrl() == url
+            && loadingField(arguments.at(0), "status").toString() != QLatin1String("LoadStartedStatus");
+    });
+}
 
 QString accessibleName(QQuickItem *item)
 {
@@ -99,10 +137,25 @@ private:
     /// The page at `path` has loaded: it has its address and its own title.
     bool showing(const Pages &pages, const QString &path, const QString &title) const
     {
+        return showing(pages.page(path), title);
+    }
+    bool showing(const QUrl &url, const QString &title) const
+    {
         auto *page = find("browserPage");
-        return page->property("url").toUrl() == pages.page(path) && !page->property("loading").toBool()
+        return page->property("url").toUrl() == url && !page->property("loading").toBool()
             && m_root->property("title").toString() == title;
     }
+
+    /// Moves the pointer over the middle of `item`, a pixel aside every other time so that each call is a move,
+    /// and tells whether the page under it has seen the pointer: the engine passes the pointer on to a page only
+    /// once the page is ready for it, and a click before that is lost.
+    bool pointed(QQuickItem *item)
+    {
+        const QPointF middle(item->width() / 2 + (++m_moves % 2), item->height() / 2);
+        QTest::mouseMove(&m_view->window(), item->mapToScene(middle).toPoint());
+        return m_root->property("title").toString() == QStringLiteral("Pointed");
+    }
+    int m_moves = 0;
 
 private Q_SLOTS:
     void cleanup()
@@ -161,6 +214,41 @@ private Q_SLOTS:
         QVERIFY(!find("browserPadlock")->isVisible());
         QVERIFY(!find("browserNotSecure")->isVisible());
         m_view->screenshot(QStringLiteral("browserview"), QStringLiteral("encrypted-address-failed"));
+    }
+
+    void aLinkOfAnotherKindStaysInThePage_data()
+    {
+        QTest::addColumn<QUrl>("link");
+        QTest::newRow("mail") << QUrl(QStringLiteral("mailto:someone@example.com"));
+        QTest::newRow("file share") << QUrl(QStringLiteral("smb://evil.example/share"));
+        QTest::newRow("custom") << QUrl(QStringLiteral("zavelo-test://open/this"));
+    }
+    void aLinkOfAnotherKindStaysInThePage()
+    {
+        QFETCH(QUrl, link);
+        Pages pages;
+        QVERIFY(pages.listen());
+        QVERIFY(show(pages.link(link)));
+        auto *page = find("browserPage");
+        QTRY_VERIFY_WITH_TIMEOUT(showing(pages.link(link), QStringLiteral("Link")), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointed(page), 20'000);
+        DesktopStandIn desktop;
+        QDesktopServices::setUrlHandler(link.scheme(), &desktop, "open");
+        const auto unset = qScopeGuard([&] {
+            QDesktopServices::unsetUrlHandler(link.scheme());
+        });
+        QSignalSpy loads(page, SIGNAL(loadingChanged(QWebEngineLoadingInfo)));
+        m_view->click(page);
+        // The page took the click, so the link's load starts.
+        QTRY_COMPARE_WITH_TIMEOUT(m_root->property("title").toString(), QStringLiteral("Clicked"), 20'000);
+        // The engine decides on a hand-off while that load runs: once it has ended, a hand-off would have reached
+        // the desktop.
+        QTRY_VERIFY_WITH_TIMEOUT(!desktop.opened.isEmpty() || loadEnded(loads, link), 20'000);
+        QCOMPARE(desktop.opened, QList<QUrl>());
+        QVERIFY(showing(pages.link(link), QStringLiteral("Clicked")));
+        m_view->screenshot(
+            QStringLiteral("browserview"),
+            QStringLiteral("kept-%1-link").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
     }
 
     void keysAskToClose_data()
