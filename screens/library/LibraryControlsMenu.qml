@@ -25,6 +25,8 @@ Activated {
     }
 
     cornerRadius: root.width / 2
+    // On tv the icon's grown accent fill shows the focus.
+    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
     Accessible.name: root.content.label
     Accessible.description: root.content.value
     onActivated: root.open()

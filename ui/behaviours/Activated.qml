@@ -8,6 +8,7 @@ import Zavelo.Ui
 // Space, the environment's `pressed` is true for the content, which draws its own pressed look; release clears
 // it whether or not the control ran. `enabled: false` reaches everything inside, so nothing runs and the content
 // sees itself disabled. Tab reaches it, Space and Return run it, and its focus ring shows for keyboard focus only.
+// Content at any depth inside it draws its state: an InteractionReader follows the environment's `control`.
 //
 //     Activated {
 //         Accessible.name: card.title
@@ -21,6 +22,9 @@ T.AbstractButton {
     property real cornerRadius: 0
     /// Whether keyboard focus draws the ring; a content that shows focus by its own fill turns it off.
     property bool ringsFocus: true
+    /// How far the content has grown, which the ring follows. A card hands its own scale up here, however deep
+    /// inside the control it sits.
+    property real contentScale: root.contentItem ? root.contentItem.scale : 1
 
     signal activated
 
@@ -33,6 +37,7 @@ T.AbstractButton {
     hoverEnabled: root.enabled
 
     ZaveloEnvironment.pressed: root.pressed
+    ZaveloEnvironment.control: root
     Accessible.role: Accessible.Button
 
     onClicked: root.activated()
@@ -53,7 +58,7 @@ T.AbstractButton {
         z: 1
         anchors.fill: parent
         // A card that grows while focused keeps its ring around it.
-        scale: root.contentItem ? root.contentItem.scale : 1
+        scale: root.contentScale
         radius: root.cornerRadius
         color: "transparent"
         border.color: root.theme.accentTint

@@ -111,16 +111,19 @@ ZaveloSurface {
 
                             // Unlike the list form, the gear stays at every text size.
                             Item {
+                                id: gear
                                 objectName: "accountPanelGear"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: root.theme.accountPictureColumn
                                 height: root.gearSide
 
+                                // The row's colours, which turn to the accent's content while it is focused.
                                 IconImage {
+                                    objectName: "accountPanelGearImage"
                                     anchors.centerIn: parent
                                     source: ZaveloSymbols.source("gearshape")
                                     sourceSize: Qt.size(root.gearSide, root.gearSide)
-                                    color: root.theme.contentSecondary
+                                    color: gear.ZaveloEnvironment.theme.contentSecondary
                                 }
                             }
 

@@ -18,6 +18,11 @@ Item {
 
     implicitWidth: root.ZaveloEnvironment.layout.landscapeCardWidth(root.theme)
     implicitHeight: texts.y + texts.implicitHeight
+    // The card grows as a whole, so that the focus ring of the control around it grows with it.
+    scale: root.chrome.scale
+
+    CardFocusBehavior on scale { theme: root.theme }
+    CardGrowth { card: root }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: ChannelRules.rowTitle(root.content) + (root.content.programme === undefined ? "" : ", " + root.content.programme)
@@ -26,11 +31,7 @@ Item {
     InteractionReader {
         id: reader
         objectName: "cardChrome"
-        target: root.parent
         anchors.fill: parent
-        scale: root.chrome.scale
-
-        CardFocusBehavior on scale { theme: root.theme }
 
         ChromeShadow {
             width: tile.width

@@ -28,6 +28,7 @@ Item {
     scale: root.chrome.scale
 
     CardFocusBehavior on scale { theme: root.theme }
+    CardGrowth { card: root }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.roleText === "" ? root.name : root.name + ", " + root.roleText
@@ -35,7 +36,6 @@ Item {
     InteractionReader {
         id: reader
         objectName: "cardChrome"
-        target: root.parent
         anchors.fill: parent
 
         ChromeShadow {

@@ -37,11 +37,11 @@ Item {
     scale: root.chrome.scale
 
     CardFocusBehavior on scale { theme: root.theme }
+    CardGrowth { card: root }
 
     InteractionReader {
         id: reader
         objectName: "cardChrome"
-        target: root.parent
         anchors.fill: parent
 
         ChromeShadow {

@@ -29,6 +29,7 @@ Item {
     scale: root.chrome.scale
 
     CardFocusBehavior on scale { theme: root.theme }
+    CardGrowth { card: root }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.title + (root.episodeCaption === undefined ? "" : ", " + root.episodeCaption)
@@ -39,7 +40,6 @@ Item {
     InteractionReader {
         id: reader
         objectName: "cardChrome"
-        target: root.parent
         anchors.fill: parent
 
         ChromeShadow {

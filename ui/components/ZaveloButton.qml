@@ -49,6 +49,8 @@ FocusScope {
         anchors.fill: parent
         focus: true
         cornerRadius: Math.min(width, height) / 2
+        // On tv the grown accent fill shows the focus.
+        ringsFocus: control.theme.platform !== ZaveloPlatform.TV
         Accessible.name: root.title
         Accessible.description: ZaveloButtonRules.description(root.busy, root.hint)
         onActivated: if (!root.busy) root.activated()

@@ -16,6 +16,8 @@ Activated {
     property Item label
 
     cornerRadius: root.height / 2
+    // On tv the grown accent fill shows the focus.
+    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
 
     contentItem: ZaveloRow {
         label: root.label

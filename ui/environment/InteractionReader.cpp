@@ -69,21 +69,44 @@ void InteractionReader::followOuter()
                             &ZaveloEnvironment::interactionLockedChanged,
                             &ZaveloEnvironment::pressedChanged})
             m_outerConnections.append(connect(m_outer, signal, this, &InteractionReader::update));
+        m_outerConnections.append(
+            connect(m_outer, &ZaveloEnvironment::controlChanged, this, &InteractionReader::watchTarget));
     }
     update();
 }
 
 void InteractionReader::watchTarget()
 {
-    QQuickItem *watched = m_target ? m_target.data() : parentItem();
+    QQuickItem *control = m_outer ? m_outer->control() : nullptr;
+    QQuickItem *watched = m_target ? m_target.data() : control ? control : parentItem();
     if (watched == m_watched)
         return;
     if (m_watched)
         m_watched->removeEventFilter(this);
     m_watched = watched;
-    m_keyboardFocus = false;
-    if (m_watched)
+    disconnect(m_reasonConnection);
+    if (m_watched) {
         m_watched->installEventFilter(this);
+        // A control keeps how its focus came, and a list that moves the focus by its own keys tells it after the
+        // focus has moved.
+        const QMetaObject *meta = m_watched->metaObject();
+        const int changed = meta->indexOfSignal("focusReasonChanged()");
+        if (changed >= 0)
+            m_reasonConnection = connect(m_watched,
+                                         meta->method(changed),
+                                         this,
+                                         metaObject()->method(metaObject()->indexOfSlot("readFocus()")));
+    }
+    // A control may hold the focus before the reader watches it: a cell made into the focused slot of a grid, or
+    // a control the content reaches only once it is placed inside it.
+    readFocus();
+}
+
+void InteractionReader::readFocus()
+{
+    const QVariant reason = m_watched ? m_watched->property("focusReason") : QVariant();
+    m_keyboardFocus = m_watched && m_watched->hasActiveFocus() && reason.isValid()
+        && isKeyboardReason(Qt::FocusReason(reason.toInt()));
     update();
 }
 

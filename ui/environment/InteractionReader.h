@@ -11,7 +11,8 @@ namespace zavelo::ui
 class ZaveloEnvironment;
 
 /// Turns the environment around a control into the InteractionState of its content. The outermost reader
-/// derives the state: focused from the keyboard focus of `target` (its parent item unless set), pressed from the
+/// derives the state: focused from the keyboard focus of `target` (unless set, the environment's control, so that
+/// content at any depth inside a control draws its focus; outside one, the reader's parent item), pressed from the
 /// environment, selected and disabled from the injected state; it publishes that state, locked, to its content.
 /// A reader inside a locked environment passes the injected state on unchanged, so nested readers share the
 /// outer control's state.
@@ -41,6 +42,9 @@ protected:
     void componentComplete() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private Q_SLOTS:
+    void readFocus();
+
 private:
     void followOuter();
     void watchTarget();
@@ -50,6 +54,7 @@ private:
     QPointer<QQuickItem> m_watched;
     QPointer<ZaveloEnvironment> m_outer;
     QList<QMetaObject::Connection> m_outerConnections;
+    QMetaObject::Connection m_reasonConnection;
     bool m_keyboardFocus = false;
     InteractionState m_state;
 };

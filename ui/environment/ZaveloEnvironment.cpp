@@ -100,6 +100,7 @@ void ZaveloEnvironment::refreshAll()
     refresh(&Values::interaction, &ZaveloEnvironment::interactionChanged);
     refresh(&Values::interactionLocked, &ZaveloEnvironment::interactionLockedChanged);
     refresh(&Values::pressed, &ZaveloEnvironment::pressedChanged);
+    refresh(&Values::control, &ZaveloEnvironment::controlChanged);
     refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
     refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
     refresh(&Values::foldSource, &ZaveloEnvironment::foldSourceChanged);
@@ -259,6 +260,21 @@ void ZaveloEnvironment::setPressed(bool pressed)
 void ZaveloEnvironment::resetPressed()
 {
     write<bool>(&Values::pressed, std::nullopt, &ZaveloEnvironment::pressedChanged);
+}
+
+QQuickItem *ZaveloEnvironment::control() const
+{
+    return m_values.control.resolved;
+}
+
+void ZaveloEnvironment::setControl(QQuickItem *control)
+{
+    write(&Values::control, std::optional(QPointer(control)), &ZaveloEnvironment::controlChanged);
+}
+
+void ZaveloEnvironment::resetControl()
+{
+    write<QPointer<QQuickItem>>(&Values::control, std::nullopt, &ZaveloEnvironment::controlChanged);
 }
 
 TextSize ZaveloEnvironment::textSize() const

@@ -13,6 +13,7 @@
 
 class QQuickItem;
 Q_MOC_INCLUDE("ui/containers/RegionContext.h")
+Q_MOC_INCLUDE(<QQuickItem>)
 
 // The design system's environment: values that an item writes for its whole subtree until a deeper item writes
 // its own. Qt 6.4 has no propagating attached properties, so each item that reads or writes an environment value
@@ -51,6 +52,9 @@ class ZaveloEnvironment : public QObject
     Q_PROPERTY(bool interactionLocked READ interactionLocked WRITE setInteractionLocked RESET resetInteractionLocked
                    NOTIFY interactionLockedChanged)
     Q_PROPERTY(bool pressed READ pressed WRITE setPressed RESET resetPressed NOTIFY pressedChanged)
+    /// The control that the content inside it draws the state of, however deep the content sits; Activated
+    /// writes itself. Null outside a control.
+    Q_PROPERTY(QQuickItem *control READ control WRITE setControl RESET resetControl NOTIFY controlChanged)
     Q_PROPERTY(zavelo::ui::TextSizeNamespace::TextSize textSize READ textSize WRITE setTextSize RESET resetTextSize
                    NOTIFY textSizeChanged)
     Q_PROPERTY(bool accessibilityTextSize READ accessibilityTextSize NOTIFY textSizeChanged)
@@ -109,6 +113,10 @@ public:
     void setPressed(bool pressed);
     void resetPressed();
 
+    QQuickItem *control() const;
+    void setControl(QQuickItem *control);
+    void resetControl();
+
     /// The user's text size; the application's root writes it, tests set it on any provider.
     TextSize textSize() const;
     void setTextSize(TextSize size);
@@ -140,6 +148,7 @@ Q_SIGNALS:
     void interactionChanged();
     void interactionLockedChanged();
     void pressedChanged();
+    void controlChanged();
     void textSizeChanged();
     void announcerChanged();
     void foldSourceChanged();
@@ -173,6 +182,7 @@ private:
         Value<InteractionState> interaction;
         Value<bool> interactionLocked;
         Value<bool> pressed;
+        Value<QPointer<QQuickItem>> control;
         Value<TextSize> textSize;
         Value<QPointer<Announcer>> announcer;
         Value<QPointer<FoldSource>> foldSource;

@@ -32,6 +32,7 @@ Shelf {
         required property int index
 
         objectName: "castCard-" + card.index
+        cornerRadius: card.theme.artworkRadius
         enabled: root.takesFocus
         Accessible.name: card.name
         onActivated: root.open(card.index)

@@ -24,6 +24,8 @@ Activated {
 
     objectName: "seasonPoster-" + root.cardId
     enabled: root.takesFocus
+    // The grown card shows the focus; a ring would sit beside the selection ring.
+    ringsFocus: false
     Accessible.name: root.title
     onActivated: root.picked()
 

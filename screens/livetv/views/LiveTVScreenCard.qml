@@ -16,6 +16,7 @@ Activated {
     readonly property bool favourite: ChannelViews.content(root.channel, root.screen.model.now).isFavorite
 
     objectName: root.channelID
+    cornerRadius: root.theme.artworkRadius
     Accessible.name: ChannelViews.label(root.channel)
     onActivated: root.screen.model.startPlay(root.channel)
 

@@ -24,6 +24,8 @@ Activated {
     }
 
     cornerRadius: root.width / 2
+    // On tv the icon's grown accent fill shows the focus.
+    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
     Accessible.name: LiveTVPageRules.sortLabel
     Accessible.description: root.value
     onActivated: root.open()

@@ -1,3 +1,5 @@
+#include "tests/support/FocusLook.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -255,16 +257,19 @@ private Q_SLOTS:
         QQuickItem *signOut = panel->findChild<QQuickItem *>(QStringLiteral("accountPanelSignOut"));
         QCOMPARE(settings->isVisible(), offersSettings);
 
-        // The screen's value reaches the panel's button, and an arrow moves on from there.
+        // The screen's value reaches the panel's button, and an arrow moves on from there. Each shows the focus by
+        // its grown fill alone, and the focused row's gear takes the fill's content colour.
         root->setProperty("focusedId", QStringLiteral("account-sign-out"));
         QTRY_VERIFY(signOut->hasActiveFocus());
+        QTRY_COMPARE(fillFocusFault(signOut, QStringLiteral("capsule")), QString());
         if (offersSettings) {
             view.keyClick(Qt::Key_Up);
             QTRY_VERIFY(settings->hasActiveFocus());
             QCOMPARE(root->property("focusedId").toString(), QStringLiteral("account-settings"));
+            QTRY_COMPARE(fillFocusFault(settings, QStringLiteral("rowFill")), QString());
             QTRY_COMPARE(
-                settings->findChild<QQuickItem *>(QStringLiteral("rowFill"))->property("color").value<QColor>(),
-                tv.accent);
+                itemNamed(settings, QStringLiteral("accountPanelGearImage"))->property("color").value<QColor>(),
+                tv.contentOnAccent);
             view.screenshot(QStringLiteral("accountcontent"), QStringLiteral("tv-panel"));
         }
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

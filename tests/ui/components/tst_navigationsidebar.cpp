@@ -1,3 +1,4 @@
+#include "tests/support/FocusLook.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -98,6 +99,7 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(capsuleOf(u"account"_s)->property("color").value<QColor>(), tv.accent);
         QTRY_COMPARE(capsuleOf(u"movies"_s)->property("color").value<QColor>(), tv.selection);
+        QTRY_COMPARE(fillFocusFault(view.find(u"sidebarEntry-account"_s), u"sidebarCapsule"_s), QString());
         view.screenshot(u"navigationsidebar"_s, u"expanded"_s);
         view.keyClick(Qt::Key_Return);
         QCOMPARE(root->property("opened").toString(), u"account"_s);

@@ -9,6 +9,7 @@
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/TVDetailFocus.h"
 #include "tests/screens/detail/views/support/DetailPages.h"
+#include "tests/support/FocusLook.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -237,10 +238,13 @@ private Q_SLOTS:
         // A movie's summary is one screen high: the cast waits below it.
         QCOMPARE(view.find(u"detailSummary"_s)->height(), column->height());
         QCOMPARE(column->property("contentY").toReal(), 0.0);
+        QTRY_COMPARE(fillFocusFault(primary, u"capsule"_s), QString());
         view.screenshot(u"tvdetail"_s, u"movie"_s);
 
         view.keyClick(Qt::Key_Right);
         QVERIFY(holdsFocus(view.find(u"detailFromStart"_s)));
+        QTRY_COMPARE(fillFocusFault(view.find(u"detailFromStart"_s), u"capsule"_s), QString());
+        view.screenshot(u"tvdetail"_s, u"movie-second-button"_s);
         view.keyClick(Qt::Key_Right);
         QVERIFY(holdsFocus(view.find(u"detailWatched"_s)));
         // A button without a key leaves the page's focus key empty.
@@ -257,6 +261,7 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"detailDim"_s)->opacity(), 0.0);
         view.keyClick(Qt::Key_Right);
         QTRY_VERIFY(holdsFocus(view.find(u"castCard-1"_s)));
+        QTRY_COMPARE(cardFocusFault(view.find(u"castCard-1"_s)), QString());
         view.screenshot(u"tvdetail"_s, u"movie-cast"_s);
 
         view.keyClick(Qt::Key_Up);
@@ -299,6 +304,7 @@ private Q_SLOTS:
         // A show's summary leaves the top of its seasons in view.
         QCOMPARE(view.find(u"detailSummary"_s)->height(), column->height() * theme.showSummaryFraction);
         QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
+        QTRY_COMPARE(fillFocusFault(primary, u"capsule"_s), QString());
         view.screenshot(u"tvdetail"_s, u"show-summary"_s);
 
         view.keyClick(Qt::Key_Down);
@@ -320,6 +326,9 @@ private Q_SLOTS:
         const QString other = selected == catalogid::season1 ? catalogid::season2 : catalogid::season1;
         view.keyClick(other == catalogid::season2 ? Qt::Key_Right : Qt::Key_Left);
         QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + other)));
+        // The grown card shows the focus; the only ring on the row is the selected season's.
+        QTRY_COMPARE(cardFocusFault(view.find(u"seasonPoster-"_s + other), CardRing::none), QString());
+        view.screenshot(u"tvdetail"_s, u"show-other-season"_s);
         view.keyClick(Qt::Key_Return);
         QTRY_COMPARE(model->selectedSeasonItem()->id, other);
 

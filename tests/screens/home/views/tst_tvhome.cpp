@@ -12,6 +12,7 @@
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
@@ -208,6 +209,32 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Up);
         QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
         QCOMPARE(state(view)->bandShelf(), focusPages.at(0).id);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aFocusedCardGrowsLiftsAndBrightensInEveryBand()
+    {
+        QVERIFY(refresh());
+        ViewHarness view(QSize(1920, 1080));
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        const auto focusPages = pages(view);
+        QVERIFY(focusPages.size() >= 3);
+        QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
+        QQuickItem *bands = view.find(u"homeBands"_s);
+        for (qsizetype band = 0; band < focusPages.size(); ++band) {
+            const HomeFocus::Page &page = focusPages.at(band);
+            if (band == 0) {
+                view.keyClick(Qt::Key_Right);
+                QTRY_VERIFY(holdsFocus(view, page.keys.at(1)));
+            } else {
+                view.keyClick(Qt::Key_Down);
+                QTRY_VERIFY(page.keys.contains(state(view)->focused()));
+                QTRY_VERIFY(holdsFocus(view, state(view)->focused()));
+            }
+            QTRY_COMPARE(cardFocusFault(view.window().activeFocusItem()), QString());
+            QTRY_COMPARE(bands->property("contentY").toDouble(), view.find(u"homeBandPage-"_s + page.id)->y());
+            view.screenshot(u"tvhome"_s, u"focused-"_s + page.id);
+        }
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

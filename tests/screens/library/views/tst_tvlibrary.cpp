@@ -6,6 +6,7 @@
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/LibraryScreenFocus.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -176,12 +177,14 @@ private Q_SLOTS:
         ask(view, ui::ContentFocusRequest::First);
         QTRY_COMPARE(focusedKey(view), u"grid-0"_s);
         QTRY_VERIFY(!requestPending(view));
+        QTRY_COMPARE(cardFocusFault(view.window().activeFocusItem()), QString());
         view.keyClick(Qt::Key_Right);
         view.keyClick(Qt::Key_Right);
         view.keyClick(Qt::Key_Down);
         QTRY_VERIFY(focusedKey(view).startsWith(u"grid-"_s));
         const QString cell = focusedKey(view);
         QVERIFY(cell != u"grid-2"_s);
+        QTRY_COMPARE(cardFocusFault(view.window().activeFocusItem()), QString());
         view.screenshot(u"tvlibrary"_s, u"browse"_s);
 
         view.keyClick(Qt::Key_Escape);
@@ -229,6 +232,8 @@ private Q_SLOTS:
         QTRY_COMPARE(focusedKey(view), u"view-Folders"_s);
         view.keyClick(Qt::Key_Up);
         QTRY_COMPARE(focusedKey(view), u"controls"_s);
+        QTRY_COMPARE(fillFocusFault(view.window().activeFocusItem(), u"capsule"_s), QString());
+        view.screenshot(u"tvlibrary"_s, u"controls-focused"_s);
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(view.findShown(u"sortSection"_s));
         QVERIFY(view.findShown(u"layoutSection"_s));

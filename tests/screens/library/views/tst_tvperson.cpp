@@ -1,10 +1,11 @@
 // The television person page in a real window over a person model reading the fake server, driven by keys: focus
-// lands on the first title when titles come and on "Try Again" when the server cannot be reached; the loading,
-// empty and unreachable states.
+// lands on the first title when titles come and on "Try Again" when the server cannot be reached, and follows the
+// state as it changes; the focused title's look; the loading, empty and unreachable states.
 
 #include "screens/library/PersonModel.h"
 #include "screens/library/PersonScreenFocus.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -111,7 +112,7 @@ private Q_SLOTS:
     void focusLandsOnTheFirstTitle()
     {
         m_fixture->delayLists(std::chrono::milliseconds(800));
-        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        auto model = person(catalogid::villeneuve, u"Denis Villeneuve"_s);
         ViewHarness view(QSize(1600, 900));
         QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"personPlaceholder"_s));
@@ -123,11 +124,60 @@ private Q_SLOTS:
         QTRY_VERIFY(!focusedTitle(view).isEmpty());
         const QString first = focusedTitle(view);
         QCOMPARE(first, model->items().first().name);
+        QTRY_COMPARE(cardFocusFault(view.window().activeFocusItem()), QString());
         view.screenshot(u"tvperson"_s, u"loaded"_s);
+
+        // The next title takes the look along with the focus.
+        QVERIFY(model->items().size() >= 2);
+        view.keyClick(Qt::Key_Right);
+        QTRY_COMPARE(focusedKey(view), u"grid-1"_s);
+        QCOMPARE(focusedTitle(view), model->items().at(1).name);
+        QTRY_COMPARE(cardFocusFault(view.window().activeFocusItem()), QString());
+        view.screenshot(u"tvperson"_s, u"second-title"_s);
 
         // Without a context menu the Menu key opens nothing.
         view.keyClick(Qt::Key_Menu);
         QVERIFY(!view.findShown(u"menuEntry"_s));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void focusFollowsEachChangeOfState_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<State>("then");
+        QTest::addColumn<QString>("after");
+        // The second load answers with the person's titles, or with none of them.
+        QTest::newRow("unreachable, then titles: the notice, then the first title")
+            << false << u"notice"_s << State::loaded << u"grid-0"_s;
+        QTest::newRow("titles, then none: focus left where it was")
+            << true << u"grid-0"_s << State::empty << u"grid-0"_s;
+    }
+
+    void focusFollowsEachChangeOfState()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(QString, first);
+        QFETCH(State, then);
+        QFETCH(QString, after);
+        const QString items = u"/Users/%1/Items"_s.arg(m_fixture->user.id);
+        if (!reachable)
+            m_fixture->server.forceResponse(items, 503);
+        auto model = person(catalogid::adams, u"Amy Adams"_s);
+        ViewHarness view(QSize(1600, 900));
+        QVERIFY2(open(view, model.get()), qPrintable(view.warnings().join(u'\n')));
+        QTRY_COMPARE(model->state(), reachable ? State::loaded : State::unreachable);
+        QTRY_COMPARE(focusedKey(view), first);
+
+        // A later load that changes the state moves the focus by the new state.
+        m_fixture->server.clearOverrides(items);
+        if (then == State::empty)
+            m_libraries = {BrowseFixture::shows()};
+        model->tryAgain();
+        QTRY_COMPARE(model->state(), then);
+        QTRY_COMPARE(focusedKey(view), after);
+        if (then == State::loaded)
+            QTRY_COMPARE(focusedTitle(view), model->items().first().name);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -156,6 +206,7 @@ private Q_SLOTS:
         QTRY_COMPARE(unreachable->state(), State::unreachable);
         QTRY_COMPARE(focusedKey(view), u"notice"_s);
         QTRY_COMPARE(focusedParent(view), u"noticeButton"_s);
+        QTRY_COMPARE(fillFocusFault(view.window().activeFocusItem(), u"capsule"_s), QString());
         view.screenshot(u"tvperson"_s, u"unreachable"_s);
 
         m_fixture->server.clearOverrides(items);

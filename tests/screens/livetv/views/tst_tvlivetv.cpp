@@ -10,6 +10,7 @@
 #include "screens/livetv/views/LiveTVScreenFocus.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
+#include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
@@ -173,6 +174,7 @@ private Q_SLOTS:
         QCOMPARE(headerChannel(view), first);
         QVERIFY(programmeOf(first));
         QCOMPARE(backdrop(view), programmeOf(first));
+        QTRY_COMPARE(cardFocusFault(view.find(first)), QString());
         view.screenshot(u"tvlivetv"_s, u"loaded"_s);
 
         // Passing over a card previews nothing: only where focus rests for the delay.
@@ -193,6 +195,7 @@ private Q_SLOTS:
         QTRY_COMPARE(headerChannel(view), second);
         QCOMPARE(live().focusedID(), std::optional(second));
         QCOMPARE(backdrop(view), programmeOf(second));
+        QTRY_COMPARE(cardFocusFault(view.find(second)), QString());
         view.screenshot(u"tvlivetv"_s, u"focused-channel"_s);
 
         // The row ends there: focus stays.
@@ -238,6 +241,7 @@ private Q_SLOTS:
         const QQuickItem *list = view.find(u"channelScroll"_s);
         QTRY_COMPARE(qRound(view.find(u"section-all"_s)->mapToScene(QPointF()).y()),
                      qRound(list->mapToScene(QPointF()).y()));
+        QTRY_COMPARE(cardFocusFault(view.find(second)), QString());
         view.screenshot(u"tvlivetv"_s, u"both-sections"_s);
 
         // Up brings Favourites back.
@@ -245,6 +249,22 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(first)->hasActiveFocus());
         QTRY_COMPARE(qRound(view.find(u"section-favourites"_s)->mapToScene(QPointF()).y()),
                      qRound(list->mapToScene(QPointF()).y()));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void theSortButtonShowsItsFocusByItsFill()
+    {
+        ViewHarness view(screen);
+        QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
+        askFirst(view);
+        QTRY_VERIFY(live().channels().size() == 2);
+        QTRY_VERIFY(view.find(channelAt(0)) && view.find(channelAt(0))->hasActiveFocus());
+        QQuickItem *sort = itemNamed(view.find(u"section-all"_s), u"sortControl"_s);
+        for (int presses = 0; presses < 4 && !sort->hasActiveFocus(); ++presses)
+            view.keyClick(Qt::Key_Tab);
+        QTRY_VERIFY(sort->hasActiveFocus());
+        QTRY_COMPARE(fillFocusFault(sort, u"capsule"_s), QString());
+        view.screenshot(u"tvlivetv"_s, u"focused-sort"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

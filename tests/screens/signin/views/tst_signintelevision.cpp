@@ -6,6 +6,7 @@
 #include "screens/signin/SignInTexts.h"
 #include "tests/screens/signin/support/AccountScript.h"
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
+#include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "ui/layout/LayoutMetrics.h"
@@ -76,11 +77,10 @@ bool reachCodeStep(SignInScreenFixture &fixture, AccountScript &script, const Re
     });
 }
 
-/// A button shows the focus a remote gives it, not only holds it.
+/// A button shows the focus a remote gives it, not only holds it: by its grown accent fill, with no ring beside.
 bool showsFocus(SignInScreenFixture &fixture, const char *button)
 {
-    const QQuickItem *ring = itemNamed(fixture.find(button), QStringLiteral("focusRing"));
-    return fixture.hasFocus(button) && ring && ring->isVisible();
+    return fixture.hasFocus(button) && fillFocusFault(fixture.find(button), QStringLiteral("capsule")).isEmpty();
 }
 
 /// Presses Down until the control has the focus, at most a few times.
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(!fixture.find("findAddressLink")->isVisible());
         QVERIFY(fixture.find("cancelCheckButton")->isVisible());
         QVERIFY(downTo(fixture, "cancelCheckButton"));
-        QVERIFY(showsFocus(fixture, "cancelCheckButton"));
+        QTRY_VERIFY(showsFocus(fixture, "cancelCheckButton"));
         fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("checking"));
 
         fixture.view().keyClick(Qt::Key_Return);

@@ -1,0 +1,113 @@
+#include "tests/support/FocusLook.h"
+
+#include "tests/support/ItemsNamed.h"
+#include "ui/components/MarqueeRules.h"
+#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/theme/ZaveloTheme.h"
+
+#include <QColor>
+#include <QQuickItem>
+
+using namespace zavelo::ui;
+
+namespace
+{
+
+QRectF inScene(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+/// How large the item is drawn against its own size, with the scales of every item around it.
+double drawnScale(const QQuickItem *item)
+{
+    return item->width() > 0 ? inScene(item).width() / item->width() : 0;
+}
+
+QString described(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+bool near(double a, double b)
+{
+    return qAbs(a - b) < 0.001;
+}
+
+/// The control's own ring, not one of a control inside it.
+QQuickItem *ringOf(QQuickItem *control)
+{
+    return control->findChild<QQuickItem *>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
+}
+
+/// The title of the card, whichever kind it is.
+const QQuickItem *titleOf(QQuickItem *card)
+{
+    for (const char *name :
+         {"posterTitle", "posterCaption", "landscapeTitle", "channelName", "personName", "seasonTitle"}) {
+        if (const QQuickItem *title = shownItemNamed(card, QString::fromLatin1(name)))
+            return title;
+    }
+    return nullptr;
+}
+
+/// The marquee of the card's title, when its title takes one line.
+QQuickItem *titleMarquee(QQuickItem *card)
+{
+    return shownItemNamed(card, QStringLiteral("captionMarquee"));
+}
+
+} // namespace
+
+bool hasScrollingTitle(QQuickItem *control)
+{
+    QQuickItem *card = itemNamed(control, QStringLiteral("cardChrome"));
+    QQuickItem *marquee = card ? titleMarquee(card) : nullptr;
+    return marquee && marquee->property("run").value<MarqueeRun>().overflow > 0;
+}
+
+QString cardFocusFault(QQuickItem *control, CardRing ring)
+{
+    const ZaveloTheme theme = ZaveloEnvironment::of(control)->theme();
+    QQuickItem *card = itemNamed(control, QStringLiteral("cardChrome"));
+    if (!card)
+        return QStringLiteral("no card in the control");
+    if (!near(drawnScale(card), theme.focusedCardScale))
+        return QStringLiteral("card drawn at scale %1").arg(drawnScale(card));
+    const QQuickItem *title = titleOf(card);
+    if (!title)
+        return QStringLiteral("no title shown");
+    const QColor colour = title->property("color").value<QColor>();
+    if (colour != theme.contentPrimary)
+        return QStringLiteral("title in %1").arg(colour.name(QColor::HexArgb));
+    if (hasScrollingTitle(control) && !shownItemNamed(titleMarquee(card), QStringLiteral("marqueeLine")))
+        return QStringLiteral("long title does not scroll");
+    const QQuickItem *drawn = ringOf(control);
+    const bool shown = drawn && drawn->isVisible();
+    if (ring == CardRing::none)
+        return shown ? QStringLiteral("a ring beside the card's own look") : QString();
+    if (!shown)
+        return QStringLiteral("no ring");
+    // A pixel's rounding either way.
+    const QRectF around = inScene(drawn).adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (!around.contains(inScene(card)))
+        return QStringLiteral("ring %1 does not hold the card %2")
+            .arg(described(inScene(drawn)), described(inScene(card)));
+    return {};
+}
+
+QString fillFocusFault(QQuickItem *control, const QString &fill)
+{
+    const ZaveloTheme theme = ZaveloEnvironment::of(control)->theme();
+    QQuickItem *face = shownItemNamed(control, fill);
+    if (!face)
+        return QStringLiteral("no fill %1 shown").arg(fill);
+    const QColor colour = face->property("color").value<QColor>();
+    if (colour != theme.accent)
+        return QStringLiteral("fill in %1").arg(colour.name(QColor::HexArgb));
+    if (!near(drawnScale(face), theme.focusedControlScale))
+        return QStringLiteral("fill drawn at scale %1").arg(drawnScale(face));
+    if (shownItemNamed(control, QStringLiteral("focusRing")))
+        return QStringLiteral("a ring beside the fill");
+    return {};
+}

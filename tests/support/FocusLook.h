@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QQuickItem;
+
+// The television family's focus look, read from a focused control's items for view tests. Each check answers
+// what is wrong, or an empty text, so that a test waits on it (`QTRY_COMPARE(..., QString())`) while the focus
+// eases in, and a failure says what it saw.
+
+/// Whether the control draws a focus ring around its card, or leaves the card's own look to show the focus.
+enum class CardRing { around, none };
+
+/// A card control: the card inside it (its "cardChrome", however deep) grown by the focused card scale, its
+/// title in the primary colour, a title too long for its line running its marquee, and the control's ring shown
+/// around the whole grown card, or none shown.
+QString cardFocusFault(QQuickItem *control, CardRing ring = CardRing::around);
+
+/// Whether the card in the control has a title too long for its line, which scrolls while the card is focused.
+bool hasScrollingTitle(QQuickItem *control);
+
+/// A control that shows focus by its own fill (the shown item named `fill` inside it): the fill in the accent
+/// colour grown by the focused control scale, and no ring of the control's drawn beside it.
+QString fillFocusFault(QQuickItem *control, const QString &fill);
