@@ -14,6 +14,8 @@
 #include "tests/support/TestMain.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -72,6 +74,28 @@ bool homeTitleBelowTheRow(const QImage &frame)
     return true;
 }
 
+/// The test film played a hundred times over into one file of ten minutes: longer than all the waits of the
+/// scenario from Play to the media key's pause together, so the film still plays whenever the scenario looks,
+/// however slowly the machine runs it.
+bool loopFilm(const QString &film, const QString &looped)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-stream_loop"),
+                  QStringLiteral("99"),
+                  QStringLiteral("-i"),
+                  film,
+                  QStringLiteral("-map"),
+                  QStringLiteral("0"),
+                  QStringLiteral("-c"),
+                  QStringLiteral("copy"),
+                  looped});
+    return ffmpeg.waitForFinished(60'000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
 } // namespace
 
 class JourneyTest : public QObject
@@ -86,7 +110,10 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
 {
     test::TestMedia media;
     QVERIFY(media.make());
-    QFile film(media.matroska());
+    QTemporaryDir folder;
+    const QString looped = folder.filePath(QStringLiteral("arrival.mkv"));
+    QVERIFY(loopFilm(media.matroska(), looped));
+    QFile film(looped);
     QVERIFY(film.open(QIODevice::ReadOnly));
 
     FakeJellyfinServer server;
@@ -128,7 +155,7 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("title"));
 
-    // Arrival was left part-way; the film that stands in for it is shorter than that, so it plays from the start.
+    // From Start, beside Resume: the film plays from its beginning.
     app.click(502, 487);
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -136,9 +163,6 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
                  },
                  30'000),
              qPrintable(app.errors()));
-    // The film is six seconds long: the picture is taken and the player closed while it still plays.
-    QTest::qWait(1000);
-    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("playing"));
 
     // The desktop's media controls see the title play, and their play/pause key pauses the window's player, which
     // tells the server.
@@ -150,7 +174,10 @@ void JourneyTest::aPosterPlaysAndClosesBackToItsPage()
                  },
                  10'000),
              "no media player on the session bus");
-    QCOMPARE(mediaPlayerProperty(mediaPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Playing"));
+    QTRY_COMPARE_WITH_TIMEOUT(mediaPlayerProperty(mediaPlayer, QStringLiteral("PlaybackStatus")),
+                              QStringLiteral("Playing"),
+                              10'000);
+    app.screenshot(QStringLiteral("e2e_journey"), QStringLiteral("playing"));
     const QVariantMap metadata = mediaPlayerMetadata(mediaPlayer);
     QCOMPARE(metadata.value(QStringLiteral("xesam:title")), QStringLiteral("Arrival"));
     const QString artwork = metadata.value(QStringLiteral("mpris:artUrl")).toString();

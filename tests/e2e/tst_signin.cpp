@@ -40,8 +40,7 @@ private:
         QVERIFY(app.start());
         QVERIFY(app.waitForFirstScreen());
         QVERIFY(app.keyUntilSeen(QStringLiteral("Tab")));
-        // The focus ring settles first, so that the next change the window shows is the address step sliding in;
-        // its field takes the keys once it rests.
+        // The focus ring settles first, so that the next change the window shows is the address step sliding in.
         QVERIFY(app.waitForStill());
         QVERIFY(app.keyAndSettle(QStringLiteral("Return")));
         QVERIFY(app.typeIntoArrivingField(server.url().authority()));
@@ -72,7 +71,7 @@ void SignInTest::aTypedPasswordSignsIn()
     AppHarness app;
     reachTheServer(app, server);
     app.screenshot(QStringLiteral("e2e_signin"), QStringLiteral("password-step"));
-    app.type(userName);
+    QVERIFY(app.typeIntoArrivingField(userName));
     app.key(QStringLiteral("Tab"));
     app.type(password);
     app.key(QStringLiteral("Return"));
@@ -90,7 +89,7 @@ void SignInTest::aWrongPasswordIsTypedOver()
     QVERIFY(server.listen());
     AppHarness app;
     reachTheServer(app, server);
-    app.type(userName);
+    QVERIFY(app.typeIntoArrivingField(userName));
     app.key(QStringLiteral("Tab"));
     app.type(QStringLiteral("not it"));
     app.key(QStringLiteral("Return"));
@@ -121,7 +120,8 @@ void SignInTest::anApprovedCodeSignsIn()
     QVERIFY(server.listen());
     AppHarness app;
     reachTheServer(app, server);
-    // From the user name past the password and "Sign In" to "Use Quick Connect".
+    // From the user name, once it holds the keys, past the password and "Sign In" to "Use Quick Connect".
+    QVERIFY(app.waitForFieldFocus());
     for (int tab = 0; tab < 3; ++tab)
         app.key(QStringLiteral("Tab"));
     app.key(QStringLiteral("Return"));

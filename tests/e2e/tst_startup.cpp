@@ -38,6 +38,16 @@ bool startUnreachable(AppHarness &app, FakeJellyfinServer &server, quint16 port)
     return app.seedToken(server.issueToken(userName)) && app.start() && app.waitForFirstScreen();
 }
 
+/// Whether the window shows the splash's mark, which is drawn in its middle: something light on the dark canvas.
+bool drawsTheMark(const QImage &frame)
+{
+    if (frame.isNull())
+        return false;
+    QRect middle(0, 0, 160, 160);
+    middle.moveCenter(frame.rect().center());
+    return drawsLight(frame, middle);
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -59,6 +69,13 @@ void StartupTest::nothingSavedSignsOut()
     AppHarness app;
     QVERIFY(app.clearToken());
     QVERIFY(app.start());
+    // The window is mapped before its first frame is drawn.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return drawsTheMark(app.windowFrame());
+                 },
+                 30'000),
+             qPrintable(app.errors()));
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("splash"));
     QVERIFY2(app.waitForTitle(QStringLiteral("Zavelo")), qPrintable(app.windowTitle()));
     // The splash hands over to the welcome.

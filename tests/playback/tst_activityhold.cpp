@@ -64,6 +64,7 @@ private Q_SLOTS:
 
     void withoutAnActivityOnlyCounts()
     {
+        // Crash-only: a hold without an activity shows nothing; a call through the missing activity would crash.
         ActivityHold hold(nullptr);
         hold.begin();
         hold.end();

@@ -106,6 +106,7 @@ private Q_SLOTS:
 
     void destroyedHoldCancelsItsSettle()
     {
+        // Crash-only: a settle that woke on the destroyed hold would touch freed memory, which the sanitizers report.
         ManualClock clock;
         auto hold = std::make_unique<LayoutHold>(clock);
         hold->setSettleSeconds(0.6);

@@ -26,6 +26,9 @@ constexpr auto exitWait = std::chrono::seconds(30);
 /// A frame of text and pictures has far more colours than a backdrop with a menu bar.
 constexpr qsizetype contentColours = 64;
 
+/// How the preloaded focus report starts each of its lines on the program's error output.
+const QString focusReport = QStringLiteral("zavelo-focus: ");
+
 /// The markers of a sanitizer's report; any of them fails a run, whatever the exit code.
 const QStringList sanitizerMarkers{
     QStringLiteral("ERROR: AddressSanitizer"),
@@ -148,6 +151,7 @@ bool AppHarness::start()
 {
     // A harness may start the program again after it quit, in the same folders, as a person starts it again.
     m_window.clear();
+    m_runErrors = m_errors.size();
     m_process.start();
     if (!m_process.waitForStarted())
         return false;
@@ -240,15 +244,20 @@ void AppHarness::type(const QString &text) const
     QTest::qWait(200);
 }
 
+bool AppHarness::waitForFieldFocus(std::chrono::milliseconds timeout) const
+{
+    return QTest::qWaitFor(
+        [&] {
+            const auto last = m_errors.lastIndexOf(focusReport);
+            return last >= m_runErrors && m_errors.mid(last).section(u'\n', 0, 0).endsWith(QLatin1String(" text"));
+        },
+        int(timeout.count()));
+}
+
 bool AppHarness::typeIntoArrivingField(const QString &text) const
 {
-    // A step hands its field the focus a moment after it came in, much later on a busy machine: keys typed before
-    // are lost, or the field holds only their tail. Typed again over a selection once the window rests, the text is
-    // whole whichever happened.
-    type(text);
-    if (!waitForStill())
+    if (!waitForFieldFocus())
         return false;
-    key(QStringLiteral("ctrl+a"));
     type(text);
     return true;
 }

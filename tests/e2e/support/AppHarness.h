@@ -12,9 +12,10 @@ namespace zavelo
 {
 
 // Runs the real `zavelo` program as a person would meet it: in folders of its own (a fresh home and XDG folders),
-// on the test's display and D-Bus session, driven with xdotool keys and clicks, its window title read back, and the
-// screen saved as <build>/screenshots/<test>-<step>.png. What the program remembers can be seeded before it starts:
-// a saved server in its preferences file and a token in the session's keyring, written by the program's own stores.
+// on the test's display and D-Bus session, driven with xdotool keys and clicks, its window title and keyboard focus
+// read back, and the screen saved as <build>/screenshots/<test>-<step>.png. What the program remembers can be seeded
+// before it starts: a saved server in its preferences file and a token in the session's keyring, written by the
+// program's own stores.
 //
 //     AppHarness app;
 //     app.seedServer(server.url(), "anna", "Fake Jellyfin");
@@ -57,7 +58,11 @@ public:
     /// An X key name as xdotool takes it: "Tab", "Return", "ctrl+q".
     void key(const QString &name) const;
     void type(const QString &text) const;
-    /// Types into the field a step focuses once it has come in, so that the field ends holding the whole text.
+    /// Waits until a text field holds the program's keyboard focus, as the preloaded focus report last named it; false
+    /// when none did. A step hands its field the focus a while after it came in, and keys typed before reach no field.
+    bool waitForFieldFocus(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+    /// Types into the field a step focuses once it has come in, after waiting for that focus; false when no field
+    /// took it.
     bool typeIntoArrivingField(const QString &text) const;
     /// Presses the key until the window shows the difference, as a person presses again when nothing moved; false
     /// when nothing changed after a few presses. For the first key of a screen that may not take keys yet.
@@ -117,6 +122,8 @@ private:
     QProcess m_process;
     QString m_window;
     QString m_errors;
+    /// Where this run's error output starts in `m_errors`, which keeps the earlier runs' too.
+    qsizetype m_runErrors = 0;
 };
 
 } // namespace zavelo
