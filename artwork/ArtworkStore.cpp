@@ -11,17 +11,6 @@
 namespace zavelo
 {
 
-namespace
-{
-
-Clock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
-} // namespace
-
 ArtworkStore::ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader, QObject *parent)
     : QObject(parent)
     , m_library(std::move(library))
