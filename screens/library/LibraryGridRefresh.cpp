@@ -102,7 +102,7 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
     const CancelToken cancel = co_await currentToken();
     const auto service = self->m_service;
 
-    std::set<qint64> toRead{0};
+    std::set<qint64> toRead;
     std::set<qint64> pending;
     std::set<qint64> read;
     for (int pass = 0; pass < 2; ++pass) {
@@ -110,8 +110,8 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             pending.insert(start);
         pending.insert(self->m_refreshExtras.begin(), self->m_refreshExtras.end());
         toRead.insert(pending.begin(), pending.end());
-        const auto loaded = GridSlots::loadedPages(self->m_slots->slots());
-        toRead.insert(loaded.begin(), loaded.end());
+        const auto shown = RefreshRules::shownPages(self->m_shownSlots);
+        toRead.insert(shown.begin(), shown.end());
 
         QList<Page<Item>> pages;
         for (const qint64 start : toRead) {
@@ -131,13 +131,11 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             read.insert(start);
         }
 
-        const qint64 total = pages.front().totalCount;
-        const auto missing = RefreshRules::missingPages(GridSlots::loadedPages(self->m_slots->slots()), read);
-        if (RefreshRules::applies(RefreshRules::consistent(pages),
-                                  !missing.empty(),
-                                  qint64(self->m_slots->slots().size()),
-                                  total)) {
-            self->applyRefresh(pages, missing);
+        if (RefreshRules::consistent(pages)) {
+            const auto missing = RefreshRules::missingPages(GridSlots::loadedPages(self->m_slots->slots()), read);
+            self->applyRefresh(
+                pages,
+                RefreshRules::carriedPages(missing, qint64(self->m_slots->slots().size()), pages.front().totalCount));
             co_return;
         }
     }
@@ -145,16 +143,20 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
         self->setReloadFailed(true);
 }
 
-void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &missing)
+void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &carried)
 {
     const qint64 total = pages.front().totalCount;
     m_refreshExtras.clear();
-    setSlots(RefreshRules::refreshedSlots(pages, total, missing, m_slots->slots()));
+    setSlots(RefreshRules::refreshedSlots(pages, total, carried, m_slots->slots()));
+    m_stalePages = {m_generation, carried};
     for (const auto &page : pages)
         noteShortPage(page.startIndex);
     setState(total == 0 ? State::empty : State::grid);
     setReloadFailed(false);
     m_isStale = false;
+    // The pages next to the cells on screen were not read: they are read as the cells' own pages are, once the
+    // cells rest.
+    m_rest->start();
 }
 
 } // namespace zavelo
