@@ -3,6 +3,9 @@
 #include "screens/library/LibraryIndexes.h"
 #include "screens/library/RefreshRules.h"
 
+#include <utility>
+#include <vector>
+
 namespace zavelo
 {
 
@@ -113,9 +116,14 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
         const auto shown = RefreshRules::shownPages(self->m_shownSlots);
         toRead.insert(shown.begin(), shown.end());
 
+        // Asked for all at once: a server answers them side by side, and the shown cells wait for the slowest page
+        // rather than for each in turn.
+        std::vector<std::pair<qint64, Task<Result<Page<Item>>>>> asked;
+        for (const qint64 start : toRead)
+            asked.emplace_back(start, fetchPage(service, self->requestFor(start)));
         QList<Page<Item>> pages;
-        for (const qint64 start : toRead) {
-            const auto answer = co_await fetchPage(service, self->requestFor(start));
+        for (const auto &[start, reading] : asked) {
+            const auto answer = co_await reading;
             if (!self || self->m_refreshToken != token || self->m_generation != generation || cancel.isCancelled())
                 co_return;
             if (!answer.ok()) {
