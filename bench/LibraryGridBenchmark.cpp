@@ -17,6 +17,13 @@
 // `ratio: grid-fling-p95-vs-33ms <value>`, the fling's frame times (down and back) divided by their target, so that 1.0
 // is the bar and below it passes.
 //
+// Then it browses as a person does: a screen at a time down to an eighth of the grid, resting on each so that its
+// pages are read, and back to the top at the fling's speed over cells that hold their items; that scroll's median
+// frame against 16 ms is `ratio: grid-scroll-back-median-vs-16ms`. Resting at that eighth, it times five refreshes
+// of the grid (until its shown cells are current), each beside a read of the first page through the same client:
+// `ratio: grid-refresh-vs-first-page`, whose bar is 2 (a refresh reads what is shown and near it, not every page
+// read so far).
+//
 // The tests' fake server exists only where the tests are built; a Release build of this benchmark:
 //
 //     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAVELO_TESTS=ON -DZAVELO_BENCH=ON
@@ -34,6 +41,7 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
 #include "screens/library/LibraryGridModel.h"
+#include "screens/library/PageRequest.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
 #include "tests/ui/views/support/HingeFold.h"
@@ -50,6 +58,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -258,22 +267,97 @@ int main(int argc, char **argv)
     server.run([&requests](FakeJellyfinServer &fake) {
         requests = fake.requests();
     });
+    const qsizetype pagesRead = pageRequests(requests);
+
+    // A person browsing: a screen at a time down to an eighth of the grid, resting on each so that its pages are
+    // read, then back to the top at the fling's speed over cells that hold their items.
+    const auto rest = [grid] {
+        runFor(400);
+        runUntil([grid] {
+            return grid->pagesLoading().isEmpty();
+        });
+    };
+    const double top = content->property("originY").toDouble();
+    const double browsed = top + std::floor((end - top) * 0.12);
+    for (double y = top; y < browsed; y += content->height()) {
+        content->setProperty("contentY", y);
+        rest();
+    }
+    content->setProperty("contentY", browsed);
+    rest();
+    std::vector<double> back;
+    scroll(*window, content, top, 400, back);
+    content->setProperty("contentY", browsed);
+    rest();
+
+    // A refresh there, against the first page's own read through the same client, alternating.
+    const auto pagesSoFar = [&server] {
+        qsizetype pages = 0;
+        server.run([&pages](FakeJellyfinServer &fake) {
+            pages = pageRequests(fake.requests());
+        });
+        return pages;
+    };
+    const PageRequest firstPage = pageRequest(GridSource::library(catalogid::moviesLibrary),
+                                              catalogid::moviesLibrary,
+                                              grid->view(),
+                                              grid->sort(),
+                                              grid->order(),
+                                              grid->filter(),
+                                              0);
+    std::vector<double> firstPageTimes;
+    std::vector<double> refreshTimes;
+    std::vector<double> refreshPages;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        bool read = false;
+        auto anchor = [](std::shared_ptr<MediaLibrary> library, PageRequest request, bool *done) -> Task<> {
+            std::ignore = co_await fetchPage(std::move(library), std::move(request));
+            *done = true;
+        }(client, firstPage, &read);
+        runUntil([&read] {
+            return read;
+        });
+        firstPageTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+        const qsizetype pagesBefore = pagesSoFar();
+        clock.restart();
+        bool current = false;
+        auto again = [](LibraryGridModel *grid, bool *done) -> Task<> {
+            co_await grid->refresh(std::nullopt);
+            *done = true;
+        }(grid, &current);
+        runUntil([&current] {
+            return current;
+        });
+        refreshTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        rest();
+        refreshPages.push_back(double(pagesSoFar() - pagesBefore));
+    }
     std::printf("items                      %d%s\n", count, stacked ? " (stacked fold)" : "");
     std::printf("start to first posters     %lld ms\n", firstPosters);
     printTimes("fling down frames         ", down);
     printTimes("fling up frames           ", up);
     std::printf("delegates alive            %lld\n", qlonglong(alive));
     std::printf("objects of a cell          %d loaded, %d placeholder\n", loadedObjects, placeholderObjects);
-    std::printf("page requests              %lld (items read %lld)\n",
-                qlonglong(pageRequests(requests)),
-                qlonglong(loaded));
+    std::printf("page requests              %lld (items read %lld)\n", qlonglong(pagesRead), qlonglong(loaded));
     std::printf("resident growth            %lld kB\n", residentKilobytes() - residentBefore);
     std::printf("slots and their items      %lld kB\n", slotBytes / 1024);
     std::printf("one refresh                %lld ms\n", refreshMs);
+    printTimes("scroll back frames        ", back);
+    std::printf("at an eighth: first page   %.1f ms, a refresh %.1f ms reading %.0f pages (medians of %zu)\n",
+                percentile(firstPageTimes, 0.5),
+                percentile(refreshTimes, 0.5),
+                percentile(refreshPages, 0.5),
+                refreshTimes.size());
     std::vector<double> fling = down;
     fling.insert(fling.end(), up.begin(), up.end());
     std::printf("ratio: grid-fling-median-vs-16ms %.3f\n", percentile(fling, 0.5) / 16);
     std::printf("ratio: grid-fling-p95-vs-33ms %.3f\n", percentile(fling, 0.95) / 33);
+    std::printf("ratio: grid-scroll-back-median-vs-16ms %.3f\n", percentile(back, 0.5) / 16);
+    std::printf("ratio: grid-refresh-vs-first-page %.3f\n",
+                percentile(refreshTimes, 0.5) / percentile(firstPageTimes, 0.5));
     made.reset();
     browse.reset();
     return 0;

@@ -100,7 +100,9 @@ public:
     Task<> start();
     /// Reads the list again from the first page (and a library's index lists outside the folders view).
     Task<> retry();
-    /// Re-reads every page shown, loading or asked for (and `pageStart`), then swaps the slots in one step.
+    /// Re-reads the pages of the cells on screen (the first page when no cell is) and those loading or asked for
+    /// (and `pageStart`), then swaps the slots in one step. The other pages keep their items while the list keeps its
+    /// length, and are read again when their cells come on screen.
     Task<> refresh(std::optional<qint64> pageStart);
     /// A cell came on screen: reads its page and, near a page's edge, the neighbouring page. Cancelling the caller
     /// leaves the page reads running.
@@ -209,6 +211,13 @@ private:
         std::set<qint64> starts;
     };
 
+    /// The pages a refresh kept without reading them, under one generation: their items show until their cells
+    /// come on screen and read them again.
+    struct StalePages {
+        qint64 generation = -1;
+        std::set<qint64> starts;
+    };
+
     // Paging (LibraryGridPaging.cpp).
     static Task<> runReload(QPointer<LibraryGridModel> self);
     static Task<> runLoadPage(QPointer<LibraryGridModel> self, qint64 start, bool wait);
@@ -225,13 +234,14 @@ private:
     /// Remembers the page as short when its slots are not all filled now that it was applied.
     void noteShortPage(qint64 pageStart);
     bool isShortPage(qint64 pageStart) const;
+    bool isStalePage(qint64 pageStart) const;
 
     // Start, retry and refresh (LibraryGridRefresh.cpp).
     static Task<> runStart(QPointer<LibraryGridModel> self);
     static Task<> runFirstStart(QPointer<LibraryGridModel> self);
     static Task<> runRetry(QPointer<LibraryGridModel> self);
     static Task<> runRefresh(QPointer<LibraryGridModel> self, std::optional<qint64> pageStart);
-    void applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &missing);
+    void applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &carried);
 
     // Choices and the saved preference (LibraryGridChoices.cpp).
     static Task<> runChooseSort(QPointer<LibraryGridModel> self, LibrarySort sort);
@@ -300,6 +310,7 @@ private:
     bool m_isStale = false;
     std::set<qint64> m_refreshExtras;
     ShortPages m_shortPages;
+    StalePages m_stalePages;
     std::optional<Task<>> m_appearance;
     std::set<qint64> m_shownSlots;
     QTimer *m_rest;

@@ -36,6 +36,11 @@ void LibraryGridModel::noteShortPage(qint64 pageStart)
         m_shortPages.starts.insert(pageStart);
 }
 
+bool LibraryGridModel::isStalePage(qint64 pageStart) const
+{
+    return m_stalePages.generation == m_generation && m_stalePages.starts.contains(pageStart);
+}
+
 bool LibraryGridModel::isShortPage(qint64 pageStart) const
 {
     return m_shortPages.generation == m_generation && m_shortPages.refreshToken == m_refreshToken
@@ -99,7 +104,7 @@ Task<> LibraryGridModel::runLoadPage(QPointer<LibraryGridModel> self, qint64 sta
     const qint64 pageStart = PageMath::pageStart(start);
     const Slots &slots = self->m_slots->slots();
     if (self->m_generation != self->m_settledGeneration || pageStart >= qint64(slots.size())
-        || GridSlots::pageFilled(slots, pageStart) || self->isShortPage(pageStart))
+        || (GridSlots::pageFilled(slots, pageStart) && !self->isStalePage(pageStart)) || self->isShortPage(pageStart))
         co_return;
 
     std::optional<Task<>> running;
@@ -141,6 +146,7 @@ Task<> LibraryGridModel::runPageLoad(QPointer<LibraryGridModel> self,
                     co_return;
             } else {
                 self->applyPage(page, false, generation);
+                self->m_stalePages.starts.erase(pageStart);
                 self->noteShortPage(pageStart);
                 self->setReloadFailed(false);
             }

@@ -3,6 +3,9 @@
 #include "screens/library/LibraryIndexes.h"
 #include "screens/library/RefreshRules.h"
 
+#include <utility>
+#include <vector>
+
 namespace zavelo
 {
 
@@ -102,7 +105,7 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
     const CancelToken cancel = co_await currentToken();
     const auto service = self->m_service;
 
-    std::set<qint64> toRead{0};
+    std::set<qint64> toRead;
     std::set<qint64> pending;
     std::set<qint64> read;
     for (int pass = 0; pass < 2; ++pass) {
@@ -110,12 +113,17 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             pending.insert(start);
         pending.insert(self->m_refreshExtras.begin(), self->m_refreshExtras.end());
         toRead.insert(pending.begin(), pending.end());
-        const auto loaded = GridSlots::loadedPages(self->m_slots->slots());
-        toRead.insert(loaded.begin(), loaded.end());
+        const auto shown = RefreshRules::shownPages(self->m_shownSlots);
+        toRead.insert(shown.begin(), shown.end());
 
+        // Asked for all at once: a server answers them side by side, and the shown cells wait for the slowest page
+        // rather than for each in turn.
+        std::vector<std::pair<qint64, Task<Result<Page<Item>>>>> asked;
+        for (const qint64 start : toRead)
+            asked.emplace_back(start, fetchPage(service, self->requestFor(start)));
         QList<Page<Item>> pages;
-        for (const qint64 start : toRead) {
-            const auto answer = co_await fetchPage(service, self->requestFor(start));
+        for (const auto &[start, reading] : asked) {
+            const auto answer = co_await reading;
             if (!self || self->m_refreshToken != token || self->m_generation != generation || cancel.isCancelled())
                 co_return;
             if (!answer.ok()) {
@@ -131,13 +139,11 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             read.insert(start);
         }
 
-        const qint64 total = pages.front().totalCount;
-        const auto missing = RefreshRules::missingPages(GridSlots::loadedPages(self->m_slots->slots()), read);
-        if (RefreshRules::applies(RefreshRules::consistent(pages),
-                                  !missing.empty(),
-                                  qint64(self->m_slots->slots().size()),
-                                  total)) {
-            self->applyRefresh(pages, missing);
+        if (RefreshRules::consistent(pages)) {
+            const auto missing = RefreshRules::missingPages(GridSlots::loadedPages(self->m_slots->slots()), read);
+            self->applyRefresh(
+                pages,
+                RefreshRules::carriedPages(missing, qint64(self->m_slots->slots().size()), pages.front().totalCount));
             co_return;
         }
     }
@@ -145,16 +151,20 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
         self->setReloadFailed(true);
 }
 
-void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &missing)
+void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::set<qint64> &carried)
 {
     const qint64 total = pages.front().totalCount;
     m_refreshExtras.clear();
-    setSlots(RefreshRules::refreshedSlots(pages, total, missing, m_slots->slots()));
+    setSlots(RefreshRules::refreshedSlots(pages, total, carried, m_slots->slots()));
+    m_stalePages = {m_generation, carried};
     for (const auto &page : pages)
         noteShortPage(page.startIndex);
     setState(total == 0 ? State::empty : State::grid);
     setReloadFailed(false);
     m_isStale = false;
+    // The pages next to the cells on screen were not read: they are read as the cells' own pages are, once the
+    // cells rest.
+    m_rest->start();
 }
 
 } // namespace zavelo

@@ -25,12 +25,22 @@ std::set<qint64> missingPages(const std::set<qint64> &loadedNow, const std::set<
     return missing;
 }
 
-bool applies(bool consistent, bool anyMissing, qint64 slotCount, qint64 total)
+std::set<qint64> shownPages(const std::set<qint64> &shownSlots)
 {
-    return consistent && (!anyMissing || slotCount == total);
+    if (shownSlots.empty())
+        return {0};
+    std::set<qint64> pages;
+    for (const qint64 index : shownSlots)
+        pages.insert(PageMath::pageStart(index));
+    return pages;
 }
 
-Slots refreshedSlots(const QList<Page<Item>> &pages, qint64 total, const std::set<qint64> &missing, const Slots &old)
+std::set<qint64> carriedPages(const std::set<qint64> &missing, qint64 slotCount, qint64 total)
+{
+    return slotCount == total ? missing : std::set<qint64>{};
+}
+
+Slots refreshedSlots(const QList<Page<Item>> &pages, qint64 total, const std::set<qint64> &carried, const Slots &old)
 {
     Slots slots(size_t(std::max<qint64>(0, total)));
     for (const auto &page : pages) {
@@ -40,7 +50,7 @@ Slots refreshedSlots(const QList<Page<Item>> &pages, qint64 total, const std::se
                 slots[size_t(index)] = std::make_shared<const Item>(page.items[k]);
         }
     }
-    for (const qint64 start : missing) {
+    for (const qint64 start : carried) {
         const qint64 end = std::min<qint64>(start + PageMath::pageSize, qint64(old.size()));
         for (qint64 index = start; index < end && index < qint64(slots.size()); ++index)
             slots[size_t(index)] = old[size_t(index)];

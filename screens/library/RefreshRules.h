@@ -12,14 +12,20 @@ namespace zavelo::RefreshRules
 /// Every page read reports the total of the first one read.
 bool consistent(const QList<Page<Item>> &pages);
 
-/// Pages that hold items now but were read in no pass: they came in while the refresh ran.
+/// Pages that hold items now but were read in no pass: pages away from the cells on screen, and pages that came in
+/// while the refresh ran.
 std::set<qint64> missingPages(const std::set<qint64> &loadedNow, const std::set<qint64> &read);
 
-/// A pass is applied when its totals agree and no page came in meanwhile, unless the list kept its length (then the
-/// pages that came in are carried over).
-bool applies(bool consistent, bool anyMissing, qint64 slotCount, qint64 total);
+/// The pages a refresh reads besides those loading or asked for: the pages of the cells on screen, or the first
+/// page when no cell is, the one a grid opens on. Reading every page held would cost a long scroll's worth of
+/// requests one after another before the shown cells change.
+std::set<qint64> shownPages(const std::set<qint64> &shownSlots);
 
-/// The refreshed list: the pages read in their places, and the slots of the missing pages carried over.
-Slots refreshedSlots(const QList<Page<Item>> &pages, qint64 total, const std::set<qint64> &missing, const Slots &old);
+/// The missing pages kept in place, to be read again when their cells come on screen: all of them when the list
+/// kept its length, none when it changed, as their items no longer sit where they were.
+std::set<qint64> carriedPages(const std::set<qint64> &missing, qint64 slotCount, qint64 total);
+
+/// The refreshed list: the pages read in their places, and the slots of the carried pages kept.
+Slots refreshedSlots(const QList<Page<Item>> &pages, qint64 total, const std::set<qint64> &carried, const Slots &old);
 
 } // namespace zavelo::RefreshRules

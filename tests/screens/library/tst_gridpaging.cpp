@@ -244,14 +244,12 @@ private Q_SLOTS:
         QCOMPARE(grid.model->slots().size(), size_t(claimed));
         QVERIFY(!grid.model->reloadFailed());
 
-        // A refresh reads what it shows again (an empty page shows nothing, so the scrolling after it reads that
-        // one), and then the page rests again.
+        // A refresh with no cell on screen reads the first page again; the scrolling after it reads the page once
+        // more, and then the page rests again.
         const auto refresh = grid.model->refresh(std::nullopt);
         grid.library->page(QStringLiteral("genre G 0")).give(firstPage);
-        if (pageStart > 0 && count > 0)
-            grid.library->page(name).give(shortPage(pageStart, claimed, count));
         QVERIFY(refresh.isFinished());
-        QCOMPARE(grid.library->requests().count(name), pageStart == 0 || count > 0 ? 2 : 1);
+        QCOMPARE(grid.library->requests().count(name), pageStart == 0 ? 2 : 1);
         for (int scroll = 0; scroll < 3; ++scroll) {
             std::ignore = grid.model->slotAppeared(pageStart + 40);
             if (grid.library->isWaiting(name))
@@ -286,6 +284,8 @@ private Q_SLOTS:
         grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
         std::ignore = grid.model->slotAppeared(125);
         QVERIFY(grid.library->isWaiting(QStringLiteral("genre G 120")));
+        grid.model->showSlot(55);
+        grid.model->showSlot(65);
         const auto before = grid.library->requests().size();
 
         const auto refresh = grid.model->refresh(std::nullopt);
@@ -302,6 +302,73 @@ private Q_SLOTS:
         grid.library->page(QStringLiteral("genre G 120")).give(pageWithIDs(120, 130, QStringLiteral("late")));
         QCOMPARE(slotIDs(*grid.model, 125, 1), QStringList{QStringLiteral("ri125")});
         QVERIFY(grid.model->pagesLoading().isEmpty());
+    }
+
+    void aRefreshReadsWhatIsShownAndTheRestWhenScrolledTo_data()
+    {
+        QTest::addColumn<qint64>("shownFrom");
+        QTest::addColumn<qint64>("newTotal");
+        QTest::addColumn<QStringList>("pagesRead");
+        QTest::addColumn<QString>("firstSlotMeanwhile");
+
+        // Pages 0 to 360 of 600 were read; 36 cells rest on screen.
+        QTest::newRow("cells inside one page, near the next")
+            << qint64(254) << qint64(600) << QStringList{QStringLiteral("genre G 240"), QStringLiteral("genre G 300")}
+            << QStringLiteral("i0");
+        QTest::newRow("cells across two pages")
+            << qint64(230) << qint64(600) << QStringList{QStringLiteral("genre G 180"), QStringLiteral("genre G 240")}
+            << QStringLiteral("i0");
+        // The unread pages no longer sit where their items were: they are left empty until scrolled to.
+        QTest::newRow("a list that grew meanwhile")
+            << qint64(254) << qint64(660) << QStringList{QStringLiteral("genre G 240"), QStringLiteral("genre G 300")}
+            << QString();
+    }
+    void aRefreshReadsWhatIsShownAndTheRestWhenScrolledTo()
+    {
+        QFETCH(qint64, shownFrom);
+        QFETCH(qint64, newTotal);
+        QFETCH(QStringList, pagesRead);
+        QFETCH(QString, firstSlotMeanwhile);
+        constexpr qint64 total = 600;
+
+        GridFixture grid;
+        grid.startWith(total);
+        for (qint64 start = 60; start <= 360; start += 60) {
+            std::ignore = grid.model->slotAppeared(start + 30);
+            grid.library->page(QStringLiteral("genre G %1").arg(start)).give(itemsPage(start, total));
+        }
+        for (qint64 index = shownFrom; index < shownFrom + 36; ++index)
+            grid.model->showSlot(int(index));
+        const auto answerAll = [&grid, newTotal] {
+            while (!grid.library->waiting().isEmpty()) {
+                const QString request = grid.library->waiting().constFirst();
+                grid.library->page(request).give(
+                    pageWithIDs(request.section(u' ', -1).toLongLong(), newTotal, QStringLiteral("r")));
+            }
+        };
+        const auto before = grid.library->requests().size();
+
+        const auto refresh = grid.model->refresh(std::nullopt);
+        answerAll();
+        QVERIFY(refresh.isFinished());
+        QCOMPARE(slotIDs(*grid.model, shownFrom, 1), QStringList{QStringLiteral("ri%1").arg(shownFrom)});
+        // The page near the cells is read after the refresh, once the cells rest.
+        QTRY_COMPARE(grid.library->requests().size(), before + pagesRead.size());
+        answerAll();
+        QStringList read = grid.library->requests().mid(before);
+        read.sort();
+        QCOMPARE(read, pagesRead);
+        QCOMPARE(grid.model->slots().size(), size_t(newTotal));
+        QCOMPARE(slotIDs(*grid.model, 0, 1), QStringList{firstSlotMeanwhile});
+
+        // A page the refresh did not read is read again once its cells come on screen.
+        std::ignore = grid.model->slotAppeared(90);
+        QCOMPARE(grid.library->requests().mid(before + pagesRead.size()), QStringList{QStringLiteral("genre G 60")});
+        answerAll();
+        QCOMPARE(slotIDs(*grid.model, 90, 1), QStringList{QStringLiteral("ri90")});
+        std::ignore = grid.model->slotAppeared(90);
+        QCOMPARE(grid.library->requests().size(), before + pagesRead.size() + 1);
+        QVERIFY(!grid.model->reloadFailed());
     }
 
     void disagreeingPassesLeaveTheSlots_data()
@@ -323,6 +390,8 @@ private Q_SLOTS:
         grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
         if (loadPending)
             std::ignore = grid.model->slotAppeared(125);
+        grid.model->showSlot(55);
+        grid.model->showSlot(65);
         const QStringList before = slotIDs(*grid.model);
 
         const auto refresh = grid.model->refresh(std::nullopt);

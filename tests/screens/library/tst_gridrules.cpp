@@ -312,10 +312,10 @@ private Q_SLOTS:
         QVERIFY(!RefreshRules::consistent({page(0, 130, {}), page(60, 131, {})}));
         QCOMPARE(RefreshRules::missingPages({0, 60, 120}, {0, 120}), (std::set<qint64>{60}));
 
-        QVERIFY(RefreshRules::applies(true, false, 130, 140));
-        QVERIFY(RefreshRules::applies(true, true, 130, 130));
-        QVERIFY(!RefreshRules::applies(true, true, 130, 140));
-        QVERIFY(!RefreshRules::applies(false, false, 130, 130));
+        QCOMPARE(RefreshRules::shownPages({}), (std::set<qint64>{0}));
+        QCOMPARE(RefreshRules::shownPages({59, 60, 130}), (std::set<qint64>{0, 60, 120}));
+        QCOMPARE(RefreshRules::carriedPages({60}, 130, 130), (std::set<qint64>{60}));
+        QCOMPARE(RefreshRules::carriedPages({60}, 130, 140), (std::set<qint64>{}));
     }
 
     void refreshedSlotsCarryMissingPages()
