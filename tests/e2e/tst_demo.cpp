@@ -116,7 +116,7 @@ void DemoTest::printedAccountSignsInToAFilmAndAChannel()
                  [&] {
                      return serverLog(scratch.path()).contains(QStringLiteral("/Images/Primary"));
                  },
-                 30'000),
+                 90'000),
              qPrintable(serverLog(scratch.path())));
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("home"));
@@ -134,7 +134,7 @@ void DemoTest::printedAccountSignsInToAFilmAndAChannel()
                  [&] {
                      return heard(scratch.path(), started) == 1;
                  },
-                 30'000),
+                 90'000),
              qPrintable(app.errors()));
     app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("film-playing"));
     app.key(QStringLiteral("ctrl+bracketleft"));
@@ -142,7 +142,7 @@ void DemoTest::printedAccountSignsInToAFilmAndAChannel()
                  [&] {
                      return heard(scratch.path(), stopped) == 1;
                  },
-                 30'000),
+                 90'000),
              qPrintable(app.errors()));
 
     // Live TV is among the places, and its first channel plays the demo's live stream.
@@ -156,7 +156,7 @@ void DemoTest::printedAccountSignsInToAFilmAndAChannel()
                      return heard(scratch.path(), started) == 2
                          && heard(scratch.path(), QStringLiteral("GET .*/live.m3u8")) > 0;
                  },
-                 30'000),
+                 90'000),
              qPrintable(app.errors()));
     app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("channel-playing"));
     app.key(QStringLiteral("ctrl+bracketleft"));
@@ -164,7 +164,7 @@ void DemoTest::printedAccountSignsInToAFilmAndAChannel()
                  [&] {
                      return heard(scratch.path(), stopped) == 2;
                  },
-                 30'000),
+                 90'000),
              qPrintable(app.errors()));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 

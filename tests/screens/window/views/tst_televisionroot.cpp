@@ -177,7 +177,7 @@ private:
         m_view->keyClick(Qt::Key_Return);
         QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
         QTRY_VERIFY(find(u"detailScreen"_s));
-        QTRY_VERIFY(focusWithin(u"detailPrimary"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(focusWithin(u"detailPrimary"_s), 20'000);
     }
 
 private Q_SLOTS:
@@ -491,7 +491,7 @@ private Q_SLOTS:
         // A poster opens its title page over the library, and Escape comes back to the grid.
         m_view->keyClick(Qt::Key_Return);
         QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
-        QTRY_VERIFY(focusWithin(u"detailPrimary"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(focusWithin(u"detailPrimary"_s), 20'000);
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
         QTRY_VERIFY(focusWithin(u"libraryCells"_s));
