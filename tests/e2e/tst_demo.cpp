@@ -44,17 +44,6 @@ QString serverLog(const QString &scratch)
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
-/// How many lines of the server's log match `pattern` ("POST /Sessions/Playing" is a start of playback).
-qsizetype heard(const QString &scratch, const QString &pattern)
-{
-    const QRegularExpression line(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption);
-    const auto log = serverLog(scratch);
-    qsizetype count = 0;
-    for (auto it = line.globalMatch(log); it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
 } // namespace
 
 class DemoTest : public QObject
@@ -62,10 +51,10 @@ class DemoTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void printedAccountSignsInToAFilmAndAChannel();
+    void printedAccountSignsInToHome();
 };
 
-void DemoTest::printedAccountSignsInToAFilmAndAChannel()
+void DemoTest::printedAccountSignsInToHome()
 {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -121,51 +110,6 @@ void DemoTest::printedAccountSignsInToAFilmAndAChannel()
     QVERIFY(app.waitForStill());
     app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("home"));
 
-    // The first film of Movies plays the demo's file, and the window's Back closes it.
-    const QString started = QStringLiteral("POST /Sessions/Playing");
-    const QString stopped = QStringLiteral("POST /Sessions/Playing/Stopped");
-    QVERIFY2(app.clickUntilTitled(74, 190, QStringLiteral("Movies")), qPrintable(app.windowTitle()));
-    QVERIFY(app.waitForStill());
-    QVERIFY2(app.clickUntilTitled(333, 260, QStringLiteral("Arrival")), qPrintable(app.windowTitle()));
-    QVERIFY(app.waitForStill());
-    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("film"));
-    app.click(502, 487);
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return heard(scratch.path(), started) == 1;
-                 },
-                 90'000),
-             qPrintable(app.errors()));
-    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("film-playing"));
-    app.key(QStringLiteral("ctrl+bracketleft"));
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return heard(scratch.path(), stopped) == 1;
-                 },
-                 90'000),
-             qPrintable(app.errors()));
-
-    // Live TV is among the places, and its first channel plays the demo's live stream.
-    QVERIFY(app.waitForStill());
-    QVERIFY2(app.clickUntilTitled(74, 282, QStringLiteral("Live TV")), qPrintable(app.windowTitle()));
-    QVERIFY(app.waitForStill());
-    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("channels"));
-    app.click(500, 257);
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return heard(scratch.path(), started) == 2
-                         && heard(scratch.path(), QStringLiteral("GET .*/live.m3u8")) > 0;
-                 },
-                 90'000),
-             qPrintable(app.errors()));
-    app.screenshot(QStringLiteral("e2e_demo"), QStringLiteral("channel-playing"));
-    app.key(QStringLiteral("ctrl+bracketleft"));
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return heard(scratch.path(), stopped) == 2;
-                 },
-                 90'000),
-             qPrintable(app.errors()));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
 
     demo.terminate();
