@@ -6,7 +6,10 @@
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QColor>
+#include <QImage>
 #include <QQuickItem>
+#include <QtMath>
+#include <cmath>
 
 using namespace zavelo::ui;
 
@@ -105,9 +108,44 @@ QString fillFocusFault(QQuickItem *control, const QString &fill)
     const QColor colour = face->property("color").value<QColor>();
     if (colour != theme.accent)
         return QStringLiteral("fill in %1").arg(colour.name(QColor::HexArgb));
-    if (!near(drawnScale(face), theme.focusedControlScale))
-        return QStringLiteral("fill drawn at scale %1").arg(drawnScale(face));
+    const double rest = face->implicitWidth() > 0 ? face->implicitWidth() : face->width();
+    const double grown = inScene(face).width() / rest;
+    if (!near(grown, theme.focusedControlScale))
+        return QStringLiteral("fill drawn at scale %1").arg(grown);
     if (shownItemNamed(control, QStringLiteral("focusRing")))
         return QStringLiteral("a ring beside the fill");
+    return {};
+}
+
+QString wholeFillFault(QQuickItem *control, const QString &fill, const QImage &frame)
+{
+    const ZaveloTheme theme = ZaveloEnvironment::of(control)->theme();
+    QQuickItem *face = shownItemNamed(control, fill);
+    if (!face)
+        return QStringLiteral("no fill %1 shown").arg(fill);
+    if (!near(drawnScale(face), 1))
+        return QStringLiteral("fill drawn through a scale of %1").arg(drawnScale(face));
+    const QRectF rest = inScene(control);
+    QRectF expected(QPointF(), rest.size() * theme.focusedControlScale);
+    expected.moveCenter(rest.center());
+    const QRectF drawn = inScene(face);
+    // A pixel's rounding either way.
+    if (!expected.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn)
+        || !drawn.adjusted(-0.5, -0.5, 0.5, 0.5).contains(expected))
+        return QStringLiteral("fill %1 where %2 was due").arg(described(drawn), described(expected));
+
+    // Three pixels under the top edge, from where one end's curve has come down that far to the other's.
+    const double radius = face->property("radius").toReal();
+    constexpr double depth = 3;
+    const double curve = radius - std::sqrt(radius * radius - (radius - depth) * (radius - depth));
+    const int y = qRound(drawn.top() + depth);
+    const QColor colour = face->property("color").value<QColor>();
+    for (int x = qCeil(drawn.left() + curve + 1); x <= qFloor(drawn.right() - curve - 1); ++x) {
+        const QColor seen = frame.pixelColor(x, y);
+        if (qAbs(seen.red() - colour.red()) > 16 || qAbs(seen.green() - colour.green()) > 16
+            || qAbs(seen.blue() - colour.blue()) > 16)
+            return QStringLiteral("%1 at %2,%3 inside the fill")
+                .arg(seen.name(), QString::number(x), QString::number(y));
+    }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QImage;
 class QQuickItem;
 
 // The television family's focus look, read from a focused control's items for view tests. Each check answers
@@ -20,5 +21,12 @@ QString cardFocusFault(QQuickItem *control, CardRing ring = CardRing::around);
 bool hasScrollingTitle(QQuickItem *control);
 
 /// A control that shows focus by its own fill (the shown item named `fill` inside it): the fill in the accent
-/// colour grown by the focused control scale, and no ring of the control's drawn beside it.
+/// colour grown by the focused control scale, and no ring of the control's drawn beside it. A fill that grows by
+/// its size rather than by a scale gives its size at rest as its implicit size.
 QString fillFocusFault(QQuickItem *control, const QString &fill);
+
+/// A focused control's fill drawn whole in `frame`, the window's picture: at its own size rather than through a
+/// scale (Qt Quick's software rasteriser draws a scaled rounded rectangle from pieces, which part along a pixel line
+/// and leave its ends ragged), grown about the control's centre, and in its colour from one end's curve to the
+/// other along the band under its top edge.
+QString wholeFillFault(QQuickItem *control, const QString &fill, const QImage &frame);

@@ -49,23 +49,30 @@ Item {
         target: root.parent
         anchors.fill: parent
 
+        // The capsule grows with the face by its size, not through the face's scale: Qt Quick's software
+        // rasteriser draws a scaled rounded rectangle from pieces, which part along a pixel line and leave its
+        // ends ragged. Its implicit size is its size at rest.
+        Rectangle {
+            objectName: "capsule"
+            anchors.centerIn: parent
+            implicitWidth: reader.width
+            implicitHeight: reader.height
+            width: reader.width * face.scale
+            height: reader.height * face.scale
+            radius: Math.min(width, height) / 2
+            color: root.chrome.fill
+            border.color: ButtonStyle.outlineColor(root.chrome)
+            border.width: root.chrome.outlineWidth
+            Behavior on color { ChromeAnimation { theme: root.theme } }
+            Behavior on border.color { ChromeAnimation { theme: root.theme } }
+        }
+
         Item {
             id: face
             objectName: "labelFace"
             anchors.fill: parent
             scale: root.chrome.scale
             Behavior on scale { ChromeAnimation { theme: root.theme } }
-
-            Rectangle {
-                objectName: "capsule"
-                anchors.fill: parent
-                radius: Math.min(width, height) / 2
-                color: root.chrome.fill
-                border.color: ButtonStyle.outlineColor(root.chrome)
-                border.width: root.chrome.outlineWidth
-                Behavior on color { ChromeAnimation { theme: root.theme } }
-                Behavior on border.color { ChromeAnimation { theme: root.theme } }
-            }
 
             // Measured by its children's own sizes, never by the room it is given, so the label's size does not
             // depend on itself; a title longer than that room is shortened.

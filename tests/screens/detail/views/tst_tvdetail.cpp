@@ -239,11 +239,13 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"detailSummary"_s)->height(), column->height());
         QCOMPARE(column->property("contentY").toReal(), 0.0);
         QTRY_COMPARE(fillFocusFault(primary, u"capsule"_s), QString());
+        QCOMPARE(wholeFillFault(primary, u"capsule"_s, view.window().grabWindow()), QString());
         view.screenshot(u"tvdetail"_s, u"movie"_s);
 
         view.keyClick(Qt::Key_Right);
         QVERIFY(holdsFocus(view.find(u"detailFromStart"_s)));
         QTRY_COMPARE(fillFocusFault(view.find(u"detailFromStart"_s), u"capsule"_s), QString());
+        QCOMPARE(wholeFillFault(view.find(u"detailFromStart"_s), u"capsule"_s, view.window().grabWindow()), QString());
         view.screenshot(u"tvdetail"_s, u"movie-second-button"_s);
         view.keyClick(Qt::Key_Right);
         QVERIFY(holdsFocus(view.find(u"detailWatched"_s)));
@@ -305,6 +307,7 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"detailSummary"_s)->height(), column->height() * theme.showSummaryFraction);
         QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
         QTRY_COMPARE(fillFocusFault(primary, u"capsule"_s), QString());
+        QCOMPARE(wholeFillFault(primary, u"capsule"_s, view.window().grabWindow()), QString());
         view.screenshot(u"tvdetail"_s, u"show-summary"_s);
 
         view.keyClick(Qt::Key_Down);
@@ -312,6 +315,9 @@ private Q_SLOTS:
         QQuickItem *poster = view.find(u"seasonPoster-"_s + selected);
         QTRY_VERIFY(holdsFocus(poster));
         QCOMPARE(focus->focused(), u"season-"_s + selected);
+        // The focused selected season keeps its selection ring and draws no focus ring beside it.
+        QCOMPARE(poster->findChild<QQuickItem *>(u"selectionMat"_s)->opacity(), theme.seasonMarkSelectedOpacity);
+        QVERIFY(!poster->findChild<QQuickItem *>(u"focusRing"_s, Qt::FindDirectChildrenOnly)->isVisible());
         QQuickItem *dim = view.find(u"detailDim"_s);
         QTRY_COMPARE(dim->opacity(), theme.detailDimOpacity);
         QTRY_VERIFY(column->property("contentY").toReal() > 0);
