@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Zavelo.Ui
 import Zavelo.Screens.Settings
 
-// An about document ("privacy" or "support"): its headings and paragraphs and, when the document has a web page,
-// "View on the Web" last, which asks for that page with `linkRequested`.
+// An about document ("privacy" or "support") under the program's icon: its headings and paragraphs and, when the
+// document has a web page, "View on the Web" last, which asks for that page with `linkRequested`.
 Rectangle {
     id: root
 
@@ -57,6 +57,15 @@ Rectangle {
             y: root.theme.screenVertical
             width: scroll.width - 2 * root.theme.screenHorizontal
             spacing: root.theme.actionGap
+
+            // The program's icon, the picture of its window and launcher, heads the document. The document's
+            // first words name the program, so a screen reader passes over the picture.
+            ZaveAppIconPainter {
+                objectName: "aboutIcon"
+                Layout.preferredWidth: root.theme.panelMarkSize
+                Layout.preferredHeight: root.theme.panelMarkSize
+                Accessible.ignored: true
+            }
 
             // A document has a dozen blocks at most.
             Repeater {

@@ -1,12 +1,19 @@
-// The two about pages in a real window: every block of the document in order, the web link only for a usable
-// address and last, activated from the keyboard, and paragraphs that stay whole in a narrow window.
+// The two about pages in a real window: the program's icon at the top, every block of the document in order, the
+// web link only for a usable address and last, activated from the keyboard, and paragraphs that stay whole in a
+// narrow window.
 
 #include "screens/settings/AboutDocument.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
+#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/mark/ZaveAppIcon.h"
+#include "ui/theme/ZaveloTheme.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QTest>
 
 namespace tst_aboutpage
@@ -14,6 +21,9 @@ namespace tst_aboutpage
 
 using namespace zavelo;
 using namespace Qt::StringLiterals;
+using zavelo::ui::ZaveloEnvironment;
+using zavelo::ui::ZaveloTheme;
+using zavelo::ui::zaveAppIconImage;
 
 namespace
 {
@@ -34,6 +44,25 @@ Item {
         document: host.document
         webAddress: host.address
         onLinkRequested: address => host.opened = host.opened.concat([address])
+    }
+}
+)";
+
+// The page made only once its host is in the window, so that it starts in the window's theme rather than change to it.
+const QByteArray themedHostQml = R"(
+import QtQuick
+import Zavelo.Screens.Settings
+
+Item {
+    id: host
+    required property string document
+
+    Loader {
+        anchors.fill: parent
+        active: host.Window.window !== null
+        sourceComponent: AboutPage {
+            document: host.document
+        }
     }
 }
 )";
@@ -140,6 +169,81 @@ private Q_SLOTS:
                  qPrintable(paragraph));
         QVERIFY(!paragraph.contains(u"Deleting the app"_s));
         view.screenshot(u"aboutpage"_s, u"privacy-folders"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void thePageIsHeadedByTheProgramsIcon_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<ZaveloTheme>("theme");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("state");
+
+        QTest::newRow("smallest window") << QSize(640, 400) << ZaveloTheme::phone() << u"privacy"_s << u"icon-small"_s;
+        QTest::newRow("full screen") << QSize(1920, 1080) << ZaveloTheme::phone() << u"support"_s << u"icon-full"_s;
+        QTest::newRow("television") << QSize(1920, 1080) << ZaveloTheme::tv() << u"privacy"_s << u"icon-tv"_s;
+    }
+
+    void thePageIsHeadedByTheProgramsIcon()
+    {
+        QFETCH(QSize, size);
+        QFETCH(ZaveloTheme, theme);
+        QFETCH(QString, document);
+        QFETCH(QString, state);
+        ViewHarness view(size);
+        ZaveloEnvironment::of(view.window().contentItem())->setTheme(theme);
+        QVERIFY2(view.load(themedHostQml, {{u"document"_s, document}}), qPrintable(view.warnings().join(u'\n')));
+
+        // Shown whole at the top of the page, in line with the text below it.
+        QTRY_VERIFY(view.findShown(u"aboutIcon"_s));
+        QQuickItem *icon = view.findShown(u"aboutIcon"_s);
+        const int side = qRound(theme.panelMarkSize);
+        QTRY_COMPARE(icon->width(), double(side));
+        QCOMPARE(icon->height(), double(side));
+        const QRectF shown = icon->mapRectToScene(QRectF(0, 0, side, side));
+        QVERIFY(QRectF(QPointF(), size).contains(shown));
+        const QQuickItem *paragraph = view.findShown(u"aboutParagraph"_s);
+        QVERIFY(paragraph);
+        const QRectF text = paragraph->mapRectToScene(QRectF(0, 0, paragraph->width(), paragraph->height()));
+        QCOMPARE(shown.left(), text.left());
+        QVERIFY(shown.bottom() < text.top());
+
+        // The same picture as the window's frame and the launchers: the icon's tile with the mark on it.
+        QVERIFY(view.waitForFrame());
+        const QImage window = view.window().grabWindow().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = zaveAppIconImage(side).convertToFormat(QImage::Format_ARGB32);
+        const QPoint origin = shown.topLeft().toPoint();
+        qint64 difference = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QColor expected = drawn.pixelColor(x, y);
+                // Outside the tile's rounded corners the page shows through.
+                if (expected.alpha() < 255)
+                    continue;
+                const QColor seen = window.pixelColor(origin + QPoint(x, y));
+                difference += std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green())
+                    + std::abs(seen.blue() - expected.blue());
+            }
+        }
+        QVERIFY2(difference < qint64(side) * side, qPrintable(u"differs by %1 in all"_s.arg(difference)));
+
+        // Decoration: the document's first words name the program, so assistive technology skips the picture and
+        // reads the page from its text.
+        QCOMPARE(QQmlProperty(icon, u"Accessible.ignored"_s, qmlContext(icon)).read().toBool(), true);
+        QList<QAccessibleInterface *> elements{QAccessible::queryAccessibleInterface(&view.window())};
+        QStringList read;
+        for (qsizetype next = 0; next < elements.size(); ++next) {
+            QAccessibleInterface *element = elements.at(next);
+            QVERIFY(element->object() != icon);
+            QVERIFY(element->role() != QAccessible::Graphic);
+            read.append(element->text(QAccessible::Name));
+            for (int child = 0; child < element->childCount(); ++child)
+                elements.append(element->child(child));
+        }
+        QVERIFY(read.contains(aboutBlocks(document == u"privacy"_s ? AboutDocument::privacy : AboutDocument::support)
+                                  .first()
+                                  .text));
+        view.screenshot(u"aboutpage"_s, state);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
