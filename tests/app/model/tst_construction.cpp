@@ -38,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(screens.downloads->service, model.downloadService());
         QCOMPARE(screens.downloads->settings.data(), model.settings());
         QCOMPARE(screens.signIn->setup.address, QString());
-        QCOMPARE(screens.signIn->setup.device, std::optional(SignInDevice::mac));
+        QCOMPARE(screens.signIn->setup.device, std::optional(SignInDevice::desktop));
         QVERIFY(!screens.signIn->setup.systemAsksForLocalNetwork);
         QCOMPARE(screens.signIn->setup.quickConnectPollInterval, Duration::seconds(2));
         // The settings are loaded once, whoever asks.
