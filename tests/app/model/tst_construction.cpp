@@ -1,7 +1,7 @@
 // The application model as its constructor leaves it: the state it starts in, the screen models it builds and
 // wires, the saved local server, the device languages and the reaction to settings changes.
 
-#include "platform/stores/DefaultsLocalNetworkAskedStore.h"
+#include "platform/stores/FileLocalNetworkAskedStore.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/support/PlayerTestMain.h"
