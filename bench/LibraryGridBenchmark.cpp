@@ -36,7 +36,7 @@
 #include "bench/support/ResidentMemory.h"
 #include "bench/support/SceneSearch.h"
 #include "core/contracts/MemoryStores.h"
-#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/FileLibraryStores.h"
 #include "platform/stores/PreferenceFile.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
@@ -172,7 +172,7 @@ int main(int argc, char **argv)
     const QList<QByteArray> pictures = palette();
     BrowseModelSetup setup;
     setup.library = client;
-    setup.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(defaults);
+    setup.libraryPreferences = std::make_shared<FileLibraryPreferenceStore>(defaults);
     setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
     setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
     setup.homeSettings = []() -> Task<HomeSettings> {

@@ -43,11 +43,11 @@ void from_json(const Json &json, DownloadState &state)
     }
 }
 
-DownloadNetwork classifyDownloadNetwork(bool satisfied, bool usesWiFi, bool usesWiredEthernet, bool usesCellular)
+DownloadNetwork classifyDownloadNetwork(bool reachable, bool overWiFi, bool overEthernet, bool overCellular)
 {
-    if (!satisfied)
+    if (!reachable)
         return DownloadNetwork::none;
-    if (usesCellular && !usesWiFi && !usesWiredEthernet)
+    if (overCellular && !overWiFi && !overEthernet)
         return DownloadNetwork::cellularOnly;
     return DownloadNetwork::unrestricted;
 }

@@ -47,8 +47,8 @@ void from_json(const Json &json, DownloadState &state);
 /// The usable network as the application reports it to the download engine.
 enum class DownloadNetwork { none, cellularOnly, unrestricted };
 
-/// Cellular alone is restricted; cellular beside Wi-Fi or wired Ethernet, or a satisfied path that names none of
+/// Cellular alone is restricted; cellular beside Wi-Fi or wired Ethernet, or a reachable network that names none of
 /// the three, is not.
-DownloadNetwork classifyDownloadNetwork(bool satisfied, bool usesWiFi, bool usesWiredEthernet, bool usesCellular);
+DownloadNetwork classifyDownloadNetwork(bool reachable, bool overWiFi, bool overEthernet, bool overCellular);
 
 } // namespace zavelo

@@ -88,19 +88,19 @@ void BackgroundTransport::setNetwork(DownloadNetwork network)
     m_cellularSession->setHeld(network == DownloadNetwork::none);
 }
 
-void BackgroundTransport::didWriteData(TransferTask &task, qint64 written, qint64 expected)
+void BackgroundTransport::progress(TransferTask &task, qint64 written, qint64 expected)
 {
     if (const auto id = task.taskDescription())
         send(TransportEvent::progress(*id, written, expected));
 }
 
-void BackgroundTransport::isWaitingForConnectivity(TransferTask &task)
+void BackgroundTransport::waitingForNetwork(TransferTask &task)
 {
     if (const auto id = task.taskDescription())
         send(TransportEvent::waiting(*id));
 }
 
-void BackgroundTransport::didFinishDownloading(TransferTask &task, int status, const std::optional<QString> &file)
+void BackgroundTransport::finished(TransferTask &task, int status, const std::optional<QString> &file)
 {
     const auto id = task.taskDescription();
     if (!id)
@@ -134,15 +134,15 @@ void BackgroundTransport::didFinishDownloading(TransferTask &task, int status, c
         });
 }
 
-void BackgroundTransport::didComplete(TransferTask &task, const std::optional<TransferError> &error)
+void BackgroundTransport::failed(TransferTask &task, const TransferError &error)
 {
     const auto id = task.taskDescription();
-    if (!id || !error || error->kind == TransferError::Kind::cancelled)
+    if (!id || error.kind == TransferError::Kind::cancelled)
         return;
     if (m_mover->restartInterrupted(*id))
         return;
-    if (error->kind == TransferError::Kind::storage)
-        send(TransportEvent::storageFailed(*id, error->description));
+    if (error.kind == TransferError::Kind::storage)
+        send(TransportEvent::storageFailed(*id, error.description));
     else
         send(TransportEvent::failed(*id));
 }

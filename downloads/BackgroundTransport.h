@@ -3,7 +3,7 @@
 #include "core/DownloadState.h"
 #include "downloads/DownloadTransport.h"
 #include "downloads/HttpTransferSession.h"
-#include "downloads/TransferDelegate.h"
+#include "downloads/TransferListener.h"
 #include "downloads/TransferMover.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ namespace zavelo
 /// The transfer layer: two sessions (one held while the network is metered, one that may use it), the mover
 /// between them, and one ordered stream of events. Moves each finished file to its place under the downloads
 /// root before the next callback runs.
-class BackgroundTransport : public QObject, public DownloadTransport, public TransferDelegate
+class BackgroundTransport : public QObject, public DownloadTransport, public TransferListener
 {
     Q_OBJECT
 
@@ -54,10 +54,10 @@ public:
     void setNetwork(DownloadNetwork network);
 
 private:
-    void didWriteData(TransferTask &task, qint64 written, qint64 expected) override;
-    void isWaitingForConnectivity(TransferTask &task) override;
-    void didFinishDownloading(TransferTask &task, int status, const std::optional<QString> &file) override;
-    void didComplete(TransferTask &task, const std::optional<TransferError> &error) override;
+    void progress(TransferTask &task, qint64 written, qint64 expected) override;
+    void waitingForNetwork(TransferTask &task) override;
+    void finished(TransferTask &task, int status, const std::optional<QString> &file) override;
+    void failed(TransferTask &task, const TransferError &error) override;
 
     void send(TransportEvent event);
     static Task<> settle(Task<> cancelling, std::shared_ptr<TransferDiskQueue> disk);

@@ -24,10 +24,10 @@ bool carriesCredentials(const QString &name)
 
 } // namespace
 
-HttpTransferSession::HttpTransferSession(Options options, TransferDelegate &delegate, QObject *parent)
+HttpTransferSession::HttpTransferSession(Options options, TransferListener &listener, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_delegate(delegate)
+    , m_listener(listener)
 {
     if (!m_options.disk)
         m_options.disk = std::make_shared<TransferDiskQueue>(std::make_shared<FileTransferDisk>());

@@ -37,7 +37,7 @@ public:
         std::shared_ptr<TransferDiskQueue> disk;
     };
 
-    HttpTransferSession(Options options, TransferDelegate &delegate, QObject *parent = nullptr);
+    HttpTransferSession(Options options, TransferListener &listener, QObject *parent = nullptr);
 
     const QString &identifier() const
     {
@@ -65,9 +65,9 @@ public:
     {
         return *m_options.network;
     }
-    TransferDelegate &delegate() const
+    TransferListener &listener() const
     {
-        return m_delegate;
+        return m_listener;
     }
     std::chrono::milliseconds transferTimeout() const
     {
@@ -87,7 +87,7 @@ private:
     HttpTransferTask *add(HttpTransferTask::Saved saved, QUrl url);
 
     Options m_options;
-    TransferDelegate &m_delegate;
+    TransferListener &m_listener;
     QList<HttpTransferTask *> m_tasks;
     bool m_held = false;
 };

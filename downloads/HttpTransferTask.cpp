@@ -93,7 +93,7 @@ void HttpTransferTask::resume()
     if (m_session.isHeld()) {
         if (m_phase != Phase::waiting) {
             m_phase = Phase::waiting;
-            m_session.delegate().isWaitingForConnectivity(*this);
+            m_session.listener().waitingForNetwork(*this);
         }
         return;
     }
@@ -284,9 +284,9 @@ void HttpTransferTask::written(qint64 size, const std::optional<StorageError> &f
     m_received += size;
     if (m_queued == 0 || m_received - m_reported >= progressStep) {
         m_reported = m_received;
-        m_session.delegate().didWriteData(*this, m_received, m_expected);
+        m_session.listener().progress(*this, m_received, m_expected);
     }
-    // The delegate's events are queued, so the task is still here and still in this attempt.
+    // The listener's events are queued, so the task is still here and still in this attempt.
     onData();
     concludeWhenWritten();
 }
@@ -317,7 +317,7 @@ void HttpTransferTask::concludeWhenWritten()
         disk.close(path);
     });
     if (m_status != 0 && (m_status < 200 || m_status > 299)) {
-        m_session.delegate().didFinishDownloading(*this, m_status, std::nullopt);
+        m_session.listener().finished(*this, m_status, std::nullopt);
         finish(std::nullopt);
     } else if (m_bodyError) {
         interrupted(TransferError{TransferError::Kind::network, *m_bodyError});
@@ -336,7 +336,7 @@ void HttpTransferTask::concludeWhenWritten()
                                  .arg(m_received)});
     } else {
         m_phase = Phase::completed;
-        m_session.delegate().didFinishDownloading(*this, m_status, m_saved.partFile);
+        m_session.listener().finished(*this, m_status, m_saved.partFile);
         finish(std::nullopt);
     }
 }
@@ -377,7 +377,7 @@ void HttpTransferTask::abortWith(Stop reason)
         return;
     case Stop::hold:
         m_phase = Phase::waiting;
-        m_session.delegate().isWaitingForConnectivity(*this);
+        m_session.listener().waitingForNetwork(*this);
         return;
     case Stop::restart:
         startOver();
@@ -388,7 +388,7 @@ void HttpTransferTask::abortWith(Stop reason)
     case Stop::keepForResume:
         // The partial file now belongs to the task that the resume data will create.
         m_phase = Phase::cancelled;
-        m_session.delegate().didComplete(*this, TransferError{TransferError::Kind::cancelled, {}});
+        m_session.listener().failed(*this, TransferError{TransferError::Kind::cancelled, {}});
         m_session.taskEnded(this);
         return;
     case Stop::storage:
@@ -414,11 +414,12 @@ void HttpTransferTask::finish(const std::optional<TransferError> &error)
     m_phase = cancelled ? Phase::cancelled : Phase::completed;
     m_failed = error.has_value();
     ++m_attempt;
-    // After every piece still queued, and after the move of a finished file that the delegate asked for.
+    // After every piece still queued, and after the move of a finished file that the listener asked for.
     onDisk([path = m_saved.partFile](TransferDisk &disk) {
         disk.remove(path);
     });
-    m_session.delegate().didComplete(*this, error);
+    if (error)
+        m_session.listener().failed(*this, *error);
     m_session.taskEnded(this);
 }
 

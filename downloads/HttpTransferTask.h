@@ -2,7 +2,7 @@
 
 #include "core/Result.h"
 #include "core/StorageError.h"
-#include "downloads/TransferDelegate.h"
+#include "downloads/TransferListener.h"
 #include "downloads/TransferSession.h"
 
 #include <QObject>

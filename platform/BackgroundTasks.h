@@ -6,8 +6,8 @@
 namespace zavelo
 {
 
-/// The platform's facility that keeps the process running for named pieces of work while the application is in
-/// the background. Main thread only.
+/// What keeps the process running for named pieces of work while its windows are not in front. A desktop process
+/// is never suspended, so the one implementation only counts the work (DesktopBackgroundTasks). Main thread only.
 class BackgroundTasks
 {
 public:
@@ -17,9 +17,8 @@ public:
 
     virtual ~BackgroundTasks() = default;
 
-    /// Begins a task; `expirationHandler` runs on the main thread if the platform withdraws its time before the
-    /// task ends.
-    virtual Identifier beginTask(const QString &name, std::function<void()> expirationHandler) = 0;
+    /// Begins a task; `withdrawn` runs on the main thread if the platform takes back its time before the task ends.
+    virtual Identifier beginTask(const QString &name, std::function<void()> withdrawn) = 0;
     virtual void endTask(Identifier identifier) = 0;
 };
 

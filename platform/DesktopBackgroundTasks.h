@@ -17,7 +17,7 @@ public:
     DesktopBackgroundTasks() = default;
     ~DesktopBackgroundTasks() override;
 
-    Identifier beginTask(const QString &name, std::function<void()> expirationHandler) override;
+    Identifier beginTask(const QString &name, std::function<void()> withdrawn) override;
     void endTask(Identifier identifier) override;
 
     /// The names of the tasks begun and not yet ended.

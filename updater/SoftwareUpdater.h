@@ -5,7 +5,7 @@
 namespace zavelo
 {
 
-/// The updater that the plug-in's principal drives: whether a check may start now, and a check the user asked for.
+/// The updater that the plug-in's root object drives: whether a check may start now, and a check the user asked for.
 class SoftwareUpdater : public QObject
 {
     Q_OBJECT

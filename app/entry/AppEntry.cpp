@@ -29,7 +29,7 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
     : QObject(parent)
     , m_model(std::make_unique<AppModel>(std::move(credentials), std::move(setup)))
     , m_sidebar(sidebarColors())
-    , m_root(*m_model, m_delegate)
+    , m_root(*m_model)
     , m_chrome(*m_model, m_sidebarHidden, m_updates, std::move(quit), [model = m_model.get()] {
         // A stand-in browse model names no destination: the toolbar then reads the home stack while ready.
         const auto *browse = qobject_cast<BrowseModel *>(model->library());

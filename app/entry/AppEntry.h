@@ -4,7 +4,6 @@
 #include "app/model/AppModel.h"
 #include "app/root/RootModel.h"
 #include "app/root/WindowChrome.h"
-#include "app/root/AppDelegate.h"
 #include "app/root/DirectUpdates.h"
 #include "shell/SidebarController.h"
 #include "shell/SidebarHidden.h"
@@ -19,8 +18,8 @@ namespace zavelo
 {
 
 /// What the window lives with, built once and kept for the life of the process: the application model, the
-/// sidebar-hidden flag, the sidebar controller and the application delegate, in that order, then the root
-/// model and the window chrome over them. It keeps the sidebar controller and the flag in step.
+/// sidebar-hidden flag and the sidebar controller, in that order, then the root model and the window chrome over
+/// them. It keeps the sidebar controller and the flag in step.
 class AppEntry : public QObject
 {
     Q_OBJECT
@@ -41,10 +40,6 @@ public:
     {
         return m_sidebar;
     }
-    AppDelegate &delegate()
-    {
-        return m_delegate;
-    }
     RootModel &root()
     {
         return m_root;
@@ -64,7 +59,6 @@ private:
     std::unique_ptr<AppModel> m_model;
     SidebarHidden m_sidebarHidden;
     SidebarController m_sidebar;
-    AppDelegate m_delegate;
     DirectUpdates m_updates;
     RootModel m_root;
     WindowChrome m_chrome;

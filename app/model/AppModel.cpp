@@ -9,11 +9,11 @@
 #include "platform/AppBackgroundActivity.h"
 #include "platform/DesktopBackgroundTasks.h"
 #include "platform/downloads/JellyfinDownloadPlanner.h"
-#include "platform/stores/DefaultsChannelSortStore.h"
-#include "platform/stores/DefaultsLibraryStores.h"
-#include "platform/stores/DefaultsLocalNetworkAskedStore.h"
-#include "platform/stores/DefaultsSeriesTrackStore.h"
-#include "platform/stores/DefaultsSettingsStore.h"
+#include "platform/stores/FileChannelSortStore.h"
+#include "platform/stores/FileLibraryStores.h"
+#include "platform/stores/FileLocalNetworkAskedStore.h"
+#include "platform/stores/FileSeriesTrackStore.h"
+#include "platform/stores/FileSettingsStore.h"
 #include "playback/AudioLease.h"
 #include "playback/reports/PendingClaim.h"
 #include "screens/browse/BrowseModel.h"
@@ -182,10 +182,10 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     const auto clock = m_setup.clock;
     m_greeting = std::make_unique<GreetingModel>(clock);
     m_reachability = std::make_unique<ServerReachability>();
-    m_settings = m_setup.screens.settings(std::make_shared<DefaultsSettingsStore>(m_defaults), [self = QPointer(this)] {
+    m_settings = m_setup.screens.settings(std::make_shared<FileSettingsStore>(m_defaults), [self = QPointer(this)] {
         return self ? self->deviceLanguages() : QList<LanguageCode>();
     });
-    m_seriesTracks = std::make_shared<DefaultsSeriesTrackStore>(m_defaults);
+    m_seriesTracks = std::make_shared<FileSeriesTrackStore>(m_defaults);
     m_flights = std::make_unique<AccountFlights>();
     m_pending = std::make_shared<FilePendingReportStore>(m_setup.pendingDirectory);
     m_audio = m_setup.audioControl ? std::make_unique<PlaybackAudio>(m_setup.audioControl())
@@ -193,7 +193,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     m_pendingClaim = std::make_unique<PendingClaim>();
     m_announcer = std::make_unique<ui::Announcer>(clock, *ui::Motion::instance());
 
-    const auto localNetworkAsked = std::make_shared<DefaultsLocalNetworkAskedStore>(m_defaults);
+    const auto localNetworkAsked = std::make_shared<FileLocalNetworkAskedStore>(m_defaults);
     // A saved server on the local network was reached before, so the permission was asked for then.
     if (const auto saved = AccountDefaults(m_defaults).serverURL(); saved && !saved->host().isEmpty()) {
         if (ServerAddress::isLocalHost(saved->host(QUrl::FullyEncoded).toLower()))
@@ -202,7 +202,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
 
     SignInModelSetup signIn;
     signIn.platform = ZaveloPlatform::Phone;
-    signIn.device = SignInDevice::mac;
+    signIn.device = SignInDevice::desktop;
     signIn.quickConnectPollInterval = Duration::seconds(2);
     signIn.pause = [clock](Duration duration) {
         return sleepOn(clock, duration);
@@ -236,7 +236,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     session.clock = clock;
     session.network = m_setup.network;
     session.probeConnector = m_setup.probeConnector;
-    session.networkPathMonitor = m_setup.networkPathMonitor;
+    session.reachabilityMonitor = m_setup.reachabilityMonitor;
     session.deviceName = m_setup.deviceName;
     session.signIn = m_signIn.get();
     session.reachability = m_reachability.get();
@@ -265,8 +265,8 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
 
 AppModel::~AppModel()
 {
-    if (m_networkPathLoop)
-        m_networkPathLoop->cancel();
+    if (m_networkStatusLoop)
+        m_networkStatusLoop->cancel();
     // The screen models point at the engine; they go before it.
     m_library.reset();
     m_downloads.reset();
@@ -344,7 +344,7 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
 
     LiveTVModelSetup live;
     live.liveTV = client;
-    live.channelSort = std::make_shared<DefaultsChannelSortStore>(m_defaults, DefaultsChannelSortStore::liveTVKey);
+    live.channelSort = std::make_shared<FileChannelSortStore>(m_defaults, FileChannelSortStore::liveTVKey);
     live.now = [] {
         return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
     };
@@ -352,11 +352,11 @@ void AppModel::buildSignedInModels(const std::shared_ptr<JellyfinClient> &client
 
     BrowseModelSetup browse;
     browse.library = client;
-    browse.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(m_defaults);
-    browse.libraryVisibility = std::make_shared<DefaultsLibraryVisibilityStore>(m_defaults);
-    browse.libraryOrder = std::make_shared<DefaultsLibraryOrderStore>(m_defaults,
-                                                                      DefaultsLibraryOrderStore::standardSidebarKey,
-                                                                      DefaultsLibraryOrderStore::standardHomeKey);
+    browse.libraryPreferences = std::make_shared<FileLibraryPreferenceStore>(m_defaults);
+    browse.libraryVisibility = std::make_shared<FileLibraryVisibilityStore>(m_defaults);
+    browse.libraryOrder = std::make_shared<FileLibraryOrderStore>(m_defaults,
+                                                                  FileLibraryOrderStore::standardSidebarKey,
+                                                                  FileLibraryOrderStore::standardHomeKey);
     // Without a live TV model the browse model offers no live TV place and no band on Home.
     if (m_setup.screens.liveTV)
         browse.liveTV = m_setup.screens.liveTV(std::move(live));

@@ -23,7 +23,7 @@ namespace zavelo
 
 class AppBackgroundActivity;
 class BackgroundTransport;
-class DefaultsSeriesTrackStore;
+class FileSeriesTrackStore;
 class Downloader;
 class JellyfinDownloadPlanner;
 class PendingClaim;
@@ -212,7 +212,7 @@ private:
     std::unique_ptr<AbstractDownloadsModel> m_downloads;
     std::unique_ptr<AbstractSettingsModel> m_settings;
     std::optional<Task<>> m_cellularApply;
-    std::shared_ptr<DefaultsSeriesTrackStore> m_seriesTracks;
+    std::shared_ptr<FileSeriesTrackStore> m_seriesTracks;
     std::unique_ptr<AccountFlights> m_flights;
     std::shared_ptr<FilePendingReportStore> m_pending;
     std::unique_ptr<PlaybackAudio> m_audio;
@@ -234,7 +234,7 @@ private:
     std::shared_ptr<AppBackgroundActivity> m_downloadActivity;
     std::unique_ptr<Downloader> m_downloader;
     /// Kept only to end it with the model: the loop otherwise waits for a path that may never come.
-    std::optional<Task<>> m_networkPathLoop;
+    std::optional<Task<>> m_networkStatusLoop;
 };
 
 } // namespace zavelo

@@ -5,9 +5,9 @@
 #include "downloads/Downloader.h"
 #include "platform/AppBackgroundActivity.h"
 #include "platform/downloads/JellyfinDownloadPlanner.h"
-#include "platform/downloads/NetworkPathLoop.h"
+#include "platform/downloads/NetworkStatusLoop.h"
 #include "server/JellyfinClient.h"
-#include "server/probes/SystemDevicePathMonitor.h"
+#include "server/probes/SystemNetworkMonitor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +74,7 @@ void AppModel::wireDownloads()
         });
 
     auto makeMonitor =
-        m_setup.pathMonitor ? m_setup.pathMonitor : DevicePathMonitorFactory(SystemDevicePathMonitor::make);
+        m_setup.networkMonitor ? m_setup.networkMonitor : NetworkMonitorFactory(SystemNetworkMonitor::make);
     BackgroundTransport::Options options;
     options.root = root;
     options.stateFolder = transferStateFolder(root);
@@ -82,11 +82,11 @@ void AppModel::wireDownloads()
     options.authorize = [planner = m_planner.get()](const QUrl &stored) {
         return planner->authorize(stored);
     };
-    // Without an injected watch the system's path is known at once; an injected one reports it first thing.
-    if (!m_setup.pathMonitor) {
-        const auto path = SystemDevicePathMonitor::currentPath();
+    // Without an injected watch the system's status is known at once; an injected one reports it first thing.
+    if (!m_setup.networkMonitor) {
+        const auto status = SystemNetworkMonitor::currentStatus();
         options.startingNetwork =
-            classifyDownloadNetwork(path.satisfied, path.usesWiFi, path.usesWiredEthernet, path.usesCellular);
+            classifyDownloadNetwork(status.reachable, status.overWiFi, status.overEthernet, status.overCellular);
     }
     m_transport = std::make_unique<BackgroundTransport>(std::move(options));
 
@@ -102,7 +102,7 @@ void AppModel::wireDownloads()
 
     const QPointer<QObject> engine(m_downloader.get());
     const QPointer<BackgroundTransport> transport(m_transport.get());
-    m_networkPathLoop = watchNetworkPath(
+    m_networkStatusLoop = watchNetworkStatus(
         engine,
         [engine, transport](DownloadNetwork network) {
             if (const auto downloader = qobject_cast<Downloader *>(engine.data()))

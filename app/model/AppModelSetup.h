@@ -7,9 +7,9 @@
 #include "playback/AudioLease.h"
 #include "playback/PlayerEngine.h"
 #include "playback/live/LiveSession.h"
-#include "server/probes/DevicePathMonitor.h"
+#include "server/probes/NetworkMonitor.h"
 #include "server/probes/LocalNetworkProbe.h"
-#include "server/probes/NetworkPath.h"
+#include "server/probes/NetworkReachability.h"
 
 #include <QDBusConnection>
 #include <QNetworkAccessManager>
@@ -25,7 +25,7 @@ namespace zavelo
 /// a private folder and a manual clock.
 struct AppModelSetup {
     ScreenModelFactory screens;
-    /// The standard user-defaults database.
+    /// The application's preference file.
     std::shared_ptr<PreferenceFile> defaults;
     /// The continuous clock every timer sleeps on.
     std::shared_ptr<Clock> clock;
@@ -42,15 +42,16 @@ struct AppModelSetup {
     std::optional<QString> pendingDirectory;
     /// The downloads root; absent: the default root.
     std::optional<QString> downloadsRoot;
-    DevicePathMonitorFactory pathMonitor;
+    /// How the downloads watch the network; absent: the system's.
+    NetworkMonitorFactory networkMonitor;
     /// The device's preferred language tags, most preferred first.
     std::function<QStringList()> preferredLanguages;
     /// Seconds since the system started.
     std::function<double()> uptime;
     /// How the local-network probes connect; absent: a real TCP connection.
     ProbeConnector probeConnector;
-    /// How the device-offline probe watches the network path; absent: the system's.
-    DevicePathMonitorFactory networkPathMonitor;
+    /// How the device-offline probe watches the network; absent: the system's.
+    NetworkMonitorFactory reachabilityMonitor;
     /// The device name sent to the server.
     QString deviceName;
     /// Where the desktop's media controls find what plays; absent: the session bus.

@@ -5,7 +5,7 @@
 #include "core/TrackSelection.h"
 #include "platform/AppBackgroundActivity.h"
 #include "platform/OfflineReporter.h"
-#include "platform/stores/DefaultsSeriesTrackStore.h"
+#include "platform/stores/FileSeriesTrackStore.h"
 #include "playback/AudioLease.h"
 #include "screens/browse/AbstractBrowseModel.h"
 #include "screens/downloads/DownloadProgress.h"

@@ -26,7 +26,7 @@ namespace zavelo
 {
 
 class AbstractSettingsModel;
-class DefaultsSeriesTrackStore;
+class FileSeriesTrackStore;
 class PendingClaim;
 class PlaybackAudio;
 class PreferenceFile;
@@ -38,7 +38,7 @@ struct PlaybackCoordinatorSetup {
     AbstractSettingsModel *settings = nullptr;
     std::shared_ptr<FilePendingReportStore> pending;
     PendingClaim *pendingClaim = nullptr;
-    std::shared_ptr<DefaultsSeriesTrackStore> seriesTracks;
+    std::shared_ptr<FileSeriesTrackStore> seriesTracks;
     PlaybackAudio *audio = nullptr;
     /// Where the account keeps whose stored positions these are.
     std::shared_ptr<PreferenceFile> defaults;

@@ -16,7 +16,7 @@
 #include "screens/settings/AccountFlights.h"
 #include "server/JellyfinClient.h"
 #include "server/probes/LocalNetworkProbe.h"
-#include "server/probes/NetworkPath.h"
+#include "server/probes/NetworkReachability.h"
 #include "server/transport/CountingLoader.h"
 #include "server/transport/DefaultLoader.h"
 
@@ -46,12 +46,12 @@ Task<bool> localNetworkDenied(std::shared_ptr<Clock> clock, ProbeConnector conne
     co_return denied;
 }
 
-Task<bool> deviceOffline(std::shared_ptr<Clock> clock, DevicePathMonitorFactory monitor, double within)
+Task<bool> deviceOffline(std::shared_ptr<Clock> clock, NetworkMonitorFactory monitor, double within)
 {
-    const auto probe = NetworkPath::isUnavailable(*clock,
-                                                  within,
-                                                  monitor ? std::move(monitor)
-                                                          : DevicePathMonitorFactory(SystemDevicePathMonitor::make));
+    const auto probe = NetworkReachability::isUnavailable(*clock,
+                                                          within,
+                                                          monitor ? std::move(monitor)
+                                                                  : NetworkMonitorFactory(SystemNetworkMonitor::make));
     const bool offline = co_await probe;
     co_return offline;
 }
@@ -206,7 +206,7 @@ std::shared_ptr<JellyfinClient> SessionFlow::makeClient(const QUrl &serverURL, c
         [clock = m_setup.clock, connect = m_setup.probeConnector](QUrl url, double within) {
             return localNetworkDenied(clock, connect, std::move(url), within);
         },
-        [clock = m_setup.clock, monitor = m_setup.networkPathMonitor](double within) {
+        [clock = m_setup.clock, monitor = m_setup.reachabilityMonitor](double within) {
             return deviceOffline(clock, monitor, within);
         },
         std::move(loader));

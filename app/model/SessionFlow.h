@@ -5,7 +5,7 @@
 #include "platform/stores/AccountDefaults.h"
 #include "platform/stores/LoadedCredentials.h"
 #include "screens/signin/AbstractSignInModel.h"
-#include "server/probes/DevicePathMonitor.h"
+#include "server/probes/NetworkMonitor.h"
 #include "server/probes/ProbeConnection.h"
 
 #include <QObject>
@@ -35,8 +35,8 @@ struct SessionFlowSetup {
     QNetworkAccessManager *network = nullptr;
     /// How the local-network probes connect; absent: a real TCP connection.
     ProbeConnector probeConnector;
-    /// How the device-offline probe watches the network path; absent: the system's.
-    DevicePathMonitorFactory networkPathMonitor;
+    /// How the device-offline probe watches the network; absent: the system's.
+    NetworkMonitorFactory reachabilityMonitor;
     /// The device name sent to the server; empty: the host name.
     QString deviceName;
     AbstractSignInModel *signIn = nullptr;

@@ -43,16 +43,16 @@ QString untrusted(const QString &path)
 
 Loaded loadPlugin(const QString &pluginsFolder)
 {
-    const auto path = QDir(pluginsFolder).filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so"));
+    const auto path = QDir(pluginsFolder).filePath(QStringLiteral("updater/libZaveloUpdater.so"));
     if (!QDir::isAbsolutePath(path))
         return {nullptr, QStringLiteral("the plug-ins folder %1 is not an absolute path").arg(pluginsFolder)};
     if (!QFileInfo::exists(path))
         return {};
-    // Loading a library runs its code: whoever can replace the file, its bundle or the plug-ins folder could run
+    // Loading a library runs its code: whoever can replace the file, its folder or the plug-ins folder could run
     // theirs in this program.
     const auto library = QFileInfo(path).canonicalFilePath();
-    const auto bundle = QFileInfo(library).absolutePath();
-    for (const auto &held : {library, bundle, QFileInfo(bundle).absolutePath()}) {
+    const auto folder = QFileInfo(library).absolutePath();
+    for (const auto &held : {library, folder, QFileInfo(folder).absolutePath()}) {
         if (auto why = untrusted(held); !why.isEmpty())
             return {nullptr, why};
     }
@@ -93,9 +93,9 @@ DirectUpdates::DirectUpdates(const QString &pluginsFolder, QObject *parent)
     if (!m_plugin) {
         // Only the directly distributed edition ships the plug-in: without one, the check staying off is normal.
         if (loaded.failure.isEmpty())
-            qCInfo(updatesLog, "ZaveloUpdater.bundle did not load");
+            qCInfo(updatesLog, "The update plug-in did not load");
         else
-            qCWarning(updatesLog).noquote() << "ZaveloUpdater.bundle did not load:" << loaded.failure;
+            qCWarning(updatesLog).noquote() << "The update plug-in did not load:" << loaded.failure;
         return;
     }
     m_updater = qobject_cast<ZaveloDirectUpdating *>(m_plugin.data());

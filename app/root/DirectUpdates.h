@@ -25,7 +25,7 @@ public:
     /// "<executable folder>/../lib/zavelo/plugins".
     static QString installedPluginsFolder();
 
-    /// Loads "ZaveloUpdater.bundle" from `pluginsFolder`.
+    /// Loads the update plug-in from the folder "updater" in `pluginsFolder`.
     explicit DirectUpdates(const QString &pluginsFolder = installedPluginsFolder(), QObject *parent = nullptr);
 
     /// False at start; a plug-in's value arrives one event-loop turn after construction.

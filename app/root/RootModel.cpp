@@ -1,7 +1,6 @@
 #include "app/root/RootModel.h"
 
 #include "app/model/AppModel.h"
-#include "app/root/AppDelegate.h"
 #include "core/contracts/DownloadService.h"
 #include "screens/browse/StatePanelTexts.h"
 #include "screens/settings/AccountFlights.h"
@@ -9,17 +8,15 @@
 namespace zavelo
 {
 
-RootModel::RootModel(AppModel &model, AppDelegate &delegate, QObject *parent)
+RootModel::RootModel(AppModel &model, QObject *parent)
     : QObject(parent)
     , m_model(&model)
-    , m_delegate(delegate)
-    , m_hadSession(model.playback() || model.livePlayback())
 {
     connect(&model, &AppModel::phaseChanged, this, &RootModel::phaseChanged);
     connect(&model, &AppModel::libraryChanged, this, &RootModel::contentChanged);
     connect(&model, &AppModel::downloadsChanged, this, &RootModel::contentChanged);
-    connect(&model, &AppModel::playbackChanged, this, &RootModel::sessionsChanged);
-    connect(&model, &AppModel::livePlaybackChanged, this, &RootModel::sessionsChanged);
+    connect(&model, &AppModel::playbackChanged, this, &RootModel::playerLayerChanged);
+    connect(&model, &AppModel::livePlaybackChanged, this, &RootModel::playerLayerChanged);
     connect(model.greeting(), &GreetingModel::greetingChanged, this, &RootModel::contentEnabledChanged);
     for (const auto changed :
          {&RootModel::contentChanged, &RootModel::showsSplashChanged, &RootModel::contentEnabledChanged})
@@ -36,16 +33,6 @@ void RootModel::phaseChanged()
     });
     Q_EMIT contentChanged();
     Q_EMIT showsSplashChanged();
-}
-
-void RootModel::sessionsChanged()
-{
-    Q_EMIT playerLayerChanged();
-    const bool hasSession = m_model->playback() || m_model->livePlayback();
-    if (hasSession != m_hadSession) {
-        m_hadSession = hasSession;
-        m_delegate.setLandscapeOnly(hasSession);
-    }
 }
 
 Root::Content RootModel::content() const

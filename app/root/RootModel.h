@@ -8,13 +8,12 @@
 namespace zavelo
 {
 
-class AppDelegate;
 class AppModel;
 
 /// The root view's decisions over the application model: the content of the phase, the splash gate, the greeting
 /// that blocks the content, the toolbar row that waits for both, the offline panel and its sign-out question, the
 /// player layer and the frozen layout, and the actions the view hands to its screens. It also keeps the title-row
-/// table to the entries the new phase shows, and the orientation rule in step with the sessions.
+/// table to the entries the new phase shows.
 class RootModel : public QObject
 {
     Q_OBJECT
@@ -30,7 +29,7 @@ class RootModel : public QObject
     Q_PROPERTY(QString offlineDetail READ offlineDetail CONSTANT)
 
 public:
-    RootModel(AppModel &model, AppDelegate &delegate, QObject *parent = nullptr);
+    explicit RootModel(AppModel &model, QObject *parent = nullptr);
 
     Root::Content content() const;
     bool showsSplash() const;
@@ -72,14 +71,11 @@ Q_SIGNALS:
 
 private:
     void phaseChanged();
-    void sessionsChanged();
     static Task<std::optional<Task<>>> restoreIfAlive(QPointer<AppModel> model);
     static Task<> signOutIfAlive(QPointer<AppModel> model);
 
     QPointer<AppModel> m_model;
-    AppDelegate &m_delegate;
     bool m_splashFinished = false;
-    bool m_hadSession = false;
 };
 
 } // namespace zavelo

@@ -18,7 +18,7 @@ Task<> nothing()
 } // namespace
 
 struct CredentialStoreState {
-    std::shared_ptr<Keychain> keychain;
+    std::shared_ptr<SecretStore> secrets;
     std::optional<QString> token;
     DeviceIdentity::Lookup deviceID = DeviceIdentity::Lookup::unavailable();
     /// Changes made since the load began win over what the load reads.
@@ -40,19 +40,19 @@ std::optional<QString> utf8Text(const QByteArray &bytes)
     return text;
 }
 
-std::optional<QString> tokenFrom(const Keychain::Item &item)
+std::optional<QString> tokenFrom(const SecretStore::Item &item)
 {
-    return item.status == Keychain::Status::success ? utf8Text(item.data) : std::nullopt;
+    return item.status == SecretStore::Status::success ? utf8Text(item.data) : std::nullopt;
 }
 
-DeviceIdentity::Lookup deviceIDFrom(const Keychain::Item &item)
+DeviceIdentity::Lookup deviceIDFrom(const SecretStore::Item &item)
 {
     switch (item.status) {
-    case Keychain::Status::notFound:
+    case SecretStore::Status::notFound:
         return DeviceIdentity::Lookup::missing();
-    case Keychain::Status::unavailable:
+    case SecretStore::Status::unavailable:
         return DeviceIdentity::Lookup::unavailable();
-    case Keychain::Status::success:
+    case SecretStore::Status::success:
         break;
     }
     const auto text = utf8Text(item.data);
@@ -66,8 +66,8 @@ Task<> loadItems(std::shared_ptr<CredentialStoreState> state, Task<> previous)
     const auto tokenChanges = state->tokenChanges;
     const auto deviceIDChanges = state->deviceIDChanges;
     co_await previous.join();
-    const auto token = co_await state->keychain->read(CredentialStore::tokenKey);
-    const auto deviceID = co_await state->keychain->read(CredentialStore::deviceIDKey);
+    const auto token = co_await state->secrets->read(CredentialStore::tokenKey);
+    const auto deviceID = co_await state->secrets->read(CredentialStore::deviceIDKey);
     if (state->tokenChanges == tokenChanges)
         state->token = tokenFrom(token);
     if (state->deviceIDChanges == deviceIDChanges)
@@ -76,18 +76,18 @@ Task<> loadItems(std::shared_ptr<CredentialStoreState> state, Task<> previous)
 
 enum class Change { write, replace, remove };
 
-Task<> changeItem(std::shared_ptr<Keychain> keychain, Task<> previous, Change change, QString key, QString value)
+Task<> changeItem(std::shared_ptr<SecretStore> secrets, Task<> previous, Change change, QString key, QString value)
 {
     co_await previous.join();
-    auto status = Keychain::Status::success;
+    auto status = SecretStore::Status::success;
     if (change != Change::write) {
-        status = co_await keychain->remove(key);
-        if (status == Keychain::Status::notFound)
-            status = Keychain::Status::success;
+        status = co_await secrets->remove(key);
+        if (status == SecretStore::Status::notFound)
+            status = SecretStore::Status::success;
     }
-    if (change != Change::remove && status == Keychain::Status::success)
-        status = co_await keychain->write(key, value);
-    if (status != Keychain::Status::success)
+    if (change != Change::remove && status == SecretStore::Status::success)
+        status = co_await secrets->write(key, value);
+    if (status != SecretStore::Status::success)
         qCWarning(storesLog) << "The keyring item" << key << "could not be changed";
 }
 
@@ -98,10 +98,10 @@ Task<> waitFor(Task<> last)
 
 } // namespace
 
-CredentialStore::CredentialStore(std::shared_ptr<Keychain> keychain)
+CredentialStore::CredentialStore(std::shared_ptr<SecretStore> secrets)
     : m_state(std::make_shared<CredentialStoreState>())
 {
-    m_state->keychain = std::move(keychain);
+    m_state->secrets = std::move(secrets);
 }
 
 Task<> CredentialStore::load()
@@ -119,14 +119,14 @@ void CredentialStore::saveToken(const QString &token)
 {
     m_state->token = token;
     ++m_state->tokenChanges;
-    m_state->last = changeItem(m_state->keychain, m_state->last, Change::replace, tokenKey, token);
+    m_state->last = changeItem(m_state->secrets, m_state->last, Change::replace, tokenKey, token);
 }
 
 void CredentialStore::deleteToken()
 {
     m_state->token.reset();
     ++m_state->tokenChanges;
-    m_state->last = changeItem(m_state->keychain, m_state->last, Change::remove, tokenKey, {});
+    m_state->last = changeItem(m_state->secrets, m_state->last, Change::remove, tokenKey, {});
 }
 
 DeviceIdentity::Lookup CredentialStore::loadDeviceID() const
@@ -139,7 +139,7 @@ bool CredentialStore::saveDeviceID(const QString &identifier)
     const bool reachable = m_state->deviceID.kind != DeviceIdentity::Lookup::Kind::unavailable;
     m_state->deviceID = DeviceIdentity::Lookup::found(identifier);
     ++m_state->deviceIDChanges;
-    m_state->last = changeItem(m_state->keychain, m_state->last, Change::write, deviceIDKey, identifier);
+    m_state->last = changeItem(m_state->secrets, m_state->last, Change::write, deviceIDKey, identifier);
     return reachable;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stores/Keychain.h"
+#include "platform/stores/SecretStore.h"
 #include "core/DeviceIdentity.h"
 
 #include <QDebug>
@@ -27,7 +27,7 @@ public:
     static inline const QString tokenKey = QStringLiteral("token");
     static inline const QString deviceIDKey = QStringLiteral("deviceID");
 
-    explicit CredentialStore(std::shared_ptr<Keychain> keychain);
+    explicit CredentialStore(std::shared_ptr<SecretStore> secrets);
 
     /// Reads both items. Until it has finished the token reads as absent and the device identifier as unavailable.
     Task<> load();

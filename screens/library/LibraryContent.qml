@@ -16,9 +16,9 @@ LibraryPageGrid {
     readonly property bool accessible: root.ZaveloEnvironment.accessibilityTextSize
     // Across a side-by-side fold each region takes its own columns, and no cell straddles the hinge.
     readonly property var folded: root.list === LibraryList.Genres
-                                  ? LayoutModifiers.foldedCategoryColumns(root.ZaveloEnvironment.layout, root.theme,
+                                  ? LayoutBindings.foldedCategoryColumns(root.ZaveloEnvironment.layout, root.theme,
                                                                           root.accessible)
-                                  : LayoutModifiers.foldedPosterColumns(root.ZaveloEnvironment.layout, root.theme,
+                                  : LayoutBindings.foldedPosterColumns(root.ZaveloEnvironment.layout, root.theme,
                                                                         root.accessible)
     readonly property int columns: root.folded ? 2 * root.folded.perRegion
                                   : root.list === LibraryList.Genres

@@ -23,7 +23,7 @@ GridView {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     // Across a side-by-side fold each region takes its own columns, and no poster straddles the hinge.
-    readonly property var folded: LayoutModifiers.foldedPosterColumns(root.ZaveloEnvironment.layout, root.theme,
+    readonly property var folded: LayoutBindings.foldedPosterColumns(root.ZaveloEnvironment.layout, root.theme,
                                                                       root.ZaveloEnvironment.accessibilityTextSize)
     readonly property int columns: LibraryCells.personColumns(root.ZaveloEnvironment.layout, root.theme,
                                                               root.ZaveloEnvironment.accessibilityTextSize)

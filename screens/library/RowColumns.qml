@@ -9,7 +9,7 @@ Grid {
     id: root
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property var folded: LayoutBindings.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
     readonly property real columnWidth: root.folded
                                         ? root.folded.width
                                         : Math.max(10, (root.width - (root.columns - 1) * root.columnSpacing)

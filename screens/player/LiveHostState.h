@@ -2,7 +2,7 @@
 
 #include "playback/live/LiveSession.h"
 #include "screens/ZaveloPlatform.h"
-#include "screens/player/ChangeObserver.h"
+#include "screens/player/SignalBinding.h"
 #include "screens/player/PlayerHostState.h"
 
 #include <optional>

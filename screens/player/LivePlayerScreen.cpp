@@ -36,7 +36,7 @@ LivePlayerScreen::LivePlayerScreen(Setup setup, QObject *parent)
         return LiveHostState::snapshot(readingOf(session, ignored), ticket(), pictureInPictureSupported);
     };
     driver.applicationState = [] {
-        return PictureInPicture::ApplicationState::active;
+        return Qt::ApplicationActive;
     };
     driver.readsPresenceOnStop = true;
     const auto pause = [session] {
@@ -69,7 +69,7 @@ LivePlayerScreen::LivePlayerScreen(Setup setup, QObject *parent)
     m_box->setChromeHold(m_setup.chromeHold);
 
     const QPointer<PlayerBox> box(m_box.get());
-    m_observer = std::make_unique<ChangeObserver<PlayerHostState>>(
+    m_binding = std::make_unique<SignalBinding<PlayerHostState>>(
         [session, ticket](ChangeTracker &tracker) {
             return LiveHostState::make(readingOf(session, tracker), ticket(), pictureInPictureSupported);
         },
@@ -81,7 +81,7 @@ LivePlayerScreen::LivePlayerScreen(Setup setup, QObject *parent)
 
 LivePlayerScreen::~LivePlayerScreen()
 {
-    m_observer->stop();
+    m_binding->stop();
     disappeared();
 }
 

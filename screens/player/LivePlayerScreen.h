@@ -2,7 +2,7 @@
 
 #include "screens/player/PlayerMenuCloseSlot.h"
 #include "core/async/Clock.h"
-#include "screens/player/ChangeObserver.h"
+#include "screens/player/SignalBinding.h"
 #include "screens/player/PictureInPictureDriver.h"
 #include "screens/player/PlayerBox.h"
 
@@ -61,7 +61,7 @@ private:
     QPointer<LiveSession> m_session;
     std::unique_ptr<PictureInPictureDriver> m_driver;
     std::unique_ptr<PlayerBox> m_box;
-    std::unique_ptr<ChangeObserver<PlayerHostState>> m_observer;
+    std::unique_ptr<SignalBinding<PlayerHostState>> m_binding;
     std::shared_ptr<PlayerMenuClose> m_menuClose;
 };
 

@@ -2,7 +2,7 @@
 
 #include "playback/session/PlaybackSession.h"
 #include "screens/ZaveloPlatform.h"
-#include "screens/player/ChangeObserver.h"
+#include "screens/player/SignalBinding.h"
 #include "screens/player/PlayerEndingModel.h"
 #include "screens/player/PlayerHostState.h"
 

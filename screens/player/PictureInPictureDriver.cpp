@@ -73,7 +73,7 @@ void PictureInPictureDriver::send(const Flow::Event &event)
 {
     QPointer<PictureInPictureDriver> self(this);
     if (m_readsPresenceOnStop && (event.kind == EventKind::willStop || event.kind == EventKind::didStop)) {
-        const bool away = applicationState() == ApplicationState::background;
+        const bool away = PictureInPicture::inBackground(applicationState());
         run(m_flow.handle(Flow::Event::of(away ? EventKind::notInFront : EventKind::stopInFront)));
         if (!self)
             return;

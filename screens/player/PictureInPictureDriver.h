@@ -47,7 +47,7 @@ public:
         std::function<void(const QString &)> log;
         /// The player's state now.
         std::function<Flow::Snapshot()> snapshot;
-        std::function<PictureInPicture::ApplicationState()> applicationState;
+        std::function<Qt::ApplicationState()> applicationState;
         /// Tell the flow whether the application is in front before every stop.
         bool readsPresenceOnStop = true;
         Actions actions;
@@ -78,7 +78,7 @@ public:
     static QString label(const Flow::Event &event);
 
     // Hooks the player box replaces.
-    std::function<PictureInPicture::ApplicationState()> applicationState;
+    std::function<Qt::ApplicationState()> applicationState;
     /// Whether the player is presented.
     std::function<bool()> isPresented = [] {
         return true;

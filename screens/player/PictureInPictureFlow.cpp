@@ -25,17 +25,24 @@ const char *name(AppState app)
     return app == AppState::foreground ? "foreground" : "background";
 }
 
-const char *name(ApplicationState state)
+const char *name(Qt::ApplicationState state)
 {
     switch (state) {
-    case ApplicationState::active:
+    case Qt::ApplicationActive:
         return "active";
-    case ApplicationState::inactive:
+    case Qt::ApplicationInactive:
         return "inactive";
-    case ApplicationState::background:
-        return "background";
+    case Qt::ApplicationHidden:
+        return "hidden";
+    case Qt::ApplicationSuspended:
+        return "suspended";
     }
     return "";
+}
+
+bool inBackground(Qt::ApplicationState state)
+{
+    return state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
 }
 
 const char *name(CloseReason reason)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSet>
+#include <qnamespace.h>
 #include <optional>
 
 namespace zavelo
@@ -25,15 +26,15 @@ enum class Phase {
 };
 /// The flow's own view of the application.
 enum class AppState { foreground, background };
-/// The application's state as the driver reads it from the platform.
-enum class ApplicationState { active, inactive, background };
 enum class Kind { vod, live };
 enum class CloseReason { pictureInPictureClosed, playerDismissed, leftApp };
 enum class LeaveDecision { stay, wait, pause, close };
 
 const char *name(Phase phase);
 const char *name(AppState app);
-const char *name(ApplicationState state);
+const char *name(Qt::ApplicationState state);
+/// No window of the application is in view: Qt reports a hidden (or suspended) application.
+bool inBackground(Qt::ApplicationState state);
 const char *name(CloseReason reason);
 
 } // namespace PictureInPicture
@@ -50,7 +51,6 @@ class PictureInPictureFlow
 public:
     using Phase = PictureInPicture::Phase;
     using AppState = PictureInPicture::AppState;
-    using ApplicationState = PictureInPicture::ApplicationState;
     using Kind = PictureInPicture::Kind;
     using CloseReason = PictureInPicture::CloseReason;
     using LeaveDecision = PictureInPicture::LeaveDecision;
@@ -126,22 +126,22 @@ public:
             closing,
         };
 
-        static Event graceEnded(ApplicationState state)
+        static Event graceEnded(Qt::ApplicationState state)
         {
             return Event{Kind::graceEnded, state, {}};
         }
         static Event update(Snapshot snapshot)
         {
-            return Event{Kind::update, ApplicationState::active, snapshot};
+            return Event{Kind::update, Qt::ApplicationActive, snapshot};
         }
         static Event of(Kind kind)
         {
-            return Event{kind, ApplicationState::active, {}};
+            return Event{kind, Qt::ApplicationActive, {}};
         }
 
         Kind kind;
         /// graceEnded only.
-        ApplicationState state;
+        Qt::ApplicationState state;
         /// update only.
         Snapshot snapshot;
 
@@ -540,12 +540,12 @@ private:
         return {};
     }
 
-    Effects graceEnded(ApplicationState state)
+    Effects graceEnded(Qt::ApplicationState state)
     {
         m_phase = Phase::idle;
         Effects effects;
         if (m_startsWindowOnLeave) {
-            if (state == ApplicationState::background)
+            if (PictureInPicture::inBackground(state))
                 effects.append(closeOnce(m_owner, CloseReason::pictureInPictureClosed));
             else
                 m_app = AppState::foreground;

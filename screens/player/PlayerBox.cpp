@@ -44,7 +44,7 @@ PlayerBox::PlayerBox(PictureInPictureDriver &driver,
     const QPointer<PlayerBox> box(this);
     m_driver.applicationState = [box] {
         if (!box)
-            return PictureInPicture::ApplicationState::background;
+            return Qt::ApplicationHidden;
         return box->m_presence.applicationState(applicationIsActive());
     };
     m_pictureInPicture = new PictureInPictureWindow(

@@ -59,7 +59,7 @@ void PlayerEndingModel::watch()
 {
     if (m_watcher)
         return;
-    m_watcher = std::make_unique<ChangeObserver<bool>>(
+    m_watcher = std::make_unique<SignalBinding<bool>>(
         [this](ChangeTracker &tracker) {
             return isEnded(tracker);
         },

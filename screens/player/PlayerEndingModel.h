@@ -4,7 +4,7 @@
 #include "core/Item.h"
 #include "core/async/Clock.h"
 #include "core/async/Task.h"
-#include "screens/player/ChangeObserver.h"
+#include "screens/player/SignalBinding.h"
 #include "screens/player/NextEpisode.h"
 #include "screens/player/PlaybackTickets.h"
 #include "screens/player/TrackChangeTarget.h"
@@ -202,7 +202,7 @@ private:
     std::optional<Duration> m_countdown;
     bool m_arrivalSettled = false;
     std::optional<Task<>> m_lookup;
-    std::unique_ptr<ChangeObserver<bool>> m_watcher;
+    std::unique_ptr<SignalBinding<bool>> m_watcher;
     std::optional<Task<>> m_countdownTask;
     std::optional<Task<>> m_graceTask;
     int m_countdownToken = 0;

@@ -30,12 +30,11 @@ QList<Output> PlayerPresence::quitting() const
     return {Output::keepPosition};
 }
 
-PictureInPicture::ApplicationState PlayerPresence::applicationState(bool applicationActive) const
+Qt::ApplicationState PlayerPresence::applicationState(bool applicationActive) const
 {
     if (m_miniaturized)
-        return PictureInPicture::ApplicationState::background;
-    return applicationActive ? PictureInPicture::ApplicationState::active
-                             : PictureInPicture::ApplicationState::inactive;
+        return Qt::ApplicationHidden;
+    return applicationActive ? Qt::ApplicationActive : Qt::ApplicationInactive;
 }
 
 } // namespace zavelo

@@ -31,7 +31,7 @@ public:
     QList<Output> quitting() const;
 
     /// The state the driver reads: a minimised window is in the background whatever the focus says.
-    PictureInPicture::ApplicationState applicationState(bool applicationActive) const;
+    Qt::ApplicationState applicationState(bool applicationActive) const;
     bool miniaturized() const
     {
         return m_miniaturized;

@@ -39,7 +39,7 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
         return OnDemandHostState::snapshot(reading, ticket(), pictureInPictureSupported);
     };
     driver.applicationState = [] {
-        return PictureInPicture::ApplicationState::active;
+        return Qt::ApplicationActive;
     };
     driver.readsPresenceOnStop = true;
     driver.actions.pauseForBackground = [session] {
@@ -147,7 +147,7 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
 
     const QPointer<PlayerBox> box(m_box.get());
     const auto platform = m_setup.platform;
-    m_observer = std::make_unique<ChangeObserver<PlayerHostState>>(
+    m_binding = std::make_unique<SignalBinding<PlayerHostState>>(
         [model, platform](ChangeTracker &tracker) {
             return model ? OnDemandHostState::derive(*model, tracker, platform, pictureInPictureSupported)
                          : PlayerHostState{};
@@ -160,7 +160,7 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
 
 PlayerScreen::~PlayerScreen()
 {
-    m_observer->stop();
+    m_binding->stop();
     disappeared();
 }
 

@@ -2,7 +2,7 @@
 
 #include "screens/player/PlayerMenuCloseSlot.h"
 #include "core/async/Clock.h"
-#include "screens/player/ChangeObserver.h"
+#include "screens/player/SignalBinding.h"
 #include "screens/player/CountdownWindow.h"
 #include "screens/player/NextEpisode.h"
 #include "screens/player/PictureInPictureDriver.h"
@@ -85,7 +85,7 @@ private:
     std::shared_ptr<CountdownWindow> m_countdownWindow = std::make_shared<CountdownWindow>();
     std::unique_ptr<PlayerEndingModel> m_model;
     std::unique_ptr<PlayerBox> m_box;
-    std::unique_ptr<ChangeObserver<PlayerHostState>> m_observer;
+    std::unique_ptr<SignalBinding<PlayerHostState>> m_binding;
     std::shared_ptr<PlayerMenuClose> m_menuClose;
 };
 

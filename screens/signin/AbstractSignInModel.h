@@ -17,8 +17,8 @@
 namespace zavelo
 {
 
-/// The kind of device the sign-in texts name.
-enum class SignInDevice { iPhone, iPad, mac, appleTV };
+/// The layout the sign-in texts are worded for: both run on this computer, the television one from across the room.
+enum class SignInDevice { desktop, television };
 // A namespace of its own, so that QML reads the steps as `SignInStep.Welcome`.
 namespace SignInStepNamespace
 {
@@ -36,7 +36,7 @@ enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQu
 struct SignInModelSetup {
     QString address;
     ZaveloPlatform platform = ZaveloPlatform::Phone;
-    /// Absent: `iPhone` on the phone platform, `appleTV` on the television one.
+    /// Absent: `desktop` on the desktop platform, `television` on the television one.
     std::optional<SignInDevice> device;
     Duration quickConnectPollInterval = Duration::seconds(2);
     /// Sleeps for the duration; false when cancelled.

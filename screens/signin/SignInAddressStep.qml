@@ -72,7 +72,7 @@ ColumnLayout {
         objectName: "nearbyPhoneHint"
         Layout.fillWidth: true
         visible: root.television
-        text: SignInTexts.nearbyPhoneTypesAddress
+        text: SignInTexts.addressOnAnotherDevice
         symbol: ZaveloSymbol.NearbyPhone
         horizontalAlignment: root.textAlignment
     }

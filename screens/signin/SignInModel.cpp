@@ -12,7 +12,7 @@ SignInDevice deviceFor(const SignInModelSetup &setup)
 {
     if (setup.device)
         return *setup.device;
-    return setup.platform == ZaveloPlatform::TV ? SignInDevice::appleTV : SignInDevice::iPhone;
+    return setup.platform == ZaveloPlatform::TV ? SignInDevice::television : SignInDevice::desktop;
 }
 
 template<class T>

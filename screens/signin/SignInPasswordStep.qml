@@ -157,7 +157,7 @@ ColumnLayout {
         objectName: "nearbyPhoneHint"
         Layout.fillWidth: true
         visible: root.television
-        text: SignInTexts.nearbyPhoneTypes
+        text: SignInTexts.quickConnectFromAnotherDevice
         symbol: ZaveloSymbol.NearbyPhone
         horizontalAlignment: root.textAlignment
     }

@@ -42,15 +42,10 @@ SignInHelpLink readOnPhoneLink(const QUrl &url)
 QString SignInTexts::deviceWord(SignInDevice device)
 {
     switch (device) {
-    case SignInDevice::iPhone:
-        return QStringLiteral("iPhone");
-    case SignInDevice::iPad:
-        return QStringLiteral("iPad");
-    case SignInDevice::mac:
-        // This build runs on a desktop computer of any make.
+    case SignInDevice::desktop:
+    case SignInDevice::television:
+        // Both layouts run on a desktop computer of any make; the television one is that computer on a big screen.
         return QStringLiteral("computer");
-    case SignInDevice::appleTV:
-        return QStringLiteral("Apple TV");
     }
     Q_UNREACHABLE();
 }
@@ -121,7 +116,7 @@ QString SignInTexts::notConnectedText(SignInDevice device)
 
 QString SignInTexts::connectAndRetryText(SignInDevice device)
 {
-    const QString network = device == SignInDevice::mac ? QStringLiteral("a network") : QStringLiteral("Wi-Fi");
+    const QString network = device == SignInDevice::desktop ? QStringLiteral("a network") : QStringLiteral("Wi-Fi");
     return QStringLiteral("Connect to ") + network + QStringLiteral(", then try again.");
 }
 
@@ -133,13 +128,13 @@ QString SignInTexts::localNetworkDeniedTitle()
 QString SignInTexts::turnOnLocalNetworkText(SignInDevice device)
 {
     const QString settings =
-        device == SignInDevice::mac ? QStringLiteral("System Settings") : QStringLiteral("Settings");
+        device == SignInDevice::desktop ? QStringLiteral("System Settings") : QStringLiteral("Settings");
     return QStringLiteral("Turn on Local Network for Zavelo in ") + settings + QStringLiteral(", then try again.");
 }
 
 QString SignInTexts::openSettingsTitle(SignInDevice device)
 {
-    return device == SignInDevice::mac ? QStringLiteral("Open System Settings") : QStringLiteral("Open Settings");
+    return device == SignInDevice::desktop ? QStringLiteral("Open System Settings") : QStringLiteral("Open Settings");
 }
 
 QString SignInTexts::enterUsername()
@@ -155,13 +150,9 @@ QString SignInTexts::invalidCredentialsDetail()
 QString SignInTexts::tagline(SignInDevice device)
 {
     switch (device) {
-    case SignInDevice::iPhone:
-        return QStringLiteral("Your Jellyfin, in your pocket.");
-    case SignInDevice::iPad:
-        return QStringLiteral("Your Jellyfin, on your iPad.");
-    case SignInDevice::mac:
+    case SignInDevice::desktop:
         return QStringLiteral("Your Jellyfin, on your ") + deviceWord(device) + u'.';
-    case SignInDevice::appleTV:
+    case SignInDevice::television:
         return QStringLiteral("Your Jellyfin, on the big screen.");
     }
     Q_UNREACHABLE();
@@ -221,9 +212,9 @@ QString SignInTexts::localNetworkAskText(SignInDevice device)
         + QStringLiteral(" will ask to let Zavelo use your local network. Choose Allow so it can reach Jellyfin.");
 }
 
-QString SignInTexts::nearbyPhoneTypesAddress()
+QString SignInTexts::addressOnAnotherDevice()
 {
-    return QStringLiteral("An iPhone nearby can type this for you.");
+    return QStringLiteral("A phone or browser that already opens Jellyfin shows this address.");
 }
 
 QString SignInTexts::continueTitle()
@@ -305,9 +296,9 @@ QString SignInTexts::passwordPlaceholder()
     return QStringLiteral("Password");
 }
 
-QString SignInTexts::nearbyPhoneTypes()
+QString SignInTexts::quickConnectFromAnotherDevice()
 {
-    return QStringLiteral("An iPhone nearby can type for you.");
+    return QStringLiteral("Sign this computer in from a phone or browser with Quick Connect.");
 }
 
 QString SignInTexts::signIn()
@@ -377,7 +368,7 @@ std::optional<QUrl> SignInTexts::readOnPhoneURL()
 SignInHelpSection
 SignInTexts::helpSection(SignInHelpTopic topic, SignInDevice device, const std::optional<QUrl> &readOnPhone)
 {
-    const bool television = device == SignInDevice::appleTV;
+    const bool television = device == SignInDevice::television;
     switch (topic) {
     case SignInHelpTopic::findingAddress: {
         QStringList toFindIt;
@@ -393,22 +384,19 @@ SignInTexts::helpSection(SignInHelpTopic topic, SignInDevice device, const std::
                 QStringLiteral("In another Jellyfin app you’re signed in to, look in its settings or server list."),
                 QStringLiteral("If someone else runs the server, ask them for the address and an account.")};
         }
-        const bool wired = device == SignInDevice::mac || television;
-        const QString network = wired ? QStringLiteral("network") : QStringLiteral("Wi-Fi");
-        return {topic,
-                QStringLiteral("Finding your server’s address"),
-                {QStringLiteral("Your server’s address is what you type in a web browser to open Jellyfin. It usually "
-                                "looks like one of these:"),
-                 QStringList{QStringLiteral("192.168.1.20:8096 on your home network"),
-                             exampleHost() + QStringLiteral(" from anywhere")},
-                 QStringLiteral("To find it:"),
-                 toFindIt,
-                 QStringLiteral("Jellyfin normally uses port 8096, or 8920 for https. At home, this ")
-                     + deviceWord(device) + QStringLiteral(" needs to be on the same ") + network
-                     + QStringLiteral(" as the server. Away from home, you need an address that works over the "
-                                      "internet.")},
-                television && readOnPhone ? QList<SignInHelpLink>{readOnPhoneLink(*readOnPhone)}
-                                          : QList<SignInHelpLink>{}};
+        return {
+            topic,
+            QStringLiteral("Finding your server’s address"),
+            {QStringLiteral("Your server’s address is what you type in a web browser to open Jellyfin. It usually "
+                            "looks like one of these:"),
+             QStringList{QStringLiteral("192.168.1.20:8096 on your home network"),
+                         exampleHost() + QStringLiteral(" from anywhere")},
+             QStringLiteral("To find it:"),
+             toFindIt,
+             QStringLiteral("Jellyfin normally uses port 8096, or 8920 for https. At home, this ") + deviceWord(device)
+                 + QStringLiteral(" needs to be on the same network as the server. Away from home, you need an "
+                                  "address that works over the internet.")},
+            television && readOnPhone ? QList<SignInHelpLink>{readOnPhoneLink(*readOnPhone)} : QList<SignInHelpLink>{}};
     }
     case SignInHelpTopic::whatIsJellyfin: {
         QList<SignInHelpLink> links{learnAboutJellyfin()};

@@ -31,11 +31,11 @@ class SignInTexts : public QObject
     Q_PROPERTY(QString stillChecking READ stillChecking CONSTANT)
     Q_PROPERTY(QString addressExampleText READ addressExampleText CONSTANT)
     Q_PROPERTY(QString whereToFindAddress READ whereToFindAddress CONSTANT)
-    Q_PROPERTY(QString nearbyPhoneTypesAddress READ nearbyPhoneTypesAddress CONSTANT)
+    Q_PROPERTY(QString addressOnAnotherDevice READ addressOnAnotherDevice CONSTANT)
     Q_PROPERTY(QString cancel READ cancel CONSTANT)
     Q_PROPERTY(QStringList quickConnectSteps READ quickConnectSteps CONSTANT)
     Q_PROPERTY(QString quickConnectPassage READ quickConnectPassage CONSTANT)
-    Q_PROPERTY(QString nearbyPhoneTypes READ nearbyPhoneTypes CONSTANT)
+    Q_PROPERTY(QString quickConnectFromAnotherDevice READ quickConnectFromAnotherDevice CONSTANT)
     Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT)
     Q_PROPERTY(QString whereToEnterCode READ whereToEnterCode CONSTANT)
     Q_PROPERTY(QString codeCaption READ codeCaption CONSTANT)
@@ -89,7 +89,8 @@ public:
     static QString stillChecking();
     static QString addressExampleText();
     static QString localNetworkAskText(SignInDevice device);
-    static QString nearbyPhoneTypesAddress();
+    /// The television's hint under the address: where to read it.
+    static QString addressOnAnotherDevice();
     static QString continueTitle();
     static QString checking();
     static QString whereToFindAddress();
@@ -107,7 +108,8 @@ public:
     static QString tryAgain();
     static QString usernamePlaceholder();
     static QString passwordPlaceholder();
-    static QString nearbyPhoneTypes();
+    /// The television's hint under the password: signing in without typing one.
+    static QString quickConnectFromAnotherDevice();
     static QString signIn();
     static QString signingIn();
     static QString useQuickConnect();

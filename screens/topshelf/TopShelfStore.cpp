@@ -37,9 +37,9 @@ QSet<QString> keptPictures(const TopShelfSnapshot &snapshot)
 
 } // namespace
 
-QString TopShelfStore::appGroup()
+QString TopShelfStore::sharedName()
 {
-    return QStringLiteral("group.dev.brellum.zavelo");
+    return QStringLiteral("top-shelf");
 }
 
 QString TopShelfStore::snapshotKey()
@@ -57,32 +57,32 @@ QString TopShelfStore::stagingPrefix()
     return QStringLiteral("TopShelf-staging-");
 }
 
-TopShelfStore::TopShelfStore(std::shared_ptr<PreferenceFile> defaults, const std::optional<QString> &container)
+TopShelfStore::TopShelfStore(std::shared_ptr<PreferenceFile> file, const std::optional<QString> &folder)
 {
-    if (!container)
+    if (!folder)
         return;
-    m_defaults = std::move(defaults);
-    m_caches = QDir::cleanPath(QDir(*container).absoluteFilePath(QStringLiteral("Library/Caches")));
+    m_file = std::move(file);
+    m_folder = QDir::cleanPath(QDir().absoluteFilePath(*folder));
 }
 
-TopShelfStore TopShelfStore::openAppGroup()
+TopShelfStore TopShelfStore::openShared()
 {
     const QString folder = QFileInfo(PreferenceFile::standardPath()).absolutePath();
-    auto defaults = std::make_shared<PreferenceFile>(folder + QLatin1Char('/') + appGroup() + QStringLiteral(".json"));
+    auto file = std::make_shared<PreferenceFile>(folder + QLatin1Char('/') + sharedName() + QStringLiteral(".json"));
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return TopShelfStore(std::move(defaults), cache + QLatin1Char('/') + appGroup());
+    return TopShelfStore(std::move(file), cache + QStringLiteral("/zavelo/") + sharedName());
 }
 
 QString TopShelfStore::pictureFolder() const
 {
-    return m_caches ? *m_caches + QLatin1Char('/') + pictureFolderName() : QString();
+    return m_folder ? *m_folder + QLatin1Char('/') + pictureFolderName() : QString();
 }
 
 std::optional<TopShelfSnapshot> TopShelfStore::read() const
 {
-    if (!m_defaults)
+    if (!m_file)
         return std::nullopt;
-    const auto data = m_defaults->data(snapshotKey());
+    const auto data = m_file->data(snapshotKey());
     if (!data)
         return std::nullopt;
     auto snapshot = decodeTopShelfSnapshot(*data);
@@ -93,7 +93,7 @@ std::optional<TopShelfSnapshot> TopShelfStore::read() const
 
 std::optional<QUrl> TopShelfStore::pictureURL(const QString &name) const
 {
-    if (!m_caches || !TopShelfPictureName::isValid(name))
+    if (!m_folder || !TopShelfPictureName::isValid(name))
         return std::nullopt;
     const QString path = pictureFolder() + QLatin1Char('/') + name;
     if (!QFileInfo::exists(path))
@@ -108,11 +108,11 @@ bool TopShelfStore::hasPicture(const QString &name) const
 
 std::optional<QString> TopShelfStore::makeStaging() const
 {
-    if (!m_caches)
+    if (!m_folder)
         return std::nullopt;
     // The platform's standard form of a UUID: 36 characters, upper-case.
     const QString name = stagingPrefix() + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    const QString path = *m_caches + QLatin1Char('/') + name;
+    const QString path = *m_folder + QLatin1Char('/') + name;
     if (!QDir().mkpath(path))
         return std::nullopt;
     return path;
@@ -120,17 +120,17 @@ std::optional<QString> TopShelfStore::makeStaging() const
 
 void TopShelfStore::discard(const QString &staging) const
 {
-    if (!m_caches)
+    if (!m_folder)
         return;
     const QFileInfo info(QDir::cleanPath(QDir().absoluteFilePath(staging)));
-    if (QDir::cleanPath(info.absolutePath()) != *m_caches || !info.fileName().startsWith(stagingPrefix()))
+    if (QDir::cleanPath(info.absolutePath()) != *m_folder || !info.fileName().startsWith(stagingPrefix()))
         return;
     removeEntry(info.absoluteFilePath());
 }
 
 bool TopShelfStore::commit(const TopShelfSnapshot &snapshot, const std::optional<QString> &staging) const
 {
-    if (!m_defaults || !m_caches)
+    if (!m_file || !m_folder)
         return false;
     bool changed = false;
     const QSet<QString> keep = keptPictures(snapshot);
@@ -153,17 +153,17 @@ bool TopShelfStore::commit(const TopShelfSnapshot &snapshot, const std::optional
         }
     }
 
-    const auto current = m_defaults->data(snapshotKey());
+    const auto current = m_file->data(snapshotKey());
     // The stored snapshot may still name pictures the new one does not: while it is the one on disk, they stay.
     bool written = true;
     if (!snapshot.entries.isEmpty() || !snapshot.recentEntries.isEmpty()) {
         const auto bytes = encodeTopShelfSnapshot(snapshot);
         if (bytes && bytes != current) {
-            written = m_defaults->set(snapshotKey(), *bytes);
+            written = m_file->set(snapshotKey(), *bytes);
             changed = true;
         }
     } else {
-        written = m_defaults->remove(snapshotKey());
+        written = m_file->remove(snapshotKey());
         if (current)
             changed = true;
     }
@@ -181,16 +181,16 @@ bool TopShelfStore::commit(const TopShelfSnapshot &snapshot, const std::optional
 
 void TopShelfStore::clear() const
 {
-    if (m_defaults)
-        m_defaults->remove(snapshotKey());
-    if (!m_caches)
+    if (m_file)
+        m_file->remove(snapshotKey());
+    if (!m_folder)
         return;
     removeEntry(pictureFolder());
     const QStringList staged =
-        QDir(*m_caches).entryList({stagingPrefix() + QLatin1Char('*')},
+        QDir(*m_folder).entryList({stagingPrefix() + QLatin1Char('*')},
                                   QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const auto &name : staged)
-        removeEntry(*m_caches + QLatin1Char('/') + name);
+        removeEntry(*m_folder + QLatin1Char('/') + name);
 }
 
 } // namespace zavelo

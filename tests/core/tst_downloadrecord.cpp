@@ -154,7 +154,7 @@ private Q_SLOTS:
 
     void networkClassification_data()
     {
-        QTest::addColumn<bool>("satisfied");
+        QTest::addColumn<bool>("reachable");
         QTest::addColumn<bool>("wifi");
         QTest::addColumn<bool>("wired");
         QTest::addColumn<bool>("cellular");
@@ -169,12 +169,12 @@ private Q_SLOTS:
 
     void networkClassification()
     {
-        QFETCH(bool, satisfied);
+        QFETCH(bool, reachable);
         QFETCH(bool, wifi);
         QFETCH(bool, wired);
         QFETCH(bool, cellular);
         QFETCH(int, network);
-        QCOMPARE(int(classifyDownloadNetwork(satisfied, wifi, wired, cellular)), network);
+        QCOMPARE(int(classifyDownloadNetwork(reachable, wifi, wired, cellular)), network);
     }
 
     void segmentLookupFailuresKeepTheDownloadGoing()

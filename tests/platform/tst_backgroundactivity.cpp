@@ -20,13 +20,13 @@ public:
     QMap<Identifier, int> ends;
     QStringList names;
 
-    Identifier beginTask(const QString &name, std::function<void()> expirationHandler) override
+    Identifier beginTask(const QString &name, std::function<void()> withdrawn) override
     {
         names << name;
         if (refuses)
             return invalid;
         const auto identifier = ++m_last;
-        m_handlers.insert(identifier, std::move(expirationHandler));
+        m_handlers.insert(identifier, std::move(withdrawn));
         return identifier;
     }
 

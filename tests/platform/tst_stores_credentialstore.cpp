@@ -1,7 +1,7 @@
 #include "platform/stores/CredentialStore.h"
 #include "platform/stores/LoadedCredentials.h"
-#include "platform/stores/SecretServiceKeychain.h"
-#include "tests/platform/support/FakeKeychain.h"
+#include "platform/stores/SecretServiceStore.h"
+#include "tests/platform/support/FakeSecretStore.h"
 #include "tests/support/AwaitTask.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ namespace
 {
 
 using Lookup = DeviceIdentity::Lookup;
-using Status = Keychain::Status;
+using Status = SecretStore::Status;
 
 const char *const childFlag = "--load-without-session-bus";
 
@@ -44,22 +44,22 @@ bool settled(const CredentialStore &store)
 }
 
 /// What the keyring of this test's own service holds under `key`, read past the store.
-Keychain::Item stored(Keychain &keychain, const char *key)
+SecretStore::Item stored(SecretStore &secrets, const char *key)
 {
-    return awaitTask(keychain.read(text(key))).value_or(Keychain::Item{});
+    return awaitTask(secrets.read(text(key))).value_or(SecretStore::Item{});
 }
 
 /// The child process: uses the store with no session bus and prints what it found.
 int loadWithoutSessionBus()
 {
-    CredentialStore store(std::make_shared<SecretServiceKeychain>());
+    CredentialStore store(std::make_shared<SecretServiceStore>());
     if (!finished(store.load(), 30'000))
         return 2;
     store.saveToken(text("secret-token"));
     if (!finished(store.settled(), 30'000))
         return 3;
     // With QtKeychain's plain-text fallback on, the token would now be readable from a settings file.
-    CredentialStore fresh(std::make_shared<SecretServiceKeychain>());
+    CredentialStore fresh(std::make_shared<SecretServiceStore>());
     if (!finished(fresh.load(), 30'000))
         return 4;
     QTextStream out(stdout);
@@ -70,7 +70,7 @@ int loadWithoutSessionBus()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Keychain::Item)
+Q_DECLARE_METATYPE(SecretStore::Item)
 
 class TestCredentialStore : public QObject
 {
@@ -79,17 +79,17 @@ class TestCredentialStore : public QObject
     /// A service of this run alone: tests running side by side share the session's keyring.
     const QString m_service = QStringLiteral("dev.brellum.zavelo.test-%1").arg(QCoreApplication::applicationPid());
 
-    std::shared_ptr<SecretServiceKeychain> secretService() const
+    std::shared_ptr<SecretServiceStore> secretService() const
     {
-        return std::make_shared<SecretServiceKeychain>(m_service);
+        return std::make_shared<SecretServiceStore>(m_service);
     }
 
 private Q_SLOTS:
     void cleanup()
     {
-        auto keychain = secretService();
-        awaitTask(keychain->remove(CredentialStore::tokenKey));
-        awaitTask(keychain->remove(CredentialStore::deviceIDKey));
+        auto secrets = secretService();
+        awaitTask(secrets->remove(CredentialStore::tokenKey));
+        awaitTask(secrets->remove(CredentialStore::deviceIDKey));
     }
 
     void secretServiceKeepsBothItemsAcrossAFreshStore()
@@ -126,9 +126,9 @@ private Q_SLOTS:
         store.saveDeviceID(text("ID-1"));
         store.saveDeviceID(text("ID-2"));
         QVERIFY(settled(store));
-        auto keychain = secretService();
-        QCOMPARE(stored(*keychain, "token").data, QByteArray("second"));
-        QCOMPARE(stored(*keychain, "deviceID").data, QByteArray("ID-2"));
+        auto secrets = secretService();
+        QCOMPARE(stored(*secrets, "token").data, QByteArray("second"));
+        QCOMPARE(stored(*secrets, "deviceID").data, QByteArray("ID-2"));
     }
 
     void deletingWhatIsNotThereIsFine()
@@ -142,35 +142,36 @@ private Q_SLOTS:
 
     void itemsReadThroughTheirRules_data()
     {
-        QTest::addColumn<Keychain::Item>("token");
-        QTest::addColumn<Keychain::Item>("deviceID");
+        QTest::addColumn<SecretStore::Item>("token");
+        QTest::addColumn<SecretStore::Item>("deviceID");
         QTest::addColumn<std::optional<QString>>("readToken");
         QTest::addColumn<Lookup>("lookup");
 
-        const Keychain::Item notFound{Status::notFound, {}};
+        const SecretStore::Item notFound{Status::notFound, {}};
         QTest::newRow("nothing stored") << notFound << notFound << std::optional<QString>() << Lookup::missing();
-        QTest::newRow("stored texts") << Keychain::Item{Status::success, "abc"} << Keychain::Item{Status::success, "ID"}
-                                      << std::optional(text("abc")) << Lookup::found(text("ID"));
+        QTest::newRow("stored texts") << SecretStore::Item{Status::success, "abc"}
+                                      << SecretStore::Item{Status::success, "ID"} << std::optional(text("abc"))
+                                      << Lookup::found(text("ID"));
         QTest::newRow("an empty token counts, an empty identifier does not")
-            << Keychain::Item{Status::success, ""} << Keychain::Item{Status::success, ""} << std::optional(QString())
-            << Lookup::missing();
+            << SecretStore::Item{Status::success, ""} << SecretStore::Item{Status::success, ""}
+            << std::optional(QString()) << Lookup::missing();
         QTest::newRow("bytes that are no UTF-8 read as nothing")
-            << Keychain::Item{Status::success, "\xff\xfe"} << Keychain::Item{Status::success, "\xc3("}
+            << SecretStore::Item{Status::success, "\xff\xfe"} << SecretStore::Item{Status::success, "\xc3("}
             << std::optional<QString>() << Lookup::missing();
         QTest::newRow("a keyring that cannot be read")
-            << Keychain::Item{Status::unavailable, {}} << Keychain::Item{Status::unavailable, {}}
+            << SecretStore::Item{Status::unavailable, {}} << SecretStore::Item{Status::unavailable, {}}
             << std::optional<QString>() << Lookup::unavailable();
     }
 
     void itemsReadThroughTheirRules()
     {
-        QFETCH(Keychain::Item, token);
-        QFETCH(Keychain::Item, deviceID);
+        QFETCH(SecretStore::Item, token);
+        QFETCH(SecretStore::Item, deviceID);
         QFETCH(std::optional<QString>, readToken);
         QFETCH(Lookup, lookup);
 
         // Each item answers with its own status: a fake whose reads replay the rows.
-        class RowKeychain : public FakeKeychain
+        class RowSecretStore : public FakeSecretStore
         {
         public:
             QMap<QString, Item> answers;
@@ -183,9 +184,9 @@ private Q_SLOTS:
                 co_return item;
             }
         };
-        auto keychain = std::make_shared<RowKeychain>();
-        keychain->answers = {{CredentialStore::tokenKey, token}, {CredentialStore::deviceIDKey, deviceID}};
-        CredentialStore store(keychain);
+        auto secrets = std::make_shared<RowSecretStore>();
+        secrets->answers = {{CredentialStore::tokenKey, token}, {CredentialStore::deviceIDKey, deviceID}};
+        CredentialStore store(secrets);
         QVERIFY(loaded(store));
         QCOMPARE(store.readToken(), readToken);
         QCOMPARE(store.loadDeviceID(), lookup);
@@ -193,14 +194,14 @@ private Q_SLOTS:
 
     void theLoadedStoreComesOnlyOnceTheKeyringAnswered()
     {
-        auto keychain = std::make_shared<FakeKeychain>();
-        keychain->items = {{CredentialStore::tokenKey, "s3cr3t"}, {CredentialStore::deviceIDKey, "ID-1"}};
-        keychain->holdReads();
-        const auto loading = LoadedCredentials::load(std::make_shared<CredentialStore>(keychain));
+        auto secrets = std::make_shared<FakeSecretStore>();
+        secrets->items = {{CredentialStore::tokenKey, "s3cr3t"}, {CredentialStore::deviceIDKey, "ID-1"}};
+        secrets->holdReads();
+        const auto loading = LoadedCredentials::load(std::make_shared<CredentialStore>(secrets));
         QTest::qWait(50);
         // What the application model is built over does not exist while the token would still read as absent.
         QVERIFY(!loading.isFinished());
-        keychain->releaseReads();
+        secrets->releaseReads();
         const auto credentials = awaitTask(loading);
         QVERIFY(credentials);
         QCOMPARE((*credentials)->readToken(), std::optional(text("s3cr3t")));
@@ -209,37 +210,37 @@ private Q_SLOTS:
 
     void beforeLoadingNothingIsKnown()
     {
-        CredentialStore store(std::make_shared<FakeKeychain>());
+        CredentialStore store(std::make_shared<FakeSecretStore>());
         QCOMPARE(store.readToken(), std::nullopt);
         QCOMPARE(store.loadDeviceID(), Lookup::unavailable());
     }
 
     void savingATokenDeletesTheOldOneFirst()
     {
-        auto keychain = std::make_shared<FakeKeychain>();
-        CredentialStore store(keychain);
+        auto secrets = std::make_shared<FakeSecretStore>();
+        CredentialStore store(secrets);
         QVERIFY(loaded(store));
-        keychain->calls.clear();
+        secrets->calls.clear();
         store.saveToken(text("t"));
         store.saveDeviceID(text("ID"));
         store.deleteToken();
         QVERIFY(settled(store));
         QCOMPARE(
-            keychain->calls,
+            secrets->calls,
             (QStringList{text("remove token"), text("write token"), text("write deviceID"), text("remove token")}));
     }
 
     void aFailedDeleteWritesNoToken()
     {
-        auto keychain = std::make_shared<FakeKeychain>();
-        keychain->items.insert(CredentialStore::tokenKey, "old");
-        CredentialStore store(keychain);
+        auto secrets = std::make_shared<FakeSecretStore>();
+        secrets->items.insert(CredentialStore::tokenKey, "old");
+        CredentialStore store(secrets);
         QVERIFY(loaded(store));
-        keychain->failure = Status::unavailable;
-        keychain->calls.clear();
+        secrets->failure = Status::unavailable;
+        secrets->calls.clear();
         store.saveToken(text("new"));
         QVERIFY(settled(store));
-        QCOMPARE(keychain->calls, QStringList{text("remove token")});
+        QCOMPARE(secrets->calls, QStringList{text("remove token")});
     }
 
     void deviceIDSaveSaysWhetherTheKeyringAnswered_data()
@@ -254,9 +255,9 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<Status>, failure);
         QFETCH(bool, saved);
-        auto keychain = std::make_shared<FakeKeychain>();
-        keychain->failure = failure;
-        CredentialStore store(keychain);
+        auto secrets = std::make_shared<FakeSecretStore>();
+        secrets->failure = failure;
+        CredentialStore store(secrets);
         QVERIFY(loaded(store));
         QCOMPARE(store.saveDeviceID(text("ID")), saved);
         QCOMPARE(store.loadDeviceID(), Lookup::found(text("ID")));
@@ -264,30 +265,30 @@ private Q_SLOTS:
 
     void changesMadeWhileLoadingWinOverTheLoadedItems()
     {
-        auto keychain = std::make_shared<FakeKeychain>();
-        keychain->items = {{CredentialStore::tokenKey, "stale"}, {CredentialStore::deviceIDKey, "OLD"}};
-        keychain->holdReads();
-        CredentialStore store(keychain);
+        auto secrets = std::make_shared<FakeSecretStore>();
+        secrets->items = {{CredentialStore::tokenKey, "stale"}, {CredentialStore::deviceIDKey, "OLD"}};
+        secrets->holdReads();
+        CredentialStore store(secrets);
         const auto loading = store.load();
         store.deleteToken();
         store.saveDeviceID(text("NEW"));
-        keychain->releaseReads();
+        secrets->releaseReads();
         QVERIFY(finished(loading));
         QVERIFY(settled(store));
         QCOMPARE(store.readToken(), std::nullopt);
         QCOMPARE(store.loadDeviceID(), Lookup::found(text("NEW")));
         // The keyring saw the reads before the changes.
         QCOMPARE(
-            keychain->calls,
+            secrets->calls,
             (QStringList{text("read token"), text("read deviceID"), text("remove token"), text("write deviceID")}));
-        QCOMPARE(keychain->items.value(CredentialStore::deviceIDKey), QByteArray("NEW"));
+        QCOMPARE(secrets->items.value(CredentialStore::deviceIDKey), QByteArray("NEW"));
     }
 
     void descriptionHidesTheToken()
     {
-        auto keychain = std::make_shared<FakeKeychain>();
-        keychain->items.insert(CredentialStore::tokenKey, "s3cr3t");
-        CredentialStore store(keychain);
+        auto secrets = std::make_shared<FakeSecretStore>();
+        secrets->items.insert(CredentialStore::tokenKey, "s3cr3t");
+        CredentialStore store(secrets);
         QVERIFY(loaded(store));
         QString description;
         QDebug(&description) << store;

@@ -1,5 +1,5 @@
 #include "platform/stores/DeviceIDStorage.h"
-#include "tests/platform/support/FakeKeychain.h"
+#include "tests/platform/support/FakeSecretStore.h"
 #include "tests/support/TestMain.h"
 
 #include <QRegularExpression>
@@ -35,7 +35,7 @@ class TestDeviceIDStorage : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::shared_ptr<FakeKeychain> m_keychain;
+    std::shared_ptr<FakeSecretStore> m_secrets;
     std::shared_ptr<PreferenceFile> m_defaults;
 
     /// One launch of the application: its stores load, then the provider settles the identifier.
@@ -48,7 +48,7 @@ class TestDeviceIDStorage : public QObject
     Launch launch()
     {
         Launch launch;
-        launch.credentials = std::make_shared<CredentialStore>(m_keychain);
+        launch.credentials = std::make_shared<CredentialStore>(m_secrets);
         launch.account = std::make_shared<AccountDefaults>(m_defaults);
         [&] {
             QVERIFY(finished(launch.credentials->load()));
@@ -60,7 +60,7 @@ class TestDeviceIDStorage : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_keychain = std::make_shared<FakeKeychain>();
+        m_secrets = std::make_shared<FakeSecretStore>();
         QFile::remove(m_dir.filePath(QStringLiteral("suite.json")));
         m_defaults = std::make_shared<PreferenceFile>(m_dir.filePath(QStringLiteral("suite.json")));
     }
@@ -73,7 +73,7 @@ private Q_SLOTS:
             QCOMPARE(first.provider->resolveDeviceID(), text("OLD-ID"));
             QVERIFY(finished(first.credentials->settled()));
         }
-        QCOMPARE(m_keychain->items.value(text("deviceID")), QByteArray("OLD-ID"));
+        QCOMPARE(m_secrets->items.value(text("deviceID")), QByteArray("OLD-ID"));
 
         auto second = launch();
         QCOMPARE(second.provider->resolveDeviceID(), text("OLD-ID"));
@@ -82,27 +82,27 @@ private Q_SLOTS:
 
     void newIdentifierClearsTheStoredToken()
     {
-        m_keychain->items.insert(text("token"), "issued-for-another-device");
+        m_secrets->items.insert(text("token"), "issued-for-another-device");
         auto first = launch();
         const auto identifier = first.provider->resolveDeviceID();
         QVERIFY2(uuidForm.match(identifier).hasMatch(), qPrintable(identifier));
         QCOMPARE(first.credentials->readToken(), std::nullopt);
         QVERIFY(finished(first.credentials->settled()));
-        QVERIFY(!m_keychain->items.contains(text("token")));
-        QCOMPARE(m_keychain->items.value(text("deviceID")), identifier.toUtf8());
+        QVERIFY(!m_secrets->items.contains(text("token")));
+        QCOMPARE(m_secrets->items.value(text("deviceID")), identifier.toUtf8());
     }
 
     void unavailableKeyringKeepsTheIdentifierForThisRunOnly()
     {
         m_defaults->set(text("deviceID"), text("OLD-ID"));
-        m_keychain->items.insert(text("token"), "t");
-        m_keychain->failure = Keychain::Status::unavailable;
+        m_secrets->items.insert(text("token"), "t");
+        m_secrets->failure = SecretStore::Status::unavailable;
         auto first = launch();
-        m_keychain->calls.clear();
+        m_secrets->calls.clear();
         QCOMPARE(first.provider->resolveDeviceID(), text("OLD-ID"));
         QCOMPARE(first.provider->resolveDeviceID(), text("OLD-ID"));
         QVERIFY(finished(first.credentials->settled()));
-        QCOMPARE(m_keychain->calls, QStringList{});
+        QCOMPARE(m_secrets->calls, QStringList{});
         QCOMPARE(first.account->legacyDeviceID(), text("OLD-ID"));
     }
 
@@ -122,17 +122,17 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         if (key == u"keyring")
-            m_keychain->items.insert(text("deviceID"), stored.toUtf8());
+            m_secrets->items.insert(text("deviceID"), stored.toUtf8());
         else
             m_defaults->set(text("deviceID"), stored);
-        m_keychain->items.insert(text("token"), "issued-for-the-unsafe-identifier");
+        m_secrets->items.insert(text("token"), "issued-for-the-unsafe-identifier");
 
         auto first = launch();
         const auto identifier = first.provider->resolveDeviceID();
         QVERIFY2(uuidForm.match(identifier).hasMatch(), qPrintable(identifier));
         QVERIFY(finished(first.credentials->settled()));
-        QCOMPARE(m_keychain->items.value(text("deviceID")), identifier.toUtf8());
-        QVERIFY(!m_keychain->items.contains(text("token")));
+        QCOMPARE(m_secrets->items.value(text("deviceID")), identifier.toUtf8());
+        QVERIFY(!m_secrets->items.contains(text("token")));
 
         auto second = launch();
         QCOMPARE(second.provider->resolveDeviceID(), identifier);

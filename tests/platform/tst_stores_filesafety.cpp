@@ -33,18 +33,18 @@ struct Store {
     std::function<std::optional<StorageError>(const QString &folder, int size)> write;
 };
 
-class QuietDelegate : public TransferDelegate
+class QuietListener : public TransferListener
 {
-    void didWriteData(TransferTask &, qint64, qint64) override
+    void progress(TransferTask &, qint64, qint64) override
     {
     }
-    void isWaitingForConnectivity(TransferTask &) override
+    void waitingForNetwork(TransferTask &) override
     {
     }
-    void didFinishDownloading(TransferTask &, int, const std::optional<QString> &) override
+    void finished(TransferTask &, int, const std::optional<QString> &) override
     {
     }
-    void didComplete(TransferTask &, const std::optional<TransferError> &) override
+    void failed(TransferTask &, const TransferError &) override
     {
     }
 };
@@ -107,26 +107,26 @@ Store pendingReports()
 
 Store transferRegistry()
 {
-    const auto session = [](const QString &folder, QNetworkAccessManager &network, TransferDelegate &delegate) {
+    const auto session = [](const QString &folder, QNetworkAccessManager &network, TransferListener &listener) {
         return std::make_unique<HttpTransferSession>(
             HttpTransferSession::Options{QStringLiteral("session"), folder, &network, {}, std::chrono::seconds(5)},
-            delegate);
+            listener);
     };
     return {
         QStringLiteral("session.json"),
         [session](const QString &folder) {
             QNetworkAccessManager network;
-            QuietDelegate delegate;
-            session(folder, network, delegate)->restore();
+            QuietListener listener;
+            session(folder, network, listener)->restore();
         },
         [session](const QString &folder, int size) -> std::optional<StorageError> {
             const auto address = QStringLiteral("http://127.0.0.1:9/") + QString(size, u'p');
             {
                 QNetworkAccessManager network;
-                QuietDelegate delegate;
+                QuietListener listener;
                 // Nothing listens there; the request has not even started when the session is gone. The
                 // session waits for its disk work as it goes.
-                session(folder, network, delegate)->startDownload(QUrl(address), QStringLiteral("i1|media|media.mp4"));
+                session(folder, network, listener)->startDownload(QUrl(address), QStringLiteral("i1|media|media.mp4"));
             }
             // The registry never reports a failure (the transfers go on, and it is logged); the file tells
             // whether the write arrived.

@@ -14,7 +14,7 @@ namespace tst_stores_preferencefile
 
 using namespace zavelo;
 
-class TestUserDefaults : public QObject
+class PreferenceFileTest : public QObject
 {
     Q_OBJECT
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_TEST_GUILESS_MAIN(TestUserDefaults)
+ZAVELO_TEST_GUILESS_MAIN(PreferenceFileTest)
 
 } // namespace tst_stores_preferencefile
 

@@ -1,9 +1,9 @@
 #include "platform/stores/AccountDefaults.h"
-#include "platform/stores/DefaultsChannelSortStore.h"
-#include "platform/stores/DefaultsLibraryStores.h"
-#include "platform/stores/DefaultsLocalNetworkAskedStore.h"
-#include "platform/stores/DefaultsSeriesTrackStore.h"
-#include "platform/stores/DefaultsSettingsStore.h"
+#include "platform/stores/FileChannelSortStore.h"
+#include "platform/stores/FileLibraryStores.h"
+#include "platform/stores/FileLocalNetworkAskedStore.h"
+#include "platform/stores/FileSeriesTrackStore.h"
+#include "platform/stores/FileSettingsStore.h"
 #include "platform/stores/WindowFrameStore.h"
 #include "tests/platform/support/PreferenceValueText.h"
 #include "tests/support/TestMain.h"
@@ -28,10 +28,8 @@ struct Stores {
         , seriesTracks(defaults)
         , libraryPreferences(defaults)
         , libraryVisibility(defaults)
-        , libraryOrder(defaults,
-                       DefaultsLibraryOrderStore::standardSidebarKey,
-                       DefaultsLibraryOrderStore::standardHomeKey)
-        , channelSort(defaults, DefaultsChannelSortStore::liveTVKey)
+        , libraryOrder(defaults, FileLibraryOrderStore::standardSidebarKey, FileLibraryOrderStore::standardHomeKey)
+        , channelSort(defaults, FileChannelSortStore::liveTVKey)
         , localNetworkAsked(defaults)
         , account(defaults)
         , windowFrame(defaults)
@@ -39,13 +37,13 @@ struct Stores {
     }
 
     std::shared_ptr<PreferenceFile> defaults;
-    DefaultsSettingsStore settings;
-    DefaultsSeriesTrackStore seriesTracks;
-    DefaultsLibraryPreferenceStore libraryPreferences;
-    DefaultsLibraryVisibilityStore libraryVisibility;
-    DefaultsLibraryOrderStore libraryOrder;
-    DefaultsChannelSortStore channelSort;
-    DefaultsLocalNetworkAskedStore localNetworkAsked;
+    FileSettingsStore settings;
+    FileSeriesTrackStore seriesTracks;
+    FileLibraryPreferenceStore libraryPreferences;
+    FileLibraryVisibilityStore libraryVisibility;
+    FileLibraryOrderStore libraryOrder;
+    FileChannelSortStore channelSort;
+    FileLocalNetworkAskedStore localNetworkAsked;
     AccountDefaults account;
     WindowFrameStore windowFrame;
 };
@@ -470,7 +468,7 @@ private Q_SLOTS:
     void storesShareOneDatabase()
     {
         Stores stores(suitePath());
-        DefaultsChannelSortStore other(stores.defaults, DefaultsChannelSortStore::liveTVKey);
+        FileChannelSortStore other(stores.defaults, FileChannelSortStore::liveTVKey);
         other.setSort(ChannelSort::name);
         QCOMPARE(stores.channelSort.sort(), ChannelSort::name);
     }

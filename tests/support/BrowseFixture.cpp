@@ -1,6 +1,6 @@
 #include "tests/support/BrowseFixture.h"
 
-#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/FileLibraryStores.h"
 #include "core/contracts/MemoryStores.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PersonModel.h"
@@ -57,7 +57,7 @@ BrowseFixture::BrowseFixture()
 
     BrowseModelSetup setup;
     setup.library = client;
-    setup.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(defaults);
+    setup.libraryPreferences = std::make_shared<FileLibraryPreferenceStore>(defaults);
     setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
     setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);
     setup.homeSettings = []() -> Task<HomeSettings> {

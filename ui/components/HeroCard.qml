@@ -28,7 +28,7 @@ Item {
     readonly property heroGeometry geometry: HeroRules.geometry(root.theme, root.layout, root.ZaveloEnvironment.topChrome,
                                                                 root.ZaveloEnvironment.accessibilityTextSize, root.firstShelf)
     /// The widest the texts and button may be before a vertical hinge, or undefined.
-    readonly property var foldWidth: LayoutModifiers.leadingRegionWidth(root.layout, root.theme)
+    readonly property var foldWidth: LayoutBindings.leadingRegionWidth(root.layout, root.theme)
     readonly property real insetWidth: root.width - root.theme.panelInsets.leading - root.theme.panelInsets.trailing
 
     implicitHeight: root.geometry.hasHeight ? root.geometry.height : root.width / root.theme.heroAspect

@@ -17,7 +17,7 @@ Item {
         id: body
         width: root.width
         height: root.height
-        ZaveloEnvironment.layout: LayoutModifiers.foldRegionLayout(root.ZaveloEnvironment.layout,
+        ZaveloEnvironment.layout: LayoutBindings.foldRegionLayout(root.ZaveloEnvironment.layout,
                                                                    root.ZaveloEnvironment.theme)
     }
 }

@@ -16,6 +16,6 @@ Item {
         id: body
         width: root.width
         height: root.height
-        ZaveloEnvironment.layout: LayoutModifiers.homeShelfLayout(root.ZaveloEnvironment.layout)
+        ZaveloEnvironment.layout: LayoutBindings.homeShelfLayout(root.ZaveloEnvironment.layout)
     }
 }

@@ -9,7 +9,7 @@ Item {
     id: root
 
     default property alias content: body.data
-    readonly property var maxWidth: LayoutModifiers.leadingRegionWidth(root.ZaveloEnvironment.layout,
+    readonly property var maxWidth: LayoutBindings.leadingRegionWidth(root.ZaveloEnvironment.layout,
                                                                        root.ZaveloEnvironment.theme)
 
     implicitWidth: body.childrenRect.width
@@ -19,7 +19,7 @@ Item {
         id: body
         width: root.maxWidth === undefined ? root.width : Math.min(root.width, root.maxWidth)
         height: root.height
-        ZaveloEnvironment.layout: LayoutModifiers.leadingRegionLayout(root.ZaveloEnvironment.layout,
+        ZaveloEnvironment.layout: LayoutBindings.leadingRegionLayout(root.ZaveloEnvironment.layout,
                                                                       root.ZaveloEnvironment.theme)
     }
 }

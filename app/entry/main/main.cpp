@@ -1,6 +1,6 @@
 #include "app/entry/AppEntry.h"
 #include "app/entry/WindowFrameKeeper.h"
-#include "platform/stores/SecretServiceKeychain.h"
+#include "platform/stores/SecretServiceStore.h"
 #include "playback/MpvPlayer.h"
 #include "ui/mark/ZaveAppIcon.h"
 #include "ui/resources/ZaveloFonts.h"
@@ -39,7 +39,7 @@ Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper
     // the engine keeps what it loaded for the window made below.
     const QQmlComponent loading(&engine, document, QQmlComponent::Asynchronous);
     auto credentials =
-        co_await LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceKeychain>()));
+        co_await LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceStore>()));
     AppModelSetup setup;
     setup.deviceName = QHostInfo::localHostName();
     // One preference file for the application model and the window's frame: two would overwrite each other.

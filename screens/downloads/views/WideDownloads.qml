@@ -26,7 +26,7 @@ FocusScope {
                                                      : list.underTitleRow
     readonly property bool stacked: root.ZaveloEnvironment.layout.isStackedFold()
     // Across a side-by-side fold each region takes its own row columns, and no cell straddles the hinge.
-    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property var folded: LayoutBindings.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
     readonly property int columns: root.folded ? 2 * root.folded.perRegion
                                                : root.ZaveloEnvironment.layout.rowColumns(root.theme)
 

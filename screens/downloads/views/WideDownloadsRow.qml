@@ -32,7 +32,7 @@ Item {
                                                   : (root.width - (root.columns - 1) * root.theme.rowColumnGap)
                                                     / root.columns
     // Before a vertical hinge the notices, headings and the footer keep to the region before it.
-    readonly property real leadingWidth: Math.min(root.width, LayoutModifiers.leadingRegionWidth(
+    readonly property real leadingWidth: Math.min(root.width, LayoutBindings.leadingRegionWidth(
                                                       root.ZaveloEnvironment.layout, root.theme) ?? root.width)
 
     implicitHeight: root.kind === WideDownloadRows.Kind.offline ? offline.implicitHeight + root.theme.section

@@ -30,7 +30,7 @@ FocusScope {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     // Across a side-by-side fold each region takes its own row columns, and no cell straddles the hinge.
-    readonly property var folded: LayoutModifiers.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
+    readonly property var folded: LayoutBindings.foldedRowColumns(root.ZaveloEnvironment.layout, root.theme)
     readonly property int columns: root.folded ? 2 * root.folded.perRegion
                                                : root.ZaveloEnvironment.layout.rowColumns(root.theme)
     readonly property real cellWidth: root.folded ? root.folded.width

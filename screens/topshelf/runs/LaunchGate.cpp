@@ -3,9 +3,9 @@
 namespace zavelo::LaunchGate
 {
 
-std::optional<Action> action(ScenePhase scenePhase, bool restored, bool splashFinished)
+std::optional<Action> action(Qt::ApplicationState state, bool restored, bool splashFinished)
 {
-    if (scenePhase != ScenePhase::active || restored)
+    if (state != Qt::ApplicationActive || restored)
         return std::nullopt;
     return splashFinished ? Action::restoreAndReplaySplash : Action::restore;
 }

@@ -30,7 +30,7 @@ namespace
 
 const QString prefix = QStringLiteral("/usr");
 const QString libraryFolder = QStringLiteral("/usr/lib/zavelo");
-const QString bundleFolder = QStringLiteral("/usr/lib/zavelo/plugins/ZaveloUpdater.bundle");
+const QString updaterFolder = QStringLiteral("/usr/lib/zavelo/plugins/updater");
 const QString applicationId = QStringLiteral("dev.brellum.zavelo");
 const QString entryPath = QStringLiteral("/usr/share/applications/dev.brellum.zavelo.desktop");
 const QString metainfoPath = QStringLiteral("/usr/share/metainfo/dev.brellum.zavelo.metainfo.xml");
@@ -189,9 +189,10 @@ void InstalledProgramTest::filesFindTheLibrariesInsideTheRoot_data()
     const auto libraries = QDir(installed(libraryFolder)).entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     for (const auto &library : libraries)
         QTest::newRow(qPrintable(QStringLiteral("lib/zavelo/") + library)) << libraryFolder + u'/' + library;
-    const auto bundle = QDir(installed(bundleFolder)).entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
-    for (const auto &library : bundle)
-        QTest::newRow(qPrintable(QStringLiteral("the update plug-in's ") + library)) << bundleFolder + u'/' + library;
+    const auto updaterLibraries =
+        QDir(installed(updaterFolder)).entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
+    for (const auto &library : updaterLibraries)
+        QTest::newRow(qPrintable(QStringLiteral("the update plug-in's ") + library)) << updaterFolder + u'/' + library;
 }
 
 void InstalledProgramTest::filesFindTheLibrariesInsideTheRoot()
@@ -204,7 +205,7 @@ void InstalledProgramTest::filesFindTheLibrariesInsideTheRoot()
         QVERIFY2(!library.path.isEmpty(), qPrintable(library.name + QStringLiteral(" not found:\n") + output));
         // The program's libraries from their folder; the update plug-in's own library from beside the plug-in.
         if (library.name.startsWith(QLatin1String("libzavelo_"))) {
-            const auto folder = library.name == QLatin1String("libzavelo_updater.so") ? bundleFolder : libraryFolder;
+            const auto folder = library.name == QLatin1String("libzavelo_updater.so") ? updaterFolder : libraryFolder;
             QVERIFY2(QDir::cleanPath(library.path) == installed(folder + u'/' + library.name), qPrintable(output));
         }
     }
@@ -224,8 +225,8 @@ void InstalledProgramTest::rootHoldsWhatTheProgramLoads()
              QStringList{QStringLiteral("zavelo")});
     QCOMPARE(
         QDir(installed(libraryFolder + QStringLiteral("/plugins"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-        QStringList{QStringLiteral("ZaveloUpdater.bundle")});
-    QCOMPARE(QDir(installed(bundleFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+        QStringList{QStringLiteral("updater")});
+    QCOMPARE(QDir(installed(updaterFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{QStringLiteral("libZaveloUpdater.so"), QStringLiteral("libzavelo_updater.so")}));
     QCOMPARE(QDir(installed(libraryFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("plugins")});
@@ -326,7 +327,7 @@ void InstalledProgramTest::programOpensOnTheWelcome()
     for (const auto &path : mapped)
         QVERIFY2(path.startsWith(installed(libraryFolder + u'/')), qPrintable(path));
     // The loader took the update plug-in from beside the program.
-    QVERIFY2(mapped.contains(installed(bundleFolder + QStringLiteral("/libZaveloUpdater.so"))),
+    QVERIFY2(mapped.contains(installed(updaterFolder + QStringLiteral("/libZaveloUpdater.so"))),
              qPrintable(mapped.join(u'\n')));
     QVERIFY2(app.quit() == AppHarness::cleanExit, qPrintable(app.errors()));
     QVERIFY2(missingLines(app.errors()).isEmpty(), qPrintable(missingLines(app.errors()).join(u'\n')));

@@ -1,7 +1,7 @@
 // The application model as its constructor leaves it: the state it starts in, the screen models it builds and
 // wires, the saved local server, the device languages and the reaction to settings changes.
 
-#include "platform/stores/DefaultsLocalNetworkAskedStore.h"
+#include "platform/stores/FileLocalNetworkAskedStore.h"
 #include "tests/app/model/support/AppModelFixture.h"
 #include "tests/app/model/support/ModelTest.h"
 #include "tests/support/PlayerTestMain.h"
@@ -38,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(screens.downloads->service, model.downloadService());
         QCOMPARE(screens.downloads->settings.data(), model.settings());
         QCOMPARE(screens.signIn->setup.address, QString());
-        QCOMPARE(screens.signIn->setup.device, std::optional(SignInDevice::mac));
+        QCOMPARE(screens.signIn->setup.device, std::optional(SignInDevice::desktop));
         QVERIFY(!screens.signIn->setup.systemAsksForLocalNetwork);
         QCOMPARE(screens.signIn->setup.quickConnectPollInterval, Duration::seconds(2));
         // The settings are loaded once, whoever asks.

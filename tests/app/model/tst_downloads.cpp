@@ -25,9 +25,9 @@ namespace
 
 using Unsent = std::optional<std::optional<Duration>>;
 
-DevicePath path(bool satisfied, bool wifi, bool wired, bool cellular)
+NetworkStatus path(bool reachable, bool wifi, bool wired, bool cellular)
 {
-    return {satisfied, wifi, wired, cellular};
+    return {reachable, wifi, wired, cellular};
 }
 
 /// Counts the engine's change notices.
@@ -59,7 +59,7 @@ private Q_SLOTS:
         auto &model = m_fixture->build();
         auto changes = std::make_shared<int>(0);
         const auto counting = countChanges(model.downloadService()->updates(), changes);
-        const auto told = [&](const DevicePath &update) {
+        const auto told = [&](const NetworkStatus &update) {
             const int before = *changes;
             if (!m_fixture->paths->send(update))
                 return -1;

@@ -48,7 +48,7 @@ private Q_SLOTS:
         m_model = &model;
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
         QVERIFY(signIn);
-        QCOMPARE(signIn->device(), SignInDevice::mac);
+        QCOMPARE(signIn->device(), SignInDevice::desktop);
         QCOMPARE(signIn->platform(), ZaveloPlatform::Phone);
         QCOMPARE(signIn->step(), SignInStep::Welcome);
     }

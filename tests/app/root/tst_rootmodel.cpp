@@ -2,7 +2,6 @@
 // blocks the content, the offline panel's sign-out question and the signed-in window's, asked only with downloads on
 // the device, the player layer, and the title-row entries each phase keeps.
 
-#include "app/root/AppDelegate.h"
 #include "app/root/RootModel.h"
 #include "downloads/Downloader.h"
 #include "tests/app/model/support/AppModelFixture.h"
@@ -26,7 +25,6 @@ class RootModelTest : public QObject
 
 private:
     std::unique_ptr<AppModelFixture> m_fixture;
-    AppDelegate m_delegate;
 
 private Q_SLOTS:
     void init()
@@ -93,7 +91,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, restoreFirst);
         auto &model = m_fixture->build();
-        RootModel root(model, m_delegate);
+        RootModel root(model);
         QSignalSpy changed(&root, &RootModel::showsSplashChanged);
         QVERIFY(root.showsSplash());
         if (restoreFirst)
@@ -115,7 +113,7 @@ private Q_SLOTS:
         auto &model = m_fixture->build();
         model.buildSignedInModels(model.session().makeClient(m_fixture->server->url(), std::nullopt));
         model.session().setPhase(Phase::ready);
-        RootModel root(model, m_delegate);
+        RootModel root(model);
         QSignalSpy changed(&root, &RootModel::contentEnabledChanged);
         QVERIFY(root.contentEnabled());
         model.greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
@@ -149,7 +147,7 @@ private Q_SLOTS:
     void theToolbarRowWaitsForTheSplashAndTheGreeting()
     {
         auto &model = m_fixture->build();
-        RootModel root(model, m_delegate);
+        RootModel root(model);
         QSignalSpy changed(&root, &RootModel::toolbarShownChanged);
         QVERIFY(!root.toolbarShown());
         // Restored before the splash's entrance has ended, and greeted.
@@ -168,7 +166,7 @@ private Q_SLOTS:
     {
         auto &model = m_fixture->build();
         model.session().setPhase(Phase::offline);
-        RootModel root(model, m_delegate);
+        RootModel root(model);
         QVERIFY(root.offlineDetail().contains(QStringLiteral("this computer")));
         QSignalSpy prompt(&root, &RootModel::signOutPromptChanged);
         root.askSignOut();
@@ -197,7 +195,7 @@ private Q_SLOTS:
         auto *engine = dynamic_cast<Downloader *>(model->downloadService());
         QVERIFY(engine);
         QVERIFY(finishes(engine->reconciled()));
-        RootModel root(*model, m_delegate);
+        RootModel root(*model);
 
         root.requestSignOut();
         if (downloads) {
@@ -219,7 +217,7 @@ private Q_SLOTS:
     void aPhaseChangeKeepsOnlyTheTitleRowEntriesItShows()
     {
         auto &model = m_fixture->build();
-        RootModel root(model, m_delegate);
+        RootModel root(model);
         const auto home = TitleRow::Stack::tab(Destination::home());
         model.titleRow().registerEntry(home, QUuid::createUuid(), {}, QStringLiteral("Home"));
         model.titleRow().registerEntry(TitleRow::Stack::offlineDownloads(),

@@ -22,30 +22,30 @@ using namespace zavelo;
 namespace
 {
 
-const QString missingLine = QStringLiteral("ZaveloUpdater.bundle did not load");
+const QString missingLine = QStringLiteral("The update plug-in did not load");
 
 /// A plug-ins folder whose update plug-in is a file of junk bytes, as a broken installation leaves it.
 bool writeBrokenPlugin(const QString &folder)
 {
-    if (!QDir(folder).mkpath(QStringLiteral("ZaveloUpdater.bundle")))
+    if (!QDir(folder).mkpath(QStringLiteral("updater")))
         return false;
-    QFile library(QDir(folder).filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so")));
+    QFile library(QDir(folder).filePath(QStringLiteral("updater/libZaveloUpdater.so")));
     return library.open(QIODevice::WriteOnly) && library.write("not a library") > 0;
 }
 
-/// A plug-ins folder holding a copy of the stand-in updater, the library's or its bundle's permissions or owner
+/// A plug-ins folder holding a copy of the stand-in updater, the library's or its folder's permissions or owner
 /// changed as `change` says.
 bool copyUpdater(const QString &folder, const QString &change)
 {
     const QDir plugins(folder);
-    if (!plugins.mkpath(QStringLiteral("ZaveloUpdater.bundle")))
+    if (!plugins.mkpath(QStringLiteral("updater")))
         return false;
-    const auto library = plugins.filePath(QStringLiteral("ZaveloUpdater.bundle/libZaveloUpdater.so"));
-    if (!QFile::copy(QStringLiteral(PLUGINS_UPDATER "/ZaveloUpdater.bundle/libZaveloUpdater.so"), library))
+    const auto library = plugins.filePath(QStringLiteral("updater/libZaveloUpdater.so"));
+    if (!QFile::copy(QStringLiteral(PLUGINS_UPDATER "/updater/libZaveloUpdater.so"), library))
         return false;
-    const auto bundle = plugins.filePath(QStringLiteral("ZaveloUpdater.bundle"));
-    if (change == QLatin1String("bundle others can write"))
-        return ::chmod(QFile::encodeName(bundle).constData(), 0777) == 0;
+    const auto updaterFolder = plugins.filePath(QStringLiteral("updater"));
+    if (change == QLatin1String("plug-in folder others can write"))
+        return ::chmod(QFile::encodeName(updaterFolder).constData(), 0777) == 0;
     if (change == QLatin1String("library its group can write"))
         return ::chmod(QFile::encodeName(library).constData(), 0664) == 0;
     if (change == QLatin1String("library of another user"))
@@ -83,9 +83,9 @@ void DirectUpdatesTest::unusablePluginIsMissing_data()
     QTest::newRow("relative folder, a warning")
         << QStringLiteral("updates_testupdater") << int(QtWarningMsg) << broken + QStringLiteral("absolute");
     // Whoever could replace the library could run code in the program.
-    QTest::newRow("a bundle others can write, a warning")
-        << QStringLiteral("bundle others can write") << int(QtWarningMsg)
-        << broken + QStringLiteral("ZaveloUpdater.bundle can be changed by others than its owner");
+    QTest::newRow("a plug-in folder others can write, a warning")
+        << QStringLiteral("plug-in folder others can write") << int(QtWarningMsg)
+        << broken + QStringLiteral("/updater can be changed by others than its owner");
     QTest::newRow("a library its group can write, a warning")
         << QStringLiteral("library its group can write") << int(QtWarningMsg)
         << broken + QStringLiteral("libZaveloUpdater.so can be changed by others than its owner");

@@ -2,7 +2,7 @@
 
 #include "platform/stores/AccountDefaults.h"
 #include "platform/stores/CredentialStore.h"
-#include "platform/stores/SecretServiceKeychain.h"
+#include "platform/stores/SecretServiceStore.h"
 #include "platform/stores/WindowFrameStore.h"
 #include "tests/support/AwaitTask.h"
 
@@ -38,7 +38,7 @@ const QStringList sanitizerMarkers{
 
 Task<bool> writeKeyring(std::optional<QString> token)
 {
-    CredentialStore store(std::make_shared<SecretServiceKeychain>());
+    CredentialStore store(std::make_shared<SecretServiceStore>());
     co_await store.load();
     if (token) {
         store.saveToken(*token);
@@ -52,7 +52,7 @@ Task<bool> writeKeyring(std::optional<QString> token)
 
 Task<std::optional<QString>> readKeyring()
 {
-    CredentialStore store(std::make_shared<SecretServiceKeychain>());
+    CredentialStore store(std::make_shared<SecretServiceStore>());
     co_await store.load();
     co_return store.readToken();
 }

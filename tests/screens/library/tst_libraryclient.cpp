@@ -1,7 +1,7 @@
 // Library grids and a person's page over the real client and real HTTP against the fake Jellyfin server, with the
 // choices kept in the application's preference store.
 
-#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/FileLibraryStores.h"
 #include "core/FolderID.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/PersonModel.h"
@@ -114,7 +114,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<QTemporaryDir>();
         m_defaults = std::make_shared<PreferenceFile>(m_folder->filePath(QStringLiteral("defaults.json")));
         m_preferences =
-            std::make_shared<StoredGridPreferences>(std::make_shared<DefaultsLibraryPreferenceStore>(m_defaults));
+            std::make_shared<StoredGridPreferences>(std::make_shared<FileLibraryPreferenceStore>(m_defaults));
     }
 
     /// Every test lets its reads end before the network goes: a read left waiting would never end.

@@ -2,7 +2,7 @@
 // the order it keeps in the user's defaults and a rejected session.
 
 #include "core/async/ManualClock.h"
-#include "platform/stores/DefaultsChannelSortStore.h"
+#include "platform/stores/FileChannelSortStore.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
@@ -42,14 +42,14 @@ private:
 
     std::unique_ptr<LiveTVModel> makeModel()
     {
-        auto model = std::make_unique<LiveTVModel>(LiveTVModelSetup{
-            m_client,
-            std::make_shared<DefaultsChannelSortStore>(std::make_shared<PreferenceFile>(defaultsPath()),
-                                                       DefaultsChannelSortStore::liveTVKey),
-            [] {
-                return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
-            },
-            std::make_shared<ManualClock>()});
+        auto model = std::make_unique<LiveTVModel>(
+            LiveTVModelSetup{m_client,
+                             std::make_shared<FileChannelSortStore>(std::make_shared<PreferenceFile>(defaultsPath()),
+                                                                    FileChannelSortStore::liveTVKey),
+                             [] {
+                                 return Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+                             },
+                             std::make_shared<ManualClock>()});
         QObject::connect(model.get(), &LiveTVModel::unauthorized, [this] {
             ++m_unauthorized;
         });

@@ -25,7 +25,7 @@ const int player = 1;
 struct Rig {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     Flow::Snapshot snapshot;
-    ApplicationState application = ApplicationState::active;
+    Qt::ApplicationState application = Qt::ApplicationActive;
     QStringList log;
     QStringList calls;
     std::unique_ptr<Driver> driver;
@@ -85,7 +85,7 @@ private Q_SLOTS:
         // A window closed by the user with the application not hidden: the player pauses in front.
         rig.send(EK::didStart);
         rig.send(EK::enteredBackground);
-        rig.application = ApplicationState::inactive;
+        rig.application = Qt::ApplicationInactive;
         rig.send(EK::didStop);
         rig.snapshot.playing = false;
         // A close that the flow meant for an earlier presentation.
@@ -101,7 +101,7 @@ private Q_SLOTS:
             presented = std::move(completion);
         };
         rig.send(EK::didStart);
-        rig.application = ApplicationState::background;
+        rig.application = Qt::ApplicationHidden;
         rig.send(EK::didStop);
         rig.driver->pendingRestore = [&restored](bool ok) {
             restored = ok;
@@ -147,13 +147,13 @@ private Q_SLOTS:
     {
         Rig rig;
         rig.send(EK::didStart);
-        rig.application = ApplicationState::background;
+        rig.application = Qt::ApplicationHidden;
         rig.send(EK::didStop);
         rig.clock->advance(Driver::settlingGrace - Duration::milliseconds(1));
         QCOMPARE(rig.driver->flow().phase(), Phase::settling);
         rig.clock->advance(Duration::milliseconds(1));
         QCOMPARE(rig.driver->flow().phase(), Phase::idle);
-        QVERIFY(rig.log.contains(QStringLiteral("pip graceEnded(background) phase=settling app=foreground")));
+        QVERIFY(rig.log.contains(QStringLiteral("pip graceEnded(hidden) phase=settling app=foreground")));
         QCOMPARE(rig.calls.count(QStringLiteral("close 1")), 1);
     }
 

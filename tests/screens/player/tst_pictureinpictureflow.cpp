@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <array>
 
 namespace tst_pictureinpictureflow
 {
@@ -151,7 +152,7 @@ private Q_SLOTS:
                          step(EK::didStart),
                          step(EK::notInFront),
                          step(EK::didStop, {effect(FK::armGrace)}),
-                         Step{Event::graceEnded(ApplicationState::active),
+                         Step{Event::graceEnded(Qt::ApplicationActive),
                               {close(1, CloseReason::pictureInPictureClosed)}}}}
             << Phase::idle;
         QTest::newRow("a window closed in front pauses") << Scenario{Kind::vod,
@@ -285,7 +286,10 @@ private Q_SLOTS:
             for (int i = 0; i < 400; ++i) {
                 Event event = Event::of(kinds[random.bounded(int(kinds.size()))]);
                 if (event.kind == EK::graceEnded)
-                    event.state = ApplicationState(random.bounded(3));
+                    event.state = std::array{Qt::ApplicationActive,
+                                             Qt::ApplicationInactive,
+                                             Qt::ApplicationHidden,
+                                             Qt::ApplicationSuspended}[random.bounded(4)];
                 if (event.kind == EK::update) {
                     const int ticket = random.bounded(4);
                     event.snapshot = snapshot(ticket == 0 ? std::nullopt : std::optional<quint64>(ticket),

@@ -40,7 +40,7 @@ struct Rig {
             return snapshot;
         };
         setup.applicationState = [] {
-            return PictureInPicture::ApplicationState::active;
+            return Qt::ApplicationActive;
         };
         setup.actions.pauseForBackground = [this] {
             calls.append(QStringLiteral("pauseForBackground"));
@@ -288,9 +288,7 @@ private Q_SLOTS:
         }
         QCOMPARE(got, outputs);
         QCOMPARE(presence.miniaturized(), minimized);
-        QCOMPARE(presence.applicationState(true),
-                 minimized ? PictureInPicture::ApplicationState::background
-                           : PictureInPicture::ApplicationState::active);
+        QCOMPARE(presence.applicationState(true), minimized ? Qt::ApplicationHidden : Qt::ApplicationActive);
     }
 
     void theBoxTellsTheDriverAndTheCountdownWindow()
@@ -300,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(rig.countdownWindow->minimized);
         QCOMPARE(rig.calls, QStringList{QStringLiteral("suspendCountdown")});
         QVERIFY(rig.log.join(u'\n').contains(u"enteredBackground"));
-        QCOMPARE(rig.driver->applicationState(), PictureInPicture::ApplicationState::background);
+        QCOMPARE(rig.driver->applicationState(), Qt::ApplicationHidden);
         rig.box->windowShown(true);
         QVERIFY(!rig.countdownWindow->minimized);
         QVERIFY(rig.log.join(u'\n').contains(u"willEnterForeground"));

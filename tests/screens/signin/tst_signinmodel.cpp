@@ -58,8 +58,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<SignInDevice>("device");
-        QTest::newRow("phone") << ZaveloPlatform::Phone << SignInDevice::iPhone;
-        QTest::newRow("television") << ZaveloPlatform::TV << SignInDevice::appleTV;
+        QTest::newRow("desktop") << ZaveloPlatform::Phone << SignInDevice::desktop;
+        QTest::newRow("television") << ZaveloPlatform::TV << SignInDevice::television;
     }
 
     void picksTheDeviceOfThePlatformWhenNoneIsGiven()

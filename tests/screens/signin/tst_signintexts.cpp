@@ -29,17 +29,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
-        const auto mac = SignInDevice::mac;
-        const auto tv = SignInDevice::appleTV;
-        const auto phone = SignInDevice::iPhone;
-        const auto tablet = SignInDevice::iPad;
+        const auto mac = SignInDevice::desktop;
+        const auto tv = SignInDevice::television;
         QTest::newRow("word, computer") << SignInTexts::deviceWord(mac) << text(u"computer");
-        QTest::newRow("word, phone") << SignInTexts::deviceWord(phone) << text(u"iPhone");
-        QTest::newRow("word, tablet") << SignInTexts::deviceWord(tablet) << text(u"iPad");
-        QTest::newRow("word, television") << SignInTexts::deviceWord(tv) << text(u"Apple TV");
+        QTest::newRow("word, television") << SignInTexts::deviceWord(tv) << text(u"computer");
         QTest::newRow("tagline, computer") << SignInTexts::tagline(mac) << text(u"Your Jellyfin, on your computer.");
-        QTest::newRow("tagline, phone") << SignInTexts::tagline(phone) << text(u"Your Jellyfin, in your pocket.");
-        QTest::newRow("tagline, tablet") << SignInTexts::tagline(tablet) << text(u"Your Jellyfin, on your iPad.");
         QTest::newRow("tagline, television") << SignInTexts::tagline(tv) << text(u"Your Jellyfin, on the big screen.");
         QTest::newRow("not connected, computer")
             << SignInTexts::notConnectedText(mac) << text(u"This computer isn\u2019t connected to a network.");
@@ -50,17 +44,18 @@ private Q_SLOTS:
         QTest::newRow("local network, computer")
             << SignInTexts::turnOnLocalNetworkText(mac)
             << text(u"Turn on Local Network for Zavelo in System Settings, then try again.");
-        QTest::newRow("local network, phone") << SignInTexts::turnOnLocalNetworkText(phone)
-                                              << text(u"Turn on Local Network for Zavelo in Settings, then try again.");
+        QTest::newRow("local network, television")
+            << SignInTexts::turnOnLocalNetworkText(tv)
+            << text(u"Turn on Local Network for Zavelo in Settings, then try again.");
         QTest::newRow("settings button, computer")
             << SignInTexts::openSettingsTitle(mac) << text(u"Open System Settings");
         QTest::newRow("settings button, television") << SignInTexts::openSettingsTitle(tv) << text(u"Open Settings");
         QTest::newRow("same network, computer")
             << SignInTexts::sameNetworkText(mac)
             << text(u"Check the address and port, and that this computer is on the same network as the server.");
-        QTest::newRow("unreachable detail, phone")
-            << SignInTexts::unreachableDetail(phone)
-            << text(u"Check that your Jellyfin server is on and this iPhone is on the same network.");
+        QTest::newRow("unreachable detail, television")
+            << SignInTexts::unreachableDetail(tv)
+            << text(u"Check that your Jellyfin server is on and this computer is on the same network.");
         QTest::newRow("local network question, computer")
             << SignInTexts::localNetworkAskText(mac)
             << text(
@@ -107,10 +102,12 @@ private Q_SLOTS:
                                << text(
                                       u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "
                                       u"then Quick Connect.|Enter this code.");
-        QTest::newRow("nearby phone, address")
-            << SignInTexts::nearbyPhoneTypesAddress() << text(u"An iPhone nearby can type this for you.");
-        QTest::newRow("nearby phone, password")
-            << SignInTexts::nearbyPhoneTypes() << text(u"An iPhone nearby can type for you.");
+        QTest::newRow("another device, address")
+            << SignInTexts::addressOnAnotherDevice()
+            << text(u"A phone or browser that already opens Jellyfin shows this address.");
+        QTest::newRow("another device, password")
+            << SignInTexts::quickConnectFromAnotherDevice()
+            << text(u"Sign this computer in from a phone or browser with Quick Connect.");
         QTest::newRow("cancel a check") << SignInTexts::cancel() << text(u"Cancel");
         QTest::newRow("steps read as one passage")
             << SignInTexts::quickConnectPassage()
@@ -142,7 +139,7 @@ private Q_SLOTS:
 
     void helpListsEveryTopicInOrder()
     {
-        const auto sections = SignInTexts::helpSections(SignInDevice::mac);
+        const auto sections = SignInTexts::helpSections(SignInDevice::desktop);
         QList<SignInHelpTopic> topics;
         QStringList titles;
         for (const auto &section : sections) {
@@ -166,22 +163,16 @@ private Q_SLOTS:
         QTest::addColumn<SignInDevice>("device");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("bullets");
-        QTest::newRow("computer") << SignInDevice::mac
+        QTest::newRow("computer") << SignInDevice::desktop
                                   << text(
                                          u"Jellyfin normally uses port 8096, or 8920 for https. At home, this "
                                          u"computer needs to be on the same network as the server. Away from home, "
                                          u"you need an address that works over the internet.")
                                   << 3;
-        QTest::newRow("phone") << SignInDevice::iPhone
-                               << text(
-                                      u"Jellyfin normally uses port 8096, or 8920 for https. At home, this iPhone "
-                                      u"needs to be on the same Wi-Fi as the server. Away from home, you need an "
-                                      u"address that works over the internet.")
-                               << 3;
-        QTest::newRow("television") << SignInDevice::appleTV
+        QTest::newRow("television") << SignInDevice::television
                                     << text(
                                            u"Jellyfin normally uses port 8096, or 8920 for https. At home, this "
-                                           u"Apple TV needs to be on the same network as the server. Away from "
+                                           u"computer needs to be on the same network as the server. Away from "
                                            u"home, you need an address that works over the internet.")
                                     << 2;
     }
@@ -214,14 +205,13 @@ private Q_SLOTS:
         const QUrl hostless(text(u"urn:zavelo:address-help"));
         const QString title = text(u"Read this on your phone");
         QTest::newRow("television, this program's help")
-            << SignInDevice::appleTV << SignInTexts::readOnPhoneURL() << QList<SignInHelpLink>{};
-        QTest::newRow("television, a page") << SignInDevice::appleTV << std::optional(page)
+            << SignInDevice::television << SignInTexts::readOnPhoneURL() << QList<SignInHelpLink>{};
+        QTest::newRow("television, a page") << SignInDevice::television << std::optional(page)
                                             << QList<SignInHelpLink>{{title, page, text(u"help.example.com"), title}};
         QTest::newRow("television, a page without a host")
-            << SignInDevice::appleTV << std::optional(hostless)
+            << SignInDevice::television << std::optional(hostless)
             << QList<SignInHelpLink>{{title, hostless, text(u"urn:zavelo:address-help"), title}};
-        QTest::newRow("computer, a page") << SignInDevice::mac << std::optional(page) << QList<SignInHelpLink>{};
-        QTest::newRow("phone, a page") << SignInDevice::iPhone << std::optional(page) << QList<SignInHelpLink>{};
+        QTest::newRow("computer, a page") << SignInDevice::desktop << std::optional(page) << QList<SignInHelpLink>{};
     }
 
     void readingOnAPhone()
@@ -236,10 +226,10 @@ private Q_SLOTS:
 
     void theTelevisionOffersOnlyTheIntroductionLink()
     {
-        const auto computer = SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::mac);
+        const auto computer = SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::desktop);
         QCOMPARE(computer.links,
                  (QList<SignInHelpLink>{SignInTexts::learnAboutJellyfin(), SignInTexts::setUpServer()}));
-        const auto television = SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::appleTV);
+        const auto television = SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::television);
         QCOMPARE(television.links, QList<SignInHelpLink>{SignInTexts::learnAboutJellyfin()});
 
         const auto setUp = SignInTexts::setUpServer();

@@ -101,7 +101,7 @@ struct Fixture {
     QTemporaryDir root;
     std::shared_ptr<PreferenceFile> defaults =
         std::make_shared<PreferenceFile>(root.filePath(QStringLiteral("group.json")));
-    TopShelfStore store{defaults, root.filePath(QStringLiteral("container"))};
+    TopShelfStore store{defaults, root.filePath(QStringLiteral("shared"))};
     HeldPictures held;
     NamingSource source;
     int changes = 0;
@@ -136,7 +136,7 @@ struct Fixture {
     }
     QStringList stagingFolders() const
     {
-        return QDir(*store.caches()).entryList({QStringLiteral("TopShelf-staging-*")}, QDir::Dirs);
+        return QDir(*store.folder()).entryList({QStringLiteral("TopShelf-staging-*")}, QDir::Dirs);
     }
     std::optional<QString> picture(qsizetype row) const
     {
@@ -361,9 +361,8 @@ private Q_SLOTS:
     void withoutAStagingFolderRowsGoOutWithoutPictures()
     {
         Fixture f;
-        // A file where the caches folder belongs: no staging folder can be made there.
-        QVERIFY(QDir().mkpath(f.root.filePath(QStringLiteral("container/Library"))));
-        QFile blocker(*f.store.caches());
+        // A file where the store's folder belongs: no staging folder can be made there.
+        QFile blocker(*f.store.folder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const auto run =
@@ -405,7 +404,7 @@ private Q_SLOTS:
     void signingOutClearsEvenWhenNothingWasPublished()
     {
         Fixture f;
-        QVERIFY(QDir().mkpath(*f.store.caches() + QStringLiteral("/TopShelf-staging-left")));
+        QVERIFY(QDir().mkpath(*f.store.folder() + QStringLiteral("/TopShelf-staging-left")));
         f.engine.retire();
         QCOMPARE(f.changes, 1);
         QCOMPARE(f.stagingFolders(), QStringList());

@@ -62,7 +62,7 @@ private Q_SLOTS:
 
         QTemporaryDir root;
         const TopShelfStore store(std::make_shared<PreferenceFile>(root.filePath(QStringLiteral("group.json"))),
-                                  root.filePath(QStringLiteral("container")));
+                                  root.filePath(QStringLiteral("shared")));
         int changes = 0;
         TopShelfPublication engine(
             store,
@@ -111,7 +111,7 @@ private Q_SLOTS:
             QVERIFY2(url, qPrintable(*entry.picture));
             QCOMPARE(readAll(url->toLocalFile()), entry.itemID == QStringLiteral("ep-1") ? episode : film);
         }
-        QCOMPARE(QDir(*store.caches()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(*store.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("TopShelf")});
 
         // The pictures were asked for as JPEGs of the engine's width, without the user's credentials.

@@ -47,20 +47,20 @@ QStringList listing(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
 }
 
-/// A store on a temporary container and preference file.
+/// A store on a temporary folder and preference file.
 struct Fixture {
     QTemporaryDir root;
     std::shared_ptr<PreferenceFile> defaults =
         std::make_shared<PreferenceFile>(root.filePath(QStringLiteral("group.json")));
-    TopShelfStore store{defaults, root.filePath(QStringLiteral("container"))};
+    TopShelfStore store{defaults, root.filePath(QStringLiteral("shared"))};
 
-    QString caches() const
+    QString folder() const
     {
-        return root.filePath(QStringLiteral("container/Library/Caches"));
+        return root.filePath(QStringLiteral("shared"));
     }
     QString pictures() const
     {
-        return caches() + QStringLiteral("/TopShelf");
+        return folder() + QStringLiteral("/TopShelf");
     }
     std::optional<QByteArray> stored() const
     {
@@ -72,7 +72,7 @@ struct Fixture {
     {
         const QString target = root.filePath(QStringLiteral("elsewhere"));
         const bool made = QDir().mkpath(target) && writeFile(target + QStringLiteral("/keep.jpg"))
-            && QDir().mkpath(caches()) && QFile::link(target, pictures());
+            && QDir().mkpath(folder()) && QFile::link(target, pictures());
         return made ? target : QString();
     }
     /// A staging folder holding these pictures.
@@ -94,7 +94,7 @@ class TopShelfStoreTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void withoutAContainerNothingHappens()
+    void withoutAFolderNothingHappens()
     {
         QTemporaryDir root;
         auto defaults = std::make_shared<PreferenceFile>(root.filePath(QStringLiteral("group.json")));
@@ -191,13 +191,13 @@ private Q_SLOTS:
     {
         Fixture f;
         // A file where the picture folder belongs: no move into it can succeed, not even for root.
-        QVERIFY(QDir().mkpath(f.caches()));
+        QVERIFY(QDir().mkpath(f.folder()));
         QVERIFY(writeFile(f.pictures(), "not a folder"));
         const auto shown = snapshot({QStringLiteral("a.jpg")});
         QVERIFY(f.store.commit(shown, f.staged({QStringLiteral("a.jpg")})));
         QCOMPARE(f.store.read(), std::optional(shown));
         QCOMPARE(f.store.pictureURL(QStringLiteral("a.jpg")), std::nullopt);
-        QCOMPARE(listing(f.caches()), QStringList{QStringLiteral("TopShelf")});
+        QCOMPARE(listing(f.folder()), QStringList{QStringLiteral("TopShelf")});
     }
 
     void anUnencodableSnapshotKeepsTheEarlierBytesAndStillPrunes()
@@ -226,7 +226,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(QDir().mkpath(f.pictures() + QStringLiteral("/sub")));
         QVERIFY(writeFile(f.pictures() + QLatin1Char('/') + name));
-        QVERIFY(writeFile(f.caches() + QLatin1Char('/') + QFileInfo(name).fileName()));
+        QVERIFY(writeFile(f.folder() + QLatin1Char('/') + QFileInfo(name).fileName()));
         QCOMPARE(f.store.pictureURL(name), std::nullopt);
         const QString staging = f.staged({});
         QVERIFY(writeFile(staging + QLatin1Char('/') + QFileInfo(name).fileName()));
@@ -241,12 +241,12 @@ private Q_SLOTS:
         const QString elsewhere = f.root.filePath(QStringLiteral("other/TopShelf-staging-1"));
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(writeFile(elsewhere + QStringLiteral("/keep.jpg")));
-        const QString linked = f.caches() + QStringLiteral("/TopShelf-staging-link");
+        const QString linked = f.folder() + QStringLiteral("/TopShelf-staging-link");
         QVERIFY(QFile::link(elsewhere, linked));
 
         f.store.discard(f.pictures());
         f.store.discard(elsewhere);
-        f.store.discard(f.caches());
+        f.store.discard(f.folder());
         QVERIFY(f.store.hasPicture(QStringLiteral("a.jpg")));
         QCOMPARE(listing(elsewhere), QStringList{QStringLiteral("keep.jpg")});
 
@@ -268,14 +268,14 @@ private Q_SLOTS:
         const QString elsewhere = f.root.filePath(QStringLiteral("other/TopShelf-staging-1"));
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(writeFile(elsewhere + QStringLiteral("/keep.jpg")));
-        QVERIFY(QFile::link(elsewhere, f.caches() + QStringLiteral("/TopShelf-staging-link")));
-        QVERIFY(QDir().mkpath(f.caches() + QStringLiteral("/Other")));
+        QVERIFY(QFile::link(elsewhere, f.folder() + QStringLiteral("/TopShelf-staging-link")));
+        QVERIFY(QDir().mkpath(f.folder() + QStringLiteral("/Other")));
         f.defaults->set(QStringLiteral("other.key"), true);
 
         f.store.clear();
         QCOMPARE(f.stored(), std::nullopt);
         QCOMPARE(f.defaults->boolean(QStringLiteral("other.key")), std::optional(true));
-        QCOMPARE(listing(f.caches()), QStringList{QStringLiteral("Other")});
+        QCOMPARE(listing(f.folder()), QStringList{QStringLiteral("Other")});
         QCOMPARE(listing(elsewhere), QStringList{QStringLiteral("keep.jpg")});
     }
 
@@ -316,23 +316,23 @@ private Q_SLOTS:
             QVERIFY(full.isActive());
             f.store.commit(larger, staging);
         }
-        QCOMPARE(TopShelfStore(std::make_shared<PreferenceFile>(file), f.root.filePath(QStringLiteral("container")))
-                     .read(),
-                 std::optional(stored));
+        QCOMPARE(
+            TopShelfStore(std::make_shared<PreferenceFile>(file), f.root.filePath(QStringLiteral("shared"))).read(),
+            std::optional(stored));
         for (const auto &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
             QVERIFY2(QFileInfo::exists(f.pictures() + QLatin1Char('/') + name), qPrintable(name));
     }
 
-    void theAppGroupLivesInTheUsersConfigAndCacheFolders()
+    void theSharedStoreLivesInTheUsersConfigAndCacheFolders()
     {
         QTemporaryDir home;
         const QByteArray config = home.filePath(QStringLiteral("config")).toUtf8();
         const QByteArray cache = home.filePath(QStringLiteral("cache")).toUtf8();
         qputenv("XDG_CONFIG_HOME", config);
         qputenv("XDG_CACHE_HOME", cache);
-        const TopShelfStore store = TopShelfStore::openAppGroup();
-        const QString caches = home.filePath(QStringLiteral("cache/group.dev.brellum.zavelo/Library/Caches"));
-        QCOMPARE(store.caches(), std::optional(caches));
+        const TopShelfStore store = TopShelfStore::openShared();
+        const QString folder = home.filePath(QStringLiteral("cache/zavelo/top-shelf"));
+        QCOMPARE(store.folder(), std::optional(folder));
 
         const auto staging = store.makeStaging();
         QVERIFY(staging);
@@ -340,12 +340,12 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(*staging).fileName().contains(QRegularExpression(
             QStringLiteral("^TopShelf-staging-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))));
         QVERIFY(store.commit(snapshot({QStringLiteral("a.jpg")}), staging));
-        QVERIFY(QFileInfo::exists(caches + QStringLiteral("/TopShelf/a.jpg")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/TopShelf/a.jpg")));
 
         // The reader opens the same two places.
-        const PreferenceFile group(home.filePath(QStringLiteral("config/zavelo/group.dev.brellum.zavelo.json")));
-        QVERIFY(group.data(QStringLiteral("topShelf.snapshot.v1")));
-        QCOMPARE(TopShelfStore::openAppGroup().read(), std::optional(snapshot({QStringLiteral("a.jpg")})));
+        const PreferenceFile shared(home.filePath(QStringLiteral("config/zavelo/top-shelf.json")));
+        QVERIFY(shared.data(QStringLiteral("topShelf.snapshot.v1")));
+        QCOMPARE(TopShelfStore::openShared().read(), std::optional(snapshot({QStringLiteral("a.jpg")})));
     }
 };
 

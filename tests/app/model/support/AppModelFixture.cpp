@@ -2,11 +2,11 @@
 
 #include "downloads/DownloadIndex.h"
 #include "downloads/Downloader.h"
-#include "platform/stores/SecretServiceKeychain.h"
+#include "platform/stores/SecretServiceStore.h"
 #include "playback/MpvPlayer.h"
 #include "playback/MpvPlayerEngine.h"
 #include "server/probes/ProbeConnection.h"
-#include "tests/platform/support/FakeKeychain.h"
+#include "tests/platform/support/FakeSecretStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,29 +19,29 @@ namespace zavelo::test
 namespace
 {
 
-class FedPathMonitor final : public DevicePathMonitor
+class FedNetworkMonitor final : public NetworkMonitor
 {
 public:
-    explicit FedPathMonitor(std::shared_ptr<PathFeed> feed)
+    explicit FedNetworkMonitor(std::shared_ptr<NetworkFeed> feed)
         : m_feed(std::move(feed))
     {
         m_feed->monitorsMade += 1;
         m_feed->paths = &m_paths;
     }
-    ~FedPathMonitor() override
+    ~FedNetworkMonitor() override
     {
         if (m_feed->paths == &m_paths)
             m_feed->paths = nullptr;
     }
 
-    AsyncStream<DevicePath> paths() override
+    AsyncStream<NetworkStatus> statuses() override
     {
         return m_paths.stream();
     }
 
 private:
-    std::shared_ptr<PathFeed> m_feed;
-    AsyncStream<DevicePath>::Continuation m_paths;
+    std::shared_ptr<NetworkFeed> m_feed;
+    AsyncStream<NetworkStatus>::Continuation m_paths;
 };
 
 /// A host that accepts the connection at once: the local network is never in the way.
@@ -58,21 +58,21 @@ public:
 };
 
 /// The device is always online.
-class OnlinePathMonitor final : public DevicePathMonitor
+class OnlineNetworkMonitor final : public NetworkMonitor
 {
 public:
-    OnlinePathMonitor()
+    OnlineNetworkMonitor()
     {
-        m_paths.yield(DevicePath{.satisfied = true, .usesWiredEthernet = true});
+        m_paths.yield(NetworkStatus{.reachable = true, .overEthernet = true});
     }
 
-    AsyncStream<DevicePath> paths() override
+    AsyncStream<NetworkStatus> statuses() override
     {
         return m_paths.stream();
     }
 
 private:
-    AsyncStream<DevicePath>::Continuation m_paths;
+    AsyncStream<NetworkStatus>::Continuation m_paths;
 };
 
 class SilentAudio final : public AudioSessionControl
@@ -89,7 +89,7 @@ public:
 
 } // namespace
 
-bool PathFeed::send(const DevicePath &path)
+bool NetworkFeed::send(const NetworkStatus &path)
 {
     if (!paths)
         return false;
@@ -110,11 +110,11 @@ bool AppModelFixture::setUp(Keyring keyring)
         // A service of this test alone: tests running side by side share the session's keyring.
         m_keyringService =
             QStringLiteral("dev.brellum.zavelo.test-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-        keychain = std::make_shared<SecretServiceKeychain>(m_keyringService);
+        secrets = std::make_shared<SecretServiceStore>(m_keyringService);
     } else {
-        keychain = std::make_shared<FakeKeychain>();
+        secrets = std::make_shared<FakeSecretStore>();
     }
-    credentials = std::make_shared<CredentialStore>(keychain);
+    credentials = std::make_shared<CredentialStore>(secrets);
     return true;
 }
 
@@ -122,8 +122,8 @@ AppModelFixture::~AppModelFixture()
 {
     model.reset();
     if (!m_keyringService.isEmpty()) {
-        (void)finishes(keychain->remove(CredentialStore::tokenKey));
-        (void)finishes(keychain->remove(CredentialStore::deviceIDKey));
+        (void)finishes(secrets->remove(CredentialStore::tokenKey));
+        (void)finishes(secrets->remove(CredentialStore::deviceIDKey));
     }
 }
 
@@ -166,8 +166,8 @@ AppModelSetup AppModelFixture::setup()
     setup.pendingDirectory = pendingDirectory();
     setup.downloadsRoot = downloadsRoot();
     const auto feed = paths;
-    setup.pathMonitor = [feed] {
-        return std::unique_ptr<DevicePathMonitor>(std::make_unique<FedPathMonitor>(feed));
+    setup.networkMonitor = [feed] {
+        return std::unique_ptr<NetworkMonitor>(std::make_unique<FedNetworkMonitor>(feed));
     };
     const auto languages = &preferredLanguages;
     setup.preferredLanguages = [languages] {
@@ -179,8 +179,8 @@ AppModelSetup AppModelFixture::setup()
     setup.probeConnector = [](const QString &, quint16) {
         return std::unique_ptr<ProbeConnection>(std::make_unique<ReachableConnection>());
     };
-    setup.networkPathMonitor = [] {
-        return std::unique_ptr<DevicePathMonitor>(std::make_unique<OnlinePathMonitor>());
+    setup.reachabilityMonitor = [] {
+        return std::unique_ptr<NetworkMonitor>(std::make_unique<OnlineNetworkMonitor>());
     };
     setup.deviceName = QStringLiteral("test-desk");
     // The tests share one session bus, where the media controls' service of one would take the name another test
@@ -219,15 +219,15 @@ QString AppModelFixture::storeSignedInToken(std::optional<QString> pictureTag)
 void AppModelFixture::storeToken(const QString &token)
 {
     // A token belongs to the device identifier it was issued for: without one the token would be dropped as stale.
-    (void)finishes(keychain->write(CredentialStore::deviceIDKey, QStringLiteral("DEVICE-1")));
-    (void)finishes(keychain->write(CredentialStore::tokenKey, token));
+    (void)finishes(secrets->write(CredentialStore::deviceIDKey, QStringLiteral("DEVICE-1")));
+    (void)finishes(secrets->write(CredentialStore::tokenKey, token));
 }
 
 std::optional<QString> AppModelFixture::keyringToken()
 {
     (void)finishes(credentials->settled());
-    const auto item = awaitTask(keychain->read(CredentialStore::tokenKey));
-    if (!item || item->status != Keychain::Status::success)
+    const auto item = awaitTask(secrets->read(CredentialStore::tokenKey));
+    if (!item || item->status != SecretStore::Status::success)
         return std::nullopt;
     return QString::fromUtf8(item->data);
 }

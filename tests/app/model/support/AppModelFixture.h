@@ -3,10 +3,10 @@
 #include "app/model/AppModel.h"
 #include "platform/DesktopBackgroundTasks.h"
 #include "platform/stores/CredentialStore.h"
-#include "platform/stores/Keychain.h"
+#include "platform/stores/SecretStore.h"
 #include "platform/stores/PreferenceFile.h"
 #include "core/async/ManualClock.h"
-#include "server/probes/DevicePathMonitor.h"
+#include "server/probes/NetworkMonitor.h"
 #include "tests/app/model/support/FakeScreenModels.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/AwaitTask.h"
@@ -18,18 +18,18 @@
 namespace zavelo::test
 {
 
-/// The network paths the application model's path loop hears of; the test sends them.
-struct PathFeed {
+/// The network statuses the application model's status loop hears of; the test sends them.
+struct NetworkFeed {
     int monitorsMade = 0;
-    AsyncStream<DevicePath>::Continuation *paths = nullptr;
+    AsyncStream<NetworkStatus>::Continuation *paths = nullptr;
 
     /// False when no loop watches.
-    bool send(const DevicePath &path);
+    bool send(const NetworkStatus &path);
 };
 
 /// A real application model over the fake Jellyfin server, a private folder for the preferences, the pending
 /// reports and the downloads, a keyring (in memory, or the test session's Secret Service), a manual clock, desktop
-/// background tasks, stand-in screen models, a stand-in network path, headless players and probes that answer at
+/// background tasks, stand-in screen models, a stand-in network status, headless players and probes that answer at
 /// once.
 class AppModelFixture
 {
@@ -66,11 +66,11 @@ public:
     std::unique_ptr<QNetworkAccessManager> network;
     std::unique_ptr<FakeJellyfinServer> server;
     std::shared_ptr<PreferenceFile> defaults;
-    std::shared_ptr<Keychain> keychain;
+    std::shared_ptr<SecretStore> secrets;
     std::shared_ptr<CredentialStore> credentials;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<DesktopBackgroundTasks> backgroundTasks = std::make_shared<DesktopBackgroundTasks>();
-    std::shared_ptr<PathFeed> paths = std::make_shared<PathFeed>();
+    std::shared_ptr<NetworkFeed> paths = std::make_shared<NetworkFeed>();
     FakeScreens screens;
     QStringList preferredLanguages{QStringLiteral("en-US")};
     /// How many players the model's sessions created.

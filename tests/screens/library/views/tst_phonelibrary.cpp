@@ -3,7 +3,7 @@
 // page's states.
 
 #include "artwork/ArtworkStore.h"
-#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/FileLibraryStores.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/library/LibraryGridModel.h"
 #include "tests/support/BrowseFixture.h"
@@ -222,8 +222,7 @@ private:
                      u"Denis Villeneuve"_s,
                      u"Two films of one director."_s},
             m_fixture->client,
-            std::make_shared<StoredGridPreferences>(
-                std::make_shared<DefaultsLibraryPreferenceStore>(m_fixture->defaults)));
+            std::make_shared<StoredGridPreferences>(std::make_shared<FileLibraryPreferenceStore>(m_fixture->defaults)));
     }
 
     QList<Route> path() const
@@ -585,8 +584,7 @@ private Q_SLOTS:
         LibraryGridModel grid(
             GridSpec{BrowseFixture::movies(), GridSource::library(BrowseFixture::movies().id), u"Movies"_s, {}},
             library,
-            std::make_shared<StoredGridPreferences>(
-                std::make_shared<DefaultsLibraryPreferenceStore>(m_fixture->defaults)));
+            std::make_shared<StoredGridPreferences>(std::make_shared<FileLibraryPreferenceStore>(m_fixture->defaults)));
         ViewHarness view(QSize(1000, 760));
         QVERIFY2(openTo(view, &grid), qPrintable(view.warnings().join(u'\n')));
         QQuickItem *content = view.find(u"libraryContent"_s);

@@ -2,7 +2,7 @@
 // server, driven by keys: where focus lands as items arrive and as the root asks, the remembered cell, the states
 // and "Show All".
 
-#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/FileLibraryStores.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/LibraryScreenFocus.h"
 #include "tests/support/BrowseFixture.h"
@@ -83,8 +83,7 @@ private:
                      u"Denis Villeneuve"_s,
                      u"Two films of one director."_s},
             m_fixture->client,
-            std::make_shared<StoredGridPreferences>(
-                std::make_shared<DefaultsLibraryPreferenceStore>(m_fixture->defaults)));
+            std::make_shared<StoredGridPreferences>(std::make_shared<FileLibraryPreferenceStore>(m_fixture->defaults)));
     }
 
     /// The page over `grid` under the television theme.

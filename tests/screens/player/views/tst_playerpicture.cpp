@@ -44,7 +44,7 @@ private Q_SLOTS:
             return PictureInPictureDriver::Flow::Snapshot{};
         };
         setup.applicationState = [] {
-            return PictureInPicture::ApplicationState::active;
+            return Qt::ApplicationActive;
         };
         setup.actions.pauseForBackground = [] {};
         setup.actions.pauseInFront = [] {};
@@ -100,7 +100,7 @@ private Q_SLOTS:
             return PictureInPictureDriver::Flow::Snapshot{};
         };
         setup.applicationState = [] {
-            return PictureInPicture::ApplicationState::active;
+            return Qt::ApplicationActive;
         };
         setup.actions.pauseForBackground = [] {};
         setup.actions.pauseInFront = [] {};

@@ -3,7 +3,7 @@
 // libraries. Turning "Hide Up Next" on stores it and takes the shelf off Home; turning it off brings it back.
 
 #include "core/contracts/MemoryStores.h"
-#include "platform/stores/DefaultsLibraryStores.h"
+#include "platform/stores/FileLibraryStores.h"
 #include "platform/stores/PreferenceFile.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/ServerReachability.h"
@@ -81,7 +81,7 @@ struct Fixture {
         client = makeTestClient(server.url(), user.token, network);
         BrowseModelSetup setup;
         setup.library = client;
-        setup.libraryPreferences = std::make_shared<DefaultsLibraryPreferenceStore>(
+        setup.libraryPreferences = std::make_shared<FileLibraryPreferenceStore>(
             std::make_shared<PreferenceFile>(folder.filePath(u"defaults.json"_s)));
         setup.libraryVisibility = std::make_shared<MemoryLibraryVisibilityStore>();
         setup.libraryOrder = std::make_shared<MemoryLibraryOrderStore>(std::nullopt, std::nullopt);

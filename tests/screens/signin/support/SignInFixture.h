@@ -19,7 +19,7 @@ public:
     struct Options {
         QString address;
         ZaveloPlatform platform = ZaveloPlatform::Phone;
-        std::optional<SignInDevice> device = SignInDevice::mac;
+        std::optional<SignInDevice> device = SignInDevice::desktop;
         bool asked = false;
         bool systemAsksForLocalNetwork = false;
     };

@@ -38,7 +38,7 @@ private Q_SLOTS:
         SignInScreenFixture fixture;
         QVERIFY(fixture.show());
         QVERIFY(fixture.find("getStartedButton"));
-        QCOMPARE(fixture.textOf("tagline"), SignInTexts::tagline(SignInDevice::mac));
+        QCOMPARE(fixture.textOf("tagline"), SignInTexts::tagline(SignInDevice::desktop));
         fixture.view().screenshot(QStringLiteral("signinaddress"), QStringLiteral("welcome"));
 
         fixture.view().click(fixture.find("getStartedButton"));

@@ -113,7 +113,7 @@ private Q_SLOTS:
         const QRectF shown(dialog->mapToScene(QPointF()), dialog->size());
         QVERIFY2(QRectF(QPointF(), fixture.view().window().size()).contains(shown),
                  qPrintable(QStringLiteral("the help lies outside the window")));
-        const QString expected = SignInTexts::helpSection(SignInHelpTopic(topic), SignInDevice::mac).title;
+        const QString expected = SignInTexts::helpSection(SignInHelpTopic(topic), SignInDevice::desktop).title;
         QVERIFY(scrolledTo(fixture, expected));
         fixture.view().screenshot(QStringLiteral("signinhelp"), state);
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
@@ -156,8 +156,8 @@ private Q_SLOTS:
         QSignalSpy requested(&fixture.controller(), &SignInScreenController::linkRequested);
         fixture.view().click(fixture.find("newToJellyfinLink"));
         QTRY_VERIFY(helpOpen(fixture));
-        QTRY_VERIFY(
-            scrolledTo(fixture, SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::mac).title));
+        QTRY_VERIFY(scrolledTo(fixture,
+                               SignInTexts::helpSection(SignInHelpTopic::whatIsJellyfin, SignInDevice::desktop).title));
         const auto links = itemsNamed(fixture.view().window().contentItem(), QStringLiteral("helpLink"));
         QVERIFY(!links.isEmpty());
         fixture.view().click(links.first());

@@ -133,7 +133,7 @@ private Q_SLOTS:
         AccountScript script;
         SignInScreenFixture fixture;
         QVERIFY(fixture.show({QString(), screen, ZaveloPlatform::TV, script.factory()}));
-        QCOMPARE(fixture.model().device(), SignInDevice::appleTV);
+        QCOMPARE(fixture.model().device(), SignInDevice::television);
         fixture.clock->advance(SignInScreenController::televisionFocusDelay - Duration::milliseconds(1));
         QVERIFY(!fixture.hasFocus("getStartedButton"));
         fixture.clock->advance(Duration::milliseconds(1));
@@ -177,7 +177,8 @@ private Q_SLOTS:
         QTRY_VERIFY(std::is_sorted(order.begin(), order.end(), [](const QQuickItem *above, const QQuickItem *below) {
             return sceneY(above) < sceneY(below);
         }));
-        QCOMPARE(order[1]->property("text").toString(), QStringLiteral("An iPhone nearby can type this for you."));
+        QCOMPARE(order[1]->property("text").toString(),
+                 QStringLiteral("A phone or browser that already opens Jellyfin shows this address."));
         QVERIFY(!fixture.find("localNetworkHint")->isVisible());
         fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("still-checking"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));
@@ -328,7 +329,7 @@ private Q_SLOTS:
         typeKeys(fixture, QStringLiteral("wrong"));
         QVERIFY(fixture.find("nearbyPhoneHint")->isVisible());
         QCOMPARE(fixture.find("nearbyPhoneHint")->property("text").toString(),
-                 QStringLiteral("An iPhone nearby can type for you."));
+                 QStringLiteral("Sign this computer in from a phone or browser with Quick Connect."));
         QVERIFY(!fixture.view().findShown(QStringLiteral("changeServerLink")));
         fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("password"));
 

@@ -8,37 +8,37 @@ namespace tst_launchgate
 
 using namespace zavelo;
 using LaunchGate::Action;
-using LaunchGate::ScenePhase;
 
 class LaunchGateTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void restoresOnlyOnceTheSceneIsActive_data()
+    void restoresOnlyOnceTheApplicationIsActive_data()
     {
-        QTest::addColumn<ScenePhase>("scene");
+        QTest::addColumn<Qt::ApplicationState>("state");
         QTest::addColumn<bool>("restored");
         QTest::addColumn<bool>("splashFinished");
         QTest::addColumn<std::optional<Action>>("action");
         const std::optional<Action> none;
-        QTest::newRow("background waits") << ScenePhase::background << false << false << none;
-        QTest::newRow("inactive waits") << ScenePhase::inactive << false << true << none;
+        QTest::newRow("suspended waits") << Qt::ApplicationSuspended << false << false << none;
+        QTest::newRow("hidden waits") << Qt::ApplicationHidden << false << false << none;
+        QTest::newRow("inactive waits") << Qt::ApplicationInactive << false << true << none;
         QTest::newRow("active with the splash up restores")
-            << ScenePhase::active << false << false << std::optional(Action::restore);
+            << Qt::ApplicationActive << false << false << std::optional(Action::restore);
         QTest::newRow("active after the splash ran shows it again")
-            << ScenePhase::active << false << true << std::optional(Action::restoreAndReplaySplash);
-        QTest::newRow("restored already does nothing") << ScenePhase::active << true << false << none;
-        QTest::newRow("restored after the splash does nothing") << ScenePhase::active << true << true << none;
+            << Qt::ApplicationActive << false << true << std::optional(Action::restoreAndReplaySplash);
+        QTest::newRow("restored already does nothing") << Qt::ApplicationActive << true << false << none;
+        QTest::newRow("restored after the splash does nothing") << Qt::ApplicationActive << true << true << none;
     }
 
-    void restoresOnlyOnceTheSceneIsActive()
+    void restoresOnlyOnceTheApplicationIsActive()
     {
-        QFETCH(ScenePhase, scene);
+        QFETCH(Qt::ApplicationState, state);
         QFETCH(bool, restored);
         QFETCH(bool, splashFinished);
         QFETCH(std::optional<Action>, action);
-        QCOMPARE(LaunchGate::action(scene, restored, splashFinished), action);
+        QCOMPARE(LaunchGate::action(state, restored, splashFinished), action);
     }
 };
 

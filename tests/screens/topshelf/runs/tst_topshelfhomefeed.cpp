@@ -45,7 +45,7 @@ private:
 
     TopShelfStore store() const
     {
-        return TopShelfStore::openAppGroup();
+        return TopShelfStore::openShared();
     }
 
 private Q_SLOTS:
@@ -70,7 +70,7 @@ private Q_SLOTS:
         m_client = makeTestClient(m_server->url(), user.token, *m_network);
         m_changes = 0;
         m_engine = std::make_shared<TopShelfPublication>(
-            TopShelfStore::openAppGroup(),
+            TopShelfStore::openShared(),
             TopShelfPictureFetcher(topShelfPictureLoader(*m_network)),
             480,
             [] {

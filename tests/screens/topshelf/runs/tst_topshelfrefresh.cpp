@@ -43,7 +43,7 @@ struct Fixture {
     std::shared_ptr<HomeVisibilityStore> visibility = std::make_shared<StoredHomeVisibility>(choices);
     QTemporaryDir root;
     TopShelfStore store{std::make_shared<PreferenceFile>(root.filePath(QStringLiteral("group.json"))),
-                        root.filePath(QStringLiteral("container"))};
+                        root.filePath(QStringLiteral("shared"))};
     int changes = 0;
     TopShelfPublication engine{store,
                                TopShelfPictureFetcher(topShelfPictureLoader(network)),

@@ -48,7 +48,7 @@ bool SignInScreenFixture::show(const Options &options)
     m_platform = options.platform;
     setup.platform = options.platform;
     if (options.platform == ZaveloPlatform::Phone)
-        setup.device = SignInDevice::mac;
+        setup.device = SignInDevice::desktop;
     setup.quickConnectPollInterval = Duration::seconds(2);
     setup.pause = [clock = clock](Duration duration) {
         return clock->sleep(duration);
