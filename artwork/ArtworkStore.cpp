@@ -1,8 +1,10 @@
 #include "artwork/ArtworkStore.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "core/async/SystemClock.h"
 #include "core/async/Worker.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,15 +16,26 @@ ArtworkStore::ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader
     : QObject(parent)
     , m_library(std::move(library))
     , m_loader(std::move(loader))
+    , m_clock(&systemClock())
 {
     m_decoding.setMaxThreadCount(2);
 }
 
 ArtworkStore::~ArtworkStore()
 {
-    const auto pending = m_pending.values();
-    for (const auto &fetch : pending)
+    // A copy: a fetch leaves the set as it ends, inside its cancellation.
+    const auto running = m_running;
+    for (const auto &fetch : running)
         fetch->task->cancel();
+    // The program's event loop has ended when its stores go: a decode under way would come back through a queue
+    // nobody reads any more, and its fetch and the loads waiting for it would stay suspended for good.
+    m_decoding.waitForDone();
+    QCoreApplication::sendPostedEvents(&m_decoded, QEvent::MetaCall);
+}
+
+void ArtworkStore::setClock(Clock &clock)
+{
+    m_clock = &clock;
 }
 
 QString ArtworkStore::key(const ArtworkRef &ref)
@@ -72,12 +85,17 @@ Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint6
     if (store->m_refused.contains(key))
         co_return;
     std::shared_ptr<Fetch> fetch = store->m_pending.value(key);
-    if (!fetch || fetch->width < width) {
+    // A view shown again while its first fetch is held by the server asks afresh; the held fetch goes on for the
+    // views that still wait for it, and its picture is dropped if this one's is stored first.
+    const bool held = fetch && store->m_clock->now() - fetch->started > joinedFor;
+    if (!fetch || fetch->width < width || held) {
         // A narrower fetch keeps running; its picture is dropped if this one is stored first.
         fetch = std::make_shared<Fetch>();
+        fetch->started = store->m_clock->now();
         fetch->width = width;
         fetch->pixelWidth = qint64(std::ceil(double(width) * std::max(pixelRatio, 1.0)));
         store->m_pending.insert(key, fetch);
+        store->m_running.insert(fetch);
         // The entry is in place before the fetch starts: a fetch that fails at once removes it on its way out.
         fetch->task = fetching(store, ref, fetch);
     }
@@ -112,10 +130,11 @@ Task<> ArtworkStore::fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std:
         arrived = bytes.has_value();
         // Bytes that arrived are decoded even when nobody waits any more: only the transfer is worth stopping.
         if (bytes && store) {
-            const auto decoding =
-                onWorker(store->m_decoding, [data = *bytes, box = artworkDecodeBox(fetch->pixelWidth)] {
-                    return decodeArtworkImage(data, box);
-                });
+            const auto decoding = onWorker(store->m_decoding,
+                                           store->m_decoded,
+                                           [data = *bytes, box = artworkDecodeBox(fetch->pixelWidth)] {
+                                               return decodeArtworkImage(data, box);
+                                           });
             decoded = co_await decoding;
         }
     }
@@ -147,6 +166,7 @@ void ArtworkStore::finish(const ArtworkRef &ref,
     // Only this fetch's own entry: a wider load may have put its own in its place.
     if (m_pending.value(key) == fetch)
         m_pending.remove(key);
+    m_running.erase(fetch);
 }
 
 void ArtworkStore::forget(ArtworkSlot *slot)

@@ -14,7 +14,7 @@ Window {
     readonly property zaveloTheme theme: view.ZaveloEnvironment.theme
 
     objectName: "browserWindow"
-    title: view.title.length > 0 ? view.title : view.host
+    title: BrowserWindowTitle.title(view.title, view.host)
     color: root.theme.roleColor(ColorRole.Canvas)
 
     BrowserView {

@@ -25,6 +25,7 @@ Column {
             visible: root.title.seriesName !== ""
             text: root.title.seriesName
             font: FontRole.Headline
+            lineLimit: DetailHeaderRules.seriesLines
             color: ColorRole.ContentSecondary
         }
 
@@ -34,6 +35,7 @@ Column {
             store: root.store
             item: root.title.hasRecord ? root.title.item : ({})
             title: root.title.name
+            lineLimit: DetailHeaderRules.titleLines
         }
     }
 

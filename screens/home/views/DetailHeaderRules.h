@@ -17,9 +17,16 @@ class DetailHeaderRules : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(int titleLines CONSTANT MEMBER titleLines)
+    Q_PROPERTY(int seriesLines CONSTANT MEMBER seriesLines)
 
 public:
     using QObject::QObject;
+
+    /// The most lines of the title's name and of an episode's series line: a server may name a title with anything,
+    /// and a name of any length leaves the page's buttons in view.
+    static constexpr int titleLines = 3;
+    static constexpr int seriesLines = 1;
 
     /// How far the picture may reach past a margin: the inset itself within 0…the theme's limit, else none at all
     /// (a window inset beyond the limit is not a bleed, so it is not cut down to the limit either).

@@ -11,16 +11,21 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <unistd.h>
 
 namespace
 {
 
 const QUrl browserView(QStringLiteral("qrc:/qt/qml/Zavelo/Browser/BrowserView.qml"));
+const QUrl browserWindow(QStringLiteral("qrc:/qt/qml/Zavelo/Browser/BrowserWindow.qml"));
 
 /// Two pages, the first linking the second, and a page of one link to any address.
 class Pages
@@ -49,8 +54,21 @@ public:
                         .arg(to.toHtmlEscaped())
                         .toUtf8()};
         });
+        // A page named with whatever setTitle() gave.
+        m_server.route(QStringLiteral("/titled"), [title = m_title]() -> QHttpServerResponse {
+            return {QByteArrayLiteral("text/html"),
+                    QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                                   "<body>Titled</body></html>")
+                        .arg(title->toHtmlEscaped())
+                        .toUtf8()};
+        });
         m_port = m_server.listen(QHostAddress::LocalHost);
         return m_port > 0;
+    }
+
+    void setTitle(const QString &title)
+    {
+        *m_title = title;
     }
 
     QUrl page(const QString &path) const
@@ -72,6 +90,7 @@ public:
 
 private:
     QHttpServer m_server;
+    std::shared_ptr<QString> m_title = std::make_shared<QString>();
     int m_port = 0;
 };
 
@@ -202,6 +221,41 @@ private Q_SLOTS:
         m_view->click(find("browserOpenOutside"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(desktop.opened, QList<QUrl>{pages.page(QStringLiteral("/second"))});
+    }
+
+    // A page names itself as long as it likes; the desktop shows the window's title on one line of a task bar, so it
+    // is cut as the main window's is, never inside a character.
+    void theWindowTitleIsCutLikeTheMainWindows_data()
+    {
+        QTest::addColumn<QString>("pageTitle");
+        QTest::addColumn<QString>("windowTitle");
+        QTest::newRow("a short title whole") << QStringLiteral("First") << QStringLiteral("First");
+        const QString name = QStringLiteral("Arrival ").repeated(12'500).trimmed();
+        QTest::newRow("a long title cut") << name << name.first(120) + QChar(0x2026);
+        // Each emoji is two code units after the first letter: the 120th unit is half of one.
+        const QString emoji = QStringLiteral("a") + QString::fromUtf8("\U0001F600").repeated(100);
+        QTest::newRow("a cut keeps a character whole") << emoji << emoji.first(119) + QChar(0x2026);
+    }
+    void theWindowTitleIsCutLikeTheMainWindows()
+    {
+        QFETCH(QString, pageTitle);
+        QFETCH(QString, windowTitle);
+        Pages pages;
+        pages.setTitle(pageTitle);
+        QVERIFY(pages.listen());
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine, browserWindow);
+        std::unique_ptr<QObject> made(
+            component.createWithInitialProperties({{QStringLiteral("url"), pages.page(QStringLiteral("/titled"))}}));
+        auto *window = qobject_cast<QQuickWindow *>(made.get());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->resize(640, 400);
+        window->show();
+        auto *view = window->findChild<QQuickItem *>(QStringLiteral("browserView"));
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("title").toString().isEmpty(), 20'000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->title(), windowTitle, 20'000);
     }
 
     void anEncryptedAddressThatFailsShowsNoPadlock()

@@ -253,6 +253,52 @@ private Q_SLOTS:
         QCOMPARE(m_online.size(), 2);
     }
 
+    // A server may name a title with anything: the downloaded title's heading keeps a few lines and an episode's
+    // series line one, so that Play stays in a small window, on the page or under a picture band.
+    void aLongNameLeavesPlayInView_data()
+    {
+        QTest::addColumn<QString>("itemID");
+        QTest::newRow("film") << u"film"_s;
+        QTest::newRow("episode") << u"ep"_s;
+    }
+    void aLongNameLeavesPlayInView()
+    {
+        QFETCH(QString, itemID);
+        const QString name = u"Arrival "_s.repeated(12'500);
+        QList<DownloadRecord> named = records();
+        for (DownloadRecord &record : named) {
+            record.item.name = name;
+            if (record.item.seriesName)
+                record.item.seriesName = name;
+        }
+        m_pages =
+            std::make_unique<DownloadsPageFixture>(named, DownloadsPageFixture::Browse::without, m_pictures.path());
+        QObject::connect(m_pages->model.get(), &DownloadsModel::playOnlineRequested, [this](const QString &itemID) {
+            m_online.append(itemID);
+        });
+        m_pictures.store(u"ep"_s, ArtworkKind::primary, QColor(60, 140, 110), QSize(1280, 720));
+        const QSize size(640, 400);
+        ViewHarness view(size);
+        QVERIFY2(open(view, itemID), qPrintable(view.warnings().join(u'\n')));
+        QTRY_VERIFY(view.findShown(u"downloadedPlay"_s));
+        QCOMPARE(view.findShown(u"downloadedName"_s)->property("title").toString(), name);
+        QVERIFY(view.waitForFrame());
+
+        const auto inWindow = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QQuickItem *play = view.findShown(u"downloadedPlay"_s);
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(inWindow(play)),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(inWindow(play).x())
+                                .arg(inWindow(play).y())
+                                .arg(inWindow(play).width())
+                                .arg(inWindow(play).height())));
+        view.screenshot(u"downloadeddetail"_s, u"long-name-"_s + QString::fromLatin1(QTest::currentDataTag()));
+        view.click(play);
+        QCOMPARE(m_online, QStringList{itemID});
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
     // Offline in a window divided by a hinge: the header and buttons before it, the overview after it, and the
     // buttons still play the file; a title without an overview leaves the region after the hinge empty.
     void offlineInTwoPanes_data()
