@@ -37,6 +37,14 @@ if(ZAVELO_SANITIZE)
                                                      -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined,float-cast-overflow)
     target_link_options(zavelo_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+    # Clang's group also checks the type of a function called through a pointer, which clang 14 cannot emit for an
+    # inline function of a shared library ("Cannot represent a difference across sections"), and an object's
+    # dynamic type by its type information, which Qt's web engine is built without: every call on one of its
+    # objects read as a call on a foreign object.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(zavelo_settings INTERFACE -fno-sanitize=function,vptr)
+        target_link_options(zavelo_settings INTERFACE -fno-sanitize=function,vptr)
+    endif()
     # GCC 12 with a sanitizer reports "may be used uninitialized" inside Qt's containers held in optionals;
     # plain builds keep the check.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -44,8 +52,10 @@ if(ZAVELO_SANITIZE)
     endif()
 endif()
 
-# How many sources one compiler run takes: enough to share the parsing, few enough that two cores stay busy.
-set(ZAVELO_BATCH 8)
+# How many sources one compiler run takes. Without optimisation, parsing the headers is two thirds of a run: 24
+# sources a run took 40 % less processor time than 8, and the larger libraries still give two cores work side by
+# side.
+set(ZAVELO_BATCH 24)
 
 # zavelo_add_library(<name> SOURCES <files>... [LINKS <targets>...])
 # A shared library of the files listed, relative to the calling folder.
@@ -137,11 +147,9 @@ function(zavelo_compile_against target)
     endforeach()
 endfunction()
 
-# The test build's optimisation and undefined-behaviour checks are for the code under test. A test's own source
-# only drives it: optimising it cost a third of its compile time, and the checks a third of the rest.
-# AddressSanitizer still checks every access the test makes.
+# The test build's undefined-behaviour checks are for the code under test. A test's own source only drives it: the
+# checks cost a third of its compile time. AddressSanitizer still checks every access the test makes.
 add_library(zavelo_test_settings INTERFACE)
-target_compile_options(zavelo_test_settings INTERFACE $<$<CONFIG:Debug>:-O0>)
 if(ZAVELO_SANITIZE)
     target_compile_options(zavelo_test_settings INTERFACE -fno-sanitize=undefined,float-cast-overflow)
 endif()
@@ -150,9 +158,10 @@ endif()
 # scenarios, the installed program, the in-app browser): ctest hands a test its own ASAN_OPTIONS in place of the
 # ones tools/test exports, so these carry the options every test needs. libxkbcommon-x11 hands a length-bounded
 # string to strndup when the window system starts, which the strict string checks report although the call is well
-# defined. intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes a thread-local block that happens to
-# sit 16 bytes past a page boundary for an old glibc layout and reads the words before it as that block's bounds;
-# the leak check at exit then dies in its tracer ("Tracer caught signal 11") after a test has passed.
+# defined. intercept_tls_get_addr=0: the sanitizer runtime of GCC up to 13 and of clang 14 takes a thread-local
+# block that happens to sit 16 bytes past a page boundary for an old glibc layout and reads the words before it as
+# that block's bounds; the leak check at exit then dies in its tracer ("Tracer caught signal 11") after a test has
+# passed.
 set(ZAVELO_WINDOW_TEST_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:strict_string_checks=0:intercept_tls_get_addr=0")
 
 # zavelo_add_tests(<prefix> LINKS <targets>...)

@@ -44,7 +44,10 @@ struct Duration {
     quint64 low() const;
     static Duration fromHalves(qint64 high, quint64 low);
 
-    friend constexpr auto operator<=>(const Duration &, const Duration &) = default;
+    friend constexpr std::strong_ordering operator<=>(const Duration &a, const Duration &b)
+    {
+        return a.attoseconds <=> b.attoseconds;
+    }
     friend constexpr bool operator==(const Duration &, const Duration &) = default;
 
     friend constexpr Duration operator+(Duration a, Duration b)

@@ -23,7 +23,10 @@ struct Instant {
         return Instant{sinceReferenceDate + seconds};
     }
 
-    friend auto operator<=>(const Instant &, const Instant &) = default;
+    friend std::partial_ordering operator<=>(const Instant &a, const Instant &b)
+    {
+        return a.sinceReferenceDate <=> b.sinceReferenceDate;
+    }
     friend bool operator==(const Instant &, const Instant &) = default;
 };
 

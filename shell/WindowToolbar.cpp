@@ -334,8 +334,9 @@ void WindowToolbar::refreshItems()
         });
     }
     // Each control shows the first registered item of its kind, so only that item's look may label it.
-    for (auto &[kind, entry] : m_trailingItems) {
-        const auto look = firstLook(kind);
+    for (auto &trailing : m_trailingItems) {
+        auto &entry = trailing.second;
+        const auto look = firstLook(trailing.first);
         if (!look)
             continue;
         setItem(entry.item, [&](Item &item) {

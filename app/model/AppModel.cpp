@@ -107,7 +107,7 @@ Task<> discardPendingReport(std::shared_ptr<PendingReportStore> store, QString i
     if (!stored.ok() || !stored.value())
         co_return;
     const auto removal = store->remove(*stored.value());
-    co_await removal;
+    std::ignore = co_await removal;
 }
 
 /// The platform's own pieces wherever the caller gave none.

@@ -2,12 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zavelo
 {
 
 /// The close action of one player screen, made by that screen when it comes on screen.
 struct PlayerMenuClose {
+    PlayerMenuClose() = default;
+    explicit PlayerMenuClose(std::function<void()> action)
+        : close(std::move(action))
+    {
+    }
+
     std::function<void()> close;
 };
 

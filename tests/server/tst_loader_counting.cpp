@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void ownErrorPassesThroughUnreported()
     {
-        const LoadResult result(LoadFailure(ZaveloError::unauthorized()));
+        const LoadResult result{LoadFailure(ZaveloError::unauthorized())};
         ManualClock clock;
         const auto task = countingLoader(manualLoader(clock, result), recorder())(requestTaking(5ms));
         clock.advance(Duration::milliseconds(5));

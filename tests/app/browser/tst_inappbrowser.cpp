@@ -200,11 +200,12 @@ void InAppBrowserTest::opensOverTheWindow()
     QVERIFY(QMetaObject::invokeMethod(view, "closeRequested"));
     QTRY_VERIFY(browsers().isEmpty());
     // A closed browser is gone, not only hidden.
-    QTRY_VERIFY(std::none_of(QGuiApplication::topLevelWindows().cbegin(),
-                             QGuiApplication::topLevelWindows().cend(),
-                             [](const QWindow *window) {
-                                 return window->objectName() == QLatin1String("browserWindow");
-                             }));
+    QTRY_VERIFY([] {
+        const auto windows = QGuiApplication::topLevelWindows();
+        return std::none_of(windows.cbegin(), windows.cend(), [](const QWindow *window) {
+            return window->objectName() == QLatin1String("browserWindow");
+        });
+    }());
 }
 
 int main(int argc, char **argv)

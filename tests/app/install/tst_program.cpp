@@ -65,6 +65,16 @@ std::optional<QList<Needed>> neededLibraries(const QString &file, QString &outpu
     return needed;
 }
 
+/// Whether the file carries the address sanitizer's runtime itself, as clang links it into a program.
+bool carriesSanitizerRuntime(const QString &file)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("--dynamic"), QStringLiteral("--defined-only"), file});
+    if (!nm.waitForFinished(30'000) || nm.exitCode() != 0)
+        return false;
+    return nm.readAllStandardOutput().contains(" __asan_init\n");
+}
+
 /// The project's libraries among them.
 QSet<QString> projectLibraries(const QList<Needed> &needed)
 {
@@ -311,9 +321,10 @@ void InstalledProgramTest::programOpensOnTheWelcome()
     QString output;
     const auto needed = neededLibraries(program, output);
     QVERIFY(needed);
-    const bool sanitized = std::any_of(needed->begin(), needed->end(), [](const Needed &library) {
-        return library.name.startsWith(QLatin1String("libasan"));
-    });
+    const bool sanitized = carriesSanitizerRuntime(program)
+                           || std::any_of(needed->begin(), needed->end(), [](const Needed &library) {
+                                  return library.name.startsWith(QLatin1String("libasan"));
+                              });
     AppHarness app(program, sanitized);
     QVERIFY(app.clearToken());
     QVERIFY2(app.start(), qPrintable(app.errors()));

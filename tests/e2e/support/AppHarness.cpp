@@ -167,8 +167,10 @@ bool AppHarness::start()
             return !m_window.isEmpty() || m_process.state() == QProcess::NotRunning;
         },
         std::chrono::milliseconds(windowWait).count());
-    if (m_window.isEmpty())
+    if (m_window.isEmpty()) {
+        qWarning().noquote() << "The program showed no window; it wrote:" << errors().mid(m_runErrors);
         return false;
+    }
     // No window manager runs on the test display: keys go where the input focus is, so it is put there.
     xdotool({QStringLiteral("windowfocus"), m_window});
     return true;

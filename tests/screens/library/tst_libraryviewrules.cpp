@@ -154,8 +154,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("showsPicture");
 
         const QVariant none;
-        const QVariant videos(int(ui::ZaveloSymbol::Videos));
-        const QVariant folderSymbol(int(ui::ZaveloSymbol::Folder));
+        const QVariant videos{int(ui::ZaveloSymbol::Videos)};
+        const QVariant folderSymbol{int(ui::ZaveloSymbol::Folder)};
 
         Item show = item(ItemKind::show);
         show.userData.played = true;

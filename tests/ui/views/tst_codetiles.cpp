@@ -3,8 +3,10 @@
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 
+#include <QAnimationDriver>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace tst_codetiles
 {
@@ -80,6 +82,40 @@ public:
     }
 };
 
+/// Animation time that moves only when the test moves it, a frame at a time: what a pop-in shows between its
+/// first and last tile is then the same however busy the machine is.
+class SteppedClock : public QAnimationDriver
+{
+public:
+    SteppedClock()
+    {
+        install();
+    }
+    ~SteppedClock() override
+    {
+        uninstall();
+    }
+    qint64 elapsed() const override
+    {
+        return m_elapsed;
+    }
+    /// Moves the animations on by frames until `done` holds; false if it never did within ten seconds.
+    template<class Done>
+    bool stepUntil(Done done)
+    {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            // An animation started from QML joins the timer from the event loop.
+            QCoreApplication::processEvents();
+            m_elapsed += 16;
+            advance();
+        }
+        return done();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
 } // namespace
 
 class CodeTilesViewTest : public QObject
@@ -122,23 +158,23 @@ private Q_SLOTS:
     void tilesPopInOneAfterAnother()
     {
         ViewHarness view(QSize(460, 420));
+        SteppedClock clock;
         QVERIFY(view.load(codes, {{QStringLiteral("settled"), false}}));
         QQuickItem *first = tile(view, "wide", 0);
         QQuickItem *last = tile(view, "wide", 5);
         QVERIFY(first && last);
-        QTRY_VERIFY(first->opacity() > 0);
+        QVERIFY(clock.stepUntil([&] { return first->opacity() > 0; }));
         QVERIFY(first->scale() < 1 || first->opacity() == 1);
         QCOMPARE(last->opacity(), 0.0);
         QCOMPARE(last->scale(), 0.6);
         view.screenshot(QStringLiteral("codetiles"), QStringLiteral("popping"));
-        QTRY_COMPARE(last->opacity(), 1.0);
-        QTRY_COMPARE(last->scale(), 1.0);
+        QVERIFY(clock.stepUntil([&] { return last->opacity() == 1.0 && last->scale() == 1.0; }));
 
         // A new code clears the tiles at once and pops the new ones in.
         view.find(QStringLiteral("wide"))->setProperty("code", QStringLiteral("9876"));
         QCOMPARE(tileCount(view, "wide"), 4);
         QCOMPARE(tile(view, "wide", 3)->opacity(), 0.0);
-        QTRY_COMPARE(tile(view, "wide", 3)->opacity(), 1.0);
+        QVERIFY(clock.stepUntil([&] { return tile(view, "wide", 3)->opacity() == 1.0; }));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -160,6 +196,7 @@ private Q_SLOTS:
     void foundChipPopsInOnceUnlessShown()
     {
         ViewHarness view(QSize(460, 420));
+        std::optional<SteppedClock> clock(std::in_place);
         QVERIFY(view.load(codes, {{QStringLiteral("settled"), true}}));
         QQuickItem *shown = view.find(QStringLiteral("shownChip"));
         QQuickItem *popping = view.find(QStringLiteral("poppingChip"));
@@ -167,8 +204,8 @@ private Q_SLOTS:
         QCOMPARE(shown->scale(), 1.0);
         QVERIFY(popping->opacity() < 1);
         QVERIFY(popping->scale() < 1);
-        QTRY_COMPARE(popping->opacity(), 1.0);
-        QTRY_COMPARE(popping->scale(), 1.0);
+        QVERIFY(clock->stepUntil([&] { return popping->opacity() == 1.0 && popping->scale() == 1.0; }));
+        clock.reset();
         view.screenshot(QStringLiteral("codetiles"), QStringLiteral("found-chips"));
 
         const ReducedMotion reduced(true);

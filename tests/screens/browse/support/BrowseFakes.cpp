@@ -183,14 +183,14 @@ Task<std::optional<QList<QString>>> FakeChoices::homeOrder()
 Task<> FakeChoices::setSidebarOrder(QList<QString> order)
 {
     const auto writing = write(QStringLiteral("sidebarOrder ") + order.join(QLatin1Char(',')));
-    co_await writing;
+    std::ignore = co_await writing;
     sidebar = order;
 }
 
 Task<> FakeChoices::setHomeOrder(QList<QString> order)
 {
     const auto writing = write(QStringLiteral("homeOrder ") + order.join(QLatin1Char(',')));
-    co_await writing;
+    std::ignore = co_await writing;
     home = order;
 }
 
