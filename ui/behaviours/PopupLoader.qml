@@ -14,6 +14,9 @@ Loader {
     property bool up: false
     readonly property T.Popup popup: root.item as T.Popup
 
+    // The popup is the loader's child, and sizes and centres itself against its parent: the loader stands where
+    // the popup's owner is.
+    anchors.fill: parent
     active: root.wanted || root.up
 
     Connections {

@@ -619,18 +619,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("the launch splash") << QStringLiteral("launchSplash") << QString();
-        QTest::newRow("the greeting") << QStringLiteral("greetingOverlay") << QString();
-        QTest::newRow("the title row's blurred band") << QStringLiteral("titleRowBlurBand") << QString();
+        // How wide it opens in the window: as wide as it may be.
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("the launch splash") << QStringLiteral("launchSplash") << QString() << 0.0;
+        QTest::newRow("the greeting") << QStringLiteral("greetingOverlay") << QString() << 0.0;
+        QTest::newRow("the title row's blurred band") << QStringLiteral("titleRowBlurBand") << QString() << 0.0;
         QTest::newRow("the alert about a title that cannot be downloaded")
-            << QStringLiteral("unsupportedDownloadDialog") << QString();
-        QTest::newRow("the account sheet") << QStringLiteral("accountSheet") << QStringLiteral("sheet");
-        QTest::newRow("a notice") << QStringLiteral("rootNotice") << QStringLiteral("notice");
+            << QStringLiteral("unsupportedDownloadDialog") << QString() << 0.0;
+        QTest::newRow("the account sheet") << QStringLiteral("accountSheet") << QStringLiteral("sheet") << 680.0;
+        QTest::newRow("a notice") << QStringLiteral("rootNotice") << QStringLiteral("notice") << 420.0;
     }
     void homeHoldsOnlyWhatItShows()
     {
         QFETCH(QString, name);
         QFETCH(QString, opened);
+        QFETCH(qreal, width);
         QVERIFY(startSignedInWithBrowsing());
         const auto held = [&] {
             return m_view->find(name) || findPopup(name);
@@ -644,6 +647,8 @@ private Q_SLOTS:
             else
                 browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
             QTRY_VERIFY(findPopup(name) && findPopup(name)->property("opened").toBool());
+            QCOMPARE(findPopup(name)->property("width").toReal(), width);
+            screenshot(QStringLiteral("rootview"), QStringLiteral("opened-") + name);
             m_view->keyClick(Qt::Key_Escape);
             QTRY_VERIFY(!held());
         }
