@@ -1,14 +1,15 @@
 // Cold start of the real program restoring a saved account against the fake server, beside a bare Qt Quick window
-// (zavelo-bench-bare-window) started the same way, in turn: the time from starting each process to its first frame,
-// the program's time to the first frame that shows Home's content, and its resident memory idle on Home five
-// seconds later. The same bare window with only a menu bar (zavelo-bench-menu-bar-window) starts beside them too,
-// its first frame and idle memory printed: what a desktop window's menu bar alone costs on the same machine. The
-// program then starts again in the same folders, as a person starts it every later evening: a first start compiles the
-// window's shader programs and keeps them (Qt's program binaries and Mesa's compiled shaders, both in the cache
-// folder), and a later start reads them back, which on software OpenGL is most of what the window waits for before its
-// first frame. Both starts are printed, each beside the bare window's start, and so is how long each process's render
-// thread took over its first frame, which splits the time to the first frame into reaching the frame and drawing it:
-// drawing is where compiling the frame's shaders lands.
+// (zavelo-bench-bare-window) started the same way, in turn: the time from starting each process to its first frame, the
+// program's time to the first frame that shows Home's content, and its resident memory idle on Home five seconds later.
+// The same bare window with only a menu bar (zavelo-bench-menu-bar-window) starts beside them too, its first frame and
+// idle memory printed: what a desktop window's menu bar alone costs on the same machine; the program's idle memory
+// against that window's is `ratio: start-idle-rss-vs-menu-bar-window`, with both split into anonymous and file-backed
+// memory. The program then starts again in the same folders, as a person starts it every later evening: a first start
+// compiles the window's shader programs and keeps them (Qt's program binaries and Mesa's compiled shaders, both in the
+// cache folder), and a later start reads them back, which on software OpenGL is most of what the window waits for
+// before its first frame. Both starts are printed, each beside the bare window's start, and so is how long each
+// process's render thread took over its first frame, which splits the time to the first frame into reaching the frame
+// and drawing it: drawing is where compiling the frame's shaders lands.
 //
 //     zavelo-bench-startup [samples = 7]
 //
@@ -26,6 +27,7 @@
 #include "ui/theme/ZaveloTheme.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -80,6 +82,20 @@ std::optional<FirstFrame> firstFrameIn(const QString &errors)
                       match.captured(3).toLongLong()};
 }
 
+/// One line of a running process's status, such as "RssAnon", in kilobytes; 0 when the process has gone.
+qint64 statusKilobytes(const AppHarness &harness, QLatin1String field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(harness.processId()));
+    if (harness.processId() == 0 || !status.open(QIODevice::ReadOnly))
+        return 0;
+    // "RssAnon:\t   80120 kB"
+    for (const auto &line : QString::fromLatin1(status.readAll()).split(u'\n')) {
+        if (line.startsWith(field) && line.mid(field.size()).startsWith(u':'))
+            return line.mid(field.size() + 1).trimmed().section(u' ', 0, 0).toLongLong();
+    }
+    return 0;
+}
+
 /// Starts the harness's program and waits for its first frame, timed from the start; none when it shows none.
 std::optional<FirstFrame> startToFirstFrame(AppHarness &harness)
 {
@@ -130,6 +146,11 @@ int main(int argc, char **argv)
     QList<qint64> menuBarMilliseconds;
     QList<qint64> menuBarRenderMilliseconds;
     QList<qint64> menuBarIdleKilobytes;
+    // Idle memory split into anonymous (heap, the scene's buffers) and file-backed (mapped libraries and fonts).
+    QList<qint64> idleAnonymousKilobytes;
+    QList<qint64> idleFileKilobytes;
+    QList<qint64> menuBarAnonymousKilobytes;
+    QList<qint64> menuBarFileKilobytes;
     for (int sample = 0; sample < samples; ++sample) {
         {
             AppHarness bare;
@@ -155,6 +176,8 @@ int main(int argc, char **argv)
             menuBarRenderMilliseconds.append(shown->rendering);
             QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
             menuBarIdleKilobytes.append(menuBar.residentKilobytes());
+            menuBarAnonymousKilobytes.append(statusKilobytes(menuBar, QLatin1String("RssAnon")));
+            menuBarFileKilobytes.append(statusKilobytes(menuBar, QLatin1String("RssFile")));
         }
 
         AppHarness harness;
@@ -184,6 +207,8 @@ int main(int argc, char **argv)
         homeMilliseconds.append(clock.elapsed());
         QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
         idleKilobytes.append(harness.residentKilobytes());
+        idleAnonymousKilobytes.append(statusKilobytes(harness, QLatin1String("RssAnon")));
+        idleFileKilobytes.append(statusKilobytes(harness, QLatin1String("RssFile")));
         if (harness.quit() != AppHarness::cleanExit) {
             std::fprintf(stderr, "The program did not end cleanly: %s\n", qPrintable(harness.errors()));
             return 1;
@@ -248,6 +273,13 @@ int main(int argc, char **argv)
         static_cast<long long>(menuBarIdle),
         double(firstFrame) / double(std::max<qint64>(menuBarFirstFrame, 1)),
         double(idle) / double(std::max<qint64>(menuBarIdle, 1)));
+    std::printf("idle memory: anonymous %lld kB beside the menu bar window's %lld kB, file-backed %lld kB beside %lld kB\n",
+                static_cast<long long>(median(idleAnonymousKilobytes)),
+                static_cast<long long>(median(menuBarAnonymousKilobytes)),
+                static_cast<long long>(median(idleFileKilobytes)),
+                static_cast<long long>(median(menuBarFileKilobytes)));
+    std::printf("ratio: start-idle-rss-vs-menu-bar-window %.2f\n",
+                double(idle) / double(std::max<qint64>(menuBarIdle, 1)));
     std::printf("ratio: start-later-first-frame-vs-bare-window %.2f\n",
                 double(laterFirstFrame) / double(std::max<qint64>(bare, 1)));
     std::printf("ratio: start-painted-home-vs-first-frame-plus-splash %.2f\n",

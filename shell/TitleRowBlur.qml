@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zavelo.Ui
 
 // The band behind the title row while content lies under it: the top of the page blurred, tinted with the
@@ -31,52 +30,13 @@ Item {
         }
     }
 
-    ShaderEffectSource {
-        id: captured
-        sourceItem: root.source
-        // What of the content lies behind the band, wherever the content starts; a page inset below the row has
-        // nothing behind the row itself. Measured again when either size changes, as the two do not move apart.
-        sourceRect: root.source ? root.mapToItem(root.source, 0, 0, root.width, root.height)
-                                : Qt.rect(0, 0, root.width, root.height)
-        live: root.visible
-        visible: false
-    }
-
-    FastBlur {
-        id: band
+    // Made while the band shows: a band that never shows, on every page that is not scrolled, would keep a dozen
+    // shader effects and their textures' sources.
+    ContentLoader {
         anchors.fill: parent
-        source: captured
-        // As far as the row is tall: text under the row reads as a haze of its colours, at any text size.
-        radius: root.row
-        visible: false
-    }
-
-    Column {
-        id: mask
-        anchors.fill: parent
-        visible: false
-
-        Rectangle {
-            width: parent.width
-            height: root.row
-            color: "black"
-        }
-
-        Rectangle {
-            width: parent.width
-            height: root.theme.macTitleRowBlur.feather
-            gradient: Gradient {
-                GradientStop { position: 0; color: "black" }
-                GradientStop { position: 1; color: "transparent" }
-            }
-        }
-    }
-
-    OpacityMask {
-        objectName: "titleRowBlurBand"
-        anchors.fill: parent
-        source: band
-        maskSource: mask
+        wanted: root.visible
+        view: Qt.resolvedUrl("TitleRowBlurEffect.qml")
+        inputs: ({band: root})
     }
 
     // The tint is feathered on its own rather than through the mask, so that it also shows where the scene graph

@@ -104,15 +104,15 @@ Item {
             }
         }
 
-        Splash {
-            objectName: "greetingOverlay"
+        // Made while the greeting shows or fades, and released once it has faded out.
+        ContentLoader {
+            id: greetingOverlay
             anchors.fill: parent
-            initialAppearance: 1
-            greeting: root.greeting.greeting
-            caption: root.greeting.statusText
-            showsActivity: root.greeting.showsActivity
             opacity: root.greeting.hasGreeting ? 1 : 0
-            visible: opacity > 0
+            visible: greetingOverlay.opacity > 0
+            wanted: root.greeting.hasGreeting || greetingOverlay.opacity > 0
+            view: Qt.resolvedUrl("GreetingOverlay.qml")
+            inputs: ({greeting: root.greeting})
 
             Behavior on opacity {
                 NumberAnimation {
@@ -120,23 +120,18 @@ Item {
                     easing.type: Easing.InOutQuad
                 }
             }
-
-            // Clicks stop here while the greeting is up.
-            MouseArea {
-                anchors.fill: parent
-                enabled: parent.visible
-                acceptedButtons: Qt.AllButtons
-            }
         }
     }
 
-    Splash {
-        objectName: "launchSplash"
+    // A start shows the splash once: it is made with the window and released once it has faded out.
+    ContentLoader {
+        id: launchSplash
         anchors.fill: parent
-        initialAppearance: 0
         opacity: root.rootModel.showsSplash ? 1 : 0
-        visible: opacity > 0 && !root.playerCovers
-        onFinished: root.rootModel.finishSplash()
+        visible: launchSplash.opacity > 0 && !root.playerCovers
+        wanted: root.rootModel.showsSplash || launchSplash.opacity > 0
+        view: Qt.resolvedUrl("LaunchSplash.qml")
+        inputs: ({rootModel: root.rootModel})
 
         Behavior on opacity {
             NumberAnimation {

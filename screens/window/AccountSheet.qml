@@ -21,6 +21,9 @@ Popup {
     /// The account's picture, drawing from the artwork store; lent to the panel once it has one.
     required property ArtworkImage picture
 
+    /// Set as the sheet completes.
+    property bool completed: false
+
     signal signOutRequested
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
@@ -37,8 +40,11 @@ Popup {
     height: parent ? parent.height - root.theme.minTouchTarget - root.theme.screenVertical : 0
     x: parent ? (parent.width - width) / 2 : 0
     y: root.theme.minTouchTarget
-    visible: root.browse.accountShown
+    // Made as it opens, the sheet opens only once complete: its page stack is made as the popup completes, after
+    // a popup made open would have opened and sent its first pages.
+    visible: root.browse.accountShown && root.completed
 
+    Component.onCompleted: root.completed = true
     onOpened: accountState.appear()
     onClosed: accountState.dismissed()
 

@@ -123,24 +123,34 @@ Item {
         }
     }
 
-    AccountSheet {
-        browse: root.browse
-        picture: sheetAvatar
-        userName: root.userName
-        serverName: root.serverName
-        serverAddress: root.serverAddress
-        version: root.version
-        onSignOutRequested: root.signOutRequested()
+    // The sheet and the alerts are made as they open and released once closed.
+    PopupLoader {
+        wanted: root.browse.accountShown
+        sourceComponent: AccountSheet {
+            browse: root.browse
+            picture: sheetAvatar
+            userName: root.userName
+            serverName: root.serverName
+            serverAddress: root.serverAddress
+            version: root.version
+            onSignOutRequested: root.signOutRequested()
+        }
     }
 
-    NoticeDialog {
-        objectName: "rootNotice"
-        browse: root.browse
-        overSheet: false
+    PopupLoader {
+        wanted: root.browse.hasNotice && !root.browse.accountShown
+        sourceComponent: NoticeDialog {
+            objectName: "rootNotice"
+            browse: root.browse
+            overSheet: false
+        }
     }
 
-    UnsupportedDownloadDialog {
-        browse: root.browse
+    PopupLoader {
+        wanted: root.browse.menuUnsupported !== undefined
+        sourceComponent: UnsupportedDownloadDialog {
+            browse: root.browse
+        }
     }
 
     Connections {

@@ -27,18 +27,29 @@ Item {
     readonly property int fontRole: CardRules.captionRole(root.theme, root.layout, root.fillsWidth)
 
     implicitWidth: root.fillsWidth ? 0 : root.layout.posterCardWidth(root.theme)
-    implicitHeight: root.scrolls ? marquee.implicitHeight : label.implicitHeight
+    implicitHeight: root.scrolls ? marquee.implicitHeight
+                                 : PrimitiveStyle.labelHeight(label.font, root.lineLimit, root.reservesLines,
+                                                              label.implicitHeight)
     objectName: "cardCaption"
 
-    CardText {
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.scrolls ? "" : root.text
+
+    // The text itself rather than a CardText: a grid makes a caption for every cell that scrolls into view, and
+    // the wrapper's item and environment were a fair part of a cell.
+    Text {
         id: label
+        objectName: "cardText"
         width: root.width
         visible: !root.scrolls
-        text: root.scrolls ? "" : root.text
-        font: root.fontRole
+        text: root.scrolls ? "" : PrimitiveStyle.labelText(root.text, root.lineLimit)
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: PrimitiveStyle.labelMaximumLineCount(root.lineLimit)
+        elide: Text.ElideRight
+        font: root.theme.font(root.fontRole, root.ZaveloEnvironment.textSize)
         color: root.color
-        lineLimit: root.lineLimit
-        reservesSpace: root.reservesLines
+        Accessible.ignored: true
     }
 
     // Only the form shown is made: a marquee would measure the title as one unbroken line on every card, which

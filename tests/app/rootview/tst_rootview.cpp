@@ -89,8 +89,8 @@ private:
             return false;
         m_fixture->screens.browse->fakeHome()->finishLoad();
         return QTest::qWaitFor([this] {
-            return !model().greeting()->hasGreeting() && !find("greetingOverlay")->isVisible()
-                && !find("launchSplash")->isVisible();
+            return !model().greeting()->hasGreeting() && !shown("greetingOverlay")
+                && !shown("launchSplash");
         });
     }
 
@@ -105,8 +105,8 @@ private:
         return QTest::qWaitFor(
             [this] {
                 return model().phase() == Phase::ready && !m_entry->root().showsSplash()
-                    && !model().greeting()->hasGreeting() && !find("greetingOverlay")->isVisible()
-                    && !find("launchSplash")->isVisible() && find("sidebar");
+                    && !model().greeting()->hasGreeting() && !shown("greetingOverlay")
+                    && !shown("launchSplash") && find("sidebar");
             },
             15'000);
     }
@@ -119,6 +119,12 @@ private:
     QQuickItem *find(const char *name)
     {
         return m_view->find(QString::fromLatin1(name));
+    }
+
+    /// Whether an item of that name is on show; one that is released is not.
+    bool shown(const char *name)
+    {
+        return m_view->findShown(QString::fromLatin1(name)) != nullptr;
     }
 
     /// Qt Quick's software renderer repaints only what it saw change, and an item that faded out can stay in a
@@ -191,7 +197,7 @@ private Q_SLOTS:
             m_fixture->server->setDelay(QStringLiteral("/Users/Me"), std::chrono::milliseconds(4000));
         }
         QVERIFY(start());
-        auto *splash = find("launchSplash");
+        QPointer<QQuickItem> splash = find("launchSplash");
         QVERIFY(splash);
         QSignalSpy entranceEnded(splash, SIGNAL(finished()));
         QVERIFY(splash->isVisible());
@@ -211,7 +217,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!m_entry->root().showsSplash(), 10000);
         QCOMPARE(entranceEnded.size(), 1);
         QCOMPARE(model().phase(), slowRestore ? Phase::ready : Phase::signedOut);
-        QTRY_VERIFY(!splash->isVisible());
+        // Shown once a start, the splash is released once it has faded out.
+        QTRY_VERIFY(!splash);
         verifyNoWarnings();
     }
 
@@ -237,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(start());
         QTRY_COMPARE(model().phase(), Phase::offline);
         QTRY_VERIFY(find("messagePanelTitle") && find("messagePanelTitle")->isVisible());
-        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        QTRY_VERIFY(!shown("launchSplash"));
         QCOMPARE(find("messagePanelTitle")->property("text").toString(), model().offlineMessage());
         QVERIFY(find("messagePanelDetail")->property("text").toString().contains(QStringLiteral("this computer")));
         QCOMPARE(find("messagePanelAction")->property("title").toString(), QStringLiteral("Try Again"));
@@ -274,7 +281,7 @@ private Q_SLOTS:
         m_fixture->storeSignedInToken();
         QVERIFY(start(true));
         QTRY_VERIFY(find("messagePanelSecondary") && find("messagePanelSecondary")->isVisible());
-        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        QTRY_VERIFY(!shown("launchSplash"));
         // Neither the question nor the sign-in screen is made before it is wanted.
         QVERIFY(!findPopup(QStringLiteral("signOutDialog")));
         QVERIFY(!find("signInScreen"));
@@ -332,7 +339,7 @@ private Q_SLOTS:
         m_fixture->storeSignedInToken();
         QVERIFY(start());
         QTRY_COMPARE(model().phase(), Phase::offline);
-        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        QTRY_VERIFY(!shown("launchSplash"));
         auto &window = m_view->window();
         window.resize(size);
         window.contentItem()->childItems().constFirst()->setSize(size);
@@ -387,7 +394,7 @@ private Q_SLOTS:
         m_fixture->storeSignedInToken();
         QVERIFY(start(false, false, true));
         QTRY_COMPARE(model().phase(), Phase::offline);
-        QTRY_VERIFY(!find("launchSplash")->isVisible());
+        QTRY_VERIFY(!shown("launchSplash"));
         // Where a restore that finds downloads on the device leaves the window.
         model().session().setPhase(Phase::offlineDownloads);
         QTRY_VERIFY(find("offlineNoticeMessage") && find("offlineNoticeMessage")->isVisible());
@@ -497,7 +504,7 @@ private Q_SLOTS:
         // Then a greeting, until the home load it waits for ends it.
         QTRY_VERIFY_WITH_TIMEOUT(!m_entry->root().showsSplash(), 10'000);
         model().greeting()->greet(QStringLiteral("ann"), m_fixture->screens.browse->fakeHome());
-        QTRY_VERIFY(find("greetingOverlay")->isVisible());
+        QTRY_VERIFY(shown("greetingOverlay"));
         QTRY_VERIFY(!row->isVisible());
         screenshot(QStringLiteral("rootview"), QStringLiteral("greeting"));
         clickToggle();
@@ -521,7 +528,7 @@ private Q_SLOTS:
         QVERIFY(content && rows);
         // A greeting without a home load to end it: the test ends it.
         model().greeting()->greet(QStringLiteral("ann"), nullptr);
-        QTRY_VERIFY(find("greetingOverlay")->isVisible());
+        QTRY_VERIFY(shown("greetingOverlay"));
         QVERIFY(!content->isEnabled());
         // The sidebar is visible but the keyboard cannot reach it, nor the title row, which waits for the content.
         auto *toggle = find("dev.brellum.zavelo.sidebar.button");
@@ -532,7 +539,7 @@ private Q_SLOTS:
         }
         model().greeting()->reset();
         QTRY_VERIFY(content->isEnabled());
-        QTRY_VERIFY(!find("greetingOverlay")->isVisible());
+        QTRY_VERIFY(!shown("greetingOverlay"));
         // Once the greeting is gone the title row's toggle comes first, and the sidebar right after it, before the
         // page.
         QTRY_VERIFY(toggle->isVisible());
@@ -602,6 +609,49 @@ private Q_SLOTS:
         const int before = m_fixture->screens.browse->idleRefreshes;
         m_view->keyClick(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(m_fixture->screens.browse->idleRefreshes, before + 1);
+        verifyNoWarnings();
+    }
+
+    // Home holds what it shows: the splash and the greeting are released once they have faded out, the title
+    // row's blurred band is made only while content lies under the row, and the account sheet and the alerts are
+    // made as they open and released once they have closed.
+    void homeHoldsOnlyWhatItShows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("opened");
+        // How wide it opens in the window: as wide as it may be.
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("the launch splash") << QStringLiteral("launchSplash") << QString() << 0.0;
+        QTest::newRow("the greeting") << QStringLiteral("greetingOverlay") << QString() << 0.0;
+        QTest::newRow("the title row's blurred band") << QStringLiteral("titleRowBlurBand") << QString() << 0.0;
+        QTest::newRow("the alert about a title that cannot be downloaded")
+            << QStringLiteral("unsupportedDownloadDialog") << QString() << 0.0;
+        QTest::newRow("the account sheet") << QStringLiteral("accountSheet") << QStringLiteral("sheet") << 680.0;
+        QTest::newRow("a notice") << QStringLiteral("rootNotice") << QStringLiteral("notice") << 420.0;
+    }
+    void homeHoldsOnlyWhatItShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, opened);
+        QFETCH(qreal, width);
+        QVERIFY(startSignedInWithBrowsing());
+        const auto held = [&] {
+            return m_view->find(name) || findPopup(name);
+        };
+        QTRY_VERIFY(!held());
+        if (!opened.isEmpty()) {
+            auto *browse = qobject_cast<BrowseModel *>(model().library());
+            QVERIFY(browse);
+            if (opened == QStringLiteral("sheet"))
+                browse->setAccountShown(true);
+            else
+                browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
+            QTRY_VERIFY(findPopup(name) && findPopup(name)->property("opened").toBool());
+            QCOMPARE(findPopup(name)->property("width").toReal(), width);
+            screenshot(QStringLiteral("rootview"), QStringLiteral("opened-") + name);
+            m_view->keyClick(Qt::Key_Escape);
+            QTRY_VERIFY(!held());
+        }
         verifyNoWarnings();
     }
 

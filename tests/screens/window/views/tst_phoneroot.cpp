@@ -93,7 +93,7 @@ private:
         return QTest::qWaitFor(
             [this] {
                 return model().phase() == Phase::ready && browse() && !model().greeting()->hasGreeting()
-                    && !find("launchSplash")->isVisible() && browse()->libraryDestinations().size() >= 2
+                    && !shown("launchSplash") && browse()->libraryDestinations().size() >= 2
                     && find("sidebarRows") && find("sidebarRows")->property("count").toInt() >= 3;
             },
             15'000);
@@ -212,7 +212,7 @@ private:
         return !loaders.isEmpty() && loaders.first()->property("item").value<QQuickItem *>();
     }
 
-    /// The account sheet's stack depth: 1 at the panel. The sheet's items leave the window while it is closed.
+    /// The account sheet's stack depth: 1 at the panel, 0 once the sheet is released.
     int sheetDepth()
     {
         if (!m_sheet)
@@ -855,7 +855,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!browse()->accountShown());
         QTRY_VERIFY(!shown("accountNavigation"));
         QCOMPARE(browse()->accountDepth(), 0);
-        QTRY_COMPARE(sheetDepth(), 1);
+        QTRY_COMPARE(sheetDepth(), 0);
         QVERIFY(browse()->covers().pending().isEmpty());
 
         m_view->click(m_view->findShown(QStringLiteral("sidebarAccountRow")));
@@ -879,7 +879,7 @@ private Q_SLOTS:
         QVERIFY(settled(done));
         m_view->click(done);
         QTRY_VERIFY(!browse()->accountShown());
-        QTRY_COMPARE(sheetDepth(), 1);
+        QTRY_COMPARE(sheetDepth(), 0);
         verifyNoWarnings();
     }
 
