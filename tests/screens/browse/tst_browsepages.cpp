@@ -3,6 +3,7 @@
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_browsepages
@@ -43,8 +44,11 @@ private Q_SLOTS:
 
         model.goBack();
         QCOMPARE(model.detailModel(QStringLiteral("a")), first);
+        // Released once no stack names it: a model made again may take the same address.
+        const QSignalSpy released(first, &QObject::destroyed);
         model.detailModel(QStringLiteral("c"));
-        QVERIFY(model.detailModel(QStringLiteral("a")) != first);
+        QCOMPARE(released.count(), 1);
+        QVERIFY(model.detailModel(QStringLiteral("a")));
     }
 
     void childGridsPerLibrary()

@@ -386,16 +386,17 @@ private Q_SLOTS:
         // for its answer shares that answer, so the second showing comes once the first probe has its answer.
         const QString views = u"/Users/"_s + m_pages->browse->user.id + u"/Views"_s;
         m_pages->browse->server.setDelay(views, std::chrono::milliseconds(500));
-        QSignalSpy answers(&m_pages->browse->network, &QNetworkAccessManager::finished);
-        const auto answered = [&answers, &views] {
-            return std::any_of(answers.cbegin(), answers.cend(), [&views](const QList<QVariant> &arguments) {
-                return arguments.at(0).value<QNetworkReply *>()->url().path() == views;
-            });
-        };
+        // The paths are read as the answers come: a finished reply is deleted soon after.
+        QStringList answered;
+        const QObject listening;
+        connect(&m_pages->browse->network, &QNetworkAccessManager::finished, &listening,
+                [&answered](QNetworkReply *reply) {
+                    answered.append(reply->url().path());
+                });
         ViewHarness view(narrow);
         QVERIFY2(open(view), qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(probes(), 1);
-        QTRY_VERIFY(answered());
+        QTRY_VERIFY(answered.contains(views));
         QQuickItem *page = view.find(u"page"_s);
         page->setVisible(false);
         page->setVisible(true);
