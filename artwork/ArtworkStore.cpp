@@ -4,7 +4,6 @@
 #include "core/async/SystemClock.h"
 #include "core/async/Worker.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -27,10 +26,6 @@ ArtworkStore::~ArtworkStore()
     const auto running = m_running;
     for (const auto &fetch : running)
         fetch->task->cancel();
-    // The program's event loop has ended when its stores go: a decode under way would come back through a queue
-    // nobody reads any more, and its fetch and the loads waiting for it would stay suspended for good.
-    m_decoding.waitForDone();
-    QCoreApplication::sendPostedEvents(&m_decoded, QEvent::MetaCall);
 }
 
 void ArtworkStore::setClock(Clock &clock)
@@ -130,11 +125,10 @@ Task<> ArtworkStore::fetching(QPointer<ArtworkStore> store, ArtworkRef ref, std:
         arrived = bytes.has_value();
         // Bytes that arrived are decoded even when nobody waits any more: only the transfer is worth stopping.
         if (bytes && store) {
-            const auto decoding = onWorker(store->m_decoding,
-                                           store->m_decoded,
-                                           [data = *bytes, box = artworkDecodeBox(fetch->pixelWidth)] {
-                                               return decodeArtworkImage(data, box);
-                                           });
+            const auto decoding =
+                onWorker(store->m_decoding, [data = *bytes, box = artworkDecodeBox(fetch->pixelWidth)] {
+                    return decodeArtworkImage(data, box);
+                });
             decoded = co_await decoding;
         }
     }

@@ -49,7 +49,7 @@ public:
     static constexpr Duration joinedFor = Duration::seconds(10);
 
     ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader, QObject *parent = nullptr);
-    /// Aborts the requests still running and waits for the decodes under way, so that no load waits past the store.
+    /// Aborts the requests still running; their pictures are not stored.
     ~ArtworkStore() override;
 
     /// The clock that tells how long a fetch has run; the system's by default.
@@ -130,8 +130,6 @@ private:
     /// Two decodes at a time: a picture of a format that cannot decode scaled (GIF, WebP, BMP) is whole in memory
     /// before it is scaled down, so the decodes that run at once set the peak above the budgets.
     QThreadPool m_decoding;
-    /// Where the decodes come back to the main thread, so that the store can end those under way when it goes.
-    QObject m_decoded;
 };
 
 } // namespace zavelo

@@ -33,9 +33,8 @@ class WorkerAwaiter
 public:
     using Value = std::invoke_result_t<Work &>;
 
-    WorkerAwaiter(QThreadPool &pool, QObject &context, Work &work)
+    WorkerAwaiter(QThreadPool &pool, Work &work)
         : m_pool(pool)
-        , m_context(context)
         , m_work(work)
     {
     }
@@ -49,13 +48,13 @@ public:
         Q_ASSERT(QCoreApplication::instance());
         // The awaiting frame, and this await in it, stay suspended until the queued resume: the pool thread
         // may write the value here without a lock.
-        m_pool.start([this, waiting, context = &m_context] {
+        m_pool.start([this, waiting] {
             if constexpr (std::is_void_v<Value>)
                 m_work();
             else
                 m_value.emplace(m_work());
             QMetaObject::invokeMethod(
-                context,
+                QCoreApplication::instance(),
                 [waiting] {
                     waiting.resume();
                 },
@@ -73,7 +72,6 @@ private:
     };
 
     QThreadPool &m_pool;
-    QObject &m_context;
     Work &m_work;
     std::optional<std::conditional_t<std::is_void_v<Value>, Nothing, Value>> m_value;
 };
@@ -84,17 +82,7 @@ private:
 template<class Work>
 Task<std::invoke_result_t<Work &>> onWorker(QThreadPool &pool, Work work)
 {
-    co_return co_await detail::WorkerAwaiter<Work>(pool, *QCoreApplication::instance(), work);
-}
-
-/// Runs `work` on a thread of `pool` and gives its value back through the queue of `context`, a main-thread object.
-/// An owner that may go after the event loop has ended (the program's models do) delivers what is still queued
-/// there, once the pool is done, with `QCoreApplication::sendPostedEvents(&context, QEvent::MetaCall)`: a resume
-/// left in the queue is dropped with it, and the awaiting task would never end. `context` must outlive the work.
-template<class Work>
-Task<std::invoke_result_t<Work &>> onWorker(QThreadPool &pool, QObject &context, Work work)
-{
-    co_return co_await detail::WorkerAwaiter<Work>(pool, context, work);
+    co_return co_await detail::WorkerAwaiter<Work>(pool, work);
 }
 
 /// Runs `work` on a thread of the global pool (no order among jobs) and gives its value back on the main thread.
