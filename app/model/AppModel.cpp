@@ -26,6 +26,7 @@
 #include "server/JellyfinClient.h"
 #include "ui/environment/Motion.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -423,6 +424,12 @@ void AppModel::dropSignedInModels()
 
 void AppModel::abortRequests()
 {
+    // Disk work comes back through the event queue, which nobody reads once the loop has ended: what it queued is
+    // delivered first, so that the tasks waiting on it end, and a request they still make is aborted below.
+    if (m_pending) {
+        m_pending->waitForDisk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
     if (!m_setup.network)
         return;
     // Aborting finishes a reply at once, and a finished reply leaves the manager's children only later.
