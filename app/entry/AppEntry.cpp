@@ -52,7 +52,8 @@ AppEntry::AppEntry(LoadedCredentials credentials, AppModelSetup setup, std::func
     };
     followLinks();
     connect(m_model.get(), &AppModel::libraryChanged, this, followLinks);
-    // Requests still on their way when the program ends finish now, so no task waits on them past the event loop.
+    // Work on other threads and requests still on their way when the event loop has ended finish now, so no task waits
+    // on them past the models it reads.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
         m_model->abortRequests();
     });

@@ -4,6 +4,7 @@
 #include "core/Instant.h"
 #include "core/ServerAddress.h"
 #include "core/async/SystemClock.h"
+#include "core/async/WorkerAnswers.h"
 #include "downloads/BackgroundTransport.h"
 #include "downloads/Downloader.h"
 #include "platform/AppBackgroundActivity.h"
@@ -26,7 +27,6 @@
 #include "server/JellyfinClient.h"
 #include "ui/environment/Motion.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -424,18 +424,22 @@ void AppModel::dropSignedInModels()
 
 void AppModel::abortRequests()
 {
-    // Disk work comes back through the event queue, which nobody reads once the loop has ended: what it queued is
-    // delivered first, so that the tasks waiting on it end, and a request they still make is aborted below.
-    if (m_pending) {
-        m_pending->waitForDisk();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    }
-    if (!m_setup.network)
-        return;
-    // Aborting finishes a reply at once, and a finished reply leaves the manager's children only later.
-    for (auto *reply : m_setup.network->findChildren<QNetworkReply *>()) {
-        if (reply->isRunning())
-            reply->abort();
+    // Once the loop has ended, answers from the disk threads and from the network come only from here. A task that one
+    // of them resumes may start more of either, so the rounds go on until a round finds no request still running.
+    for (;;) {
+        deliverWorkerAnswers();
+        if (!m_setup.network)
+            return;
+        // Aborting finishes a reply at once, and a finished reply leaves the manager's children only later.
+        bool aborted = false;
+        for (auto *reply : m_setup.network->findChildren<QNetworkReply *>()) {
+            if (reply->isRunning()) {
+                reply->abort();
+                aborted = true;
+            }
+        }
+        if (!aborted)
+            return;
     }
 }
 

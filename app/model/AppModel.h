@@ -173,8 +173,8 @@ public:
     void dropSignedInModels() override;
     void pumpDownloads() override;
 
-    /// Ends the disk work and every request still waiting for an answer, as the process ends: what waits on them
-    /// finishes now, while everything it reads still exists.
+    /// Ends the work on other threads and every request still waiting for an answer, as the process ends after its
+    /// event loop: what waits on them finishes now, while everything it reads still exists.
     void abortRequests();
 
     static inline const QString downloadSeasonActivity = QStringLiteral("Download Season");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Task.h"
+#include "core/async/WorkerAnswers.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -19,7 +20,8 @@
 // The work runs on a pool thread and must not touch main-thread objects; give it copies. The awaiting coroutine
 // resumes on the main thread (the QCoreApplication's thread) through a queued call, after the work returned.
 // The work cannot be stopped: a cancelled task still waits for it and gets its value. The pool must outlive
-// the work (QThreadPool's destructor waits for its jobs).
+// the work (QThreadPool's destructor waits for its jobs). Once the event loop has ended, deliverWorkerAnswers()
+// (WorkerAnswers.h) resumes the tasks still waiting.
 
 namespace zavelo
 {
@@ -46,19 +48,23 @@ public:
     void await_suspend(std::coroutine_handle<> waiting)
     {
         Q_ASSERT(QCoreApplication::instance());
+        QObject *answers = &WorkerAnswers::receiver();
+        WorkerAnswers::started();
         // The awaiting frame, and this await in it, stay suspended until the queued resume: the pool thread
         // may write the value here without a lock.
-        m_pool.start([this, waiting] {
+        m_pool.start([this, waiting, answers] {
             if constexpr (std::is_void_v<Value>)
                 m_work();
             else
                 m_value.emplace(m_work());
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
+                answers,
                 [waiting] {
+                    WorkerAnswers::delivered();
                     waiting.resume();
                 },
                 Qt::QueuedConnection);
+            WorkerAnswers::posted();
         });
     }
     Value await_resume()

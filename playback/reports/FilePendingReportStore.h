@@ -35,12 +35,6 @@ public:
 
     using PendingReportStore::remove;
 
-    /// Blocks until the disk work already queued has run; its answers wait in the event queue.
-    void waitForDisk()
-    {
-        m_disk.waitForDone();
-    }
-
 private:
     PendingReportFile m_file;
     /// Destroyed first: its destructor waits for the disk work already queued.

@@ -158,6 +158,22 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->screens.browse->quietRefreshes, 0);
     }
 
+    // No event loop runs once the program's has ended: the quit sequence alone brings the flush to its end, through
+    // its reads and writes of the store and its reports to the server, while the model it reads still exists.
+    void aFlushUnderWayWhenTheProgramEndsEnds()
+    {
+        AppModel *const ready = readyModel();
+        QVERIFY(ready);
+        auto &model = *ready;
+        store(model, {position(QStringLiteral("movie-1"), 60), position(QStringLiteral("movie-2"), 120)});
+        const auto flush = model.player().flushPendingReports(model.session().client());
+        QVERIFY(!flush.isFinished());
+
+        model.abortRequests();
+
+        QVERIFY(flush.isFinished());
+    }
+
     void aReachabilityNoticeWithoutAClientFlushesNothing()
     {
         AppModel *const ready = readyModel();

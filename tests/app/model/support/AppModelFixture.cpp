@@ -120,6 +120,10 @@ bool AppModelFixture::setUp(Keyring keyring)
 
 AppModelFixture::~AppModelFixture()
 {
+    // As the program ends: what a test left under way, a sign-in's flush still reading its store among it, ends
+    // before the model goes, not in a later test's event loop or never.
+    if (model)
+        model->abortRequests();
     model.reset();
     if (!m_keyringService.isEmpty()) {
         (void)finishes(secrets->remove(CredentialStore::tokenKey));
