@@ -1,6 +1,7 @@
 #include "artwork/ArtworkStore.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "core/async/SystemClock.h"
 #include "core/async/Worker.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ ArtworkStore::ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader
     : QObject(parent)
     , m_library(std::move(library))
     , m_loader(std::move(loader))
+    , m_clock(&systemClock())
 {
     m_decoding.setMaxThreadCount(2);
 }
@@ -23,6 +25,11 @@ ArtworkStore::~ArtworkStore()
     const auto pending = m_pending.values();
     for (const auto &fetch : pending)
         fetch->task->cancel();
+}
+
+void ArtworkStore::setClock(Clock &clock)
+{
+    m_clock = &clock;
 }
 
 QString ArtworkStore::key(const ArtworkRef &ref)
@@ -72,9 +79,13 @@ Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint6
     if (store->m_refused.contains(key))
         co_return;
     std::shared_ptr<Fetch> fetch = store->m_pending.value(key);
-    if (!fetch || fetch->width < width) {
+    // A view shown again while its first fetch is held by the server asks afresh; the held fetch goes on for the
+    // views that still wait for it, and its picture is dropped if this one's is stored first.
+    const bool held = fetch && store->m_clock->now() - fetch->started > joinedFor;
+    if (!fetch || fetch->width < width || held) {
         // A narrower fetch keeps running; its picture is dropped if this one is stored first.
         fetch = std::make_shared<Fetch>();
+        fetch->started = store->m_clock->now();
         fetch->width = width;
         fetch->pixelWidth = qint64(std::ceil(double(width) * std::max(pixelRatio, 1.0)));
         store->m_pending.insert(key, fetch);

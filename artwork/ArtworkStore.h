@@ -4,6 +4,7 @@
 #include "artwork/ArtworkSlot.h"
 #include "core/Artwork.h"
 #include "core/Item.h"
+#include "core/async/Clock.h"
 #include "core/async/Task.h"
 #include "core/contracts/ArtworkSource.h"
 
@@ -43,10 +44,16 @@ public:
     static constexpr qsizetype largeBudget = 5;
     /// Decoded pixels of the small pictures.
     static constexpr qint64 smallBudget = 60'000'000;
+    /// A fetch that has run longer is not joined: a person waits this long for a picture at most, and past it the
+    /// server is more likely holding the answer than sending it.
+    static constexpr Duration joinedFor = Duration::seconds(10);
 
     ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader, QObject *parent = nullptr);
     /// Aborts the requests still running; their pictures are not stored.
     ~ArtworkStore() override;
+
+    /// The clock that tells how long a fetch has run; the system's by default.
+    void setClock(Clock &clock);
 
     /// "<item id>-<kind>-<tag>", the tag empty when the reference has none.
     static QString key(const ArtworkRef &ref);
@@ -54,9 +61,10 @@ public:
     /// The reference's slot, made empty on first use. Every call counts as a use of the slot.
     ArtworkSlot *slot(const ArtworkRef &ref);
 
-    /// Makes the slot hold a picture at least `width` points wide: fetches it, joins a fetch at least that wide,
-    /// or returns at once when the slot has one. A fetch decodes no larger than `width` times `pixelRatio` pixels
-    /// wide (see artworkDecodeBox()). Ends when the fetch ends, whatever its outcome; nothing is reported.
+    /// Makes the slot hold a picture at least `width` points wide: fetches it, joins a fetch at least that wide
+    /// that began no longer than `joinedFor` ago, or returns at once when the slot has one. A fetch decodes no
+    /// larger than `width` times `pixelRatio` pixels wide (see artworkDecodeBox()). Ends when the fetch ends,
+    /// whatever its outcome; nothing is reported.
     /// Returns at once as well for a picture whose bytes did not decode before, at any width, for the life of the
     /// store.
     /// Cancelling the returned task stops waiting; the request is aborted once no load waits for it.
@@ -70,6 +78,7 @@ public:
 private:
     /// A request in flight for a key, and the loads that wait for it.
     struct Fetch {
+        Duration started;
         qint64 width = 0;
         qint64 pixelWidth = 0;
         std::optional<Task<>> task;
@@ -101,6 +110,7 @@ private:
 
     std::shared_ptr<ArtworkSource> m_library;
     Loader m_loader;
+    Clock *m_clock;
     std::map<QString, std::unique_ptr<ArtworkSlot>> m_slots;
     // A grid of thousands of items has a slot for each, yet holds only a budget's worth of pictures: a store or a
     // release looks through those, not through every slot.

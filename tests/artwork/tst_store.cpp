@@ -4,6 +4,7 @@
 #include "tests/support/TestMain.h"
 
 #include "core/async/AsyncStream.h"
+#include "core/async/ManualClock.h"
 #include "tests/support/AwaitTask.h"
 
 #include <QBuffer>
@@ -103,6 +104,7 @@ class ArtworkStoreTest : public QObject
 
     FakeLoader *m_fake = nullptr;
     ArtworkStore *m_store = nullptr;
+    ManualClock m_clock;
     QByteArray m_small = picture(4, 3);
 
     /// Loads and answers the request at once with the picture.
@@ -118,6 +120,7 @@ private Q_SLOTS:
     {
         m_fake = new FakeLoader;
         m_store = new ArtworkStore(std::make_shared<FakeSource>(), m_fake->loader());
+        m_store->setClock(m_clock);
     }
     void cleanup()
     {
@@ -311,6 +314,40 @@ private Q_SLOTS:
         QCOMPARE(m_fake->requests.size(), std::size_t(2));
         m_fake->requests[1]->respond(m_small);
         QVERIFY(finishes(next));
+        QVERIFY(m_store->slot(poster)->image());
+    }
+
+    // A view that asks for a picture while another view waits for it shares that fetch, unless the fetch has run
+    // longer than a person waits for a picture (ten seconds): the server may be holding it, and a page shown again
+    // asks afresh. The held fetch goes on for the view that still waits for it.
+    void aFetchRunningTooLongIsNotJoined_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("two views at once share one request") << 0 << 1;
+        QTest::newRow("a view shown a moment later joins") << 9 << 1;
+        QTest::newRow("a view shown after the fetch got stuck asks afresh") << 11 << 2;
+    }
+    void aFetchRunningTooLongIsNotJoined()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, requests);
+        const auto poster = ref(QStringLiteral("a"));
+        const auto first = m_store->load(poster, 400);
+        m_clock.advance(Duration::seconds(seconds));
+        const auto again = m_store->load(poster, 400);
+        QCOMPARE(int(m_fake->requests.size()), requests);
+        const auto held = m_fake->requests.front();
+
+        m_fake->requests.back()->respond(m_small);
+        QVERIFY(finishes(again));
+        QVERIFY(m_store->slot(poster)->image());
+        QCOMPARE(held->ended, requests == 1);
+        QCOMPARE(held->cancelled, false);
+        // The held request fails at last; the picture the fresh one brought stays.
+        if (!held->ended)
+            held->respond(std::nullopt);
+        QVERIFY(finishes(first));
         QVERIFY(m_store->slot(poster)->image());
     }
 
