@@ -127,6 +127,8 @@ void ArtworkImage::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange)
         repin();
+    else if (change == ItemVisibleHasChanged && value.boolValue)
+        askAgain();
 }
 
 QList<ArtworkKind> ArtworkImage::artworkKinds() const
@@ -167,6 +169,18 @@ void ArtworkImage::repin()
     // Started last: a load that ends at once shows its picture through the slot's signal.
     if (m_pin->ref)
         m_pin->load = m_store->load(*m_pin->ref, m_pictureWidth, window()->effectiveDevicePixelRatio());
+}
+
+void ArtworkImage::askAgain()
+{
+    // A window keeps a page it hides, and the page's pictures go on waiting. Shown again, a picture still on its way
+    // asks once more: the store joins a fetch that is young, and starts afresh where the server has held one. The
+    // wait given up last, so that a young fetch always has a waiter and is not aborted.
+    if (!m_pin || !m_pin->load || m_pin->load->isFinished() || !m_store || !window())
+        return;
+    const Task<> waiting = *m_pin->load;
+    m_pin->load = m_store->load(*m_pin->ref, m_pictureWidth, window()->effectiveDevicePixelRatio());
+    waiting.cancel();
 }
 
 void ArtworkImage::unpin()

@@ -91,6 +91,8 @@ private:
     QList<ArtworkKind> artworkKinds() const;
     /// Pins and loads what the item wants now, after giving back what it pinned before.
     void repin();
+    /// Asks the store again for the pinned picture when it is still on its way.
+    void askAgain();
     void unpin();
     void showSlotImage();
 
