@@ -22,8 +22,9 @@ ArtworkStore::ArtworkStore(std::shared_ptr<ArtworkSource> library, Loader loader
 
 ArtworkStore::~ArtworkStore()
 {
-    const auto pending = m_pending.values();
-    for (const auto &fetch : pending)
+    // A copy: a fetch leaves the set as it ends, inside its cancellation.
+    const auto running = m_running;
+    for (const auto &fetch : running)
         fetch->task->cancel();
 }
 
@@ -89,6 +90,7 @@ Task<> ArtworkStore::loading(QPointer<ArtworkStore> store, ArtworkRef ref, qint6
         fetch->width = width;
         fetch->pixelWidth = qint64(std::ceil(double(width) * std::max(pixelRatio, 1.0)));
         store->m_pending.insert(key, fetch);
+        store->m_running.insert(fetch);
         // The entry is in place before the fetch starts: a fetch that fails at once removes it on its way out.
         fetch->task = fetching(store, ref, fetch);
     }
@@ -158,6 +160,7 @@ void ArtworkStore::finish(const ArtworkRef &ref,
     // Only this fetch's own entry: a wider load may have put its own in its place.
     if (m_pending.value(key) == fetch)
         m_pending.remove(key);
+    m_running.erase(fetch);
 }
 
 void ArtworkStore::forget(ArtworkSlot *slot)

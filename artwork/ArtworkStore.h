@@ -116,7 +116,12 @@ private:
     // release looks through those, not through every slot.
     Held m_small;
     Held m_large;
+    /// The newest fetch of each key, which a load joins.
     QHash<QString, std::shared_ptr<Fetch>> m_pending;
+    // Every fetch still on its way, those a newer fetch of the same key replaced in m_pending included: the store
+    // aborts them all when it goes. A fetch left running would outlive the network manager, which deletes its reply
+    // without finishing it, and the loads waiting for it would never end.
+    std::unordered_set<std::shared_ptr<Fetch>> m_running;
     // The keys whose bytes were refused. A grid shows a card again each time it scrolls back into view: without
     // this, a picture we cannot decode would be fetched, and decoded, every time. The store lives as long as the
     // signed-in session, so a new session asks again.
