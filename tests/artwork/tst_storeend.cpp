@@ -1,12 +1,17 @@
 // A store that goes while the server holds its pictures' answers aborts every request it started, those it started
 // afresh beside an older one included. A request left running outlives the store with the coroutines that wait for
 // it: the program's network manager later deletes the reply without finishing it, and they are never resumed.
+// And a decode still under way when the program's event loop has ended is ended by the program's quit sequence, while
+// the store still exists.
 
 #include "artwork/ArtworkLoader.h"
 #include "artwork/ArtworkStore.h"
+#include "tests/artwork/support/AnsweringSource.h"
+#include "tests/artwork/support/HostilePictures.h"
 #include "tests/support/TestMain.h"
 
 #include "core/async/ManualClock.h"
+#include "core/async/WorkerAnswers.h"
 
 #include <QNetworkAccessManager>
 #include <QTcpServer>
@@ -116,6 +121,22 @@ private Q_SLOTS:
         QVERIFY(second.isFinished());
         QTRY_COMPARE(server.closed, 2);
         network.reset();
+    }
+
+    void aDecodeUnderWayAtTheProgramsEndEndsItsLoad()
+    {
+        const QByteArray bytes = test::encodedPicture(QSize(2000, 3000), "PNG");
+        auto store = std::make_unique<ArtworkStore>(std::make_shared<test::AnsweringSource>(), [bytes](QUrl) {
+            return test::answer(bytes);
+        });
+        const ArtworkRef poster{QStringLiteral("film"), ArtworkKind::primary, QStringLiteral("t")};
+        const auto load = store->load(poster, 400);
+        QVERIFY(!load.isFinished());
+
+        // Without an event loop after it, as at the program's end.
+        deliverWorkerAnswers();
+        QVERIFY(load.isFinished());
+        QVERIFY(store->slot(poster)->image());
     }
 };
 
