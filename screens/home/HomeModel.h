@@ -12,7 +12,7 @@
 #include "screens/home/HomeShelf.h"
 #include "screens/home/HomeVisibilityStore.h"
 #include "screens/home/WhatsOnSource.h"
-#include "screens/topshelf/TopShelfSink.h"
+#include "screens/home/topshelf/TopShelfSink.h"
 
 #include <QHash>
 #include <QPointer>
