@@ -20,14 +20,6 @@ bool belongsToLibrary(const QString &shelfID, const QString &libraryID)
     return false;
 }
 
-QList<QString> idsOf(const QList<Library> &libraries)
-{
-    QList<QString> ids;
-    for (const auto &library : libraries)
-        ids.append(library.id);
-    return ids;
-}
-
 } // namespace
 
 // Settings and orders.
@@ -183,10 +175,7 @@ void HomeModel::placeShelf(const Shelf &shelf)
     if (existing != placed.end()) {
         *existing = shelf;
     } else {
-        QList<QString> ids;
-        for (const auto &other : placed)
-            ids.append(other.id);
-        placed.insert(HomePages::insertionIndex(ids, shelfRank(), shelf.id), shelf);
+        placed.insert(HomePages::insertionIndex(idsOf(placed), shelfRank(), shelf.id), shelf);
     }
     setShelves(placed);
     reconcileFocusedItem();
