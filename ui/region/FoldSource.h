@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/environment/HingePosture.h"
 #include "ui/layout/ZaveloFold.h"
+#include "ui/region/HingePosture.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -11,7 +11,7 @@ namespace zavelo::ui
 
 /// Where the window system reserves a division (a hinge or a seam) in a window: the stand-in for a foldable
 /// display's reserved regions. Desktop windows have none, so the application never sets one; tests set one on a
-/// window's root item (`ZaveloEnvironment::of(root)->setFoldSource(...)`) to lay pages out around a hinge.
+/// window's root item (`ZaveloRegion::of(root)->setFoldSource(...)`) to lay pages out around a hinge.
 class FoldSource : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ui/containers/RegionContext.h"
+#include "ui/region/RegionContext.h"
 
 namespace zavelo::ui
 {

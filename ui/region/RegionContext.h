@@ -13,7 +13,7 @@
 namespace zavelo::ui
 {
 
-/// What a region scroll hands every view inside it through the environment value `regionContext`: the page
+/// What a region scroll hands every view inside it through its `ZaveloRegion.context`: the page
 /// geometry (none while the window and the measurements give none; present also while paging is not engaged),
 /// whether the views should keep their measured sizes, and the state they report to. Views that ask the scroll
 /// to page or to scroll freely register their report here; the scroll acts on the OR of all of them.
