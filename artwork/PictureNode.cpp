@@ -1,16 +1,14 @@
 #include "artwork/PictureNode.h"
 
-#include "ui/views/RoundedGeometry.h"
+#include "ui/views/RoundedTextureNode.h"
 
 #include <QBrush>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
-#include <QSGTextureMaterial>
 #include <memory>
 
 namespace zavelo
@@ -19,36 +17,22 @@ namespace zavelo
 namespace
 {
 
-class RoundedTextureNode : public QSGGeometryNode
+class PictureTextureNode : public ui::RoundedTextureNode
 {
 public:
-    RoundedTextureNode()
-        : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0)
-    {
-        m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
-        setGeometry(&m_geometry);
-        m_material.setFiltering(QSGTexture::Linear);
-        m_material.setMipmapFiltering(QSGTexture::None);
-        setMaterial(&m_material);
-    }
-
     void draw(QQuickWindow &window, const PictureDrawing &drawing)
     {
         if (drawing.imageChanged || !m_texture) {
             // The texture holds a reference to the store's image until it is uploaded: no copy is made here.
             m_texture.reset(window.createTextureFromImage(drawing.image));
-            m_material.setTexture(m_texture.get());
         }
-        ui::roundedRectangle(m_geometry,
-                             drawing.size,
-                             drawing.radius,
-                             m_texture->convertToNormalizedSourceRect(drawing.sourceRect));
-        markDirty(DirtyGeometry | DirtyMaterial);
+        show(m_texture.get(),
+             drawing.size,
+             drawing.radius,
+             m_texture->convertToNormalizedSourceRect(drawing.sourceRect));
     }
 
 private:
-    QSGGeometry m_geometry;
-    QSGTextureMaterial m_material;
     std::unique_ptr<QSGTexture> m_texture;
 };
 
@@ -149,8 +133,8 @@ QSGNode *pictureNode(QQuickWindow &window, QSGNode *node, const PictureDrawing &
         painted->draw(drawing);
         return painted;
     }
-    auto *textured = reused<RoundedTextureNode>(node, [] {
-        return new RoundedTextureNode;
+    auto *textured = reused<PictureTextureNode>(node, [] {
+        return new PictureTextureNode;
     });
     textured->draw(window, drawing);
     return textured;

@@ -45,7 +45,7 @@
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/support/TestClient.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -211,7 +211,7 @@ int main(int argc, char **argv)
     }
     HingeFold hinge;
     if (stacked) {
-        ui::ZaveloEnvironment::of(window->contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(window->contentItem())->setFoldSource(&hinge);
         hinge.stacked(390, 20);
     }
     window->show();

@@ -13,8 +13,8 @@
 
 #include "bench/support/FrameTiming.h"
 #include "bench/support/SceneSearch.h"
-#include "ui/environment/FoldSource.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/FoldSource.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
         return 1;
     }
     MiddleHinge hinge;
-    ui::ZaveloEnvironment::of(window->contentItem())->setFoldSource(&hinge);
+    ui::ZaveloRegion::of(window->contentItem())->setFoldSource(&hinge);
     window->resize(windowSize);
     window->show();
     QQuickItem *flickable = findItem(window->contentItem(), QStringLiteral("scroll"));

@@ -31,14 +31,6 @@ bool listsID(const QList<Library> &libraries, const QString &id)
     });
 }
 
-QList<QString> idsOf(const QList<Library> &libraries)
-{
-    QList<QString> ids;
-    for (const auto &library : libraries)
-        ids.append(library.id);
-    return ids;
-}
-
 } // namespace
 
 Task<> BrowseModel::runSyncOrders(QPointer<BrowseModel> model)

@@ -12,7 +12,7 @@
 #include "screens/home/HomeShelf.h"
 #include "screens/home/HomeVisibilityStore.h"
 #include "screens/home/WhatsOnSource.h"
-#include "screens/topshelf/TopShelfSink.h"
+#include "screens/home/topshelf/TopShelfSink.h"
 
 #include <QHash>
 #include <QPointer>
@@ -31,6 +31,9 @@ class WhatsOnFeed;
 /// or unreachable.
 ///
 /// The band is a `WhatsOnFeed` and the picks shelves come from a `PicksLoader`; each keeps its own counters.
+/// The class is written in one file per duty: the reload (`HomeReload.cpp`), the changes that come without one
+/// (`HomeChanges.cpp`), the pages and the hero derived from the shelves (`HomeDerived.cpp`), the Top Shelf feed
+/// (`HomeTopShelfFeed.cpp`), and here its state.
 ///
 /// Main thread only. Work that a later change can overtake captures a counter before it waits and applies its
 /// result only while the counter holds: `generation` for reloads, `reloadToken` for the reloading flag.

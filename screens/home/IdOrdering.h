@@ -32,6 +32,17 @@ QList<T> orderedByIDs(const QList<T> &elements, const QList<QString> &ids)
     return ordered;
 }
 
+/// The ids of the elements (anything with a String `id`), in their order.
+template<class T>
+QList<QString> idsOf(const QList<T> &elements)
+{
+    QList<QString> ids;
+    ids.reserve(elements.size());
+    for (const auto &element : elements)
+        ids.append(element.id);
+    return ids;
+}
+
 /// The current ids arranged by a saved order: saved ids that still exist first (once each), then the others.
 QList<QString> orderOfIDs(const QList<QString> &current, const std::optional<QList<QString>> &saved);
 

@@ -14,7 +14,7 @@
 #include "screens/player/PlayerHostState.h"
 #include "screens/player/PlayerPresence.h"
 #include "screens/player/PlayerTransport.h"
-#include "ui/environment/HingePosture.h"
+#include "ui/region/HingePosture.h"
 
 #include <QObject>
 #include <QPointer>

@@ -63,7 +63,7 @@ FocusScope {
     Binding {
         target: root.box
         property: "hingePosture"
-        value: root.ZaveloEnvironment.hingePosture
+        value: root.ZaveloRegion.hingePosture
     }
 
     Rectangle {

@@ -1,7 +1,7 @@
 #include "ui/containers/RegionColumn.h"
 
-#include "ui/environment/ZaveloEnvironment.h"
 #include "ui/region/RegionPaging.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <algorithm>
 
@@ -10,16 +10,16 @@ namespace zavelo::ui
 
 RegionColumn::RegionColumn(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_environment(ZaveloEnvironment::of(this))
+    , m_region(ZaveloRegion::of(this))
 {
-    connect(m_environment, &ZaveloEnvironment::regionContextChanged, this, &RegionColumn::followContext);
+    connect(m_region, &ZaveloRegion::contextChanged, this, &RegionColumn::followContext);
     followContext();
 }
 
 RegionColumn::~RegionColumn()
 {
-    // The environment and the children change as QQuickItem's destructor runs, when this is no longer a column.
-    disconnect(m_environment, nullptr, this, nullptr);
+    // The region and the children change as QQuickItem's destructor runs, when this is no longer a column.
+    disconnect(m_region, nullptr, this, nullptr);
     for (QQuickItem *child : childItems())
         disconnect(child, nullptr, this, nullptr);
     if (m_reportedTo)
@@ -86,14 +86,13 @@ void RegionColumn::followContext()
     for (const auto &connection : std::as_const(m_contextConnections))
         disconnect(connection);
     m_contextConnections.clear();
-    if (m_reportedTo && m_context != m_environment->regionContext()) {
+    if (m_reportedTo && m_context != m_region->context()) {
         m_reportedTo->forget(this);
         m_reportedTo = nullptr;
     }
-    m_context = m_environment->regionContext();
+    m_context = m_region->context();
     if (m_context) {
-        m_contextConnections.append(
-            connect(m_context, &RegionContext::geometryChanged, this, &RegionColumn::arrange));
+        m_contextConnections.append(connect(m_context, &RegionContext::geometryChanged, this, &RegionColumn::arrange));
         m_contextConnections.append(connect(m_context, &RegionContext::holdingChanged, this, &RegionColumn::arrange));
     }
     arrange();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/containers/RegionContext.h"
+#include "ui/region/RegionContext.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -8,7 +8,7 @@
 namespace zavelo::ui
 {
 
-class ZaveloEnvironment;
+class ZaveloRegion;
 
 /// The vertical stack of a page inside a region scroll: its shown children, leading-aligned, `spacing` apart,
 /// between `topPadding` and `bottomPadding`. While the scroll has a page geometry around a horizontal hinge, a
@@ -65,7 +65,7 @@ private:
     void arrange();
     QList<double> heights(const QList<QQuickItem *> &shown);
 
-    ZaveloEnvironment *m_environment = nullptr;
+    ZaveloRegion *m_region = nullptr;
     QPointer<RegionContext> m_context;
     QList<QMetaObject::Connection> m_contextConnections;
     QPointer<RegionScrollState> m_reportedTo;

@@ -1,6 +1,7 @@
 #include "ui/containers/RegionGridPlanner.h"
 
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QQuickWindow>
 #include <algorithm>
@@ -21,12 +22,15 @@ void RegionGridPlanner::setItem(QQuickItem *item)
         return;
     if (m_environment)
         disconnect(m_environment, nullptr, this, nullptr);
+    if (m_region)
+        disconnect(m_region, nullptr, this, nullptr);
     if (m_item)
         disconnect(m_item, nullptr, this, nullptr);
     m_item = item;
     m_environment = item ? ZaveloEnvironment::of(item) : nullptr;
+    m_region = item ? ZaveloRegion::of(item) : nullptr;
     if (item) {
-        connect(m_environment, &ZaveloEnvironment::regionContextChanged, this, &RegionGridPlanner::followContext);
+        connect(m_region, &ZaveloRegion::contextChanged, this, &RegionGridPlanner::followContext);
         // A new width or text size can make cells shorter: the tallest shown cell is measured anew.
         const auto resized = [this] {
             m_observed.clear();
@@ -114,7 +118,7 @@ bool RegionGridPlanner::measuring() const
 
 void RegionGridPlanner::followContext()
 {
-    RegionContext *context = m_environment ? m_environment->regionContext() : nullptr;
+    RegionContext *context = m_region ? m_region->context() : nullptr;
     if (context == m_context)
         return;
     for (const auto &connection : std::as_const(m_contextConnections))

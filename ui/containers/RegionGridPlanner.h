@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/containers/RegionContext.h"
+#include "ui/region/RegionContext.h"
 #include "ui/region/RegionGridPlan.h"
 #include "ui/region/RegionHeld.h"
 
@@ -12,6 +12,7 @@ namespace zavelo::ui
 {
 
 class ZaveloEnvironment;
+class ZaveloRegion;
 
 /// The decisions of a region grid inside a region scroll with a page geometry: it keeps the measured row,
 /// header, top and tallest shown cell (held while the scroll holds its measurements), makes the plan that cuts
@@ -125,6 +126,7 @@ private:
 
     QPointer<QQuickItem> m_item;
     QPointer<ZaveloEnvironment> m_environment;
+    QPointer<ZaveloRegion> m_region;
     QPointer<RegionContext> m_context;
     QList<QMetaObject::Connection> m_contextConnections;
     QList<QMetaObject::Connection> m_ancestorConnections;

@@ -1,6 +1,6 @@
 #include "ui/containers/RegionReporter.h"
 
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 namespace zavelo::ui
 {
@@ -18,11 +18,10 @@ void RegionReporter::setItem(QQuickItem *item)
     disconnect(m_visibility);
     disconnect(m_contextFollow);
     m_item = item;
-    m_environment = item ? ZaveloEnvironment::of(item) : nullptr;
+    m_region = item ? ZaveloRegion::of(item) : nullptr;
     if (item) {
         m_visibility = connect(item, &QQuickItem::visibleChanged, this, &RegionReporter::send);
-        m_contextFollow =
-            connect(m_environment, &ZaveloEnvironment::regionContextChanged, this, &RegionReporter::followContext);
+        m_contextFollow = connect(m_region, &ZaveloRegion::contextChanged, this, &RegionReporter::followContext);
     }
     Q_EMIT itemChanged();
     followContext();
@@ -48,7 +47,7 @@ void RegionReporter::setSlotted(bool slotted)
 
 void RegionReporter::followContext()
 {
-    RegionContext *context = m_environment ? m_environment->regionContext() : nullptr;
+    RegionContext *context = m_region ? m_region->context() : nullptr;
     if (context == m_context)
         return;
     if (m_context)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/containers/RegionContext.h"
+#include "ui/region/RegionContext.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -8,7 +8,7 @@
 namespace zavelo::ui
 {
 
-class ZaveloEnvironment;
+class ZaveloRegion;
 
 /// Tells the region scroll around `item` what the item shows while it is shown: content that must scroll freely
 /// (`continuous`) or content placed into regions (`slotted`). Outside a region scroll it tells nothing; when it
@@ -57,7 +57,7 @@ private:
     void send();
 
     QPointer<QQuickItem> m_item;
-    QPointer<ZaveloEnvironment> m_environment;
+    QPointer<ZaveloRegion> m_region;
     QPointer<RegionContext> m_context;
     QMetaObject::Connection m_visibility;
     QMetaObject::Connection m_contextFollow;

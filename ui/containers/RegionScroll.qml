@@ -58,7 +58,7 @@ Flickable {
         id: body
         objectName: "regionScrollBody"
         width: root.width
-        ZaveloEnvironment.regionContext: engine.stacked ? engine.context : null
+        ZaveloRegion.context: engine.stacked ? engine.context : null
     }
 
     FocusFollower {

@@ -4,6 +4,7 @@
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/region/RegionSnapping.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QQuickWindow>
 #include <cmath>
@@ -52,10 +53,14 @@ void RegionScrollEngine::setFlickable(QQuickItem *flickable)
     m_connections.clear();
     m_flickable = flickable;
     m_environment = flickable ? ZaveloEnvironment::of(flickable) : nullptr;
+    m_region = flickable ? ZaveloRegion::of(flickable) : nullptr;
     if (flickable) {
         // The Flickable's own signals, named: its class is not public API.
-        for (const char *signal : {SIGNAL(heightChanged()), SIGNAL(topMarginChanged()), SIGNAL(bottomMarginChanged()),
-                                   SIGNAL(contentYChanged()), SIGNAL(contentHeightChanged())})
+        for (const char *signal : {SIGNAL(heightChanged()),
+                                   SIGNAL(topMarginChanged()),
+                                   SIGNAL(bottomMarginChanged()),
+                                   SIGNAL(contentYChanged()),
+                                   SIGNAL(contentHeightChanged())})
             m_connections.append(connect(flickable, signal, this, SLOT(measure())));
         m_connections.append(connect(flickable, &QQuickItem::windowChanged, this, &RegionScrollEngine::measure));
         const auto remeasure = [this] {
@@ -63,7 +68,7 @@ void RegionScrollEngine::setFlickable(QQuickItem *flickable)
             measure();
         };
         m_connections.append(connect(m_environment, &ZaveloEnvironment::layoutChanged, this, remeasure));
-        m_connections.append(connect(m_environment, &ZaveloEnvironment::foldSourceChanged, this, remeasure));
+        m_connections.append(connect(m_region, &ZaveloRegion::foldSourceChanged, this, remeasure));
         m_connections.append(connect(m_environment, &ZaveloEnvironment::layoutFrozenChanged, this, [this] {
             setFrozen(m_environment->layoutFrozen());
         }));
@@ -88,7 +93,7 @@ double RegionScrollEngine::tail() const
 void RegionScrollEngine::follow()
 {
     disconnect(m_foldSourceConnection);
-    if (FoldSource *source = m_environment ? m_environment->foldSource() : nullptr)
+    if (FoldSource *source = m_region ? m_region->foldSource() : nullptr)
         m_foldSourceConnection = connect(source, &FoldSource::changed, this, &RegionScrollEngine::measure);
 }
 
@@ -116,7 +121,7 @@ void RegionScrollEngine::measure()
     // Where the hinge crosses the scroll's full frame, from the window's division regions.
     double stripInWindow = 0;
     m_stripLength = 0;
-    FoldSource *source = m_environment->foldSource();
+    FoldSource *source = m_region->foldSource();
     if (stacked && source && m_flickable->window()) {
         QList<DivisionRegion> regions = source->divisionRegions(m_flickable->window()->size());
         for (DivisionRegion &region : regions)
@@ -155,8 +160,8 @@ void RegionScrollEngine::setFrozen(bool frozen)
     m_frozen = frozen;
     m_measurement.update(m_live, frozen);
     if (!frozen && m_measurement.held && m_environment) {
-        m_settle = settleLater(QPointer(this), *m_clock,
-                               Duration::fromSeconds(m_environment->theme().layoutSettleDuration));
+        m_settle =
+            settleLater(QPointer(this), *m_clock, Duration::fromSeconds(m_environment->theme().layoutSettleDuration));
     }
     refresh();
 }
@@ -198,8 +203,8 @@ void RegionScrollEngine::settle(bool animated)
     RegionScrollState &state = *m_context.state();
     if (!state.idle || !snaps())
         return;
-    const auto target = RegionSnapping::settleTarget(*m_context.geometry(),
-                                                     {state.offset, state.inset, state.contentHeight});
+    const auto target =
+        RegionSnapping::settleTarget(*m_context.geometry(), {state.offset, state.inset, state.contentHeight});
     if (target)
         Q_EMIT snapTo(*target - state.inset, animated && !Motion::instance()->reduceMotion());
 }
@@ -212,10 +217,11 @@ void RegionScrollEngine::flickStarted()
     // Where the flick would come to rest: Flickable decelerates at a constant rate.
     const double velocity = number("verticalVelocity");
     const double deceleration = std::max(number("flickDeceleration"), 1.0);
-    const double proposed = state.offset + state.inset
-        + std::copysign(velocity * velocity / (2 * deceleration), velocity);
+    const double proposed =
+        state.offset + state.inset + std::copysign(velocity * velocity / (2 * deceleration), velocity);
     const double target = RegionSnapping::pagingTarget(*m_context.geometry(),
-                                                       {state.offset, state.inset, state.contentHeight}, proposed,
+                                                       {state.offset, state.inset, state.contentHeight},
+                                                       proposed,
                                                        velocity);
     // Flickable starts its own motion after telling that a flick started: the snap replaces it a turn later.
     QMetaObject::invokeMethod(
@@ -240,8 +246,8 @@ void RegionScrollEngine::movementEnded(bool snapping)
         return;
     // A release without a fling rests on the page nearest to where it was let go.
     const double from = state.offset + state.inset;
-    const double target = RegionSnapping::pagingTarget(*m_context.geometry(),
-                                                       {state.offset, state.inset, state.contentHeight}, from, 0);
+    const double target =
+        RegionSnapping::pagingTarget(*m_context.geometry(), {state.offset, state.inset, state.contentHeight}, from, 0);
     if (std::abs(target - from) > 1)
         Q_EMIT snapTo(target - state.inset, !Motion::instance()->reduceMotion());
 }
@@ -257,7 +263,8 @@ void RegionScrollEngine::wheelTurned(double angleDelta)
     const double from = state.offset + state.inset;
     const double target = RegionSnapping::pagingTarget(*m_context.geometry(),
                                                        {state.offset, state.inset, state.contentHeight},
-                                                       from + direction * m_context.geometry()->period(), direction);
+                                                       from + direction * m_context.geometry()->period(),
+                                                       direction);
     if (std::abs(target - from) > 1)
         Q_EMIT snapTo(target - state.inset, !Motion::instance()->reduceMotion());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/Clock.h"
-#include "ui/containers/RegionContext.h"
+#include "ui/region/RegionContext.h"
 #include "ui/region/RegionMeasurement.h"
 
 #include <QPointer>
@@ -12,6 +12,7 @@ namespace zavelo::ui
 {
 
 class ZaveloEnvironment;
+class ZaveloRegion;
 
 /// What turns a region scroll's `Flickable` into one that pages around a horizontal hinge: it measures the
 /// scroll (its margins, its height and where the hinge crosses it, from the window's fold source), holds those
@@ -86,6 +87,7 @@ private:
 
     QPointer<QQuickItem> m_flickable;
     QPointer<ZaveloEnvironment> m_environment;
+    QPointer<ZaveloRegion> m_region;
     QList<QMetaObject::Connection> m_connections;
     QMetaObject::Connection m_foldSourceConnection;
     RegionContext m_context;

@@ -2,6 +2,7 @@
 
 #include "core/async/SystemClock.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QQuickWindow>
 #include <cmath>
@@ -29,6 +30,7 @@ MeasuredLayout::MeasuredLayout(Divisions divisions, Clock &clock, QQuickItem *pa
     , m_divisions(std::move(divisions))
     , m_hold(clock)
     , m_environment(ZaveloEnvironment::of(this))
+    , m_region(ZaveloRegion::of(this))
 {
     connect(&m_hold, &LayoutHold::publishedChanged, this, &MeasuredLayout::publish);
     connect(m_environment, &ZaveloEnvironment::themeChanged, this, [this] {
@@ -38,7 +40,7 @@ MeasuredLayout::MeasuredLayout(Divisions divisions, Clock &clock, QQuickItem *pa
     connect(m_environment, &ZaveloEnvironment::layoutFrozenChanged, this, [this] {
         m_hold.setFrozen(m_environment->layoutFrozen());
     });
-    connect(m_environment, &ZaveloEnvironment::foldSourceChanged, this, [this] {
+    connect(m_region, &ZaveloRegion::foldSourceChanged, this, [this] {
         followFoldSource();
         measure();
     });
@@ -72,13 +74,13 @@ void MeasuredLayout::geometryChange(const QRectF &newGeometry, const QRectF &old
 void MeasuredLayout::followFoldSource()
 {
     disconnect(m_foldSourceConnection);
-    if (FoldSource *source = m_environment->foldSource())
+    if (FoldSource *source = m_region->foldSource())
         m_foldSourceConnection = connect(source, &FoldSource::changed, this, &MeasuredLayout::measure);
 }
 
 QList<DivisionRegion> MeasuredLayout::divisions(QSizeF size) const
 {
-    FoldSource *source = m_environment->foldSource();
+    FoldSource *source = m_region->foldSource();
     if (!source)
         return m_divisions(size);
     // The source answers in the window's coordinates; the fold is measured in this item's.

@@ -11,12 +11,13 @@ namespace zavelo::ui
 {
 
 class ZaveloEnvironment;
+class ZaveloRegion;
 
 /// The root of a screen's content: measures its own size (rounded to whole points) and the fold, and publishes
 /// the layout to its subtree. The fold comes from the environment's fold source when one is set above it (and
-/// is measured again whenever the source's answer changes), else from the source given at construction. While the environment's `layoutFrozen` is set a new size is recorded but not
-/// shown; it is shown the theme's `layoutSettleDuration` after the freeze ends, unless the size came back or the
-/// freeze returned first.
+/// is measured again whenever the source's answer changes), else from the source given at construction. While the
+/// environment's `layoutFrozen` is set a new size is recorded but not shown; it is shown the theme's
+/// `layoutSettleDuration` after the freeze ends, unless the size came back or the freeze returned first.
 class MeasuredLayout : public QQuickItem
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     QMetaObject::Connection m_foldSourceConnection;
     LayoutHold m_hold;
     ZaveloEnvironment *m_environment = nullptr;
+    ZaveloRegion *m_region = nullptr;
 };
 
 } // namespace zavelo::ui

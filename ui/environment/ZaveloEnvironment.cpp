@@ -1,7 +1,5 @@
 #include "ui/environment/ZaveloEnvironment.h"
 
-#include "ui/containers/RegionContext.h"
-
 #include <QQuickItem>
 #include <QVarLengthArray>
 
@@ -23,7 +21,7 @@ const ZaveloTheme &defaultTheme()
 const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
 {
     // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, nothing over the
-    // top of the content, the default text size, no announcer, no division, no region scroll.
+    // top of the content, the default text size, no announcer.
     static const Values values = [] {
         Values defaults;
         defaults.theme.resolved = {std::make_shared<const ZaveloTheme>(defaultTheme())};
@@ -46,8 +44,6 @@ ZaveloEnvironment::ZaveloEnvironment(QObject *owner)
         connect(m_item, &QQuickItem::parentChanged, this, &ZaveloEnvironment::followParent);
         followParent();
     }
-    connect(this, &ZaveloEnvironment::foldSourceChanged, this, &ZaveloEnvironment::followHinge);
-    followHinge();
 }
 
 ZaveloEnvironment::~ZaveloEnvironment()
@@ -103,8 +99,6 @@ void ZaveloEnvironment::refreshAll()
     refresh(&Values::control, &ZaveloEnvironment::controlChanged);
     refresh(&Values::textSize, &ZaveloEnvironment::textSizeChanged);
     refresh(&Values::announcer, &ZaveloEnvironment::announcerChanged);
-    refresh(&Values::foldSource, &ZaveloEnvironment::foldSourceChanged);
-    refresh(&Values::regionContext, &ZaveloEnvironment::regionContextChanged);
 }
 
 template<class T>
@@ -310,59 +304,6 @@ void ZaveloEnvironment::setAnnouncer(Announcer *announcer)
 void ZaveloEnvironment::resetAnnouncer()
 {
     write<QPointer<Announcer>>(&Values::announcer, std::nullopt, &ZaveloEnvironment::announcerChanged);
-}
-
-FoldSource *ZaveloEnvironment::foldSource() const
-{
-    return m_values.foldSource.resolved;
-}
-
-void ZaveloEnvironment::setFoldSource(FoldSource *source)
-{
-    write(&Values::foldSource, std::optional(QPointer(source)), &ZaveloEnvironment::foldSourceChanged);
-}
-
-void ZaveloEnvironment::resetFoldSource()
-{
-    write<QPointer<FoldSource>>(&Values::foldSource, std::nullopt, &ZaveloEnvironment::foldSourceChanged);
-}
-
-HingePosture ZaveloEnvironment::hingePosture() const
-{
-    return m_hingePosture;
-}
-
-void ZaveloEnvironment::followHinge()
-{
-    disconnect(m_hingeConnection);
-    if (FoldSource *source = foldSource())
-        m_hingeConnection = connect(source, &FoldSource::changed, this, &ZaveloEnvironment::readHinge);
-    readHinge();
-}
-
-void ZaveloEnvironment::readHinge()
-{
-    FoldSource *source = foldSource();
-    const HingePosture posture = source ? source->hingePosture() : HingePosture::None;
-    if (posture == m_hingePosture)
-        return;
-    m_hingePosture = posture;
-    Q_EMIT hingePostureChanged();
-}
-
-RegionContext *ZaveloEnvironment::regionContext() const
-{
-    return m_values.regionContext.resolved;
-}
-
-void ZaveloEnvironment::setRegionContext(RegionContext *context)
-{
-    write(&Values::regionContext, std::optional(QPointer(context)), &ZaveloEnvironment::regionContextChanged);
-}
-
-void ZaveloEnvironment::resetRegionContext()
-{
-    write<QPointer<RegionContext>>(&Values::regionContext, std::nullopt, &ZaveloEnvironment::regionContextChanged);
 }
 
 } // namespace zavelo::ui

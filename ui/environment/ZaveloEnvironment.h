@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/environment/Announcer.h"
-#include "ui/environment/FoldSource.h"
 #include "ui/layout/ZaveloLayout.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -12,7 +11,6 @@
 #include <optional>
 
 class QQuickItem;
-Q_MOC_INCLUDE("ui/containers/RegionContext.h")
 Q_MOC_INCLUDE(<QQuickItem>)
 
 // The design system's environment: values that an item writes for its whole subtree until a deeper item writes
@@ -29,8 +27,6 @@ Q_MOC_INCLUDE(<QQuickItem>)
 
 namespace zavelo::ui
 {
-
-class RegionContext;
 
 class ZaveloEnvironment : public QObject
 {
@@ -61,12 +57,6 @@ class ZaveloEnvironment : public QObject
     /// What the window says to assistive technology; null outside a window that has one.
     Q_PROPERTY(
         zavelo::ui::Announcer *announcer READ announcer WRITE setAnnouncer RESET resetAnnouncer NOTIFY announcerChanged)
-    /// How the window's hinge stands, as its fold source tells; `None` without a source.
-    Q_PROPERTY(
-        zavelo::ui::HingePostureNamespace::HingePosture hingePosture READ hingePosture NOTIFY hingePostureChanged)
-    /// The nearest region scroll's context; null outside one.
-    Q_PROPERTY(zavelo::ui::RegionContext *regionContext READ regionContext WRITE setRegionContext RESET
-                   resetRegionContext NOTIFY regionContextChanged)
 
 public:
     explicit ZaveloEnvironment(QObject *owner);
@@ -128,17 +118,6 @@ public:
     void setAnnouncer(Announcer *announcer);
     void resetAnnouncer();
 
-    /// Where the window is divided by a hinge; null (no division) unless a test set one.
-    FoldSource *foldSource() const;
-    void setFoldSource(FoldSource *source);
-    void resetFoldSource();
-    HingePosture hingePosture() const;
-
-    /// A region scroll writes it on its content.
-    RegionContext *regionContext() const;
-    void setRegionContext(RegionContext *context);
-    void resetRegionContext();
-
 Q_SIGNALS:
     void themeChanged();
     void layoutChanged();
@@ -151,9 +130,6 @@ Q_SIGNALS:
     void controlChanged();
     void textSizeChanged();
     void announcerChanged();
-    void foldSourceChanged();
-    void hingePostureChanged();
-    void regionContextChanged();
 
 private:
     template<class T>
@@ -185,14 +161,10 @@ private:
         Value<QPointer<QQuickItem>> control;
         Value<TextSize> textSize;
         Value<QPointer<Announcer>> announcer;
-        Value<QPointer<FoldSource>> foldSource;
-        Value<QPointer<RegionContext>> regionContext;
     };
 
     static const Values &defaultValues();
     void followParent();
-    void followHinge();
-    void readHinge();
     void refreshAll();
     template<class T>
     void write(Value<T> Values::*key, std::optional<T> own, void (ZaveloEnvironment::*changed)());
@@ -206,8 +178,6 @@ private:
     // cost of making one.
     QList<ZaveloEnvironment *> m_children;
     Values m_values;
-    QMetaObject::Connection m_hingeConnection;
-    HingePosture m_hingePosture = HingePosture::None;
 };
 
 } // namespace zavelo::ui

@@ -1,10 +1,8 @@
 #include "ui/views/RoundedMask.h"
-#include "ui/views/RoundedGeometry.h"
+#include "ui/views/RoundedTextureNode.h"
 
 #include <QPointer>
 #include <QSGDynamicTexture>
-#include <QSGGeometryNode>
-#include <QSGTextureMaterial>
 #include <QSGTextureProvider>
 
 namespace zavelo::ui
@@ -14,17 +12,11 @@ namespace
 {
 
 /// A layer texture is redrawn only when its consumer asks for it before rendering.
-class MaskNode : public QSGGeometryNode
+class MaskNode : public RoundedTextureNode
 {
 public:
     MaskNode()
-        : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0)
     {
-        m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
-        setGeometry(&m_geometry);
-        m_material.setFiltering(QSGTexture::Linear);
-        m_material.setMipmapFiltering(QSGTexture::None);
-        setMaterial(&m_material);
         setFlag(UsePreprocess);
     }
 
@@ -39,8 +31,6 @@ public:
             dynamic->updateTexture();
     }
 
-    QSGGeometry m_geometry;
-    QSGTextureMaterial m_material;
     QPointer<QSGTextureProvider> m_provider;
     QMetaObject::Connection m_textureChanged;
 };
@@ -99,9 +89,7 @@ QSGNode *RoundedMask::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node->m_textureChanged =
             connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update, Qt::QueuedConnection);
     }
-    node->m_material.setTexture(texture);
-    roundedRectangle(node->m_geometry, size(), m_radius, texture->normalizedTextureSubRect());
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    node->show(texture, size(), m_radius, texture->normalizedTextureSubRect());
     return node;
 }
 

@@ -1,11 +1,13 @@
 #include "screens/detail/views/DetailPage.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/browse/texts/ErrorTexts.h"
 #include "screens/browse/texts/ItemTexts.h"
+#include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageRules.h"
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/async/Task.h"
-#include "screens/browse/BrowseModel.h"
-#include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageContent.h"
 #include "screens/detail/views/DetailScrollPlace.h"
 #include "screens/detail/views/DownloadDialogTexts.h"
 #include "screens/detail/views/EpisodeRowsMemo.h"
 #include "screens/detail/views/SeasonPagesModel.h"
-#include "screens/downloads/model/DownloadsModel.h"
 #include "ui/components/DownloadButtonState.h"
 #include "ui/containers/GadgetListModel.h"
 
@@ -18,8 +15,18 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+// The models are only pointed at here: their headers bring in most of the browse and downloads layers, which the
+// page's includers do not need.
+Q_MOC_INCLUDE("screens/browse/BrowseModel.h")
+Q_MOC_INCLUDE("screens/detail/DetailModel.h")
+Q_MOC_INCLUDE("screens/downloads/model/DownloadsModel.h")
+
 namespace zavelo
 {
+
+class BrowseModel;
+class DetailModel;
+class DownloadsModel;
 
 /// What the compact title page shows of its detail model, and what its controls do through the browse model.
 /// It starts the model's load once the page is built and cancels that load when the page goes; retries and the

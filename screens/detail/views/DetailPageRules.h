@@ -27,16 +27,9 @@ class DetailPageRules : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int titleLines CONSTANT MEMBER titleLines)
-    Q_PROPERTY(int seriesLines CONSTANT MEMBER seriesLines)
 
 public:
     using QObject::QObject;
-
-    /// The most lines of the title's name and of an episode's series line: a server may name a title with anything,
-    /// and a name of any length leaves the page's buttons in view.
-    static constexpr int titleLines = 3;
-    static constexpr int seriesLines = 1;
 
     /// The page offset that shows a control from `top` to `top + height` whole below the bar, moving as little as
     /// it can: a control taller than the view shows its top. Kept within the page.

@@ -1,5 +1,7 @@
 #include "screens/detail/views/DetailScrollPlace.h"
 
+#include "screens/detail/DetailModel.h"
+
 #include <algorithm>
 
 namespace zavelo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/detail/DetailModel.h"
 #include "screens/detail/DetailScrollCarry.h"
 
 #include <QAbstractItemModel>
@@ -10,6 +9,8 @@
 
 namespace zavelo
 {
+
+class DetailModel;
 
 /// Where a title page is scrolled among its episode rows, kept across the window's fold coming and going: the page
 /// or the second pane on show reports its rows and its scroll position, and after a change of fold the container

@@ -26,7 +26,7 @@ Column {
             visible: root.page.seriesLine !== ""
             text: root.page.seriesLine
             font: FontRole.Headline
-            lineLimit: DetailPageRules.seriesLines
+            lineLimit: DetailHeaderRules.seriesLines
             color: ColorRole.ContentSecondary
         }
 
@@ -36,7 +36,7 @@ Column {
             store: root.store
             item: root.page.item
             title: root.page.name
-            lineLimit: DetailPageRules.titleLines
+            lineLimit: DetailHeaderRules.titleLines
         }
     }
 

@@ -36,7 +36,7 @@ Item {
                 visible: root.page.seriesLine !== ""
                 text: root.page.seriesLine
                 font: FontRole.Headline
-                lineLimit: DetailPageRules.seriesLines
+                lineLimit: DetailHeaderRules.seriesLines
                 color: ColorRole.ContentOnMediaSecondary
             }
 
@@ -46,7 +46,7 @@ Item {
                 store: root.store
                 item: root.page.item
                 title: root.page.name
-                lineLimit: DetailPageRules.titleLines
+                lineLimit: DetailHeaderRules.titleLines
             }
 
             MetadataLine {

@@ -2,6 +2,7 @@
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +48,26 @@ Item {
 }
 )";
 
+// An item that shows the hinge's posture it inherits, inside the first of two subtrees.
+const QByteArray wanderer = R"(
+import QtQuick
+import Zavelo.Ui
+
+Item {
+    Item {
+        objectName: "first"
+        Text {
+            objectName: "wanderer"
+            readonly property int posture: ZaveloRegion.hingePosture
+            text: posture === HingePosture.HalfOpen ? "Half open" : posture === HingePosture.Flat ? "Flat" : "None"
+        }
+    }
+    Item {
+        objectName: "second"
+    }
+}
+)";
+
 std::optional<ZaveloFold> foldOf(ViewHarness &view, const char *name)
 {
     return ZaveloEnvironment::of(view.find(QLatin1String(name)))->layout().fold;
@@ -69,7 +90,7 @@ private Q_SLOTS:
 
         HingeFold hinge;
         hinge.stacked(440, 20);
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         QCOMPARE(foldOf(view, "wholeContent"), std::optional(ZaveloFold{ZaveloFold::Arrangement::stacked, 440, 20}));
         QCOMPARE(foldOf(view, "lowerContent"), std::optional(ZaveloFold{ZaveloFold::Arrangement::stacked, 340, 20}));
         QCOMPARE(view.find(QStringLiteral("lowerContent"))->height(), 340.0);
@@ -82,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
 
         hinge.stacked(440, 20);
-        ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());
         QCOMPARE(foldOf(view, "lowerContent"), std::optional<ZaveloFold>());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -94,13 +115,13 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(800, 900));
         QVERIFY(view.load(screens));
-        ZaveloEnvironment *lower = ZaveloEnvironment::of(view.find(QStringLiteral("lowerContent")));
+        ZaveloRegion *lower = ZaveloRegion::of(view.find(QStringLiteral("lowerContent")));
         QCOMPARE(lower->hingePosture(), HingePosture::None);
-        QSignalSpy changes(lower, &ZaveloEnvironment::hingePostureChanged);
+        QSignalSpy changes(lower, &ZaveloRegion::hingePostureChanged);
 
         HingeFold hinge;
         hinge.sideBySide(392, 16);
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         QCOMPARE(lower->hingePosture(), HingePosture::None);
         QCOMPARE(changes.size(), 0);
 
@@ -114,14 +135,44 @@ private Q_SLOTS:
 
         HingeFold nearer;
         nearer.setPosture(HingePosture::HalfOpen);
-        ZaveloEnvironment::of(view.find(QStringLiteral("lower")))->setFoldSource(&nearer);
+        ZaveloRegion::of(view.find(QStringLiteral("lower")))->setFoldSource(&nearer);
         QCOMPARE(lower->hingePosture(), HingePosture::HalfOpen);
-        ZaveloEnvironment::of(view.find(QStringLiteral("lower")))->resetFoldSource();
+        ZaveloRegion::of(view.find(QStringLiteral("lower")))->resetFoldSource();
         QCOMPARE(lower->hingePosture(), HingePosture::Flat);
 
-        ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         QCOMPARE(lower->hingePosture(), HingePosture::None);
         QCOMPARE(changes.size(), 5);
+    }
+
+    // An item moved to another subtree takes that subtree's hinge; taken out of the tree it keeps what it had until
+    // it is placed again.
+    void aMovedItemFollowsItsNewParent()
+    {
+        ViewHarness view(QSize(400, 300));
+        QVERIFY(view.load(wanderer));
+        QQuickItem *item = view.find(QStringLiteral("wanderer"));
+        HingeFold halfOpen;
+        halfOpen.setPosture(HingePosture::HalfOpen);
+        HingeFold flat;
+        flat.setPosture(HingePosture::Flat);
+        ZaveloRegion::of(view.find(QStringLiteral("first")))->setFoldSource(&halfOpen);
+        ZaveloRegion::of(view.find(QStringLiteral("second")))->setFoldSource(&flat);
+        QCOMPARE(item->property("text").toString(), QStringLiteral("Half open"));
+
+        item->setParentItem(view.find(QStringLiteral("second")));
+        QCOMPARE(item->property("text").toString(), QStringLiteral("Flat"));
+        QCOMPARE(ZaveloRegion::of(item)->foldSource(), &flat);
+        view.screenshot(QStringLiteral("foldsource"), QStringLiteral("moved"));
+
+        item->setParentItem(nullptr);
+        ZaveloRegion::of(view.find(QStringLiteral("second")))->resetFoldSource();
+        QCOMPARE(ZaveloRegion::of(item)->foldSource(), &flat);
+
+        item->setParentItem(view.find(QStringLiteral("first")));
+        QCOMPARE(ZaveloRegion::of(item)->foldSource(), &halfOpen);
+        QCOMPARE(item->property("text").toString(), QStringLiteral("Half open"));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     // A frozen layout keeps its fold like its size, and shows the new one once the freeze ends and settles.
@@ -130,7 +181,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(800, 900));
         QVERIFY(view.load(screens));
         HingeFold hinge;
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         ZaveloEnvironment::of(view.window().contentItem())->setLayoutFrozen(true);
         hinge.stacked(440, 20);
         QCOMPARE(foldOf(view, "wholeContent"), std::optional<ZaveloFold>());

@@ -3,6 +3,7 @@
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QTest>
 #include <cmath>
@@ -31,7 +32,8 @@ MeasuredLayout {
         Rectangle {
             objectName: "above"
             width: parent.width
-            height: )" + QByteArray::number(above) + R"(
+            height: )"
+        + QByteArray::number(above) + R"(
             color: ZaveloEnvironment.theme.surface
         }
 
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QFETCH(CellTops, nextPage);
         ViewHarness view(QSize(520, 800));
         QVERIFY(view.load(gridPage(above)));
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&m_hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&m_hinge);
         QQuickItem *scroll = view.find(QStringLiteral("scroll"));
         QQuickItem *grid = view.find(QStringLiteral("grid"));
         QCOMPARE(grid->property("paged").toBool(), false);
@@ -206,7 +208,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(520, 800));
         QVERIFY(view.load(gridPage(0)));
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&m_hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&m_hinge);
         QQuickItem *scroll = view.find(QStringLiteral("scroll"));
         QQuickItem *grid = view.find(QStringLiteral("grid"));
         m_hinge.stacked(hingeStart, hingeLength);
@@ -229,7 +231,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(520, 800));
         QVERIFY(view.load(gridPage(0)));
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&m_hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&m_hinge);
         QQuickItem *scroll = view.find(QStringLiteral("scroll"));
         m_hinge.stacked(hingeStart, hingeLength);
         QTRY_VERIFY(scroll->property("paged").toBool());

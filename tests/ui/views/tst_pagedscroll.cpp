@@ -2,10 +2,11 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/containers/RegionContext.h"
 #include "ui/containers/RegionScrollEngine.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/RegionContext.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -19,8 +20,8 @@ using namespace zavelo::ui;
 namespace
 {
 
-// A measured page with a scroll 800 high whose column holds bands of 150, 150, 150, 300, 50, 300, 300 and 200 points, 10 apart,
-// then a control 100 high that Tab reaches, and a list that scrolls freely, hidden at first.
+// A measured page with a scroll 800 high whose column holds bands of 150, 150, 150, 300, 50, 300, 300 and 200 points,
+// 10 apart, then a control 100 high that Tab reaches, and a list that scrolls freely, hidden at first.
 const QByteArray pageFixture = R"(
 import QtQuick
 import Zavelo.Ui
@@ -147,7 +148,7 @@ private:
     {
         if (!view.load(pageFixture))
             return nullptr;
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&m_hinge);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&m_hinge);
         return view.find(QStringLiteral("scroll"));
     }
 
@@ -206,10 +207,10 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("stopping");
         QTest::addColumn<QVariant>("back");
 
-        QTest::newRow("a child taller than both regions") << u"band4"_qs << QByteArray("height") << QVariant(401.0)
-                                                          << QVariant(50.0);
-        QTest::newRow("a list that scrolls freely") << u"continuous"_qs << QByteArray("visible") << QVariant(true)
-                                                    << QVariant(false);
+        QTest::newRow("a child taller than both regions")
+            << u"band4"_qs << QByteArray("height") << QVariant(401.0) << QVariant(50.0);
+        QTest::newRow("a list that scrolls freely")
+            << u"continuous"_qs << QByteArray("visible") << QVariant(true) << QVariant(false);
     }
 
     // A child that cannot be placed in a region, or a view that must scroll freely, turns paging off while it is
@@ -240,9 +241,10 @@ private Q_SLOTS:
         QVERIFY(scroll);
 
         QQmlComponent component(&view.engine());
-        component.setData("import QtQuick\nimport Zavelo.Ui\n"
-                          "RegionColumn { width: 520; Rectangle { width: 520; height: 401 } }",
-                          QUrl());
+        component.setData(
+            "import QtQuick\nimport Zavelo.Ui\n"
+            "RegionColumn { width: 520; Rectangle { width: 520; height: 401 } }",
+            QUrl());
         auto *column = qobject_cast<QQuickItem *>(component.create());
         QVERIFY2(column, qPrintable(component.errorString()));
         column->setParentItem(view.find(QStringLiteral("regionScrollBody")));

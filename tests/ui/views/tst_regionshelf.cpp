@@ -7,6 +7,7 @@
 #include "ui/containers/RegionShelfEngine.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QAbstractListModel>
 #include <QTest>
@@ -28,7 +29,8 @@ import QtQuick
 import Zavelo.Ui
 
 MeasuredLayout {
-)" + shelfCardList(16) + R"(
+)" + shelfCardList(16)
+    + R"(
     Shelf {
         objectName: "shelf"
         x: 16
@@ -36,7 +38,8 @@ MeasuredLayout {
         width: 1168
         title: "Recently Added in Films and Series from Every Library"
         model: cards
-        delegate: )" + shelfCard() + R"(
+        delegate: )"
+    + shelfCard() + R"(
     }
 }
 )";
@@ -184,7 +187,7 @@ private Q_SLOTS:
         Motion::instance()->setReduceMotion(false);
         view = std::make_unique<ViewHarness>(QSize(1200, 400));
         QVERIFY(view->load(shelfPage));
-        ZaveloEnvironment::of(view->window().contentItem())->setFoldSource(&m_hinge);
+        ZaveloRegion::of(view->window().contentItem())->setFoldSource(&m_hinge);
     }
 
     void cleanup()

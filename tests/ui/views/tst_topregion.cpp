@@ -2,6 +2,7 @@
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QTest>
 
@@ -83,7 +84,7 @@ private Q_SLOTS:
         else if (hinge == Hinge::sideBySide)
             fold.sideBySide(start, 16);
         ViewHarness view(QSize(1000, 800));
-        ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&fold);
+        ZaveloRegion::of(view.window().contentItem())->setFoldSource(&fold);
         QVERIFY(view.load(page));
         QQuickItem *centred = view.find(QStringLiteral("centred"));
         QTRY_COMPARE(centred->height(), height);

@@ -9,7 +9,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -51,9 +51,9 @@ private:
     static void setHinge(ViewHarness &view, HingeFold *hinge)
     {
         if (hinge)
-            ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(hinge);
+            ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(hinge);
         else
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
     }
 
 private Q_SLOTS:

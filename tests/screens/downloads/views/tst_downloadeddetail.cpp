@@ -11,6 +11,7 @@
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -325,7 +326,7 @@ private Q_SLOTS:
         else
             hinge.stacked(440, 20);
         ViewHarness view(QSize(1000, 800));
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         QVERIFY2(open(view, u"stalker"_s), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"downloadedPlay"_s));
 
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"downloadedPage"_s));
         QVERIFY(!view.find(u"downloadedSecondPane"_s));
         QVERIFY(view.find(u"downloadedPage"_s)->isAncestorOf(view.findShown(u"downloadedOverview"_s)));
-        ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -366,13 +367,13 @@ private Q_SLOTS:
         HingeFold hinge;
         hinge.sideBySide(492, 16);
         ViewHarness view(QSize(1000, 800));
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         QVERIFY2(open(view, u"queued"_s), qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(u"downloadedState"_s));
         QVERIFY(view.find(u"downloadedFirstPane"_s));
         QVERIFY(!view.find(u"downloadedSecondPane"_s));
         view.screenshot(u"downloadeddetail"_s, u"first-pane-only"_s);
-        ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
     }
 
     void refusedRetrySignsOutOnce()

@@ -16,7 +16,7 @@
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/Announcer.h"
 #include "ui/environment/Motion.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -428,9 +428,9 @@ private Q_SLOTS:
 
         ViewHarness view(wide);
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         });
         const double hingeStart = 592;
         hinge.sideBySide(hingeStart, 16);

@@ -12,7 +12,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -342,9 +342,9 @@ private Q_SLOTS:
             m_pages->service.setRecords({});
         ViewHarness view(size);
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         });
         hinge.sideBySide(hingeStart, 16);
         const QRectF strip(hingeStart, 0, 16, size.height());
@@ -389,7 +389,9 @@ private Q_SLOTS:
         // The paths are read as the answers come: a finished reply is deleted soon after.
         QStringList answered;
         const QObject listening;
-        connect(&m_pages->browse->network, &QNetworkAccessManager::finished, &listening,
+        connect(&m_pages->browse->network,
+                &QNetworkAccessManager::finished,
+                &listening,
                 [&answered](QNetworkReply *reply) {
                     answered.append(reply->url().path());
                 });

@@ -10,7 +10,7 @@
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/behaviours/ScreenTitle.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -143,9 +143,9 @@ private Q_SLOTS:
         auto model = person(catalogid::adams, u"Amy Adams"_s);
         ViewHarness view(QSize(1000, 760));
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         });
         hinge.sideBySide(492, 16);
         const QRectF strip(492, 0, 16, 760);
@@ -188,9 +188,9 @@ private Q_SLOTS:
         auto model = person(catalogid::adams, u"Amy Adams"_s);
         ViewHarness view(QSize(1000, 760));
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         });
         hinge.stacked(380, 20);
         const QRectF strip(0, 380, 1000, 20);

@@ -14,6 +14,7 @@
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/behaviours/ScreenTitle.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QCursor>
 #include <QScopeGuard>
@@ -428,9 +429,9 @@ private Q_SLOTS:
         QTRY_COMPARE(sectionTitles(root), sections);
 
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         });
         QQuickItem *grid = view.find(u"channelGrid"_s);
         QVERIFY(grid);
@@ -518,9 +519,9 @@ private Q_SLOTS:
 
         ViewHarness view(wide);
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(view.window().contentItem())->setFoldSource(&hinge);
         const auto resetFold = qScopeGuard([&] {
-            ui::ZaveloEnvironment::of(view.window().contentItem())->resetFoldSource();
+            ui::ZaveloRegion::of(view.window().contentItem())->resetFoldSource();
         });
         hinge.stacked(430, 20);
         QQuickItem *root = show(view);

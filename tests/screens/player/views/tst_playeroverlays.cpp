@@ -9,7 +9,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -309,7 +309,7 @@ private Q_SLOTS:
             hinge.sideBySide(480, 16);
         else
             hinge.stacked(260, 20);
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(m_view->window().contentItem())->setFoldSource(&hinge);
         const QString arrangement = sideBySide ? QStringLiteral("side") : QStringLiteral("stacked");
         const auto sceneRect = [this](const char *name) {
             auto *item = find(name);
@@ -333,7 +333,7 @@ private Q_SLOTS:
         hinge.remove();
         QTRY_COMPARE(sceneRect("nextEpisodeCard").right(), 960.0 - 16);
         QCOMPARE(sceneRect("nextEpisodeCard").top(), 92.0);
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(m_view->window().contentItem())->resetFoldSource();
     }
 
     // A half-open hinge draws the backing behind the picture and moves the controls in for a foldable display;
@@ -358,7 +358,7 @@ private Q_SLOTS:
         HingeFold hinge;
         hinge.sideBySide(480, 16);
         hinge.setPosture(ui::HingePosture::HalfOpen);
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(m_view->window().contentItem())->setFoldSource(&hinge);
         QVERIFY(m_box->isHalfOpen());
         QVERIFY(shows("halfOpenBacking"));
         QCOMPARE(find("halfOpenBacking")->property("color").value<QColor>(), QColor(Qt::black));
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(trailingGap(), 24.0);
         m_view->screenshot(QStringLiteral("playeroverlays"), QStringLiteral("posture-flat"));
 
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(m_view->window().contentItem())->resetFoldSource();
         QVERIFY(!m_box->isFoldable());
         QTRY_COMPARE(trailingGap(), 10.0);
     }
@@ -386,7 +386,7 @@ private Q_SLOTS:
         HingeFold hinge;
         hinge.stacked(220, 20);
         hinge.setPosture(ui::HingePosture::Flat);
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(m_view->window().contentItem())->setFoldSource(&hinge);
         show(onDemand(skipAndTracks(MediaSegment::Kind::intro)), QStringLiteral("stacked-controls"));
         QVERIFY(shows("skipButton"));
         auto *skip = find("skipBacking");
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QVERIFY(tracks->isVisible());
         QVERIFY(skip->mapToScene(QPointF(0, skip->height())).y() <= tracks->mapToScene(QPointF(0, 0)).y());
 
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(m_view->window().contentItem())->resetFoldSource();
         QTRY_COMPARE(skip->mapToScene(QPointF(0, 0)).y() + skip->height() / 2,
                      tracks->mapToScene(QPointF(0, 0)).y() + tracks->height() / 2);
     }
@@ -420,7 +420,7 @@ private Q_SLOTS:
         HingeFold fold;
         fold.sideBySide(hinge, 16);
         fold.setPosture(ui::HingePosture::Flat);
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&fold);
+        ui::ZaveloRegion::of(m_view->window().contentItem())->setFoldSource(&fold);
         show(onDemand(skipAndTracks(MediaSegment::Kind::credits)),
              stacked ? QStringLiteral("skip-title-stacked") : QStringLiteral("skip-title-row"));
         QVERIFY(shows("skipButton"));
@@ -440,7 +440,7 @@ private Q_SLOTS:
             QVERIFY(title->width() < title->implicitWidth());
             QCOMPARE(skipRect.center().y(), tracks->mapToScene(QPointF(0, tracks->height() / 2)).y());
         }
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(m_view->window().contentItem())->resetFoldSource();
     }
 
     void liveStates_data()

@@ -7,7 +7,7 @@
 #include "tests/screens/signin/views/support/SignInScreenFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/ui/views/support/HingeFold.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -85,7 +85,7 @@ private Q_SLOTS:
             hinge.sideBySide(500, 24);
         else
             hinge.stacked(420, 24);
-        ui::ZaveloEnvironment::of(fixture.view().window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(fixture.view().window().contentItem())->setFoldSource(&hinge);
         QTRY_COMPARE(sceneRect("signInScroller"), region);
         QVERIFY2(region.contains(sceneRect("addressField")), qPrintable(QDebug::toString(sceneRect("addressField"))));
         // A narrow region starts the column at its top, a wide one a third of the way down.

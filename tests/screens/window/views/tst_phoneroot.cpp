@@ -28,6 +28,7 @@
 #include "tests/support/ViewHarness.h"
 #include "tests/ui/views/support/HingeFold.h"
 #include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/ZaveloRegion.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
 #include <QAccessible>
@@ -93,8 +94,8 @@ private:
         return QTest::qWaitFor(
             [this] {
                 return model().phase() == Phase::ready && browse() && !model().greeting()->hasGreeting()
-                    && !shown("launchSplash") && browse()->libraryDestinations().size() >= 2
-                    && find("sidebarRows") && find("sidebarRows")->property("count").toInt() >= 3;
+                    && !shown("launchSplash") && browse()->libraryDestinations().size() >= 2 && find("sidebarRows")
+                    && find("sidebarRows")->property("count").toInt() >= 3;
             },
             15'000);
     }
@@ -790,7 +791,7 @@ private Q_SLOTS:
         QVERIFY(!scroll->property("paged").toBool());
 
         HingeFold hinge;
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->setFoldSource(&hinge);
+        ui::ZaveloRegion::of(m_view->window().contentItem())->setFoldSource(&hinge);
         hinge.stacked(500, 20);
         const double stackTop = stack->mapToScene(QPointF()).y();
         QTRY_COMPARE(ui::ZaveloEnvironment::of(topPage())->layout().fold,
@@ -802,7 +803,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui::ZaveloEnvironment::of(topPage())->layout().fold);
         QTRY_VERIFY(!scroll->property("paged").toBool());
         screenshot(QStringLiteral("fold-removed"));
-        ui::ZaveloEnvironment::of(m_view->window().contentItem())->resetFoldSource();
+        ui::ZaveloRegion::of(m_view->window().contentItem())->resetFoldSource();
         verifyNoWarnings();
     }
 

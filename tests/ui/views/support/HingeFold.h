@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/environment/FoldSource.h"
-#include "ui/environment/ZaveloEnvironment.h"
+#include "ui/region/FoldSource.h"
+#include "ui/region/ZaveloRegion.h"
 
 #include <QPointer>
 #include <QQuickWindow>
 
 // A window divided by one hinge, which a test moves or removes: made for a window, it divides that window for as
 // long as it lives; or set it on the window's root item with
-// `ZaveloEnvironment::of(view.window().contentItem())->setFoldSource(&fold)`.
+// `ZaveloRegion::of(view.window().contentItem())->setFoldSource(&fold)`.
 class HingeFold : public zavelo::ui::FoldSource
 {
 public:
@@ -16,12 +16,12 @@ public:
     explicit HingeFold(QQuickWindow &window)
         : m_window(&window)
     {
-        zavelo::ui::ZaveloEnvironment::of(window.contentItem())->setFoldSource(this);
+        zavelo::ui::ZaveloRegion::of(window.contentItem())->setFoldSource(this);
     }
     ~HingeFold() override
     {
         if (m_window)
-            zavelo::ui::ZaveloEnvironment::of(m_window->contentItem())->resetFoldSource();
+            zavelo::ui::ZaveloRegion::of(m_window->contentItem())->resetFoldSource();
     }
     HingeFold(const HingeFold &) = delete;
     HingeFold &operator=(const HingeFold &) = delete;
