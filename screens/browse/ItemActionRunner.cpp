@@ -6,9 +6,9 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemMenuDownload.h"
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/home/ItemContextActions.h"
+#include "screens/texts/ErrorTexts.h"
 
 #include <algorithm>
 

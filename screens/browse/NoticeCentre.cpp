@@ -1,6 +1,6 @@
 #include "screens/browse/NoticeCentre.h"
 
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 #include <QPointer>
 

@@ -4,11 +4,11 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/texts/ErrorTexts.h"
-#include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/views/DetailPageRules.h"
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/texts/ErrorTexts.h"
+#include "screens/texts/ItemTexts.h"
 #include "shell/Route.h"
 
 namespace zavelo

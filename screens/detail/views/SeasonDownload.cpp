@@ -1,8 +1,8 @@
 #include "screens/detail/views/SeasonDownload.h"
 
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {

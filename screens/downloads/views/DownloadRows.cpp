@@ -2,10 +2,10 @@
 
 #include "artwork/PreferredArtwork.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/downloads/views/DownloadMenu.h"
 #include "screens/home/ItemContextActions.h"
+#include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
 {

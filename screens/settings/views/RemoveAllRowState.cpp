@@ -1,6 +1,6 @@
 #include "screens/settings/views/RemoveAllRowState.h"
 
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
 {
