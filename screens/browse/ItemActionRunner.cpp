@@ -93,6 +93,12 @@ Task<> ItemActionRunner::quickPlay(Item item)
     return runQuickPlay(this, std::move(item));
 }
 
+void ItemActionRunner::startQuickPlay(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        std::ignore = quickPlay(item.value<Item>());
+}
+
 void ItemActionRunner::play(const Item &item, PlaybackStartMode mode)
 {
     Q_EMIT playRequested(item, mode);
@@ -253,6 +259,11 @@ void ItemActionRunner::setMenuUnsupported(const std::optional<UnsupportedDownloa
         return;
     m_menuUnsupported = unsupported;
     Q_EMIT menuUnsupportedChanged();
+}
+
+QVariant ItemActionRunner::menuUnsupportedValue() const
+{
+    return m_menuUnsupported ? QVariant::fromValue(*m_menuUnsupported) : QVariant();
 }
 
 } // namespace zavelo

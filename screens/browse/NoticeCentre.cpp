@@ -91,4 +91,16 @@ void NoticeCentre::setRetry(std::function<void()> retry)
     Q_EMIT retryChanged();
 }
 
+// QML forms.
+
+QString NoticeCentre::noticeText() const
+{
+    return m_notice.value_or(QString());
+}
+
+bool NoticeCentre::hasNotice() const
+{
+    return m_notice.has_value();
+}
+
 } // namespace zavelo

@@ -238,7 +238,7 @@ bool DetailPage::showsGoToShow() const
 
 DownloadsModel *DetailPage::downloads() const
 {
-    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->downloads()) : nullptr;
+    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->navigator().downloads()) : nullptr;
 }
 
 QString DetailPage::itemID() const
@@ -323,7 +323,7 @@ void DetailPage::download()
 
 Task<> DetailPage::runDownload(QPointer<DetailModel> model, QPointer<BrowseModel> browse)
 {
-    auto *downloads = browse ? qobject_cast<DownloadsModel *>(browse->downloads()) : nullptr;
+    auto *downloads = browse ? qobject_cast<DownloadsModel *>(browse->navigator().downloads()) : nullptr;
     if (!model || !downloads || !model->item())
         co_return;
     const auto failure = co_await downloads->requestDownload(*model->item(), model->downloadOffer());
