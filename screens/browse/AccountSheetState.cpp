@@ -141,7 +141,7 @@ void AccountSheetState::pop()
 void AccountSheetState::close()
 {
     if (m_browse)
-        m_browse->setAccountShown(false);
+        m_browse->navigator().setAccountShown(false);
 }
 
 void AccountSheetState::dismissed()
@@ -151,7 +151,7 @@ void AccountSheetState::dismissed()
     if (!m_browse)
         return;
     // A sheet closed by the window system still has to say so.
-    m_browse->setAccountShown(false);
+    m_browse->navigator().setAccountShown(false);
     m_browse->covers().coverGone(BrowseCover::account);
 }
 

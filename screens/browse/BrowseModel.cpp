@@ -99,29 +99,17 @@ void BrowseModel::installHooks()
         applyUserData(userData, itemID, true, 0);
     });
 
-    connect(m_navigator.get(), &BrowseNavigator::destinationChanged, this, &BrowseModel::destinationChanged);
+    // What the application model reads of the navigation, through the interface it drives this model by.
     connect(m_navigator.get(), &BrowseNavigator::currentPathChanged, this, &BrowseModel::currentPathChanged);
-    connect(m_navigator.get(),
-            &BrowseNavigator::navigationRevisionChanged,
-            this,
-            &BrowseModel::navigationRevisionChanged);
-    connect(m_navigator.get(), &BrowseNavigator::placesChanged, this, &BrowseModel::destinationsChanged);
     connect(m_navigator.get(), &BrowseNavigator::accountShownChanged, this, &BrowseModel::accountShownChanged);
     connect(m_navigator.get(), &BrowseNavigator::accountDepthChanged, this, &BrowseModel::accountDepthChanged);
-    connect(m_navigator.get(),
-            &BrowseNavigator::accountBackRequestChanged,
-            this,
-            &BrowseModel::accountBackRequestChanged);
+    connect(m_navigator.get(), &BrowseNavigator::placesChanged, this, &BrowseModel::destinationsChanged);
     connect(m_navigator.get(), &BrowseNavigator::libraryRootReturned, this, [this](const QString &libraryID) {
         // Back at the library's own grid: it takes the library's saved choices again, which a child grid's page
         // may have changed.
         if (const auto grid = m_grids.value(libraryID))
             m_navigationRefresh = grid->loadPreference();
     });
-    connect(m_notices.get(), &NoticeCentre::noticeChanged, this, &BrowseModel::noticeChanged);
-    connect(m_notices.get(), &NoticeCentre::noticeIDChanged, this, &BrowseModel::noticeIDChanged);
-    connect(m_notices.get(), &NoticeCentre::retryChanged, this, &BrowseModel::noticeRetryChanged);
-    connect(m_actions.get(), &ItemActionRunner::menuUnsupportedChanged, this, &BrowseModel::menuUnsupportedChanged);
     connect(m_liveGate.get(), &LiveTVGate::liveTVLibraryChanged, this, &BrowseModel::destinationsChanged);
 
     const QPointer<BrowseModel> self(this);
@@ -198,11 +186,6 @@ ArtworkStore *BrowseModel::artwork() const
     return m_artwork.get();
 }
 
-ItemContextActions *BrowseModel::itemActions() const
-{
-    return m_actions->contextActions();
-}
-
 AbstractLiveTVModel *BrowseModel::live() const
 {
     return m_liveModel.get();
@@ -211,11 +194,6 @@ AbstractLiveTVModel *BrowseModel::live() const
 LiveTVModel *BrowseModel::liveModel() const
 {
     return qobject_cast<LiveTVModel *>(m_liveModel.get());
-}
-
-AbstractDownloadsModel *BrowseModel::downloads() const
-{
-    return m_navigator->downloads();
 }
 
 AbstractSettingsModel *BrowseModel::settings() const
@@ -320,11 +298,6 @@ QList<Destination> BrowseModel::libraryDestinations() const
     return listed;
 }
 
-bool BrowseModel::hasDownloads() const
-{
-    return m_navigator->downloadsOffered();
-}
-
 // Navigation, as the views call it.
 
 void BrowseModel::goBack()
@@ -339,49 +312,9 @@ void BrowseModel::openSettings()
         m_navigator->openSettings();
 }
 
-void BrowseModel::setCurrentPath(const QVariantList &routes)
-{
-    RouteStack stack;
-    for (const auto &route : routes)
-        stack.append(route.value<Route>());
-    m_navigator->setPath(stack, m_navigator->destination());
-}
-
-void BrowseModel::selectForm(const DestinationForm &target)
-{
-    m_navigator->select(target.value);
-}
-
-void BrowseModel::selectLibrary(const QString &libraryID)
-{
-    m_navigator->select(Destination::libraryWith(libraryID));
-}
-
-void BrowseModel::setAccountShown(bool shown)
-{
-    m_navigator->setAccountShown(shown);
-}
-
 void BrowseModel::openLink(const QUrl &url)
 {
     Q_EMIT linkRequested(url);
-}
-
-void BrowseModel::openGenre(const QString &genreID, const QString &name, const QString &libraryID)
-{
-    m_navigator->openGenre(genreID, name, libraryID);
-}
-
-void BrowseModel::openValue(const QVariant &item)
-{
-    if (item.canConvert<Item>())
-        m_navigator->open(item.value<Item>());
-}
-
-void BrowseModel::openValueInFolders(const QVariant &item)
-{
-    if (item.canConvert<Item>())
-        m_navigator->openInFolders(item.value<Item>());
 }
 
 void BrowseModel::openInShow(const QVariant &item)
@@ -390,31 +323,10 @@ void BrowseModel::openInShow(const QVariant &item)
         openThroughShow(item.value<Item>());
 }
 
-void BrowseModel::dismissNotice()
-{
-    m_notices->dismiss();
-}
-
 void BrowseModel::dismissNoticeIfCurrent(bool accountShown, const QVariant &number)
 {
     if (accountShown == m_navigator->accountShown())
         m_notices->dismissIfCurrent(number);
-}
-
-void BrowseModel::retryNotice()
-{
-    m_notices->retry();
-}
-
-void BrowseModel::clearMenuUnsupported()
-{
-    m_actions->clearMenuUnsupported();
-}
-
-void BrowseModel::startQuickPlay(const QVariant &item)
-{
-    if (item.canConvert<Item>())
-        std::ignore = m_actions->quickPlay(item.value<Item>());
 }
 
 // Player hooks.
@@ -509,58 +421,19 @@ Task<> BrowseModel::toggleFavorite(Channel channel)
 
 // QML forms.
 
-DestinationForm BrowseModel::destinationForm() const
+BrowseNavigator *BrowseModel::navigatorObject() const
 {
-    return {m_navigator->destination()};
+    return m_navigator.get();
 }
 
-QVariantList BrowseModel::currentPathValues() const
+NoticeCentre *BrowseModel::noticesObject() const
 {
-    QVariantList values;
-    for (const auto &route : m_navigator->currentPath())
-        values.append(QVariant::fromValue(route));
-    return values;
+    return m_notices.get();
 }
 
-qint64 BrowseModel::navigationRevision() const
+ItemActionRunner *BrowseModel::actionsObject() const
 {
-    return m_navigator->navigationRevision();
-}
-
-void BrowseModel::setAccountDepth(qsizetype depth)
-{
-    m_navigator->setAccountDepth(depth);
-}
-
-qint64 BrowseModel::accountBackRequest() const
-{
-    return m_navigator->accountBackRequest();
-}
-
-QString BrowseModel::noticeText() const
-{
-    return m_notices->notice().value_or(QString());
-}
-
-bool BrowseModel::hasNotice() const
-{
-    return m_notices->notice().has_value();
-}
-
-qint64 BrowseModel::noticeID() const
-{
-    return m_notices->noticeID();
-}
-
-bool BrowseModel::hasNoticeRetry() const
-{
-    return m_notices->hasRetry();
-}
-
-QVariant BrowseModel::menuUnsupportedValue() const
-{
-    const auto &unsupported = m_actions->menuUnsupported();
-    return unsupported ? QVariant::fromValue(*unsupported) : QVariant();
+    return m_actions.get();
 }
 
 QVariant BrowseModel::avatarItem() const

@@ -7,7 +7,6 @@
 #include "screens/browse/BrowseCollaborators.h"
 #include "screens/browse/VisibilityWrites.h"
 #include "shell/Destination.h"
-#include "shell/DestinationForm.h"
 #include "shell/Route.h"
 
 #include <QHash>
@@ -18,9 +17,11 @@
 #include <optional>
 
 Q_MOC_INCLUDE("artwork/ArtworkStore.h")
+Q_MOC_INCLUDE("screens/browse/BrowseNavigator.h")
+Q_MOC_INCLUDE("screens/browse/ItemActionRunner.h")
+Q_MOC_INCLUDE("screens/browse/NoticeCentre.h")
 Q_MOC_INCLUDE("screens/detail/DetailModel.h")
 Q_MOC_INCLUDE("screens/home/HomeModel.h")
-Q_MOC_INCLUDE("screens/home/ItemContextActions.h")
 Q_MOC_INCLUDE("screens/livetv/LiveTVModel.h")
 
 namespace zavelo
@@ -35,7 +36,6 @@ class HomeModel;
 struct HomeShelf;
 class HomeVisibilityStore;
 class ItemActionRunner;
-class ItemContextActions;
 class LiveTVGate;
 class LiveTVModel;
 class NoticeCentre;
@@ -58,7 +58,8 @@ struct BrowseParts {
 
 /// The model behind the signed-in browsing screens, as the views see it. It builds and wires the objects that
 /// own each part of the state: the navigator (where the user is, the account overlay), the notice centre, the
-/// live TV gate, the item action runner and the covers. It keeps itself the screen models of the pages on the
+/// live TV gate, the item action runner and the covers; the views reach the navigator, the notice centre and the
+/// runner directly. It keeps itself the screen models of the pages on the
 /// stacks, the libraries of the sidebar and Home with their saved choices, and the refresh that reloads them.
 ///
 /// Main thread only. Work that a later change can overtake notes a counter before it waits and acts only while
@@ -70,27 +71,15 @@ class BrowseModel final : public zavelo::AbstractBrowseModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by the application model")
-    Q_PROPERTY(zavelo::DestinationForm destination READ destinationForm NOTIFY destinationChanged)
-    Q_PROPERTY(QVariantList currentPath READ currentPathValues NOTIFY currentPathChanged)
-    Q_PROPERTY(qint64 navigationRevision READ navigationRevision NOTIFY navigationRevisionChanged)
-    Q_PROPERTY(bool accountShown READ accountShown WRITE setAccountShown NOTIFY accountShownChanged)
-    Q_PROPERTY(qsizetype accountDepth READ accountDepth WRITE setAccountDepth NOTIFY accountDepthChanged)
-    Q_PROPERTY(qint64 accountBackRequest READ accountBackRequest NOTIFY accountBackRequestChanged)
     Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY isRefreshingChanged)
-    Q_PROPERTY(QString notice READ noticeText NOTIFY noticeChanged)
-    Q_PROPERTY(bool hasNotice READ hasNotice NOTIFY noticeChanged)
-    Q_PROPERTY(qint64 noticeID READ noticeID NOTIFY noticeIDChanged)
-    Q_PROPERTY(bool hasNoticeRetry READ hasNoticeRetry NOTIFY noticeRetryChanged)
-    /// An UnsupportedDownload while the alert shows; undefined otherwise.
-    Q_PROPERTY(QVariant menuUnsupported READ menuUnsupportedValue NOTIFY menuUnsupportedChanged)
-    Q_PROPERTY(bool hasDownloads READ hasDownloads NOTIFY destinationsChanged)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(zavelo::HomeModel *homeModel READ homeModel CONSTANT)
     Q_PROPERTY(zavelo::ArtworkStore *artwork READ artwork CONSTANT)
     /// The live TV page's model; null without live TV.
     Q_PROPERTY(zavelo::LiveTVModel *liveModel READ liveModel CONSTANT)
-    /// The item context menu of the cards, carried out by the item action runner.
-    Q_PROPERTY(zavelo::ItemContextActions *itemActions READ itemActions CONSTANT)
+    Q_PROPERTY(zavelo::BrowseNavigator *navigator READ navigatorObject CONSTANT)
+    Q_PROPERTY(zavelo::NoticeCentre *notices READ noticesObject CONSTANT)
+    Q_PROPERTY(zavelo::ItemActionRunner *actions READ actionsObject CONSTANT)
     /// Whether the latest request of the current session reached the server; true without a reachability model.
     Q_PROPERTY(bool serverReachable READ isServerReachable NOTIFY serverReachableChanged)
     /// A player stands over the browsing screens.
@@ -115,11 +104,9 @@ public:
     AbstractHomeModel *home() const override;
     HomeModel *homeModel() const;
     ArtworkStore *artwork() const;
-    ItemContextActions *itemActions() const;
     /// Null when no live TV model was given.
     AbstractLiveTVModel *live() const;
     LiveTVModel *liveModel() const;
-    AbstractDownloadsModel *downloads() const;
     AbstractSettingsModel *settings() const;
 
     // State.
@@ -164,36 +151,18 @@ public:
     /// Home, the library places in the saved sidebar order, then Downloads while downloads exist.
     QList<Destination> destinations() const;
     QList<Destination> libraryDestinations() const;
-    bool hasDownloads() const;
 
     // Navigation, as the views call it.
     /// Nothing while a player shows; else one step back in the account overlay or the current destination.
     void goBack() override;
     /// Opens the account overlay on the settings page while no player shows.
     void openSettings() override;
-    /// From QML: a list of route values for the current destination.
-    Q_INVOKABLE void setCurrentPath(const QVariantList &routes);
-    Q_INVOKABLE void selectForm(const zavelo::DestinationForm &target);
-    /// Selects the library destination of that identifier.
-    Q_INVOKABLE void selectLibrary(const QString &libraryID);
-    Q_INVOKABLE void setAccountShown(bool shown);
     /// A page asked for a web page, which the application shows in its browser.
     Q_INVOKABLE void openLink(const QUrl &url);
-    Q_INVOKABLE void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
-    /// Opens the item's page in the current destination for an item QML holds.
-    Q_INVOKABLE void openValue(const QVariant &item);
-    /// The same, with a show or a season opened as the folder of its files.
-    Q_INVOKABLE void openValueInFolders(const QVariant &item);
     /// `openThroughShow` in the current destination for an item QML holds.
     Q_INVOKABLE void openInShow(const QVariant &item);
-    Q_INVOKABLE void dismissNotice();
     /// Clears the notice numbered `number` when it is still the one shown, under the same overlay state.
     Q_INVOKABLE void dismissNoticeIfCurrent(bool accountShown, const QVariant &number);
-    Q_INVOKABLE void retryNotice();
-    /// The alert of a download that cannot be made closed.
-    Q_INVOKABLE void clearMenuUnsupported();
-    /// A quick play for an item QML holds, started without waiting.
-    Q_INVOKABLE void startQuickPlay(const QVariant &item);
 
     // Player hooks.
     void playLiveFromHome(const Channel &channel);
@@ -245,15 +214,8 @@ public:
 
 Q_SIGNALS:
     void serverReachableChanged();
-    void destinationChanged();
     void destinationsChanged();
-    void navigationRevisionChanged();
-    void accountBackRequestChanged();
     void refreshesRunningChanged();
-    void noticeChanged();
-    void noticeIDChanged();
-    void noticeRetryChanged();
-    void menuUnsupportedChanged();
     void playerIsShowingChanged();
     void linkRequested(const QUrl &url);
 
@@ -318,16 +280,9 @@ private:
     QHash<QString, std::shared_ptr<BrowsePerson>> m_persons;
 
     // QML forms.
-    DestinationForm destinationForm() const;
-    QVariantList currentPathValues() const;
-    qint64 navigationRevision() const;
-    void setAccountDepth(qsizetype depth);
-    qint64 accountBackRequest() const;
-    QString noticeText() const;
-    bool hasNotice() const;
-    qint64 noticeID() const;
-    bool hasNoticeRetry() const;
-    QVariant menuUnsupportedValue() const;
+    BrowseNavigator *navigatorObject() const;
+    NoticeCentre *noticesObject() const;
+    ItemActionRunner *actionsObject() const;
     QVariant avatarItem() const;
 };
 

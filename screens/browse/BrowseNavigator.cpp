@@ -109,6 +109,11 @@ void BrowseNavigator::select(const Destination &target)
     setDestination(target);
 }
 
+void BrowseNavigator::selectLibrary(const QString &libraryID)
+{
+    select(Destination::libraryWith(libraryID));
+}
+
 bool BrowseNavigator::push(const Route &route, std::optional<Destination> destination)
 {
     const auto on = destination.value_or(m_destination);
@@ -158,6 +163,18 @@ void BrowseNavigator::openInFolders(const Item &item, std::optional<Destination>
         open(item, destination);
         break;
     }
+}
+
+void BrowseNavigator::openValue(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        open(item.value<Item>());
+}
+
+void BrowseNavigator::openValueInFolders(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        openInFolders(item.value<Item>());
 }
 
 void BrowseNavigator::goBack()
@@ -294,6 +311,21 @@ void BrowseNavigator::setAccountDepth(qsizetype depth)
 qint64 BrowseNavigator::accountBackRequest() const
 {
     return m_accountBackRequest;
+}
+
+// QML forms.
+
+DestinationForm BrowseNavigator::destinationForm() const
+{
+    return {m_destination};
+}
+
+QVariantList BrowseNavigator::currentPathValues() const
+{
+    QVariantList values;
+    for (const auto &route : currentPath())
+        values.append(QVariant::fromValue(route));
+    return values;
 }
 
 } // namespace zavelo

@@ -3,12 +3,15 @@
 #include "core/Item.h"
 #include "screens/browse/AccountPage.h"
 #include "shell/Destination.h"
+#include "shell/DestinationForm.h"
 #include "shell/Route.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace zavelo
@@ -21,9 +24,15 @@ class AbstractDownloadsModel;
 ///
 /// Downloads is a destination only while the downloads model holds records; its stack follows the records.
 /// Main thread only.
-class BrowseNavigator final : public QObject
+// Not final: QML's registration derives from a type that has a default constructor.
+class BrowseNavigator : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the browse model")
+    Q_PROPERTY(zavelo::DestinationForm destination READ destinationForm NOTIFY destinationChanged)
+    Q_PROPERTY(QVariantList currentPath READ currentPathValues NOTIFY currentPathChanged)
+    Q_PROPERTY(bool accountShown READ accountShown WRITE setAccountShown NOTIFY accountShownChanged)
 
 public:
     using QObject::QObject;
@@ -47,15 +56,21 @@ public:
     /// Pushes onto the stack of `destination`, the current one when absent; false when that place is not offered.
     bool push(const Route &route, std::optional<Destination> destination = std::nullopt);
     void popIfTop(const Route &route, std::optional<Destination> destination = std::nullopt);
+    /// Selects the library destination of that identifier.
+    Q_INVOKABLE void selectLibrary(const QString &libraryID);
     /// Pushes the item's page: a grid for a collection or a folder, else its title page.
     void open(const Item &item, std::optional<Destination> destination = std::nullopt);
     /// `open`, with a show or a season opened as the folder of its files.
     void openInFolders(const Item &item, std::optional<Destination> destination = std::nullopt);
+    /// `open` in the current destination for an item QML holds.
+    Q_INVOKABLE void openValue(const QVariant &item);
+    /// `openInFolders` in the current destination for an item QML holds.
+    Q_INVOKABLE void openValueInFolders(const QVariant &item);
     /// One step back in the account overlay or the current destination.
     void goBack();
     /// Back to the show's page on the current stack, or its page pushed when the stack has none.
     void goToShow(const Item &item);
-    void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
+    Q_INVOKABLE void openGenre(const QString &genreID, const QString &name, const QString &libraryID);
 
     /// Forgets the stack of a place that went and leaves it for Home when it is selected.
     void leave(const Destination &destination);
@@ -66,7 +81,7 @@ public:
 
     // The account overlay.
     bool accountShown() const;
-    void setAccountShown(bool shown);
+    Q_INVOKABLE void setAccountShown(bool shown);
     /// Opens the overlay on the settings page.
     void openSettings();
     const std::optional<AccountPage> &pendingAccountPage() const;
@@ -96,6 +111,10 @@ private:
     void raiseNavigationRevision();
     void setDestination(const Destination &destination);
     void setPendingAccountPage(const std::optional<AccountPage> &page);
+
+    // QML forms.
+    DestinationForm destinationForm() const;
+    QVariantList currentPathValues() const;
 
     QPointer<AbstractDownloadsModel> m_downloads;
     Destination m_destination = Destination::home();

@@ -143,7 +143,7 @@ DetailModel *BrowseModel::detailModel(const QString &itemID)
     const QPointer<BrowseModel> self(this);
     DetailModel::Queries queries{
         .readStamp = [self](QString) -> qint64 {
-            auto *downloads = self ? self->downloads() : nullptr;
+            auto *downloads = self ? self->m_navigator->downloads() : nullptr;
             return downloads ? downloads->raiseSyncClock() : 0;
         },
         .watchedSaved =

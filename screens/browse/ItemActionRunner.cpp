@@ -6,9 +6,9 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemMenuDownload.h"
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/home/ItemContextActions.h"
+#include "screens/texts/ErrorTexts.h"
 
 #include <algorithm>
 
@@ -91,6 +91,12 @@ Task<> ItemActionRunner::playIfPlayable(Item item)
 Task<> ItemActionRunner::quickPlay(Item item)
 {
     return runQuickPlay(this, std::move(item));
+}
+
+void ItemActionRunner::startQuickPlay(const QVariant &item)
+{
+    if (item.canConvert<Item>())
+        std::ignore = quickPlay(item.value<Item>());
 }
 
 void ItemActionRunner::play(const Item &item, PlaybackStartMode mode)
@@ -253,6 +259,11 @@ void ItemActionRunner::setMenuUnsupported(const std::optional<UnsupportedDownloa
         return;
     m_menuUnsupported = unsupported;
     Q_EMIT menuUnsupportedChanged();
+}
+
+QVariant ItemActionRunner::menuUnsupportedValue() const
+{
+    return m_menuUnsupported ? QVariant::fromValue(*m_menuUnsupported) : QVariant();
 }
 
 } // namespace zavelo

@@ -9,9 +9,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
+
+Q_MOC_INCLUDE("screens/home/ItemContextActions.h")
 
 namespace zavelo
 {
@@ -29,6 +33,12 @@ class NoticeCentre;
 class ItemActionRunner final : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the browse model")
+    /// The item context menu of the cards, carried out here.
+    Q_PROPERTY(zavelo::ItemContextActions *contextActions READ contextActions CONSTANT)
+    /// An UnsupportedDownload while the alert shows; undefined otherwise.
+    Q_PROPERTY(QVariant menuUnsupported READ menuUnsupportedValue NOTIFY menuUnsupportedChanged)
 
 public:
     /// `afterWatchedSaved` runs once the server confirmed a watched change of the item, and is waited for.
@@ -48,6 +58,8 @@ public:
     Task<> playIfPlayable(Item item);
     /// Plays from the resume point; a show plays its next episode, or opens its page when there is none.
     Task<> quickPlay(Item item);
+    /// A quick play for an item QML holds, started without waiting.
+    Q_INVOKABLE void startQuickPlay(const QVariant &item);
     /// Plays the title as it is, from its resume point or from the beginning.
     void play(const Item &item, PlaybackStartMode mode);
     /// Shows the change at once and saves it; a failed save puts back what the server last confirmed.
@@ -58,7 +70,7 @@ public:
     /// Why the title of the latest download request cannot be downloaded, while the alert shows.
     const std::optional<UnsupportedDownload> &menuUnsupported() const;
     /// The alert closed.
-    void clearMenuUnsupported();
+    Q_INVOKABLE void clearMenuUnsupported();
 
 Q_SIGNALS:
     void playRequested(const zavelo::Item &item, zavelo::PlaybackStartMode mode);
@@ -83,6 +95,7 @@ private:
     static Task<> runStartDownload(QPointer<ItemActionRunner> runner, Item item);
 
     void setMenuUnsupported(const std::optional<UnsupportedDownload> &unsupported);
+    QVariant menuUnsupportedValue() const;
 
     std::shared_ptr<MediaLibrary> m_library;
     BrowseNavigator *m_navigator;

@@ -1,6 +1,6 @@
 #include "screens/browse/NoticeCentre.h"
 
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 #include <QPointer>
 
@@ -89,6 +89,18 @@ void NoticeCentre::setRetry(std::function<void()> retry)
     // Actions cannot be compared: every store notifies.
     m_retry = std::move(retry);
     Q_EMIT retryChanged();
+}
+
+// QML forms.
+
+QString NoticeCentre::noticeText() const
+{
+    return m_notice.value_or(QString());
+}
+
+bool NoticeCentre::hasNotice() const
+{
+    return m_notice.has_value();
 }
 
 } // namespace zavelo

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -15,9 +16,15 @@ namespace zavelo
 /// closing an old banner leaves a newer one alone) and the action its retry button runs.
 ///
 /// Main thread only.
-class NoticeCentre final : public QObject
+// Not final: QML's registration derives from a type that has a default constructor.
+class NoticeCentre : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by the browse model")
+    Q_PROPERTY(QString notice READ noticeText NOTIFY noticeChanged)
+    Q_PROPERTY(bool hasNotice READ hasNotice NOTIFY noticeChanged)
+    Q_PROPERTY(bool hasRetry READ hasRetry NOTIFY retryChanged)
 
 public:
     using QObject::QObject;
@@ -31,11 +38,11 @@ public:
     /// Shows the error's user text, with a retry action when given.
     void showError(const ZaveloError &error, std::function<void()> retry);
     void showText(const QString &text, std::function<void()> retry);
-    void dismiss();
+    Q_INVOKABLE void dismiss();
     /// Clears the notice numbered `number` when it is still the one shown.
     void dismissIfCurrent(const QVariant &number);
     /// Clears the notice, then runs its retry action.
-    void retry();
+    Q_INVOKABLE void retry();
 
 Q_SIGNALS:
     void noticeChanged();
@@ -48,6 +55,10 @@ private:
     void setNotice(std::optional<QString> notice);
     void raiseNoticeID();
     void setRetry(std::function<void()> retry);
+
+    // QML forms.
+    QString noticeText() const;
+    bool hasNotice() const;
 
     std::optional<QString> m_notice;
     qint64 m_noticeID = 0;

@@ -10,9 +10,9 @@ import Zavelo.Screens.Browse
 // under the identifier "notice". The title and detail may come from the server: they are shown as plain text.
 //
 //     NoticePanel {
-//         title: model.notice
+//         title: browse.notices.notice
 //         actionTitle: qsTr("OK")
-//         onAction: model.dismissNotice()
+//         onAction: browse.notices.dismiss()
 //     }
 ZaveloSurface {
     id: root

@@ -14,7 +14,7 @@ namespace
 
 QList<SidebarPlace> placesOf(const BrowseModel &browse)
 {
-    const auto *downloads = browse.downloads();
+    const auto *downloads = browse.navigator().downloads();
     return sidebarPlaces(browse.libraryDestinations(),
                          browse.libraries(),
                          browse.live() != nullptr,
@@ -37,12 +37,14 @@ void PlaceList::setBrowse(BrowseModel *browse)
 {
     if (m_browse == browse)
         return;
-    if (m_browse)
+    if (m_browse) {
         disconnect(m_browse, nullptr, this, nullptr);
+        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
+    }
     m_browse = browse;
     if (m_browse) {
         connect(m_browse, &BrowseModel::destinationsChanged, this, &PlaceList::placesChanged);
-        connect(m_browse, &BrowseModel::destinationChanged, this, &PlaceList::selectionChanged);
+        connect(&m_browse->navigator(), &BrowseNavigator::destinationChanged, this, &PlaceList::selectionChanged);
     }
     beginResetModel();
     m_places = m_browse ? placesOf(*m_browse) : QList<SidebarPlace>();

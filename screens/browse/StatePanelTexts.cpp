@@ -1,7 +1,7 @@
 #include "screens/browse/StatePanelTexts.h"
 
 #include "core/ZaveloError.h"
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {

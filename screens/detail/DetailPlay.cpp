@@ -1,10 +1,10 @@
 #include "core/Playability.h"
 #include "core/async/Done.h"
-#include "screens/browse/texts/ErrorTexts.h"
-#include "screens/browse/texts/ItemTexts.h"
-#include "screens/browse/texts/PlaybackTexts.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/SeasonOrder.h"
+#include "screens/texts/ErrorTexts.h"
+#include "screens/texts/ItemTexts.h"
+#include "screens/texts/PlaybackTexts.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "screens/downloads/DownloadProgress.h"
 
-#include "screens/browse/texts/DownloadTexts.h"
-#include "screens/browse/texts/PlaybackTexts.h"
+#include "screens/texts/DownloadTexts.h"
+#include "screens/texts/PlaybackTexts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "screens/downloads/GroupProgress.h"
 
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/texts/DownloadTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "screens/home/FreshShelves.h"
 
 #include "core/async/TaskGroup.h"
-#include "screens/browse/texts/ItemTexts.h"
+#include "screens/texts/ItemTexts.h"
 
 namespace zavelo::FreshShelves
 {

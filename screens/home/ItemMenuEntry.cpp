@@ -1,6 +1,6 @@
 #include "screens/home/ItemMenuEntry.h"
 
-#include "screens/browse/texts/LibraryTexts.h"
+#include "screens/texts/LibraryTexts.h"
 
 namespace zavelo
 {

@@ -24,7 +24,8 @@ Activated {
 
     cornerRadius: root.theme.artworkRadius
     Accessible.name: ItemCards.content(root.item, undefined, false).name
-    onActivated: root.inFolders ? root.browse.openValueInFolders(root.item) : root.browse.openValue(root.item)
+    onActivated: root.inFolders ? root.browse.navigator.openValueInFolders(root.item)
+                                : root.browse.navigator.openValue(root.item)
 
     // Out of the cell, it takes neither the click nor the keys that open the menu.
     ItemContextMenuArea {

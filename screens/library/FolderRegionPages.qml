@@ -77,7 +77,7 @@ RegionScroll {
             item: root.grid.slotList.revision, root.grid.slotList.itemAt(row.index)
             browse: root.page.browse
             grid: root.grid
-            actions: root.page.browse.itemActions
+            actions: root.page.browse.actions.contextActions
         }
     }
 }

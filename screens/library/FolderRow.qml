@@ -38,8 +38,8 @@ EpisodeRow {
     selectable: true
     resuming: root.content.resuming
     Accessible.name: root.content.title
-    onPlay: root.browse.startQuickPlay(root.item)
-    onSelect: root.browse.openValueInFolders(root.item)
+    onPlay: root.browse.actions.startQuickPlay(root.item)
+    onSelect: root.browse.navigator.openValueInFolders(root.item)
 
     ItemContextMenuArea {
         actions: root.actions

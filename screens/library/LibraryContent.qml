@@ -105,7 +105,7 @@ LibraryPageGrid {
                 x: root.folded ? root.folded.cellShift(genre.index, root.cellWidth, root.gap) : 0
             }
             store: root.browse.artwork
-            onActivated: root.browse.openGenre(genre.genreID, genre.name, root.grid.libraryID)
+            onActivated: root.browse.navigator.openGenre(genre.genreID, genre.name, root.grid.libraryID)
             onActiveFocusChanged: if (activeFocus) root.currentIndex = genre.index
         }
     }

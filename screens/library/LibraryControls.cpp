@@ -1,6 +1,6 @@
 #include "screens/library/LibraryControls.h"
 
-#include "screens/browse/texts/LibraryTexts.h"
+#include "screens/texts/LibraryTexts.h"
 #include "ui/symbols/ZaveloSymbol.h"
 
 namespace zavelo

@@ -22,7 +22,7 @@ GridView {
 
     readonly property BrowseModel browse: root.page.browse
     readonly property LibraryGridModel grid: root.page.grid
-    readonly property ItemContextActions actions: root.page.browse.itemActions
+    readonly property ItemContextActions actions: root.page.browse.actions.contextActions
 
     // Moves the current cell with one of the view's moves, while a cell has focus rather than the heading.
     function moveFocus(move) {

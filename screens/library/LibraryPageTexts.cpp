@@ -1,6 +1,6 @@
 #include "screens/library/LibraryPageTexts.h"
 
-#include "screens/browse/texts/ItemTexts.h"
+#include "screens/texts/ItemTexts.h"
 
 #include <array>
 

@@ -100,7 +100,7 @@ RegionScroll {
             item: root.grid.slotList.revision, root.grid.slotList.itemAt(slot.index)
             browse: root.page.browse
             grid: root.grid
-            actions: root.page.browse.itemActions
+            actions: root.page.browse.actions.contextActions
         }
     }
 
@@ -116,7 +116,7 @@ RegionScroll {
             width: root.cardWidth
             item: collection.row.item
             browse: root.page.browse
-            actions: root.page.browse.itemActions
+            actions: root.page.browse.actions.contextActions
             reservesNote: true
         }
     }
@@ -133,7 +133,7 @@ RegionScroll {
             name: genre.row.name ?? ""
             mosaic: genre.row.mosaic ?? []
             store: root.page.browse.artwork
-            onActivated: root.page.browse.openGenre(genre.row.genreID, genre.name, root.grid.libraryID)
+            onActivated: root.page.browse.navigator.openGenre(genre.row.genreID, genre.name, root.grid.libraryID)
         }
     }
 }

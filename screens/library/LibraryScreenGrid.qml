@@ -153,7 +153,7 @@ GridView {
             objectName: "collectionCell"
             width: root.cardWidth
             browse: root.browse
-            actions: root.browse.itemActions
+            actions: root.browse.actions.contextActions
             reservesNote: true
             fillsWidth: false
             offersMenu: false
@@ -179,7 +179,7 @@ GridView {
             objectName: "genreTile"
             width: root.cardWidth
             store: root.browse.artwork
-            onActivated: root.browse.openGenre(genre.genreID, genre.name, root.grid.libraryID)
+            onActivated: root.browse.navigator.openGenre(genre.genreID, genre.name, root.grid.libraryID)
             onActiveFocusChanged: if (activeFocus) root.currentIndex = genre.index
 
             OptionalFocus {

@@ -11,7 +11,7 @@ ItemCell {
 
     focus: true
     browse: root.slot.screen.browse
-    actions: root.slot.screen.browse.itemActions
+    actions: root.slot.screen.browse.actions.contextActions
     item: root.slot.item
     reservesNote: root.slot.screen.grid.holdsFolders
     episodeStyle: root.slot.screen.grid.listsFolders

@@ -25,7 +25,7 @@ Activated {
     Accessible.name: root.loaded ? root.content.title : ""
     Accessible.ignored: !root.loaded
     onActiveFocusChanged: if (root.activeFocus) root.focused(root.index)
-    onActivated: if (root.loaded) root.screen.browse.openValueInFolders(root.item)
+    onActivated: if (root.loaded) root.screen.browse.navigator.openValueInFolders(root.item)
 
     SlotPresence {
         grid: root.screen.grid

@@ -76,7 +76,7 @@ RegionScroll {
                 width: root.cardWidth
                 item: title.row.item
                 browse: root.page.browse
-                actions: root.page.browse.itemActions
+                actions: root.page.browse.actions.contextActions
             }
         }
 

@@ -84,7 +84,7 @@ GridView {
             objectName: "personTitle"
             width: root.cardWidth
             browse: root.screen.browse
-            actions: root.screen.browse.itemActions
+            actions: root.screen.browse.actions.contextActions
             fillsWidth: false
             offersMenu: false
             onActiveFocusChanged: if (activeFocus) root.currentIndex = title.index

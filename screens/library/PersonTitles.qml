@@ -19,7 +19,7 @@ GridView {
 
     readonly property BrowseModel browse: root.page.browse
     readonly property PersonModel person: root.page.model
-    readonly property ItemContextActions actions: root.page.browse.itemActions
+    readonly property ItemContextActions actions: root.page.browse.actions.contextActions
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     // Across a side-by-side fold each region takes its own columns, and no poster straddles the hinge.

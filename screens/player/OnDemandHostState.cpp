@@ -1,6 +1,6 @@
 #include "screens/player/OnDemandHostState.h"
 
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {

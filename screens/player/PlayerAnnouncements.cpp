@@ -1,6 +1,6 @@
 #include "screens/player/PlayerAnnouncements.h"
 
-#include "screens/browse/texts/PlaybackTexts.h"
+#include "screens/texts/PlaybackTexts.h"
 
 namespace zavelo
 {

@@ -1,9 +1,9 @@
 #include "screens/player/PlayerBoxFields.h"
 
-#include "screens/browse/texts/ItemTexts.h"
-#include "screens/browse/texts/PlaybackTexts.h"
-#include "screens/browse/texts/TracksButtonTexts.h"
 #include "screens/player/PlayerTexts.h"
+#include "screens/texts/ItemTexts.h"
+#include "screens/texts/PlaybackTexts.h"
+#include "screens/texts/TracksButtonTexts.h"
 #include "ui/mark/ZavePose.h"
 
 namespace zavelo

@@ -1,8 +1,8 @@
 #include "screens/player/PlayerTransport.h"
 
 #include "playback/MpvPlayer.h"
-#include "screens/browse/texts/PlaybackTexts.h"
 #include "screens/player/SubtitlePlacement.h"
+#include "screens/texts/PlaybackTexts.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

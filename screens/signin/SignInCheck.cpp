@@ -3,9 +3,9 @@
 
 #include "core/ServerAddress.h"
 #include "core/async/Done.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/signin/SignInModel.h"
 #include "screens/signin/SignInTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {

@@ -1,9 +1,9 @@
 // Signing in once a server answered: a Quick Connect code approved on another device, or a user name and password.
 
 #include "core/async/Done.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/signin/SignInModel.h"
 #include "screens/signin/SignInTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {

@@ -42,7 +42,7 @@ Popup {
     y: root.theme.minTouchTarget
     // Made as it opens, the sheet opens only once complete: its page stack is made as the popup completes, after
     // a popup made open would have opened and sent its first pages.
-    visible: root.browse.accountShown && root.completed
+    visible: root.browse.navigator.accountShown && root.completed
 
     Component.onCompleted: root.completed = true
     onOpened: accountState.appear()

@@ -16,17 +16,17 @@ Alert {
     required property bool overSheet
 
     z: 2
-    heading: root.browse.notice
-    visible: root.browse.hasNotice && root.browse.accountShown === root.overSheet
-    initialFocus: root.browse.hasNoticeRetry ? tryAgain : close
-    onRejected: root.browse.dismissNotice()
+    heading: root.browse.notices.notice
+    visible: root.browse.notices.hasNotice && root.browse.navigator.accountShown === root.overSheet
+    initialFocus: root.browse.notices.hasRetry ? tryAgain : close
+    onRejected: root.browse.notices.dismiss()
 
     ZaveloButton {
         id: tryAgain
         objectName: "noticeTryAgain"
-        visible: root.browse.hasNoticeRetry
+        visible: root.browse.notices.hasRetry
         title: WindowTexts.tryAgain
-        onActivated: root.browse.retryNotice()
+        onActivated: root.browse.notices.retry()
     }
 
     ZaveloButton {
@@ -34,6 +34,6 @@ Alert {
         objectName: "noticeClose"
         title: WindowTexts.close
         emphasis: Emphasis.Secondary
-        onActivated: root.browse.dismissNotice()
+        onActivated: root.browse.notices.dismiss()
     }
 }

@@ -89,7 +89,7 @@ Item {
             name: root.userName
             picture: rowAvatar
             hasPicture: rowAvatar.hasPicture
-            onActivated: root.browse.setAccountShown(true)
+            onActivated: root.browse.navigator.setAccountShown(true)
         }
     }
 
@@ -125,7 +125,7 @@ Item {
 
     // The sheet and the alerts are made as they open and released once closed.
     PopupLoader {
-        wanted: root.browse.accountShown
+        wanted: root.browse.navigator.accountShown
         sourceComponent: AccountSheet {
             browse: root.browse
             picture: sheetAvatar
@@ -138,7 +138,7 @@ Item {
     }
 
     PopupLoader {
-        wanted: root.browse.hasNotice && !root.browse.accountShown
+        wanted: root.browse.notices.hasNotice && !root.browse.navigator.accountShown
         sourceComponent: NoticeDialog {
             objectName: "rootNotice"
             browse: root.browse
@@ -147,7 +147,7 @@ Item {
     }
 
     PopupLoader {
-        wanted: root.browse.menuUnsupported !== undefined
+        wanted: root.browse.actions.menuUnsupported !== undefined
         sourceComponent: UnsupportedDownloadDialog {
             browse: root.browse
         }

@@ -38,7 +38,7 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     padding: 0
-    visible: root.browse.accountShown
+    visible: root.browse.navigator.accountShown
 
     onOpened: {
         accountState.appear()

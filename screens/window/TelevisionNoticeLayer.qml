@@ -32,13 +32,13 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     padding: 0
-    visible: root.browse.hasNotice && root.browse.accountShown === root.overAccount
+    visible: root.browse.notices.hasNotice && root.browse.navigator.accountShown === root.overAccount
 
     onAboutToShow: root.returnFocus = root.parent ? root.parent.Window.activeFocusItem : null
     onOpened: shown.record()
     onClosed: {
         // Still due to show: Escape closed it, not the browse model.
-        if (root.browse.hasNotice && root.browse.accountShown === root.overAccount)
+        if (root.browse.notices.hasNotice && root.browse.navigator.accountShown === root.overAccount)
             shown.closedFromOutside()
         shown.coverGone()
         // After the popup has let go of the focus itself.
@@ -62,12 +62,12 @@ Popup {
         NoticePanel {
             objectName: "televisionNotice"
             anchors.centerIn: parent
-            title: root.browse.notice
-            actionTitle: root.browse.hasNoticeRetry ? WindowTexts.tryAgain : WindowTexts.close
+            title: root.browse.notices.notice
+            actionTitle: root.browse.notices.hasRetry ? WindowTexts.tryAgain : WindowTexts.close
             focus: true
             focusBound: true
             focusedId: "notice"
-            onAction: root.browse.hasNoticeRetry ? root.browse.retryNotice() : root.browse.dismissNotice()
+            onAction: root.browse.notices.hasRetry ? root.browse.notices.retry() : root.browse.notices.dismiss()
         }
     }
 
@@ -78,7 +78,7 @@ Popup {
     }
 
     Connections {
-        target: root.browse
+        target: root.browse.notices
         enabled: root.visible
         function onNoticeIDChanged() {
             shown.record()

@@ -24,7 +24,7 @@ FocusScope {
     signal signOutRequested
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property bool stackEmpty: root.browse.currentPath.length === 0
+    readonly property bool stackEmpty: root.browse.navigator.currentPath.length === 0
     readonly property real leadingInset: root.theme.railWidth === 0
                                          ? 0 : root.theme.railWidth + root.theme.railMargin + root.theme.itemGap
     readonly property real slide: focusRules.expanded && root.stackEmpty
@@ -38,7 +38,7 @@ FocusScope {
     function activate(entry) {
         if (entry === SidebarRules.accountId) {
             focusRules.accountChosen()
-            root.browse.setAccountShown(true)
+            root.browse.navigator.setAccountShown(true)
         } else {
             entries.select(entry)
             focusRules.destinationChosen()
@@ -75,7 +75,7 @@ FocusScope {
     TelevisionRootFocus {
         id: focusRules
         objectName: "televisionRootFocus"
-        contentCovered: !root.stackEmpty || root.browse.hasNotice || root.browse.accountShown
+        contentCovered: !root.stackEmpty || root.browse.notices.hasNotice || root.browse.navigator.accountShown
                         || root.browse.playerIsShowing
     }
 
@@ -137,7 +137,7 @@ FocusScope {
 
         // A new stack, with fresh screens, for each destination.
         Repeater {
-            model: [root.browse.destination]
+            model: [root.browse.navigator.destination]
 
             TelevisionDestinationStack {
                 required property var modelData
@@ -165,7 +165,7 @@ FocusScope {
         enabled: root.stackEmpty
         height: parent.height
         destinations: entries.entries
-        accountSelected: root.browse.accountShown || focusRules.accountHoldsFocus
+        accountSelected: root.browse.navigator.accountShown || focusRules.accountHoldsFocus
         accountName: root.userName
         accountPicture: sidebarAvatar.hasPicture ? sidebarAvatar : null
         hasAccountPicture: sidebarAvatar.hasPicture

@@ -16,11 +16,16 @@ void TelevisionSidebarEntries::setBrowse(BrowseModel *browse)
 {
     if (m_browse == browse)
         return;
-    if (m_browse)
+    if (m_browse) {
         disconnect(m_browse, nullptr, this, nullptr);
+        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
+    }
     m_browse = browse;
     if (m_browse) {
-        connect(m_browse, &BrowseModel::destinationChanged, this, &TelevisionSidebarEntries::entriesChanged);
+        connect(&m_browse->navigator(),
+                &BrowseNavigator::destinationChanged,
+                this,
+                &TelevisionSidebarEntries::entriesChanged);
         connect(m_browse, &BrowseModel::destinationsChanged, this, &TelevisionSidebarEntries::entriesChanged);
         connect(m_browse->homeModel(), &HomeModel::librariesChanged, this, &TelevisionSidebarEntries::entriesChanged);
     }
@@ -55,7 +60,7 @@ bool TelevisionSidebarEntries::atLiveTV() const
 void TelevisionSidebarEntries::select(const QString &entry)
 {
     if (m_browse)
-        m_browse->selectForm(DestinationForm{TelevisionSidebar::destinationOf(entry)});
+        m_browse->navigator().select(TelevisionSidebar::destinationOf(entry));
 }
 
 } // namespace zavelo

@@ -10,18 +10,19 @@ Alert {
     id: root
 
     required property BrowseModel browse
+    readonly property var refusal: root.browse.actions.menuUnsupported
 
     objectName: "unsupportedDownloadDialog"
     heading: WindowTexts.unsupportedTitle
-    message: root.browse.menuUnsupported === undefined ? "" : WindowTexts.unsupportedMessage(root.browse.menuUnsupported)
-    visible: root.browse.menuUnsupported !== undefined
+    message: root.refusal === undefined ? "" : WindowTexts.unsupportedMessage(root.refusal)
+    visible: root.refusal !== undefined
     initialFocus: ok
-    onRejected: root.browse.clearMenuUnsupported()
+    onRejected: root.browse.actions.clearMenuUnsupported()
 
     ZaveloButton {
         id: ok
         objectName: "unsupportedOK"
         title: WindowTexts.ok
-        onActivated: root.browse.clearMenuUnsupported()
+        onActivated: root.browse.actions.clearMenuUnsupported()
     }
 }

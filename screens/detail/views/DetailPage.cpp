@@ -5,12 +5,12 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/texts/ErrorTexts.h"
-#include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageRules.h"
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/texts/ErrorTexts.h"
+#include "screens/texts/ItemTexts.h"
 #include "shell/Route.h"
 
 namespace zavelo
@@ -240,7 +240,7 @@ bool DetailPage::showsGoToShow() const
 
 DownloadsModel *DetailPage::downloads() const
 {
-    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->downloads()) : nullptr;
+    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->navigator().downloads()) : nullptr;
 }
 
 QString DetailPage::itemID() const
@@ -325,7 +325,7 @@ void DetailPage::download()
 
 Task<> DetailPage::runDownload(QPointer<DetailModel> model, QPointer<BrowseModel> browse)
 {
-    auto *downloads = browse ? qobject_cast<DownloadsModel *>(browse->downloads()) : nullptr;
+    auto *downloads = browse ? qobject_cast<DownloadsModel *>(browse->navigator().downloads()) : nullptr;
     if (!model || !downloads || !model->item())
         co_return;
     const auto failure = co_await downloads->requestDownload(*model->item(), model->downloadOffer());

@@ -1,10 +1,10 @@
 #include "screens/detail/views/DetailPageContent.h"
 
-#include "screens/browse/texts/ItemTexts.h"
-#include "screens/browse/texts/PlaybackTexts.h"
 #include "screens/detail/SeasonOrder.h"
 #include "screens/detail/views/DetailPageTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/texts/ItemTexts.h"
+#include "screens/texts/PlaybackTexts.h"
 #include "ui/views/rules/BadgeRules.h"
 
 namespace zavelo

@@ -1,8 +1,8 @@
 #include "screens/detail/views/DetailPageRules.h"
 
 #include "artwork/PreferredArtwork.h"
-#include "screens/browse/texts/ItemTexts.h"
 #include "screens/detail/views/DetailPageTexts.h"
+#include "screens/texts/ItemTexts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "screens/detail/views/DetailPageTexts.h"
 
-#include "screens/browse/texts/ItemTexts.h"
+#include "screens/texts/ItemTexts.h"
 
 #include <QStringList>
 

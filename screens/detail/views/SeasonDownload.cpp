@@ -1,8 +1,9 @@
 #include "screens/detail/views/SeasonDownload.h"
 
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
-#include "screens/browse/texts/ErrorTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {
@@ -61,7 +62,7 @@ void SeasonDownload::refresh()
 DownloadsModel *SeasonDownload::downloads() const
 {
     BrowseModel *browse = m_page ? m_page->browse() : nullptr;
-    return browse ? qobject_cast<DownloadsModel *>(browse->downloads()) : nullptr;
+    return browse ? qobject_cast<DownloadsModel *>(browse->navigator().downloads()) : nullptr;
 }
 
 const SeasonDownloadSummary &SeasonDownload::summary() const

@@ -194,7 +194,7 @@ Item {
                 onPlay: root.page.playEpisode(row.rowId)
 
                 ItemContextMenuArea {
-                    actions: root.page.browse.itemActions
+                    actions: root.page.browse.actions.contextActions
                     item: row.item
                     place: ItemMenu.Place.episodeList
                 }

@@ -45,7 +45,7 @@ EpisodeRow {
     }
 
     ItemContextMenuArea {
-        actions: row.page.browse.itemActions
+        actions: row.page.browse.actions.contextActions
         item: row.item
         place: ItemMenu.Place.episodeList
     }

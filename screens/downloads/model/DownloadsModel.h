@@ -1,13 +1,13 @@
 #pragma once
 
 #include "artwork/ArtworkStore.h"
-#include "screens/browse/texts/DownloadTexts.h"
 #include "screens/detail/DownloadOffer.h"
 #include "screens/detail/SeasonDownloadSummary.h"
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "screens/downloads/DownloadGrouping.h"
 #include "screens/downloads/UnsupportedDownload.h"
 #include "screens/downloads/model/DownloadsModelTypes.h"
+#include "screens/texts/DownloadTexts.h"
 #include "shell/Route.h"
 #include "ui/components/DownloadButtonState.h"
 

@@ -2,10 +2,11 @@
 
 #include "artwork/PreferredArtwork.h"
 #include "screens/browse/BrowseModel.h"
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/browse/ItemActionRunner.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/downloads/views/DownloadMenu.h"
 #include "screens/home/ItemContextActions.h"
+#include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
 {
@@ -57,7 +58,7 @@ bool DownloadRows::perform(DownloadsModel *model, BrowseModel *browse, const QVa
     case ItemMenuAction::markUnwatched:
     case ItemMenuAction::goToShow:
         if (browse)
-            browse->itemActions()->perform(QVariant::fromValue(held.item), action);
+            browse->actions().contextActions()->perform(QVariant::fromValue(held.item), action);
         return false;
     case ItemMenuAction::download:
         return false;

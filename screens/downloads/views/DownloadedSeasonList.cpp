@@ -1,7 +1,7 @@
 #include "screens/downloads/views/DownloadedSeasonList.h"
 
-#include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/views/WideDownloadsRules.h"
+#include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
 {

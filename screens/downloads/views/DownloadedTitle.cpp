@@ -1,8 +1,8 @@
 #include "screens/downloads/views/DownloadedTitle.h"
 
-#include "screens/browse/texts/ItemTexts.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "screens/downloads/views/DownloadedRules.h"
+#include "screens/texts/ItemTexts.h"
 
 namespace zavelo
 {

@@ -20,7 +20,7 @@ void DownloadsPlace::setBrowse(BrowseModel *browse)
 
 DownloadsModel *DownloadsPlace::downloads() const
 {
-    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->downloads()) : nullptr;
+    return m_browse ? qobject_cast<DownloadsModel *>(m_browse->navigator().downloads()) : nullptr;
 }
 
 void DownloadsPlace::appeared()

@@ -1,6 +1,6 @@
 #include "screens/downloads/views/SeasonDeletionAlertState.h"
 
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
 {

@@ -1,7 +1,7 @@
 #include "screens/home/views/HomeChannelHero.h"
 
-#include "screens/browse/texts/TextJoin.h"
 #include "screens/livetv/LiveTVCopy.h"
+#include "screens/texts/TextJoin.h"
 
 namespace zavelo::HomeChannelHero
 {

@@ -87,7 +87,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             screen: screen
             offersLibraries: screen.phase === HomePhase.Phase.empty
-            onOpenLibrary: libraryID => root.browse.selectLibrary(libraryID)
+            onOpenLibrary: libraryID => root.browse.navigator.selectLibrary(libraryID)
         }
 
         UnreachablePanel {

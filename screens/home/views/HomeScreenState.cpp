@@ -1,10 +1,10 @@
 #include "screens/home/views/HomeScreenState.h"
 
 #include "core/async/SystemClock.h"
-#include "screens/browse/texts/ItemTexts.h"
 #include "screens/home/HomeModel.h"
 #include "screens/home/views/HomeBackdrop.h"
 #include "screens/home/views/HomeChannelHero.h"
+#include "screens/texts/ItemTexts.h"
 
 #include <QQuickWindow>
 

@@ -64,7 +64,7 @@ Activated {
     }
 
     ItemContextMenuArea {
-        actions: root.browse.itemActions
+        actions: root.browse.actions.contextActions
         item: root.modelData.item
         place: ItemMenu.Place.home
     }

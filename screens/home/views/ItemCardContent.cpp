@@ -1,7 +1,7 @@
 #include "screens/home/views/ItemCardContent.h"
 
-#include "screens/browse/texts/ItemTexts.h"
-#include "screens/browse/texts/PlaybackTexts.h"
+#include "screens/texts/ItemTexts.h"
+#include "screens/texts/PlaybackTexts.h"
 
 namespace zavelo
 {

@@ -11,5 +11,5 @@ TitleRowItem {
 
     objectName: "accountTitleItem"
     kind: TitleRowItem.Kind.account
-    onTriggered: root.browse.setAccountShown(true)
+    onTriggered: root.browse.navigator.setAccountShown(true)
 }

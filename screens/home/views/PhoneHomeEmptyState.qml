@@ -26,7 +26,7 @@ TitledPage {
         PhoneHomeEmptyPanel {
             width: parent.width
             libraries: root.homeContent.libraries
-            onOpenLibrary: libraryID => root.browse.selectLibrary(libraryID)
+            onOpenLibrary: libraryID => root.browse.navigator.selectLibrary(libraryID)
         }
     }
 }

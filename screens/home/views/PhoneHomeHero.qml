@@ -26,10 +26,10 @@ Item {
         item: root.content.hero
         firstShelf: root.content.firstShelf
         onOpen: root.browse.openInShow(root.content.hero)
-        onPlay: root.browse.startQuickPlay(root.content.hero)
+        onPlay: root.browse.actions.startQuickPlay(root.content.hero)
 
         ItemContextMenuArea {
-            actions: root.browse.itemActions
+            actions: root.browse.actions.contextActions
             item: root.content.hero
             place: ItemMenu.Place.home
         }

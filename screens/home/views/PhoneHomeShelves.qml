@@ -94,7 +94,7 @@ Item {
                         title: page.title
                         landscape: page.landscape
                         store: root.browse.artwork
-                        actions: root.browse.itemActions
+                        actions: root.browse.actions.contextActions
                         cards: page.band ? [] : root.content.cards(page.pageID)
                         reservesNote: root.content.hasNotes(page.pageID)
                         onOpen: target => root.browse.openInShow(target)

@@ -1,6 +1,7 @@
 #include "screens/settings/views/RemoveAllRowState.h"
 
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/browse/BrowseNavigator.h"
+#include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
 {
@@ -17,7 +18,7 @@ void RemoveAllRowState::setBrowse(BrowseModel *browse)
     if (m_downloads)
         disconnect(m_downloads, nullptr, this, nullptr);
     m_browse = browse;
-    m_downloads = m_browse ? qobject_cast<DownloadsModel *>(m_browse->downloads()) : nullptr;
+    m_downloads = m_browse ? qobject_cast<DownloadsModel *>(m_browse->navigator().downloads()) : nullptr;
     if (m_downloads)
         connect(m_downloads, &DownloadsModel::removeAllStateChanged, this, &RemoveAllRowState::followState);
     m_kind = currentState().kind;

@@ -135,7 +135,7 @@ private Q_SLOTS:
         // Movies, its first title, Back, Home: the pages of one visit go with it. Answers the step that did not
         // come, or nothing.
         const auto visit = [&]() -> QString {
-            browse->selectLibrary(catalogid::moviesLibrary);
+            browse->navigator().selectLibrary(catalogid::moviesLibrary);
             QQuickItem *poster = nullptr;
             if (!QTest::qWaitFor(
                     [&] {
@@ -159,7 +159,7 @@ private Q_SLOTS:
                     },
                     15'000))
                 return QStringLiteral("Back stayed on the title");
-            browse->selectForm(DestinationForm{Destination::home()});
+            browse->navigator().select(Destination::home());
             if (!QTest::qWaitFor(
                     [&] {
                         return browse->navigator().destination().kind == Destination::Kind::home

@@ -12,6 +12,7 @@
 #include "downloads/Downloader.h"
 #include "playback/session/PlaybackSession.h"
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/home/HomeModel.h"
 #include "server/JellyfinClient.h"
@@ -643,7 +644,7 @@ private Q_SLOTS:
             auto *browse = qobject_cast<BrowseModel *>(model().library());
             QVERIFY(browse);
             if (opened == QStringLiteral("sheet"))
-                browse->setAccountShown(true);
+                browse->navigator().setAccountShown(true);
             else
                 browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
             QTRY_VERIFY(findPopup(name) && findPopup(name)->property("opened").toBool());
@@ -679,7 +680,7 @@ private Q_SLOTS:
             auto *browse = qobject_cast<BrowseModel *>(model().library());
             QVERIFY(browse);
             if (over == QStringLiteral("accountSheet"))
-                browse->setAccountShown(true);
+                browse->navigator().setAccountShown(true);
             else
                 browse->notices().showText(QStringLiteral("The list could not be loaded."), {});
         }

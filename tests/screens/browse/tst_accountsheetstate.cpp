@@ -37,7 +37,7 @@ QStringList kinds(const AccountSheetState &sheet)
 /// The sheet comes up as the view shows it: shown, then its content appears.
 void open(BrowseModel &model, AccountSheetState &sheet)
 {
-    model.setAccountShown(true);
+    model.navigator().setAccountShown(true);
     sheet.appear();
 }
 

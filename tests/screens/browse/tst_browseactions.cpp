@@ -1,4 +1,4 @@
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/screens/detail/support/Titles.h"
 #include "tests/support/AwaitTask.h"
@@ -208,12 +208,12 @@ private Q_SLOTS:
         QVERIFY(finishes(model.actions().startDownload(movie(QStringLiteral("a")))));
         QCOMPARE(downloads.downloadService.script.requests.contains(QStringLiteral("download a")), started);
         QCOMPARE(model.actions().menuUnsupported().has_value(), unsupported.has_value());
-        QCOMPARE(model.property("menuUnsupported").isValid(), unsupported.has_value());
+        QCOMPARE(model.actions().property("menuUnsupported").isValid(), unsupported.has_value());
         if (unsupported) {
             QCOMPARE(model.actions().menuUnsupported()->reason, *unsupported);
             QCOMPARE(model.actions().menuUnsupported()->item, detail.item);
         }
-        model.clearMenuUnsupported();
+        model.actions().clearMenuUnsupported();
         QVERIFY(!model.actions().menuUnsupported());
     }
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(model.notices().hasRetry());
 
         downloads.downloadService.failures.clear();
-        model.retryNotice();
+        model.notices().retry();
         QVERIFY(!model.notices().notice());
         QVERIFY(!model.notices().hasRetry());
         QTRY_COMPARE(downloads.downloadService.script.requests.size(), 2);
@@ -280,8 +280,8 @@ private Q_SLOTS:
     {
         BrowseHarness harness;
         auto &model = harness.browse();
-        QSignalSpy texts(&model, &BrowseModel::noticeChanged);
-        QSignalSpy numbers(&model, &BrowseModel::noticeIDChanged);
+        QSignalSpy texts(&model.notices(), &NoticeCentre::noticeChanged);
+        QSignalSpy numbers(&model.notices(), &NoticeCentre::noticeIDChanged);
         model.notices().showText(QStringLiteral("Saved"), {});
         model.notices().showText(QStringLiteral("Saved"), {});
         QCOMPARE(texts.count(), 1);

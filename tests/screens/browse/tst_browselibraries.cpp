@@ -1,4 +1,4 @@
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 #include "tests/screens/browse/support/BrowseHarness.h"
 #include "tests/support/AwaitTask.h"
 #include "tests/support/TestMain.h"

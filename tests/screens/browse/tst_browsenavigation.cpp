@@ -83,7 +83,7 @@ private Q_SLOTS:
                                                        << qint64(0);
         QTest::newRow("back with the overlay shown asks the overlay") << Steps([](BrowseModel &model) {
             model.navigator().push(titlePage("a"));
-            model.setAccountShown(true);
+            model.navigator().setAccountShown(true);
             model.goBack();
         }) << Destination::home() << qsizetype(1) << qint64(2) << qint64(1);
         QTest::newRow("back while a player shows does nothing") << Steps([](BrowseModel &model) {
@@ -101,14 +101,14 @@ private Q_SLOTS:
         QTest::newRow("hiding the overlay twice") << Steps([](BrowseModel &model) {
             model.openSettings();
             model.navigator().setAccountDepth(2);
-            model.setAccountShown(false);
-            model.setAccountShown(false);
+            model.navigator().setAccountShown(false);
+            model.navigator().setAccountShown(false);
             QVERIFY(!model.navigator().pendingAccountPage());
             QCOMPARE(model.accountDepth(), 0);
         }) << Destination::home() << qsizetype(0) << qint64(2)
                                                   << qint64(0);
         QTest::newRow("settings while the overlay shows another page") << Steps([](BrowseModel &model) {
-            model.setAccountShown(true);
+            model.navigator().setAccountShown(true);
             model.openSettings();
             QVERIFY(model.accountShown());
             QCOMPARE(model.navigator().pendingAccountPage(), std::optional(AccountPage::settings()));
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QFETCH(bool, resumed);
         BrowseHarness harness;
         auto &model = harness.browse();
-        model.setAccountShown(account);
+        model.navigator().setAccountShown(account);
         if (notice)
             model.notices().showText(QStringLiteral("Saved"), [] {});
         const auto clock = std::make_shared<ManualClock>();
@@ -265,45 +265,57 @@ private Q_SLOTS:
             QVERIFY(model.covers().pending().isEmpty());
     }
 
-    void qmlReadsAndWritesThroughForms()
+    void qmlReachesThePartsThroughTheirForms()
     {
         BrowseHarness harness;
         loadHome(harness);
         auto &model = harness.browse();
-        const QVariantList stack{QVariant::fromValue(titlePage("a")),
-                                 QVariant::fromValue(Route::collection(QStringLiteral("c")))};
-        QVERIFY(QMetaObject::invokeMethod(&model, "setCurrentPath", Q_ARG(QVariantList, stack)));
-        QCOMPARE(model.property("currentPath").toList(), stack);
-        QVERIFY(
-            QMetaObject::invokeMethod(&model, "selectForm", Q_ARG(zavelo::DestinationForm, DestinationForm{films})));
-        QCOMPARE(model.property("destination").value<DestinationForm>().library(), QStringLiteral("films"));
+        auto *navigator = model.property("navigator").value<BrowseNavigator *>();
+        auto *notices = model.property("notices").value<NoticeCentre *>();
+        auto *actions = model.property("actions").value<ItemActionRunner *>();
+        QCOMPARE(navigator, &model.navigator());
+        QCOMPARE(notices, &model.notices());
+        QCOMPARE(actions, &model.actions());
+
+        QVERIFY(QMetaObject::invokeMethod(navigator, "selectLibrary", Q_ARG(QString, QStringLiteral("films"))));
+        QCOMPARE(navigator->property("destination").value<DestinationForm>().library(), QStringLiteral("films"));
         PlaceList places;
         places.setBrowse(&model);
         QCOMPARE(places.rowCount(), 3);
+        Item collection;
+        collection.id = QStringLiteral("c");
+        collection.kind = ItemKind::collection;
+        QVERIFY(QMetaObject::invokeMethod(navigator, "openValue", Q_ARG(QVariant, QVariant::fromValue(collection))));
+        // Anything but an item is not a page to open.
+        QVERIFY(QMetaObject::invokeMethod(navigator, "openValue", Q_ARG(QVariant, QVariant(QStringLiteral("c")))));
+        QCOMPARE(navigator->property("currentPath").toList(),
+                 QVariantList{QVariant::fromValue(Route::collection(QStringLiteral("c")))});
+        QCOMPARE(model.currentPathCount(), 1);
 
-        QVERIFY(!model.property("hasNoticeRetry").toBool());
+        QVERIFY(!notices->property("hasRetry").toBool());
         int retried = 0;
         model.notices().showText(QStringLiteral("Offline"), [&retried] {
             ++retried;
         });
-        QVERIFY(model.property("hasNoticeRetry").toBool());
-        QVERIFY(QMetaObject::invokeMethod(&model, "retryNotice"));
+        QCOMPARE(notices->property("notice").toString(), QStringLiteral("Offline"));
+        QVERIFY(notices->property("hasRetry").toBool());
+        QVERIFY(QMetaObject::invokeMethod(notices, "retry"));
         QCOMPARE(retried, 1);
-        QVERIFY(!model.property("hasNotice").toBool());
-        QVERIFY(!model.property("menuUnsupported").isValid());
+        QVERIFY(!notices->property("hasNotice").toBool());
+        QVERIFY(!actions->property("menuUnsupported").isValid());
     }
 
     void coverWaitersResumeOnce()
     {
         BrowseHarness harness;
         auto &model = harness.browse();
-        model.setAccountShown(true);
+        model.navigator().setAccountShown(true);
         const auto clock = std::make_shared<ManualClock>();
         const auto first = model.covers().dismiss(clock);
         model.covers().releaseWaiters();
         QVERIFY(first.isFinished());
         // The first waiter's timeout was cancelled: it cannot release a later waiter early.
-        model.setAccountShown(true);
+        model.navigator().setAccountShown(true);
         const auto second = model.covers().dismiss(clock);
         clock->advance(Duration::milliseconds(1999));
         QVERIFY(!second.isFinished());

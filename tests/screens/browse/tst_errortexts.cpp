@@ -1,5 +1,5 @@
 #include "screens/browse/StatePanelTexts.h"
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>

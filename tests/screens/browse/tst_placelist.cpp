@@ -118,6 +118,29 @@ private Q_SLOTS:
         places.select(7);
         QCOMPARE(browse.navigator().destination(), Destination::libraryWith(QStringLiteral("shows")));
     }
+
+    void aModelLetGoNoLongerMovesTheSelection_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("another model") << true;
+        QTest::newRow("no model") << false;
+    }
+    void aModelLetGoNoLongerMovesTheSelection()
+    {
+        QFETCH(bool, replaced);
+        BrowseHarness old;
+        QVERIFY(finishes(old.browse().homeModel()->reload(false)));
+        BrowseHarness current;
+        PlaceList places;
+        QAbstractItemModelTester tester(&places);
+        places.setBrowse(&old.browse());
+        places.setBrowse(replaced ? &current.browse() : nullptr);
+
+        QSignalSpy changed(&places, &QAbstractItemModel::dataChanged);
+        old.browse().navigator().select(Destination::libraryWith(QStringLiteral("shows")));
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(selectedRows(places), replaced ? QList<int>{0} : QList<int>());
+    }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(PlaceListTest)

@@ -535,7 +535,7 @@ private Q_SLOTS:
         view.screenshot(u"phonedetail"_s, u"watched-failed"_s);
 
         m_pages.server->clearOverrides(path);
-        m_pages.browse->retryNotice();
+        m_pages.browse->notices().retry();
         QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Unwatched"_s);
         QTRY_VERIFY(m_pages.server->catalog()
                         .item(catalogid::sicario)

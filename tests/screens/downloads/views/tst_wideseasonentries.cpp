@@ -4,7 +4,7 @@
 // place, only the lines on screen made, edit mode whose remove control asks to remove the season, and the page
 // telling when its content has scrolled under the title row.
 
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/texts/DownloadTexts.h"
 #include "shell/Route.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/downloads/views/support/DownloadsPageFixture.h"

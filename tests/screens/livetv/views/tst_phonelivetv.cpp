@@ -3,6 +3,7 @@
 // its menu, and the refresh loop on a manual clock.
 
 #include "screens/browse/BrowseModel.h"
+#include "screens/browse/NoticeCentre.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "shell/TitleRowSlot.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -336,7 +337,7 @@ private Q_SLOTS:
         m_live.server->clearOverrides(u"/UserFavoriteItems/"_s + liveid::newsChannel);
         m_live.server->forceResponse(u"/UserFavoriteItems/"_s + liveid::newsChannel, 500);
         flipFavourite(view, view.find(itemPrefix + liveid::newsChannel), u"Add to Favourites"_s);
-        QTRY_VERIFY(m_live.browse->property("hasNotice").toBool());
+        QTRY_VERIFY(m_live.browse->notices().notice());
         QCOMPARE(ids(live().favoriteChannels()), QStringList{liveid::moviesChannel});
         QTRY_COMPARE(sectionTitles(root), (QStringList{u"Favourites"_s, u"All Channels"_s}));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

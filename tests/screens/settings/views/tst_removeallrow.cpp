@@ -3,10 +3,10 @@
 // The download service is scripted, so each state can be held while the row is looked at.
 
 #include "core/async/ManualClock.h"
-#include "screens/browse/texts/DownloadTexts.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/settings/SettingsModel.h"
 #include "screens/settings/views/RemoveAllRowState.h"
+#include "screens/texts/DownloadTexts.h"
 #include "tests/screens/downloads/support/FakeDownloadService.h"
 #include "tests/screens/downloads/support/Records.h"
 #include "tests/screens/settings/support/RecordingSettingsStore.h"

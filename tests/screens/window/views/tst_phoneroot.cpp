@@ -948,7 +948,7 @@ private Q_SLOTS:
     void aNoticeRaisedWithTheSheetOpenShowsOverTheSheet()
     {
         QVERIFY(startSignedIn());
-        browse()->setAccountShown(true);
+        browse()->navigator().setAccountShown(true);
         QTRY_VERIFY(shown("accountNavigation"));
         int retries = 0;
         browse()->notices().showText(QStringLiteral("Couldn’t update the library."), [&retries] {
@@ -960,7 +960,7 @@ private Q_SLOTS:
         screenshot(QStringLiteral("notice-over-sheet"));
 
         // Closing the sheet with the notice up moves it to the window.
-        browse()->setAccountShown(false);
+        browse()->navigator().setAccountShown(false);
         QTRY_VERIFY(shown("rootNoticeContent"));
         QTRY_VERIFY(!shown("accountNavigation"));
         QTRY_VERIFY(!shown("sheetNoticeContent"));

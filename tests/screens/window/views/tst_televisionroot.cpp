@@ -368,7 +368,7 @@ private Q_SLOTS:
         QTRY_VERIFY(popup(u"accountNotice"_s)->property("opened").toBool());
 
         // The browse model closes the overlay, as it does before it signs out.
-        m_fixture->browse->setAccountShown(false);
+        m_fixture->browse->navigator().setAccountShown(false);
         QTRY_VERIFY(popup(u"rootNotice"_s)->property("opened").toBool());
         QVERIFY(!popup(u"accountNotice"_s)->property("visible").toBool());
         QVERIFY(m_fixture->browse->notices().notice().has_value());

@@ -1,4 +1,4 @@
-#include "screens/browse/texts/LibraryTexts.h"
+#include "screens/texts/LibraryTexts.h"
 
 namespace zavelo
 {

@@ -1,4 +1,4 @@
-#include "screens/browse/texts/ItemTexts.h"
+#include "screens/texts/ItemTexts.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>

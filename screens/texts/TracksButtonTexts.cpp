@@ -1,4 +1,4 @@
-#include "screens/browse/texts/TracksButtonTexts.h"
+#include "screens/texts/TracksButtonTexts.h"
 
 namespace zavelo
 {

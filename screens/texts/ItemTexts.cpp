@@ -1,6 +1,6 @@
-#include "screens/browse/texts/ItemTexts.h"
+#include "screens/texts/ItemTexts.h"
 
-#include "screens/browse/texts/TextJoin.h"
+#include "screens/texts/TextJoin.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/texts/DownloadTexts.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -102,16 +102,16 @@ private Q_SLOTS:
                    "downloaded. Your Jellyfin library won't change.");
         QTest::newRow("season without a size, some not downloaded")
             << seasonDeletionMessage({.showName = QStringLiteral("Show"),
-                                     .seasonLabel = QStringLiteral("Season 2"),
-                                     .notDownloadedCount = 2})
+                                      .seasonLabel = QStringLiteral("Season 2"),
+                                      .notDownloadedCount = 2})
             << QStringLiteral(
                    "Show, Season 2 will be removed from this device, including 2 not yet downloaded. Your "
                    "Jellyfin library won't change.");
         QTest::newRow("whole show with its size")
             << seasonDeletionMessage({.showName = QStringLiteral("Show"),
-                                     .seasonLabel = QStringLiteral("Season 2"),
-                                     .byteSize = 3'000'000,
-                                     .wholeShow = true})
+                                      .seasonLabel = QStringLiteral("Season 2"),
+                                      .byteSize = 3'000'000,
+                                      .wholeShow = true})
             << QStringLiteral("Show (3 MB) will be removed from this device. Your Jellyfin library won't change.");
         QTest::newRow("one episode") << removeEpisodeDownloadsQuestion(1)
                                      << QStringLiteral("Remove the download of 1 episode?");

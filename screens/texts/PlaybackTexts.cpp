@@ -1,6 +1,6 @@
-#include "screens/browse/texts/PlaybackTexts.h"
+#include "screens/texts/PlaybackTexts.h"
 
-#include "screens/browse/texts/ItemTexts.h"
+#include "screens/texts/ItemTexts.h"
 
 #include <algorithm>
 

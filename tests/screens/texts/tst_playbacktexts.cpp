@@ -1,5 +1,5 @@
-#include "screens/browse/texts/PlaybackTexts.h"
-#include "screens/browse/texts/TracksButtonTexts.h"
+#include "screens/texts/PlaybackTexts.h"
+#include "screens/texts/TracksButtonTexts.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "screens/browse/texts/DownloadTexts.h"
+#include "screens/texts/DownloadTexts.h"
 
-#include "screens/browse/texts/ItemTexts.h"
-#include "screens/browse/texts/TextJoin.h"
+#include "screens/texts/ItemTexts.h"
+#include "screens/texts/TextJoin.h"
 
 #include <algorithm>
 #include <array>

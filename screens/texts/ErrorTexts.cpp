@@ -1,4 +1,4 @@
-#include "screens/browse/texts/ErrorTexts.h"
+#include "screens/texts/ErrorTexts.h"
 
 namespace zavelo
 {
