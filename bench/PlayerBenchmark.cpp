@@ -29,6 +29,10 @@
 // The last lines are the ratios against mpv's figures of the same run, the medians of ours over the medians of
 // mpv's; the bar is 1.2 for processor time and 1.1 for memory, with no frame dropped.
 //
+// Every sample of ours plays a film in the same process, ten of them at the default five samples, where mpv starts
+// afresh each time: what a film leaves behind adds up. The process's resident memory is read after each film, once
+// its player has gone, and `ratio: player-rss-growth-over-ten-films` is the last reading over the first.
+//
 // A plain program rather than a Google Benchmark: mpv's samples are processes of their own.
 
 #include "core/async/SystemClock.h"
@@ -380,6 +384,12 @@ int main(int argc, char **argv)
         return 1;
     qInstallMessageHandler(catchFirstFrame);
 
+    const QString ourPid = QString::number(QCoreApplication::applicationPid());
+    QList<qint64> residentAfterFilms;
+    const auto filmEnded = [&] {
+        if (const auto usage = Usage::of(ourPid))
+            residentAfterFilms.append(usage->residentKilobytes);
+    };
     QList<qint64> ours;
     QList<qint64> theirs;
     for (int sample = 0; sample < samples; ++sample) {
@@ -398,6 +408,7 @@ int main(int argc, char **argv)
             }
             ours.append(clock.elapsed());
         }
+        filmEnded();
         MpvProgram mpv(file);
         const auto shown = mpv.firstFrame();
         if (!shown) {
@@ -428,10 +439,11 @@ int main(int argc, char **argv)
         std::optional<Load> ourLoad;
         {
             OurPlayer player(*video, file);
-            ourLoad = measure(QString::number(QCoreApplication::applicationPid()), [&player] {
+            ourLoad = measure(ourPid, [&player] {
                 return player.progress();
             });
         }
+        filmEnded();
         std::optional<Load> theirLoad;
         {
             MpvProgram mpv(file);
@@ -488,7 +500,17 @@ int main(int argc, char **argv)
         median(ourAnonymous),
         median(theirAnonymous),
         median(ourQtLibraries));
+    QStringList afterFilms;
+    for (const qint64 kilobytes : residentAfterFilms)
+        afterFilms.append(QString::number(kilobytes));
+    std::printf("resident after each film, in kB: %s\n", qPrintable(afterFilms.join(QStringLiteral(", "))));
     std::printf("ratio: player-cpu-vs-mpv %.3f\n", cpuRatio);
     std::printf("ratio: player-rss-vs-mpv %.3f\n", residentRatio);
+    if (residentAfterFilms.size() < 2) {
+        std::fprintf(stderr, "The process's memory could not be read after its films.\n");
+        return 1;
+    }
+    std::printf("ratio: player-rss-growth-over-ten-films %.3f\n",
+                double(residentAfterFilms.constLast()) / double(residentAfterFilms.constFirst()));
     return 0;
 }

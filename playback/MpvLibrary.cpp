@@ -56,6 +56,7 @@ MpvLibrary load()
     resolve(library, mpv.renderContextCreate, "mpv_render_context_create");
     resolve(library, mpv.renderContextSetUpdateCallback, "mpv_render_context_set_update_callback");
     resolve(library, mpv.renderContextRender, "mpv_render_context_render");
+    resolve(library, mpv.renderContextGetInfo, "mpv_render_context_get_info");
     resolve(library, mpv.renderContextFree, "mpv_render_context_free");
     silenceFfmpegPrinting(library);
     // The library stays loaded: a QLibrary going out of scope does not unload it.

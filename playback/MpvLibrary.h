@@ -26,6 +26,7 @@ struct MpvLibrary {
     decltype(&::mpv_render_context_create) renderContextCreate;
     decltype(&::mpv_render_context_set_update_callback) renderContextSetUpdateCallback;
     decltype(&::mpv_render_context_render) renderContextRender;
+    decltype(&::mpv_render_context_get_info) renderContextGetInfo;
     decltype(&::mpv_render_context_free) renderContextFree;
 
     /// The functions of the libmpv whose major version the program was built against. Loaded once, by the first

@@ -136,10 +136,27 @@ public:
             {MPV_RENDER_PARAM_FLIP_Y, &flipY},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
+        // Asked only while counted, so that a player nobody counts makes the calls it always made.
+        const bool newFrame = playerFramesLog().isDebugEnabled() && nextIsNewFrame();
         MpvLibrary::get().renderContextRender(m_context, parameters);
+        if (newFrame) {
+            ++m_framesShown;
+            qCDebug(playerFramesLog, "frame %lld shown", m_framesShown);
+        }
     }
 
 private:
+    /// Whether the frame mpv draws next is one the film has not shown yet, rather than the last one drawn again for
+    /// the window's sake or at mpv's asking.
+    bool nextIsNewFrame() const
+    {
+        mpv_render_frame_info next{};
+        if (MpvLibrary::get().renderContextGetInfo(m_context, {MPV_RENDER_PARAM_NEXT_FRAME_INFO, &next}) < 0)
+            return false;
+        return (next.flags & MPV_RENDER_FRAME_INFO_PRESENT) != 0
+            && (next.flags & (MPV_RENDER_FRAME_INFO_REDRAW | MPV_RENDER_FRAME_INFO_REPEAT)) == 0;
+    }
+
     /// The render context goes before the handle: mpv must not be destroyed while it has one.
     void release()
     {
@@ -175,6 +192,7 @@ private:
     std::shared_ptr<MpvRenderItem::RepaintRelay> m_relay;
     std::shared_ptr<mpv_handle> m_handle;
     mpv_render_context *m_context = nullptr;
+    long long m_framesShown = 0;
 };
 
 /// Draws the picture into its window's framebuffer as the window's render pass begins, under the rest of the

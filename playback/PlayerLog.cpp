@@ -6,6 +6,7 @@ namespace zavelo
 {
 
 Q_LOGGING_CATEGORY(playerLog, "dev.brellum.zavelo.player")
+Q_LOGGING_CATEGORY(playerFramesLog, "dev.brellum.zavelo.player.frames", QtInfoMsg)
 
 QString redactedForLog(const QString &text)
 {

@@ -5,6 +5,8 @@
 #include "support/TestMedia.h"
 #include "tests/support/PlayerTestMain.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -33,6 +35,30 @@ qsizetype colourCount(const QImage &image)
     return colours.size();
 }
 
+/// The lines of the video item's frame count, which the render thread writes.
+struct ShownFrames {
+    QMutex mutex;
+    QStringList lines;
+    QtMessageHandler next = nullptr;
+};
+ShownFrames shownFrames;
+
+void catchShownFrame(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "dev.brellum.zavelo.player.frames") != 0) {
+        shownFrames.next(type, context, message);
+        return;
+    }
+    const QMutexLocker lock(&shownFrames.mutex);
+    shownFrames.lines.append(message);
+}
+
+qsizetype framesShown()
+{
+    const QMutexLocker lock(&shownFrames.mutex);
+    return shownFrames.lines.size();
+}
+
 } // namespace
 
 class RenderTest : public QObject
@@ -45,6 +71,8 @@ private Q_SLOTS:
     void showsTheVideoInQtQuick();
     void drawsThePictureInTheItemsPlace_data();
     void drawsThePictureInTheItemsPlace();
+    void countsTheNewFramesItDraws_data();
+    void countsTheNewFramesItDraws();
 
 private:
     TestMedia m_media;
@@ -158,6 +186,74 @@ void RenderTest::drawsThePictureInTheItemsPlace()
         QCOMPARE(frame.pixel(place.left() - 10, place.center().y()), green);
     if (place.bottom() < frame.height() - 1)
         QCOMPARE(frame.pixel(place.center().x(), place.bottom() + 10), green);
+    engine.retire();
+}
+
+void RenderTest::countsTheNewFramesItDraws_data()
+{
+    QTest::addColumn<bool>("turnedOn");
+    QTest::newRow("told when the logging rules ask") << true;
+    QTest::newRow("silent otherwise") << false;
+}
+
+void RenderTest::countsTheNewFramesItDraws()
+{
+    QFETCH(bool, turnedOn);
+    QLoggingCategory::setFilterRules(turnedOn ? QStringLiteral("dev.brellum.zavelo.player.frames.debug=true")
+                                              : QString());
+    {
+        const QMutexLocker lock(&shownFrames.mutex);
+        shownFrames.lines.clear();
+    }
+    shownFrames.next = qInstallMessageHandler(catchShownFrame);
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(shownFrames.next);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(320, 240);
+    QQmlComponent component(view.engine());
+    component.setData("import Zavelo.Playback\nMpvRenderItem {}\n", QUrl());
+    auto *item = qobject_cast<MpvRenderItem *>(component.create());
+    QVERIFY2(item, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, item);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
+    player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+    item->setPlayer(player.get());
+    PlayerRequest request;
+    request.url = QUrl::fromLocalFile(m_media.matroska());
+    MpvPlayerEngine engine(request, player);
+    engine.play();
+    QTRY_VERIFY_WITH_TIMEOUT(engine.currentPosition() > Duration::milliseconds(500), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(colourCount(view.grabWindow()) > 8, 10000);
+    if (!turnedOn) {
+        QCOMPARE(framesShown(), 0);
+        engine.retire();
+        return;
+    }
+    // Half a second of a 25-frame film has been drawn, each frame once, numbered as it came.
+    QVERIFY2(framesShown() >= 5, qPrintable(QString::number(framesShown())));
+    {
+        const QMutexLocker lock(&shownFrames.mutex);
+        for (qsizetype at = 0; at < shownFrames.lines.size(); ++at)
+            QCOMPARE(shownFrames.lines.at(at), QStringLiteral("frame %1 shown").arg(at + 1));
+    }
+
+    // Paused, the film offers no frame: the window drawing again for the rest of its scene shows none.
+    engine.pause();
+    QTRY_COMPARE_WITH_TIMEOUT(player->property(QStringLiteral("pause")), QVariant(true), 10000);
+    QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+    view.update();
+    QVERIFY(swapped.wait(10000));
+    const qsizetype paused = framesShown();
+    for (int redraw = 0; redraw < 5; ++redraw) {
+        view.update();
+        QVERIFY(swapped.wait(10000));
+    }
+    QCOMPARE(framesShown(), paused);
     engine.retire();
 }
 
