@@ -381,6 +381,11 @@ void LibraryGridModel::hideSlot(int index)
     m_shownSlots.erase(index);
 }
 
+void LibraryGridModel::slotComing()
+{
+    m_rest->start();
+}
+
 void LibraryGridModel::readShownPages()
 {
     // Copied: a page that comes at once may make or drop cells.

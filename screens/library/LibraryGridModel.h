@@ -163,11 +163,14 @@ public:
     Q_INVOKABLE void appear();
     Q_INVOKABLE void leave();
     Q_INVOKABLE void tryAgain();
-    /// A slot's cell came into the window or left it. The pages of the cells in the window are read once no cell
+    /// A slot's cell showed on screen or left it. The pages of the cells on screen are read once no cell
     /// came for a moment, so that a grid that a held key or a fling carries past thousands of cells reads only the
     /// pages where it comes to rest, and their posters are not queued behind those of cells long gone.
     Q_INVOKABLE void showSlot(int index);
     Q_INVOKABLE void hideSlot(int index);
+    /// A cell was made that is not on screen yet: the view is still moving, so the rest starts again, though the
+    /// cell's page waits until the cell shows.
+    Q_INVOKABLE void slotComing();
     Q_INVOKABLE void showItem(const QString &itemID);
     Q_INVOKABLE void pickSort(int sort);
     Q_INVOKABLE void pickOrder(int order);

@@ -20,6 +20,10 @@ namespace
 
 const QString userName = QStringLiteral("anna");
 
+/// Under a full suite's load (25 to 45 running processes on eight processors) the program takes 9 to 10 s of
+/// processor to draw its window up to the sidebar, which is a minute of the clock: its first screens have three.
+constexpr int firstScreensWait = 180'000;
+
 /// Whether a request whose path ends so reached the server.
 bool askedFor(const FakeJellyfinServer &server, const QString &ending)
 {
@@ -74,7 +78,7 @@ void StartupTest::nothingSavedSignsOut()
                  [&] {
                      return drawsTheMark(app.windowFrame());
                  },
-                 30'000),
+                 firstScreensWait),
              qPrintable(app.errors()));
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("splash"));
     QVERIFY2(app.waitForTitle(QStringLiteral("Zavelo")), qPrintable(app.windowTitle()));
@@ -116,7 +120,7 @@ void StartupTest::savedAccountRestores()
                      }
                      return toggleWithoutSidebar || sidebar;
                  },
-                 60'000),
+                 firstScreensWait),
              qPrintable(app.errors()));
     QVERIFY2(!toggleWithoutSidebar,
              qPrintable(QStringLiteral("a toggle without the sidebar after %1 frames").arg(frames)));

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QQuickItem>
 #include <QtMath>
 #include <cmath>
@@ -146,6 +147,47 @@ QString wholeFillFault(QQuickItem *control, const QString &fill, const QImage &f
             || qAbs(seen.blue() - colour.blue()) > 16)
             return QStringLiteral("%1 at %2,%3 inside the fill")
                 .arg(seen.name(), QString::number(x), QString::number(y));
+    }
+    return {};
+}
+
+QString wholeRingFault(QQuickItem *control, const QImage &frame)
+{
+    const ZaveloTheme theme = ZaveloEnvironment::of(control)->theme();
+    QQuickItem *card = itemNamed(control, QStringLiteral("cardChrome"));
+    QQuickItem *mat = shownItemNamed(control, QStringLiteral("selectionMat"));
+    QQuickItem *gutter = shownItemNamed(control, QStringLiteral("selectionGutter"));
+    QQuickItem *poster = shownItemNamed(control, QStringLiteral("seasonArtwork"));
+    if (!card || !mat || !gutter || !poster)
+        return QStringLiteral("no card with a selection ring");
+    if (!near(drawnScale(card), theme.focusedCardScale))
+        return QStringLiteral("card drawn at scale %1").arg(drawnScale(card));
+    for (const QQuickItem *ring : {mat, gutter}) {
+        if (!near(drawnScale(ring), 1))
+            return QStringLiteral("%1 drawn through a scale of %2").arg(ring->objectName()).arg(drawnScale(ring));
+    }
+    const QRectF drawn = inScene(gutter);
+    const QRectF inside = inScene(poster);
+    // A pixel's rounding either way.
+    if (!near(inScene(mat).width(), mat->implicitWidth() * theme.focusedCardScale)
+        || QLineF(inScene(mat).center(), inside.center()).length() > 0.5
+        || QLineF(drawn.center(), inside.center()).length() > 0.5)
+        return QStringLiteral("ring %1 around the poster %2").arg(described(inScene(mat)), described(inside));
+
+    // Down each side of the gutter, a pixel outside the poster, from where one end's curve has come in that far to
+    // the other's, with a pixel more for the curve's smoothing: a line that crosses the gutter crosses there too.
+    const double radius = gutter->property("radius").toReal();
+    const double band = (drawn.width() - inside.width()) / 2;
+    const double curve = radius - std::sqrt(radius * radius - (radius - band + 1) * (radius - band + 1)) + 1;
+    for (const int column : {qFloor(inside.left()) - 1, qCeil(inside.right())}) {
+        const QColor middle = frame.pixelColor(column, qRound(drawn.center().y()));
+        for (int y = qCeil(drawn.top() + curve); y <= qFloor(drawn.bottom() - curve); ++y) {
+            const QColor seen = frame.pixelColor(column, y);
+            if (qAbs(seen.red() - middle.red()) > 16 || qAbs(seen.green() - middle.green()) > 16
+                || qAbs(seen.blue() - middle.blue()) > 16)
+                return QStringLiteral("%1 at %2,%3 in a gutter of %4")
+                    .arg(seen.name(), QString::number(column), QString::number(y), middle.name());
+        }
     }
     return {};
 }

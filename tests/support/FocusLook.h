@@ -30,3 +30,9 @@ QString fillFocusFault(QQuickItem *control, const QString &fill);
 /// and leave its ends ragged), grown about the control's centre, and in its colour from one end's curve to the
 /// other along the band under its top edge.
 QString wholeFillFault(QQuickItem *control, const QString &fill, const QImage &frame);
+
+/// A focused card's selection ring drawn whole in `frame`, the window's picture: the card grown by the focused card
+/// scale, its rings at their own size rather than through a scale (the pieces of a scaled rounded rectangle part
+/// along a pixel line, where the mat shows through the gutter), around the card's poster, and each side of the
+/// gutter in one colour from one end's curve to the other.
+QString wholeRingFault(QQuickItem *control, const QImage &frame);

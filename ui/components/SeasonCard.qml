@@ -22,14 +22,17 @@ Item {
     readonly property cardChrome chrome: root.theme.cardChrome(reader.state)
     readonly property real frame: root.theme.seasonGutter + root.theme.seasonMat
     readonly property real posterWidth: root.ZaveloEnvironment.layout.seasonPosterWidth(root.theme)
+    readonly property real ringHeight: root.posterWidth * 1.5 + 2 * root.frame
+    // The card grows about its centre as a whole would under a scale, but the ring takes the growth by its size
+    // (see SelectionRing): the ring and its shadow are placed where the scale would take them, and only the texts
+    // are scaled.
+    property real growth: root.chrome.scale
 
     implicitWidth: root.posterWidth + 2 * root.frame
     implicitHeight: texts.y + texts.implicitHeight
-    // The card grows as a whole, so that the focus ring of the control around it grows with it.
-    scale: root.chrome.scale
 
-    CardFocusBehavior on scale { theme: root.theme }
-    CardGrowth { card: root }
+    CardFocusBehavior on growth { theme: root.theme }
+    CardGrowth { card: face }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.title + (root.episodeCaption === undefined ? "" : ", " + root.episodeCaption)
@@ -39,21 +42,24 @@ Item {
 
     InteractionReader {
         id: reader
-        objectName: "cardChrome"
         anchors.fill: parent
 
         ChromeShadow {
-            width: ring.width
-            height: ring.height
+            x: ring.x + (ring.width - width) / 2
+            y: ring.y + (ring.height - height) / 2
+            width: ring.width * root.growth
+            height: ring.height * root.growth
             shadow: root.chrome.shadow
-            radius: root.theme.artworkRadius + root.frame
+            radius: (root.theme.artworkRadius + root.frame) * root.growth
         }
 
         SelectionRing {
             id: ring
             objectName: "seasonRing"
+            y: (root.growth - 1) * (root.ringHeight - root.height) / 2
             width: root.width
-            height: root.posterWidth * 1.5 + 2 * root.frame
+            height: root.ringHeight
+            growth: root.growth
             selected: root.selected
             radius: root.theme.artworkRadius
             gutter: root.theme.canvas
@@ -80,28 +86,35 @@ Item {
             }
         }
 
-        Column {
-            id: texts
-            x: root.frame
-            y: ring.height + root.theme.lineGap
-            width: root.width - 2 * root.frame
-            spacing: root.theme.lineGap
+        Item {
+            id: face
+            objectName: "cardChrome"
+            anchors.fill: parent
+            scale: root.growth
 
-            SeasonLine {
-                objectName: "seasonTitle"
-                width: parent.width
-                text: root.title
-                role: FontRole.Headline
-                color: root.selected ? root.theme.accentTint : root.theme.contentPrimary
-            }
+            Column {
+                id: texts
+                x: root.frame
+                y: root.ringHeight + root.theme.lineGap
+                width: root.width - 2 * root.frame
+                spacing: root.theme.lineGap
 
-            SeasonLine {
-                objectName: "seasonCaption"
-                width: parent.width
-                visible: root.episodeCaption !== undefined
-                text: root.episodeCaption === undefined ? "" : root.episodeCaption
-                role: FontRole.Caption
-                color: root.theme.contentSecondary
+                SeasonLine {
+                    objectName: "seasonTitle"
+                    width: parent.width
+                    text: root.title
+                    role: FontRole.Headline
+                    color: root.selected ? root.theme.accentTint : root.theme.contentPrimary
+                }
+
+                SeasonLine {
+                    objectName: "seasonCaption"
+                    width: parent.width
+                    visible: root.episodeCaption !== undefined
+                    text: root.episodeCaption === undefined ? "" : root.episodeCaption
+                    role: FontRole.Caption
+                    color: root.theme.contentSecondary
+                }
             }
         }
     }

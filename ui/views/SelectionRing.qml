@@ -15,6 +15,11 @@ Item {
     property real radius: 0
     /// The gutter ring's colour, or undefined to let the mat show through it.
     property var gutter
+    /// How far the tile has grown about its centre, as a focused card grows. The rings take it by their size and
+    /// only the content through a scale: Qt Quick's software rasteriser draws a scaled rounded rectangle from
+    /// pieces, which part along a pixel line where a curve meets a side, and the mat shows through the gutter
+    /// there. Each ring's implicit size is its size at rest.
+    property real growth: 1
     default property Item contentItem: null
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
@@ -25,24 +30,36 @@ Item {
 
     Rectangle {
         objectName: "selectionMat"
-        anchors.fill: parent
-        radius: root.radius + root.frame
+        // Placed rather than centred by anchors, which round to a whole pixel and would set the ring off its
+        // content's centre.
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        implicitWidth: root.width
+        implicitHeight: root.height
+        width: implicitWidth * root.growth
+        height: implicitHeight * root.growth
+        radius: (root.radius + root.frame) * root.growth
         color: root.theme.accentTint
         opacity: root.selected ? root.theme.seasonMarkSelectedOpacity : root.theme.seasonMarkRestOpacity
     }
 
     Rectangle {
         objectName: "selectionGutter"
-        anchors.fill: parent
-        anchors.margins: root.theme.seasonMat
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        implicitWidth: root.width - 2 * root.theme.seasonMat
+        implicitHeight: root.height - 2 * root.theme.seasonMat
+        width: implicitWidth * root.growth
+        height: implicitHeight * root.growth
         visible: root.gutter !== undefined
-        radius: root.radius + root.theme.seasonGutter
+        radius: (root.radius + root.theme.seasonGutter) * root.growth
         color: root.gutter === undefined ? "transparent" : root.gutter
     }
 
     LentItem {
         anchors.fill: parent
         anchors.margins: root.frame
+        scale: root.growth
         item: root.contentItem
     }
 }

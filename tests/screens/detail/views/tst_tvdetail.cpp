@@ -326,6 +326,8 @@ private Q_SLOTS:
         const QRectF shown = row->mapRectToItem(column, QRectF(0, 0, row->width(), row->height()));
         QVERIFY2(shown.top() >= 0 && shown.bottom() <= column->height(),
                  qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
+        // The selection ring grows with the focused card and is drawn whole.
+        QTRY_COMPARE(wholeRingFault(poster, view.window().grabWindow()), QString());
         view.screenshot(u"tvdetail"_s, u"show-seasons-dimmed"_s);
 
         // Along the row to the other season, and picking it.

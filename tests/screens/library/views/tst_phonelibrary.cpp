@@ -6,6 +6,7 @@
 #include "platform/stores/FileLibraryStores.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/library/LibraryGridModel.h"
+#include "screens/library/PageMath.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/MenuCheck.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 
 namespace tst_phonelibrary
@@ -632,6 +634,50 @@ private Q_SLOTS:
         QTRY_VERIFY(focusedWithRing(rows * columns));
         QVERIFY2(library->starts.size() <= 5, qPrintable(QString::number(library->starts.size())));
         view.screenshot(u"phonelibrary"_s, u"large-held-down"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void keysOverSlowFramesReadOnlyWhereTheyRest()
+    {
+        constexpr int total = 100004;
+        const auto library = std::make_shared<LargeLibrary>(total);
+        LibraryGridModel grid(
+            GridSpec{BrowseFixture::movies(), GridSource::library(BrowseFixture::movies().id), u"Movies"_s, {}},
+            library,
+            std::make_shared<StoredGridPreferences>(std::make_shared<FileLibraryPreferenceStore>(m_fixture->defaults)));
+        ViewHarness view(QSize(1000, 760));
+        QVERIFY2(openTo(view, &grid), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *content = view.find(u"libraryContent"_s);
+        const int columns = content->property("columns").toInt();
+        const auto cellAt = [&](int index) {
+            return grid.item(index) ? cellNamed(view, grid.item(index)->name) : nullptr;
+        };
+        QTRY_VERIFY(cellAt(0));
+        for (int i = 0; i < 20 && !(cellAt(0) && cellAt(0)->hasActiveFocus()); ++i)
+            view.keyClick(Qt::Key_Tab);
+        QVERIFY(cellAt(0)->hasActiveFocus());
+
+        // Each key's frame takes longer to draw than the grid waits to call the view at rest, as on a busy machine:
+        // the rows the keys pass are drawn one after the other, and none is a rest.
+        library->starts.clear();
+        const QMetaObject::Connection slow = QObject::connect(
+            &view.window(), &QQuickWindow::beforeRendering, &view.window(),
+            [] {
+                QThread::msleep(300);
+            },
+            Qt::DirectConnection);
+        constexpr int rows = 30;
+        for (int row = 0; row < rows; ++row) {
+            view.keyClick(Qt::Key_Down);
+            QVERIFY(view.waitForFrame());
+        }
+        QObject::disconnect(slow);
+        QTRY_VERIFY(cellAt(rows * columns) && cellAt(rows * columns)->hasActiveFocus());
+        // The pages of the rows on screen where it rests and a row or two beside them, and a page before those.
+        const qint64 screenTop =
+            rows * columns - columns * qint64(content->height() / content->property("cellHeight").toReal());
+        for (const qint64 start : std::as_const(library->starts))
+            QVERIFY2(start >= screenTop - 2 * columns - PageMath::pageSize, qPrintable(QString::number(start)));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
