@@ -55,7 +55,7 @@ Item {
         objectName: "detailPage"
         anchors.fill: parent
         wanted: root.page === RoutePages.Page.detail
-        view: Qt.resolvedUrl("../Detail/PhoneDetail.qml")
+        view: Qt.resolvedUrl("../Detail/DetailPageView.qml")
         inputs: ({
             browse: root.browse,
             // Asked only of a detail route: asking makes the model.

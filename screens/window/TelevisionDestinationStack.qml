@@ -176,7 +176,7 @@ FocusScope {
 
             objectName: "televisionRoutePage"
 
-            DetailScreen {
+            TvDetailScreen {
                 objectName: "detailScreen"
                 anchors.fill: parent
                 focus: true

@@ -1,4 +1,4 @@
-#include "screens/detail/views/TVEpisodePush.h"
+#include "screens/detail/views/tv/TvEpisodePush.h"
 
 #include "screens/detail/SeasonOrder.h"
 
@@ -8,17 +8,17 @@
 namespace zavelo
 {
 
-TVEpisodePush::TVEpisodePush(QObject *parent)
+TvEpisodePush::TvEpisodePush(QObject *parent)
     : QAbstractListModel(parent)
 {
 }
 
-DetailModel *TVEpisodePush::model() const
+DetailModel *TvEpisodePush::model() const
 {
     return m_model;
 }
 
-void TVEpisodePush::setModel(DetailModel *model)
+void TvEpisodePush::setModel(DetailModel *model)
 {
     if (m_model == model)
         return;
@@ -28,25 +28,25 @@ void TVEpisodePush::setModel(DetailModel *model)
     m_model = model;
     // The pages start on what the model shows now, without a push.
     m_rows = shownRows();
-    m_run = SeasonSlide::Run{};
+    m_run = TvSeasonSlide::Run{};
     m_run.push.shown = SeasonPush::Page{0, m_rows.seasonID, m_rows.episodes};
     m_run.push.handledPick = model ? model->pickGeneration() : 0;
     if (model) {
         m_connections = {
-            connect(model, &DetailModel::shownSeasonChanged, this, &TVEpisodePush::scheduleFollow),
-            connect(model, &DetailModel::episodesChanged, this, &TVEpisodePush::scheduleFollow),
+            connect(model, &DetailModel::shownSeasonChanged, this, &TvEpisodePush::scheduleFollow),
+            connect(model, &DetailModel::episodesChanged, this, &TvEpisodePush::scheduleFollow),
         };
     }
     rebuild();
     Q_EMIT modelChanged();
 }
 
-bool TVEpisodePush::reduceMotion() const
+bool TvEpisodePush::reduceMotion() const
 {
     return m_reduceMotion;
 }
 
-void TVEpisodePush::setReduceMotion(bool reduceMotion)
+void TvEpisodePush::setReduceMotion(bool reduceMotion)
 {
     if (m_reduceMotion == reduceMotion)
         return;
@@ -54,12 +54,12 @@ void TVEpisodePush::setReduceMotion(bool reduceMotion)
     refreshMotion();
 }
 
-bool TVEpisodePush::rightToLeft() const
+bool TvEpisodePush::rightToLeft() const
 {
     return m_rightToLeft;
 }
 
-void TVEpisodePush::setRightToLeft(bool rightToLeft)
+void TvEpisodePush::setRightToLeft(bool rightToLeft)
 {
     if (m_rightToLeft == rightToLeft)
         return;
@@ -67,12 +67,12 @@ void TVEpisodePush::setRightToLeft(bool rightToLeft)
     refreshMotion();
 }
 
-double TVEpisodePush::width() const
+double TvEpisodePush::width() const
 {
     return m_width;
 }
 
-void TVEpisodePush::setWidth(double width)
+void TvEpisodePush::setWidth(double width)
 {
     if (qFuzzyCompare(m_width, width))
         return;
@@ -80,12 +80,12 @@ void TVEpisodePush::setWidth(double width)
     refreshMotion();
 }
 
-double TVEpisodePush::margin() const
+double TvEpisodePush::margin() const
 {
     return m_margin;
 }
 
-void TVEpisodePush::setMargin(double margin)
+void TvEpisodePush::setMargin(double margin)
 {
     if (qFuzzyCompare(m_margin, margin))
         return;
@@ -93,36 +93,36 @@ void TVEpisodePush::setMargin(double margin)
     refreshMotion();
 }
 
-double TVEpisodePush::pagesHeight() const
+double TvEpisodePush::pagesHeight() const
 {
     return m_run.containerHeight().value_or(-1);
 }
 
-bool TVEpisodePush::pushing() const
+bool TvEpisodePush::pushing() const
 {
     return m_run.push.outgoing.has_value();
 }
 
-QRectF TVEpisodePush::clip() const
+QRectF TvEpisodePush::clip() const
 {
     const double paneWidth = m_width + 2 * m_margin;
-    const auto edges = pushing() ? std::optional(SeasonSlide::PaneEdges{m_margin, m_margin}) : std::nullopt;
+    const auto edges = pushing() ? std::optional(TvSeasonSlide::PaneEdges{m_margin, m_margin}) : std::nullopt;
     const double height = std::max(pagesHeight(), 0.0);
-    return SeasonSlide::pushClip(QSizeF(m_width, height), edges, paneWidth);
+    return TvSeasonSlide::pushClip(QSizeF(m_width, height), edges, paneWidth);
 }
 
-QString TVEpisodePush::firstRowKey() const
+QString TvEpisodePush::firstRowKey() const
 {
     return m_run.push.shown.episodes.isEmpty() ? QString()
-                                               : TVDetailFocus::episodeKey(m_run.push.shown.episodes.first().id);
+                                               : TvDetailFocus::episodeKey(m_run.push.shown.episodes.first().id);
 }
 
-int TVEpisodePush::rowCount(const QModelIndex &parent) const
+int TvEpisodePush::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_pageIDs.size());
 }
 
-QVariant TVEpisodePush::data(const QModelIndex &index, int role) const
+QVariant TvEpisodePush::data(const QModelIndex &index, int role) const
 {
     const auto list = pages();
     if (!index.isValid() || index.row() >= m_pageIDs.size())
@@ -140,9 +140,9 @@ QVariant TVEpisodePush::data(const QModelIndex &index, int role) const
     case LiveRole:
         return page.id == m_run.push.shown.id;
     case OffsetRole:
-        return SeasonSlide::pageOffset(m_run.push, page.id, motion());
+        return TvSeasonSlide::pageOffset(m_run.push, page.id, motion());
     case OpacityRole:
-        return SeasonSlide::pageOpacity(m_run.push, page.id, motion());
+        return TvSeasonSlide::pageOpacity(m_run.push, page.id, motion());
     case RowsRole:
         return QVariant::fromValue<ui::CountedListModel *>(m_rowModels.value(page.id));
     default:
@@ -150,7 +150,7 @@ QVariant TVEpisodePush::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> TVEpisodePush::roleNames() const
+QHash<int, QByteArray> TvEpisodePush::roleNames() const
 {
     return {{PageIdRole, "pageId"},
             {LiveRole, "live"},
@@ -159,16 +159,16 @@ QHash<int, QByteArray> TVEpisodePush::roleNames() const
             {RowsRole, "rows"}};
 }
 
-QString TVEpisodePush::rowBeside(const QString &episodeID, int step) const
+QString TvEpisodePush::rowBeside(const QString &episodeID, int step) const
 {
     const int at = rowIndex(episodeID);
     const qsizetype next = at + step;
     if (at < 0 || next < 0 || next >= m_run.push.shown.episodes.size())
         return {};
-    return TVDetailFocus::episodeKey(m_run.push.shown.episodes.at(next).id);
+    return TvDetailFocus::episodeKey(m_run.push.shown.episodes.at(next).id);
 }
 
-int TVEpisodePush::rowIndex(const QString &episodeID) const
+int TvEpisodePush::rowIndex(const QString &episodeID) const
 {
     for (qsizetype i = 0; i < m_run.push.shown.episodes.size(); ++i) {
         if (m_run.push.shown.episodes.at(i).id == episodeID)
@@ -177,7 +177,7 @@ int TVEpisodePush::rowIndex(const QString &episodeID) const
     return -1;
 }
 
-void TVEpisodePush::measured(int pageID, double height)
+void TvEpisodePush::measured(int pageID, double height)
 {
     const bool starts = m_run.measured(pageID, height);
     Q_EMIT heldHeightChanged();
@@ -188,7 +188,7 @@ void TVEpisodePush::measured(int pageID, double height)
     }
 }
 
-void TVEpisodePush::finish(int token)
+void TvEpisodePush::finish(int token)
 {
     if (m_run.push.token != token || !pushing())
         return;
@@ -196,7 +196,7 @@ void TVEpisodePush::finish(int token)
     rebuild();
 }
 
-TVEpisodePush::ShownRows TVEpisodePush::shownRows() const
+TvEpisodePush::ShownRows TvEpisodePush::shownRows() const
 {
     if (!m_model)
         return {};
@@ -204,7 +204,7 @@ TVEpisodePush::ShownRows TVEpisodePush::shownRows() const
     return {season ? std::optional(season->id) : std::nullopt, m_model->episodes()};
 }
 
-void TVEpisodePush::scheduleFollow()
+void TvEpisodePush::scheduleFollow()
 {
     // The model shows a pick as new rows, then the season, then a raised pick counter: the pages look once it
     // has written all three.
@@ -220,7 +220,7 @@ void TVEpisodePush::scheduleFollow()
         Qt::QueuedConnection);
 }
 
-void TVEpisodePush::followRows()
+void TvEpisodePush::followRows()
 {
     if (!m_model)
         return;
@@ -237,13 +237,13 @@ void TVEpisodePush::followRows()
     rebuild();
 }
 
-void TVEpisodePush::carryFocus(const QList<Item> &oldEpisodes)
+void TvEpisodePush::carryFocus(const QList<Item> &oldEpisodes)
 {
     if (!m_focus || m_focus->focused().isEmpty() || oldEpisodes.isEmpty())
         return;
     qsizetype index = -1;
     for (qsizetype i = 0; i < oldEpisodes.size(); ++i) {
-        if (TVDetailFocus::episodeKey(oldEpisodes.at(i).id) == m_focus->focused()) {
+        if (TvDetailFocus::episodeKey(oldEpisodes.at(i).id) == m_focus->focused()) {
             index = i;
             break;
         }
@@ -251,13 +251,13 @@ void TVEpisodePush::carryFocus(const QList<Item> &oldEpisodes)
     if (index < 0)
         return;
     const auto &selected = m_model->selectedSeasonItem();
-    const auto target = DetailFocus::episodeFocusID(index,
+    const auto target = TvDetailFocusRules::episodeFocusID(index,
                                                     m_run.push.shown.episodes,
                                                     selected ? std::optional(selected->id) : std::nullopt);
     if (!target)
         return;
     for (const auto &episode : std::as_const(m_run.push.shown.episodes)) {
-        if (TVDetailFocus::episodeKey(episode.id) == *target) {
+        if (TvDetailFocus::episodeKey(episode.id) == *target) {
             m_focus->carryTo(episode.id);
             return;
         }
@@ -265,7 +265,7 @@ void TVEpisodePush::carryFocus(const QList<Item> &oldEpisodes)
     m_focus->focusOn(*target);
 }
 
-void TVEpisodePush::rebuild()
+void TvEpisodePush::rebuild()
 {
     // Pages keep their delegates (and their rows' delegates) while they stay: a page that goes is removed, a page
     // that comes is added after the others, as the shown page is always the last.
@@ -305,7 +305,7 @@ void TVEpisodePush::rebuild()
     Q_EMIT pagesChanged();
 }
 
-void TVEpisodePush::refreshMotion()
+void TvEpisodePush::refreshMotion()
 {
     Q_EMIT motionChanged();
     const int count = rowCount();
@@ -313,7 +313,7 @@ void TVEpisodePush::refreshMotion()
         Q_EMIT dataChanged(index(0), index(count - 1), {OffsetRole, OpacityRole});
 }
 
-ui::GadgetListModel<EpisodeRowContent> *TVEpisodePush::rowsOf(const SeasonPush::Page &page)
+ui::GadgetListModel<EpisodeRowContent> *TvEpisodePush::rowsOf(const SeasonPush::Page &page)
 {
     auto *rows = m_rowModels.value(page.id);
     if (!rows)
@@ -330,7 +330,7 @@ ui::GadgetListModel<EpisodeRowContent> *TVEpisodePush::rowsOf(const SeasonPush::
     return rows;
 }
 
-QList<SeasonPush::Page> TVEpisodePush::pages() const
+QList<SeasonPush::Page> TvEpisodePush::pages() const
 {
     QList<SeasonPush::Page> list;
     if (m_run.push.outgoing)
@@ -339,7 +339,7 @@ QList<SeasonPush::Page> TVEpisodePush::pages() const
     return list;
 }
 
-SeasonSlide::Motion TVEpisodePush::motion() const
+TvSeasonSlide::Motion TvEpisodePush::motion() const
 {
     return {m_width, m_margin, m_reduceMotion, m_rightToLeft, m_run.startedToken};
 }

@@ -21,7 +21,7 @@ Column {
         onRetry: root.page.retry()
     }
 
-    PhoneDetailActions {
+    DetailActions {
         width: root.width
         page: root.page
     }

@@ -13,7 +13,7 @@
 // taking focus until the model has settled what the primary button plays (or a request names what to focus), so
 // that the first focus does not land on a season and jump back to the button.
 
-namespace zavelo::DetailFocus
+namespace zavelo::TvDetailFocusRules
 {
 
 inline const QString primaryKey = QStringLiteral("primary");
@@ -124,4 +124,4 @@ private:
     bool m_settleSeen = false;
 };
 
-} // namespace zavelo::DetailFocus
+} // namespace zavelo::TvDetailFocusRules

@@ -13,7 +13,7 @@ Item {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
     required property bool hasCast
 
@@ -79,7 +79,7 @@ Item {
             }
         }
 
-        TVDetailActions {
+        TvDetailActions {
             width: parent.width
             page: root.page
             focusState: root.focusState

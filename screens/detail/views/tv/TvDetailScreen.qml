@@ -14,7 +14,7 @@ Rectangle {
     required property BrowseModel browse
     required property DetailModel model
 
-    readonly property TVDetailFocus focusState: focusRules
+    readonly property TvDetailFocus focusState: focusRules
 
     color: root.ZaveloEnvironment.theme.canvas
 
@@ -24,13 +24,13 @@ Rectangle {
         model: root.model
     }
 
-    TVDetailFocus {
+    TvDetailFocus {
         id: focusRules
         model: root.model
         reduceMotion: Motion.reduceMotion
     }
 
-    DetailBackdrop {
+    TvDetailBackdrop {
         objectName: "detailBackdrop"
         anchors.fill: parent
         store: root.browse.artwork
@@ -57,7 +57,7 @@ Rectangle {
     Repeater {
         model: root.model.state === DetailModel.State.loaded && titlePage.hasItem ? 1 : 0
 
-        TVDetailColumn {
+        TvDetailColumn {
             objectName: "detailColumn"
             width: root.width
             height: root.height

@@ -24,7 +24,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace tst_phonedetail
+namespace tst_detailpageview
 {
 
 using namespace zavelo;
@@ -120,7 +120,7 @@ QString visibleText(QQuickItem *item)
 
 } // namespace
 
-class PhoneDetailTest : public QObject
+class DetailPageViewTest : public QObject
 {
     Q_OBJECT
 
@@ -225,10 +225,10 @@ private Q_SLOTS:
         QVERIFY(view.find(u"detailOverview"_s)->isVisible());
         QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), u"Arrival"_s);
         QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
-        view.screenshot(u"phonedetail"_s, u"movie-resume"_s);
+        view.screenshot(u"detailpageview"_s, u"movie-resume"_s);
 
         QVERIFY(tabTo(view, primary));
-        view.screenshot(u"phonedetail"_s, u"movie-primary-focused"_s);
+        view.screenshot(u"detailpageview"_s, u"movie-primary-focused"_s);
         view.keyClick(Qt::Key_Return);
         QTRY_COMPARE(m_played.size(), 1);
         QCOMPARE(m_played.first().first, catalogid::arrival);
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QVERIFY(!view.find(u"detailWatched"_s)->isVisible());
         QVERIFY(!view.find(u"detailGoToShow"_s)->isVisible());
         QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
-        view.screenshot(u"phonedetail"_s, u"show-season-1"_s);
+        view.screenshot(u"detailpageview"_s, u"show-season-1"_s);
 
         QQuickItem *pagerView = view.find(u"seasonPagerView"_s);
         auto *pager = pagerView->findChild<SeasonPager *>();
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(model->swipedSeasonID(), std::nullopt);
         auto *scroll = view.find(u"detailScroll"_s);
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-        view.screenshot(u"phonedetail"_s, u"show-season-2"_s);
+        view.screenshot(u"detailpageview"_s, u"show-season-2"_s);
 
         // A card two away fades through.
         const QString specialsID = u"8d3f1e2a4b5c6d7e8f9a0b1c2d3e4f10"_s;
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!pager->busy());
         QTRY_COMPARE(visibleText(inPage(view, specialsID, u"episodesMessageText"_s)), u"No episodes"_s);
         QVERIFY(!inPage(view, specialsID, u"episodesRetry"_s)->isVisible());
-        view.screenshot(u"phonedetail"_s, u"show-specials-empty"_s);
+        view.screenshot(u"detailpageview"_s, u"show-specials-empty"_s);
 
         // A drag to the previous page settles there and selects it as swiped.
         QQuickItem *list = view.find(u"seasonPager"_s);
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(model->swipedSeasonID(), std::optional(catalogid::season2));
         QTRY_VERIFY(restsOn(view, catalogid::season2));
         QTRY_VERIFY(!pager->busy());
-        view.screenshot(u"phonedetail"_s, u"show-dragged"_s);
+        view.screenshot(u"detailpageview"_s, u"show-dragged"_s);
 
         // A vertical wheel turn over the pager scrolls the page, not the pager.
         const QPointF at = list->mapToScene(QPointF(list->width() / 2, 40));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         const QRectF shown = row->mapRectToItem(scroll, QRectF(0, 0, row->width(), row->height()));
         QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroll->height(),
                  qPrintable(u"%1 %2"_s.arg(shown.top()).arg(shown.bottom())));
-        view.screenshot(u"phonedetail"_s, u"show-row-focused"_s);
+        view.screenshot(u"detailpageview"_s, u"show-row-focused"_s);
         view.keyClick(Qt::Key_Return);
         QTRY_COMPARE(m_pages.browse->navigator().currentPath().last(), Route::detail(catalogid::s1e3));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(!view.find(u"detailActivity"_s)->isVisible());
         QVERIFY(!view.find(u"detailScroll"_s));
         QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), QString());
-        view.screenshot(u"phonedetail"_s, u"unreachable"_s);
+        view.screenshot(u"detailpageview"_s, u"unreachable"_s);
 
         m_pages.server->clearOverrides(path);
         QQuickItem *retry = panel->findChild<QQuickItem *>(u"noticeButton"_s);
@@ -396,7 +396,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"detailScroll"_s));
         QVERIFY(!panel->isVisible());
         QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Heat"_s);
-        view.screenshot(u"phonedetail"_s, u"unreachable-retried"_s);
+        view.screenshot(u"detailpageview"_s, u"unreachable-retried"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -438,14 +438,14 @@ private Q_SLOTS:
         if (!showsCopy) {
             QVERIFY(!view.find(u"downloadedDetail"_s));
             QCOMPARE(page->property("windowTitle").toString(), QString());
-            view.screenshot(u"phonedetail"_s, u"stopped-without-copy"_s);
+            view.screenshot(u"detailpageview"_s, u"stopped-without-copy"_s);
         } else {
             QQuickItem *copy = view.find(u"downloadedDetail"_s);
             QVERIFY(copy && copy->isVisible());
             QCOMPARE(page->property("windowTitle").toString(), u"Heat"_s);
             QQuickItem *play = view.find(u"downloadedPlay"_s);
             QVERIFY(play && play->isVisible());
-            view.screenshot(u"phonedetail"_s, u"stopped-downloaded"_s);
+            view.screenshot(u"detailpageview"_s, u"stopped-downloaded"_s);
             QVERIFY(tabTo(view, play));
             view.keyClick(Qt::Key_Return);
             QTRY_COMPARE(files, QStringList{u"%1 resume"_s.arg(catalogid::heat)});
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QVERIFY(tabTo(view, state));
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(shownBelow(view.window().contentItem(), u"dialogDestructive"_s));
-        view.screenshot(u"phonedetail"_s, u"stopped-remove-download"_s);
+        view.screenshot(u"detailpageview"_s, u"stopped-remove-download"_s);
         view.click(shownBelow(view.window().contentItem(), u"dialogDestructive"_s));
         QTRY_COMPARE(service.removals.size(), 1);
         service.removals.first().give(true);
@@ -503,7 +503,7 @@ private Q_SLOTS:
         // The title stays on screen under the row.
         QCOMPARE(model->state(), DetailModel::State::loaded);
         QVERIFY(view.find(u"detailPrimary"_s)->isVisible());
-        view.screenshot(u"phonedetail"_s, u"reload-failed"_s);
+        view.screenshot(u"detailpageview"_s, u"reload-failed"_s);
 
         m_pages.server->clearOverrides(path);
         view.click(row->findChild<QQuickItem *>(u"retryButton"_s));
@@ -532,7 +532,7 @@ private Q_SLOTS:
         QVERIFY(m_pages.browse->notices().hasRetry());
         // The server's state comes back on the button.
         QTRY_COMPARE(toggle->property("title").toString(), u"Mark as Watched"_s);
-        view.screenshot(u"phonedetail"_s, u"watched-failed"_s);
+        view.screenshot(u"detailpageview"_s, u"watched-failed"_s);
 
         m_pages.server->clearOverrides(path);
         m_pages.browse->retryNotice();
@@ -543,7 +543,7 @@ private Q_SLOTS:
                         .toObject()
                         .value(u"Played"_s)
                         .toBool());
-        view.screenshot(u"phonedetail"_s, u"watched-retried"_s);
+        view.screenshot(u"detailpageview"_s, u"watched-retried"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -562,7 +562,7 @@ private Q_SLOTS:
         QCOMPARE(retry->isVisible(), !model->reloadFailed());
         auto *scroll = view.find(u"detailScroll"_s);
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-        view.screenshot(u"phonedetail"_s, u"season-failed"_s);
+        view.screenshot(u"detailpageview"_s, u"season-failed"_s);
 
         m_pages.server->clearOverrides(path);
         if (model->reloadFailed()) {
@@ -619,7 +619,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY2(centred(), qPrintable(where));
         QVERIFY(!model->focusRequest().has_value());
-        view.screenshot(u"phonedetail"_s, state);
+        view.screenshot(u"detailpageview"_s, state);
 
         // Once the user scrolls, the page stays where they put it as its layout changes.
         const QPointF at = scroll->mapToScene(QPointF(scroll->width() / 2, scroll->height() / 2));
@@ -665,7 +665,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("heading").toString(), u"Remove Download?"_s);
         QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Download"_s);
         QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
-        view.screenshot(u"phonedetail"_s, u"remove-download"_s);
+        view.screenshot(u"detailpageview"_s, u"remove-download"_s);
 
         // The cancel button only closes; the destructive one removes the title's download.
         view.keyClick(Qt::Key_Return);
@@ -731,7 +731,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.findShown(u"detailWatched"_s));
         QVERIFY(view.waitForFrame());
         QCOMPARE(view.findShown(u"detailDownload"_s) != nullptr, shown);
-        view.screenshot(u"phonedetail"_s, state);
+        view.screenshot(u"detailpageview"_s, state);
         if (shown) {
             view.click(view.find(u"detailDownload"_s));
             QTRY_COMPARE(service.downloads.size(), 1);
@@ -810,7 +810,7 @@ private Q_SLOTS:
             QCOMPARE(visibleText(below(download, u"downloadCaption"_s)), u"Retry Download"_s);
             QCOMPARE(download->property("waitingCaption").toString(), u"Waiting for network"_s);
         }
-        view.screenshot(u"phonedetail"_s, stacked ? u"actions-largest-text"_s : u"actions-usual-text"_s);
+        view.screenshot(u"detailpageview"_s, stacked ? u"actions-largest-text"_s : u"actions-usual-text"_s);
         m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -842,14 +842,14 @@ private Q_SLOTS:
         QCOMPARE(view.window().activeFocusItem(), list);
         QQuickItem *ring = view.find(u"seasonPagerFocusRing"_s);
         QVERIFY(ring && ring->isVisible());
-        view.screenshot(u"phonedetail"_s, u"pager-focused"_s);
+        view.screenshot(u"detailpageview"_s, u"pager-focused"_s);
         view.keyClick(Qt::Key_Left, Qt::ControlModifier);
         QVERIFY(settledOn(catalogid::season1));
         view.keyClick(Qt::Key_Right, Qt::ControlModifier);
         QTRY_VERIFY(settledOn(catalogid::season2));
         QCOMPARE(model->swipedSeasonID(), std::nullopt);
         QCOMPARE(view.window().activeFocusItem(), list);
-        view.screenshot(u"phonedetail"_s, u"pager-next-by-key"_s);
+        view.screenshot(u"detailpageview"_s, u"pager-next-by-key"_s);
         // Past the last season there is nowhere to go.
         view.keyClick(Qt::Key_Right, Qt::ControlModifier);
         QVERIFY(settledOn(catalogid::season2));
@@ -868,7 +868,7 @@ private Q_SLOTS:
         QTRY_VERIFY(settledOn(catalogid::season2));
         QCOMPARE(accessible->text(QAccessible::Name), u"Season 2"_s);
         QCOMPARE(actions->actionNames(), QStringList{u"Previous Season"_s});
-        view.screenshot(u"phonedetail"_s, u"pager-next-by-action"_s);
+        view.screenshot(u"detailpageview"_s, u"pager-next-by-action"_s);
         actions->doAction(u"Next Season"_s);
         QVERIFY(settledOn(catalogid::season2));
         actions->doAction(u"Previous Season"_s);
@@ -891,7 +891,7 @@ private Q_SLOTS:
         // A season card selects its season from the keyboard, and the season's rows are next in reach.
         QQuickItem *card = view.find(u"seasonCard-"_s + catalogid::season2);
         QVERIFY(tabTo(view, card));
-        view.screenshot(u"phonedetail"_s, u"keys-season-card"_s);
+        view.screenshot(u"detailpageview"_s, u"keys-season-card"_s);
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(restsOn(view, catalogid::season2));
         QTRY_VERIFY(!pager->busy());
@@ -909,7 +909,7 @@ private Q_SLOTS:
         QQuickItem *first = nullptr;
         QTRY_VERIFY((first = inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e1))
                     && first->hasActiveFocus());
-        view.screenshot(u"phonedetail"_s, u"keys-arrow-season"_s);
+        view.screenshot(u"detailpageview"_s, u"keys-arrow-season"_s);
         view.keyClick(Qt::Key_Right);
         QTRY_VERIFY(restsOn(view, catalogid::season2));
         QTRY_VERIFY(!pager->busy());
@@ -942,7 +942,7 @@ private Q_SLOTS:
         QHash<QString, QQuickItem *> entries;
         QTRY_VERIFY((entries = menuEntries(view.window().contentItem())).contains(u"Mark as Watched"_s));
         QVERIFY(!entries.contains(u"Go to Show"_s));
-        view.screenshot(u"phonedetail"_s, u"episode-menu"_s);
+        view.screenshot(u"detailpageview"_s, u"episode-menu"_s);
         view.click(entries.value(u"Mark as Watched"_s));
         QTRY_VERIFY(m_pages.server->catalog()
                         .item(catalogid::s1e3)
@@ -974,7 +974,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->property("visible").toBool());
         walkDialog(view, dialog, true);
         view.keyClick(Qt::Key_Tab);
-        view.screenshot(u"phonedetail"_s, u"keys-dialog-destructive"_s);
+        view.screenshot(u"detailpageview"_s, u"keys-dialog-destructive"_s);
         view.keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(service.removedIDs.isEmpty());
@@ -986,7 +986,7 @@ private Q_SLOTS:
         auto *alert = root->findChild<QObject *>(u"unsupportedDialog"_s);
         QTRY_VERIFY(alert->property("visible").toBool());
         walkDialog(view, alert, false);
-        view.screenshot(u"phonedetail"_s, u"keys-alert"_s);
+        view.screenshot(u"detailpageview"_s, u"keys-alert"_s);
         view.keyClick(Qt::Key_Return);
         QTRY_VERIFY(!alert->property("visible").toBool());
         QVERIFY(!downloads.unsupportedAlert());
@@ -1026,7 +1026,7 @@ private Q_SLOTS:
         QQuickItem *button = view.find(u"seasonDownload"_s);
         QTRY_COMPARE(button->property("downloadState").value<ui::DownloadButtonState>().kind,
                      ui::DownloadKind::Downloaded);
-        view.screenshot(u"phonedetail"_s, u"season-downloaded"_s);
+        view.screenshot(u"detailpageview"_s, u"season-downloaded"_s);
 
         view.click(button);
         auto *dialog = button->parentItem()->findChild<QObject *>(u"seasonDownloadDialog"_s);
@@ -1035,7 +1035,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("heading").toString(), u"Remove Season Download?"_s);
         QCOMPARE(dialog->property("destructiveTitle").toString(), u"Remove Season Download"_s);
         QCOMPARE(dialog->property("cancelTitle").toString(), u"Cancel"_s);
-        view.screenshot(u"phonedetail"_s, u"remove-season-download"_s);
+        view.screenshot(u"detailpageview"_s, u"remove-season-download"_s);
         walkDialog(view, dialog, true);
         view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
         view.keyClick(Qt::Key_Return);
@@ -1112,7 +1112,7 @@ private Q_SLOTS:
             QVERIFY(b.top() >= a.bottom());
             QVERIFY(c.top() >= b.bottom());
         }
-        view.screenshot(u"phonedetail"_s, sideBySide ? u"episodes-wide"_s : u"episodes-narrow"_s);
+        view.screenshot(u"detailpageview"_s, sideBySide ? u"episodes-wide"_s : u"episodes-narrow"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -1141,7 +1141,7 @@ private Q_SLOTS:
         QVERIFY(below(first, u"rowDownloaded"_s)->isVisible());
         QVERIFY(!second->property("downloaded").toBool());
         QVERIFY(!below(second, u"rowDownloaded"_s)->isVisible());
-        view.screenshot(u"phonedetail"_s, u"episodes-downloaded"_s);
+        view.screenshot(u"detailpageview"_s, u"episodes-downloaded"_s);
 
         // The second download finishes while the page shows: its row, the same one, is marked.
         service.setRecords({recordFor(catalogid::s1e1, DownloadState::downloaded()),
@@ -1150,7 +1150,7 @@ private Q_SLOTS:
         QCOMPARE(inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e2), second);
         QVERIFY(below(second, u"rowDownloaded"_s)->isVisible());
         QVERIFY(!inPage(view, catalogid::season1, u"episodeRow-"_s + catalogid::s1e3)->property("downloaded").toBool());
-        view.screenshot(u"phonedetail"_s, u"episodes-download-finished"_s);
+        view.screenshot(u"detailpageview"_s, u"episodes-download-finished"_s);
         m_pages.browse->setDownloads(nullptr);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -1186,7 +1186,7 @@ private Q_SLOTS:
         // A row without a bar makes none.
         QVERIFY(!below(timeless, u"rowProgress"_s));
         QVERIFY(timeless->property("resuming").toBool());
-        view.screenshot(u"phonedetail"_s, u"episode-played-progress"_s);
+        view.screenshot(u"detailpageview"_s, u"episode-played-progress"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -1234,7 +1234,7 @@ private Q_SLOTS:
         QVERIFY2(madeRows(view, catalogid::season1).size() <= 40,
                  qPrintable(QString::number(madeRows(view, catalogid::season1).size())));
         QCOMPARE(scroll->property("contentHeight").toReal(), contentHeight);
-        view.screenshot(u"phonedetail"_s, u"long-season-last-episode"_s);
+        view.screenshot(u"detailpageview"_s, u"long-season-last-episode"_s);
 
         // Back up by one, and the row before is there for it.
         view.keyClick(Qt::Key_Tab, Qt::ShiftModifier);
@@ -1263,7 +1263,7 @@ private Q_SLOTS:
         QCOMPARE(rows->property("count").toInt(), 40);
         QVERIFY(model->episodes().isEmpty());
         QVERIFY(view.waitForFrame());
-        view.screenshot(u"phonedetail"_s, u"long-season-first-rows"_s);
+        view.screenshot(u"detailpageview"_s, u"long-season-first-rows"_s);
 
         // The rest come below the first rows, which stay as they were made, and the opened episode is brought to.
         QTRY_COMPARE_WITH_TIMEOUT(rows->property("count").toInt(), 300, 30'000);
@@ -1283,7 +1283,7 @@ private Q_SLOTS:
             QVERIFY(m_pages.open(view, catalogid::heat));
             model = m_pages.browse->detailModel(catalogid::heat);
             QVERIFY(view.find(u"detailActivity"_s)->isVisible());
-            view.screenshot(u"phonedetail"_s, u"loading"_s);
+            view.screenshot(u"detailpageview"_s, u"loading"_s);
         }
         // The answer arrives after the page went and changes nothing.
         QTest::qWait(800);
@@ -1292,8 +1292,8 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_TEST_MAIN(PhoneDetailTest)
+ZAVELO_TEST_MAIN(DetailPageViewTest)
 
-} // namespace tst_phonedetail
+} // namespace tst_detailpageview
 
-#include "tst_phonedetail.moc"
+#include "tst_detailpageview.moc"

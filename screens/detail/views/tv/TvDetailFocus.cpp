@@ -1,4 +1,4 @@
-#include "screens/detail/views/TVDetailFocus.h"
+#include "screens/detail/views/tv/TvDetailFocus.h"
 
 #include "screens/detail/SeasonOrder.h"
 
@@ -15,17 +15,17 @@ std::optional<QString> idOf(const std::optional<Item> &item)
 
 } // namespace
 
-TVDetailFocus::TVDetailFocus(QObject *parent)
+TvDetailFocus::TvDetailFocus(QObject *parent)
     : QObject(parent)
 {
 }
 
-DetailModel *TVDetailFocus::model() const
+DetailModel *TvDetailFocus::model() const
 {
     return m_model;
 }
 
-void TVDetailFocus::setModel(DetailModel *model)
+void TvDetailFocus::setModel(DetailModel *model)
 {
     if (m_model == model)
         return;
@@ -37,15 +37,15 @@ void TVDetailFocus::setModel(DetailModel *model)
         m_shownSeasonID = idOf(model->shownSeason());
         m_selectedSeasonID = idOf(model->selectedSeasonItem());
         m_connections = {
-            connect(model, &DetailModel::focusRequestChanged, this, &TVDetailFocus::serveRequest),
-            connect(model, &DetailModel::shownSeasonChanged, this, &TVDetailFocus::followShownSeason),
-            connect(model, &DetailModel::selectedSeasonItemChanged, this, &TVDetailFocus::followSelectedSeason),
-            connect(model, &DetailModel::playSettledChanged, this, &TVDetailFocus::followSettling),
-            connect(model, &DetailModel::itemChanged, this, &TVDetailFocus::rulesChanged),
-            connect(model, &DetailModel::actionsChanged, this, &TVDetailFocus::rulesChanged),
-            connect(model, &DetailModel::seasonsChanged, this, &TVDetailFocus::rulesChanged),
-            connect(model, &DetailModel::playCheckRunningChanged, this, &TVDetailFocus::rulesChanged),
-            connect(model, &DetailModel::reloadFailedChanged, this, &TVDetailFocus::rulesChanged),
+            connect(model, &DetailModel::focusRequestChanged, this, &TvDetailFocus::serveRequest),
+            connect(model, &DetailModel::shownSeasonChanged, this, &TvDetailFocus::followShownSeason),
+            connect(model, &DetailModel::selectedSeasonItemChanged, this, &TvDetailFocus::followSelectedSeason),
+            connect(model, &DetailModel::playSettledChanged, this, &TvDetailFocus::followSettling),
+            connect(model, &DetailModel::itemChanged, this, &TvDetailFocus::rulesChanged),
+            connect(model, &DetailModel::actionsChanged, this, &TvDetailFocus::rulesChanged),
+            connect(model, &DetailModel::seasonsChanged, this, &TvDetailFocus::rulesChanged),
+            connect(model, &DetailModel::playCheckRunningChanged, this, &TvDetailFocus::rulesChanged),
+            connect(model, &DetailModel::reloadFailedChanged, this, &TvDetailFocus::rulesChanged),
         };
     }
     Q_EMIT modelChanged();
@@ -56,12 +56,12 @@ void TVDetailFocus::setModel(DetailModel *model)
     }
 }
 
-bool TVDetailFocus::reduceMotion() const
+bool TvDetailFocus::reduceMotion() const
 {
     return m_reduceMotion;
 }
 
-void TVDetailFocus::setReduceMotion(bool reduceMotion)
+void TvDetailFocus::setReduceMotion(bool reduceMotion)
 {
     if (m_reduceMotion == reduceMotion)
         return;
@@ -70,11 +70,11 @@ void TVDetailFocus::setReduceMotion(bool reduceMotion)
     Q_EMIT reduceMotionChanged();
 }
 
-void TVDetailFocus::classBegin()
+void TvDetailFocus::classBegin()
 {
 }
 
-void TVDetailFocus::componentComplete()
+void TvDetailFocus::componentComplete()
 {
     // A page that opens with a request serves it at once, which also stands in for the first focus; a model
     // that settled before the page opened counts as seen.
@@ -83,74 +83,74 @@ void TVDetailFocus::componentComplete()
     followSettling();
 }
 
-QString TVDetailFocus::focused() const
+QString TvDetailFocus::focused() const
 {
     return m_focused;
 }
 
-QString TVDetailFocus::defaultFocusID() const
+QString TvDetailFocus::defaultFocusID() const
 {
     return m_page.defaultFocusID(title());
 }
 
-bool TVDetailFocus::sectionsTakeFocus() const
+bool TvDetailFocus::sectionsTakeFocus() const
 {
     return m_page.sectionsTakeFocus(title());
 }
 
-bool TVDetailFocus::dimmed() const
+bool TvDetailFocus::dimmed() const
 {
     return m_page.dimmed(title());
 }
 
-bool TVDetailFocus::primaryLoading() const
+bool TvDetailFocus::primaryLoading() const
 {
     const auto facts = title();
     return facts.isShow && !facts.primaryPlays && (!m_page.settleSeen() || m_model->playCheckRunning());
 }
 
-QString TVDetailFocus::wantedEpisode() const
+QString TvDetailFocus::wantedEpisode() const
 {
     const auto &wanted = m_page.wantedEpisode();
     return wanted ? wanted->id : QString();
 }
 
-QString TVDetailFocus::primaryKey()
+QString TvDetailFocus::primaryKey()
 {
-    return DetailFocus::primaryKey;
+    return TvDetailFocusRules::primaryKey;
 }
 
-QString TVDetailFocus::retryKey()
+QString TvDetailFocus::retryKey()
 {
-    return DetailFocus::retryKey;
+    return TvDetailFocusRules::retryKey;
 }
 
-QString TVDetailFocus::seasonKey(const QString &seasonID)
+QString TvDetailFocus::seasonKey(const QString &seasonID)
 {
-    return DetailFocus::seasonPrefix + seasonID;
+    return TvDetailFocusRules::seasonPrefix + seasonID;
 }
 
-QString TVDetailFocus::episodeKey(const QString &episodeID)
+QString TvDetailFocus::episodeKey(const QString &episodeID)
 {
-    return DetailFocus::episodePrefix + episodeID;
+    return TvDetailFocusRules::episodePrefix + episodeID;
 }
 
-QString TVDetailFocus::personKey(int index)
+QString TvDetailFocus::personKey(int index)
 {
-    return DetailFocus::personPrefix + QString::number(index);
+    return TvDetailFocusRules::personPrefix + QString::number(index);
 }
 
-QString TVDetailFocus::belowSummary(bool hasCast) const
+QString TvDetailFocus::belowSummary(bool hasCast) const
 {
     const auto facts = title();
     if (facts.isShow) {
-        if (const auto season = DetailFocus::seasonTarget(facts.seasons, facts.selectedSeasonID))
+        if (const auto season = TvDetailFocusRules::seasonTarget(facts.seasons, facts.selectedSeasonID))
             return seasonKey(*season);
     }
     return hasCast ? personKey(0) : QString();
 }
 
-QString TVDetailFocus::seasonBeside(const QString &seasonID, int step) const
+QString TvDetailFocus::seasonBeside(const QString &seasonID, int step) const
 {
     if (!m_model)
         return {};
@@ -164,13 +164,13 @@ QString TVDetailFocus::seasonBeside(const QString &seasonID, int step) const
     return {};
 }
 
-QString TVDetailFocus::aboveCast() const
+QString TvDetailFocus::aboveCast() const
 {
     const QString season = belowSummary(false);
     return season.isEmpty() ? primaryKey() : season;
 }
 
-void TVDetailFocus::moved(const QString &key)
+void TvDetailFocus::moved(const QString &key)
 {
     const int move = ++m_moves;
     if (!key.isEmpty()) {
@@ -186,7 +186,7 @@ void TVDetailFocus::moved(const QString &key)
         Qt::QueuedConnection);
 }
 
-void TVDetailFocus::focusOn(const QString &key)
+void TvDetailFocus::focusOn(const QString &key)
 {
     ++m_moves;
     auto reaction = m_page.focusMoved(title(), key);
@@ -194,32 +194,32 @@ void TVDetailFocus::focusOn(const QString &key)
     apply(reaction);
 }
 
-void TVDetailFocus::takeDefaultFocus()
+void TvDetailFocus::takeDefaultFocus()
 {
     if (m_focused.isEmpty())
         focusOn(defaultFocusID());
 }
 
-void TVDetailFocus::carryTo(const QString &episodeID)
+void TvDetailFocus::carryTo(const QString &episodeID)
 {
-    m_page.setWantedEpisode(DetailFocus::WantedEpisode{episodeID, true});
-    focusOn(DetailFocus::episodePrefix + episodeID);
+    m_page.setWantedEpisode(TvDetailFocusRules::WantedEpisode{episodeID, true});
+    focusOn(TvDetailFocusRules::episodePrefix + episodeID);
 }
 
-void TVDetailFocus::episodeAppeared(const QString &episodeID)
+void TvDetailFocus::episodeAppeared(const QString &episodeID)
 {
     const auto wanted = m_page.wantedEpisode();
     if (!wanted || wanted->id != episodeID)
         return;
-    focusOn(DetailFocus::episodePrefix + episodeID);
+    focusOn(TvDetailFocusRules::episodePrefix + episodeID);
     if (wanted->isCarried)
         m_page.setWantedEpisode(std::nullopt);
     sync();
 }
 
-DetailFocus::Title TVDetailFocus::title() const
+TvDetailFocusRules::Title TvDetailFocus::title() const
 {
-    DetailFocus::Title facts;
+    TvDetailFocusRules::Title facts;
     if (!m_model)
         return facts;
     const auto &item = m_model->item();
@@ -236,14 +236,14 @@ DetailFocus::Title TVDetailFocus::title() const
     return facts;
 }
 
-void TVDetailFocus::apply(const DetailFocus::Reaction &reaction)
+void TvDetailFocus::apply(const TvDetailFocusRules::Reaction &reaction)
 {
     if (reaction.scroll)
         Q_EMIT scrollRequested(reaction.scroll->anchor, reaction.scroll->centred, reaction.scroll->animated);
     sync();
 }
 
-void TVDetailFocus::sync()
+void TvDetailFocus::sync()
 {
     const QString focused = m_page.focused().value_or(QString());
     if (focused != m_focused) {
@@ -254,7 +254,7 @@ void TVDetailFocus::sync()
     Q_EMIT rulesChanged();
 }
 
-void TVDetailFocus::serveRequest()
+void TvDetailFocus::serveRequest()
 {
     if (!m_complete || !m_model || !m_model->focusRequest())
         return;
@@ -264,7 +264,7 @@ void TVDetailFocus::serveRequest()
     apply(reaction);
 }
 
-void TVDetailFocus::followShownSeason()
+void TvDetailFocus::followShownSeason()
 {
     const auto id = idOf(m_model->shownSeason());
     if (id == m_shownSeasonID)
@@ -273,7 +273,7 @@ void TVDetailFocus::followShownSeason()
     apply(m_page.shownSeasonChanged(title()));
 }
 
-void TVDetailFocus::followSelectedSeason()
+void TvDetailFocus::followSelectedSeason()
 {
     const auto id = idOf(m_model->selectedSeasonItem());
     if (id == m_selectedSeasonID)
@@ -283,7 +283,7 @@ void TVDetailFocus::followSelectedSeason()
     sync();
 }
 
-void TVDetailFocus::followSettling()
+void TvDetailFocus::followSettling()
 {
     if (!m_complete || !m_model)
         return;

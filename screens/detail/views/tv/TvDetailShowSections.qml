@@ -12,7 +12,7 @@ Item {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
     required property bool takesFocus
 
@@ -22,11 +22,11 @@ Item {
     signal episodesHeightChanged
 
     readonly property Item seasons: seasons
-    readonly property TVDetailEpisodes episodes: episodes
+    readonly property TvDetailEpisodes episodes: episodes
 
     implicitHeight: episodes.height > 0 ? episodes.y + episodes.height : seasons.height
 
-    TVDetailSeasons {
+    TvDetailSeasons {
         id: seasons
         objectName: "detailSeasons"
         width: root.width
@@ -42,7 +42,7 @@ Item {
         }
     }
 
-    TVDetailEpisodes {
+    TvDetailEpisodes {
         id: episodes
         objectName: "detailEpisodes"
         y: seasons.height + root.ZaveloEnvironment.theme.section

@@ -40,7 +40,7 @@ Column {
     Repeater {
         model: root.page.isShow ? 1 : 0
 
-        PhoneDetailShowSections {
+        DetailShowSections {
             width: root.width
             page: root.page
             store: root.store

@@ -11,7 +11,7 @@ Item {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
     required property bool takesFocus
 
@@ -41,7 +41,7 @@ Item {
         keyNavigationEnabled: false
         model: root.page.seasonCards
 
-        delegate: TVDetailSeasonPoster {
+        delegate: TvDetailSeasonPoster {
             id: poster
 
             store: root.store

@@ -1,8 +1,8 @@
-#include "screens/detail/views/DetailFocus.h"
+#include "screens/detail/views/tv/TvDetailFocusRules.h"
 
 #include "screens/detail/SeasonOrder.h"
 
-namespace zavelo::DetailFocus
+namespace zavelo::TvDetailFocusRules
 {
 
 namespace
@@ -215,4 +215,4 @@ Scroll Page::animatedScroll(const QString &anchor) const
     return Scroll{anchor, false, !m_reduceMotion};
 }
 
-} // namespace zavelo::DetailFocus
+} // namespace zavelo::TvDetailFocusRules

@@ -11,7 +11,7 @@ Activated {
     id: root
 
     required property ArtworkStore store
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property bool takesFocus
     required property string cardId
     required property string title

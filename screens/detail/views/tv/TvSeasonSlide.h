@@ -10,7 +10,7 @@
 // under Reduce Motion) until its slide starts, then both move by that width; the clip lets them show over the
 // screen's margins only while they slide.
 
-namespace zavelo::SeasonSlide
+namespace zavelo::TvSeasonSlide
 {
 
 /// How far past the pane the clip reaches on each side.
@@ -66,4 +66,4 @@ struct Run {
     std::optional<double> containerHeight() const;
 };
 
-} // namespace zavelo::SeasonSlide
+} // namespace zavelo::TvSeasonSlide

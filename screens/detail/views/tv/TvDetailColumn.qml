@@ -12,7 +12,7 @@ Flickable {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
@@ -92,7 +92,7 @@ Flickable {
         width: root.width - 2 * root.theme.screenHorizontal
         spacing: root.theme.section
 
-        TVDetailSummary {
+        TvDetailSummary {
             id: summary
             objectName: "detailSummary"
             width: column.width
@@ -103,7 +103,7 @@ Flickable {
             hasCast: root.page.cast.count > 0
         }
 
-        TVDetailShowSections {
+        TvDetailShowSections {
             id: sections
             width: column.width
             visible: root.page.isShow

@@ -74,7 +74,7 @@ Rectangle {
             height: root.height
             hasSecond: titlePage.hasSecondPane
             plain: Component {
-                PhoneDetailPage {
+                DetailSinglePane {
                     id: loadedPage
                     focus: true
                     page: titlePage
@@ -84,7 +84,7 @@ Rectangle {
                 }
             }
             first: Component {
-                PhoneDetailFirstPane {
+                DetailFirstPane {
                     id: firstPane
                     focus: true
                     page: titlePage
@@ -94,7 +94,7 @@ Rectangle {
                 }
             }
             second: Component {
-                PhoneDetailSecondPane {
+                DetailSecondPane {
                     page: titlePage
                     store: root.browse.artwork
                     barHeight: root.barHeight

@@ -1,6 +1,6 @@
-#include "screens/detail/views/SeasonSlide.h"
+#include "screens/detail/views/tv/TvSeasonSlide.h"
 
-namespace zavelo::SeasonSlide
+namespace zavelo::TvSeasonSlide
 {
 
 QRectF pushClip(QSizeF size, const std::optional<PaneEdges> &edges, double paneWidth)
@@ -83,4 +83,4 @@ std::optional<double> Run::containerHeight() const
     return std::nullopt;
 }
 
-} // namespace zavelo::SeasonSlide
+} // namespace zavelo::TvSeasonSlide

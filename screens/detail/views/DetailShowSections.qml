@@ -20,7 +20,7 @@ Column {
 
     spacing: root.theme.actionGap
 
-    PhoneDetailSeasons {
+    DetailSeasonCards {
         width: root.width
         page: root.page
         store: root.store
@@ -69,7 +69,7 @@ Column {
         }
     }
 
-    PhoneDetailEpisodes {
+    DetailEpisodes {
         width: root.width
         page: root.page
         store: root.store

@@ -12,7 +12,7 @@ EpisodeRow {
     id: row
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
     required property bool isLive
     required property bool takesFocus

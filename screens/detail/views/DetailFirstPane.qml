@@ -3,29 +3,30 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Artwork
+import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Detail
 
-// The loaded title as one page that scrolls under the window's title row: the masthead, then the summary, the
-// show's seasons and episodes, and the cast. A control that Tab reaches is scrolled into view.
+// The region before the hinge of a divided window: the masthead (beside a vertical hinge with room kept for the
+// overview's lines, above a horizontal one without), the unreachable row while a reload failed, and the action
+// buttons. It scrolls on its own under the window's title row; the episodes' place is the second pane's.
 Flickable {
     id: root
 
     required property DetailPage page
     required property ArtworkStore store
     required property real barHeight
+    required property foldPane pane
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool titleBehindBar: DetailPageRules.behindBar(masthead.height - root.contentY, root.barHeight)
 
-    objectName: "detailScroll"
+    objectName: "detailFirstPane"
     contentWidth: root.width
     contentHeight: content.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     ScrollBar.vertical: ScrollBar {}
-    onContentYChanged: root.page.scrollPlace.scrolled(root.barHeight + root.contentY, root.contentY,
-                                                      root.contentHeight - root.height, false)
 
     Column {
         id: content
@@ -41,8 +42,9 @@ Flickable {
             item: root.page.item
             barHeight: root.barHeight
             showsPicture: root.page.hasBackdrop
+            reservesOverview: DetailHeaderRules.reservesOverview(root.pane)
 
-            PhoneDetailTitleBlock {
+            DetailTitleBlock {
                 width: parent.width
                 page: root.page
                 store: root.store
@@ -50,33 +52,22 @@ Flickable {
         }
 
         Column {
-            objectName: "detailBody"
+            objectName: "detailFirstPaneBody"
             x: root.theme.screenHorizontal
-            width: content.width - 2 * root.theme.screenHorizontal
-            spacing: root.theme.section
+            width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout,
+                                                   content.width - 2 * root.theme.screenHorizontal)
+            spacing: root.theme.contentGap
 
-            PhoneDetailSummary {
-                width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout, parent.width)
-                page: root.page
-            }
-
-            Repeater {
-                model: root.page.isShow ? 1 : 0
-
-                PhoneDetailShowSections {
-                    width: parent.width
-                    page: root.page
-                    store: root.store
-                    scroller: root
-                    barHeight: root.barHeight
-                }
-            }
-
-            CastShelf {
+            UnreachableRow {
+                objectName: "detailReloadFailed"
                 width: parent.width
-                store: root.store
-                people: root.page.cast
-                onOpen: index => root.page.openPerson(index)
+                visible: root.page.model.reloadFailed
+                onRetry: root.page.retry()
+            }
+
+            DetailActions {
+                width: parent.width
+                page: root.page
             }
         }
     }

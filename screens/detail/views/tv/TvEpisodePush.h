@@ -3,8 +3,8 @@
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/SeasonPush.h"
 #include "screens/detail/views/DetailPageContent.h"
-#include "screens/detail/views/SeasonSlide.h"
-#include "screens/detail/views/TVDetailFocus.h"
+#include "screens/detail/views/tv/TvSeasonSlide.h"
+#include "screens/detail/views/tv/TvDetailFocus.h"
 #include "ui/containers/GadgetListModel.h"
 
 #include <QAbstractListModel>
@@ -25,12 +25,12 @@ namespace zavelo
 /// on the new page (its last row, or its poster when it has none). The new page waits off to its edge (or unseen
 /// under Reduce Motion) until it has measured itself; then `slideStarted` tells the view to move the pages, and the
 /// view calls `finish` with the token once that motion is over. A finish of an overtaken push does nothing.
-class TVEpisodePush : public QAbstractListModel
+class TvEpisodePush : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zavelo::DetailModel *model READ model WRITE setModel NOTIFY modelChanged REQUIRED)
-    Q_PROPERTY(zavelo::TVDetailFocus *focusState MEMBER m_focus NOTIFY focusStateChanged REQUIRED)
+    Q_PROPERTY(zavelo::TvDetailFocus *focusState MEMBER m_focus NOTIFY focusStateChanged REQUIRED)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY motionChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY motionChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY motionChanged)
@@ -46,7 +46,7 @@ class TVEpisodePush : public QAbstractListModel
 public:
     enum Role { PageIdRole = Qt::UserRole + 1, LiveRole, OffsetRole, OpacityRole, RowsRole };
 
-    explicit TVEpisodePush(QObject *parent = nullptr);
+    explicit TvEpisodePush(QObject *parent = nullptr);
 
     DetailModel *model() const;
     void setModel(DetailModel *model);
@@ -102,12 +102,12 @@ private:
     void refreshMotion();
     ui::GadgetListModel<EpisodeRowContent> *rowsOf(const SeasonPush::Page &page);
     QList<SeasonPush::Page> pages() const;
-    SeasonSlide::Motion motion() const;
+    TvSeasonSlide::Motion motion() const;
 
     QPointer<DetailModel> m_model;
-    QPointer<TVDetailFocus> m_focus;
+    QPointer<TvDetailFocus> m_focus;
     QList<QMetaObject::Connection> m_connections;
-    SeasonSlide::Run m_run;
+    TvSeasonSlide::Run m_run;
     ShownRows m_rows;
     /// The pages' ids in the order the view holds them.
     QList<int> m_pageIDs;

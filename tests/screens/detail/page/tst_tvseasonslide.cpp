@@ -1,16 +1,16 @@
 // Where the pages of a season push stand while the new page waits, once its slide started and under Reduce
 // Motion, in both reading directions; and the clip that lets them cross the margins only while they move.
 
-#include "screens/detail/views/SeasonSlide.h"
+#include "screens/detail/views/tv/TvSeasonSlide.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
-namespace tst_seasonslide
+namespace tst_tvseasonslide
 {
 
 using namespace zavelo;
-using namespace zavelo::SeasonSlide;
+using namespace zavelo::TvSeasonSlide;
 using namespace Qt::StringLiterals;
 
 namespace
@@ -22,7 +22,7 @@ namespace
 /// container's height.
 QStringList run(const QStringList &events)
 {
-    SeasonSlide::Run run;
+    TvSeasonSlide::Run run;
     run.push.shown = {0, u"s1"_s, {}};
     qint64 pick = 0;
     QStringList out;
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(bool, hasEdges);
         QFETCH(QRectF, clip);
         const auto edges = hasEdges ? std::optional(PaneEdges{30, 10}) : std::nullopt;
-        QCOMPARE(SeasonSlide::pushClip(QSizeF(100, 40), edges, 20), clip);
+        QCOMPARE(TvSeasonSlide::pushClip(QSizeF(100, 40), edges, 20), clip);
     }
 
     void pages_data()
@@ -184,12 +184,12 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, events);
         QFETCH(QStringList, outcome);
-        QCOMPARE(tst_seasonslide::run(events), outcome);
+        QCOMPARE(tst_tvseasonslide::run(events), outcome);
     }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(SeasonSlideTest)
 
-} // namespace tst_seasonslide
+} // namespace tst_tvseasonslide
 
-#include "tst_seasonslide.moc"
+#include "tst_tvseasonslide.moc"

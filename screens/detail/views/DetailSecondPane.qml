@@ -28,7 +28,7 @@ Flickable {
     onContentYChanged: root.page.scrollPlace.scrolled(root.paneTop + root.contentY, root.contentY,
                                                       root.contentHeight - root.height, true)
 
-    PhoneDetailSecondPaneBody {
+    DetailSecondPaneBody {
         id: body
         x: root.theme.screenHorizontal
         y: DetailPageRules.secondPaneTopPadding(root.theme, root.pane.touchesTop)

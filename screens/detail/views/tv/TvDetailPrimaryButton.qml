@@ -12,7 +12,7 @@ Row {
 
     required property string title
     required property bool loading
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
 
     signal activated
 

@@ -3,30 +3,29 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zavelo.Ui
 import Zavelo.Artwork
-import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 import Zavelo.Screens.Detail
 
-// The region before the hinge of a divided window: the masthead (beside a vertical hinge with room kept for the
-// overview's lines, above a horizontal one without), the unreachable row while a reload failed, and the action
-// buttons. It scrolls on its own under the window's title row; the episodes' place is the second pane's.
+// The loaded title as one page that scrolls under the window's title row: the masthead, then the summary, the
+// show's seasons and episodes, and the cast. A control that Tab reaches is scrolled into view.
 Flickable {
     id: root
 
     required property DetailPage page
     required property ArtworkStore store
     required property real barHeight
-    required property foldPane pane
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool titleBehindBar: DetailPageRules.behindBar(masthead.height - root.contentY, root.barHeight)
 
-    objectName: "detailFirstPane"
+    objectName: "detailScroll"
     contentWidth: root.width
     contentHeight: content.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     ScrollBar.vertical: ScrollBar {}
+    onContentYChanged: root.page.scrollPlace.scrolled(root.barHeight + root.contentY, root.contentY,
+                                                      root.contentHeight - root.height, false)
 
     Column {
         id: content
@@ -42,9 +41,8 @@ Flickable {
             item: root.page.item
             barHeight: root.barHeight
             showsPicture: root.page.hasBackdrop
-            reservesOverview: DetailHeaderRules.reservesOverview(root.pane)
 
-            PhoneDetailTitleBlock {
+            DetailTitleBlock {
                 width: parent.width
                 page: root.page
                 store: root.store
@@ -52,22 +50,33 @@ Flickable {
         }
 
         Column {
-            objectName: "detailFirstPaneBody"
+            objectName: "detailBody"
             x: root.theme.screenHorizontal
-            width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout,
-                                                   content.width - 2 * root.theme.screenHorizontal)
-            spacing: root.theme.contentGap
+            width: content.width - 2 * root.theme.screenHorizontal
+            spacing: root.theme.section
 
-            UnreachableRow {
-                objectName: "detailReloadFailed"
-                width: parent.width
-                visible: root.page.model.reloadFailed
-                onRetry: root.page.retry()
+            DetailSummary {
+                width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout, parent.width)
+                page: root.page
             }
 
-            PhoneDetailActions {
+            Repeater {
+                model: root.page.isShow ? 1 : 0
+
+                DetailShowSections {
+                    width: parent.width
+                    page: root.page
+                    store: root.store
+                    scroller: root
+                    barHeight: root.barHeight
+                }
+            }
+
+            CastShelf {
                 width: parent.width
-                page: root.page
+                store: root.store
+                people: root.page.cast
+                onOpen: index => root.page.openPerson(index)
             }
         }
     }

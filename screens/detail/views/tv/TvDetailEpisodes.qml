@@ -12,7 +12,7 @@ Item {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
     required property bool takesFocus
 
@@ -20,13 +20,13 @@ Item {
     signal down
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property TVEpisodePush push: episodePush
+    readonly property TvEpisodePush push: episodePush
 
     implicitHeight: Math.max(episodePush.pagesHeight, 0)
 
     /// The row of the episode on the shown page, null while it is not made.
     function rowItem(episodeID: string): Item {
-        const shown = pages.itemAt(pages.count - 1) as TVDetailEpisodePage;
+        const shown = pages.itemAt(pages.count - 1) as TvDetailEpisodePage;
         return shown ? shown.rowItem(episodePush.rowIndex(episodeID)) : null;
     }
 
@@ -38,7 +38,7 @@ Item {
         }
     }
 
-    TVEpisodePush {
+    TvEpisodePush {
         id: episodePush
         model: root.page.model
         focusState: root.focusState
@@ -77,7 +77,7 @@ Item {
                 id: pages
                 model: root.push
 
-                TVDetailEpisodePage {
+                TvDetailEpisodePage {
                     id: episodePage
 
                     required property int pageId

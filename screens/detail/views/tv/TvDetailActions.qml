@@ -11,7 +11,7 @@ Column {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property bool hasCast
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
@@ -53,7 +53,7 @@ Column {
                 root.focusState.focusOn(root.focusState.belowSummary(root.hasCast));
         }
 
-        DetailPrimaryButton {
+        TvDetailPrimaryButton {
             id: primary
             visible: root.page.hasPrimary || root.focusState.primaryLoading
             title: root.page.hasPrimary ? root.page.primaryTitle : DetailPageTexts.play

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/detail/DetailModel.h"
-#include "screens/detail/views/DetailFocus.h"
+#include "screens/detail/views/tv/TvDetailFocusRules.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +15,7 @@ namespace zavelo
 /// `focused` (through OptionalFocus) and report where focus went with `moved`; the object follows the model's
 /// focus requests, shown and selected season and settling, moves focus by the page's rules and asks the column
 /// to scroll through `scrollRequested`. The model's focus request is taken (cleared) when it is served.
-class TVDetailFocus : public QObject, public QQmlParserStatus
+class TvDetailFocus : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +35,7 @@ class TVDetailFocus : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString retryKey READ retryKey CONSTANT)
 
 public:
-    explicit TVDetailFocus(QObject *parent = nullptr);
+    explicit TvDetailFocus(QObject *parent = nullptr);
 
     DetailModel *model() const;
     void setModel(DetailModel *model);
@@ -90,8 +90,8 @@ Q_SIGNALS:
     void scrollRequested(const QString &anchor, bool centred, bool animated);
 
 private:
-    DetailFocus::Title title() const;
-    void apply(const DetailFocus::Reaction &reaction);
+    TvDetailFocusRules::Title title() const;
+    void apply(const TvDetailFocusRules::Reaction &reaction);
     void sync();
     void serveRequest();
     void followShownSeason();
@@ -100,7 +100,7 @@ private:
 
     QPointer<DetailModel> m_model;
     QList<QMetaObject::Connection> m_connections;
-    DetailFocus::Page m_page;
+    TvDetailFocusRules::Page m_page;
     bool m_reduceMotion = false;
     bool m_complete = false;
     QString m_focused;

@@ -11,9 +11,9 @@ Item {
     id: root
 
     required property DetailPage page
-    required property TVDetailFocus focusState
+    required property TvDetailFocus focusState
     required property ArtworkStore store
-    required property TVEpisodePush push
+    required property TvEpisodePush push
     required property CountedListModel episodes
     required property bool isLive
     required property bool takesFocus
@@ -51,7 +51,7 @@ Item {
         spacing: root.ZaveloEnvironment.theme.itemGap
         model: root.episodes
 
-        delegate: TVDetailEpisodeRow {
+        delegate: TvDetailEpisodeRow {
             id: row
             width: list.width
             page: root.page

@@ -1,17 +1,17 @@
 // Where focus goes on the television title page and when its column scrolls: the season and episode a focus
 // lands on, the wanted episode's life, the page's first focus, and the page's answers to sequences of changes.
 
-#include "screens/detail/views/DetailFocus.h"
+#include "screens/detail/views/tv/TvDetailFocusRules.h"
 #include "tests/screens/detail/support/Titles.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
-namespace tst_detailfocus
+namespace tst_tvdetailfocusrules
 {
 
 using namespace zavelo;
-using namespace zavelo::DetailFocus;
+using namespace zavelo::TvDetailFocusRules;
 using namespace zavelo::test;
 using namespace Qt::StringLiterals;
 
@@ -70,7 +70,7 @@ void describe(QStringList &out, const Reaction &reaction)
 
 /// Runs events on a page: "moved <key>" (or "moved" for none), "request episode|season <id>", "shown <id>",
 /// "settled", "select <id>", and "wanted", which notes the wanted episode.
-QStringList run(Page &page, Title title, const QStringList &events)
+QStringList run(TvDetailFocusRules::Page &page, Title title, const QStringList &events)
 {
     QStringList out;
     for (const auto &event : events) {
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QStringList, seasons);
         QFETCH(QString, selected);
         QFETCH(QString, target);
-        QCOMPARE(DetailFocus::seasonTarget(seasonsNamed(seasons), maybe(selected)), maybe(target));
+        QCOMPARE(TvDetailFocusRules::seasonTarget(seasonsNamed(seasons), maybe(selected)), maybe(target));
     }
 
     void episodeFocusID_data()
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, seasonID);
         QFETCH(QString, key);
-        QCOMPARE(DetailFocus::episodeFocusID(index, episodes(count), maybe(seasonID)), maybe(key));
+        QCOMPARE(TvDetailFocusRules::episodeFocusID(index, episodes(count), maybe(seasonID)), maybe(key));
     }
 
     void updatedWanted_data()
@@ -175,8 +175,8 @@ private Q_SLOTS:
         QFETCH(QString, focused);
         QFETCH(bool, kept);
         const WantedEpisode wanted{u"e1"_s, carried};
-        QCOMPARE(DetailFocus::updatedWanted(wanted, maybe(focused)), kept ? std::optional(wanted) : std::nullopt);
-        QCOMPARE(DetailFocus::updatedWanted(std::nullopt, maybe(focused)), std::nullopt);
+        QCOMPARE(TvDetailFocusRules::updatedWanted(wanted, maybe(focused)), kept ? std::optional(wanted) : std::nullopt);
+        QCOMPARE(TvDetailFocusRules::updatedWanted(std::nullopt, maybe(focused)), std::nullopt);
     }
 
     void firstFocus_data()
@@ -218,7 +218,7 @@ private Q_SLOTS:
 
         Title title = show(primaryPlays);
         title.isShow = isShow;
-        Page page;
+        TvDetailFocusRules::Page page;
         run(page, title, events);
         title.playSettled = settled;
         title.hasFocusRequest = hasRequest;
@@ -311,7 +311,7 @@ private Q_SLOTS:
 
         Title title = show(primaryPlays);
         title.reloadFailed = reloadFailed;
-        Page page(reduceMotion);
+        TvDetailFocusRules::Page page(reduceMotion);
         QStringList rest;
         for (const auto &event : events) {
             // The episode pages carry focus by writing the wanted episode themselves.
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QFETCH(bool, dimmed);
         Title title = show(true);
         title.isShow = isShow;
-        Page page;
+        TvDetailFocusRules::Page page;
         page.focusMoved(title, maybe(focused));
         QCOMPARE(page.dimmed(title), dimmed);
     }
@@ -351,6 +351,6 @@ private Q_SLOTS:
 
 ZAVELO_TEST_GUILESS_MAIN(DetailFocusTest)
 
-} // namespace tst_detailfocus
+} // namespace tst_tvdetailfocusrules
 
-#include "tst_detailfocus.moc"
+#include "tst_tvdetailfocusrules.moc"
