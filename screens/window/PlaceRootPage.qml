@@ -61,7 +61,7 @@ Item {
         objectName: "homePage"
         anchors.fill: parent
         active: root.page === PlacePage.Home
-        sourceComponent: PhoneHome {
+        sourceComponent: HomeView {
             anchors.fill: parent
             browse: root.browse
             userName: root.userName

@@ -98,7 +98,7 @@ FocusScope {
     Component {
         id: homeContent
 
-        HomeScreen {
+        TvHomeScreen {
             objectName: "televisionDestinationContent." + root.destination.kind
             browse: root.browse
             leadingInset: root.leadingInset
