@@ -14,7 +14,7 @@ namespace zavelo
 
 /// The television root's sidebar over the browse model: its entries as they change with the libraries and the
 /// destination, the entry of the current destination, and what activating an entry selects.
-class TelevisionSidebarEntries : public QObject
+class TvSidebarEntries : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,12 +1,12 @@
 // The television root's sidebar entries: which destinations give one, their titles and symbols, which one is
 // selected, and the entry a destination comes back to.
 
-#include "screens/window/TelevisionSidebar.h"
+#include "screens/window/tv/TvSidebar.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
-namespace tst_televisionsidebar
+namespace tst_tvsidebar
 {
 
 using namespace zavelo;
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 using ui::LibraryDestination;
 using ui::ZaveloSymbol;
 
-class TelevisionSidebarTest : public QObject
+class TvSidebarTest : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ private Q_SLOTS:
                                        {u"v"_s, u"Clips"_s, LibraryKind::musicVideos()},
                                        {u"o"_s, u"Books"_s, LibraryKind::other(u"books"_s)},
                                        {u"tv"_s, u"Live"_s, LibraryKind::liveTV()}};
-        const auto actual = TelevisionSidebar::entries(destinations, libraries, current);
+        const auto actual = TvSidebar::entries(destinations, libraries, current);
         QCOMPARE(actual.size(), expected.size());
         for (qsizetype i = 0; i < actual.size(); ++i) {
             QCOMPARE(actual[i].id, expected[i].id);
@@ -98,13 +98,13 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(Destination, selects);
 
-        QCOMPARE(TelevisionSidebar::entryOf(destination), entry);
-        QVERIFY(TelevisionSidebar::destinationOf(entry) == selects);
+        QCOMPARE(TvSidebar::entryOf(destination), entry);
+        QVERIFY(TvSidebar::destinationOf(entry) == selects);
     }
 };
 
-ZAVELO_TEST_GUILESS_MAIN(TelevisionSidebarTest)
+ZAVELO_TEST_GUILESS_MAIN(TvSidebarTest)
 
-} // namespace tst_televisionsidebar
+} // namespace tst_tvsidebar
 
-#include "tst_televisionsidebar.moc"
+#include "tst_tvsidebar.moc"

@@ -20,7 +20,7 @@ class Clock;
 /// Where focus stands in the television root and what follows from it: which sidebar entry holds it, whether the
 /// content is asked to focus its first or its last item, whether the sidebar stays a rail while focus crosses
 /// over, and whether the account entry stays marked while focus travels to or from the account overlay.
-class TelevisionRootFocus : public QObject
+class TvRootFocus : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +35,8 @@ class TelevisionRootFocus : public QObject
     Q_PROPERTY(bool expanded READ expanded NOTIFY changed)
 
 public:
-    explicit TelevisionRootFocus(QObject *parent = nullptr);
-    ~TelevisionRootFocus() override;
+    explicit TvRootFocus(QObject *parent = nullptr);
+    ~TvRootFocus() override;
 
     /// How long the account entry stays marked after the overlay closed with focus elsewhere.
     static Duration accountHold();
@@ -75,7 +75,7 @@ Q_SIGNALS:
 private:
     void setWantsContentFocus(std::optional<ui::ContentFocusRequest> request);
     void moveSidebarFocus(const QString &entry, bool releasesAccount);
-    static Task<> releaseAccountLater(QPointer<TelevisionRootFocus> focus, Clock &clock);
+    static Task<> releaseAccountLater(QPointer<TvRootFocus> focus, Clock &clock);
 
     QString m_sidebarFocus;
     std::optional<ui::ContentFocusRequest> m_wantsContentFocus = ui::ContentFocusRequest::First;

@@ -1,11 +1,11 @@
-#include "screens/window/TelevisionSidebar.h"
+#include "screens/window/tv/TvSidebar.h"
 
 #include "screens/browse/SidebarPlaces.h"
 #include "screens/browse/WindowTexts.h"
 
 #include <algorithm>
 
-namespace zavelo::TelevisionSidebar
+namespace zavelo::TvSidebar
 {
 
 QList<ui::LibraryDestination>
@@ -54,4 +54,4 @@ Destination destinationOf(const QString &entry)
     return Destination::libraryWith(entry);
 }
 
-} // namespace zavelo::TelevisionSidebar
+} // namespace zavelo::TvSidebar

@@ -3,14 +3,14 @@
 // entry's hold while its overlay comes and goes.
 
 #include "core/async/ManualClock.h"
-#include "screens/window/TelevisionRootFocus.h"
+#include "screens/window/tv/TvRootFocus.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
 #include <memory>
 
-namespace tst_televisionrootfocus
+namespace tst_tvrootfocus
 {
 
 using namespace zavelo;
@@ -22,7 +22,7 @@ namespace
 
 // One step of a script: u"focus:<id>"_s (empty: focus left the sidebar), u"honour"_s, u"choose"_s, u"account"_s,
 // u"return:<id>"_s, u"dismiss"_s, u"cover"_s, u"uncover"_s, u"pagesLeft"_s, u"wait:<milliseconds>"_s.
-void play(TelevisionRootFocus &focus, ManualClock &clock, const QStringList &script)
+void play(TvRootFocus &focus, ManualClock &clock, const QStringList &script)
 {
     for (const QString &step : script) {
         const QString verb = step.section(u':', 0, 0);
@@ -52,14 +52,14 @@ void play(TelevisionRootFocus &focus, ManualClock &clock, const QStringList &scr
 
 } // namespace
 
-class TelevisionRootFocusTest : public QObject
+class TvRootFocusTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void launch()
     {
-        TelevisionRootFocus focus;
+        TvRootFocus focus;
         QCOMPARE(focus.sidebarFocus(), QString());
         QCOMPARE(focus.wantsContentFocus(), std::optional(Request::First));
         QVERIFY(focus.drawerHeld());
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QFETCH(bool, accountHolds);
 
         ManualClock clock;
-        TelevisionRootFocus focus;
+        TvRootFocus focus;
         focus.setClock(clock);
         play(focus, clock, script);
 
@@ -163,24 +163,24 @@ private Q_SLOTS:
     void accountWaitOutlivesTheRoot()
     {
         ManualClock clock;
-        auto focus = std::make_unique<TelevisionRootFocus>();
+        auto focus = std::make_unique<TvRootFocus>();
         focus->setClock(clock);
         play(*focus, clock, {u"honour"_s, u"focus:account"_s, u"account"_s, u"focus:"_s, u"dismiss"_s, u"focus:"_s});
         focus.reset();
-        clock.advance(TelevisionRootFocus::accountHold());
+        clock.advance(TvRootFocus::accountHold());
     }
 
     void requestForQml()
     {
-        TelevisionRootFocus focus;
+        TvRootFocus focus;
         QCOMPARE(focus.wantsContentFocusValue(), QVariant::fromValue(Request::First));
         focus.contentHonoured();
         QVERIFY(!focus.wantsContentFocusValue().isValid());
     }
 };
 
-ZAVELO_TEST_GUILESS_MAIN(TelevisionRootFocusTest)
+ZAVELO_TEST_GUILESS_MAIN(TvRootFocusTest)
 
-} // namespace tst_televisionrootfocus
+} // namespace tst_tvrootfocus
 
-#include "tst_televisionrootfocus.moc"
+#include "tst_tvrootfocus.moc"

@@ -9,7 +9,7 @@
 
 // The television root's sidebar: its entries and the destination each entry id stands for.
 
-namespace zavelo::TelevisionSidebar
+namespace zavelo::TvSidebar
 {
 
 inline const QString homeId = QStringLiteral("home");
@@ -26,4 +26,4 @@ QString entryOf(const Destination &destination);
 /// The destination an activated entry selects; not for the account entry.
 Destination destinationOf(const QString &entry);
 
-} // namespace zavelo::TelevisionSidebar
+} // namespace zavelo::TvSidebar

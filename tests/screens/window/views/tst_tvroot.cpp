@@ -12,8 +12,8 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/livetv/LiveTVModel.h"
-#include "screens/window/TelevisionRootFocus.h"
-#include "screens/window/TelevisionSidebar.h"
+#include "screens/window/tv/TvRootFocus.h"
+#include "screens/window/tv/TvSidebar.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -26,7 +26,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace tst_televisionroot
+namespace tst_tvroot
 {
 
 using namespace zavelo;
@@ -42,7 +42,7 @@ import QtQuick
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Window
 
-TelevisionRoot {
+TvRoot {
     objectName: "televisionRoot"
     userName: "Ann"
     serverName: "Living Room"
@@ -83,7 +83,7 @@ Item {
 
 } // namespace
 
-class TelevisionRootTest : public QObject
+class TvRootTest : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<BrowseFixture> m_fixture;
     std::unique_ptr<ViewHarness> m_view;
     QQuickItem *m_root = nullptr;
-    TelevisionRootFocus *m_focus = nullptr;
+    TvRootFocus *m_focus = nullptr;
     const ZaveloTheme m_tv = ZaveloTheme::tv();
 
     QQuickItem *find(const QString &name) const
@@ -148,7 +148,7 @@ private:
     }
 
     /// Down through the sidebar to `entry`, each press once the focus of the one before has arrived on its entry.
-    static void walkSidebar(ViewHarness &view, TelevisionRootFocus &focus, const QString &entry)
+    static void walkSidebar(ViewHarness &view, TvRootFocus &focus, const QString &entry)
     {
         QTRY_VERIFY(!focus.sidebarFocus().isEmpty()
                     && view.find(u"sidebarEntry-"_s + focus.sidebarFocus())->hasActiveFocus());
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY2(m_root, qPrintable(m_view->warnings().join(u'\n')));
         // On the window's content, as a television window would: the overlays are drawn above the root.
         ZaveloEnvironment::of(m_view->window().contentItem())->setTheme(m_tv);
-        m_focus = m_root->findChild<TelevisionRootFocus *>(u"televisionRootFocus"_s);
+        m_focus = m_root->findChild<TvRootFocus *>(u"televisionRootFocus"_s);
         QVERIFY(m_focus);
         // Home, Movies, Shows, then the account.
         QTRY_VERIFY(find(u"sidebarEntry-"_s + BrowseFixture::shows().id));
@@ -216,14 +216,14 @@ private Q_SLOTS:
         QQuickItem *panel = find(u"sidebarPanel"_s);
         QTRY_COMPARE(panel->width(), m_tv.railWidth);
         QCOMPARE(m_root->property("shownSlide").toDouble(), 0);
-        m_view->screenshot(u"televisionroot"_s, u"rail"_s);
+        m_view->screenshot(u"tvroot"_s, u"rail"_s);
 
         enterSidebar();
         QCOMPARE(m_focus->sidebarFocus(), u"home"_s);
         QVERIFY(find(u"sidebarEntry-home"_s)->hasActiveFocus());
         QTRY_COMPARE(panel->width(), m_tv.sidebarWidth);
         QTRY_COMPARE(m_root->property("shownSlide").toDouble(), m_tv.sidebarWidth - m_tv.railWidth);
-        m_view->screenshot(u"televisionroot"_s, u"expanded"_s);
+        m_view->screenshot(u"tvroot"_s, u"expanded"_s);
 
         // Leaving it asks the content for the card it had, and the sidebar is a rail again.
         m_view->keyClick(Qt::Key_Right);
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(m_focus->accountHoldsFocus());
         // The whole panel is on screen, its top row too.
         QVERIFY(find(u"accountPanel"_s)->mapToScene(QPointF(0, 0)).y() >= 0);
-        m_view->screenshot(u"televisionroot"_s, u"account"_s);
+        m_view->screenshot(u"tvroot"_s, u"account"_s);
 
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!m_fixture->browse->accountShown());
@@ -307,7 +307,7 @@ private Q_SLOTS:
             // The panel draws the picture, not the initial that stands in for an account without one.
             QTRY_VERIFY(drawsAccountPictureIn(u"accountPanelIdentityRow"_s));
             if (round == 0)
-                m_view->screenshot(u"televisionroot"_s, u"account-picture"_s);
+                m_view->screenshot(u"tvroot"_s, u"account-picture"_s);
             m_view->keyClick(Qt::Key_Escape);
             QTRY_VERIFY(!m_fixture->browse->accountShown());
             QTRY_VERIFY(!popup(u"accountOverlay"_s)->property("visible").toBool());
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QTRY_VERIFY(popup(shown)->property("opened").toBool());
         QVERIFY(!popup(hidden)->property("visible").toBool());
         QTRY_VERIFY(focusWithin(u"noticeButton"_s));
-        m_view->screenshot(u"televisionroot"_s,
+        m_view->screenshot(u"tvroot"_s,
                            overAccount ? u"notice-over-account"_s : (retry ? u"notice"_s : u"notice-close"_s));
 
         m_view->keyClick(Qt::Key_Return);
@@ -434,13 +434,13 @@ private Q_SLOTS:
         openTitlePage();
         QCOMPARE(m_fixture->browse->navigator().currentPath().first().kind, Route::Kind::detail);
         QTRY_VERIFY(find(u"detailColumn"_s));
-        m_view->screenshot(u"televisionroot"_s, u"title-page"_s);
+        m_view->screenshot(u"tvroot"_s, u"title-page"_s);
 
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(m_fixture->browse->navigator().currentPath().isEmpty());
         QTRY_COMPARE(focusedWithin(u"homeCard"_s), card);
         QVERIFY(m_focus->sidebarFocus().isEmpty());
-        m_view->screenshot(u"televisionroot"_s, u"back-on-card"_s);
+        m_view->screenshot(u"tvroot"_s, u"back-on-card"_s);
     }
 
     void aCastCardOnTheTitlePageOpensThePersonPage()
@@ -466,7 +466,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!find(u"personName"_s)->property("text").toString().isEmpty());
         // The page moves focus onto its first title once the titles come.
         QTRY_VERIFY(focusWithin(u"personTitle"_s));
-        m_view->screenshot(u"televisionroot"_s, u"person-page"_s);
+        m_view->screenshot(u"tvroot"_s, u"person-page"_s);
 
         m_view->keyClick(Qt::Key_Escape);
         QTRY_COMPARE(m_fixture->browse->navigator().currentPath().size(), 1);
@@ -486,7 +486,7 @@ private Q_SLOTS:
         QTRY_VERIFY(focusWithin(u"libraryCells"_s) && focusWithin(u"loadedSlot"_s));
         QTRY_COMPARE(m_focus->wantsContentFocus(), std::nullopt);
         QVERIFY(m_focus->sidebarFocus().isEmpty());
-        m_view->screenshot(u"televisionroot"_s, u"library"_s);
+        m_view->screenshot(u"tvroot"_s, u"library"_s);
 
         // A poster opens its title page over the library, and Escape comes back to the grid.
         m_view->keyClick(Qt::Key_Return);
@@ -521,7 +521,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_focus->expanded());
         QTRY_COMPARE(find(u"sidebarPanel"_s)->width(), m_tv.sidebarWidth);
         QTRY_COMPARE(m_root->property("shownSlide").toDouble(), m_tv.sidebarWidth - m_tv.railWidth);
-        m_view->screenshot(u"televisionroot"_s,
+        m_view->screenshot(u"tvroot"_s,
                            u"escape-to-sidebar-"_s + (entry == u"home"_s ? u"home"_s : u"library"_s));
     }
 
@@ -559,13 +559,13 @@ private Q_SLOTS:
             QQuickItem *root = view.load(rootQml, {{u"browse"_s, QVariant::fromValue(&browse)}});
             QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
             ZaveloEnvironment::of(view.window().contentItem())->setTheme(m_tv);
-            auto *focus = root->findChild<TelevisionRootFocus *>(u"televisionRootFocus"_s);
-            const QString entry = u"sidebarEntry-"_s + TelevisionSidebar::liveTVId;
+            auto *focus = root->findChild<TvRootFocus *>(u"televisionRootFocus"_s);
+            const QString entry = u"sidebarEntry-"_s + TvSidebar::liveTVId;
             QTRY_VERIFY(view.find(entry));
             QTRY_COMPARE(focus->wantsContentFocus(), std::nullopt);
 
             view.keyClick(Qt::Key_Left);
-            walkSidebar(view, *focus, TelevisionSidebar::liveTVId);
+            walkSidebar(view, *focus, TvSidebar::liveTVId);
             view.keyClick(Qt::Key_Return);
 
             QTRY_VERIFY(view.find(u"televisionDestinationContent.3"_s));
@@ -574,19 +574,19 @@ private Q_SLOTS:
             QTRY_VERIFY(view.find(first) && view.find(first)->hasActiveFocus());
             QTRY_COMPARE(focus->wantsContentFocus(), std::nullopt);
             QTRY_COMPARE(view.find(u"sidebarPanel"_s)->width(), m_tv.railWidth);
-            view.screenshot(u"televisionroot"_s, u"live-tv"_s);
+            view.screenshot(u"tvroot"_s, u"live-tv"_s);
 
             view.keyClick(Qt::Key_Escape);
             QTRY_VERIFY(view.find(entry)->hasActiveFocus());
-            QCOMPARE(focus->sidebarFocus(), TelevisionSidebar::liveTVId);
+            QCOMPARE(focus->sidebarFocus(), TvSidebar::liveTVId);
             QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
-ZAVELO_TEST_MAIN(TelevisionRootTest)
+ZAVELO_TEST_MAIN(TvRootTest)
 
-} // namespace tst_televisionroot
+} // namespace tst_tvroot
 
-#include "tst_televisionroot.moc"
+#include "tst_tvroot.moc"

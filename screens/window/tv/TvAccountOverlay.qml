@@ -105,7 +105,7 @@ Popup {
         }
     }
 
-    TelevisionNoticeLayer {
+    TvNoticeLayer {
         objectName: "accountNotice"
         browse: root.browse
         overAccount: true

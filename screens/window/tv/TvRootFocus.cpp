@@ -1,4 +1,4 @@
-#include "screens/window/TelevisionRootFocus.h"
+#include "screens/window/tv/TvRootFocus.h"
 
 #include "core/async/SystemClock.h"
 
@@ -14,35 +14,35 @@ namespace
 
 } // namespace
 
-TelevisionRootFocus::TelevisionRootFocus(QObject *parent)
+TvRootFocus::TvRootFocus(QObject *parent)
     : QObject(parent)
     , m_clock(&systemClock())
 {
 }
 
-TelevisionRootFocus::~TelevisionRootFocus() = default;
+TvRootFocus::~TvRootFocus() = default;
 
-Duration TelevisionRootFocus::accountHold()
+Duration TvRootFocus::accountHold()
 {
     return Duration::milliseconds(400);
 }
 
-void TelevisionRootFocus::setClock(Clock &clock)
+void TvRootFocus::setClock(Clock &clock)
 {
     m_clock = &clock;
 }
 
-QString TelevisionRootFocus::sidebarFocus() const
+QString TvRootFocus::sidebarFocus() const
 {
     return m_sidebarFocus;
 }
 
-void TelevisionRootFocus::setSidebarFocus(const QString &entry)
+void TvRootFocus::setSidebarFocus(const QString &entry)
 {
     moveSidebarFocus(entry, true);
 }
 
-void TelevisionRootFocus::moveSidebarFocus(const QString &entry, bool releasesAccount)
+void TvRootFocus::moveSidebarFocus(const QString &entry, bool releasesAccount)
 {
     const QString old = m_sidebarFocus;
     if (old == entry)
@@ -64,17 +64,17 @@ void TelevisionRootFocus::moveSidebarFocus(const QString &entry, bool releasesAc
     Q_EMIT changed();
 }
 
-std::optional<ui::ContentFocusRequest> TelevisionRootFocus::wantsContentFocus() const
+std::optional<ui::ContentFocusRequest> TvRootFocus::wantsContentFocus() const
 {
     return m_wantsContentFocus;
 }
 
-QVariant TelevisionRootFocus::wantsContentFocusValue() const
+QVariant TvRootFocus::wantsContentFocusValue() const
 {
     return m_wantsContentFocus ? QVariant::fromValue(*m_wantsContentFocus) : QVariant();
 }
 
-void TelevisionRootFocus::setWantsContentFocus(std::optional<ui::ContentFocusRequest> request)
+void TvRootFocus::setWantsContentFocus(std::optional<ui::ContentFocusRequest> request)
 {
     if (m_wantsContentFocus == request)
         return;
@@ -87,22 +87,22 @@ void TelevisionRootFocus::setWantsContentFocus(std::optional<ui::ContentFocusReq
     Q_EMIT changed();
 }
 
-bool TelevisionRootFocus::drawerHeld() const
+bool TvRootFocus::drawerHeld() const
 {
     return m_drawerHeld;
 }
 
-bool TelevisionRootFocus::accountHoldsFocus() const
+bool TvRootFocus::accountHoldsFocus() const
 {
     return m_accountHoldsFocus;
 }
 
-bool TelevisionRootFocus::contentCovered() const
+bool TvRootFocus::contentCovered() const
 {
     return m_contentCovered;
 }
 
-void TelevisionRootFocus::setContentCovered(bool covered)
+void TvRootFocus::setContentCovered(bool covered)
 {
     if (m_contentCovered == covered)
         return;
@@ -110,29 +110,29 @@ void TelevisionRootFocus::setContentCovered(bool covered)
     Q_EMIT changed();
 }
 
-bool TelevisionRootFocus::occupied() const
+bool TvRootFocus::occupied() const
 {
     return m_contentCovered || m_accountHoldsFocus;
 }
 
-bool TelevisionRootFocus::expanded() const
+bool TvRootFocus::expanded() const
 {
     return !m_sidebarFocus.isEmpty() && !m_drawerHeld;
 }
 
-void TelevisionRootFocus::contentHonoured()
+void TvRootFocus::contentHonoured()
 {
     setWantsContentFocus(std::nullopt);
 }
 
-void TelevisionRootFocus::destinationChosen()
+void TvRootFocus::destinationChosen()
 {
     setWantsContentFocus(ui::ContentFocusRequest::First);
     m_drawerHeld = true;
     Q_EMIT changed();
 }
 
-void TelevisionRootFocus::accountChosen()
+void TvRootFocus::accountChosen()
 {
     if (m_accountHoldsFocus)
         return;
@@ -140,7 +140,7 @@ void TelevisionRootFocus::accountChosen()
     Q_EMIT changed();
 }
 
-void TelevisionRootFocus::returnToSidebar(const QString &entry)
+void TvRootFocus::returnToSidebar(const QString &entry)
 {
     setWantsContentFocus(std::nullopt);
     m_drawerHeld = false;
@@ -148,7 +148,7 @@ void TelevisionRootFocus::returnToSidebar(const QString &entry)
     setSidebarFocus(entry);
 }
 
-void TelevisionRootFocus::accountDismissed()
+void TvRootFocus::accountDismissed()
 {
     if (m_sidebarFocus == ui::SidebarRules::accountId) {
         m_accountHoldsFocus = false;
@@ -161,13 +161,13 @@ void TelevisionRootFocus::accountDismissed()
     std::ignore = releaseAccountLater(QPointer(this), *m_clock);
 }
 
-void TelevisionRootFocus::pagesLeft()
+void TvRootFocus::pagesLeft()
 {
     if (m_sidebarFocus.isEmpty() && !m_wantsContentFocus)
         setWantsContentFocus(ui::ContentFocusRequest::Resume);
 }
 
-Task<> TelevisionRootFocus::releaseAccountLater(QPointer<TelevisionRootFocus> focus, Clock &clock)
+Task<> TvRootFocus::releaseAccountLater(QPointer<TvRootFocus> focus, Clock &clock)
 {
     // A cancelled wait counts as over.
     co_await clock.sleep(accountHold());

@@ -29,7 +29,7 @@ FocusScope {
                                          ? 0 : root.theme.railWidth + root.theme.railMargin + root.theme.itemGap
     readonly property real slide: focusRules.expanded && root.stackEmpty
                                   ? root.theme.sidebarWidth - root.theme.railWidth : 0
-    readonly property TelevisionRootFocus rootFocus: focusRules
+    readonly property TvRootFocus rootFocus: focusRules
     /// The slide offset as the screens draw it, moving with the theme's slide.
     property real shownSlide: root.slide
 
@@ -72,7 +72,7 @@ FocusScope {
     // The content's screen lost its focus to the pages above it: it is asked to give it back where it was.
     onStackEmptyChanged: if (root.stackEmpty) focusRules.pagesLeft()
 
-    TelevisionRootFocus {
+    TvRootFocus {
         id: focusRules
         objectName: "televisionRootFocus"
         contentCovered: !root.stackEmpty || root.browse.hasNotice || root.browse.accountShown
@@ -88,7 +88,7 @@ FocusScope {
         }
     }
 
-    TelevisionSidebarEntries {
+    TvSidebarEntries {
         id: entries
         browse: root.browse
     }
@@ -139,7 +139,7 @@ FocusScope {
         Repeater {
             model: [root.browse.destination]
 
-            TelevisionDestinationStack {
+            TvDestinationStack {
                 required property var modelData
 
                 anchors.fill: parent
@@ -184,7 +184,7 @@ FocusScope {
         }
     }
 
-    TelevisionAccountOverlay {
+    TvAccountOverlay {
         browse: root.browse
         userName: root.userName
         serverName: root.serverName
@@ -195,7 +195,7 @@ FocusScope {
         onDismissed: focusRules.accountDismissed()
     }
 
-    TelevisionNoticeLayer {
+    TvNoticeLayer {
         objectName: "rootNotice"
         browse: root.browse
         overAccount: false

@@ -37,7 +37,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-namespace tst_phoneroot
+namespace tst_desktoproot
 {
 
 using namespace zavelo;
@@ -53,7 +53,7 @@ const QSize narrow(720, 600);
 
 } // namespace
 
-class PhoneRootTest : public QObject
+class DesktopRootTest : public QObject
 {
     Q_OBJECT
 
@@ -333,7 +333,7 @@ private:
         m_view->window().resize(size + QSize(1, 1));
         m_view->waitForFrame();
         m_view->window().resize(size);
-        m_view->screenshot(QStringLiteral("phoneroot"), state);
+        m_view->screenshot(QStringLiteral("desktoproot"), state);
     }
 
     void verifyNoWarnings()
@@ -1142,8 +1142,8 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_PLAYER_TEST_MAIN(PhoneRootTest)
+ZAVELO_PLAYER_TEST_MAIN(DesktopRootTest)
 
-} // namespace tst_phoneroot
+} // namespace tst_desktoproot
 
-#include "tst_phoneroot.moc"
+#include "tst_desktoproot.moc"
