@@ -6,7 +6,7 @@ import Zavelo.Screens.Home
 
 // The panel of a home without anything to show yet: the sleepy mark, what to do about it, and one button per
 // library, which reports `openLibrary` with the library's identifier.
-PhonePanel {
+PagePanel {
     id: root
 
     /// libraryId and name per library, in sidebar order.

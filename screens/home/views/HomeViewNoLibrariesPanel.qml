@@ -5,7 +5,7 @@ import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
 
 // The panel of a server without video libraries: the sleepy mark and the sentence that says so.
-PhonePanel {
+PagePanel {
     id: root
 
     objectName: "noLibrariesPanel"

@@ -112,7 +112,7 @@ FocusScope {
     Component {
         id: libraryContent
 
-        LibraryScreen {
+        TvLibraryScreen {
             id: library
             objectName: "televisionDestinationContent." + root.destination.kind
             browse: root.browse
@@ -137,7 +137,7 @@ FocusScope {
     Component {
         id: liveTVContent
 
-        LiveTVScreen {
+        TvLiveTVScreen {
             id: liveTV
             objectName: "televisionDestinationContent." + root.destination.kind
             browse: root.browse
@@ -196,7 +196,7 @@ FocusScope {
 
             objectName: "televisionRoutePage"
 
-            LibraryScreen {
+            TvLibraryScreen {
                 anchors.fill: parent
                 focus: true
                 browse: root.browse
@@ -217,7 +217,7 @@ FocusScope {
 
             objectName: "televisionRoutePage"
 
-            PersonScreen {
+            TvPersonScreen {
                 anchors.fill: parent
                 focus: true
                 browse: root.browse
