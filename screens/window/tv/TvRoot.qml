@@ -36,7 +36,7 @@ FocusScope {
     SlideBehavior on shownSlide { theme: root.theme }
 
     function activate(entry) {
-        if (entry === SidebarRules.accountId) {
+        if (entry === NavigationSidebarRules.accountId) {
             focusRules.accountChosen()
             root.browse.setAccountShown(true)
         } else {

@@ -150,14 +150,14 @@ void TvRootFocus::returnToSidebar(const QString &entry)
 
 void TvRootFocus::accountDismissed()
 {
-    if (m_sidebarFocus == ui::SidebarRules::accountId) {
+    if (m_sidebarFocus == ui::NavigationSidebarRules::accountId) {
         m_accountHoldsFocus = false;
         Q_EMIT changed();
         return;
     }
     // The entry stays marked while the overlay leaves; once the wait is over it lets go only if focus has left
     // the sidebar meanwhile.
-    moveSidebarFocus(ui::SidebarRules::accountId, false);
+    moveSidebarFocus(ui::NavigationSidebarRules::accountId, false);
     std::ignore = releaseAccountLater(QPointer(this), *m_clock);
 }
 

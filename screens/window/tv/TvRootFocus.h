@@ -2,7 +2,7 @@
 
 #include "core/Duration.h"
 #include "core/async/Task.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/Library.h"
 #include "shell/Destination.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QList>
 #include <QString>

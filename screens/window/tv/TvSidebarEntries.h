@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/browse/BrowseModel.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/home/HomePages.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QHash>
 #include <QList>

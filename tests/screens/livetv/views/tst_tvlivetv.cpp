@@ -15,7 +15,7 @@
 #include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 

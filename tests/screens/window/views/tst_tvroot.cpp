@@ -279,7 +279,7 @@ private Q_SLOTS:
     void theAccountOverlayOpensOnSettingsAndGivesFocusBack()
     {
         enterSidebar();
-        walkTo(SidebarRules::accountId);
+        walkTo(NavigationSidebarRules::accountId);
         m_view->keyClick(Qt::Key_Return);
 
         QTRY_VERIFY(m_fixture->browse->accountShown());
@@ -293,7 +293,7 @@ private Q_SLOTS:
         m_view->keyClick(Qt::Key_Escape);
         QTRY_VERIFY(!m_fixture->browse->accountShown());
         QTRY_VERIFY(find(u"sidebarEntry-account"_s)->hasActiveFocus());
-        QCOMPARE(m_focus->sidebarFocus(), SidebarRules::accountId);
+        QCOMPARE(m_focus->sidebarFocus(), NavigationSidebarRules::accountId);
     }
 
     void theAccountOverlayShowsTheAccountsPicture()
@@ -301,7 +301,7 @@ private Q_SLOTS:
         m_fixture->browse->setAvatar(ArtworkRef{m_fixture->user.id, ArtworkKind::avatar, u"a1"_s});
         for (int round = 0; round < 2; ++round) {
             enterSidebar();
-            walkTo(SidebarRules::accountId);
+            walkTo(NavigationSidebarRules::accountId);
             m_view->keyClick(Qt::Key_Return);
             QTRY_VERIFY(popup(u"accountOverlay"_s)->property("opened").toBool());
             // The panel draws the picture, not the initial that stands in for an account without one.
@@ -332,7 +332,7 @@ private Q_SLOTS:
 
         if (overAccount) {
             enterSidebar();
-            walkTo(SidebarRules::accountId);
+            walkTo(NavigationSidebarRules::accountId);
             m_view->keyClick(Qt::Key_Return);
             QTRY_VERIFY(focusWithin(u"accountPanelSettings"_s));
         }
@@ -361,7 +361,7 @@ private Q_SLOTS:
     void aNoticeLeftInTheClosingOverlayMovesBehindIt()
     {
         enterSidebar();
-        walkTo(SidebarRules::accountId);
+        walkTo(NavigationSidebarRules::accountId);
         m_view->keyClick(Qt::Key_Return);
         QTRY_VERIFY(focusWithin(u"accountPanelSettings"_s));
         m_fixture->browse->notices().showText(u"The server did not answer."_s, nullptr);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace zavelo::SidebarRules
+namespace zavelo::SidebarVisibilityRules
 {
 
 /// What to do with a sidebar that reports itself: push the remembered state into it, take its state as the
@@ -21,4 +21,4 @@ Adopt adopt(bool fresh, bool hidden, bool known);
 /// After a visibility change: the new state when the user made it (not the controller itself) and it differs.
 std::optional<bool> report(bool hidden, bool known, bool programmatic);
 
-} // namespace zavelo::SidebarRules
+} // namespace zavelo::SidebarVisibilityRules

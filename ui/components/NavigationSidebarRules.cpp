@@ -1,4 +1,4 @@
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include "ui/components/LockupRules.h"
 
@@ -31,34 +31,34 @@ double SidebarHeader::leadingPadding(const ZaveloTheme &theme, bool expanded)
 }
 
 LibraryDestination
-SidebarRules::destination(const QString &id, const QString &title, ZaveloSymbol symbol, bool selected)
+NavigationSidebarRules::destination(const QString &id, const QString &title, ZaveloSymbol symbol, bool selected)
 {
     return {id, title, symbol, selected};
 }
 
-QList<LibraryDestination> SidebarRules::entries(const QList<LibraryDestination> &destinations, bool accountSelected)
+QList<LibraryDestination> NavigationSidebarRules::entries(const QList<LibraryDestination> &destinations, bool accountSelected)
 {
     QList<LibraryDestination> entries = destinations;
     entries.append({accountId, QStringLiteral("Account"), ZaveloSymbol::Account, accountSelected});
     return entries;
 }
 
-QStringList SidebarRules::focusable(const QList<LibraryDestination> &entries, bool hasFocus)
+QStringList NavigationSidebarRules::focusable(const QList<LibraryDestination> &entries, bool hasFocus)
 {
     return SidebarEntryFocus::focusable(entries, hasFocus);
 }
 
-InteractionState SidebarRules::selectedState(bool selected)
+InteractionState NavigationSidebarRules::selectedState(bool selected)
 {
     return {.selected = selected};
 }
 
-bool SidebarRules::showsHeader(int destinationCount)
+bool NavigationSidebarRules::showsHeader(int destinationCount)
 {
     return SidebarHeader::shows(destinationCount);
 }
 
-double SidebarRules::headerLeadingPadding(const ZaveloTheme &theme, bool expanded)
+double NavigationSidebarRules::headerLeadingPadding(const ZaveloTheme &theme, bool expanded)
 {
     return SidebarHeader::leadingPadding(theme, expanded);
 }

@@ -1,9 +1,9 @@
 #include "tests/support/TestMain.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QTest>
 
-namespace tst_sidebarrules
+namespace tst_navigationsidebarrules
 {
 
 using namespace zavelo::ui;
@@ -17,8 +17,8 @@ QList<LibraryDestination> entries(const QString &selected, bool accountSelected)
 {
     QList<LibraryDestination> destinations;
     for (const QString &id : {QStringLiteral("home"), QStringLiteral("movies"), QStringLiteral("shows")})
-        destinations.append(SidebarRules::destination(id, id, ZaveloSymbol::Movies, id == selected));
-    return SidebarRules::entries(destinations, accountSelected);
+        destinations.append(NavigationSidebarRules::destination(id, id, ZaveloSymbol::Movies, id == selected));
+    return NavigationSidebarRules::entries(destinations, accountSelected);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QFETCH(bool, accountSelected);
         QFETCH(bool, hasFocus);
         QFETCH(QStringList, focusable);
-        QCOMPARE(SidebarRules::focusable(entries(selected, accountSelected), hasFocus), focusable);
+        QCOMPARE(NavigationSidebarRules::focusable(entries(selected, accountSelected), hasFocus), focusable);
     }
 
     void accountEntryIsLast()
@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(int, destinations);
         QFETCH(bool, shows);
-        QCOMPARE(SidebarRules::showsHeader(destinations), shows);
+        QCOMPARE(NavigationSidebarRules::showsHeader(destinations), shows);
     }
 
     void headerLeadingPadding_data()
@@ -91,12 +91,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, expanded);
         QFETCH(double, padding);
-        QCOMPARE(SidebarRules::headerLeadingPadding(ZaveloTheme::tv(), expanded), padding);
+        QCOMPARE(NavigationSidebarRules::headerLeadingPadding(ZaveloTheme::tv(), expanded), padding);
     }
 };
 
 ZAVELO_TEST_GUILESS_MAIN(SidebarRulesTest)
 
-} // namespace tst_sidebarrules
+} // namespace tst_navigationsidebarrules
 
-#include "tst_sidebarrules.moc"
+#include "tst_navigationsidebarrules.moc"

@@ -1,6 +1,6 @@
-#include "shell/SidebarRules.h"
+#include "shell/SidebarVisibilityRules.h"
 
-namespace zavelo::SidebarRules
+namespace zavelo::SidebarVisibilityRules
 {
 
 Adopt adopt(bool fresh, bool hidden, bool known)
@@ -19,4 +19,4 @@ std::optional<bool> report(bool hidden, bool known, bool programmatic)
     return hidden;
 }
 
-} // namespace zavelo::SidebarRules
+} // namespace zavelo::SidebarVisibilityRules

@@ -72,7 +72,7 @@ double leadingPadding(const ZaveloTheme &theme, bool expanded);
 } // namespace SidebarHeader
 
 /// The sidebar's rules, for QML and C++.
-class SidebarRules : public QObject
+class NavigationSidebarRules : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -15,7 +15,7 @@ Activated {
     property Item accountPicture: null
     property bool hasAccountPicture: false
 
-    readonly property bool isAccount: root.entry.id === SidebarRules.accountId
+    readonly property bool isAccount: root.entry.id === NavigationSidebarRules.accountId
     readonly property sidebarChrome chrome: root.theme.sidebarChrome(reader.state)
     /// From the rail's circle (0) to the expanded row's capsule (1).
     property real spread: root.expanded ? 1 : 0
@@ -30,7 +30,7 @@ Activated {
     rightPadding: root.expanded ? root.theme.itemInsets.trailing : 0
     scale: root.chrome.scale
     Accessible.name: root.entry.title
-    ZaveloEnvironment.interaction: SidebarRules.selectedState(root.entry.selected)
+    ZaveloEnvironment.interaction: NavigationSidebarRules.selectedState(root.entry.selected)
 
     Behavior on scale { ChromeAnimation { theme: root.theme } }
 
