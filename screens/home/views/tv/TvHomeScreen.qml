@@ -3,6 +3,7 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Home
+import Zavelo.Screens.LiveTV
 
 // The television Home page: the hero of the title or channel in focus above a column of bands (one per shelf and
 // one for What's on) over the hero's backdrop, or the loading, empty, no-libraries or unreachable state. Cards carry focus keys; the root
@@ -36,7 +37,7 @@ Item {
         onRequestFinished: root.focusRequestDone()
     }
 
-    BackdropCrossfade {
+    TvBackdropCrossfade {
         objectName: "homeBackdrop"
         anchors.fill: parent
         store: root.browse.artwork

@@ -65,7 +65,7 @@ FocusScope {
         action: root.backAction
     }
 
-    BackdropCrossfade {
+    TvBackdropCrossfade {
         objectName: "liveTVBackdrop"
         anchors.fill: parent
         store: root.browse.artwork

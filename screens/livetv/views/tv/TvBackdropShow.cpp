@@ -1,16 +1,16 @@
-#include "screens/browse/BackdropShow.h"
+#include "screens/livetv/views/tv/TvBackdropShow.h"
 
 namespace zavelo
 {
 
-int BackdropShow::begin(const std::optional<Item> &target)
+int TvBackdropShow::begin(const std::optional<Item> &target)
 {
     ++m_token;
     m_targetID = target ? std::optional(target->id) : std::nullopt;
     return m_token;
 }
 
-bool BackdropShow::show(const Item &item, int token)
+bool TvBackdropShow::show(const Item &item, int token)
 {
     if (token != m_token || m_targetID != item.id || (m_shown && m_shown->id == item.id))
         return false;
@@ -18,7 +18,7 @@ bool BackdropShow::show(const Item &item, int token)
     return true;
 }
 
-bool BackdropShow::clear(int token)
+bool TvBackdropShow::clear(int token)
 {
     if (token != m_token || !m_shown)
         return false;
@@ -26,12 +26,12 @@ bool BackdropShow::clear(int token)
     return true;
 }
 
-const std::optional<Item> &BackdropShow::shown() const
+const std::optional<Item> &TvBackdropShow::shown() const
 {
     return m_shown;
 }
 
-int BackdropShow::token() const
+int TvBackdropShow::token() const
 {
     return m_token;
 }

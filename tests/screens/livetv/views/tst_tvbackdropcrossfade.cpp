@@ -6,7 +6,7 @@
 #include "core/async/AsyncStream.h"
 #include "core/async/ManualClock.h"
 #include "core/contracts/ArtworkSource.h"
-#include "screens/browse/BackdropLayers.h"
+#include "screens/livetv/views/tv/TvBackdropLayers.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -15,7 +15,7 @@
 #include <QPainter>
 #include <QTest>
 
-namespace tst_backdropcrossfade
+namespace tst_tvbackdropcrossfade
 {
 
 using namespace zavelo;
@@ -28,7 +28,7 @@ namespace
 const QByteArray scene = R"(
 import QtQuick
 import Zavelo.Artwork
-import Zavelo.Screens.Browse
+import Zavelo.Screens.LiveTV
 
 Item {
     id: root
@@ -37,7 +37,7 @@ Item {
     property bool clearsOnNil: true
     property real band: 0
 
-    BackdropCrossfade {
+    TvBackdropCrossfade {
         objectName: "backdrop"
         anchors.fill: parent
         store: root.store
@@ -119,7 +119,7 @@ QString idOf(const QVariant &value)
 
 } // namespace
 
-class BackdropCrossfadeTest : public QObject
+class TvBackdropCrossfadeTest : public QObject
 {
     Q_OBJECT
 
@@ -129,7 +129,7 @@ private:
     ManualClock m_clock;
     std::unique_ptr<ViewHarness> m_view;
     QQuickItem *m_root = nullptr;
-    BackdropLayers *m_layers = nullptr;
+    TvBackdropLayers *m_layers = nullptr;
 
     /// Answers the pending request for the item.
     void respond(const QString &itemID, bool succeeds = true)
@@ -165,7 +165,7 @@ private Q_SLOTS:
         m_root = m_view->load(scene, {{u"store"_s, QVariant::fromValue(m_store.get())}});
         QVERIFY2(m_root, qPrintable(m_view->warnings().join(u'\n')));
         ZaveloEnvironment::of(m_root)->setTheme(slowTheme());
-        m_layers = m_root->findChild<BackdropLayers *>(u"backdropLayers"_s);
+        m_layers = m_root->findChild<TvBackdropLayers *>(u"backdropLayers"_s);
         QVERIFY(m_layers);
         m_layers->setClock(m_clock);
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
 
         settleOn(item(u"A"_s));
         QStringList shown;
-        connect(m_layers, &BackdropLayers::layersChanged, this, [this, &shown] {
+        connect(m_layers, &TvBackdropLayers::layersChanged, this, [this, &shown] {
             shown.append(idOf(m_layers->shownItem()));
         });
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
         if (QTest::currentDataTag() == "B answers after C has faded in"_ba) {
             QQuickItem *top = m_view->find(u"backdropTop"_s);
             QTRY_VERIFY(top->opacity() > 0.25 && top->opacity() < 0.75);
-            m_view->screenshot(u"backdropcrossfade"_s, u"mid-fade"_s);
+            m_view->screenshot(u"tvbackdropcrossfade"_s, u"mid-fade"_s);
         }
 
         // The base takes C only once the fade is over.
@@ -307,12 +307,12 @@ private Q_SLOTS:
         QCOMPARE(fade->mapToItem(m_root, QPointF(0, fade->height())).y(), 300);
         QCOMPARE(fade->height(), ZaveloTheme::tv().section);
         QTRY_VERIFY(m_view->find(u"backdropBase"_s)->property("hasPicture").toBool());
-        m_view->screenshot(u"backdropcrossfade"_s, u"band"_s);
+        m_view->screenshot(u"tvbackdropcrossfade"_s, u"band"_s);
     }
 };
 
-ZAVELO_TEST_MAIN(BackdropCrossfadeTest)
+ZAVELO_TEST_MAIN(TvBackdropCrossfadeTest)
 
-} // namespace tst_backdropcrossfade
+} // namespace tst_tvbackdropcrossfade
 
-#include "tst_backdropcrossfade.moc"
+#include "tst_tvbackdropcrossfade.moc"

@@ -1,4 +1,4 @@
-#include "screens/browse/BackdropLayers.h"
+#include "screens/livetv/views/tv/TvBackdropLayers.h"
 
 #include "artwork/PreferredArtwork.h"
 #include "core/async/SystemClock.h"
@@ -20,7 +20,7 @@ QStringList backdropKindNames(const std::optional<Item> &item)
 {
     QStringList names;
     if (item) {
-        for (ArtworkKind kind : BackdropLayers::backdropKinds(*item))
+        for (ArtworkKind kind : TvBackdropLayers::backdropKinds(*item))
             names.append(artworkKindName(kind));
     }
     return names;
@@ -28,13 +28,13 @@ QStringList backdropKindNames(const std::optional<Item> &item)
 
 } // namespace
 
-BackdropLayers::BackdropLayers(QObject *parent)
+TvBackdropLayers::TvBackdropLayers(QObject *parent)
     : QObject(parent)
     , m_clock(&systemClock())
 {
 }
 
-BackdropLayers::~BackdropLayers()
+TvBackdropLayers::~TvBackdropLayers()
 {
     if (m_run)
         m_run->cancel();
@@ -43,24 +43,24 @@ BackdropLayers::~BackdropLayers()
         wait.cancel();
 }
 
-QList<ArtworkKind> BackdropLayers::backdropKinds(const Item &item)
+QList<ArtworkKind> TvBackdropLayers::backdropKinds(const Item &item)
 {
     if (item.kind == ItemKind::episode)
         return {ArtworkKind::backdrop, ArtworkKind::thumb, ArtworkKind::primary};
     return {ArtworkKind::backdrop, ArtworkKind::thumb};
 }
 
-void BackdropLayers::setClock(Clock &clock)
+void TvBackdropLayers::setClock(Clock &clock)
 {
     m_clock = &clock;
 }
 
-ArtworkStore *BackdropLayers::store() const
+ArtworkStore *TvBackdropLayers::store() const
 {
     return m_store;
 }
 
-void BackdropLayers::setStore(ArtworkStore *store)
+void TvBackdropLayers::setStore(ArtworkStore *store)
 {
     if (m_store == store)
         return;
@@ -70,12 +70,12 @@ void BackdropLayers::setStore(ArtworkStore *store)
     restartIfNeeded();
 }
 
-QVariant BackdropLayers::target() const
+QVariant TvBackdropLayers::target() const
 {
     return m_targetValue;
 }
 
-void BackdropLayers::setTarget(const QVariant &target)
+void TvBackdropLayers::setTarget(const QVariant &target)
 {
     if (m_targetValue == target)
         return;
@@ -86,12 +86,12 @@ void BackdropLayers::setTarget(const QVariant &target)
     restartIfNeeded();
 }
 
-bool BackdropLayers::clearsOnNil() const
+bool TvBackdropLayers::clearsOnNil() const
 {
     return m_clearsOnNil;
 }
 
-void BackdropLayers::setClearsOnNil(bool clears)
+void TvBackdropLayers::setClearsOnNil(bool clears)
 {
     if (m_clearsOnNil == clears)
         return;
@@ -99,12 +99,12 @@ void BackdropLayers::setClearsOnNil(bool clears)
     Q_EMIT clearsOnNilChanged();
 }
 
-double BackdropLayers::fade() const
+double TvBackdropLayers::fade() const
 {
     return m_fade;
 }
 
-void BackdropLayers::setFade(double seconds)
+void TvBackdropLayers::setFade(double seconds)
 {
     if (m_fade == seconds)
         return;
@@ -112,12 +112,12 @@ void BackdropLayers::setFade(double seconds)
     Q_EMIT fadeChanged();
 }
 
-double BackdropLayers::pixelRatio() const
+double TvBackdropLayers::pixelRatio() const
 {
     return m_pixelRatio;
 }
 
-void BackdropLayers::setPixelRatio(double ratio)
+void TvBackdropLayers::setPixelRatio(double ratio)
 {
     if (m_pixelRatio == ratio)
         return;
@@ -125,37 +125,37 @@ void BackdropLayers::setPixelRatio(double ratio)
     Q_EMIT pixelRatioChanged();
 }
 
-QVariant BackdropLayers::shownItem() const
+QVariant TvBackdropLayers::shownItem() const
 {
     return layerValue(m_shownItem);
 }
 
-QVariant BackdropLayers::baseItem() const
+QVariant TvBackdropLayers::baseItem() const
 {
     return layerValue(m_baseItem);
 }
 
-bool BackdropLayers::topDrawn() const
+bool TvBackdropLayers::topDrawn() const
 {
     return m_shownItem && (!m_baseItem || m_baseItem->id != m_shownItem->id);
 }
 
-QStringList BackdropLayers::shownKinds() const
+QStringList TvBackdropLayers::shownKinds() const
 {
     return backdropKindNames(m_shownItem);
 }
 
-QStringList BackdropLayers::baseKinds() const
+QStringList TvBackdropLayers::baseKinds() const
 {
     return backdropKindNames(m_baseItem);
 }
 
-bool BackdropLayers::fadingOut() const
+bool TvBackdropLayers::fadingOut() const
 {
     return m_fadingOut;
 }
 
-BackdropLayers::Key BackdropLayers::key() const
+TvBackdropLayers::Key TvBackdropLayers::key() const
 {
     if (!m_target)
         return {};
@@ -167,16 +167,16 @@ BackdropLayers::Key BackdropLayers::key() const
     return {m_target->id, ready};
 }
 
-void BackdropLayers::watchTargetSlot()
+void TvBackdropLayers::watchTargetSlot()
 {
     disconnect(m_slotWatch);
     if (!m_store || !m_target)
         return;
     if (const auto ref = preferredArtwork(*m_target, backdropKinds(*m_target)))
-        m_slotWatch = connect(m_store->slot(*ref), &ArtworkSlot::imageChanged, this, &BackdropLayers::restartIfNeeded);
+        m_slotWatch = connect(m_store->slot(*ref), &ArtworkSlot::imageChanged, this, &TvBackdropLayers::restartIfNeeded);
 }
 
-void BackdropLayers::restartIfNeeded()
+void TvBackdropLayers::restartIfNeeded()
 {
     if (!m_store)
         return;
@@ -190,7 +190,7 @@ void BackdropLayers::restartIfNeeded()
     m_run = run(QPointer(this), m_target, token);
 }
 
-Task<> BackdropLayers::run(QPointer<BackdropLayers> layers, std::optional<Item> target, int token)
+Task<> TvBackdropLayers::run(QPointer<TvBackdropLayers> layers, std::optional<Item> target, int token)
 {
     if (!target) {
         if (layers->m_clearsOnNil)
@@ -226,7 +226,7 @@ Task<> BackdropLayers::run(QPointer<BackdropLayers> layers, std::optional<Item> 
     layers->crossFade(*target, token);
 }
 
-void BackdropLayers::crossFade(const Item &item, int token)
+void TvBackdropLayers::crossFade(const Item &item, int token)
 {
     if (m_show.show(item, token)) {
         if (m_fadingOut) {
@@ -242,7 +242,7 @@ void BackdropLayers::crossFade(const Item &item, int token)
     keepWait(settleBase(QPointer(this), *m_clock, fadeDuration(), item));
 }
 
-void BackdropLayers::clearShown(int token)
+void TvBackdropLayers::clearShown(int token)
 {
     if (!m_show.clear(token))
         return;
@@ -252,7 +252,7 @@ void BackdropLayers::clearShown(int token)
     keepWait(settleCleared(QPointer(this), *m_clock, fadeDuration(), m_clearing));
 }
 
-void BackdropLayers::holdDuringFade(const Item &item)
+void TvBackdropLayers::holdDuringFade(const Item &item)
 {
     const auto ref = preferredArtwork(item, backdropKinds(item));
     if (!ref || !m_store)
@@ -261,7 +261,7 @@ void BackdropLayers::holdDuringFade(const Item &item)
     keepWait(releaseAfter(m_store, *m_clock, fadeDuration(), item));
 }
 
-void BackdropLayers::keepWait(Task<> wait)
+void TvBackdropLayers::keepWait(Task<> wait)
 {
     std::erase_if(m_waits, [](const Task<> &kept) {
         return kept.isFinished();
@@ -270,12 +270,12 @@ void BackdropLayers::keepWait(Task<> wait)
         m_waits.push_back(std::move(wait));
 }
 
-Duration BackdropLayers::fadeDuration() const
+Duration TvBackdropLayers::fadeDuration() const
 {
     return Duration::fromSeconds(m_fade);
 }
 
-Task<> BackdropLayers::settleBase(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, Item item)
+Task<> TvBackdropLayers::settleBase(QPointer<TvBackdropLayers> layers, Clock &clock, Duration fade, Item item)
 {
     const bool slept = co_await clock.sleep(fade);
     if (!slept || !layers)
@@ -287,7 +287,7 @@ Task<> BackdropLayers::settleBase(QPointer<BackdropLayers> layers, Clock &clock,
     Q_EMIT layers->layersChanged();
 }
 
-Task<> BackdropLayers::settleCleared(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, int clearing)
+Task<> TvBackdropLayers::settleCleared(QPointer<TvBackdropLayers> layers, Clock &clock, Duration fade, int clearing)
 {
     const bool slept = co_await clock.sleep(fade);
     if (!slept || !layers || layers->m_clearing != clearing || !layers->m_fadingOut)
@@ -298,7 +298,7 @@ Task<> BackdropLayers::settleCleared(QPointer<BackdropLayers> layers, Clock &clo
     Q_EMIT layers->layersChanged();
 }
 
-Task<> BackdropLayers::releaseAfter(QPointer<ArtworkStore> store, Clock &clock, Duration fade, Item item)
+Task<> TvBackdropLayers::releaseAfter(QPointer<ArtworkStore> store, Clock &clock, Duration fade, Item item)
 {
     // A cancelled wait gives the pin back all the same.
     co_await clock.sleep(fade);

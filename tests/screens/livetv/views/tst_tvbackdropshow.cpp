@@ -1,12 +1,12 @@
 // Which backdrop may fade in while focus moves: only the latest target's picture, once, and a fade out only of
 // something shown and only for the latest target.
 
-#include "screens/browse/BackdropShow.h"
+#include "screens/livetv/views/tv/TvBackdropShow.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
 
-namespace tst_backdropshow
+namespace tst_tvbackdropshow
 {
 
 using namespace zavelo;
@@ -24,7 +24,7 @@ Item item(const QString &id)
 
 // One step of a script: "begin:<id>" (empty: no target) remembers the generation under that id, "show:<id>" shows
 // that item with its generation, "clear:<id>" clears with it; each show and clear adds its answer to the result.
-QList<bool> play(BackdropShow &backdrop, const QStringList &script)
+QList<bool> play(TvBackdropShow &backdrop, const QStringList &script)
 {
     QHash<QString, int> tokens;
     QList<bool> answers;
@@ -43,7 +43,7 @@ QList<bool> play(BackdropShow &backdrop, const QStringList &script)
 
 } // namespace
 
-class BackdropShowTest : public QObject
+class TvBackdropShowTest : public QObject
 {
     Q_OBJECT
 
@@ -76,14 +76,14 @@ private Q_SLOTS:
         QFETCH(QList<bool>, answers);
         QFETCH(QString, shown);
 
-        BackdropShow backdrop;
+        TvBackdropShow backdrop;
         QCOMPARE(play(backdrop, script), answers);
         QCOMPARE(backdrop.shown() ? backdrop.shown()->id : QString(), shown);
     }
 };
 
-ZAVELO_TEST_GUILESS_MAIN(BackdropShowTest)
+ZAVELO_TEST_GUILESS_MAIN(TvBackdropShowTest)
 
-} // namespace tst_backdropshow
+} // namespace tst_tvbackdropshow
 
-#include "tst_backdropshow.moc"
+#include "tst_tvbackdropshow.moc"

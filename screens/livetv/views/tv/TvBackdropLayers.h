@@ -3,7 +3,7 @@
 #include "artwork/ArtworkStore.h"
 #include "core/Item.h"
 #include "core/async/Task.h"
-#include "screens/browse/BackdropShow.h"
+#include "screens/livetv/views/tv/TvBackdropShow.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -24,7 +24,7 @@ class Clock;
 /// steps aside for the next one, so the screen never flashes an empty backdrop while a picture loads. Only the run
 /// of the latest target may show its picture. During a fade both the outgoing and the incoming picture stay pinned
 /// in the store.
-class BackdropLayers : public QObject
+class TvBackdropLayers : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +54,8 @@ public:
     /// The width in points a backdrop is loaded at.
     static constexpr int loadWidth = 1920;
 
-    explicit BackdropLayers(QObject *parent = nullptr);
-    ~BackdropLayers() override;
+    explicit TvBackdropLayers(QObject *parent = nullptr);
+    ~TvBackdropLayers() override;
 
     /// The kinds of picture that serve as an item's backdrop, best first: an episode falls back to its thumb and
     /// then its poster, other titles to their thumb only.
@@ -117,9 +117,9 @@ private:
     /// Keeps a timed wait of a fade, so that the layers' end can cancel it.
     void keepWait(Task<> wait);
 
-    static Task<> run(QPointer<BackdropLayers> layers, std::optional<Item> target, int token);
-    static Task<> settleBase(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, Item item);
-    static Task<> settleCleared(QPointer<BackdropLayers> layers, Clock &clock, Duration fade, int clearing);
+    static Task<> run(QPointer<TvBackdropLayers> layers, std::optional<Item> target, int token);
+    static Task<> settleBase(QPointer<TvBackdropLayers> layers, Clock &clock, Duration fade, Item item);
+    static Task<> settleCleared(QPointer<TvBackdropLayers> layers, Clock &clock, Duration fade, int clearing);
     static Task<> releaseAfter(QPointer<ArtworkStore> store, Clock &clock, Duration fade, Item item);
 
     QPointer<ArtworkStore> m_store;
@@ -129,7 +129,7 @@ private:
     double m_fade = 0;
     double m_pixelRatio = 1;
     Clock *m_clock;
-    BackdropShow m_show;
+    TvBackdropShow m_show;
     std::optional<Item> m_shownItem;
     std::optional<Item> m_baseItem;
     bool m_fadingOut = false;

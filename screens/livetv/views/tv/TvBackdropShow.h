@@ -11,7 +11,7 @@ namespace zavelo
 
 /// Which backdrop a focus-driven screen may show. Every change of target starts a new generation; only the run of
 /// the latest generation may fade its picture in, so a slow load of an earlier target never replaces a later one.
-class BackdropShow
+class TvBackdropShow
 {
 public:
     /// A new generation for `target` (none: no target).

@@ -2,14 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Artwork
-import Zavelo.Screens.Browse
+import Zavelo.Screens.LiveTV
 
 // The full-bleed backdrop behind a focus-driven screen: the backdrop of `target` (the focused item). A new
 // target's picture is loaded first and then cross-faded in over the old one, so the screen never flashes an empty
 // backdrop while a picture loads; a target without a backdrop fades it out, and so does no target when
 // `clearsOnNil` is set. With a `band` the backdrop fills only a top band of that height, fading into the canvas.
 //
-//     BackdropCrossfade { anchors.fill: parent; store: browse.artwork; target: focusedItem; band: 400 }
+//     TvBackdropCrossfade { anchors.fill: parent; store: browse.artwork; target: focusedItem; band: 400 }
 Item {
     id: root
 
@@ -98,7 +98,7 @@ Item {
         easing.type: Easing.InOutQuad
     }
 
-    BackdropLayers {
+    TvBackdropLayers {
         id: layers
         objectName: "backdropLayers"
         store: root.store
