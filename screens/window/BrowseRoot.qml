@@ -20,7 +20,7 @@ Item {
     required property SidebarController sidebar
     /// The window's TitleRowSlot.
     required property QtObject titleRow
-    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.Television
     /// The sidebar's current width, for the toolbar row's separator.
     readonly property real sidebarWidth: phoneRoots.count > 0 ? (phoneRoots.itemAt(0) as DesktopRoot).sidebarWidth : 0
 

@@ -105,7 +105,7 @@ bool holdsFocus(QQuickItem *item)
 
 } // namespace
 
-class TVDetailTest : public QObject
+class TvDetailTest : public QObject
 {
     Q_OBJECT
 
@@ -714,7 +714,7 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_TEST_MAIN(TVDetailTest)
+ZAVELO_TEST_MAIN(TvDetailTest)
 
 } // namespace tst_tvdetail
 
