@@ -4,7 +4,7 @@
 //     zavelo-bench-detail [episodes = 150] [seconds = 10]
 //
 // The fake server's show gets `episodes` episodes in its first season; the real browse and detail models read it
-// over the loopback interface and the real PhoneDetail page shows it in a 1280 x 800 window (pictures are left out:
+// over the loopback interface and the real DetailPageView page shows it in a 1280 x 800 window (pictures are left out:
 // the store answers no bytes, so the numbers are the page's own layout and drawing). The first figure is the time
 // from creating the page to the first frame drawn after the season's rows are on the page (only those near the
 // screen are made). Then the page scrolls from top to bottom and back for `seconds` at a steady speed, and every

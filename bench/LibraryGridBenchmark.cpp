@@ -86,7 +86,7 @@ Window {
     MeasuredLayout {
         anchors.fill: parent
 
-        PhoneLibrary {
+        LibraryPageView {
             anchors.fill: parent
             browse: root.browse
             grid: root.grid

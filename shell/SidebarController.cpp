@@ -1,11 +1,11 @@
 #include "shell/SidebarController.h"
 
-#include "shell/SidebarRules.h"
+#include "shell/SidebarVisibilityRules.h"
 
 namespace zavelo
 {
 
-SidebarController::SidebarController(SidebarRowColors colors, QObject *parent)
+SidebarController::SidebarController(SidebarPlaceRowColors colors, QObject *parent)
     : QObject(parent)
     , m_colors(std::move(colors))
 {
@@ -24,16 +24,16 @@ void SidebarController::attach(SidebarPanel *panel)
                 sidebarWillChange(m_panel->hidden());
         });
     }
-    const auto answer = SidebarRules::adopt(!same, panel->hidden(), m_known);
+    const auto answer = SidebarVisibilityRules::adopt(!same, panel->hidden(), m_known);
     switch (answer.kind) {
-    case SidebarRules::Adopt::Kind::apply:
+    case SidebarVisibilityRules::Adopt::Kind::apply:
         push(answer.hidden);
         return;
-    case SidebarRules::Adopt::Kind::report:
+    case SidebarVisibilityRules::Adopt::Kind::report:
         m_known = answer.hidden;
         Q_EMIT hiddenByUser(answer.hidden);
         return;
-    case SidebarRules::Adopt::Kind::nothing:
+    case SidebarVisibilityRules::Adopt::Kind::nothing:
         return;
     }
 }
@@ -54,7 +54,7 @@ void SidebarController::push(bool hidden)
 
 void SidebarController::sidebarWillChange(bool hidden)
 {
-    if (const auto reported = SidebarRules::report(hidden, m_known, m_programmatic)) {
+    if (const auto reported = SidebarVisibilityRules::report(hidden, m_known, m_programmatic)) {
         m_known = *reported;
         Q_EMIT hiddenByUser(*reported);
     }

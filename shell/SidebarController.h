@@ -12,7 +12,7 @@ namespace zavelo
 {
 
 /// The three fixed colours of the sidebar's rows, taken from the desktop theme rather than the window's.
-struct SidebarRowColors {
+struct SidebarPlaceRowColors {
     QColor selectionFill;
     QColor glyph;
     QColor label;
@@ -30,7 +30,7 @@ class SidebarController : public QObject
     Q_PROPERTY(QColor label READ label CONSTANT)
 
 public:
-    explicit SidebarController(SidebarRowColors colors, QObject *parent = nullptr);
+    explicit SidebarController(SidebarPlaceRowColors colors, QObject *parent = nullptr);
 
     /// The sidebar reports itself, on appearing or on an update: a new sidebar takes the remembered state, the
     /// same one changed by the user in the meantime reports its state.
@@ -71,7 +71,7 @@ private:
     void sidebarWillChange(bool hidden);
     void push(bool hidden);
 
-    SidebarRowColors m_colors;
+    SidebarPlaceRowColors m_colors;
     bool m_known = false;
     /// Set while the controller writes the sidebar, whose change notice comes back synchronously.
     bool m_programmatic = false;

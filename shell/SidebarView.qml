@@ -84,7 +84,7 @@ Item {
         Accessible.role: Accessible.List
         Accessible.name: "Sidebar"
 
-        delegate: SidebarRow {
+        delegate: SidebarPlaceRow {
             required property int index
             width: list.width
             controller: root.controller

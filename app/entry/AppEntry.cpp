@@ -14,7 +14,7 @@ namespace
 {
 
 /// The sidebar's rows keep the desktop preset's colours, whatever theme the window carries.
-SidebarRowColors sidebarColors()
+SidebarPlaceRowColors sidebarColors()
 {
     using ui::ColorRole;
     const auto theme = ui::ZaveloTheme::phone();

@@ -202,7 +202,7 @@ AppModel::AppModel(LoadedCredentials credentials, AppModelSetup setup, QObject *
     }
 
     SignInModelSetup signIn;
-    signIn.platform = ZaveloPlatform::Phone;
+    signIn.platform = ZaveloPlatform::Desktop;
     signIn.device = SignInDevice::desktop;
     signIn.quickConnectPollInterval = Duration::seconds(2);
     signIn.pause = [clock](Duration duration) {

@@ -80,7 +80,7 @@ QString RootModel::signOutMessage() const
     const auto &prompt = m_model->flights()->signOutPrompt();
     if (!prompt)
         return {};
-    return prompt->message(ZaveloPlatform::Phone).value_or(QString());
+    return prompt->message(ZaveloPlatform::Desktop).value_or(QString());
 }
 
 QString RootModel::offlineDetail() const

@@ -19,7 +19,7 @@ actions(const Item &item, Place place, std::optional<ui::DownloadButtonState> do
     switch (item.kind) {
     case ItemKind::collection:
     case ItemKind::folder:
-        if (platform == ZaveloPlatform::Phone)
+        if (platform == ZaveloPlatform::Desktop)
             return {};
         return {watchedFlip(item)};
     case ItemKind::show:
@@ -54,7 +54,7 @@ bool hasMenu(ItemKind kind, Place place, ZaveloPlatform platform)
     switch (kind) {
     case ItemKind::collection:
     case ItemKind::folder:
-        return platform != ZaveloPlatform::Phone;
+        return platform != ZaveloPlatform::Desktop;
     case ItemKind::season:
         return place != Place::browse;
     case ItemKind::movie:

@@ -11,7 +11,7 @@ import Zavelo.Screens.Library
 RegionScroll {
     id: root
 
-    required property PhoneLibrary page
+    required property LibraryPageView page
 
     readonly property zaveloTheme theme: root.page.theme
     readonly property LibraryGridModel grid: root.page.grid

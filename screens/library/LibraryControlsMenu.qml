@@ -13,7 +13,7 @@ Activated {
     required property LibraryGridModel model
 
     /// The television family heads each group with its name.
-    readonly property bool sections: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool sections: root.theme.platform === ZaveloPlatform.Television
     readonly property libraryControlsContent content: LibraryControlsRules.content(
         root.model.showsSortMenu, root.model.offersFilter, root.model.listsFolders, root.model.sort,
         root.model.order, root.model.filter, root.model.foldersLayout)
@@ -26,7 +26,7 @@ Activated {
 
     cornerRadius: root.width / 2
     // On tv the icon's grown accent fill shows the focus.
-    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
+    ringsFocus: root.theme.platform !== ZaveloPlatform.Television
     Accessible.name: root.content.label
     Accessible.description: root.content.value
     onActivated: root.open()

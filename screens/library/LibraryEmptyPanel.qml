@@ -6,7 +6,7 @@ import Zavelo.Screens.Home
 import Zavelo.Screens.Library
 
 // An empty grid: "Nothing here.", and under the unwatched filter a way back to everything.
-PhonePanel {
+PagePanel {
     id: root
 
     required property LibraryGridModel grid

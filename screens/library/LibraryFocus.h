@@ -2,7 +2,7 @@
 
 #include "core/LibraryPreference.h"
 #include "screens/library/GridStates.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QList>
 #include <QString>

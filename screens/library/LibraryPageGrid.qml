@@ -18,7 +18,7 @@ import Zavelo.Screens.Library
 GridView {
     id: root
 
-    required property PhoneLibrary page
+    required property LibraryPageView page
 
     readonly property BrowseModel browse: root.page.browse
     readonly property LibraryGridModel grid: root.page.grid

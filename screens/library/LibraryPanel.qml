@@ -9,7 +9,7 @@ import Zavelo.Screens.Library
 RegionScroll {
     id: root
 
-    required property PhoneLibrary page
+    required property LibraryPageView page
 
     readonly property zaveloTheme theme: root.page.theme
     readonly property int shown: root.page.shown

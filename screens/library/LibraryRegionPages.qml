@@ -13,7 +13,7 @@ import Zavelo.Screens.Library
 RegionScroll {
     id: root
 
-    required property PhoneLibrary page
+    required property LibraryPageView page
     required property int list
 
     readonly property zaveloTheme theme: root.page.theme

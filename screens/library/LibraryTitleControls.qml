@@ -9,7 +9,7 @@ import Zavelo.Screens.Library
 TitleRowItem {
     id: root
 
-    required property PhoneLibrary page
+    required property LibraryPageView page
 
     objectName: "libraryControlsTitleItem"
     kind: TitleRowItem.Kind.libraryControls

@@ -9,7 +9,7 @@ import Zavelo.Screens.Library
 RegionScroll {
     id: root
 
-    required property PhonePerson page
+    required property PersonPageView page
 
     readonly property zaveloTheme theme: root.page.theme
     readonly property int shown: root.page.shown
@@ -39,7 +39,7 @@ RegionScroll {
             LeadingRegion {
                 width: parent.width
 
-                PhonePanel {
+                PagePanel {
                     objectName: "personEmptyPanel"
                     width: parent.width
 

@@ -12,7 +12,7 @@ import Zavelo.Screens.Library
 RegionScroll {
     id: root
 
-    required property PhonePerson page
+    required property PersonPageView page
 
     readonly property zaveloTheme theme: root.page.theme
     readonly property PersonModel person: root.page.model

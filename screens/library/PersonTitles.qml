@@ -14,7 +14,7 @@ import Zavelo.Screens.Library
 GridView {
     id: root
 
-    required property PhonePerson page
+    required property PersonPageView page
     required property bool loading
 
     readonly property BrowseModel browse: root.page.browse

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LiveTV.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 
 #include <QList>
 #include <QString>

@@ -35,7 +35,7 @@ public:
         std::shared_ptr<Clock> clock;
         std::function<void(const QString &)> log;
         PlayerMenuCloseSlot *menuCloseSlot = nullptr;
-        ZaveloPlatform platform = ZaveloPlatform::Phone;
+        ZaveloPlatform platform = ZaveloPlatform::Desktop;
         Duration chromeHold = Duration::seconds(3);
     };
 

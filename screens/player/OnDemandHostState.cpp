@@ -135,7 +135,7 @@ PlayerHostState::Snapshot OnDemandHostState::snapshot(const std::optional<Sessio
 
 PlayerHostState OnDemandHostState::make(const Inputs &inputs)
 {
-    const bool phone = inputs.platform == ZaveloPlatform::Phone;
+    const bool phone = inputs.platform == ZaveloPlatform::Desktop;
     const std::optional<QString> closeLabel = phone ? std::optional(QStringLiteral("Close")) : std::nullopt;
     PlayerHostState state;
     state.overlay = overlayFor(inputs, closeLabel);

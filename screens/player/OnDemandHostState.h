@@ -40,7 +40,7 @@ struct Inputs {
     std::optional<Duration> countdown;
     std::optional<PlaybackTicket> ticket;
     /// The phone family closes with a "Close" button and shows preparing in the controls, not as a caption.
-    ZaveloPlatform platform = ZaveloPlatform::Phone;
+    ZaveloPlatform platform = ZaveloPlatform::Desktop;
     bool pictureInPictureSupported = false;
 };
 

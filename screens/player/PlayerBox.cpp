@@ -339,7 +339,7 @@ void PlayerBox::playNext()
 
 void PlayerBox::cardInteracted()
 {
-    if (m_platform == ZaveloPlatform::Phone && m_actions.stopByUser)
+    if (m_platform == ZaveloPlatform::Desktop && m_actions.stopByUser)
         m_actions.stopByUser();
 }
 

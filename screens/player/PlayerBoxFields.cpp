@@ -65,7 +65,7 @@ PlayerOverlayFields PlayerOverlayFields::of(const std::optional<OverlayContent> 
     PlayerOverlayFields fields;
     if (!overlay)
         return fields;
-    const bool phone = platform == ZaveloPlatform::Phone;
+    const bool phone = platform == ZaveloPlatform::Desktop;
     fields.shown = true;
     fields.showsCloseButton = overlay->showsCloseButton && phone;
     fields.closesOnTap = overlay->closesOnTap && phone;

@@ -48,7 +48,7 @@ public:
         std::function<void(const QString &)> log;
         /// Where the Close command finds this screen while it is shown; may be null.
         PlayerMenuCloseSlot *menuCloseSlot = nullptr;
-        ZaveloPlatform platform = ZaveloPlatform::Phone;
+        ZaveloPlatform platform = ZaveloPlatform::Desktop;
         Duration chromeHold = Duration::seconds(3);
         /// What the window says to assistive technology; nothing is said without one.
         QPointer<ui::Announcer> announcer;

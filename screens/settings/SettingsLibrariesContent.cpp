@@ -43,7 +43,7 @@ QString SettingsLibrariesContent::shownFooterText(ZaveloPlatform platform, bool 
     if (!offersVideoLibraries)
         return {};
     // The phone family draws its places as the window's sidebar on this desktop, where there is no tab bar.
-    if (platform == ZaveloPlatform::Phone)
+    if (platform == ZaveloPlatform::Desktop)
         return QStringLiteral(
             "One library always stays shown. The sidebar follows this order. Downloads appears in "
             "the sidebar while something is downloaded.");

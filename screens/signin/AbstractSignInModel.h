@@ -35,7 +35,7 @@ enum class SignInHelpTopic { findingAddress, whatIsJellyfin, signingIn, whatIsQu
 /// What the sign-in model is built from.
 struct SignInModelSetup {
     QString address;
-    ZaveloPlatform platform = ZaveloPlatform::Phone;
+    ZaveloPlatform platform = ZaveloPlatform::Desktop;
     /// Absent: `desktop` on the desktop platform, `television` on the television one.
     std::optional<SignInDevice> device;
     Duration quickConnectPollInterval = Duration::seconds(2);

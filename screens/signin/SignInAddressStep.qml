@@ -20,7 +20,7 @@ ColumnLayout {
     readonly property SignInModel model: root.controller.model
     readonly property SignInScreenState state: root.controller.state
     readonly property int textAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
-    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.theme.platform === ZaveloPlatform.Television
 
     spacing: root.theme.actionGap
 

@@ -186,7 +186,7 @@ Task<> SignInModel::useFound(QPointer<SignInModel> model, Found found, qint64 ge
     model->setServerName(found.name);
     model->setFoundServerName(found.name);
     model->setFoundURL(found.url);
-    if (model->m_platform == ZaveloPlatform::TV) {
+    if (model->m_platform == ZaveloPlatform::Television) {
         const auto starting = startQuickConnect(model, found.service, generation);
         co_await starting;
         if (!model)

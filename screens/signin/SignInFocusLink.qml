@@ -20,7 +20,7 @@ Item {
         function onFocusedChanged() {
             // On television a focus the screen moved is shown as one the remote moved.
             if (root.controller.focusedField === root.field)
-                root.control.forceActiveFocus(root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
+                root.control.forceActiveFocus(root.ZaveloEnvironment.theme.platform === ZaveloPlatform.Television
                                               ? Qt.TabFocusReason : Qt.OtherFocusReason)
         }
     }

@@ -43,7 +43,7 @@ SignInLayoutRules::televisionTop(const ui::ZaveloTheme &theme, bool welcome, dou
 
 double SignInLayoutRules::verticalPadding(const ui::ZaveloTheme &theme, bool welcome, const ui::ZaveloLayout &layout)
 {
-    if (welcome || theme.platform != ZaveloPlatform::Phone || layout.isStackedFold())
+    if (welcome || theme.platform != ZaveloPlatform::Desktop || layout.isStackedFold())
         return 0;
     return theme.screenHorizontal;
 }
@@ -57,7 +57,7 @@ QSizeF SignInLayoutRules::columnRegion(const ui::ZaveloLayout &layout)
 
 bool SignInLayoutRules::showsStepMark(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout)
 {
-    return theme.platform == ZaveloPlatform::Phone && columnRegion(layout).width() >= theme.wideLayoutMinWidth;
+    return theme.platform == ZaveloPlatform::Desktop && columnRegion(layout).width() >= theme.wideLayoutMinWidth;
 }
 
 double SignInLayoutRules::centredScroll(double itemY, double itemHeight, double viewHeight, double contentHeight)

@@ -12,7 +12,7 @@ Item {
 
     signal activated
 
-    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.Television
 
     implicitWidth: root.television ? button.implicitWidth : quiet.implicitWidth
     implicitHeight: root.television ? button.implicitHeight : quiet.implicitHeight

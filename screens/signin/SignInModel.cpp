@@ -12,7 +12,7 @@ SignInDevice deviceFor(const SignInModelSetup &setup)
 {
     if (setup.device)
         return *setup.device;
-    return setup.platform == ZaveloPlatform::TV ? SignInDevice::television : SignInDevice::desktop;
+    return setup.platform == ZaveloPlatform::Television ? SignInDevice::television : SignInDevice::desktop;
 }
 
 template<class T>
@@ -278,7 +278,7 @@ void SignInModel::setFoundURL(const std::optional<QUrl> &url)
 
 bool SignInModel::isLocal(const QUrl &url) const
 {
-    return m_platform == ZaveloPlatform::Phone && !url.host().isEmpty()
+    return m_platform == ZaveloPlatform::Desktop && !url.host().isEmpty()
         && ServerAddress::isLocalHost(url.host(QUrl::FullyEncoded).toLower());
 }
 
@@ -448,7 +448,7 @@ void SignInModel::returnToSavedServer(const QUrl &serverURL,
     setRejectedToken(reason == ReturnReason::rejectedToken);
     m_cameFromWelcome = false;
     m_retryOnActive = false;
-    setStep(m_platform == ZaveloPlatform::TV ? SignInStep::QuickConnect : SignInStep::Password);
+    setStep(m_platform == ZaveloPlatform::Television ? SignInStep::QuickConnect : SignInStep::Password);
 }
 
 Task<> SignInModel::trySavedServer(AccountFactory makeAccount)

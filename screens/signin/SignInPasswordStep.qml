@@ -21,7 +21,7 @@ ColumnLayout {
     readonly property SignInScreenState state: root.controller.state
     readonly property int textAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
     readonly property int itemAlignment: root.centred ? Qt.AlignHCenter : Qt.AlignLeft
-    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.theme.platform === ZaveloPlatform.Television
 
     spacing: root.theme.actionGap
 

@@ -17,7 +17,7 @@ MeasuredLayout {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property SignInScreenState state: root.controller.state
     readonly property bool welcome: root.state.step === SignInStep.Welcome
-    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.theme.platform === ZaveloPlatform.Television
     // A television has no hinge: its column has the whole screen.
     readonly property size region: root.television ? Qt.size(root.width, root.height)
                                                    : SignInLayoutRules.columnRegion(root.ZaveloEnvironment.layout)

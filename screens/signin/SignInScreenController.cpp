@@ -88,7 +88,7 @@ void SignInScreenController::setChipPopped(bool popped)
 
 bool SignInScreenController::onTelevision() const
 {
-    return m_model && m_model->platform() == ZaveloPlatform::TV;
+    return m_model && m_model->platform() == ZaveloPlatform::Television;
 }
 
 bool SignInScreenController::columnCentred() const

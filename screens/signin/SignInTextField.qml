@@ -29,7 +29,7 @@ TextField {
         radius: root.theme.artworkRadius
         color: root.theme.field
         border.color: root.theme.accentTint
-        border.width: root.theme.platform === ZaveloPlatform.TV && root.activeFocus ? root.theme.fieldEdgeWidth : 0
+        border.width: root.theme.platform === ZaveloPlatform.Television && root.activeFocus ? root.theme.fieldEdgeWidth : 0
     }
 
     cursorDelegate: Rectangle {

@@ -244,7 +244,7 @@ QString SignInTexts::signInTitle()
 
 QString SignInTexts::usePasswordInstead(ZaveloPlatform platform)
 {
-    return platform == ZaveloPlatform::TV ? QStringLiteral("Use a Password Instead")
+    return platform == ZaveloPlatform::Television ? QStringLiteral("Use a Password Instead")
                                           : QStringLiteral("Use a password instead");
 }
 

@@ -13,7 +13,7 @@ ColumnLayout {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     // On television the accent goes with the focus: the main button does not keep it.
-    readonly property bool holdsAccent: root.theme.platform === ZaveloPlatform.Phone
+    readonly property bool holdsAccent: root.theme.platform === ZaveloPlatform.Desktop
 
     spacing: root.theme.actionGap
 

@@ -20,7 +20,7 @@ Activated {
     implicitHeight: root.theme.minTouchTarget
     cornerRadius: root.width / 2
     containmentMask: DiscMask { item: root }
-    Accessible.name: PhoneHomeTexts.account
+    Accessible.name: HomeViewTexts.account
 
     contentItem: Item {
         AccountAvatar {

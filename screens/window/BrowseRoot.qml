@@ -20,9 +20,9 @@ Item {
     required property SidebarController sidebar
     /// The window's TitleRowSlot.
     required property QtObject titleRow
-    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.Television
     /// The sidebar's current width, for the toolbar row's separator.
-    readonly property real sidebarWidth: phoneRoots.count > 0 ? (phoneRoots.itemAt(0) as PhoneRoot).sidebarWidth : 0
+    readonly property real sidebarWidth: phoneRoots.count > 0 ? (phoneRoots.itemAt(0) as DesktopRoot).sidebarWidth : 0
 
     signal signOutRequested
 
@@ -31,7 +31,7 @@ Item {
         id: phoneRoots
         model: root.television ? 0 : 1
 
-        PhoneRoot {
+        DesktopRoot {
             objectName: "phoneRoot"
             anchors.fill: parent
             browse: root.browse
@@ -57,7 +57,7 @@ Item {
         /// The root untyped: its type is read with its file.
         readonly property var page: televisionRoot.item
         onLoaded: televisionRoot.page.signOutRequested.connect(root.signOutRequested)
-        Component.onCompleted: televisionRoot.setSource("TelevisionRoot.qml", {
+        Component.onCompleted: televisionRoot.setSource("tv/TvRoot.qml", {
             objectName: "televisionRoot",
             focus: true,
             browse: root.browse,

@@ -89,7 +89,7 @@ MeasuredLayout {
                 name: downloadsPage.ScreenTitle.title
             }
 
-            PhoneDownloads {
+            DownloadsPageView {
                 id: downloadsPage
                 objectName: "offlineDownloadsPage"
                 anchors.fill: parent

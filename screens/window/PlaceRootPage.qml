@@ -61,7 +61,7 @@ Item {
         objectName: "homePage"
         anchors.fill: parent
         active: root.page === PlacePage.Home
-        sourceComponent: PhoneHome {
+        sourceComponent: HomeView {
             anchors.fill: parent
             browse: root.browse
             userName: root.userName
@@ -79,7 +79,7 @@ Item {
         readonly property QtObject grid: root.page === PlacePage.Library
                                          ? root.browse.gridModelFor(root.destination.library) : null
         wanted: root.shown && libraryPage.grid !== null
-        view: Qt.resolvedUrl("../Library/PhoneLibrary.qml")
+        view: Qt.resolvedUrl("../Library/LibraryPageView.qml")
         inputs: ({
             browse: root.browse,
             grid: libraryPage.grid as LibraryGridModel
@@ -91,7 +91,7 @@ Item {
         objectName: "liveTVPage"
         anchors.fill: parent
         wanted: root.shown && root.page === PlacePage.LiveTV && root.browse.liveModel !== null
-        view: Qt.resolvedUrl("../LiveTV/PhoneLiveTV.qml")
+        view: Qt.resolvedUrl("../LiveTV/LiveTVPageView.qml")
         inputs: ({
             browse: root.browse,
             model: root.browse.liveModel
@@ -103,7 +103,7 @@ Item {
         objectName: "downloadsPage"
         anchors.fill: parent
         wanted: root.shown && root.page === PlacePage.Downloads && downloadsPlace.downloads !== null
-        view: Qt.resolvedUrl("../Downloads/PhoneDownloads.qml")
+        view: Qt.resolvedUrl("../Downloads/DownloadsPageView.qml")
         inputs: ({
             browse: root.browse,
             downloads: downloadsPlace.downloads

@@ -55,7 +55,7 @@ Item {
         objectName: "detailPage"
         anchors.fill: parent
         wanted: root.page === RoutePages.Page.detail
-        view: Qt.resolvedUrl("../Detail/PhoneDetail.qml")
+        view: Qt.resolvedUrl("../Detail/DetailPageView.qml")
         inputs: ({
             browse: root.browse,
             // Asked only of a detail route: asking makes the model.
@@ -71,7 +71,7 @@ Item {
         readonly property QtObject grid: root.page === RoutePages.Page.library
                                          ? root.browse.childGridModelFor(root.route, root.destination) : null
         wanted: libraryPage.grid !== null
-        view: Qt.resolvedUrl("../Library/PhoneLibrary.qml")
+        view: Qt.resolvedUrl("../Library/LibraryPageView.qml")
         inputs: ({
             browse: root.browse,
             grid: libraryPage.grid as LibraryGridModel
@@ -85,7 +85,7 @@ Item {
         readonly property QtObject person: root.page === RoutePages.Page.person
                                            ? root.browse.personModelFor(root.route) : null
         wanted: personPage.person !== null
-        view: Qt.resolvedUrl("../Library/PhonePerson.qml")
+        view: Qt.resolvedUrl("../Library/PersonPageView.qml")
         inputs: ({
             browse: root.browse,
             model: personPage.person as PersonModel

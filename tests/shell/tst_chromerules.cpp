@@ -3,7 +3,7 @@
 
 #include "screens/browse/AccountPathOpening.h"
 #include "shell/RouteDepths.h"
-#include "shell/SidebarRules.h"
+#include "shell/SidebarVisibilityRules.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@ namespace tst_chromerules
 {
 
 using namespace zavelo;
-using SidebarRules::Adopt;
+using SidebarVisibilityRules::Adopt;
 
 using Depths = QHash<Destination, qint64>;
 
@@ -39,7 +39,7 @@ private Q_SLOTS:
         QFETCH(bool, hidden);
         QFETCH(bool, known);
         QFETCH(Adopt, answer);
-        QCOMPARE(SidebarRules::adopt(fresh, hidden, known), answer);
+        QCOMPARE(SidebarVisibilityRules::adopt(fresh, hidden, known), answer);
     }
 
     void onlyTheUsersChangesAreReported_data()
@@ -58,7 +58,7 @@ private Q_SLOTS:
         QFETCH(bool, known);
         QFETCH(bool, programmatic);
         QFETCH(std::optional<bool>, reported);
-        QCOMPARE(SidebarRules::report(hidden, known, programmatic), reported);
+        QCOMPARE(SidebarVisibilityRules::report(hidden, known, programmatic), reported);
     }
 
     void routeDepthsAfterBack_data()

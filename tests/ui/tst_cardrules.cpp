@@ -26,10 +26,10 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("television one line") << ZaveloPlatform::TV << 1 << true;
-        QTest::newRow("television two lines are cut") << ZaveloPlatform::TV << 2 << false;
-        QTest::newRow("television without a limit") << ZaveloPlatform::TV << 0 << false;
-        QTest::newRow("phone one line is cut") << ZaveloPlatform::Phone << 1 << false;
+        QTest::newRow("television one line") << ZaveloPlatform::Television << 1 << true;
+        QTest::newRow("television two lines are cut") << ZaveloPlatform::Television << 2 << false;
+        QTest::newRow("television without a limit") << ZaveloPlatform::Television << 0 << false;
+        QTest::newRow("phone one line is cut") << ZaveloPlatform::Desktop << 1 << false;
     }
 
     void lineScrolls()
@@ -37,7 +37,7 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(int, lines);
         QFETCH(bool, scrolls);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(CardRules::lineScrolls(theme, lines), scrolls);
     }
 
@@ -48,12 +48,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fillsWidth");
         QTest::addColumn<FontRole>("role");
         QTest::newRow("grid card in a narrow phone window is smaller")
-            << ZaveloPlatform::Phone << 400.0 << true << FontRole::Caption;
+            << ZaveloPlatform::Desktop << 400.0 << true << FontRole::Caption;
         QTest::newRow("grid card in a wide phone window")
-            << ZaveloPlatform::Phone << 1000.0 << true << FontRole::Headline;
+            << ZaveloPlatform::Desktop << 1000.0 << true << FontRole::Headline;
         QTest::newRow("shelf card in a narrow phone window")
-            << ZaveloPlatform::Phone << 400.0 << false << FontRole::Headline;
-        QTest::newRow("television grid card") << ZaveloPlatform::TV << 400.0 << true << FontRole::Headline;
+            << ZaveloPlatform::Desktop << 400.0 << false << FontRole::Headline;
+        QTest::newRow("television grid card") << ZaveloPlatform::Television << 400.0 << true << FontRole::Headline;
     }
 
     void captionRole()
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(bool, fillsWidth);
         QFETCH(FontRole, role);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(CardRules::captionRole(theme, ZaveloLayout(width, 800, std::nullopt, theme), fillsWidth), role);
     }
 
@@ -76,15 +76,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("roleLines");
         // Headline text is 17 points at the default size, 23 at xxxLarge and 28 at the first accessibility size.
         QTest::newRow("phone at the default size")
-            << ZaveloPlatform::Phone << TextSize::Large << false << 128.0 << 1 << 1;
+            << ZaveloPlatform::Desktop << TextSize::Large << false << 128.0 << 1 << 1;
         QTest::newRow("phone grows with the headline")
-            << ZaveloPlatform::Phone << TextSize::XxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
+            << ZaveloPlatform::Desktop << TextSize::XxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
         QTest::newRow("phone grows at accessibility sizes")
-            << ZaveloPlatform::Phone << TextSize::Accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
+            << ZaveloPlatform::Desktop << TextSize::Accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
         QTest::newRow("television keeps its width")
-            << ZaveloPlatform::TV << TextSize::Accessibility1 << false << 240.0 << 2 << 1;
+            << ZaveloPlatform::Television << TextSize::Accessibility1 << false << 240.0 << 2 << 1;
         QTest::newRow("focused television card shows a second role line")
-            << ZaveloPlatform::TV << TextSize::Large << true << 240.0 << 2 << 2;
+            << ZaveloPlatform::Television << TextSize::Large << true << 240.0 << 2 << 2;
     }
 
     void personCard()
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(int, reservedRoleLines);
         QFETCH(int, roleLines);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(CardRules::personWidth(theme, textSize), width);
         QCOMPARE(CardRules::personRoleReserved(theme), reservedRoleLines);
         QCOMPARE(CardRules::personRoleShown(theme, focused), roleLines);
@@ -106,10 +106,10 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QVariant>("ideal");
         QTest::addColumn<double>("height");
-        QTest::newRow("no ideal is held to the phone's bound") << ZaveloPlatform::Phone << QVariant() << 72.0;
-        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::TV << QVariant(120.0) << 120.0;
-        QTest::newRow("too tall an ideal") << ZaveloPlatform::TV << QVariant(400.0) << 160.0;
-        QTest::newRow("too short an ideal") << ZaveloPlatform::TV << QVariant(20.0) << 80.0;
+        QTest::newRow("no ideal is held to the phone's bound") << ZaveloPlatform::Desktop << QVariant() << 72.0;
+        QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::Television << QVariant(120.0) << 120.0;
+        QTest::newRow("too tall an ideal") << ZaveloPlatform::Television << QVariant(400.0) << 160.0;
+        QTest::newRow("too short an ideal") << ZaveloPlatform::Television << QVariant(20.0) << 80.0;
     }
 
     void logoHeight()
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(QVariant, ideal);
         QFETCH(double, height);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         QCOMPARE(CardRules::logoHeight(theme, ideal), height);
     }
 

@@ -26,7 +26,7 @@ private Q_SLOTS:
         // Thumbnails: 128 wide beside an 8-point gap in a narrow window, 160 in a wide one of several columns,
         // 208 beside a 16-point gap in a wide single column of at least 560 points.
         QTest::newRow("narrow phone without a summary centres against the thumbnail")
-            << ZaveloPlatform::Phone << QSizeF(400, 800) << false << defaultLines << false << true
+            << ZaveloPlatform::Desktop << QSizeF(400, 800) << false << defaultLines << false << true
             << EpisodeRowLayout{.thumbnailWidth = 128,
                                 .thumbnailHeight = 72,
                                 .stacked = false,
@@ -39,7 +39,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = false,
                                 .fillsGridLine = false};
         QTest::newRow("narrow phone with a summary sits at the top")
-            << ZaveloPlatform::Phone << QSizeF(400, 800) << false << defaultLines << true << false
+            << ZaveloPlatform::Desktop << QSizeF(400, 800) << false << defaultLines << true << false
             << EpisodeRowLayout{.thumbnailWidth = 128,
                                 .thumbnailHeight = 72,
                                 .stacked = false,
@@ -52,7 +52,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = false};
         QTest::newRow("wide phone grid gives two title lines and shares the line's height")
-            << ZaveloPlatform::Phone << QSizeF(1000, 800) << false << defaultLines << true << false
+            << ZaveloPlatform::Desktop << QSizeF(1000, 800) << false << defaultLines << true << false
             << EpisodeRowLayout{.thumbnailWidth = 160,
                                 .thumbnailHeight = 90,
                                 .stacked = false,
@@ -65,7 +65,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = true};
         QTest::newRow("wide single column with wide thumbnails centres even with a summary")
-            << ZaveloPlatform::Phone << QSizeF(700, 900) << false << defaultLines << true << false
+            << ZaveloPlatform::Desktop << QSizeF(700, 900) << false << defaultLines << true << false
             << EpisodeRowLayout{.thumbnailWidth = 208,
                                 .thumbnailHeight = 117,
                                 .stacked = false,
@@ -78,7 +78,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = false};
         QTest::newRow("given title lines replace the default")
-            << ZaveloPlatform::Phone << QSizeF(1000, 800) << false << QVariant(1) << true << false
+            << ZaveloPlatform::Desktop << QSizeF(1000, 800) << false << QVariant(1) << true << false
             << EpisodeRowLayout{.thumbnailWidth = 160,
                                 .thumbnailHeight = 90,
                                 .stacked = false,
@@ -91,7 +91,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = true};
         QTest::newRow("accessibility size stacks with three title lines even when one is asked")
-            << ZaveloPlatform::Phone << QSizeF(400, 800) << true << QVariant(1) << false << true
+            << ZaveloPlatform::Desktop << QSizeF(400, 800) << true << QVariant(1) << false << true
             << EpisodeRowLayout{.thumbnailWidth = 128,
                                 .thumbnailHeight = 72,
                                 .stacked = true,
@@ -104,7 +104,7 @@ private Q_SLOTS:
                                 .showsPlaceholderSymbol = false,
                                 .fillsGridLine = false};
         QTest::newRow("television never stacks, centres or plays from the row")
-            << ZaveloPlatform::TV << QSizeF(1920, 1080) << true << defaultLines << false << true
+            << ZaveloPlatform::Television << QSizeF(1920, 1080) << true << defaultLines << false << true
             << EpisodeRowLayout{.thumbnailWidth = 320,
                                 .thumbnailHeight = 180,
                                 .stacked = false,
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(bool, hasSummary);
         QFETCH(bool, hasPlay);
         QFETCH(EpisodeRowLayout, expected);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         const ZaveloLayout layout(window.width(), window.height(), std::nullopt, theme);
         const EpisodeRowLayout row =
             EpisodeRowRules::layout(theme, layout, accessible, titleLines, hasSummary, hasPlay);
@@ -151,16 +151,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<QVariant>("given");
         QTest::addColumn<int>("lines");
-        QTest::newRow("narrow phone") << ZaveloPlatform::Phone << 400.0 << false << QVariant() << 1;
-        QTest::newRow("wide phone") << ZaveloPlatform::Phone << 800.0 << false << QVariant() << 2;
-        QTest::newRow("accessible phone") << ZaveloPlatform::Phone << 400.0 << true << QVariant() << 3;
+        QTest::newRow("narrow phone") << ZaveloPlatform::Desktop << 400.0 << false << QVariant() << 1;
+        QTest::newRow("wide phone") << ZaveloPlatform::Desktop << 800.0 << false << QVariant() << 2;
+        QTest::newRow("accessible phone") << ZaveloPlatform::Desktop << 400.0 << true << QVariant() << 3;
         QTest::newRow("accessible phone overrides the caller")
-            << ZaveloPlatform::Phone << 800.0 << true << QVariant(2) << 3;
-        QTest::newRow("caller's limit") << ZaveloPlatform::Phone << 400.0 << false << QVariant(4) << 4;
+            << ZaveloPlatform::Desktop << 800.0 << true << QVariant(2) << 3;
+        QTest::newRow("caller's limit") << ZaveloPlatform::Desktop << 400.0 << false << QVariant(4) << 4;
         QTest::newRow("television, even wide and accessible")
-            << ZaveloPlatform::TV << 1920.0 << true << QVariant() << 1;
+            << ZaveloPlatform::Television << 1920.0 << true << QVariant() << 1;
         QTest::newRow("television takes the caller's limit")
-            << ZaveloPlatform::TV << 1920.0 << true << QVariant(2) << 2;
+            << ZaveloPlatform::Television << 1920.0 << true << QVariant(2) << 2;
     }
 
     void titleLines()
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QFETCH(bool, accessible);
         QFETCH(QVariant, given);
         QFETCH(int, lines);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         const ZaveloLayout layout(width, 800, std::nullopt, theme);
         QCOMPARE(EpisodeRowRules::layout(theme, layout, accessible, given, true, true).titleLines, lines);
     }

@@ -22,19 +22,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<PillsArrangement>("arrangement");
         QTest::newRow("narrow phone shares the row")
-            << ZaveloPlatform::Phone << 400.0 << false << PillsArrangement::sharedRow;
+            << ZaveloPlatform::Desktop << 400.0 << false << PillsArrangement::sharedRow;
         QTest::newRow("wide phone keeps own widths")
-            << ZaveloPlatform::Phone << 1000.0 << false << PillsArrangement::ownWidthRow;
+            << ZaveloPlatform::Desktop << 1000.0 << false << PillsArrangement::ownWidthRow;
         QTest::newRow("the narrowest wide width counts as wide")
-            << ZaveloPlatform::Phone << 600.0 << false << PillsArrangement::ownWidthRow;
+            << ZaveloPlatform::Desktop << 600.0 << false << PillsArrangement::ownWidthRow;
         QTest::newRow("accessible narrow phone stacks")
-            << ZaveloPlatform::Phone << 400.0 << true << PillsArrangement::stacked;
+            << ZaveloPlatform::Desktop << 400.0 << true << PillsArrangement::stacked;
         QTest::newRow("stacking wins over a wide window")
-            << ZaveloPlatform::Phone << 1000.0 << true << PillsArrangement::stacked;
+            << ZaveloPlatform::Desktop << 1000.0 << true << PillsArrangement::stacked;
         QTest::newRow("television shares the row")
-            << ZaveloPlatform::TV << 1920.0 << false << PillsArrangement::sharedRow;
+            << ZaveloPlatform::Television << 1920.0 << false << PillsArrangement::sharedRow;
         QTest::newRow("television shares the row at accessibility sizes too")
-            << ZaveloPlatform::TV << 1920.0 << true << PillsArrangement::sharedRow;
+            << ZaveloPlatform::Television << 1920.0 << true << PillsArrangement::sharedRow;
     }
 
     void arrangement()
@@ -43,7 +43,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(bool, accessible);
         QFETCH(PillsArrangement, arrangement);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Phone ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
         const ZaveloLayout layout(width, 800, std::nullopt, theme);
         QCOMPARE(layout.pillsArrangement(theme, accessible), arrangement);
     }

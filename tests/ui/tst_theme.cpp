@@ -333,8 +333,8 @@ private Q_SLOTS:
         QTest::newRow("tv canvas") << true << QByteArray("canvas") << QVariant(QColor::fromRgb(0x0D1110));
         QTest::newRow("tv panel translucent") << true << QByteArray("panel") << QVariant(rgba(0x242426, 0.92));
         QTest::newRow("phone platform") << false << QByteArray("platform")
-                                        << QVariant::fromValue(ZaveloPlatform::Phone);
-        QTest::newRow("tv platform") << true << QByteArray("platform") << QVariant::fromValue(ZaveloPlatform::TV);
+                                        << QVariant::fromValue(ZaveloPlatform::Desktop);
+        QTest::newRow("tv platform") << true << QByteArray("platform") << QVariant::fromValue(ZaveloPlatform::Television);
         QTest::newRow("phone primary holds accent") << false << QByteArray("primaryHoldsAccent") << QVariant(true);
         QTest::newRow("tv focus holds accent") << true << QByteArray("focusHoldsAccent") << QVariant(true);
         QTest::newRow("phone body scales")

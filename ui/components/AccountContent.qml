@@ -45,7 +45,7 @@ Rectangle {
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property accountMetrics metrics: AccountRules.metrics(root.theme, root.ZaveloEnvironment.textSize)
     readonly property real rowPadding: root.theme.rowInsets.top
-    readonly property bool panelForm: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool panelForm: root.theme.platform === ZaveloPlatform.Television
 
     color: root.theme.canvas
 

@@ -13,12 +13,12 @@ constexpr double tvHeroHeight = 480;
 
 double BackdropRules::heroHeight(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::Phone ? phoneHeroHeight : tvHeroHeight;
+    return theme.platform == ZaveloPlatform::Desktop ? phoneHeroHeight : tvHeroHeight;
 }
 
 double BackdropRules::heroRadius(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::Phone ? theme.panelRadius : 0;
+    return theme.platform == ZaveloPlatform::Desktop ? theme.panelRadius : 0;
 }
 
 } // namespace zavelo::ui

@@ -11,7 +11,7 @@ Behavior {
 
     required property zaveloTheme theme
 
-    enabled: root.theme.platform === ZaveloPlatform.TV && !Motion.reduceMotion
+    enabled: root.theme.platform === ZaveloPlatform.Television && !Motion.reduceMotion
 
     NumberAnimation {
         duration: root.theme.focusDuration * 1000

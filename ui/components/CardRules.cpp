@@ -12,31 +12,31 @@ QString CardRules::lineText(const QString &text)
 
 bool CardRules::lineScrolls(const ZaveloTheme &theme, int lines)
 {
-    return theme.platform == ZaveloPlatform::TV && lines == 1;
+    return theme.platform == ZaveloPlatform::Television && lines == 1;
 }
 
 FontRole CardRules::captionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, bool fillsWidth)
 {
     const bool narrowPhone =
-        theme.platform == ZaveloPlatform::Phone && layout.widthClass != ZaveloLayout::WidthClass::wide;
+        theme.platform == ZaveloPlatform::Desktop && layout.widthClass != ZaveloLayout::WidthClass::wide;
     return fillsWidth && narrowPhone ? FontRole::Caption : FontRole::Headline;
 }
 
 double CardRules::personWidth(const ZaveloTheme &theme, TextSize textSize)
 {
     const double scale =
-        theme.platform == ZaveloPlatform::Phone ? textStyleFactor(ZaveloTextStyle::headline, textSize) : 1.0;
+        theme.platform == ZaveloPlatform::Desktop ? textStyleFactor(ZaveloTextStyle::headline, textSize) : 1.0;
     return (theme.headshotSize + theme.itemGap) * scale;
 }
 
 int CardRules::personRoleReserved(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::TV ? 2 : 1;
+    return theme.platform == ZaveloPlatform::Television ? 2 : 1;
 }
 
 int CardRules::personRoleShown(const ZaveloTheme &theme, bool focused)
 {
-    return theme.platform == ZaveloPlatform::TV && focused ? 2 : 1;
+    return theme.platform == ZaveloPlatform::Television && focused ? 2 : 1;
 }
 
 double CardRules::logoHeight(const ZaveloTheme &theme, const QVariant &idealHeight)

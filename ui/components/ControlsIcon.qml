@@ -12,7 +12,7 @@ Item {
     property bool active: false
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property bool tv: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool tv: root.theme.platform === ZaveloPlatform.Television
 
     implicitWidth: root.tv ? label.implicitWidth : root.theme.minTouchTarget
     implicitHeight: root.tv ? label.implicitHeight : root.theme.minTouchTarget

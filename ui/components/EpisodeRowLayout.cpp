@@ -8,7 +8,7 @@ namespace
 
 int titleLineLimit(const ZaveloTheme &theme, const ZaveloLayout &layout, bool accessible, const QVariant &titleLines)
 {
-    const bool phone = theme.platform == ZaveloPlatform::Phone;
+    const bool phone = theme.platform == ZaveloPlatform::Desktop;
     if (phone && accessible)
         return 3;
     if (titleLines.isValid() && !titleLines.isNull())
@@ -25,7 +25,7 @@ EpisodeRowLayout EpisodeRowRules::layout(const ZaveloTheme &theme,
                                          bool hasSummary,
                                          bool hasPlay)
 {
-    const bool phone = theme.platform == ZaveloPlatform::Phone;
+    const bool phone = theme.platform == ZaveloPlatform::Desktop;
     const bool stacked = phone && accessible;
     EpisodeRowLayout row;
     row.thumbnailWidth = layout.rowThumbnailWidth(theme);

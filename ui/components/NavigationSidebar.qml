@@ -12,7 +12,7 @@ import Zavelo.Ui
 // gets no sidebar: it draws nothing and takes no room.
 //
 //     NavigationSidebar {
-//         destinations: [SidebarRules.destination("home", "Home", ZaveloSymbol.Home, true)]
+//         destinations: [NavigationSidebarRules.destination("home", "Home", ZaveloSymbol.Home, true)]
 //         accountName: session.userName
 //         expanded: root.sidebarHasFocus && !root.drawer.held
 //         hasFocus: root.sidebarHasFocus
@@ -39,11 +39,11 @@ FocusScope {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property bool drawn: root.theme.sidebarWidth > 0
-    readonly property var entries: SidebarRules.entries(root.destinations, root.accountSelected)
+    readonly property var entries: NavigationSidebarRules.entries(root.destinations, root.accountSelected)
     readonly property bool holdsFocus: root.hasFocus === undefined ? root.expanded : root.hasFocus
-    readonly property var focusable: SidebarRules.focusable(root.entries, root.holdsFocus)
+    readonly property var focusable: NavigationSidebarRules.focusable(root.entries, root.holdsFocus)
     /// Where focus coming in from the content lands: the current destination, else the first entry.
-    readonly property string landing: SidebarRules.focusable(root.entries, false)[0]
+    readonly property string landing: NavigationSidebarRules.focusable(root.entries, false)[0]
 
     visible: root.drawn
     implicitWidth: root.drawn ? root.theme.railMargin + panel.width : 0
@@ -76,7 +76,7 @@ FocusScope {
 
             SidebarLockup {
                 objectName: "sidebarHeader"
-                visible: SidebarRules.showsHeader(root.destinations.length)
+                visible: NavigationSidebarRules.showsHeader(root.destinations.length)
                 width: column.width
                 expanded: root.expanded
             }
@@ -85,7 +85,7 @@ FocusScope {
                 id: rows
                 model: root.entries
 
-                SidebarRow {
+                NavigationSidebarEntry {
                     id: row
                     required property var modelData
                     required property int index

@@ -19,7 +19,7 @@ Item {
     signal focusMove
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property bool phoneLook: root.theme.platform === ZaveloPlatform.Phone
+    readonly property bool phoneLook: root.theme.platform === ZaveloPlatform.Desktop
     readonly property real primaryWidth: root.phoneLook ? Math.max(primary.implicitWidth, widest.implicitWidth)
                                                         : primary.implicitWidth
     readonly property bool hasSecondary: root.secondaryTitle !== undefined

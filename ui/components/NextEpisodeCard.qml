@@ -67,7 +67,7 @@ FocusScope {
     MouseArea {
         objectName: "nextEpisodeTap"
         anchors.fill: parent
-        enabled: root.theme.platform === ZaveloPlatform.Phone
+        enabled: root.theme.platform === ZaveloPlatform.Desktop
         onClicked: root.interact()
     }
 

@@ -19,7 +19,7 @@ QString NextEpisodeRules::label(const QVariant &showTitle, const QString &metada
 
 QString NextEpisodeRules::primaryHint(const ZaveloTheme &theme, const QVariant &hint)
 {
-    return theme.platform == ZaveloPlatform::Phone ? optionalText(hint).value_or(QString()) : QString();
+    return theme.platform == ZaveloPlatform::Desktop ? optionalText(hint).value_or(QString()) : QString();
 }
 
 } // namespace zavelo::ui

@@ -85,7 +85,7 @@ void OptionalFocus::takeFocusIfAsked()
             if (!m_bound || !m_target || m_focusId.isEmpty() || m_value != m_focusId || !m_target->isEnabled()
                 || m_target->hasActiveFocus())
                 return;
-            const bool tv = ZaveloEnvironment::of(m_target)->theme().platform == ZaveloPlatform::TV;
+            const bool tv = ZaveloEnvironment::of(m_target)->theme().platform == ZaveloPlatform::Television;
             m_target->forceActiveFocus(tv ? Qt::TabFocusReason : Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);

@@ -18,7 +18,7 @@ Item {
     BrandLockup {
         id: lockup
         objectName: "sidebarLockup"
-        x: root.expanded ? SidebarRules.headerLeadingPadding(root.theme, true) : (root.width - lockup.width) / 2
+        x: root.expanded ? NavigationSidebarRules.headerLeadingPadding(root.theme, true) : (root.width - lockup.width) / 2
         width: lockup.implicitWidth
         height: lockup.implicitHeight
         placement: LockupPlacement.Decorative

@@ -50,7 +50,7 @@ FocusScope {
         focus: true
         cornerRadius: Math.min(width, height) / 2
         // On tv the grown accent fill shows the focus.
-        ringsFocus: control.theme.platform !== ZaveloPlatform.TV
+        ringsFocus: control.theme.platform !== ZaveloPlatform.Television
         Accessible.name: root.title
         Accessible.description: ZaveloButtonRules.description(root.busy, root.hint)
         onActivated: if (!root.busy) root.activated()

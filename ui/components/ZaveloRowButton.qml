@@ -17,7 +17,7 @@ Activated {
 
     cornerRadius: root.height / 2
     // On tv the grown accent fill shows the focus.
-    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
+    ringsFocus: root.theme.platform !== ZaveloPlatform.Television
 
     contentItem: ZaveloRow {
         label: root.label

@@ -20,7 +20,7 @@ Activated {
 
     cornerRadius: root.height / 2
     // On tv the grown accent fill shows the focus.
-    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
+    ringsFocus: root.theme.platform !== ZaveloPlatform.Television
     // Checkable, a button flips itself on a click and on Space and tells assistive technology it is a check box;
     // Return and Enter, which it does not know, flip it here.
     checkable: true

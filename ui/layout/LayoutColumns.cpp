@@ -95,14 +95,14 @@ int ZaveloLayout::categoryColumns(const ZaveloTheme &theme, bool accessible) con
 
 double ZaveloLayout::posterCardWidth(const ZaveloTheme &theme) const
 {
-    if (theme.platform == ZaveloPlatform::Phone)
+    if (theme.platform == ZaveloPlatform::Desktop)
         return widthClass == WidthClass::wide ? theme.widePosterWidth : theme.posterWidth;
     return homeShelf ? theme.homePosterWidth : theme.posterWidth;
 }
 
 double ZaveloLayout::landscapeCardWidth(const ZaveloTheme &theme) const
 {
-    if (theme.platform == ZaveloPlatform::Phone)
+    if (theme.platform == ZaveloPlatform::Desktop)
         return widthClass == WidthClass::wide ? theme.wideLandscapeWidth : theme.landscapeWidth;
     return homeShelf ? theme.homeLandscapeWidth : theme.landscapeWidth;
 }
@@ -150,7 +150,7 @@ ZaveloLayout::foldedColumns(const ZaveloTheme &theme,
                             bool useItemGap,
                             const std::function<int(const ZaveloLayout &)> &columnRule) const
 {
-    if (theme.platform != ZaveloPlatform::Phone || !fold || fold->arrangement != ZaveloFold::Arrangement::sideBySide
+    if (theme.platform != ZaveloPlatform::Desktop || !fold || fold->arrangement != ZaveloFold::Arrangement::sideBySide
         || width <= 0)
         return std::nullopt;
     const double spacing = useItemGap ? theme.itemGap : gap;

@@ -13,7 +13,7 @@ double ZaveloLayout::titleBarHeight(const ZaveloTheme &theme) const
 
 bool ZaveloLayout::usesInlineTitle(const ZaveloTheme &theme) const
 {
-    return theme.platform == ZaveloPlatform::Phone
+    return theme.platform == ZaveloPlatform::Desktop
         && ((height > 0 && height < theme.inlineTitleMaxHeight) || isStackedFold());
 }
 
@@ -41,7 +41,7 @@ double ZaveloLayout::shelfHeight(const ZaveloTheme &theme, ShelfCardStyle style,
 {
     const double line = theme.lineHeightFactor;
     const double headingGap =
-        accessible && theme.platform == ZaveloPlatform::Phone ? theme.scaledGapMax : theme.heading;
+        accessible && theme.platform == ZaveloPlatform::Desktop ? theme.scaledGapMax : theme.heading;
     double artwork = 0;
     double text = 0;
     if (style == ShelfCardStyle::landscape) {
@@ -62,7 +62,7 @@ std::optional<double> ZaveloLayout::heroHeight(const ZaveloTheme &theme,
                                                std::optional<double> topChrome,
                                                bool computeTopChrome) const
 {
-    if (theme.platform != ZaveloPlatform::Phone || width <= 0)
+    if (theme.platform != ZaveloPlatform::Desktop || width <= 0)
         return std::nullopt;
     const double available = width - 2 * theme.screenHorizontal;
     double natural = 0;
@@ -88,7 +88,7 @@ bool ZaveloLayout::heroKeepsAspect(const ZaveloTheme &theme,
                                    std::optional<double> topChrome,
                                    bool computeTopChrome) const
 {
-    if (theme.platform != ZaveloPlatform::Phone || width <= 0)
+    if (theme.platform != ZaveloPlatform::Desktop || width <= 0)
         return true;
     if (widthClass == WidthClass::wide)
         return false;
@@ -104,7 +104,7 @@ DetailPictureHeight ZaveloLayout::detailPictureHeight(const ZaveloTheme &theme,
                                                       double pictureWidth,
                                                       double topChrome) const
 {
-    const bool phone = theme.platform == ZaveloPlatform::Phone;
+    const bool phone = theme.platform == ZaveloPlatform::Desktop;
     const double natural = isPhoneWide(theme)
         ? std::clamp(std::round(pictureWidth / theme.wideDetailAspect), 0.0, theme.wideDetailMaxHeight)
         : std::max(pictureWidth / theme.backdropAspect, 0.0);

@@ -7,7 +7,7 @@ namespace zavelo::ui
 
 double scaledGap(const ZaveloTheme &theme, double base, double factor)
 {
-    if (theme.platform != ZaveloPlatform::Phone)
+    if (theme.platform != ZaveloPlatform::Desktop)
         return base;
     return std::min(base * std::max(factor, 0.0), theme.scaledGapMax);
 }
@@ -30,7 +30,7 @@ double ScaledGaps::headingGapValue(const ZaveloTheme &theme) const
 
 SignInMetrics::SignInMetrics(const ZaveloTheme &theme)
 {
-    if (theme.platform == ZaveloPlatform::Phone) {
+    if (theme.platform == ZaveloPlatform::Desktop) {
         columnWidth = 480;
         topShare = 1.0 / 3.0;
         markSize = 56;

@@ -25,7 +25,7 @@ FontRole ZaveloLayout::secondaryTextRole(const ZaveloTheme &theme) const
 PillsArrangement ZaveloLayout::pillsArrangement(const ZaveloTheme &theme, bool accessible) const
 {
     if (accessible)
-        return theme.platform == ZaveloPlatform::Phone ? PillsArrangement::stacked : PillsArrangement::sharedRow;
+        return theme.platform == ZaveloPlatform::Desktop ? PillsArrangement::stacked : PillsArrangement::sharedRow;
     return isPhoneWide(theme) ? PillsArrangement::ownWidthRow : PillsArrangement::sharedRow;
 }
 
@@ -69,7 +69,7 @@ std::optional<double> ZaveloLayout::overlayTextWidth(const ZaveloTheme &theme,
 
 bool phoneAnd(const ZaveloTheme &theme, bool flag)
 {
-    return theme.platform == ZaveloPlatform::Phone && flag;
+    return theme.platform == ZaveloPlatform::Desktop && flag;
 }
 
 bool bothFlags(bool first, bool second)

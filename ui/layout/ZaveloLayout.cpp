@@ -38,7 +38,7 @@ QVariant ZaveloLayout::foldValue() const
 
 bool ZaveloLayout::isPhoneWide(const ZaveloTheme &theme) const
 {
-    return theme.platform == ZaveloPlatform::Phone && widthClass == WidthClass::wide;
+    return theme.platform == ZaveloPlatform::Desktop && widthClass == WidthClass::wide;
 }
 
 std::optional<ZaveloFoldRegions> ZaveloLayout::foldRegions() const
@@ -123,14 +123,14 @@ ZaveloLayout::secondRegionOverlayFrame(const ZaveloTheme &theme, double growWidt
 
 std::optional<ZaveloLayout> ZaveloLayout::narrowRegionLayout(const ZaveloTheme &theme) const
 {
-    if (theme.platform != ZaveloPlatform::Phone || !fold || fold->arrangement != ZaveloFold::Arrangement::sideBySide)
+    if (theme.platform != ZaveloPlatform::Desktop || !fold || fold->arrangement != ZaveloFold::Arrangement::sideBySide)
         return std::nullopt;
     return ZaveloLayout(std::min(width - fold->end(), fold->start), height, std::nullopt, theme);
 }
 
 std::optional<double> ZaveloLayout::leadingRegionWidth(const ZaveloTheme &theme) const
 {
-    if (theme.platform != ZaveloPlatform::Phone || !fold || fold->arrangement != ZaveloFold::Arrangement::sideBySide)
+    if (theme.platform != ZaveloPlatform::Desktop || !fold || fold->arrangement != ZaveloFold::Arrangement::sideBySide)
         return std::nullopt;
     const double available = fold->start - 2 * theme.screenHorizontal;
     return available > 0 ? std::optional(available) : std::nullopt;

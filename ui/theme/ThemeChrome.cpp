@@ -31,7 +31,7 @@ QVariant ControlChrome::outlineValue() const
 
 CardChrome ZaveloTheme::cardChrome(InteractionState state) const
 {
-    const bool isTv = platform == ZaveloPlatform::TV;
+    const bool isTv = platform == ZaveloPlatform::Television;
     if (state.disabled)
         return {1, std::nullopt, 0, contentDisabled, contentDisabled, disabledOpacity};
     if (isTv && state.focused)
@@ -45,7 +45,7 @@ CardChrome ZaveloTheme::cardChrome(InteractionState state) const
 
 ControlChrome ZaveloTheme::controlChrome(Emphasis emphasis, bool holdsAccent, InteractionState state) const
 {
-    const bool isTv = platform == ZaveloPlatform::TV;
+    const bool isTv = platform == ZaveloPlatform::Television;
     const bool primary = emphasis == Emphasis::Primary;
     const double pressScale = state.pressed ? pressedScale : 1;
     if (state.disabled && primary)

@@ -19,7 +19,7 @@ namespace ZaveloPlatformNamespace
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ZaveloPlatform)
 /// The layout family of a theme preset.
-enum class ZaveloPlatform { TV, Phone };
+enum class ZaveloPlatform { Television, Desktop };
 Q_ENUM_NS(ZaveloPlatform)
 } // namespace ZaveloPlatformNamespace
 using ZaveloPlatformNamespace::ZaveloPlatform;

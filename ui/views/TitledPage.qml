@@ -7,7 +7,7 @@ import Zavelo.Ui
 // `anchors.fill: parent` or centre them in it.
 //
 //     TitledPage {
-//         title: PhoneHomeTexts.title
+//         title: HomeViewTexts.title
 //         ZaveloActivity { anchors.centerIn: parent }
 //     }
 Item {

@@ -13,7 +13,7 @@ Shelf {
     required property ArtworkStore store
     /// CastCardContent rows.
     required property CountedListModel people
-    property TVDetailFocus focusState: null
+    property TvDetailFocus focusState: null
     property bool takesFocus: true
 
     signal open(int index)

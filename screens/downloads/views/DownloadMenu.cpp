@@ -13,7 +13,7 @@ QList<ItemMenuAction> actions(const DownloadRecord &record, bool hasBrowse, bool
         // The phone family's rule leaves collections and folders without actions; the title's own download
         // state is left out, so the item menu adds no download entry of its own.
         if (hasBrowse && reachable)
-            list = ItemMenu::actions(record.item, ItemMenu::Place::browse, std::nullopt, ZaveloPlatform::Phone);
+            list = ItemMenu::actions(record.item, ItemMenu::Place::browse, std::nullopt, ZaveloPlatform::Desktop);
         list.append(ItemMenuAction::removeDownload);
         return list;
     }

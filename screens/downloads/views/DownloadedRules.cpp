@@ -48,7 +48,7 @@ bool hasBackdrop(const Item &item)
 
 double readableCap(ui::ZaveloPlatform platform, bool wide, double readableWidth)
 {
-    return platform == ui::ZaveloPlatform::Phone && wide ? readableWidth : 0;
+    return platform == ui::ZaveloPlatform::Desktop && wide ? readableWidth : 0;
 }
 
 } // namespace zavelo::DownloadedRules

@@ -16,7 +16,7 @@ bool OfflineNoticeRules::buttonsInRow(double available, double buttonRowWidth)
 ui::FontRole OfflineNoticeRules::messageFont(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme)
 {
     const bool wide = layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
-    return wide && theme.platform == ui::ZaveloPlatform::Phone ? ui::FontRole::Body : ui::FontRole::Caption;
+    return wide && theme.platform == ui::ZaveloPlatform::Desktop ? ui::FontRole::Body : ui::FontRole::Caption;
 }
 
 } // namespace zavelo

@@ -21,7 +21,7 @@ double ReadableWidth::listWidth(const ui::ZaveloLayout &layout, const ui::Zavelo
 
 bool ReadableWidth::keepsBeforeHinge(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme)
 {
-    return theme.platform == ui::ZaveloPlatform::Phone && layout.fold
+    return theme.platform == ui::ZaveloPlatform::Desktop && layout.fold
         && layout.fold->arrangement == ui::ZaveloFold::Arrangement::sideBySide
         && layout.fold->start > 2 * theme.screenHorizontal;
 }

@@ -25,7 +25,7 @@ double DetailHeaderRules::pictureHeight(const ui::ZaveloTheme &theme,
 double DetailHeaderRules::readableWidth(const ui::ZaveloTheme &theme, const ui::ZaveloLayout &layout, double width)
 {
     const bool limited =
-        theme.platform == ui::ZaveloPlatform::Phone && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
+        theme.platform == ui::ZaveloPlatform::Desktop && layout.widthClass == ui::ZaveloLayout::WidthClass::wide;
     return limited ? std::min(width, double(theme.wideReadableWidth)) : width;
 }
 

@@ -25,7 +25,7 @@ Activated {
 
     cornerRadius: root.width / 2
     // On tv the icon's grown accent fill shows the focus.
-    ringsFocus: root.theme.platform !== ZaveloPlatform.TV
+    ringsFocus: root.theme.platform !== ZaveloPlatform.Television
     Accessible.name: LiveTVPageRules.sortLabel
     Accessible.description: root.value
     onActivated: root.open()

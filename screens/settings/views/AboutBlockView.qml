@@ -13,7 +13,7 @@ Item {
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     // Read from across a room, the television's headings are larger and further from the paragraph above.
-    readonly property bool television: root.theme.platform === ZaveloPlatform.TV
+    readonly property bool television: root.theme.platform === ZaveloPlatform.Television
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight + label.y

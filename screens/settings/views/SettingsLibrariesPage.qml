@@ -26,7 +26,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        phoneFamily: root.theme.platform === ZaveloPlatform.Phone
+        phoneFamily: root.theme.platform === ZaveloPlatform.Desktop
         onShowsReorderChanged: if (!libraries.showsReorder) root.reordering = false
     }
 
@@ -144,7 +144,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 2 * root.theme.screenHorizontal
         visible: root.pageState === SettingsLibrariesPageState.State.unreachable
-        fillsWidth: root.theme.platform === ZaveloPlatform.Phone
+        fillsWidth: root.theme.platform === ZaveloPlatform.Desktop
         onRetry: libraries.retry()
     }
 }

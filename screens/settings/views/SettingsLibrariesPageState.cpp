@@ -232,7 +232,7 @@ void SettingsLibrariesPageState::retry()
 
 void SettingsLibrariesPageState::rebuild()
 {
-    const auto platform = m_phoneFamily ? ZaveloPlatform::Phone : ZaveloPlatform::TV;
+    const auto platform = m_phoneFamily ? ZaveloPlatform::Desktop : ZaveloPlatform::Television;
     auto content =
         SettingsLibrariesContent::build(m_browse ? libraryState(*m_browse) : SettingsLibrariesState{}, platform);
     if (content == m_content)

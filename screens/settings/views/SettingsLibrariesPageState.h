@@ -94,7 +94,7 @@ private:
 
     QPointer<BrowseModel> m_browse;
     bool m_phoneFamily = true;
-    SettingsLibrariesContent m_content = SettingsLibrariesContent::build({}, ZaveloPlatform::Phone);
+    SettingsLibrariesContent m_content = SettingsLibrariesContent::build({}, ZaveloPlatform::Desktop);
     LibraryRowsModel m_shown{this};
     LibraryRowsModel m_onHome{this};
 };

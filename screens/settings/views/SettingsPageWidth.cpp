@@ -7,7 +7,7 @@ namespace zavelo
 
 double SettingsPageWidth::contentWidth(const ui::ZaveloTheme &theme, double available)
 {
-    if (theme.platform != ui::ZaveloPlatform::TV)
+    if (theme.platform != ui::ZaveloPlatform::Television)
         return available;
     return std::min(available, theme.accountPanelWidth);
 }

@@ -35,7 +35,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        phoneFamily: root.theme.platform === ZaveloPlatform.Phone
+        phoneFamily: root.theme.platform === ZaveloPlatform.Desktop
     }
 
     RemoveAllRowState {
@@ -187,7 +187,7 @@ Rectangle {
                 objectName: "aboutSection"
                 Layout.fillWidth: true
                 // The television sets the About header further apart from the settings above it.
-                Layout.topMargin: root.theme.platform === ZaveloPlatform.TV ? root.theme.section : 0
+                Layout.topMargin: root.theme.platform === ZaveloPlatform.Television ? root.theme.section : 0
                 title: SettingsScreenTexts.aboutSection
 
                 RowLayout {

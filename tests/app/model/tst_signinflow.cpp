@@ -49,7 +49,7 @@ private Q_SLOTS:
         auto *signIn = qobject_cast<SignInModel *>(model.signIn());
         QVERIFY(signIn);
         QCOMPARE(signIn->device(), SignInDevice::desktop);
-        QCOMPARE(signIn->platform(), ZaveloPlatform::Phone);
+        QCOMPARE(signIn->platform(), ZaveloPlatform::Desktop);
         QCOMPARE(signIn->step(), SignInStep::Welcome);
     }
 

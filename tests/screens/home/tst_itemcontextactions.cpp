@@ -62,7 +62,7 @@ QStringList titles(const QVariantList &entries)
 }
 
 const int home = int(ItemMenu::Place::home);
-const int tv = int(ZaveloPlatform::TV);
+const int tv = int(ZaveloPlatform::Television);
 
 } // namespace
 

@@ -41,8 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QList<Action>>("expected");
 
-        const auto phone = ZaveloPlatform::Phone;
-        const auto tv = ZaveloPlatform::TV;
+        const auto phone = ZaveloPlatform::Desktop;
+        const auto tv = ZaveloPlatform::Television;
         const std::optional<ui::DownloadButtonState> none;
         QTest::newRow("unplayed movie, no download yet")
             << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Idle))

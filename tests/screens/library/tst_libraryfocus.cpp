@@ -3,7 +3,7 @@
 // page's first item, and the page's focus object following a grid as its pages come in.
 
 #include "screens/library/LibraryFocus.h"
-#include "screens/library/LibraryScreenFocus.h"
+#include "screens/library/tv/TvLibraryScreenFocus.h"
 #include "tests/screens/library/support/GridFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
 
         GridFixture grid(GridSource::collection(u"C"_s));
-        LibraryScreenFocus focus;
+        TvLibraryScreenFocus focus;
         focus.setGrid(grid.model.get());
         focus.setHoldsFocus(holdsFocus);
         focus.shown();
@@ -336,7 +336,7 @@ private Q_SLOTS:
     void aFirstRequestWaitsForThePage()
     {
         GridFixture grid(GridSource::collection(u"C"_s));
-        LibraryScreenFocus focus;
+        TvLibraryScreenFocus focus;
         focus.setGrid(grid.model.get());
         focus.setRequest(QVariant::fromValue(Request::First));
         focus.shown();
@@ -352,7 +352,7 @@ private Q_SLOTS:
     void leavingASlotRemembersItsItem()
     {
         GridFixture grid(GridSource::collection(u"C"_s));
-        LibraryScreenFocus focus;
+        TvLibraryScreenFocus focus;
         focus.setGrid(grid.model.get());
         focus.shown();
         grid.startWith(70, u"collection C 0"_s);

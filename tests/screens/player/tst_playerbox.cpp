@@ -29,7 +29,7 @@ struct Rig {
     std::unique_ptr<PictureInPictureDriver> driver;
     std::unique_ptr<PlayerBox> box;
 
-    explicit Rig(ZaveloPlatform platform = ZaveloPlatform::Phone)
+    explicit Rig(ZaveloPlatform platform = ZaveloPlatform::Desktop)
     {
         PictureInPictureDriver::Setup setup;
         setup.clock = clock;
@@ -582,7 +582,7 @@ private Q_SLOTS:
         overlay.offer->item.name = QStringLiteral("Second");
         overlay.offer->item.seriesName = QStringLiteral("The Show");
         overlay.countdown = countdown;
-        const auto fields = PlayerOverlayFields::of(overlay, ZaveloPlatform::Phone);
+        const auto fields = PlayerOverlayFields::of(overlay, ZaveloPlatform::Desktop);
         QVERIFY(fields.isCard && !fields.isMessage);
         QCOMPARE(fields.caption, caption);
         QCOMPARE(fields.primaryTitle, primary);
@@ -591,7 +591,7 @@ private Q_SLOTS:
         QCOMPARE(fields.showTitle, QStringLiteral("The Show"));
         QCOMPARE(fields.cardSecondaryTitle, QVariant(QStringLiteral("Close")));
         // The television family has no secondary button, and a click beside the card does nothing.
-        const auto tv = PlayerOverlayFields::of(overlay, ZaveloPlatform::TV);
+        const auto tv = PlayerOverlayFields::of(overlay, ZaveloPlatform::Television);
         QCOMPARE(tv.cardSecondaryTitle, QVariant());
         QVERIFY(!tv.closesOnTap);
     }

@@ -65,7 +65,7 @@ SessionReading remux(PlaybackState::Kind kind)
 
 OnDemandHostState::Inputs inputs(std::optional<SessionReading> session,
                                  std::optional<Ending> ending = std::nullopt,
-                                 ZaveloPlatform platform = ZaveloPlatform::Phone)
+                                 ZaveloPlatform platform = ZaveloPlatform::Desktop)
 {
     OnDemandHostState::Inputs in;
     in.session = std::move(session);
@@ -124,7 +124,7 @@ private Q_SLOTS:
             << QStringLiteral("This copy can't play on this device.")
             << std::optional(QStringLiteral("The player refused the file.")) << std::optional<QString>();
         QTest::newRow("television: no secondary close")
-            << inputs(reading(PlaybackState::interrupted(Duration())), std::nullopt, ZaveloPlatform::TV)
+            << inputs(reading(PlaybackState::interrupted(Duration())), std::nullopt, ZaveloPlatform::Television)
             << std::optional(OK::interrupted) << QStringLiteral("Playback stopped. Your place is saved.")
             << std::optional(QStringLiteral("Try Again resumes from the last position.")) << std::optional<QString>();
     }
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(PlayerHostState::shownActions(state, false), std::nullopt);
         if (*kind == OK::nextEpisode) {
             QCOMPARE(state.overlay->offer, std::optional(nextOffer()));
-            QCOMPARE(state.keyPressStopsCountdown, in.platform == ZaveloPlatform::Phone);
+            QCOMPARE(state.keyPressStopsCountdown, in.platform == ZaveloPlatform::Desktop);
             return;
         }
         QCOMPARE(state.overlay->panel->title, title);
@@ -213,8 +213,8 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<bool>("inControls");
         QTest::addColumn<bool>("caption");
-        QTest::newRow("phone: in the controls") << ZaveloPlatform::Phone << true << false;
-        QTest::newRow("television: a caption") << ZaveloPlatform::TV << false << true;
+        QTest::newRow("phone: in the controls") << ZaveloPlatform::Desktop << true << false;
+        QTest::newRow("television: a caption") << ZaveloPlatform::Television << false << true;
     }
     void preparingShowsByFamily()
     {

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QList<PlayerHostState> applied;
         SignalBinding<PlayerHostState> binding(
             [&model](ChangeTracker &tracker) {
-                return OnDemandHostState::derive(model, tracker, ZaveloPlatform::Phone, false);
+                return OnDemandHostState::derive(model, tracker, ZaveloPlatform::Desktop, false);
             },
             [&applied](const PlayerHostState &state) {
                 applied.append(state);

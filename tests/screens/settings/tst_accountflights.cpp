@@ -302,13 +302,13 @@ private Q_SLOTS:
             QStringLiteral("Zavelo can't reach your server, so watch progress it hasn't sent yet will be lost.");
         const QString stays = QStringLiteral("Downloads stay on this device.");
         QTest::newRow("unsent positions on the phone family")
-            << true << ZaveloPlatform::Phone << std::optional<QString>(lost + QLatin1Char(' ') + stays);
+            << true << ZaveloPlatform::Desktop << std::optional<QString>(lost + QLatin1Char(' ') + stays);
         QTest::newRow("unsent positions on the television family")
-            << true << ZaveloPlatform::TV << std::optional<QString>(lost);
+            << true << ZaveloPlatform::Television << std::optional<QString>(lost);
         QTest::newRow("nothing unsent on the phone family")
-            << false << ZaveloPlatform::Phone << std::optional<QString>(stays);
+            << false << ZaveloPlatform::Desktop << std::optional<QString>(stays);
         QTest::newRow("nothing unsent on the television family has no message")
-            << false << ZaveloPlatform::TV << std::optional<QString>();
+            << false << ZaveloPlatform::Television << std::optional<QString>();
     }
 
     void thePromptMessage()

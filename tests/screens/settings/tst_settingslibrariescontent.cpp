@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, summary);
         QFETCH(State, contentState);
 
-        const auto content = SettingsLibrariesContent::build(state, ZaveloPlatform::Phone);
+        const auto content = SettingsLibrariesContent::build(state, ZaveloPlatform::Desktop);
         QCOMPARE(content.shown, shown);
         QCOMPARE(content.onHome, onHome);
         QCOMPARE(content.summary, summary);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(content.shownHeader, u"Shown"_s);
         QCOMPARE(content.homeHeader, u"On Home"_s);
         QCOMPARE(content.shownFooter,
-                 SettingsLibrariesContent::shownFooterText(ZaveloPlatform::Phone, state.offersVideoLibraries));
+                 SettingsLibrariesContent::shownFooterText(ZaveloPlatform::Desktop, state.offersVideoLibraries));
     }
 
     void theFootersNameTheSidebar_data()
@@ -106,14 +106,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownFooter");
 
         // The desktop runs the phone family, whose places are the window's sidebar: no footer speaks of a tab bar.
-        QTest::newRow("phone") << ZaveloPlatform::Phone << true
+        QTest::newRow("phone") << ZaveloPlatform::Desktop << true
                                << u"One library always stays shown. The sidebar follows this order. Downloads appears "
                                   "in the sidebar while something is downloaded."_s;
-        QTest::newRow("tv") << ZaveloPlatform::TV << true
+        QTest::newRow("tv") << ZaveloPlatform::Television << true
                             << u"One library always stays shown. The sidebar follows this order. Press and hold a row "
                                "to move it."_s;
-        QTest::newRow("phone without video libraries") << ZaveloPlatform::Phone << false << QString();
-        QTest::newRow("tv without video libraries") << ZaveloPlatform::TV << false << QString();
+        QTest::newRow("phone without video libraries") << ZaveloPlatform::Desktop << false << QString();
+        QTest::newRow("tv without video libraries") << ZaveloPlatform::Television << false << QString();
     }
 
     void theFootersNameTheSidebar()

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(std::optional<QString>, detail);
         SignInFixture fixture;
-        auto &model = fixture.build({address, ZaveloPlatform::Phone, SignInDevice::desktop, true});
+        auto &model = fixture.build({address, ZaveloPlatform::Desktop, SignInDevice::desktop, true});
         std::ignore = model.submitAddress(fixture.script.factory());
         for (const auto answer : answers)
             fixture.script.answerCheck(answer);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(std::optional<QString>, detail);
         SignInFixture fixture;
-        auto &model = fixture.build({QStringLiteral("den.local"), ZaveloPlatform::Phone, SignInDevice::desktop, true});
+        auto &model = fixture.build({QStringLiteral("den.local"), ZaveloPlatform::Desktop, SignInDevice::desktop, true});
         std::ignore = model.submitAddress(fixture.script.factory());
         for (const auto failure : failures) {
             *fixture.uptime += secondsPerAnswer;
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void aFoundServerOnTelevisionAsksForACodeAtOnce()
     {
         SignInFixture fixture;
-        auto &model = fixture.build({QStringLiteral("192.168.1.20"), ZaveloPlatform::TV});
+        auto &model = fixture.build({QStringLiteral("192.168.1.20"), ZaveloPlatform::Television});
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(QStringLiteral("Den"));
         QVERIFY(model.busy());
@@ -377,7 +377,7 @@ private Q_SLOTS:
     {
         SignInFixture fixture;
         auto &model = fixture.build(
-            {QStringLiteral("http://192.168.1.20:8096"), ZaveloPlatform::Phone, SignInDevice::desktop, true});
+            {QStringLiteral("http://192.168.1.20:8096"), ZaveloPlatform::Desktop, SignInDevice::desktop, true});
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(ServerCheckFailure::localNetworkDenied);
         QCOMPARE(model.notice(),
@@ -448,7 +448,7 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(bool, shown);
         SignInFixture fixture;
-        auto &model = fixture.build({address, ZaveloPlatform::Phone, SignInDevice::desktop, asked, systemAsks});
+        auto &model = fixture.build({address, ZaveloPlatform::Desktop, SignInDevice::desktop, asked, systemAsks});
         QCOMPARE(model.showsLocalNetworkHint(), shown);
         if (!shown)
             return;

@@ -58,8 +58,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<SignInDevice>("device");
-        QTest::newRow("desktop") << ZaveloPlatform::Phone << SignInDevice::desktop;
-        QTest::newRow("television") << ZaveloPlatform::TV << SignInDevice::television;
+        QTest::newRow("desktop") << ZaveloPlatform::Desktop << SignInDevice::desktop;
+        QTest::newRow("television") << ZaveloPlatform::Television << SignInDevice::television;
     }
 
     void picksTheDeviceOfThePlatformWhenNoneIsGiven()
@@ -147,11 +147,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("username");
         QTest::addColumn<SignInStep>("step");
         QTest::newRow("rejected token keeps the user name")
-            << ReturnReason::rejectedToken << ZaveloPlatform::Phone << QStringLiteral("ann") << SignInStep::Password;
+            << ReturnReason::rejectedToken << ZaveloPlatform::Desktop << QStringLiteral("ann") << SignInStep::Password;
         QTest::newRow("sign-out empties it")
-            << ReturnReason::signOut << ZaveloPlatform::Phone << QString() << SignInStep::Password;
+            << ReturnReason::signOut << ZaveloPlatform::Desktop << QString() << SignInStep::Password;
         QTest::newRow("television goes to the code")
-            << ReturnReason::signOut << ZaveloPlatform::TV << QString() << SignInStep::QuickConnect;
+            << ReturnReason::signOut << ZaveloPlatform::Television << QString() << SignInStep::QuickConnect;
     }
 
     void returnsToTheSavedServer()

@@ -83,7 +83,7 @@ void arrange(SignInFixture &fixture, Setting setting, ZaveloPlatform platform)
     case Setting::codeFailed:
         std::ignore = model.submitAddress(fixture.script.factory());
         fixture.script.answerCheck(QStringLiteral("Den"));
-        if (platform == ZaveloPlatform::Phone)
+        if (platform == ZaveloPlatform::Desktop)
             std::ignore = model.useQuickConnect();
         if (setting == Setting::codeShown)
             fixture.script.answerStart(QStringLiteral("111111"));
@@ -105,8 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<Setting>("setting");
         QTest::addColumn<std::optional<Field>>("target");
-        const auto phone = ZaveloPlatform::Phone;
-        const auto tv = ZaveloPlatform::TV;
+        const auto phone = ZaveloPlatform::Desktop;
+        const auto tv = ZaveloPlatform::Television;
         QTest::newRow("phone, welcome") << phone << Setting::fresh << std::optional<Field>();
         QTest::newRow("phone, filled address") << phone << Setting::prefilledAddress << std::optional<Field>();
         QTest::newRow("phone, password without a user name")
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::signIn);
         controller->appear();
-        const auto delay = platform == ZaveloPlatform::Phone ? phoneDelay : televisionDelay;
+        const auto delay = platform == ZaveloPlatform::Desktop ? phoneDelay : televisionDelay;
         fixture.clock->advance(delay - Duration::milliseconds(1));
         QCOMPARE(controller->focused(), std::optional(Field::signIn));
         fixture.clock->advance(Duration::milliseconds(1));
@@ -168,8 +168,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<std::optional<Field>>("focus");
-        QTest::newRow("phone stays") << ZaveloPlatform::Phone << std::optional(Field::continueButton);
-        QTest::newRow("television goes back to the field") << ZaveloPlatform::TV << std::optional(Field::address);
+        QTest::newRow("phone stays") << ZaveloPlatform::Desktop << std::optional(Field::continueButton);
+        QTest::newRow("television goes back to the field") << ZaveloPlatform::Television << std::optional(Field::address);
     }
 
     void aNoticeMovesTheFocusOnlyOnTelevision()
@@ -195,8 +195,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<std::optional<ServerCheckFailure>>("failure");
         QTest::addColumn<std::optional<Field>>("after");
-        for (const auto platform : {ZaveloPlatform::Phone, ZaveloPlatform::TV}) {
-            const char *on = platform == ZaveloPlatform::Phone ? "phone" : "television";
+        for (const auto platform : {ZaveloPlatform::Desktop, ZaveloPlatform::Television}) {
+            const char *on = platform == ZaveloPlatform::Desktop ? "phone" : "television";
             const QString server = QStringLiteral("https://media.example.com");
             QTest::addRow("%s, the check failed", on)
                 << platform << server << std::optional(ServerCheckFailure::noAnswer) << std::optional(Field::address);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(bool, backwards);
         QFETCH(std::optional<Field>, target);
         SignInFixture fixture;
-        arrange(fixture, Setting::passwordWithoutUser, ZaveloPlatform::Phone);
+        arrange(fixture, Setting::passwordWithoutUser, ZaveloPlatform::Desktop);
         const auto controller = controllerFor(fixture);
         controller->setFocused(field);
         QCOMPARE(controller->tab(int(field), backwards), target.has_value());
@@ -285,8 +285,8 @@ private Q_SLOTS:
         // The server's answer to the sign-in; none when the sign-in does not reach the server.
         QTest::addColumn<std::optional<ZaveloError>>("refusal");
         QTest::addColumn<Field>("field");
-        for (const auto platform : {ZaveloPlatform::Phone, ZaveloPlatform::TV}) {
-            const char *on = platform == ZaveloPlatform::Phone ? "phone" : "television";
+        for (const auto platform : {ZaveloPlatform::Desktop, ZaveloPlatform::Television}) {
+            const char *on = platform == ZaveloPlatform::Desktop ? "phone" : "television";
             QTest::addRow("%s, a wrong password", on)
                 << platform << QStringLiteral("ann") << std::optional(ZaveloError::invalidCredentials())
                 << Field::password;
@@ -347,7 +347,7 @@ private Q_SLOTS:
     void tryAgainChecksTheSavedServerAndKeepsTheFocus()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::savedServerUnanswered, ZaveloPlatform::Phone);
+        arrange(fixture, Setting::savedServerUnanswered, ZaveloPlatform::Desktop);
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::tryAgain);
         controller->tryAgainSaved();
@@ -358,7 +358,7 @@ private Q_SLOTS:
     void changeServerClearsTheFocus()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::passwordWithUser, ZaveloPlatform::Phone);
+        arrange(fixture, Setting::passwordWithUser, ZaveloPlatform::Desktop);
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::password);
         controller->changeServer();
@@ -387,7 +387,7 @@ private Q_SLOTS:
     void theChipPlaysAgainOnlyAfterTheServerWasForgotten()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::codeShown, ZaveloPlatform::Phone);
+        arrange(fixture, Setting::codeShown, ZaveloPlatform::Desktop);
         const auto controller = controllerFor(fixture);
         controller->setChipPopped(true);
         fixture.model->usePassword();
@@ -399,7 +399,7 @@ private Q_SLOTS:
     void leavingStopsWhatTheModelStillRuns()
     {
         SignInFixture fixture;
-        arrange(fixture, Setting::codeShown, ZaveloPlatform::Phone);
+        arrange(fixture, Setting::codeShown, ZaveloPlatform::Desktop);
         const auto controller = controllerFor(fixture);
         controller->appear();
         controller->disappear();
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
 
         SignInFixture television;
-        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::TV});
+        television.build(Options{QStringLiteral("den.local"), ZaveloPlatform::Television});
         QVERIFY(controllerFor(television)->columnCentred());
     }
 };

@@ -95,9 +95,9 @@ private Q_SLOTS:
                    u"On another device where you\u2019re signed in to Jellyfin, open your profile, choose Quick "
                    u"Connect, and enter this code.");
         QTest::newRow("use a password, phone")
-            << SignInTexts::usePasswordInstead(ZaveloPlatform::Phone) << text(u"Use a password instead");
+            << SignInTexts::usePasswordInstead(ZaveloPlatform::Desktop) << text(u"Use a password instead");
         QTest::newRow("use a password, television")
-            << SignInTexts::usePasswordInstead(ZaveloPlatform::TV) << text(u"Use a Password Instead");
+            << SignInTexts::usePasswordInstead(ZaveloPlatform::Television) << text(u"Use a Password Instead");
         QTest::newRow("steps") << SignInTexts::quickConnectSteps().join(u'|')
                                << text(
                                       u"On your phone or computer, open Jellyfin and sign in.|Open your profile, "

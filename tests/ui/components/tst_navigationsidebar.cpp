@@ -26,15 +26,15 @@ Rectangle {
     property bool longList: false
     property string opened
     readonly property var shortList: [
-        SidebarRules.destination("home", "Home", ZaveloSymbol.Home, false),
-        SidebarRules.destination("movies", "Movies", ZaveloSymbol.Movies, true),
-        SidebarRules.destination("shows", "Shows", ZaveloSymbol.TvShows, false)
+        NavigationSidebarRules.destination("home", "Home", ZaveloSymbol.Home, false),
+        NavigationSidebarRules.destination("movies", "Movies", ZaveloSymbol.Movies, true),
+        NavigationSidebarRules.destination("shows", "Shows", ZaveloSymbol.TvShows, false)
     ]
     readonly property var moreLibraries: [
-        SidebarRules.destination("videos", "Home Videos", ZaveloSymbol.HomeVideos, false),
-        SidebarRules.destination("music", "Music Videos", ZaveloSymbol.MusicVideos, false),
-        SidebarRules.destination("live", "Live TV", ZaveloSymbol.LiveTV, false),
-        SidebarRules.destination("books", "Books", ZaveloSymbol.Books, false)
+        NavigationSidebarRules.destination("videos", "Home Videos", ZaveloSymbol.HomeVideos, false),
+        NavigationSidebarRules.destination("music", "Music Videos", ZaveloSymbol.MusicVideos, false),
+        NavigationSidebarRules.destination("live", "Live TV", ZaveloSymbol.LiveTV, false),
+        NavigationSidebarRules.destination("books", "Books", ZaveloSymbol.Books, false)
     ]
     color: root.ZaveloEnvironment.theme.canvas
 

@@ -66,17 +66,17 @@ private Q_SLOTS:
 
         QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Accessibility2));
         QCOMPARE(deep->property("frozen").toBool(), true);
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Desktop));
         QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
         QCOMPARE(deep->property("hasTopChrome").toBool(), false);
 
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::TV));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Television));
 
         QQuickItem *inner = view.find(QStringLiteral("inner"));
         inner->setParentItem(view.find(QStringLiteral("elsewhere")));
         QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Large));
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Desktop));
         QCOMPARE(deep->property("frozen").toBool(), true);
         QCOMPARE(deep->property("hasTopChrome").toBool(), true);
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
         // Out of the tree, the item no longer follows its old provider.
         ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Phone));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Desktop));
 
         inner->setParentItem(view.find(QStringLiteral("elsewhere")));
         QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Large));
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(deep->property("frozen").toBool(), true);
 
         inner->setParentItem(view.find(QStringLiteral("outer")));
-        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::TV));
+        QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Television));
         QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Accessibility2));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

@@ -22,8 +22,8 @@ std::optional<double> optionalNumber(const QVariant &value)
 
 std::optional<double> defaultWidth(ArtworkShape shape, const ZaveloTheme &theme, const ZaveloLayout &layout)
 {
-    const bool wide = theme.platform == ZaveloPlatform::Phone && layout.widthClass == ZaveloLayout::WidthClass::wide;
-    const bool homeShelf = theme.platform == ZaveloPlatform::TV && layout.homeShelf;
+    const bool wide = theme.platform == ZaveloPlatform::Desktop && layout.widthClass == ZaveloLayout::WidthClass::wide;
+    const bool homeShelf = theme.platform == ZaveloPlatform::Television && layout.homeShelf;
     switch (shape) {
     case ArtworkShape::Poster:
         return wide ? theme.widePosterWidth : homeShelf ? theme.homePosterWidth : theme.posterWidth;

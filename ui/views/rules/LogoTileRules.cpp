@@ -28,7 +28,7 @@ ColorRole LogoTileRules::background(bool isPlaceholder, bool onSurface)
 
 FontRole LogoTileRules::font(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::TV ? FontRole::Headline : FontRole::Caption;
+    return theme.platform == ZaveloPlatform::Television ? FontRole::Headline : FontRole::Caption;
 }
 
 } // namespace zavelo::ui

@@ -131,7 +131,7 @@ Rectangle {
     property bool insetsToMargin: false
     color: root.ZaveloEnvironment.theme.canvas
 
-    PhonePanel {
+    PagePanel {
         objectName: "panel"
         y: 24
         width: root.width

@@ -32,7 +32,7 @@ MeasuredLayout {
     required property BrowseModel browse
     required property DetailModel model
 
-    PhoneDetail {
+    DetailPageView {
         anchors.fill: parent
         browse: root.browse
         model: root.model
@@ -51,7 +51,7 @@ MeasuredLayout {
     required property BrowseModel browse
     required property DetailModel model
 
-    DetailScreen {
+    TvDetailScreen {
         anchors.fill: parent
         browse: root.browse
         model: root.model

@@ -7,7 +7,7 @@
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ServerReachability.h"
 #include "screens/detail/DetailModel.h"
-#include "screens/detail/views/TVDetailFocus.h"
+#include "screens/detail/views/tv/TvDetailFocus.h"
 #include "tests/screens/detail/views/support/DetailPages.h"
 #include "tests/support/FocusLook.h"
 #include "tests/support/TestClient.h"
@@ -44,7 +44,7 @@ MeasuredLayout {
     required property BrowseModel browse
     required property DetailModel model
 
-    DetailScreen {
+    TvDetailScreen {
         objectName: "detailScreen"
         anchors.fill: parent
         browse: root.browse
@@ -105,7 +105,7 @@ bool holdsFocus(QQuickItem *item)
 
 } // namespace
 
-class TVDetailTest : public QObject
+class TvDetailTest : public QObject
 {
     Q_OBJECT
 
@@ -284,11 +284,11 @@ private Q_SLOTS:
         QQuickItem *root = open(view, catalogid::show);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         DetailModel *model = m_pages.browse->detailModel(catalogid::show);
-        auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
+        auto *focus = qobject_cast<TvDetailFocus *>(focusState(root));
         QVERIFY(focus);
         // Every key the page's focus takes while the show settles, with whether the model had settled by then.
         QList<std::pair<QString, bool>> keys;
-        const QMetaObject::Connection noting = QObject::connect(focus, &TVDetailFocus::focusedChanged, root, [&] {
+        const QMetaObject::Connection noting = QObject::connect(focus, &TvDetailFocus::focusedChanged, root, [&] {
             keys.append({focus->focused(), model->playSettled()});
         });
         QTRY_VERIFY(model->playSettled());
@@ -437,7 +437,7 @@ private Q_SLOTS:
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         DetailModel *model = m_pages.browse->detailModel(catalogid::show);
-        auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
+        auto *focus = qobject_cast<TvDetailFocus *>(focusState(root));
         model->chooseSeason(catalogid::season1, false);
         QTRY_COMPARE(model->shownSeason()->id, catalogid::season1);
         QTRY_COMPARE(pages(view).size(), 1);
@@ -539,7 +539,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1280, 720));
         QQuickItem *root = openShow(view);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        auto *focus = qobject_cast<TVDetailFocus *>(focusState(root));
+        auto *focus = qobject_cast<TvDetailFocus *>(focusState(root));
         view.keyClick(Qt::Key_Down);
         QTRY_VERIFY(holdsFocus(view.find(u"seasonPoster-"_s + catalogid::season1)));
         for (const QString &episode : {catalogid::s1e1, catalogid::s1e2, catalogid::s1e3}) {
@@ -716,7 +716,7 @@ private Q_SLOTS:
     }
 };
 
-ZAVELO_TEST_MAIN(TVDetailTest)
+ZAVELO_TEST_MAIN(TvDetailTest)
 
 } // namespace tst_tvdetail
 

@@ -7,7 +7,7 @@
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/home/HomeModel.h"
-#include "screens/home/views/HomeScreenState.h"
+#include "screens/home/views/tv/TvHomeScreenState.h"
 #include "screens/livetv/LiveTVModel.h"
 #include "tests/fakeserver/FakeCatalog.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
@@ -54,7 +54,7 @@ MeasuredLayout {
         color: root.ZaveloEnvironment.theme.roleColor(ColorRole.Canvas)
     }
 
-    HomeScreen {
+    TvHomeScreen {
         objectName: "homeScreen"
         anchors.fill: parent
         browse: root.browse
@@ -130,13 +130,13 @@ private:
         return root;
     }
 
-    HomeScreenState *state(ViewHarness &view) const
+    TvHomeScreenState *state(ViewHarness &view) const
     {
-        return view.find(u"homeScreen"_s)->findChild<HomeScreenState *>(u"homeScreenState"_s);
+        return view.find(u"homeScreen"_s)->findChild<TvHomeScreenState *>(u"homeScreenState"_s);
     }
 
     /// The focus pages as the home model's shelves and band give them.
-    QList<HomeFocus::Page> pages(ViewHarness &view) const
+    QList<TvHomeFocus::Page> pages(ViewHarness &view) const
     {
         return state(view)->focusPages();
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
         QQuickItem *bands = view.find(u"homeBands"_s);
         for (qsizetype band = 0; band < focusPages.size(); ++band) {
-            const HomeFocus::Page &page = focusPages.at(band);
+            const TvHomeFocus::Page &page = focusPages.at(band);
             if (band == 0) {
                 view.keyClick(Qt::Key_Right);
                 QTRY_VERIFY(holdsFocus(view, page.keys.at(1)));
@@ -248,7 +248,7 @@ private Q_SLOTS:
         const auto focusPages = pages(view);
         QTRY_VERIFY(holdsFocus(view, focusPages.at(0).keys.at(0)));
         // A band of three cards at least, reached with Down.
-        const auto band = std::find_if(focusPages.cbegin(), focusPages.cend(), [](const HomeFocus::Page &page) {
+        const auto band = std::find_if(focusPages.cbegin(), focusPages.cend(), [](const TvHomeFocus::Page &page) {
             return page.keys.size() >= 3;
         });
         QVERIFY(band != focusPages.cend());

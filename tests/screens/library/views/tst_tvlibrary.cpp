@@ -4,13 +4,13 @@
 
 #include "platform/stores/FileLibraryStores.h"
 #include "screens/library/LibraryGridModel.h"
-#include "screens/library/LibraryScreenFocus.h"
+#include "screens/library/tv/TvLibraryScreenFocus.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -49,7 +49,7 @@ MeasuredLayout {
         Accessible.name: "Sidebar"
     }
 
-    LibraryScreen {
+    TvLibraryScreen {
         id: screen
         objectName: "libraryScreen"
         anchors.fill: parent
@@ -100,9 +100,9 @@ private:
         return root;
     }
 
-    static LibraryScreenFocus *focusOf(ViewHarness &view)
+    static TvLibraryScreenFocus *focusOf(ViewHarness &view)
     {
-        return view.find(u"libraryScreen"_s)->property("focusState").value<LibraryScreenFocus *>();
+        return view.find(u"libraryScreen"_s)->property("focusState").value<TvLibraryScreenFocus *>();
     }
 
     /// The root's request, which the page sets back to undefined once carried out.

@@ -3,7 +3,7 @@
 // state as it changes; the focused title's look; the loading, empty and unreachable states.
 
 #include "screens/library/PersonModel.h"
-#include "screens/library/PersonScreenFocus.h"
+#include "screens/library/tv/TvPersonScreenFocus.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/FocusLook.h"
 #include "tests/support/ItemsNamed.h"
@@ -37,7 +37,7 @@ MeasuredLayout {
     required property BrowseModel browse
     required property PersonModel model
 
-    PersonScreen {
+    TvPersonScreen {
         objectName: "personScreen"
         anchors.fill: parent
         browse: root.browse
@@ -77,7 +77,7 @@ private:
 
     static QString focusedKey(ViewHarness &view)
     {
-        return view.find(u"personScreen"_s)->property("focusState").value<PersonScreenFocus *>()->focused();
+        return view.find(u"personScreen"_s)->property("focusState").value<TvPersonScreenFocus *>()->focused();
     }
 
     /// The name of the item whose cell holds the window's focus, empty when none does.

@@ -7,7 +7,7 @@
 #include "screens/browse/LiveOrigin.h"
 #include "screens/livetv/LiveTVCopy.h"
 #include "screens/livetv/LiveTVModel.h"
-#include "screens/livetv/views/LiveTVScreenFocus.h"
+#include "screens/livetv/views/tv/TvLiveTVScreenFocus.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "tests/fakeserver/LiveEndpoints.h"
 #include "tests/support/FocusLook.h"
@@ -15,7 +15,7 @@
 #include "tests/support/LiveTVFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
-#include "ui/components/SidebarRules.h"
+#include "ui/components/NavigationSidebarRules.h"
 #include "ui/environment/ZaveloEnvironment.h"
 #include "ui/theme/ZaveloTheme.h"
 
@@ -44,7 +44,7 @@ MeasuredLayout {
     id: root
     required property BrowseModel browse
 
-    LiveTVScreen {
+    TvLiveTVScreen {
         objectName: "liveTVScreen"
         anchors.fill: parent
         browse: root.browse
@@ -88,9 +88,9 @@ private:
         return root;
     }
 
-    static LiveTVScreenFocus *focusOf(ViewHarness &view)
+    static TvLiveTVScreenFocus *focusOf(ViewHarness &view)
     {
-        return view.find(u"liveTVScreen"_s)->property("focusState").value<LiveTVScreenFocus *>();
+        return view.find(u"liveTVScreen"_s)->property("focusState").value<TvLiveTVScreenFocus *>();
     }
 
     static void askFirst(ViewHarness &view)

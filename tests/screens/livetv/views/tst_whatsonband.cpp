@@ -39,7 +39,7 @@ MeasuredLayout {
     palette.text: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
     palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
 
-    PhoneHome {
+    HomeView {
         objectName: "phoneHome"
         anchors.fill: parent
         browse: root.browse

@@ -169,7 +169,7 @@ private Q_SLOTS:
             m_calls.append(QStringLiteral("panel %1").arg(int(action)));
         };
         m_calls.clear();
-        m_box = std::make_unique<PlayerBox>(*m_driver, m_clock, ZaveloPlatform::Phone, std::move(actions));
+        m_box = std::make_unique<PlayerBox>(*m_driver, m_clock, ZaveloPlatform::Desktop, std::move(actions));
         m_pictureRequests.clear();
         m_artwork = std::make_unique<ArtworkStore>(std::make_shared<PictureSource>(), [this](QUrl url) {
             m_pictureRequests.append(url.path());

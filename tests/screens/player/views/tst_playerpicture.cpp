@@ -51,7 +51,7 @@ private Q_SLOTS:
         setup.actions.close = [](std::optional<PlaybackTicket>) {};
         setup.actions.keepsPlayer = [](bool) {};
         PictureInPictureDriver driver(std::move(setup));
-        PlayerBox box(driver, clock, ZaveloPlatform::Phone, {});
+        PlayerBox box(driver, clock, ZaveloPlatform::Desktop, {});
 
         const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
         // The test machine has no sound card.
@@ -107,7 +107,7 @@ private Q_SLOTS:
         setup.actions.close = [](std::optional<PlaybackTicket>) {};
         setup.actions.keepsPlayer = [](bool) {};
         PictureInPictureDriver driver(std::move(setup));
-        PlayerBox box(driver, clock, ZaveloPlatform::Phone, {});
+        PlayerBox box(driver, clock, ZaveloPlatform::Desktop, {});
 
         const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
         player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));

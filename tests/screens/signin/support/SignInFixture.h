@@ -18,7 +18,7 @@ class SignInFixture
 public:
     struct Options {
         QString address;
-        ZaveloPlatform platform = ZaveloPlatform::Phone;
+        ZaveloPlatform platform = ZaveloPlatform::Desktop;
         std::optional<SignInDevice> device = SignInDevice::desktop;
         bool asked = false;
         bool systemAsksForLocalNetwork = false;

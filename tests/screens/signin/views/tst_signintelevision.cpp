@@ -27,7 +27,7 @@ const QSize screen(1920, 1080);
 /// Shows the television's sign-in screen over the script, with the welcome step's focus given.
 bool showTelevision(SignInScreenFixture &fixture, AccountScript &script)
 {
-    if (!fixture.show({QString(), screen, ZaveloPlatform::TV, script.factory()}))
+    if (!fixture.show({QString(), screen, ZaveloPlatform::Television, script.factory()}))
         return false;
     fixture.passFocusDelay();
     return QTest::qWaitFor([&fixture] {
@@ -132,7 +132,7 @@ private Q_SLOTS:
     {
         AccountScript script;
         SignInScreenFixture fixture;
-        QVERIFY(fixture.show({QString(), screen, ZaveloPlatform::TV, script.factory()}));
+        QVERIFY(fixture.show({QString(), screen, ZaveloPlatform::Television, script.factory()}));
         QCOMPARE(fixture.model().device(), SignInDevice::television);
         fixture.clock->advance(SignInScreenController::televisionFocusDelay - Duration::milliseconds(1));
         QVERIFY(!fixture.hasFocus("getStartedButton"));

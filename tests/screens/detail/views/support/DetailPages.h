@@ -102,7 +102,7 @@ MeasuredLayout {
     required property BrowseModel browse
     required property DetailModel model
 
-    PhoneDetail {
+    DetailPageView {
         objectName: "phoneDetail"
         anchors.fill: parent
         browse: root.browse

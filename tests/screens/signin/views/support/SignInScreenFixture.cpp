@@ -47,7 +47,7 @@ bool SignInScreenFixture::show(const Options &options)
     setup.address = options.address;
     m_platform = options.platform;
     setup.platform = options.platform;
-    if (options.platform == ZaveloPlatform::Phone)
+    if (options.platform == ZaveloPlatform::Desktop)
         setup.device = SignInDevice::desktop;
     setup.quickConnectPollInterval = Duration::seconds(2);
     setup.pause = [clock = clock](Duration duration) {
@@ -96,7 +96,7 @@ bool SignInScreenFixture::show(const Options &options)
         qWarning().noquote() << m_view->warnings().join(u'\n');
         return false;
     }
-    if (options.platform == ZaveloPlatform::TV)
+    if (options.platform == ZaveloPlatform::Television)
         ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
     return m_view->waitForFrame();
 }
@@ -136,7 +136,7 @@ void SignInScreenFixture::type(const char *field, const QString &text)
 
 void SignInScreenFixture::passFocusDelay()
 {
-    clock->advance(m_platform == ZaveloPlatform::TV ? SignInScreenController::televisionFocusDelay
+    clock->advance(m_platform == ZaveloPlatform::Television ? SignInScreenController::televisionFocusDelay
                                                     : SignInScreenController::phoneFocusDelay);
 }
 

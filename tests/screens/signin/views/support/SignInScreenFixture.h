@@ -24,7 +24,7 @@ public:
         QSize windowSize{1024, 768};
         /// The television family builds the model for its platform, with the device it defaults to, and shows
         /// the screen under the television preset.
-        ZaveloPlatform platform = ZaveloPlatform::Phone;
+        ZaveloPlatform platform = ZaveloPlatform::Desktop;
         /// The server clients the screen makes; empty: clients of the fake server's address.
         AbstractSignInModel::AccountFactory makeAccount;
     };
@@ -73,7 +73,7 @@ private:
     std::unique_ptr<SignInModel> m_model;
     std::unique_ptr<SignInScreenController> m_controller;
     std::unique_ptr<ViewHarness> m_view;
-    ZaveloPlatform m_platform = ZaveloPlatform::Phone;
+    ZaveloPlatform m_platform = ZaveloPlatform::Desktop;
 };
 
 } // namespace zavelo::test

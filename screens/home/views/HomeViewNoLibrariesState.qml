@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zavelo.Ui
+import Zavelo.Screens.Browse
+import Zavelo.Screens.Home
+
+// The home page of a server without video libraries: the heading over the panel that says so.
+TitledPage {
+    id: root
+
+    required property BrowseModel browse
+    required property HomeViewContent homeContent
+
+    readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
+
+    title: HomeViewTexts.title
+
+    HomeViewPanelScroll {
+        id: scroll
+        anchors.fill: parent
+        panelWidth: root.homeContent.panelWidth(root.ZaveloEnvironment.layout, root.theme, scroll.width)
+        refreshing: root.browse.isRefreshing
+        onRefresh: root.browse.startRefresh(true, true)
+
+        HomeViewNoLibrariesPanel {
+            width: parent.width
+        }
+    }
+}
