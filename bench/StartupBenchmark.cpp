@@ -122,7 +122,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
-    const auto splashMilliseconds = qint64(ui::ZaveloTheme::phone().splashDuration * 1000);
+    const auto splashMilliseconds = qint64(ui::ZaveloTheme::desktop().splashDuration * 1000);
 
     FakeJellyfinServer server;
     server.addUser({QStringLiteral("anna"), QStringLiteral("secret"), {}, std::nullopt});

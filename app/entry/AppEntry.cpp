@@ -17,7 +17,7 @@ namespace
 SidebarPlaceRowColors sidebarColors()
 {
     using ui::ColorRole;
-    const auto theme = ui::ZaveloTheme::phone();
+    const auto theme = ui::ZaveloTheme::desktop();
     return {theme.roleColor(ColorRole::MacSidebarSelection),
             theme.roleColor(ColorRole::AccentTint),
             theme.roleColor(ColorRole::ContentPrimary)};

@@ -16,7 +16,7 @@ namespace
 
 Duration chromeHold()
 {
-    return Duration::fromSeconds(ui::ZaveloTheme::phone().playerChromeHold);
+    return Duration::fromSeconds(ui::ZaveloTheme::desktop().playerChromeHold);
 }
 
 /// A close with a ticket names its presentation; one without a ticket concerns whatever shows now.

@@ -109,7 +109,7 @@ void PlayerBox::setFullScreen(bool fullScreen)
 
 QColor PlayerBox::halfOpenBacking()
 {
-    return ui::ZaveloTheme::phone().playerBacking;
+    return ui::ZaveloTheme::desktop().playerBacking;
 }
 
 void PlayerBox::setHingePosture(ui::HingePosture posture)

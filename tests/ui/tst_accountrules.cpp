@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(bool, accessible);
         QFETCH(double, typeScale);
         QFETCH(double, pictureScale);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const AccountMetrics metrics = AccountRules::metrics(phone, textSize);
         QCOMPARE(metrics.accessible, accessible);
         QCOMPARE(metrics.typeScale, typeScale);

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, widthClass);
         QFETCH(bool, homeShelf);
         QFETCH(double, expected);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         // QML passes absent values as undefined and gets undefined back.
         const QVariant imposed = ArtworkRules::width(ArtworkShape(shape),
                                                      fillsWidth,
@@ -89,7 +89,7 @@ private Q_SLOTS:
         const QVariant imposed = ArtworkRules::width(ArtworkShape::Poster,
                                                      false,
                                                      QVariant(std::numeric_limits<double>::quiet_NaN()),
-                                                     ZaveloTheme::phone(),
+                                                     ZaveloTheme::desktop(),
                                                      ZaveloLayout());
         QCOMPARE(imposed.toDouble(), 110.0);
     }
@@ -146,9 +146,9 @@ private Q_SLOTS:
 
     void placeholderStyling()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         // The television's row thumbnail glyph is smaller than its display font; the phone's are alike.
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         QCOMPARE(ArtworkRules::glyphFont(ArtworkShape::RowThumbnail, tv, TextSize::Large),
                  resolveFont(tv.rowThumbnailGlyph, TextSize::Large));
         QCOMPARE(ArtworkRules::glyphFont(ArtworkShape::Landscape, tv, TextSize::Large),

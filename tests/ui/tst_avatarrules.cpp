@@ -66,7 +66,7 @@ private Q_SLOTS:
 
     void headshotFont()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(AvatarRules::headshotFont(phone.personHeadshotSize, phone), FontRole::Display);
         QCOMPARE(AvatarRules::headshotFont(phone.headshotSize, phone), FontRole::Title);
     }

@@ -18,8 +18,8 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloTheme>("theme");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("radius");
-        QTest::newRow("phone: 280 high, the panel's corners") << ZaveloTheme::phone() << 280.0 << 16.0;
-        QTest::newRow("tv: 480 high, square") << ZaveloTheme::tv() << 480.0 << 0.0;
+        QTest::newRow("phone: 280 high, the panel's corners") << ZaveloTheme::desktop() << 280.0 << 16.0;
+        QTest::newRow("tv: 480 high, square") << ZaveloTheme::television() << 480.0 << 0.0;
     }
 
     void frameByFamily()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QFETCH(int, milliseconds);
         QFETCH(bool, easesIn);
         const LockupFade fade =
-            LockupRules::wordmarkFade(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), reduceMotion, appearing);
+            LockupRules::wordmarkFade(tv ? ZaveloTheme::television() : ZaveloTheme::desktop(), reduceMotion, appearing);
         QCOMPARE(fade.milliseconds, milliseconds);
         if (milliseconds > 0) {
             // Ease-in-out starts slowly; the slide's ease-out starts fast.

@@ -51,7 +51,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(QVariant, hint);
         QFETCH(QString, shown);
-        QCOMPARE(NextEpisodeRules::primaryHint(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), hint), shown);
+        QCOMPARE(NextEpisodeRules::primaryHint(tv ? ZaveloTheme::television() : ZaveloTheme::desktop(), hint), shown);
     }
 };
 

@@ -20,7 +20,7 @@ QColor opacity(QColor colour, double value)
 
 ZaveloTheme preset(bool tv)
 {
-    return tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+    return tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
 }
 
 // f focused, p pressed, s selected, d disabled.
@@ -45,8 +45,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<QColor>("foreground");
         QTest::addColumn<QVariant>("outline");
-        const ZaveloTheme phone = ZaveloTheme::phone();
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme tv = ZaveloTheme::television();
         const QVariant none;
         const QVariant destructiveEdge = opacity(phone.destructive, 0.6);
         QTest::newRow("primary at rest") << false << Emphasis::Primary << false << true << "" << phone.destructive
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(double, side);
         const QUrl source = ButtonStyle::symbolSource(symbol);
         QCOMPARE(source.fileName(), picture);
-        QCOMPARE(ButtonStyle::symbolSide(ZaveloTheme::phone(), symbol, TextSize::Large), side);
+        QCOMPARE(ButtonStyle::symbolSide(ZaveloTheme::desktop(), symbol, TextSize::Large), side);
     }
 
     void iconOnlySquare_data()
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void iconOnlySquareGrowsWithText()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QVERIFY(ButtonStyle::iconOnlySide(phone, TextSize::Accessibility1)
                 > ButtonStyle::iconOnlySide(phone, TextSize::Large));
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
     void glyphMetrics()
     {
         QFETCH(TextSize, textSize);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const double factor =
             textStyleSize(ZaveloTextStyle::title2, textSize) / textStyleSize(ZaveloTextStyle::title2, TextSize::Large);
         const ActionGlyphMetrics metrics = ButtonStyle::actionGlyphMetrics(1.0, textSize);
@@ -230,7 +230,7 @@ private Q_SLOTS:
 
     void iconButtonRules()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(ButtonStyle::actionGlyphScale(phone, ZaveloSymbol::TvShows), phone.actionShowGlyphScale);
         QCOMPARE(ButtonStyle::actionGlyphScale(phone, ZaveloSymbol::Movies), 1.0);
         QCOMPARE(ButtonStyle::iconButtonCaptionLines(TextSize::XxxLarge), 2);

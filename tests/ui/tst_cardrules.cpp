@@ -37,7 +37,7 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(int, lines);
         QFETCH(bool, scrolls);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         QCOMPARE(CardRules::lineScrolls(theme, lines), scrolls);
     }
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(bool, fillsWidth);
         QFETCH(FontRole, role);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         QCOMPARE(CardRules::captionRole(theme, ZaveloLayout(width, 800, std::nullopt, theme), fillsWidth), role);
     }
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(int, reservedRoleLines);
         QFETCH(int, roleLines);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         QCOMPARE(CardRules::personWidth(theme, textSize), width);
         QCOMPARE(CardRules::personRoleReserved(theme), reservedRoleLines);
         QCOMPARE(CardRules::personRoleShown(theme, focused), roleLines);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(ZaveloPlatform, platform);
         QFETCH(QVariant, ideal);
         QFETCH(double, height);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         QCOMPARE(CardRules::logoHeight(theme, ideal), height);
     }
 

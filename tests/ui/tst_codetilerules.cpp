@@ -75,19 +75,19 @@ private Q_SLOTS:
 
     void tileSizeGrowsWithTheTextSize()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(CodeTileRules::tileSize(phone, TextSize::Large), QSizeF(44, 60));
         const double k = textStyleFactor(ZaveloTextStyle::largeTitle, TextSize::Accessibility2);
         QVERIFY(k > 1);
         QCOMPARE(CodeTileRules::tileSize(phone, TextSize::Accessibility2), QSizeF(44 * k, 60 * k));
         // The tv display font is fixed, so its tiles keep their size.
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         QCOMPARE(CodeTileRules::tileSize(tv, TextSize::Accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
     }
 
     void popInIsStaggeredUnlessMotionIsReduced()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const PopMotion third = PopMotions::motion(phone, false, 2);
         QCOMPARE(third.startScale, 0.6);
         QCOMPARE(third.delay, 160);

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(TextSize, textSize);
         QFETCH(double, expected);
-        QCOMPARE(EpisodePlayStyle::glyphSide(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), expected);
+        QCOMPARE(EpisodePlayStyle::glyphSide(tv ? ZaveloTheme::television() : ZaveloTheme::desktop(), textSize), expected);
     }
 
     void disc_data()

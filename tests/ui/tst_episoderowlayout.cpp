@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(bool, hasSummary);
         QFETCH(bool, hasPlay);
         QFETCH(EpisodeRowLayout, expected);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         const ZaveloLayout layout(window.width(), window.height(), std::nullopt, theme);
         const EpisodeRowLayout row =
             EpisodeRowRules::layout(theme, layout, accessible, titleLines, hasSummary, hasPlay);
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QFETCH(bool, accessible);
         QFETCH(QVariant, given);
         QFETCH(int, lines);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         const ZaveloLayout layout(width, 800, std::nullopt, theme);
         QCOMPARE(EpisodeRowRules::layout(theme, layout, accessible, given, true, true).titleLines, lines);
     }

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<QColor>("fill");
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         QTest::newRow("at rest: nothing") << false << false << QColor(Qt::transparent);
         QTest::newRow("selected: the surface") << false << true << tv.roleColor(ColorRole::Surface);
         QTest::newRow("focused: the panel") << true << false << tv.roleColor(ColorRole::Panel);
@@ -53,14 +53,14 @@ private Q_SLOTS:
         QFETCH(bool, focused);
         QFETCH(bool, selected);
         QFETCH(QColor, fill);
-        QCOMPARE(FolderRowRules::background(ZaveloTheme::tv(), {focused, false, selected, false}), fill);
+        QCOMPARE(FolderRowRules::background(ZaveloTheme::television(), {focused, false, selected, false}), fill);
     }
 
     void focusedThumbnailGrowsIntoTheGap()
     {
         // The card gap and 8 % of a 208-point thumbnail on tv; the phone's thumbnail does not grow.
-        QCOMPARE(FolderRowRules::spacing(ZaveloTheme::tv()), ZaveloTheme::tv().cardGap + 208 * 0.08);
-        QCOMPARE(FolderRowRules::spacing(ZaveloTheme::phone()), ZaveloTheme::phone().cardGap);
+        QCOMPARE(FolderRowRules::spacing(ZaveloTheme::television()), ZaveloTheme::television().cardGap + 208 * 0.08);
+        QCOMPARE(FolderRowRules::spacing(ZaveloTheme::desktop()), ZaveloTheme::desktop().cardGap);
     }
 };
 

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(ShelfCardStyle, firstShelf);
         QFETCH(std::optional<double>, height);
         QFETCH(bool, buttonFillsWidth);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout layout(window.width(), window.height(), fold, theme);
         const HeroGeometry geometry =
             HeroRules::geometry(theme, layout, topChrome ? QVariant(*topChrome) : QVariant(), accessible, firstShelf);
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void televisionKeepsItsAspect()
     {
-        const ZaveloTheme theme = ZaveloTheme::tv();
+        const ZaveloTheme theme = ZaveloTheme::television();
         for (const double height : {300.0, 1080.0}) {
             const ZaveloLayout layout(1920, height, std::nullopt, theme);
             QCOMPARE(HeroRules::geometry(theme, layout, QVariant(40.0), false, ShelfCardStyle::landscape),

@@ -16,7 +16,7 @@ namespace
 
 ZaveloTheme preset(bool tv)
 {
-    return tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+    return tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
 }
 
 ZaveloFold sideBySide(double start, double length)
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QFETCH(double, columnWidth);
         QFETCH(double, thumbnail);
         QFETCH(double, gap);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout layout(size.width(), size.height(), std::nullopt, theme);
         QCOMPARE(layout.rowColumnWidth(theme), columnWidth);
         QCOMPARE(layout.rowThumbnailWidth(theme), thumbnail);
@@ -198,13 +198,13 @@ private Q_SLOTS:
         QFETCH(ZaveloFold, fold);
         QFETCH(QRectF, first);
         QFETCH(QRectF, second);
-        const ZaveloLayout layout(1000, 800, fold, ZaveloTheme::phone());
+        const ZaveloLayout layout(1000, 800, fold, ZaveloTheme::desktop());
         const auto frames = layout.foldRegionFrames();
         QVERIFY(frames);
         QCOMPARE(frames->first, first);
         QCOMPARE(frames->second, second);
-        QVERIFY(!ZaveloLayout(0, 800, fold, ZaveloTheme::phone()).foldRegions());
-        QVERIFY(!ZaveloLayout(1000, 800, std::nullopt, ZaveloTheme::phone()).foldRegions());
+        QVERIFY(!ZaveloLayout(0, 800, fold, ZaveloTheme::desktop()).foldRegions());
+        QVERIFY(!ZaveloLayout(1000, 800, std::nullopt, ZaveloTheme::desktop()).foldRegions());
     }
 
     void hingeRegions_data()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QRectF, rect);
         QFETCH(bool, straddles);
         QFETCH(int, region);
-        const ZaveloLayout layout(1000, 800, sideBySide(492, 16), ZaveloTheme::phone());
+        const ZaveloLayout layout(1000, 800, sideBySide(492, 16), ZaveloTheme::desktop());
         QCOMPARE(layout.straddlesHinge(rect), straddles);
         const auto holding = layout.regionHolding(rect);
         QCOMPARE(holding ? int(*holding) : -1, region);
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QTest::addColumn<FoldPane>("second");
         QTest::addColumn<QPointF>("secondOrigin");
 
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const auto pane = [&](QSizeF size, ZaveloFold::Arrangement arrangement, bool touchesTop) {
             return FoldPane{size,
                             ZaveloLayout(size.width(), size.height(), std::nullopt, theme),
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(FoldPane, first);
         QFETCH(FoldPane, second);
         QFETCH(QPointF, secondOrigin);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const auto panes = zavelo::ui::foldPanes(ZaveloLayout(1000, 800, fold, theme), theme);
         QVERIFY(panes);
         QCOMPARE(panes->first, first);
@@ -292,7 +292,7 @@ private Q_SLOTS:
 
     void foldRegionLayout()
     {
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout folded(1000, 800, sideBySide(300, 16), theme);
         QCOMPARE(zavelo::ui::foldRegionLayout(folded, theme), ZaveloLayout(300, 800, std::nullopt, theme));
         const ZaveloLayout plain(1000, 800, std::nullopt, theme);
@@ -301,7 +301,7 @@ private Q_SLOTS:
 
     void foldedColumns()
     {
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout layout(1000, 800, sideBySide(492, 16), theme);
         const auto posters = layout.foldedPosterColumns(theme, false);
         QVERIFY(posters);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(FoldedColumns({2, 100, 48}).gridItems(8),
                  (QList<FoldedColumns::GridItem>{{100, 8}, {100, 48}, {100, 8}, {100, 8}}));
         QVERIFY(!ZaveloLayout(1000, 800, stacked(392, 16), theme).foldedPosterColumns(theme, false));
-        QVERIFY(!layout.foldedRowColumns(ZaveloTheme::tv()));
+        QVERIFY(!layout.foldedRowColumns(ZaveloTheme::television()));
     }
 
     void heroHeight_data()
@@ -336,17 +336,17 @@ private Q_SLOTS:
         QFETCH(std::optional<double>, topChrome);
         QFETCH(std::optional<double>, height);
         QFETCH(bool, keepsAspect);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout layout(size.width(), size.height(), std::nullopt, theme);
         QCOMPARE(layout.heroHeight(theme, ShelfCardStyle::poster, false, topChrome, false), height);
         QCOMPARE(layout.heroKeepsAspect(theme, ShelfCardStyle::poster, false, topChrome, false), keepsAspect);
-        QVERIFY(!ZaveloLayout(1000, 800, std::nullopt, ZaveloTheme::tv())
-                     .heroHeight(ZaveloTheme::tv(), ShelfCardStyle::poster, false, std::nullopt, true));
+        QVERIFY(!ZaveloLayout(1000, 800, std::nullopt, ZaveloTheme::television())
+                     .heroHeight(ZaveloTheme::television(), ShelfCardStyle::poster, false, std::nullopt, true));
     }
 
     void shelfHeight()
     {
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout narrow(400, 900, std::nullopt, theme);
         // heading 16, title line 27.5, section 32, poster 165, card gap 8, two headline lines 42.5
         QCOMPARE(narrow.shelfHeight(theme, ShelfCardStyle::poster, false), 291.0);
@@ -377,7 +377,7 @@ private Q_SLOTS:
 
     void scaledGapsFollowTheTextSize()
     {
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         QCOMPARE(ScaledGaps::atTextSize(TextSize::Large).headingGapValue(theme), 16.0);
         QCOMPARE(ScaledGaps::atTextSize(TextSize::XxxLarge).titleMetadataGapValue(theme), 16.0 * 21 / 15);
         QCOMPARE(ScaledGaps::atTextSize(TextSize::Accessibility5).headingGapValue(theme), 24.0);
@@ -408,12 +408,12 @@ private Q_SLOTS:
 
     void listWidths()
     {
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         QCOMPARE(ZaveloLayout(1000, 800, std::nullopt, theme).listSpareWidth(theme), (SpareWidth{280, 720}));
         QCOMPARE(ZaveloLayout(500, 800, std::nullopt, theme).listSpareWidth(theme), (SpareWidth{0, unbounded}));
         QCOMPARE(ZaveloLayout(1000, 800, sideBySide(492, 16), theme).listMaxWidth(theme), 476.0);
         QCOMPARE(ZaveloLayout(1000, 800, sideBySide(10, 16), theme).listMaxWidth(theme), 0.0);
-        QCOMPARE(ZaveloLayout(1000, 800, std::nullopt, ZaveloTheme::tv()).listMaxWidth(ZaveloTheme::tv()), unbounded);
+        QCOMPARE(ZaveloLayout(1000, 800, std::nullopt, ZaveloTheme::television()).listMaxWidth(ZaveloTheme::television()), unbounded);
     }
 
     void overlayTextWidth_data()
@@ -437,7 +437,7 @@ private Q_SLOTS:
         QFETCH(bool, transport);
         QFETCH(double, minimum);
         QFETCH(std::optional<double>, width);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         QCOMPARE(ZaveloLayout(1000, 800, fold, theme).overlayTextWidth(theme, transport, 10, minimum), width);
     }
 
@@ -446,17 +446,17 @@ private Q_SLOTS:
         QVERIFY(marqueeScrolls(true, true, false, false));
         QVERIFY(!marqueeScrolls(true, true, true, false));
         QVERIFY(!marqueeScrolls(true, true, false, true));
-        QCOMPARE(marqueeDuration(ZaveloTheme::phone(), 100), (MarqueeTiming{2.5, 40}));
-        QCOMPARE(marqueeDuration(ZaveloTheme::phone(), -5), (MarqueeTiming{0, 40}));
+        QCOMPARE(marqueeDuration(ZaveloTheme::desktop(), 100), (MarqueeTiming{2.5, 40}));
+        QCOMPARE(marqueeDuration(ZaveloTheme::desktop(), -5), (MarqueeTiming{0, 40}));
     }
 
     void signInMetrics()
     {
-        const SignInMetrics phone(ZaveloTheme::phone());
+        const SignInMetrics phone(ZaveloTheme::desktop());
         QCOMPARE(phone.columnWidth, 480.0);
         QCOMPARE(phone.topShare, 1.0 / 3.0);
         QCOMPARE(phone.qrSize, 0.0);
-        const SignInMetrics tv(ZaveloTheme::tv());
+        const SignInMetrics tv(ZaveloTheme::television());
         QCOMPARE(tv.columnTop, 200.0);
         QCOMPARE(tv.helpColumnWidth, 960.0);
     }

@@ -16,7 +16,7 @@ class LayoutBindingsTest : public QObject
 private Q_SLOTS:
     void homeShelfLayoutSetsOnlyTheFlag()
     {
-        const ZaveloTheme theme = ZaveloTheme::tv();
+        const ZaveloTheme theme = ZaveloTheme::television();
         const ZaveloLayout plain(1920, 1080, std::nullopt, theme);
         const ZaveloLayout home = LayoutBindings::homeShelfLayout(plain);
         QVERIFY(home.homeShelf);
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void wrappersLeaveTheLayoutWithoutAFold()
     {
         // QML resets the content's layout to the one around it when the answer is undefined.
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveloLayout plain(1000, 800, std::nullopt, theme);
         const ZaveloLayout stacked(1000, 800, ZaveloFold{ZaveloFold::Arrangement::stacked, 392, 16}, theme);
         const ZaveloLayout sideBySide(1000, 800, ZaveloFold{ZaveloFold::Arrangement::sideBySide, 492, 16}, theme);
@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("middleSpacing");
 
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const ZaveloFold hinge{ZaveloFold::Arrangement::sideBySide, 492, 16};
         const ZaveloLayout folded(1000, 800, hinge, phone);
         // Each region of this window is narrow: 492 points, less two margins of 16.
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, middleSpacing);
 
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const QVariant value = rule == u"poster"_qs ? LayoutBindings::foldedPosterColumns(layout, theme, accessible)
             : rule == u"category"_qs                ? LayoutBindings::foldedCategoryColumns(layout, theme, accessible)
                                                     : LayoutBindings::foldedRowColumns(layout, theme);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(PaddedLength, gutter);
         QFETCH(RingedLength, ring);
         QFETCH(RingInset, inset);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         QCOMPARE(seasonGutterLength(theme, 100), gutter);
         QCOMPARE(seasonRingLength(theme, 100), ring);
         QCOMPARE(seasonRingInset(theme), inset);

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(bool, active);
         QFETCH(double, overflow);
         const MarqueeRun run =
-            MarqueeRules::run(ZaveloTheme::phone(), textWidth, 200, focused, reduceMotion, screenReader);
+            MarqueeRules::run(ZaveloTheme::desktop(), textWidth, 200, focused, reduceMotion, screenReader);
         QCOMPARE(run, (MarqueeRun{active, overflow}));
     }
 
@@ -61,12 +61,12 @@ private Q_SLOTS:
     {
         QFETCH(double, boxWidth);
         QFETCH(double, stop);
-        QCOMPARE(MarqueeRules::fadeStop(ZaveloTheme::tv(), boxWidth), stop);
+        QCOMPARE(MarqueeRules::fadeStop(ZaveloTheme::television(), boxWidth), stop);
     }
 
     void phoneHasNoFade()
     {
-        QCOMPARE(MarqueeRules::fadeStop(ZaveloTheme::phone(), 320), 0.0);
+        QCOMPARE(MarqueeRules::fadeStop(ZaveloTheme::desktop(), 320), 0.0);
     }
 };
 

@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void everyWaitLastsAFrame()
     {
-        ZaveloTheme theme = ZaveloTheme::phone();
+        ZaveloTheme theme = ZaveloTheme::desktop();
         theme.marqueeDelay = 0;
         theme.marqueeSpeed = 0;
         RecordingClock clock;

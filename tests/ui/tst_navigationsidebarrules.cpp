@@ -91,7 +91,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, expanded);
         QFETCH(double, padding);
-        QCOMPARE(NavigationSidebarRules::headerLeadingPadding(ZaveloTheme::tv(), expanded), padding);
+        QCOMPARE(NavigationSidebarRules::headerLeadingPadding(ZaveloTheme::television(), expanded), padding);
     }
 };
 

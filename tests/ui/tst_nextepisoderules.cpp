@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         QFETCH(double, actionsWidth);
         QFETCH(double, width);
-        QCOMPARE(NextEpisodeRules::cardWidth(ZaveloTheme::phone(), actionsWidth), width);
+        QCOMPARE(NextEpisodeRules::cardWidth(ZaveloTheme::desktop(), actionsWidth), width);
     }
 };
 

@@ -100,8 +100,8 @@ private Q_SLOTS:
         QCOMPARE(LogoTileRules::background(true, true), ColorRole::Placeholder);
         QCOMPARE(LogoTileRules::background(false, true), ColorRole::TileOnSurface);
         QCOMPARE(LogoTileRules::background(false, false), ColorRole::Surface);
-        QCOMPARE(LogoTileRules::font(ZaveloTheme::phone()), FontRole::Caption);
-        QCOMPARE(LogoTileRules::font(ZaveloTheme::tv()), FontRole::Headline);
+        QCOMPARE(LogoTileRules::font(ZaveloTheme::desktop()), FontRole::Caption);
+        QCOMPARE(LogoTileRules::font(ZaveloTheme::television()), FontRole::Headline);
     }
 
     void scrimGradients()

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QFETCH(double, x);
         QFETCH(double, width);
         const PanelMarkGeometry geometry =
-            PanelStyle::panelMarkGeometry(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), mirrored);
+            PanelStyle::panelMarkGeometry(tv ? ZaveloTheme::television() : ZaveloTheme::desktop(), mirrored);
         QCOMPARE(geometry.side, side);
         QCOMPARE(geometry.x, x);
         QCOMPARE(geometry.width, width);
@@ -42,7 +42,7 @@ private Q_SLOTS:
 
     void metadataColour()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(PanelStyle::metadataLineColor(phone, false), phone.contentSecondary);
         QCOMPARE(PanelStyle::metadataLineColor(phone, true), phone.contentOnMediaSecondary);
         QVERIFY(phone.contentSecondary != phone.contentOnMediaSecondary);

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(bool, accessible);
         QFETCH(PillsArrangement, arrangement);
-        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = platform == ZaveloPlatform::Desktop ? ZaveloTheme::desktop() : ZaveloTheme::television();
         const ZaveloLayout layout(width, 800, std::nullopt, theme);
         QCOMPARE(layout.pillsArrangement(theme, accessible), arrangement);
     }

@@ -24,7 +24,7 @@ private Q_SLOTS:
         QTest::addColumn<InteractionState>("state");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QColor>("expected");
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QTest::newRow("role colour at rest")
             << int(ColorRole::AccentTint) << InteractionState{} << true << phone.accentTint;
         QTest::newRow("pressed keeps the role")
@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(InteractionState, state);
         QFETCH(bool, enabled);
         QFETCH(QColor, expected);
-        QCOMPARE(PrimitiveStyle::labelColor(ZaveloTheme::phone(), ColorRole(role), state, enabled), expected);
+        QCOMPARE(PrimitiveStyle::labelColor(ZaveloTheme::desktop(), ColorRole(role), state, enabled), expected);
     }
 
     void labelHeight_data()
@@ -63,14 +63,14 @@ private Q_SLOTS:
         QFETCH(bool, reservesSpace);
         QFETCH(double, textLines);
         QFETCH(double, expectedLines);
-        const QFont font = resolveFont(ZaveloTheme::phone().body, TextSize::Large);
+        const QFont font = resolveFont(ZaveloTheme::desktop().body, TextSize::Large);
         const double line = QFontMetricsF(font).height();
         QCOMPARE(PrimitiveStyle::labelHeight(font, lineLimit, reservesSpace, textLines * line), expectedLines * line);
     }
 
     void reservedHeightFollowsTheFont()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const QFont small = resolveFont(phone.caption, TextSize::Large);
         const QFont large = resolveFont(phone.caption, TextSize::Accessibility3);
         QVERIFY(PrimitiveStyle::labelHeight(large, 2, true, 0) > PrimitiveStyle::labelHeight(small, 2, true, 0));
@@ -128,12 +128,12 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(double, radius);
         QFETCH(double, expected);
-        QCOMPARE(PrimitiveStyle::surfaceRadius(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), radius), expected);
+        QCOMPARE(PrimitiveStyle::surfaceRadius(tv ? ZaveloTheme::television() : ZaveloTheme::desktop(), radius), expected);
     }
 
     void activityTint()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(PrimitiveStyle::activityTint(phone, QVariant()), phone.contentSecondary);
         QCOMPARE(PrimitiveStyle::activityTint(phone, QVariant::fromValue(QColor(Qt::red))), QColor(Qt::red));
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTest::addColumn<InteractionState>("state");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QColor>("expected");
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QTest::newRow("rest") << InteractionState{} << true << phone.contentSecondary;
         QTest::newRow("pressed looks at rest") << InteractionState::pressedState() << true << phone.contentSecondary;
         QTest::newRow("selected") << InteractionState::selectedState() << true << phone.accentTint;
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QFETCH(InteractionState, state);
         QFETCH(bool, enabled);
         QFETCH(QColor, expected);
-        QCOMPARE(PrimitiveStyle::symbolColor(ZaveloTheme::phone(), state, enabled), expected);
+        QCOMPARE(PrimitiveStyle::symbolColor(ZaveloTheme::desktop(), state, enabled), expected);
     }
 
     void symbolSide_data()
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(int, symbol);
         QFETCH(TextSize, textSize);
         QFETCH(double, expected);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         QCOMPARE(PrimitiveStyle::symbolSide(theme, ZaveloSymbol(symbol), textSize), expected);
     }
 

@@ -59,8 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<double>("focus");
         QTest::newRow("phone pressed") << false << "p" << 1.0;
-        QTest::newRow("television focused") << true << "f" << ZaveloTheme::tv().focusedControlScale;
-        QTest::newRow("television focused and pressed") << true << "fp" << ZaveloTheme::tv().focusedControlScale;
+        QTest::newRow("television focused") << true << "f" << ZaveloTheme::television().focusedControlScale;
+        QTest::newRow("television focused and pressed") << true << "fp" << ZaveloTheme::television().focusedControlScale;
         QTest::newRow("television disabled") << true << "fd" << 1.0;
         QTest::newRow("rest") << true << "" << 1.0;
     }
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(QString, flags);
         QFETCH(double, focus);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         const RowScales scales = RowStyle::rowScales(theme, state(flags));
         QCOMPARE(scales.focus, focus);
         QCOMPARE(scales.focus * scales.press, theme.rowChrome(state(flags)).scale);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("lifted");
         QTest::addColumn<QColor>("colour");
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QTest::newRow("rest") << "" << true << false << phone.contentSecondary;
         QTest::newRow("focused") << "f" << true << false << phone.contentOnAccent;
         QTest::newRow("pressed and selected change nothing") << "ps" << true << false << phone.contentSecondary;
@@ -99,14 +99,14 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(bool, lifted);
         QFETCH(QColor, colour);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(RowStyle::rowValueColor(phone, state(control), enabled, lifted), colour);
         QCOMPARE(phone.rowChrome(RowStyle::rowState(state(control), false, enabled, lifted, false)).value, colour);
     }
 
     void contentTheme()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const RowChrome focused = phone.rowChrome(state(u"f"));
         const ZaveloTheme content = RowStyle::rowContentTheme(phone, focused, state(u"f"));
         QCOMPARE(content.contentPrimary, phone.contentOnAccent);

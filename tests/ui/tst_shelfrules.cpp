@@ -111,7 +111,7 @@ private Q_SLOTS:
     void springSteps()
     {
         // The reveal spring: response 0.35 s, critically damped, in SpringAnimation's 16 ms steps.
-        const QtSpring spring = ShelfRules::revealSpring(ZaveloTheme::phone());
+        const QtSpring spring = ShelfRules::revealSpring(ZaveloTheme::desktop());
         QCOMPARE(spring.spring, 5.156364748324235);
         QCOMPARE(spring.damping, 0.5744626566564194);
         QCOMPARE(qtSpring(0, 1), QtSpring());
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(TextSize, textSize);
         QFETCH(double, gap);
-        QCOMPARE(ShelfRules::headingGap(tv ? ZaveloTheme::tv() : ZaveloTheme::phone(), textSize), gap);
+        QCOMPARE(ShelfRules::headingGap(tv ? ZaveloTheme::television() : ZaveloTheme::desktop(), textSize), gap);
     }
 
     void regionForm_data()

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QFETCH(double, appearance);
         QFETCH(SplashEntrance, entrance);
         QFETCH(double, duration);
-        for (const ZaveloTheme &theme : {ZaveloTheme::phone(), ZaveloTheme::tv()}) {
+        for (const ZaveloTheme &theme : {ZaveloTheme::desktop(), ZaveloTheme::television()}) {
             const SplashPlan plan = SplashRules::plan(theme, reduceMotion);
             QCOMPARE(plan, (SplashPlan{duration, reduceMotion}));
             QCOMPARE(SplashRules::entrance(plan, appearance), entrance);
@@ -44,10 +44,10 @@ private Q_SLOTS:
     void pace()
     {
         // The mark draws in at an even pace; the fade eases in and out.
-        const SplashPlan drawIn = SplashRules::plan(ZaveloTheme::phone(), false);
+        const SplashPlan drawIn = SplashRules::plan(ZaveloTheme::desktop(), false);
         QCOMPARE(drawIn.milliseconds(), 800);
         QCOMPARE(drawIn.easing().valueForProgress(0.25), 0.25);
-        const SplashPlan fade = SplashRules::plan(ZaveloTheme::phone(), true);
+        const SplashPlan fade = SplashRules::plan(ZaveloTheme::desktop(), true);
         QCOMPARE(fade.milliseconds(), 200);
         QVERIFY(fade.easing().valueForProgress(0.2) < 0.2);
         QVERIFY(fade.easing().valueForProgress(0.8) > 0.8);

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(Role, track);
         QFETCH(Role, edge);
         QFETCH(Role, knob);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const SwitchChrome chrome = SwitchStyle::chrome(phone, state, checked);
         QCOMPARE(chrome.track, colour(phone, track));
         QCOMPARE(chrome.edge, colour(phone, edge));
@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         QFETCH(TextSize, textSize);
         QFETCH(double, knob);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const SwitchMetrics metrics = SwitchStyle::metrics(phone, textSize);
         const double inset = 2 * phone.fieldEdgeWidth;
         QCOMPARE(metrics.knob, knob);

@@ -355,7 +355,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(QByteArray, name);
         QFETCH(QVariant, expected);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         const QVariant actual = field(theme, name.constData());
         QCOMPARE(actual.isValid(), expected.isValid());
         if (expected.isValid())
@@ -364,36 +364,36 @@ private Q_SLOTS:
 
     void scrimsInDrawingOrder()
     {
-        QCOMPARE(ZaveloTheme::phone().scrims, (ZaveloScrims{{ZaveloScrim::Edge::bottom, 0.6, 0.8}}));
-        QCOMPARE(ZaveloTheme::tv().scrims,
+        QCOMPARE(ZaveloTheme::desktop().scrims, (ZaveloScrims{{ZaveloScrim::Edge::bottom, 0.6, 0.8}}));
+        QCOMPARE(ZaveloTheme::television().scrims,
                  (ZaveloScrims{{ZaveloScrim::Edge::top, 0.62, 0.88},
                                {ZaveloScrim::Edge::leading, 0.55, 0.4},
                                {ZaveloScrim::Edge::bottom, 0.72, 0.9}}));
-        QCOMPARE(field(ZaveloTheme::tv(), "scrims").toList().size(), 3);
+        QCOMPARE(field(ZaveloTheme::television(), "scrims").toList().size(), 3);
     }
 
     void equality()
     {
-        QVERIFY(ZaveloTheme::phone() == ZaveloTheme::phone());
-        QVERIFY(ZaveloTheme::tv() == ZaveloTheme::tv());
-        QVERIFY(!(ZaveloTheme::phone() == ZaveloTheme::tv()));
+        QVERIFY(ZaveloTheme::desktop() == ZaveloTheme::desktop());
+        QVERIFY(ZaveloTheme::television() == ZaveloTheme::television());
+        QVERIFY(!(ZaveloTheme::desktop() == ZaveloTheme::television()));
 
-        ZaveloTheme changed = ZaveloTheme::tv();
+        ZaveloTheme changed = ZaveloTheme::television();
         changed.scrims[1].opacity = 0.41;
-        QVERIFY(!(changed == ZaveloTheme::tv()));
+        QVERIFY(!(changed == ZaveloTheme::television()));
 
-        ZaveloTheme lastField = ZaveloTheme::phone();
+        ZaveloTheme lastField = ZaveloTheme::desktop();
         lastField.tilePadding = 9;
-        QVERIFY(!(lastField == ZaveloTheme::phone()));
+        QVERIFY(!(lastField == ZaveloTheme::desktop()));
     }
 
     void readsReturnCopies()
     {
-        ZaveloTheme copy = ZaveloTheme::phone();
+        ZaveloTheme copy = ZaveloTheme::desktop();
         copy.canvas = Qt::red;
         copy.scrims.clear();
-        QCOMPARE(ZaveloTheme::phone().canvas, QColor(Qt::black));
-        QCOMPARE(ZaveloTheme::phone().scrims.size(), 1);
+        QCOMPARE(ZaveloTheme::desktop().canvas, QColor(Qt::black));
+        QCOMPARE(ZaveloTheme::desktop().scrims.size(), 1);
     }
 
     void derivedLineGaps_data()
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QFETCH(double, doubleGap);
         QFETCH(double, halfAgain);
         QFETCH(double, quarter);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         QCOMPARE(theme.doubleLineGap(), doubleGap);
         QCOMPARE(field(theme, "lineAndHalfGap").toDouble(), halfAgain);
         QCOMPARE(theme.quarterLineGap(), quarter);

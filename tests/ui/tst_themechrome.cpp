@@ -24,7 +24,7 @@ const QColor clear{Qt::transparent};
 
 ZaveloTheme preset(bool tv)
 {
-    return tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+    return tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
 }
 
 InteractionState state(const QString &flags)
@@ -110,8 +110,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<CardChrome>("expected");
 
-        const ZaveloTheme phone = ZaveloTheme::phone();
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme tv = ZaveloTheme::television();
         const CardChrome phoneRest{1, std::nullopt, 0, phone.contentPrimary, phone.contentSecondary, 1};
         QTest::newRow("phone rest") << false << "" << phoneRest;
         QTest::newRow("phone focused looks at rest") << false << "f" << phoneRest;
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<ControlChrome>("expected");
 
-        const ZaveloTheme p = ZaveloTheme::phone();
-        const ZaveloTheme t = ZaveloTheme::tv();
+        const ZaveloTheme p = ZaveloTheme::desktop();
+        const ZaveloTheme t = ZaveloTheme::television();
         const auto primary = Emphasis::Primary;
         const auto secondary = Emphasis::Secondary;
         QTest::newRow("disabled primary has no outline")
@@ -212,8 +212,8 @@ private Q_SLOTS:
         QTest::addColumn<RowChrome>("row");
         QTest::addColumn<SidebarChrome>("sidebar");
 
-        const ZaveloTheme p = ZaveloTheme::phone();
-        const ZaveloTheme t = ZaveloTheme::tv();
+        const ZaveloTheme p = ZaveloTheme::desktop();
+        const ZaveloTheme t = ZaveloTheme::television();
         QTest::newRow("rest") << false << "" << RowChrome{clear, p.contentPrimary, p.contentSecondary, p.accentTint, 1}
                               << SidebarChrome{clear, p.contentSecondary, p.contentSecondary, 1};
         QTest::newRow("pressed") << false << "p"
@@ -247,7 +247,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("flags");
         QTest::addColumn<QColor>("fill");
-        const ZaveloTheme p = ZaveloTheme::phone();
+        const ZaveloTheme p = ZaveloTheme::desktop();
         QTest::newRow("focused") << "fs" << p.panel;
         QTest::newRow("selected") << "s" << p.surface;
         QTest::newRow("rest") << "p" << clear;
@@ -257,16 +257,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, flags);
         QFETCH(QColor, fill);
-        QCOMPARE(ZaveloTheme::phone().interactionFill(state(flags)), fill);
+        QCOMPARE(ZaveloTheme::desktop().interactionFill(state(flags)), fill);
     }
 
     void animations()
     {
         using Curve = ThemeAnimation::Curve;
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(phone.sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0}));
         QCOMPARE(phone.sidebarAnimation(true).curve, Curve::none);
-        QCOMPARE(ZaveloTheme::tv().sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0.3}));
+        QCOMPARE(ZaveloTheme::television().sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0.3}));
         QCOMPARE(phone.seasonPushAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 1, 0}));
         QCOMPARE(phone.seasonPushAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
         QCOMPARE(phone.popAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 0.6, 0}));

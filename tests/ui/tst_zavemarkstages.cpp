@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(double, appearance);
         QFETCH(bool, reduceMotion);
         QFETCH(ZaveMarkStages, expected);
-        const ZaveMarkStages stages = zaveMarkStages(appearance, ZaveloTheme::phone(), reduceMotion);
+        const ZaveMarkStages stages = zaveMarkStages(appearance, ZaveloTheme::desktop(), reduceMotion);
         QCOMPARE(stages.set, expected.set);
         QCOMPARE(stages.firstDot, expected.firstDot);
         QCOMPARE(stages.secondDot, expected.secondDot);
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void faceStartsAtItsDelay()
     {
         // The face waits 0.44 s of the 0.8 s entrance.
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         QCOMPARE(zaveMarkStages(0.43 / 0.8, theme, false).face, 0.0);
         QVERIFY(zaveMarkStages(0.45 / 0.8, theme, false).face > 0);
     }

@@ -62,7 +62,7 @@ private:
     Duration delay() const;
 
     Clock *m_clock;
-    ZaveloTheme m_theme = ZaveloTheme::phone();
+    ZaveloTheme m_theme = ZaveloTheme::desktop();
     MarqueeRun m_run;
     double m_offset = 0;
     int m_moveMilliseconds = 0;

@@ -5,12 +5,12 @@ namespace zavelo::ui
 
 ZaveloTheme PreviewStyle::theme(const QVariant &theme)
 {
-    return theme.metaType() == QMetaType::fromType<ZaveloTheme>() ? theme.value<ZaveloTheme>() : ZaveloTheme::phone();
+    return theme.metaType() == QMetaType::fromType<ZaveloTheme>() ? theme.value<ZaveloTheme>() : ZaveloTheme::desktop();
 }
 
 ZaveloTheme PreviewStyle::tv()
 {
-    return ZaveloTheme::tv();
+    return ZaveloTheme::television();
 }
 
 } // namespace zavelo::ui

@@ -12,7 +12,7 @@ namespace
 // The environment's default theme, copied once from the phone preset.
 const ZaveloTheme &defaultTheme()
 {
-    static const ZaveloTheme theme = ZaveloTheme::phone();
+    static const ZaveloTheme theme = ZaveloTheme::desktop();
     return theme;
 }
 

@@ -24,7 +24,7 @@ void drawZaveAppIcon(QPainter &painter, double side)
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, side, side), side * cornerShare, side * cornerShare);
     painter.fillPath(path, tile);
-    drawZaveMark(painter, QSizeF(side, side), ZavePose::Play, ZaveMarkStages{}, ZaveloTheme::phone());
+    drawZaveMark(painter, QSizeF(side, side), ZavePose::Play, ZaveMarkStages{}, ZaveloTheme::desktop());
     painter.restore();
 }
 

@@ -34,19 +34,19 @@ QColor srgb(quint32 rgb, double opacity = 1)
     return withOpacity(QColor::fromRgb(QRgb(rgb)), opacity);
 }
 
-ZaveloTheme buildPhone()
+ZaveloTheme buildDesktop()
 {
     ZaveloTheme theme;
-#define ZAVELO_THEME_FIELD(index, name, kind, phone, tv) theme.name = ThemeKind::kind phone;
+#define ZAVELO_THEME_FIELD(index, name, kind, desktop, television) theme.name = ThemeKind::kind desktop;
 #include "ui/theme/ZaveloThemeFields.inc"
 #undef ZAVELO_THEME_FIELD
     return theme;
 }
 
-ZaveloTheme buildTv()
+ZaveloTheme buildTelevision()
 {
     ZaveloTheme theme;
-#define ZAVELO_THEME_FIELD(index, name, kind, phone, tv) theme.name = ThemeKind::kind tv;
+#define ZAVELO_THEME_FIELD(index, name, kind, desktop, television) theme.name = ThemeKind::kind television;
 #include "ui/theme/ZaveloThemeFields.inc"
 #undef ZAVELO_THEME_FIELD
     return theme;
@@ -54,15 +54,15 @@ ZaveloTheme buildTv()
 
 } // namespace
 
-ZaveloTheme ZaveloTheme::phone()
+ZaveloTheme ZaveloTheme::desktop()
 {
-    static const ZaveloTheme preset = buildPhone();
+    static const ZaveloTheme preset = buildDesktop();
     return preset;
 }
 
-ZaveloTheme ZaveloTheme::tv()
+ZaveloTheme ZaveloTheme::television()
 {
-    static const ZaveloTheme preset = buildTv();
+    static const ZaveloTheme preset = buildTelevision();
     return preset;
 }
 

@@ -7,8 +7,8 @@
 
 #include <QFont>
 
-// Every design value of the user interface in one record. `phone` is the preset of the desktop build and the
-// environment's default; `tv` is the full second set for the television layout family, which this build never
+// Every design value of the user interface in one record. `desktop` is the preset of the desktop build and the
+// environment's default; `television` is the full second set for the television layout family, which this build never
 // selects. Views read the record from the environment and ask it for role colours, fonts and chrome.
 
 namespace zavelo::ui
@@ -18,7 +18,7 @@ class ZaveloTheme
 {
     Q_GADGET
     QML_VALUE_TYPE(zaveloTheme)
-#define ZAVELO_THEME_FIELD(index, name, kind, phone, tv) ZAVELO_THEME_PROPERTY_##kind(name)
+#define ZAVELO_THEME_FIELD(index, name, kind, desktop, television) ZAVELO_THEME_PROPERTY_##kind(name)
 #include "ui/theme/ZaveloThemeFields.inc"
 #undef ZAVELO_THEME_FIELD
     Q_PROPERTY(double doubleLineGap READ doubleLineGap)
@@ -26,14 +26,14 @@ class ZaveloTheme
     Q_PROPERTY(double quarterLineGap READ quarterLineGap)
 
 public:
-#define ZAVELO_THEME_FIELD(index, name, kind, phone, tv) ThemeKind::kind name{};
+#define ZAVELO_THEME_FIELD(index, name, kind, desktop, television) ThemeKind::kind name{};
 #include "ui/theme/ZaveloThemeFields.inc"
 #undef ZAVELO_THEME_FIELD
 
     /// The desktop preset, built once; each call returns a copy.
-    static ZaveloTheme phone();
+    static ZaveloTheme desktop();
     /// The television preset, built once; each call returns a copy.
-    static ZaveloTheme tv();
+    static ZaveloTheme television();
 
     double doubleLineGap() const;
     double lineAndHalfGap() const;
@@ -60,7 +60,7 @@ public:
     Q_INVOKABLE zavelo::ui::ThemeAnimation seasonPushAnimation(bool reduceMotion) const;
     Q_INVOKABLE zavelo::ui::ThemeAnimation popAnimation(bool reduceMotion) const;
 
-#define ZAVELO_THEME_FIELD(index, name, kind, phone, tv) ZAVELO_THEME_GETTER_##kind(name)
+#define ZAVELO_THEME_FIELD(index, name, kind, desktop, television) ZAVELO_THEME_GETTER_##kind(name)
 #define ZAVELO_THEME_GETTER_OptionalShadow(name)                                                                       \
     QVariant name##Value() const                                                                                       \
     {                                                                                                                  \
@@ -97,7 +97,7 @@ public:
 namespace detail
 {
 constexpr int themeFieldIndices[] = {
-#define ZAVELO_THEME_FIELD(index, name, kind, phone, tv) index,
+#define ZAVELO_THEME_FIELD(index, name, kind, desktop, television) index,
 #include "ui/theme/ZaveloThemeFields.inc"
 #undef ZAVELO_THEME_FIELD
 };

@@ -357,7 +357,7 @@ private Q_SLOTS:
         const QRectF shown(QPointF(0, 0), QSizeF(size));
         const QRectF question = inWindow(find("signOutQuestion"));
         // Never wider than the window, with a margin on either side.
-        const double margin = ui::ZaveloTheme::phone().screenHorizontal;
+        const double margin = ui::ZaveloTheme::desktop().screenHorizontal;
         QVERIFY2(question.left() >= margin && question.right() <= size.width() - margin,
                  qPrintable(QStringLiteral("question at %1..%2").arg(question.left()).arg(question.right())));
         // Both buttons inside the panel's width and in view, the one that has the keyboard among them.
@@ -376,14 +376,14 @@ private Q_SLOTS:
         if (scroll->property("contentHeight").toDouble() > scroll->height())
             QVERIFY(scroll->property("interactive").toBool());
         // The dim below is the theme's.
-        const auto canvas = ui::ZaveloTheme::phone().canvas;
+        const auto canvas = ui::ZaveloTheme::desktop().canvas;
         auto *dim = find("signOutDim");
         QVERIFY(dim);
         QCOMPARE(dim->property("color").value<QColor>(),
                  QColor::fromRgbF(canvas.redF(),
                                   canvas.greenF(),
                                   canvas.blueF(),
-                                  float(ui::ZaveloTheme::phone().cardDimOpacity)));
+                                  float(ui::ZaveloTheme::desktop().cardDimOpacity)));
         screenshot(QStringLiteral("rootview"), QStringLiteral("sign-out-dialog-") + state);
         verifyNoWarnings();
     }
@@ -704,9 +704,9 @@ private Q_SLOTS:
         QTRY_VERIFY(find("livePlayerLayer") && find("livePlayerLayer")->isVisible());
         auto *backing = find("playerBacking");
         QVERIFY(backing);
-        QCOMPARE(backing->property("color").value<QColor>(), ui::ZaveloTheme::phone().playerBacking);
+        QCOMPARE(backing->property("color").value<QColor>(), ui::ZaveloTheme::desktop().playerBacking);
 
-        auto theme = ui::ZaveloTheme::phone();
+        auto theme = ui::ZaveloTheme::desktop();
         theme.playerBacking = QColor(0x20, 0x10, 0x30);
         ui::ZaveloEnvironment::of(m_view->window().contentItem())->setTheme(theme);
         QTRY_COMPARE(backing->property("color").value<QColor>(), QColor(0x20, 0x10, 0x30));

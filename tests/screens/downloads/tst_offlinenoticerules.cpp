@@ -21,7 +21,7 @@ class OfflineNoticeRulesTest : public QObject
 private Q_SLOTS:
     void arrangement_data()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const double buttons = 220;
         const double besideWidth = phone.rowColumnMinWidth + phone.actionGap + buttons;
         QTest::addColumn<double>("available");
@@ -40,7 +40,7 @@ private Q_SLOTS:
         QFETCH(double, buttons);
         QFETCH(bool, beside);
         QFETCH(bool, buttonsInRow);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(OfflineNoticeRules::messageBesideButtons(available, buttons, phone), beside);
         QCOMPARE(OfflineNoticeRules::buttonsInRow(available, buttons), buttonsInRow);
     }
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(ZaveloLayout::WidthClass, widthClass);
         QFETCH(FontRole, font);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         QCOMPARE(OfflineNoticeRules::messageFont(ZaveloLayout(1200, 800, widthClass, std::nullopt), theme), font);
     }
 };

@@ -20,7 +20,7 @@ class ReadableWidthTest : public QObject
 private Q_SLOTS:
     void trailingMargin_data()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QTest::addColumn<bool>("tv");
         QTest::addColumn<double>("width");
         QTest::addColumn<ZaveloLayout::WidthClass>("widthClass");
@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(ZaveloLayout::WidthClass, widthClass);
         QFETCH(double, margin);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         QCOMPARE(ReadableWidth::trailingMargin(ZaveloLayout(width, 800, widthClass, std::nullopt), theme), margin);
     }
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("margin");
         QTest::addColumn<bool>("beforeHinge");
 
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const auto folded = [&](double width, ui::ZaveloFold::Arrangement arrangement, double start) {
             return ZaveloLayout(width, 800, ui::ZaveloFold{arrangement, start, 16}, phone);
         };
@@ -67,14 +67,14 @@ private Q_SLOTS:
         QFETCH(ZaveloLayout, layout);
         QFETCH(double, margin);
         QFETCH(bool, beforeHinge);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         QCOMPARE(ReadableWidth::keepsBeforeHinge(layout, theme), beforeHinge);
         QCOMPARE(ReadableWidth::trailingMargin(layout, theme), margin);
     }
 
     void listWidthIsBoundedOnlyWhenWide()
     {
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(ReadableWidth::listWidth(ZaveloLayout(1400, 800, ZaveloLayout::WidthClass::wide, std::nullopt), phone),
                  phone.wideListWidth);
         QVERIFY(qIsInf(

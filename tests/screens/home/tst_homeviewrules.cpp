@@ -83,7 +83,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(double, available);
         QFETCH(double, expected);
-        const auto theme = phone ? ui::ZaveloTheme::phone() : ui::ZaveloTheme::tv();
+        const auto theme = phone ? ui::ZaveloTheme::desktop() : ui::ZaveloTheme::television();
         const ui::ZaveloLayout layout(width, 800, std::nullopt, theme);
         QCOMPARE(HomeViewRules::panelWidth(layout, theme, available), expected);
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(double, height);
         QFETCH(std::optional<ui::ZaveloFold>, fold);
         QFETCH(ZaveloTitleStyle, expected);
-        const auto theme = phone ? ui::ZaveloTheme::phone() : ui::ZaveloTheme::tv();
+        const auto theme = phone ? ui::ZaveloTheme::desktop() : ui::ZaveloTheme::television();
         ui::ZaveloLayout layout;
         layout.width = 800;
         layout.height = height;

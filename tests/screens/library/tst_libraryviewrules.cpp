@@ -329,7 +329,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<int>("placeholders");
 
-        const auto phone = ui::ZaveloTheme::phone();
+        const auto phone = ui::ZaveloTheme::desktop();
         const auto sideBySide = [&](double width, double start) {
             return ui::ZaveloLayout(width,
                                     800,
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QFETCH(ui::ZaveloLayout, layout);
         QFETCH(bool, accessible);
         QFETCH(int, placeholders);
-        const auto phone = ui::ZaveloTheme::phone();
+        const auto phone = ui::ZaveloTheme::desktop();
         QCOMPARE(LibraryCells::personPlaceholders(LibraryCells::personColumns(layout, phone, accessible)),
                  placeholders);
     }

@@ -21,7 +21,7 @@ using WidthClass = ui::ZaveloLayout::WidthClass;
 /// A phone-preset window of 1000 by 800 points, with a hinge or without.
 ui::ZaveloLayout window(std::optional<ui::ZaveloFold> fold)
 {
-    return ui::ZaveloLayout(1000, 800, fold, ui::ZaveloTheme::phone());
+    return ui::ZaveloLayout(1000, 800, fold, ui::ZaveloTheme::desktop());
 }
 
 /// One event and what it must do: the timer it asks for (-1: none) and whether the chrome shows after it. A
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QSizeF, regionSize);
         QFETCH(WidthClass, cardWidthClass);
         QFETCH(NextEpisodeCardPlacement::Padding, cardPadding);
-        const auto theme = ui::ZaveloTheme::phone();
+        const auto theme = ui::ZaveloTheme::desktop();
 
         const auto panel = PlayerRegionPlacement::of(window(fold), theme, true);
         QCOMPARE(panel.inRegion, inRegion);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QFETCH(bool, accessible);
         QFETCH(double, height);
         QFETCH(SkipLayerArrangement, expected);
-        const auto theme = ui::ZaveloTheme::phone();
+        const auto theme = ui::ZaveloTheme::desktop();
         const ui::ZaveloLayout layout(1000, height, std::nullopt, theme);
         QCOMPARE(SkipLayerArrangement::of(layout, theme, accessible, foldable), expected);
     }
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(int, lines);
         QFETCH(double, minScale);
-        const auto theme = ui::ZaveloTheme::phone();
+        const auto theme = ui::ZaveloTheme::desktop();
         const ui::ZaveloLayout layout(1000, height, fold, theme);
         const auto arrangement = SkipLayerArrangement::of(layout, theme, false, fold.has_value());
         QCOMPARE(arrangement.skipWidth(layout, theme, tracksWidth, theme.actionGap), width);

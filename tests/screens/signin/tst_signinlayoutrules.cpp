@@ -27,7 +27,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("height");
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<double>("expected");
-        const double mark = ZaveloTheme::phone().splashMarkSize;
+        const double mark = ZaveloTheme::desktop().splashMarkSize;
         QTest::newRow("welcome centres the mark") << true << 400.0 << 800.0 << false << 400.0 - mark / 2;
         QTest::newRow("welcome in a region shorter than the mark") << true << 400.0 << mark / 2 << false << 0.0;
         QTest::newRow("welcome at an accessibility size") << true << 400.0 << 800.0 << true << 0.0;
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QFETCH(double, height);
         QFETCH(bool, accessible);
         QFETCH(double, expected);
-        QCOMPARE(SignInLayoutRules::topInset(ZaveloTheme::phone(), welcome, width, height, accessible), expected);
+        QCOMPARE(SignInLayoutRules::topInset(ZaveloTheme::desktop(), welcome, width, height, accessible), expected);
     }
 
     void televisionTop_data()
@@ -63,16 +63,16 @@ private Q_SLOTS:
         QFETCH(double, screenHeight);
         QFETCH(double, columnHeight);
         QFETCH(double, expected);
-        QCOMPARE(SignInLayoutRules::televisionTop(ZaveloTheme::tv(), welcome, screenHeight, columnHeight), expected);
+        QCOMPARE(SignInLayoutRules::televisionTop(ZaveloTheme::television(), welcome, screenHeight, columnHeight), expected);
     }
 
     void padding()
     {
-        const auto phone = ZaveloTheme::phone();
+        const auto phone = ZaveloTheme::desktop();
         ZaveloLayout narrow;
         QCOMPARE(SignInLayoutRules::verticalPadding(phone, false, narrow), phone.screenHorizontal);
         QCOMPARE(SignInLayoutRules::verticalPadding(phone, true, narrow), 0.0);
-        QCOMPARE(SignInLayoutRules::verticalPadding(ZaveloTheme::tv(), false, narrow), 0.0);
+        QCOMPARE(SignInLayoutRules::verticalPadding(ZaveloTheme::television(), false, narrow), 0.0);
     }
 
     // The mark goes by the width of the region the column stands in, not by the whole window's.
@@ -83,11 +83,11 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
         QTest::addColumn<bool>("shows");
         using Arrangement = ui::ZaveloFold::Arrangement;
-        const auto phone = ZaveloTheme::phone();
+        const auto phone = ZaveloTheme::desktop();
         const std::optional<ui::ZaveloFold> none;
         QTest::newRow("wide window") << phone << 1000.0 << none << true;
         QTest::newRow("narrow window") << phone << 599.0 << none << false;
-        QTest::newRow("television") << ZaveloTheme::tv() << 1000.0 << none << false;
+        QTest::newRow("television") << ZaveloTheme::television() << 1000.0 << none << false;
         QTest::newRow("wide window, narrow region left of a vertical hinge")
             << phone << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 492, 16}) << false;
         QTest::newRow("region left of a vertical hinge just wide")
@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<ui::ZaveloFold>, fold);
         QFETCH(QSizeF, region);
-        QCOMPARE(SignInLayoutRules::columnRegion(ZaveloLayout(1000, 800, fold, ZaveloTheme::phone())), region);
+        QCOMPARE(SignInLayoutRules::columnRegion(ZaveloLayout(1000, 800, fold, ZaveloTheme::desktop())), region);
     }
 
     void centredScroll_data()
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<QSizeF>("expected");
-        const auto phone = ZaveloTheme::phone();
+        const auto phone = ZaveloTheme::desktop();
         const double margin = 2 * phone.screenHorizontal;
         const double readable = phone.readableWidth;
         const double larger = readable * ui::textStyleFactor(ZaveloTextStyle::body, TextSize::XxxLarge);
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(TextSize, textSize);
         QFETCH(QSizeF, window);
         QFETCH(QSizeF, expected);
-        QCOMPARE(SignInLayoutRules::helpSize(ZaveloTheme::phone(), textSize, window.width(), window.height()),
+        QCOMPARE(SignInLayoutRules::helpSize(ZaveloTheme::desktop(), textSize, window.width(), window.height()),
                  expected);
     }
 };

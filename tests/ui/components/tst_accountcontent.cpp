@@ -241,7 +241,7 @@ private Q_SLOTS:
             view.load(accountQml,
                       {{QStringLiteral("offersSettings"), offersSettings}, {QStringLiteral("focusBound"), true}});
         QVERIFY(root);
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         ZaveloEnvironment::of(root)->setTheme(tv);
         QQuickItem *panel = view.find(QStringLiteral("accountPanel"));
         QTRY_VERIFY(panel->isVisible());
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(root);
         ZaveloEnvironment::of(root)->setTextSize(textSize);
         if (tv)
-            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         const QString prefix = tv ? QStringLiteral("accountPanel") : QStringLiteral("account");
         QTRY_VERIFY(view.findShown(prefix + QStringLiteral("SignOut")));
         QVERIFY(view.waitForFrame());

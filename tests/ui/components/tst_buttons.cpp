@@ -335,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(load(view));
         QQuickItem *button = view.find(QStringLiteral("secondary"));
         QQuickItem *face = button->findChild<QQuickItem *>(QStringLiteral("labelFace"));
-        const double pressedScale = ZaveloTheme::phone().pressedScale;
+        const double pressedScale = ZaveloTheme::desktop().pressedScale;
         view.press(button, QPointF(button->width() / 2, button->height() / 2));
         if (reduce)
             QCOMPARE(face->scale(), pressedScale);
@@ -350,7 +350,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1000, 330));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QQuickItem *iconOnly = view.find(QStringLiteral("iconOnly"));
         QCOMPARE(iconOnly->width(), 17.0 + 2 * phone.controlInsets.top);
         QCOMPARE(iconOnly->height(), iconOnly->width());

@@ -429,7 +429,7 @@ Rectangle {
         ViewHarness view(QSize(760, 620));
         QQuickItem *root = view.load(tvPeopleQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         ZaveloEnvironment::of(root)->setTheme(tv);
         // The tv card's width never follows the text size.
         ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);

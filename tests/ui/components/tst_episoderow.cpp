@@ -103,7 +103,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1100, 560));
         QQuickItem *root = view.load(rowsQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         ZaveloEnvironment::of(root)->setTheme(tv);
         QQuickItem *row = view.find(QStringLiteral("row"));
         QQuickItem *tile = row->findChild<QQuickItem *>(QStringLiteral("rowThumbnail"))->childItems().at(1);

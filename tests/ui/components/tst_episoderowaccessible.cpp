@@ -84,7 +84,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(480, 240));
         QQuickItem *root = view.load(rowQml, {{QStringLiteral("selectable"), selectable}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         ZaveloEnvironment *environment = ZaveloEnvironment::of(root);
         environment->setTheme(theme);
         environment->setLayout(ZaveloLayout(480, 800, std::nullopt, theme));
@@ -113,8 +113,8 @@ private Q_SLOTS:
         QQuickItem *root = view.load(rowQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         ZaveloEnvironment *environment = ZaveloEnvironment::of(root);
-        environment->setTheme(ZaveloTheme::phone());
-        environment->setLayout(ZaveloLayout(480, 800, std::nullopt, ZaveloTheme::phone()));
+        environment->setTheme(ZaveloTheme::desktop());
+        environment->setLayout(ZaveloLayout(480, 800, std::nullopt, ZaveloTheme::desktop()));
         QVERIFY(view.waitForFrame());
         QQuickItem *row = view.find(QStringLiteral("row"));
         QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(row);

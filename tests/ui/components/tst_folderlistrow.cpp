@@ -79,7 +79,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(900, 360));
         QQuickItem *root = view.load(rowsQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         ZaveloEnvironment::of(root)->setTheme(tv);
         QQuickItem *firstRow = view.find(u"firstRow"_s);
         QQuickItem *secondRow = view.find(u"secondRow"_s);

@@ -136,7 +136,7 @@ private Q_SLOTS:
         ViewHarness view(window);
         QQuickItem *root = view.load(heroQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         ZaveloEnvironment::of(root)->setTheme(tv);
         setLayout(root, QSizeF(window));
         QVERIFY(view.waitForFrame());

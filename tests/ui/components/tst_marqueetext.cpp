@@ -61,7 +61,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(320, 160));
         QQuickItem *root = view.load(captionQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *caption = view.find(u"caption"_s);
         QQuickItem *resting = view.find(u"marqueeResting"_s);
         QQuickItem *line = view.find(u"marqueeLine"_s);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(320, 160));
         QQuickItem *root = view.load(captionQml, {{u"focused"_s, true}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QVERIFY(view.waitForFrame());
         QVERIFY(!view.find(u"marqueeLine"_s)->isVisible());
         QCOMPARE(view.find(u"marqueeResting"_s)->opacity(), 1.0);

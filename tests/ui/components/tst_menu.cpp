@@ -123,7 +123,7 @@ private Q_SLOTS:
     void aMenuIsAPanelOfItsHostsThemeInsideTheWindow()
     {
         QFETCH(QString, preset);
-        const ZaveloTheme theme = preset == u"phone" ? ZaveloTheme::phone() : ZaveloTheme::tv();
+        const ZaveloTheme theme = preset == u"phone" ? ZaveloTheme::desktop() : ZaveloTheme::television();
         ViewHarness view(QSize(800, 600));
         QQuickItem *root = view.load(menuQml);
         QVERIFY(root);

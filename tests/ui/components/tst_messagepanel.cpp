@@ -46,7 +46,7 @@ Rectangle {
 )";
 
 /// Measures the window as the application's root does, so the panel sees the window's width class.
-void measure(ViewHarness &view, QQuickItem *root, const ZaveloTheme &theme = ZaveloTheme::phone())
+void measure(ViewHarness &view, QQuickItem *root, const ZaveloTheme &theme = ZaveloTheme::desktop())
 {
     ZaveloEnvironment *environment = ZaveloEnvironment::of(root);
     environment->setTheme(theme);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(windowWidth, 700));
         QQuickItem *root = view.load(panelQml);
         QVERIFY(root);
-        measure(view, root, tv ? ZaveloTheme::tv() : ZaveloTheme::phone());
+        measure(view, root, tv ? ZaveloTheme::television() : ZaveloTheme::desktop());
         QVERIFY(view.waitForFrame());
         QQuickItem *body = view.find(QStringLiteral("messagePanelBody"));
         QCOMPARE(body->width(), panelWidth);

@@ -78,7 +78,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(600, 320));
         QVERIFY(load(view));
-        const double size = ZaveloTheme::phone().panelMarkSize;
+        const double size = ZaveloTheme::desktop().panelMarkSize;
         QQuickItem *stack = view.find(QStringLiteral("markStack"));
         QQuickItem *mark = view.find(QStringLiteral("mark"));
         auto *drawing = mark->findChild<QQuickItem *>(QStringLiteral("panelMarkDrawing"));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(600, 320));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QQuickItem *plain = view.find(QStringLiteral("plain"));
         QQuickItem *overMedia = view.find(QStringLiteral("overMedia"));
         QCOMPARE(plain->property("color").value<QColor>().rgba(), phone.contentSecondary.rgba());

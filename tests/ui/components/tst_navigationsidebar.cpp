@@ -73,8 +73,8 @@ private Q_SLOTS:
         ViewHarness view(QSize(1000, 720));
         QQuickItem *root = view.load(rootQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
+        const ZaveloTheme tv = ZaveloTheme::television();
         QQuickItem *sidebar = view.find(u"sidebar"_s);
         QQuickItem *panel = view.find(u"sidebarPanel"_s);
         view.find(u"content"_s)->forceActiveFocus(Qt::TabFocusReason);
@@ -134,7 +134,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1000, 720));
         QQuickItem *root = view.load(rootQml, {{u"longList"_s, longList}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QVERIFY(view.waitForFrame());
         QCOMPARE(view.find(u"sidebarHeader"_s)->isVisible(), header);
         QVERIFY(view.find(u"sidebarEntry-account"_s)->isVisible());

@@ -97,7 +97,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1200, 360));
         QQuickItem *root = view.load(cardQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));
         QVERIFY(view.waitForFrame());
         const double widestWidth = primary->width();
@@ -119,7 +119,7 @@ private Q_SLOTS:
         // On tv a focused button takes the accent fill, the secondary one too.
         const QQuickItem *capsule =
             view.find(QStringLiteral("nextEpisodeSecondary"))->findChild<QQuickItem *>(QStringLiteral("capsule"));
-        QTRY_COMPARE(capsule->property("color").value<QColor>(), ZaveloTheme::tv().accent);
+        QTRY_COMPARE(capsule->property("color").value<QColor>(), ZaveloTheme::television().accent);
         view.screenshot(QStringLiteral("nextepisode"), QStringLiteral("tv-focused"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

@@ -67,7 +67,7 @@ private Q_SLOTS:
             properties.insert(QStringLiteral("primaryHint"), QVariant());
         QQuickItem *root = view.load(cardQml, properties);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(tv ? ZaveloTheme::tv() : ZaveloTheme::phone());
+        ZaveloEnvironment::of(root)->setTheme(tv ? ZaveloTheme::television() : ZaveloTheme::desktop());
         QVERIFY(view.waitForFrame());
 
         QQuickItem *primary = view.find(QStringLiteral("nextEpisodePrimary"));

@@ -83,7 +83,7 @@ private Q_SLOTS:
         // A value set before the screen appears focuses its control as it appears.
         QQuickItem *root = view.load(screenQml, {{u"focusedId"_s, u"first"_s}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *first = view.find(u"first"_s);
         QQuickItem *second = view.find(u"second"_s);
         QTRY_VERIFY(first->hasActiveFocus());
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(screenQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         if (tv)
-            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *first = view.find(u"first"_s);
         QQuickItem *second = view.find(u"second"_s);
         if (how == u"key"_s) {

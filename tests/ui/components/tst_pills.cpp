@@ -130,7 +130,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(1000, 200));
         QQuickItem *root = view.load(pillsQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         // A wide window and an accessibility size would give the phone its own widths or a stack.
         ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);
         setLayout(root, 1000);

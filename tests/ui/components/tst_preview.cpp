@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(QString, flags);
         QFETCH(QString, shot);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         const InteractionState state{flags.contains(u'f'),
                                      flags.contains(u'p'),
                                      flags.contains(u's'),
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void contentSitsWithinTheScreenInsets()
     {
         QFETCH(bool, tv);
-        const ZaveloTheme theme = tv ? ZaveloTheme::tv() : ZaveloTheme::phone();
+        const ZaveloTheme theme = tv ? ZaveloTheme::television() : ZaveloTheme::desktop();
         ViewHarness view(QSize(760, 360));
         QVERIFY(view.load(previewQml, pinned(tv, u"")));
         QQuickItem *content = view.find(QStringLiteral("previewContent"));

@@ -53,7 +53,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(200, 100));
         QQuickItem *root = view.load(pageQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         view.find(u"control"_s)->forceActiveFocus(Qt::TabFocusReason);
         for (const Qt::Key key : {Qt::Key_Escape,
                                   Qt::Key_Back,

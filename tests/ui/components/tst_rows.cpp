@@ -154,7 +154,7 @@ private Q_SLOTS:
         ReducedMotion reduced;
         ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         view.screenshot(QStringLiteral("rows"), QStringLiteral("rest"));
         QCOMPARE(colour(part(view, "settings", "rowFill")), QColor(Qt::transparent).rgba());
         QCOMPARE(colour(part(view, "settings", "labelText")), phone.contentPrimary.rgba());
@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QCOMPARE(colour(part(view, "disabledRow", "labelText")), phone.contentDisabled.rgba());
         QCOMPARE(part(view, "disabledRow", "rowFace")->scale(), 1.0);
         QCOMPARE(colour(part(view, "liftedRow", "labelText")), phone.contentPrimary.rgba());
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<double>("scale");
-        QTest::newRow("pressed") << QStringLiteral("settings") << ZaveloTheme::phone().pressedScale;
+        QTest::newRow("pressed") << QStringLiteral("settings") << ZaveloTheme::desktop().pressedScale;
         QTest::newRow("press ignored") << QStringLiteral("steadyRow") << 1.0;
     }
 
@@ -232,7 +232,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(480, 440));
         QQuickItem *root = load(view);
         QVERIFY(root);
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QQuickItem *toggle = view.find(QStringLiteral("autoplay"));
         QQuickItem *track = part(view, "autoplay", "switchTrack");
         QQuickItem *knob = part(view, "autoplay", "switchKnob");
@@ -270,7 +270,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         QQuickItem *toggle = view.find(QStringLiteral("lockedToggle"));
         QQuickItem *track = part(view, "lockedToggle", "switchTrack");
         QQuickItem *knob = part(view, "lockedToggle", "switchKnob");

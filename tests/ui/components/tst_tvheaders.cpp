@@ -83,7 +83,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(heroQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         if (tv)
-            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *hero = view.find(u"hero"_s);
         QTRY_COMPARE(hero->height(), height);
         QCOMPARE(view.find(u"backdropClip"_s)->property("radius").toDouble(), radius);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(900, 420));
         QQuickItem *root = view.load(channelQml, {{u"fit"_s, fit}, {u"programme"_s, programme}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QVERIFY(view.waitForFrame());
         QCOMPARE(view.find(u"channelLogo"_s)->isVisible(), logo);
         QCOMPARE(view.find(u"channelName"_s)->isVisible(), !logo);

@@ -109,7 +109,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(900, 620));
         QQuickItem *root = view.load(qml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *poster = view.find(u"secondPoster"_s);
         QQuickItem *holder = poster->findChild<QQuickItem *>(caption);
         QVERIFY(holder);
@@ -134,7 +134,7 @@ private Q_SLOTS:
         // The focused card grows, and the ring that shows the key's focus grows around it.
         const QQuickItem *artwork = poster->findChild<QQuickItem *>(u"posterArtwork"_s);
         const QQuickItem *ring = view.find(u"second"_s)->findChild<QQuickItem *>(u"focusRing"_s);
-        QTRY_COMPARE(sceneWidth(artwork), cardWidth * ZaveloTheme::tv().focusedCardScale);
+        QTRY_COMPARE(sceneWidth(artwork), cardWidth * ZaveloTheme::television().focusedCardScale);
         QCOMPARE(sceneWidth(ring), sceneWidth(artwork));
         clock.advance(Duration::seconds(1));
         QTRY_VERIFY(moving->x() < -20);

@@ -182,7 +182,7 @@ private Q_SLOTS:
         QQuickItem *label = view.find(QStringLiteral("otherLabel"));
         QVERIFY(!label->isEnabled());
         QCOMPARE(label->findChild<QQuickItem *>(QStringLiteral("labelText"))->property("color").value<QColor>(),
-                 ZaveloTheme::phone().contentDisabled);
+                 ZaveloTheme::desktop().contentDisabled);
         view.screenshot(QStringLiteral("activated"), QStringLiteral("disabled"));
     }
 

@@ -176,14 +176,14 @@ private Q_SLOTS:
         QQuickItem *tile = find(view, "tile");
         auto *title = tile->findChild<QQuickItem *>(QStringLiteral("artworkTitle"));
         auto *dim = tile->findChild<QQuickItem *>(QStringLiteral("artworkDim"));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
 
         QCOMPARE(title->property("color").value<QColor>(), phone.contentSecondary);
         QVERIFY(!dim->isVisible());
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("rest"));
 
         // The television preset dims a tile at rest.
-        ZaveloEnvironment::of(find(view, "card"))->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(find(view, "card"))->setTheme(ZaveloTheme::television());
         QVERIFY(dim->isVisible());
         QCOMPARE(dim->opacity(), 0.12);
         ZaveloEnvironment::of(find(view, "card"))->resetTheme();

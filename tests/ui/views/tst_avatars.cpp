@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(view.load(people));
         QVERIFY(view.waitForFrame());
         view.screenshot(QStringLiteral("avatars"), QStringLiteral("faces"));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
 
         QCOMPARE(view.find(QStringLiteral("symbolAvatar"))->size(), QSizeF(44, 44));
         QCOMPARE(view.find(QStringLiteral("toolbarAvatar"))->size(), QSizeF(32, 32));

@@ -130,7 +130,7 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(680, 220));
         QVERIFY(view.load(badges));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
         const auto nameColour = [&] {
             return part(view, "short", "logoWholeName")->property("color").value<QColor>();
         };

@@ -173,8 +173,8 @@ Rectangle {
         QCOMPARE(content->opacity(), 0.0);
         QVERIFY(block->isVisible());
         QCOMPARE(block->size(), content->size());
-        QCOMPARE(block->property("radius").toDouble(), ZaveloTheme::phone().artworkRadius);
-        QCOMPARE(block->property("color").value<QColor>(), ZaveloTheme::phone().placeholder);
+        QCOMPARE(block->property("radius").toDouble(), ZaveloTheme::desktop().artworkRadius);
+        QCOMPARE(block->property("color").value<QColor>(), ZaveloTheme::desktop().placeholder);
         QAccessibleInterface *label = QAccessible::queryAccessibleInterface(view.find(QStringLiteral("contentLabel")));
         QVERIFY(label);
         QVERIFY(label->state().invisible);

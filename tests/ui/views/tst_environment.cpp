@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(deep->property("layoutWidth").toDouble(), 0.0);
         QCOMPARE(deep->property("hasTopChrome").toBool(), false);
 
-        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::television());
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Television));
 
         QQuickItem *inner = view.find(QStringLiteral("inner"));
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(deep->property("textSize").toInt(), int(TextSize::Accessibility2));
 
         // Out of the tree, the item no longer follows its old provider.
-        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::television());
         QCOMPARE(deep->property("platform").toInt(), int(ZaveloPlatform::Desktop));
 
         inner->setParentItem(view.find(QStringLiteral("elsewhere")));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         connect(deep, &ZaveloEnvironment::themeChanged, this, [&themeChanges] {
             ++themeChanges;
         });
-        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::phone());
+        ZaveloEnvironment::of(view.find(QStringLiteral("outer")))->setTheme(ZaveloTheme::desktop());
         ZaveloEnvironment::of(view.find(QStringLiteral("inner")))->setTextSize(TextSize::Accessibility2);
         QCOMPARE(themeChanges, 0);
         QCOMPARE(deep->textSize(), TextSize::Accessibility2);

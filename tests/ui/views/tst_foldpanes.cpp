@@ -122,7 +122,7 @@ private Q_SLOTS:
             clock);
         view.show(measured);
         ZaveloEnvironment *environment = ZaveloEnvironment::of(measured);
-        QCOMPARE(environment->layout(), ZaveloLayout(800, 600, std::nullopt, ZaveloTheme::phone()));
+        QCOMPARE(environment->layout(), ZaveloLayout(800, 600, std::nullopt, ZaveloTheme::desktop()));
 
         environment->setLayoutFrozen(true);
         measured->setSize(QSizeF(1000.4, 600));

@@ -129,12 +129,12 @@ private Q_SLOTS:
         QQuickItem *scrim = view.find(QStringLiteral("scrim"));
         QCOMPARE(scrimCount(scrim), 1);
 
-        ZaveloEnvironment::of(view.find(QStringLiteral("picture")))->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(view.find(QStringLiteral("picture")))->setTheme(ZaveloTheme::television());
         QVERIFY(view.waitForFrame());
         QCOMPARE(scrimCount(scrim), 3);
         view.screenshot(QStringLiteral("overlays"), QStringLiteral("tv-scrims"));
 
-        ZaveloTheme bare = ZaveloTheme::phone();
+        ZaveloTheme bare = ZaveloTheme::desktop();
         bare.scrims.clear();
         ZaveloEnvironment::of(view.find(QStringLiteral("picture")))->setTheme(bare);
         QCOMPARE(scrimCount(scrim), 0);

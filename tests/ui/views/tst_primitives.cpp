@@ -160,7 +160,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(720, 520));
         QVERIFY(view.load(galleryQml, {{QStringLiteral("serverText"), serverText}}));
         QVERIFY(view.find(QStringLiteral("wordmark")));
-        const ZaveloTheme phone = ZaveloTheme::phone();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
 
         // Server text is shown as written and nothing it names is fetched.
         QQuickItem *serverLabel =

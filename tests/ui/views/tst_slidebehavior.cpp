@@ -59,7 +59,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(panelQml);
         QVERIFY(root);
         if (tv)
-            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         Motion::instance()->setReduceMotion(reduceMotion);
         QQuickItem *panel = view.find(QStringLiteral("panel"));
         // Through the property system, as a binding or QML would: Behaviors intercept only that path.

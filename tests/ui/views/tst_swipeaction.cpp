@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(root->property("removed").toInt(), 0);
         QQuickItem *button = actionButton(row);
         QVERIFY(button && button->isVisible());
-        QCOMPARE(button->property("color").value<QColor>(), zavelo::ui::ZaveloTheme::phone().swipeAction);
+        QCOMPARE(button->property("color").value<QColor>(), zavelo::ui::ZaveloTheme::desktop().swipeAction);
         view.screenshot(QStringLiteral("swipeaction"), QStringLiteral("revealed"));
 
         view.click(button);

@@ -45,7 +45,7 @@ QImage render(ZavePose pose, double appearance, QSize size = QSize(400, 400))
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const ZaveloTheme theme = ZaveloTheme::phone();
+    const ZaveloTheme theme = ZaveloTheme::desktop();
     drawZaveMark(painter, size, pose, zaveMarkStages(appearance, theme, false), theme);
     return image;
 }
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void settledPoses_data()
     {
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         QTest::addColumn<ZavePose>("pose");
         QTest::addColumn<QRectF>("where");
         QTest::addColumn<QColor>("color");
@@ -141,7 +141,7 @@ private Q_SLOTS:
     {
         QFETCH(double, appearance);
         QFETCH(bool, reduceMotion);
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const ZaveMarkStages stages = zaveMarkStages(appearance, theme, reduceMotion);
         QImage image(QSize(400, 400), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void earlyInTheEntranceOnlyTheSetShows()
     {
         // 0.2 s into the entrance: the set has popped in, the dots and the play symbol have not started.
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const QImage image = render(ZavePose::Play, 0.25);
         QVERIFY(holds(image, at(20, 60), theme.markSet));
         QVERIFY(!holds(image, QRectF(30, 12, 10, 10), theme.markFirstDot));
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void aWideFrameFitsTheMarkSquareInTheMiddle()
     {
         const QImage image = render(ZavePose::Play, 1, QSize(800, 400));
-        QVERIFY(holds(image, at(20, 60), ZaveloTheme::phone().markSet, 4, QPointF(200, 0)));
+        QVERIFY(holds(image, at(20, 60), ZaveloTheme::desktop().markSet, 4, QPointF(200, 0)));
         QImage leftBand = image.copy(0, 0, 200, 400);
         QImage empty(leftBand.size(), leftBand.format());
         empty.fill(Qt::transparent);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(root);
         root->setProperty("appearance", 0);
         view.waitForFrame();
-        const QColor set = ZaveloTheme::phone().markSet;
+        const QColor set = ZaveloTheme::desktop().markSet;
         QVERIFY(!holds(view.window().grabWindow(), at(20, 60), set, 2));
         Motion::instance()->setReduceMotion(true);
         view.waitForFrame();

@@ -157,9 +157,9 @@ Rectangle {
 void measure(ViewHarness &view, QQuickItem *root)
 {
     ZaveloEnvironment *environment = ZaveloEnvironment::of(root);
-    environment->setTheme(ZaveloTheme::phone());
+    environment->setTheme(ZaveloTheme::desktop());
     environment->setLayout(
-        ZaveloLayout(view.window().width(), view.window().height(), std::nullopt, ZaveloTheme::phone()));
+        ZaveloLayout(view.window().width(), view.window().height(), std::nullopt, ZaveloTheme::desktop()));
 }
 
 QRectF inWindow(const QQuickItem *item)
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(titleText->property("textFormat").toInt(), int(Qt::PlainText));
         QCOMPARE(titleText->property("text").toString(), QStringLiteral("Season <i>2</i> is missing"));
 
-        const ZaveloInsets insets = ZaveloTheme::phone().panelInsets;
+        const ZaveloInsets insets = ZaveloTheme::desktop().panelInsets;
         const double widest = std::max({withMark ? mark->implicitWidth() : 0.0,
                                         title->implicitWidth(),
                                         detail->isVisible() ? detail->implicitWidth() : 0.0,
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QQuickItem *message = rowView.find(QStringLiteral("unreachableMessage"));
         QQuickItem *button = rowView.find(QStringLiteral("retryButton"));
         QCOMPARE(inWindow(message).center().y(), inWindow(button).center().y());
-        QCOMPARE(inWindow(button).left(), inWindow(message).right() + ZaveloTheme::phone().actionGap);
+        QCOMPARE(inWindow(button).left(), inWindow(message).right() + ZaveloTheme::desktop().actionGap);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(surface.right(), 420 - margin);
 
         // Its content stacked from the leading edge inside the panel's insets, the screen's gap between.
-        const ZaveloTheme theme = ZaveloTheme::phone();
+        const ZaveloTheme theme = ZaveloTheme::desktop();
         const QRectF first = inWindow(view.find(QStringLiteral("first")));
         const QRectF second = inWindow(view.find(QStringLiteral("second")));
         QCOMPARE(first.left(), margin + theme.panelInsets.leading);

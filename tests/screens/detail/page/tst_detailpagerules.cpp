@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         QFETCH(double, inset);
         QFETCH(double, bleed);
-        ui::ZaveloTheme theme = ui::ZaveloTheme::phone();
+        ui::ZaveloTheme theme = ui::ZaveloTheme::desktop();
         theme.detailBleedMax = 120;
         QCOMPARE(DetailHeaderRules::bleed(theme, inset), bleed);
     }
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(bool, tv);
         QFETCH(ui::TextSize, textSize);
         QFETCH(double, gap);
-        QCOMPARE(DetailHeaderRules::titleGap(tv ? ui::ZaveloTheme::tv() : ui::ZaveloTheme::phone(), textSize), gap);
+        QCOMPARE(DetailHeaderRules::titleGap(tv ? ui::ZaveloTheme::television() : ui::ZaveloTheme::desktop(), textSize), gap);
     }
 
     void actionArrangement_data()
@@ -200,7 +200,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<qint64>, childCount);
         QFETCH(qint64, rows);
-        ui::ZaveloTheme theme = ui::ZaveloTheme::phone();
+        ui::ZaveloTheme theme = ui::ZaveloTheme::desktop();
         theme.seasonPlaceholderCap = 6;
         theme.seasonStateRows = 2;
         QCOMPARE(DetailPageRules::placeholderRows(theme, childCount ? QVariant(*childCount) : QVariant()), rows);
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QFETCH(bool, reservesOverview);
         QFETCH(double, top);
         QFETCH(double, padding);
-        const auto theme = ui::ZaveloTheme::phone();
+        const auto theme = ui::ZaveloTheme::desktop();
         const auto panes = ui::foldPanes(ui::ZaveloLayout(1000, 800, fold, theme), theme);
         QVERIFY(panes);
         const ui::FoldPane pane = second ? panes->second : panes->first;

@@ -144,7 +144,7 @@ private Q_SLOTS:
             {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         if (tv)
-            ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+            ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
         QTRY_COMPARE(model->state(), DetailModel::State::loaded);
         QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
         QQuickItem *primary = view.findShown(u"detailPrimary"_s);

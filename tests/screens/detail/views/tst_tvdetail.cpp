@@ -122,7 +122,7 @@ private:
             pageQml,
             {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         if (root)
-            ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+            ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
         return root;
     }
 
@@ -476,7 +476,7 @@ private Q_SLOTS:
             pageQml,
             {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
         QTRY_VERIFY(view.find(u"episodeRow-"_s + ids.at(7)));
         QQuickItem *row = view.find(u"episodeRow-"_s + ids.at(7));
         QTRY_VERIFY(holdsFocus(row));

@@ -126,7 +126,7 @@ private:
     {
         QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_live.browse.get())}});
         if (root)
-            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         return root;
     }
 
@@ -382,7 +382,7 @@ private Q_SLOTS:
         // The forms from the fullest to text only: the first that fits the hero's height shows, the last when
         // none does.
         QQuickItem *hero = view.find(u"homeHero"_s);
-        const double room = ZaveloTheme::tv().heroTextHeight;
+        const double room = ZaveloTheme::television().heroTextHeight;
         QCOMPARE(hero->height(), room);
         const QStringList forms{u"heroFull"_s, u"heroSmallLogo"_s, u"heroTextOnly"_s};
         QTRY_VERIFY(

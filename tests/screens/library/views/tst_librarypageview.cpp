@@ -736,7 +736,7 @@ private Q_SLOTS:
         QTRY_VERIFY((entry = menuEntry(view, u"menuEntry"_s, u"Mark as Watched"_s)));
         view.screenshot(u"librarypageview"_s, u"item-menu"_s);
         const QStringList faults =
-            menuFaults(cellNamed(view, u"Sicario"_s)->findChild<QObject *>(u"contextMenu"_s), ui::ZaveloTheme::phone());
+            menuFaults(cellNamed(view, u"Sicario"_s)->findChild<QObject *>(u"contextMenu"_s), ui::ZaveloTheme::desktop());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         view.click(entry);
         QTRY_COMPARE(m_fixture->requestsTo("POST", u"/PlayedItems/"_s + catalogid::sicario), 1);
@@ -765,7 +765,7 @@ private Q_SLOTS:
         QVERIFY(!menuEntry(view, u"layoutChoice"_s, u"List"_s));
         view.screenshot(u"librarypageview"_s, u"controls-menu"_s);
         const QStringList faults =
-            menuFaults(controls->findChild<QObject *>(u"libraryControlsMenu"_s), ui::ZaveloTheme::phone());
+            menuFaults(controls->findChild<QObject *>(u"libraryControlsMenu"_s), ui::ZaveloTheme::desktop());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
         view.click(dateAdded);

@@ -94,7 +94,7 @@ private:
             {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}, {u"grid"_s, QVariant::fromValue(grid)}});
         if (!root)
             return nullptr;
-        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
         // The root hands its content focus as the page is shown.
         view.find(u"libraryScreen"_s)->forceActiveFocus();
         return root;

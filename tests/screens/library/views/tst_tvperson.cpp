@@ -71,7 +71,7 @@ private:
             pageQml,
             {{u"browse"_s, QVariant::fromValue(m_fixture->browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         if (root)
-            ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+            ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
         return root;
     }
 

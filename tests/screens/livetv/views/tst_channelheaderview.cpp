@@ -171,7 +171,7 @@ private Q_SLOTS:
                                       {u"now"_s, evening},
                                       {u"given"_s, given}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *header = view.find(u"header"_s);
 
         QCOMPARE(textOf(header, "channelTitle"), title);
@@ -192,7 +192,7 @@ private Q_SLOTS:
                                       {u"channel"_s, QVariant::fromValue(news())},
                                       {u"now"_s, evening}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
-        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::tv());
+        ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
         QQuickItem *header = view.find(u"header"_s);
 
         QTRY_VERIFY(header->property("hasLogo").toBool());

@@ -105,7 +105,7 @@ Item item(const QString &id, ItemKind kind = ItemKind::movie, ArtworkKind pictur
 /// The tv theme with a fade slow enough that a screenshot catches it half way on a loaded machine.
 ZaveloTheme slowTheme()
 {
-    ZaveloTheme theme = ZaveloTheme::tv();
+    ZaveloTheme theme = ZaveloTheme::television();
     theme.backdropFade = 2;
     return theme;
 }
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(content->height(), 300);
         QVERIFY(fade->isVisible());
         QCOMPARE(fade->mapToItem(m_root, QPointF(0, fade->height())).y(), 300);
-        QCOMPARE(fade->height(), ZaveloTheme::tv().section);
+        QCOMPARE(fade->height(), ZaveloTheme::television().section);
         QTRY_VERIFY(m_view->find(u"backdropBase"_s)->property("hasPicture").toBool());
         m_view->screenshot(u"tvbackdropcrossfade"_s, u"band"_s);
     }

@@ -82,7 +82,7 @@ private:
         QQuickItem *root = view.load(page, {{u"browse"_s, QVariant::fromValue(m_live.browse.get())}});
         if (!root)
             return nullptr;
-        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
         focusOf(view)->setClock(m_previewClock);
         view.find(u"liveTVScreen"_s)->forceActiveFocus();
         return root;

@@ -120,7 +120,7 @@ private Q_SLOTS:
         find("playerView")->setSize(QSizeF(1280, 720));
         QTRY_COMPARE(find("transportBar")->width(), 1280.0);
         QVERIFY(m_view->waitForFrame());
-        QCOMPARE(find("liveTitles")->width(), 1280 - 2 * ui::ZaveloTheme::phone().screenHorizontal);
+        QCOMPARE(find("liveTitles")->width(), 1280 - 2 * ui::ZaveloTheme::desktop().screenHorizontal);
         for (const char *name : {"liveTitle", "liveSubtitle"}) {
             auto *text = find(name)->findChild<QQuickItem *>(QStringLiteral("labelText"));
             QVERIFY2(text && !text->property("truncated").toBool(), name);

@@ -379,7 +379,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shows("pictureInPictureButton"));
         coverPicture(Qt::white);
         resize(size);
-        const auto theme = ui::ZaveloTheme::phone();
+        const auto theme = ui::ZaveloTheme::desktop();
 
         // Every control shows whole inside the window.
         const QRectF window{QPointF(), QSizeF(size)};
@@ -593,7 +593,7 @@ private Q_SLOTS:
         m_view->screenshot(QStringLiteral("playerview"),
                            byKeys ? QStringLiteral("tracks-menu-keys") : QStringLiteral("tracks-menu"));
         const QStringList faults = menuFaults(find("tracksButton")->findChild<QObject *>(QStringLiteral("tracksMenu")),
-                                              ui::ZaveloTheme::phone());
+                                              ui::ZaveloTheme::desktop());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
         QList<QQuickItem *> entries;

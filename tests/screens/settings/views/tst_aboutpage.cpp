@@ -179,9 +179,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("state");
 
-        QTest::newRow("smallest window") << QSize(640, 400) << ZaveloTheme::phone() << u"privacy"_s << u"icon-small"_s;
-        QTest::newRow("full screen") << QSize(1920, 1080) << ZaveloTheme::phone() << u"support"_s << u"icon-full"_s;
-        QTest::newRow("television") << QSize(1920, 1080) << ZaveloTheme::tv() << u"privacy"_s << u"icon-tv"_s;
+        QTest::newRow("smallest window") << QSize(640, 400) << ZaveloTheme::desktop() << u"privacy"_s << u"icon-small"_s;
+        QTest::newRow("full screen") << QSize(1920, 1080) << ZaveloTheme::desktop() << u"support"_s << u"icon-full"_s;
+        QTest::newRow("television") << QSize(1920, 1080) << ZaveloTheme::television() << u"privacy"_s << u"icon-tv"_s;
     }
 
     void thePageIsHeadedByTheProgramsIcon()

@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(reorder->property("selected").toBool());
         // While reordering the button holds the accent.
         QTRY_COMPARE(itemBelow(reorder, u"capsule"_s)->property("color").value<QColor>(),
-                     ui::ZaveloTheme::phone().accent);
+                     ui::ZaveloTheme::desktop().accent);
         view.screenshot(u"settingslibrariespage"_s, u"reorder-focused"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -203,7 +203,7 @@ private Q_SLOTS:
         ViewHarness view(screen);
         QQuickItem *root = view.load(pageQml, {{u"browse"_s, QVariant::fromValue(f.browse.get())}});
         QVERIFY(root);
-        const ui::ZaveloTheme tv = ui::ZaveloTheme::tv();
+        const ui::ZaveloTheme tv = ui::ZaveloTheme::television();
         ui::ZaveloEnvironment::of(root)->setTheme(tv);
 
         const QQuickItem *scroll = view.find(u"librariesScroll"_s);

@@ -21,11 +21,11 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloTheme>("theme");
         QTest::addColumn<double>("available");
         QTest::addColumn<double>("expected");
-        const double panel = ZaveloTheme::tv().accountPanelWidth;
-        QTest::newRow("phone keeps a wide window") << ZaveloTheme::phone() << 1920.0 << 1920.0;
-        QTest::newRow("phone keeps a narrow window") << ZaveloTheme::phone() << 400.0 << 400.0;
-        QTest::newRow("television caps a wide screen") << ZaveloTheme::tv() << 1920.0 << panel;
-        QTest::newRow("television within the panel's width") << ZaveloTheme::tv() << panel - 1 << panel - 1;
+        const double panel = ZaveloTheme::television().accountPanelWidth;
+        QTest::newRow("phone keeps a wide window") << ZaveloTheme::desktop() << 1920.0 << 1920.0;
+        QTest::newRow("phone keeps a narrow window") << ZaveloTheme::desktop() << 400.0 << 400.0;
+        QTest::newRow("television caps a wide screen") << ZaveloTheme::television() << 1920.0 << panel;
+        QTest::newRow("television within the panel's width") << ZaveloTheme::television() << panel - 1 << panel - 1;
     }
 
     void contentWidth()

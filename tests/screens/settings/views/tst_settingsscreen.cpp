@@ -310,7 +310,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(720, 1000));
         QVERIFY(view.load(hostQml, {{u"settings"_s, QVariant::fromValue(&f.model)}}));
         QTRY_VERIFY(isShown(view, u"playbackSection"_s));
-        const ui::ZaveloTheme phone = ui::ZaveloTheme::phone();
+        const ui::ZaveloTheme phone = ui::ZaveloTheme::desktop();
         for (const QString &row : {u"hideTodaysPicksRow"_s, u"hideUpNextRow"_s, u"autoplayRow"_s, u"rememberRow"_s}) {
             QVERIFY2(part(view, row, u"switchTrack"_s) && part(view, row, u"switchTrack"_s)->isVisible(),
                      qPrintable(row));

@@ -124,8 +124,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("aboutGap");
         QTest::addColumn<FontRole>("headingFont");
         QTest::addColumn<double>("headingSpace");
-        const ZaveloTheme phone = ZaveloTheme::phone();
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme tv = ZaveloTheme::television();
         QTest::newRow("phone") << phone << double(screen.width()) << phone.section << FontRole::Headline
                                << phone.lineGap;
         QTest::newRow("tv") << tv << tv.accountPanelWidth << 2 * tv.section << FontRole::Title << tv.heading;

@@ -53,7 +53,7 @@ bool scrolledTo(SignInScreenFixture &fixture, const QString &title)
             continue;
         const double y = item->mapToScene(QPointF()).y();
         // The sections' column keeps the screen's margin above the first one.
-        const bool atTop = y >= top - 1 && y - top <= ZaveloTheme::phone().screenHorizontal + 1;
+        const bool atTop = y >= top - 1 && y - top <= ZaveloTheme::desktop().screenHorizontal + 1;
         const bool atEnd = std::abs(contentY - furthest) <= 1 && y > top && y + item->height() <= bottom;
         return atTop || atEnd;
     }

@@ -139,7 +139,7 @@ private Q_SLOTS:
         fixture.clock->advance(Duration::milliseconds(1));
         QTRY_VERIFY(showsFocus(fixture, "getStartedButton"));
 
-        const ZaveloTheme tv = ZaveloTheme::tv();
+        const ZaveloTheme tv = ZaveloTheme::television();
         const QQuickItem *column = fixture.find("stepLoader");
         const double columnWidth = ui::SignInMetrics(tv).columnWidth - 2 * tv.screenHorizontal;
         QTRY_COMPARE(column->width(), columnWidth);
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QTRY_VERIFY(fixture.hasFocus("passwordField"));
         QCOMPARE(script.signIns.first().userName, QStringLiteral("ann"));
         // The focused field is ringed, as a focused button is; the other is not.
-        QCOMPARE(fieldEdge(fixture, "passwordField"), ZaveloTheme::tv().fieldEdgeWidth);
+        QCOMPARE(fieldEdge(fixture, "passwordField"), ZaveloTheme::television().fieldEdgeWidth);
         QCOMPARE(fieldEdge(fixture, "usernameField"), 0.0);
         fixture.view().screenshot(QStringLiteral("signintelevision"), QStringLiteral("password-wrong"));
         QVERIFY2(fixture.view().warnings().isEmpty(), qPrintable(fixture.view().warnings().join(u'\n')));

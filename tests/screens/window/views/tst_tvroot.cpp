@@ -92,7 +92,7 @@ private:
     std::unique_ptr<ViewHarness> m_view;
     QQuickItem *m_root = nullptr;
     TvRootFocus *m_focus = nullptr;
-    const ZaveloTheme m_tv = ZaveloTheme::tv();
+    const ZaveloTheme m_tv = ZaveloTheme::television();
 
     QQuickItem *find(const QString &name) const
     {

@@ -97,7 +97,7 @@ bool SignInScreenFixture::show(const Options &options)
         return false;
     }
     if (options.platform == ZaveloPlatform::Television)
-        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::tv());
+        ui::ZaveloEnvironment::of(root)->setTheme(ui::ZaveloTheme::television());
     return m_view->waitForFrame();
 }
 
