@@ -16,6 +16,7 @@
 //
 // A plain program rather than a Google Benchmark: the stay is one long wait, not a repeated timed call.
 
+#include "bench/support/RunFigures.h"
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
@@ -31,6 +32,7 @@
 #include <vector>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -39,14 +41,6 @@ namespace
 constexpr qint64 refreshAfterMs = 3'000;
 constexpr qint64 refreshBeforeMs = 100;
 constexpr int pollMs = 50;
-
-/// Now on the clock the program stamps its messages with (`%{time boot}`), in milliseconds.
-qint64 monotonicNow()
-{
-    QElapsedTimer clock;
-    clock.start();
-    return clock.msecsSinceReference();
-}
 
 /// The processor time the process has used, user and system, in milliseconds; -1 when it cannot be read.
 qint64 processorMilliseconds(qint64 pid)

@@ -35,6 +35,7 @@
 //
 // A plain program rather than a Google Benchmark: mpv's samples are processes of their own.
 
+#include "bench/support/RunFigures.h"
 #include "core/async/SystemClock.h"
 #include "playback/MpvLibrary.h"
 #include "playback/MpvPlayer.h"
@@ -57,6 +58,7 @@
 #include <unistd.h>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -335,13 +337,6 @@ private:
     QElapsedTimer m_clock;
     QByteArray m_output;
 };
-
-template<class T>
-T median(QList<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? T() : values.at(values.size() / 2);
-}
 
 } // namespace
 

@@ -32,6 +32,7 @@
 //
 // A plain program rather than a Google Benchmark: every round is a process of its own.
 
+#include "bench/support/RunFigures.h"
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/e2e/support/MediaControls.h"
 #include "tests/fakeserver/FakeCatalog.h"
@@ -56,6 +57,7 @@
 #include <unistd.h>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -70,28 +72,6 @@ constexpr double tailSeconds = 4;
 const QString filmPath = QStringLiteral("/film.mkv");
 /// Where the title page of a film in the desktop window offers to play it from its start.
 constexpr QPoint fromStart(502, 487);
-
-template<class T>
-T median(QList<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? T() : values.at(values.size() / 2);
-}
-
-/// Now on the clock the program stamps its messages with (`%{time boot}`), in milliseconds.
-qint64 monotonicNow()
-{
-    QElapsedTimer clock;
-    clock.start();
-    return clock.msecsSinceReference();
-}
-
-/// The machine's load average over the last minute.
-double machineLoad()
-{
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    return loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().split(' ').value(0).toDouble() : -1;
-}
 
 /// Waits until `position` reads `seconds` or more; false when the film did not get there in four times as long, and
 /// a minute. Asks again after most of the film seconds still to go: each question costs the player a little

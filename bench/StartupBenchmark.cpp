@@ -22,6 +22,7 @@
 //
 // A plain program rather than a Google Benchmark: every sample is a process of its own.
 
+#include "bench/support/RunFigures.h"
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 #include "ui/theme/ZaveloTheme.h"
@@ -36,6 +37,7 @@
 #include <optional>
 
 using namespace zavelo;
+using namespace zavelo::bench;
 
 namespace
 {
@@ -44,21 +46,6 @@ constexpr auto idleWait = std::chrono::seconds(5);
 constexpr auto frameWait = std::chrono::seconds(60);
 /// The resident memory the program may keep idle on Home, in kilobytes of 1,024 bytes (150 MB).
 constexpr double idleBudgetKilobytes = 150e6 / 1024;
-
-template<class T>
-T median(QList<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? T() : values.at(values.size() / 2);
-}
-
-/// Now on the clock the processes stamp their messages with (`%{time boot}`), in milliseconds.
-qint64 monotonicNow()
-{
-    QElapsedTimer clock;
-    clock.start();
-    return clock.msecsSinceReference();
-}
 
 /// A process's first frame put on the screen: when, in milliseconds on the monotonic clock (from the process's start
 /// once measured), and how long its render thread took over it.
