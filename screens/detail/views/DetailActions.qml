@@ -20,10 +20,10 @@ Column {
     Column {
         objectName: "detailUnplayable"
         width: root.width
-        visible: root.page.unplayableReason !== ""
+        visible: root.page.actions.unplayableReason !== ""
         spacing: root.theme.lineGap
         Accessible.role: Accessible.StaticText
-        Accessible.name: DetailPageTexts.unplayableTitle + ", " + root.page.unplayableReason
+        Accessible.name: DetailPageTexts.unplayableTitle + ", " + root.page.actions.unplayableReason
 
         ZaveloLabel {
             width: parent.width
@@ -33,7 +33,7 @@ Column {
 
         ZaveloLabel {
             width: parent.width
-            text: root.page.unplayableReason
+            text: root.page.actions.unplayableReason
             font: FontRole.Caption
             color: ColorRole.ContentSecondary
         }
@@ -47,14 +47,14 @@ Column {
         ZaveloButton {
             id: primary
             objectName: "detailPrimary"
-            visible: root.page.hasPrimary
+            visible: root.page.actions.hasPrimary
             width: root.accessible ? root.width : Math.max(primary.implicitWidth, root.theme.primaryActionMinWidth)
-            title: root.page.primaryTitle
+            title: root.page.actions.primaryTitle
             symbol: ZaveloSymbol.Play
             emphasis: Emphasis.Primary
             holdsAccent: true
             minWidth: root.theme.primaryActionMinWidth
-            onActivated: root.page.playPrimary()
+            onActivated: root.page.actions.playPrimary()
         }
 
         Grid {
@@ -66,45 +66,45 @@ Column {
 
             ZaveloIconButton {
                 objectName: "detailFromStart"
-                visible: root.page.hasFromStart
-                enabled: root.page.canPlayFromStart
+                visible: root.page.actions.hasFromStart
+                enabled: root.page.actions.canPlayFromStart
                 title: DetailPageTexts.fromStart
                 symbol: ZaveloSymbol.FromStartCircle
                 layout: secondary.iconLayout
-                onActivated: root.page.playFromStart()
+                onActivated: root.page.actions.playFromStart()
             }
 
             ZaveloIconButton {
                 objectName: "detailWatched"
-                visible: root.page.showsWatchedToggle
-                title: root.page.watchedTitle
-                symbol: root.page.played ? ZaveloSymbol.Unwatched : ZaveloSymbol.Watched
+                visible: root.page.actions.showsWatchedToggle
+                title: root.page.actions.watchedTitle
+                symbol: root.page.actions.played ? ZaveloSymbol.Unwatched : ZaveloSymbol.Watched
                 layout: secondary.iconLayout
-                onActivated: root.page.toggleWatched()
+                onActivated: root.page.actions.toggleWatched()
             }
 
             ZaveloIconButton {
                 objectName: "detailGoToShow"
-                visible: root.page.showsGoToShow
+                visible: root.page.actions.showsGoToShow
                 title: DetailPageTexts.goToShow
                 symbol: ZaveloSymbol.TvShows
                 layout: secondary.iconLayout
-                onActivated: root.page.goToShow()
+                onActivated: root.page.actions.goToShow()
             }
 
             DownloadButton {
                 id: download
                 objectName: "detailDownload"
-                readonly property titleDownloadContent content: DetailPageRules.titleDownload(root.page.downloadState,
-                                                                                              root.accessible)
-                visible: root.page.showsDownload
-                downloadState: root.page.downloadState
+                readonly property titleDownloadContent content: DetailPageRules.titleDownload(
+                                                                    root.page.download.downloadState, root.accessible)
+                visible: root.page.download.showsDownload
+                downloadState: root.page.download.downloadState
                 label: download.content.label
                 detail: download.content.detail
                 waitingCaption: download.content.waitingCaption
                 boxedIcon: download.content.boxedIcon
-                Accessible.name: root.page.downloadWording.title
-                onActivated: root.page.download()
+                Accessible.name: root.page.download.downloadWording.title
+                onActivated: root.page.download.request()
             }
         }
     }

@@ -31,12 +31,12 @@ Column {
 
     Component.onCompleted: {
         root.arm(root.page.scrollPlace.takePendingRow(root.foldPresent), true)
-        root.arm(root.page.takeEpisodeRequest(), false)
+        root.arm(root.page.seasons.takeEpisodeRequest(), false)
     }
 
     Connections {
         target: root.page.model
-        function onFocusRequestChanged() { root.arm(root.page.takeEpisodeRequest(), false) }
+        function onFocusRequestChanged() { root.arm(root.page.seasons.takeEpisodeRequest(), false) }
     }
 
     Connections {
@@ -45,7 +45,7 @@ Column {
     }
 
     Repeater {
-        model: root.page.showsPager ? 0 : 1
+        model: root.page.seasons.showsPager ? 0 : 1
 
         SeasonPageContentView {
             width: root.width
@@ -54,9 +54,9 @@ Column {
             scroller: root.scroller
             barHeight: root.barHeight
             foldPresent: root.foldPresent
-            pageState: root.page.episodesState
-            rows: root.page.episodeRows
-            childCount: root.page.seasonChildCount
+            pageState: root.page.seasons.episodesState
+            rows: root.page.seasons.episodeRows
+            childCount: root.page.seasons.seasonChildCount
             revealing: root.revealing
             revealAtTop: root.revealAtTop
             onReleased: root.revealing = ""
@@ -64,7 +64,7 @@ Column {
     }
 
     Repeater {
-        model: root.page.showsPager ? 1 : 0
+        model: root.page.seasons.showsPager ? 1 : 0
 
         SeasonPagerView {
             width: root.width

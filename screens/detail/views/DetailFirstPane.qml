@@ -39,9 +39,9 @@ Flickable {
             objectName: "detailHeader"
             width: content.width
             store: root.store
-            item: root.page.item
+            item: root.page.title.item
             barHeight: root.barHeight
-            showsPicture: root.page.hasBackdrop
+            showsPicture: root.page.title.hasBackdrop
             reservesOverview: DetailHeaderRules.reservesOverview(root.pane)
 
             DetailTitleBlock {

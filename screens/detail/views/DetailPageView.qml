@@ -22,7 +22,7 @@ Rectangle {
     property bool titleBehindBar: false
     /// The name the window's title row shows: the title's, none before it has loaded; the downloaded copy's while
     /// that is shown.
-    readonly property string windowTitle: titlePage.showsDownloaded ? root.downloadedTitle : titlePage.name
+    readonly property string windowTitle: titlePage.download.showsDownloaded ? root.downloadedTitle : titlePage.title.name
     /// The downloaded copy's title-row name, which it gives while it is shown.
     property string downloadedTitle: ""
     /// The window is divided by a hinge: the title is laid out in two panes.
@@ -66,13 +66,13 @@ Rectangle {
     // Made only while the title is loaded: a Repeater of at most one, as Qt 6.4's Loader refuses bound components.
     // A divided window shows the title in two panes, the second only when the title has something to put there.
     Repeater {
-        model: root.model.state === DetailModel.State.loaded && titlePage.hasItem ? 1 : 0
+        model: root.model.state === DetailModel.State.loaded && titlePage.title.hasItem ? 1 : 0
 
         FoldPanes {
             objectName: "detailPanes"
             width: root.width
             height: root.height
-            hasSecond: titlePage.hasSecondPane
+            hasSecond: titlePage.title.hasSecondPane
             plain: Component {
                 DetailSinglePane {
                     id: loadedPage
@@ -105,7 +105,7 @@ Rectangle {
 
     // The downloaded copy stands in for the title while the server cannot be reached.
     Repeater {
-        model: titlePage.showsDownloaded ? 1 : 0
+        model: titlePage.download.showsDownloaded ? 1 : 0
 
         DownloadedDetail {
             id: copy
@@ -113,10 +113,10 @@ Rectangle {
             width: root.width
             height: root.height
             focus: true
-            downloads: titlePage.downloads
-            itemID: titlePage.itemID
+            downloads: titlePage.download.downloads
+            itemID: titlePage.download.itemID
             barHeight: root.barHeight
-            onRemoved: titlePage.downloadedRemoved()
+            onRemoved: titlePage.download.downloadedRemoved()
 
             Binding {
                 target: root
@@ -128,8 +128,8 @@ Rectangle {
 
     // The dialogs are made when first wanted: most visits to a title never ask for one.
     Connections {
-        target: titlePage
-        function onConfirmDownloadRequested() {
+        target: titlePage.download
+        function onConfirmRequested() {
             downloadDialogs.active = true;
             (downloadDialogs.object as DetailDialog).open()
         }
@@ -142,10 +142,10 @@ Rectangle {
         DetailDialog {
             objectName: "downloadDialog"
             parent: root
-            heading: titlePage.downloadWording.title
-            destructiveTitle: titlePage.downloadWording.destructive
-            cancelTitle: titlePage.downloadWording.cancel
-            onConfirmed: titlePage.removeDownload()
+            heading: titlePage.download.downloadWording.title
+            destructiveTitle: titlePage.download.downloadWording.destructive
+            cancelTitle: titlePage.download.downloadWording.cancel
+            onConfirmed: titlePage.download.removeDownload()
         }
     }
 
@@ -154,7 +154,7 @@ Rectangle {
     Binding {
         target: unsupportedDialogs
         property: "active"
-        when: titlePage.unsupportedMessage !== ""
+        when: titlePage.download.unsupportedMessage !== ""
         value: true
         restoreMode: Binding.RestoreNone
     }
@@ -166,11 +166,11 @@ Rectangle {
         DetailDialog {
             objectName: "unsupportedDialog"
             parent: root
-            heading: titlePage.unsupportedTitle
-            message: titlePage.unsupportedMessage
+            heading: titlePage.download.unsupportedTitle
+            message: titlePage.download.unsupportedMessage
             cancelTitle: DetailPageTexts.ok
-            visible: titlePage.unsupportedMessage !== ""
-            onClosed: titlePage.dismissUnsupported()
+            visible: titlePage.download.unsupportedMessage !== ""
+            onClosed: titlePage.download.dismissUnsupported()
         }
     }
 
@@ -191,7 +191,7 @@ Rectangle {
         FoldPanes {
             width: root.width
             height: root.height
-            visible: root.model.state === DetailModel.State.unreachable && !titlePage.showsDownloaded
+            visible: root.model.state === DetailModel.State.unreachable && !titlePage.download.showsDownloaded
             plain: Component {
                 Item {
                     UnreachablePanel {

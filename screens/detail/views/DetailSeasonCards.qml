@@ -12,9 +12,9 @@ Shelf {
     required property ArtworkStore store
 
     objectName: "detailSeasons"
-    title: root.page.seasonsTitle
+    title: root.page.seasons.seasonsTitle
     cardsHang: root.theme.seasonGutter + root.theme.seasonMat
-    model: root.page.seasonCards
+    model: root.page.seasons.seasonCards
 
     delegate: Activated {
         id: card
@@ -28,7 +28,7 @@ Shelf {
 
         objectName: "seasonCard-" + card.cardId
         Accessible.name: card.title
-        onActivated: root.page.selectSeason(card.cardId)
+        onActivated: root.page.seasons.selectSeason(card.cardId)
 
         contentItem: DetailSeasonCard {
             store: root.store

@@ -30,15 +30,15 @@ Column {
     ZaveloLabel {
         objectName: "detailOverview"
         width: DetailHeaderRules.readableWidth(root.theme, root.ZaveloEnvironment.layout, root.width)
-        visible: root.page.overview !== ""
-        text: root.page.overview
+        visible: root.page.title.overview !== ""
+        text: root.page.title.overview
         font: FontRole.Body
         color: ColorRole.ContentSecondary
         lineLimit: root.theme.detailOverviewLines === undefined ? 0 : root.theme.detailOverviewLines
     }
 
     Repeater {
-        model: root.page.isShow ? 1 : 0
+        model: root.page.title.isShow ? 1 : 0
 
         DetailShowSections {
             width: root.width
@@ -53,7 +53,7 @@ Column {
     CastShelf {
         width: root.width
         store: root.store
-        people: root.page.cast
-        onOpen: index => root.page.openPerson(index)
+        people: root.page.cast.cards
+        onOpen: index => root.page.cast.openPerson(index)
     }
 }

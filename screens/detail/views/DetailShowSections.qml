@@ -45,14 +45,14 @@ Column {
         objectName: "seasonDownload"
         visible: seasonDownload.shown
         opacity: seasonDownload.placeholder && !seasonDownload.placeholderVisible ? 0 : 1
-        enabled: !seasonDownload.placeholder && !seasonDownload.switching && !root.page.pagerBusy
+        enabled: !seasonDownload.placeholder && !seasonDownload.switching && !root.page.seasons.pagerBusy
         downloadState: seasonDownload.buttonState
         label: seasonDownload.label
         detail: seasonDownload.detail
         detailHidden: seasonDownload.placeholder
         waitingCaption: DetailPageTexts.waitingForWiFi
         Accessible.name: seasonDownload.label
-        onActivated: seasonDownload.activate(root.page.pagerBusy)
+        onActivated: seasonDownload.activate(root.page.seasons.pagerBusy)
     }
 
     Instantiator {

@@ -38,9 +38,9 @@ Flickable {
             objectName: "detailHeader"
             width: content.width
             store: root.store
-            item: root.page.item
+            item: root.page.title.item
             barHeight: root.barHeight
-            showsPicture: root.page.hasBackdrop
+            showsPicture: root.page.title.hasBackdrop
 
             DetailTitleBlock {
                 width: parent.width
@@ -61,7 +61,7 @@ Flickable {
             }
 
             Repeater {
-                model: root.page.isShow ? 1 : 0
+                model: root.page.title.isShow ? 1 : 0
 
                 DetailShowSections {
                     width: parent.width
@@ -75,8 +75,8 @@ Flickable {
             CastShelf {
                 width: parent.width
                 store: root.store
-                people: root.page.cast
-                onOpen: index => root.page.openPerson(index)
+                people: root.page.cast.cards
+                onOpen: index => root.page.cast.openPerson(index)
             }
         }
     }

@@ -29,8 +29,8 @@ Column {
     ZaveloLabel {
         objectName: "detailOverview"
         width: root.width
-        visible: root.page.overview !== ""
-        text: root.page.overview
+        visible: root.page.title.overview !== ""
+        text: root.page.title.overview
         font: FontRole.Body
         color: ColorRole.ContentSecondary
         lineLimit: root.theme.detailOverviewLines === undefined ? 0 : root.theme.detailOverviewLines

@@ -23,8 +23,8 @@ Column {
         ZaveloLabel {
             objectName: "detailSeriesLine"
             width: parent.width
-            visible: root.page.seriesLine !== ""
-            text: root.page.seriesLine
+            visible: root.page.title.seriesLine !== ""
+            text: root.page.title.seriesLine
             font: FontRole.Headline
             lineLimit: DetailHeaderRules.seriesLines
             color: ColorRole.ContentSecondary
@@ -34,8 +34,8 @@ Column {
             objectName: "detailTitle"
             width: parent.width
             store: root.store
-            item: root.page.item
-            title: root.page.name
+            item: root.page.title.item
+            title: root.page.title.name
             lineLimit: DetailHeaderRules.titleLines
         }
     }

@@ -1,7 +1,10 @@
 #include "screens/detail/views/SeasonDownload.h"
 
+#include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
+#include "screens/detail/views/DetailPageDownload.h"
+#include "screens/detail/views/DetailPageSeasons.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/texts/ErrorTexts.h"
 
@@ -41,8 +44,8 @@ void SeasonDownload::setPage(DetailPage *page)
         return;
     m_page = page;
     if (m_page) {
-        connect(m_page, &DetailPage::episodesChanged, this, &SeasonDownload::refresh);
-        connect(m_page, &DetailPage::downloadChanged, this, &SeasonDownload::refresh);
+        connect(m_page->seasons(), &DetailPageSeasons::episodesChanged, this, &SeasonDownload::refresh);
+        connect(m_page->download(), &DetailPageDownload::changed, this, &SeasonDownload::refresh);
         if (DetailModel *model = m_page->model())
             connect(model, &DetailModel::isSwitchingSeasonChanged, this, &SeasonDownload::refresh);
         if (DownloadsModel *model = downloads())
@@ -86,12 +89,12 @@ bool SeasonDownload::shown() const
 
 bool SeasonDownload::placeholder() const
 {
-    return !m_page || m_page->episodesState() != DetailPage::EpisodesState::rows;
+    return !m_page || m_page->seasons()->episodesState() != DetailPageSeasons::EpisodesState::rows;
 }
 
 bool SeasonDownload::placeholderVisible() const
 {
-    return m_page && m_page->episodesState() == DetailPage::EpisodesState::loading;
+    return m_page && m_page->seasons()->episodesState() == DetailPageSeasons::EpisodesState::loading;
 }
 
 ui::DownloadButtonState SeasonDownload::buttonState() const

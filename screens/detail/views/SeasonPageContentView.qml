@@ -17,7 +17,7 @@ Item {
     required property ArtworkStore store
     required property Flickable scroller
     required property real barHeight
-    /// A DetailPage.EpisodesState.
+    /// A DetailPageSeasons.EpisodesState.
     required property int pageState
     /// EpisodeRowContent rows.
     required property CountedListModel rows
@@ -39,8 +39,8 @@ Item {
     readonly property zaveloLayout layout: root.ZaveloEnvironment.layout
     readonly property int state: root.pageState
 
-    implicitHeight: root.state === DetailPage.EpisodesState.rows ? shelf.height
-                  : root.state === DetailPage.EpisodesState.loading ? placeholders.implicitHeight
+    implicitHeight: root.state === DetailPageSeasons.EpisodesState.rows ? shelf.height
+                  : root.state === DetailPageSeasons.EpisodesState.loading ? placeholders.implicitHeight
                   : Math.max(message.implicitHeight, root.layout.seasonStateHeight(root.theme))
 
     /// Where the grid line of row `index` starts in the page's content, and how tall a row is; null before the
@@ -53,8 +53,8 @@ Item {
     // A row far down a long season is not made until the grid comes near it, so the page is scrolled to where the
     // row will be, worked out from its index, and the grid follows.
     function reveal() {
-        const index = root.revealing === "" || root.state !== DetailPage.EpisodesState.rows
-                      ? -1 : root.page.rowIndex(root.revealing)
+        const index = root.revealing === "" || root.state !== DetailPageSeasons.EpisodesState.rows
+                      ? -1 : root.page.seasons.rowIndex(root.revealing)
         if (index < 0 || rows.tallest <= 0)
             return
         const frame = root.rowFrame(index)
@@ -79,7 +79,7 @@ Item {
 
     /// The first control the keyboard reaches on this season, if it shows one.
     function firstControl(): Item {
-        if (root.state !== DetailPage.EpisodesState.rows)
+        if (root.state !== DetailPageSeasons.EpisodesState.rows)
             return retry.visible ? retry : null
         if (rows.count > 0 && rows.itemAtIndex(0) === null && rows.tallest > 0) {
             // The page is scrolled far past the season's top: bring the first row in as the focus would.
@@ -138,7 +138,7 @@ Item {
         // Each row keeps the column gap on its trailing side, so the grid is one gap wider than the columns.
         width: root.width + root.theme.rowColumnGap
         height: Math.ceil(rows.count / rows.columns) * rows.cellHeight
-        visible: root.state === DetailPage.EpisodesState.rows
+        visible: root.state === DetailPageSeasons.EpisodesState.rows
         onHeightChanged: root.place()
 
         GridView {
@@ -190,8 +190,8 @@ Item {
                 }
                 hasPicture: still.hasPicture
                 pictureSize: still.pictureSize
-                onSelect: root.page.openEpisode(row.rowId)
-                onPlay: root.page.playEpisode(row.rowId)
+                onSelect: root.page.seasons.openEpisode(row.rowId)
+                onPlay: root.page.seasons.playEpisode(row.rowId)
 
                 ItemContextMenuArea {
                     actions: root.page.browse.actions.contextActions
@@ -206,7 +206,7 @@ Item {
         id: placeholders
         objectName: "episodePlaceholders"
         width: root.width
-        visible: root.state === DetailPage.EpisodesState.loading
+        visible: root.state === DetailPageSeasons.EpisodesState.loading
         columns: rows.columns
         columnSpacing: root.theme.rowColumnGap
         rowSpacing: root.theme.itemGap
@@ -232,14 +232,14 @@ Item {
         objectName: "episodesMessage"
         anchors.centerIn: parent
         width: root.width
-        visible: root.state === DetailPage.EpisodesState.empty || root.state === DetailPage.EpisodesState.failed
+        visible: root.state === DetailPageSeasons.EpisodesState.empty || root.state === DetailPageSeasons.EpisodesState.failed
         spacing: root.theme.actionGap
 
         ZaveloLabel {
             objectName: "episodesMessageText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.state === DetailPage.EpisodesState.failed ? DetailPageTexts.episodesFailed
+            text: root.state === DetailPageSeasons.EpisodesState.failed ? DetailPageTexts.episodesFailed
                                                                 : DetailPageTexts.noEpisodes
             font: FontRole.Headline
             color: ColorRole.ContentSecondary
@@ -249,10 +249,10 @@ Item {
             id: retry
             objectName: "episodesRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.state === DetailPage.EpisodesState.failed && !root.page.model.reloadFailed
+            visible: root.state === DetailPageSeasons.EpisodesState.failed && !root.page.model.reloadFailed
             title: StatePanelTexts.tryAgain
             emphasis: Emphasis.Secondary
-            onActivated: root.page.retrySeason()
+            onActivated: root.page.seasons.retrySeason()
         }
     }
 }

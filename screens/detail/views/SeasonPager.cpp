@@ -1,5 +1,6 @@
 #include "screens/detail/views/SeasonPager.h"
 
+#include "screens/detail/views/DetailPageSeasons.h"
 #include "screens/detail/views/DetailPageTexts.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void SeasonPager::setPage(DetailPage *page)
         disconnect(m_page, nullptr, this, nullptr);
     m_page = page;
     if (m_page)
-        connect(m_page, &DetailPage::seasonsChanged, this, &SeasonPager::selectionChanged);
+        connect(m_page->seasons(), &DetailPageSeasons::seasonsChanged, this, &SeasonPager::selectionChanged);
     m_position = selected();
     m_restPage = selected();
     Q_EMIT pageChanged();
@@ -34,12 +35,12 @@ void SeasonPager::setPage(DetailPage *page)
 
 QString SeasonPager::selected() const
 {
-    return m_page ? m_page->selectedSeasonID() : QString();
+    return m_page ? m_page->seasons()->selectedSeasonID() : QString();
 }
 
 QList<QString> SeasonPager::seasonIDs() const
 {
-    return m_page ? m_page->seasonPages()->seasonIDs() : QList<QString>();
+    return m_page ? m_page->seasons()->seasonPages()->seasonIDs() : QList<QString>();
 }
 
 QString SeasonPager::restPage() const

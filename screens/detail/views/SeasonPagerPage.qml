@@ -26,7 +26,7 @@ Item {
 
     signal released
 
-    readonly property bool exposed: root.seasonId === root.page.selectedSeasonID && !root.seasonPager.busy
+    readonly property bool exposed: root.seasonId === root.page.seasons.selectedSeasonID && !root.seasonPager.busy
 
     objectName: "seasonPage-" + root.seasonId
     enabled: root.exposed

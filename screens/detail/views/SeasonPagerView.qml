@@ -53,12 +53,12 @@ Item {
     }
 
     Binding {
-        target: root.page
+        target: root.page.seasons
         property: "pagerBusy"
         value: pager.busy
     }
 
-    Component.onDestruction: root.page.pagerBusy = false
+    Component.onDestruction: root.page.seasons.pagerBusy = false
 
     function stepByKey(forward: bool): bool {
         const index = pager.keyTarget(Math.round(list.contentX / Math.max(1, list.width)), list.count, forward)
@@ -121,7 +121,7 @@ Item {
         activeFocusOnTab: true
         // Without a current page the list, a focus scope, keeps the focus it takes rather than passing it to a page.
         currentIndex: -1
-        model: root.page.seasonPages
+        model: root.page.seasons.seasonPages
 
         Accessible.role: Accessible.Pane
         Accessible.name: pager.seasonTitle
@@ -136,7 +136,7 @@ Item {
             onTriggered: name => pager.runStep(name)
         }
 
-        Component.onCompleted: list.positionViewAtIndex(pager.indexOf(root.page.selectedSeasonID), ListView.Beginning)
+        Component.onCompleted: list.positionViewAtIndex(pager.indexOf(root.page.seasons.selectedSeasonID), ListView.Beginning)
         onMovementStarted: pager.dragged()
         onFlickStarted: pager.flicked()
         onMovementEnded: slide.go(Math.round(list.contentX / Math.max(1, list.width)))

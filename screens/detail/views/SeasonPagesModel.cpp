@@ -2,7 +2,7 @@
 
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/SeasonOrder.h"
-#include "screens/detail/views/DetailPage.h"
+#include "screens/detail/views/DetailPageSeasons.h"
 #include "screens/downloads/model/DownloadsModel.h"
 
 namespace zavelo
@@ -116,7 +116,7 @@ QVariant SeasonPagesModel::data(const QModelIndex &index, int role) const
     case SeasonIdRole:
         return season.id;
     case PageStateRole:
-        return QVariant::fromValue(DetailPage::episodesStateOf(content.kind()));
+        return QVariant::fromValue(DetailPageSeasons::episodesStateOf(content.kind()));
     case RowsRole:
         return QVariant::fromValue<ui::CountedListModel *>(m_rows.value(season.id).model);
     case ChildCountRole:

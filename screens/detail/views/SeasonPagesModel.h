@@ -29,7 +29,7 @@ class SeasonPagesModel : public QAbstractListModel
 public:
     enum Role {
         SeasonIdRole = Qt::UserRole + 1,
-        /// A DetailPage::EpisodesState.
+        /// A DetailPageSeasons::EpisodesState.
         PageStateRole,
         /// The season's EpisodeRowContent rows, a CountedListModel that follows the season's changes row by row.
         RowsRole,

@@ -20,10 +20,10 @@ Column {
 
     Column {
         objectName: "detailUnplayable"
-        visible: root.page.unplayableReason !== ""
+        visible: root.page.actions.unplayableReason !== ""
         spacing: root.theme.lineGap
         Accessible.role: Accessible.StaticText
-        Accessible.name: DetailPageTexts.unplayableTitle + ", " + root.page.unplayableReason
+        Accessible.name: DetailPageTexts.unplayableTitle + ", " + root.page.actions.unplayableReason
 
         ZaveloLabel {
             text: DetailPageTexts.unplayableTitle
@@ -33,7 +33,7 @@ Column {
 
         ZaveloLabel {
             objectName: "detailUnplayableReason"
-            text: root.page.unplayableReason
+            text: root.page.actions.unplayableReason
             font: FontRole.Caption
             color: ColorRole.ContentOnMediaSecondary
         }
@@ -55,45 +55,45 @@ Column {
 
         TvDetailPrimaryButton {
             id: primary
-            visible: root.page.hasPrimary || root.focusState.primaryLoading
-            title: root.page.hasPrimary ? root.page.primaryTitle : DetailPageTexts.play
-            loading: !root.page.hasPrimary
+            visible: root.page.actions.hasPrimary || root.focusState.primaryLoading
+            title: root.page.actions.hasPrimary ? root.page.actions.primaryTitle : DetailPageTexts.play
+            loading: !root.page.actions.hasPrimary
             focusState: root.focusState
             KeyNavigation.right: fromStart
-            onActivated: root.page.playPrimary()
+            onActivated: root.page.actions.playPrimary()
         }
 
         ActionButton {
             id: fromStart
             objectName: "detailFromStart"
-            visible: root.page.hasFromStart
-            enabled: root.page.canPlayFromStart
-            title: root.page.fromStartTitle
+            visible: root.page.actions.hasFromStart
+            enabled: root.page.actions.canPlayFromStart
+            title: root.page.actions.fromStartTitle
             emphasis: Emphasis.Secondary
             KeyNavigation.left: primary.button
             KeyNavigation.right: watched
-            onActivated: root.page.playFromStart()
+            onActivated: root.page.actions.playFromStart()
         }
 
         ActionButton {
             id: watched
             objectName: "detailWatched"
-            visible: root.page.showsWatchedToggle
-            title: root.page.watchedTitle
+            visible: root.page.actions.showsWatchedToggle
+            title: root.page.actions.watchedTitle
             emphasis: Emphasis.Secondary
             KeyNavigation.left: fromStart
             KeyNavigation.right: goToShow
-            onActivated: root.page.toggleWatched()
+            onActivated: root.page.actions.toggleWatched()
         }
 
         ActionButton {
             id: goToShow
             objectName: "detailGoToShow"
-            visible: root.page.showsGoToShow
+            visible: root.page.actions.showsGoToShow
             title: DetailPageTexts.goToShow
             emphasis: Emphasis.Secondary
             KeyNavigation.left: watched
-            onActivated: root.page.goToShow()
+            onActivated: root.page.actions.goToShow()
         }
     }
 }

@@ -96,23 +96,23 @@ Flickable {
             id: summary
             objectName: "detailSummary"
             width: column.width
-            height: root.height * (root.page.isShow ? root.theme.showSummaryFraction : 1)
+            height: root.height * (root.page.title.isShow ? root.theme.showSummaryFraction : 1)
             page: root.page
             focusState: root.focusState
             store: root.store
-            hasCast: root.page.cast.count > 0
+            hasCast: root.page.cast.cards.count > 0
         }
 
         TvDetailShowSections {
             id: sections
             width: column.width
-            visible: root.page.isShow
+            visible: root.page.title.isShow
             page: root.page
             focusState: root.focusState
             store: root.store
             takesFocus: root.focusState.sectionsTakeFocus
             onDown: {
-                if (root.page.cast.count > 0)
+                if (root.page.cast.cards.count > 0)
                     root.focusState.focusOn(root.focusState.personKey(0));
             }
             // Rows come in through layout: a row asked for before it was made is centred once the episodes
@@ -126,11 +126,11 @@ Flickable {
         CastShelf {
             width: column.width
             store: root.store
-            people: root.page.cast
+            people: root.page.cast.cards
             focusState: root.focusState
             takesFocus: root.focusState.sectionsTakeFocus
             Keys.onUpPressed: root.focusState.focusOn(root.focusState.aboveCast())
-            onOpen: index => root.page.openPerson(index)
+            onOpen: index => root.page.cast.openPerson(index)
         }
     }
 

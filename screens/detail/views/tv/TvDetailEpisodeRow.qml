@@ -38,7 +38,7 @@ EpisodeRow {
     }
     hasPicture: still.hasPicture
     pictureSize: still.pictureSize
-    onSelect: row.page.openEpisode(row.rowId)
+    onSelect: row.page.seasons.openEpisode(row.rowId)
     Component.onCompleted: {
         if (row.isLive)
             row.focusState.episodeAppeared(row.rowId);
@@ -54,7 +54,7 @@ EpisodeRow {
     RemoteCommand {
         command: RemoteCommand.PlayAction
         enabled: true
-        action: () => row.page.playEpisode(row.rowId)
+        action: () => row.page.seasons.playEpisode(row.rowId)
     }
 
     OptionalFocus {

@@ -34,8 +34,8 @@ Rectangle {
         objectName: "detailBackdrop"
         anchors.fill: parent
         store: root.browse.artwork
-        item: titlePage.item
-        hasItem: titlePage.hasItem
+        item: titlePage.title.item
+        hasItem: titlePage.title.hasItem
         dimmed: focusRules.dimmed
     }
 
@@ -55,7 +55,7 @@ Rectangle {
 
     // Made only while a title is loaded: a Repeater of at most one, as Qt 6.4's Loader refuses bound components.
     Repeater {
-        model: root.model.state === DetailModel.State.loaded && titlePage.hasItem ? 1 : 0
+        model: root.model.state === DetailModel.State.loaded && titlePage.title.hasItem ? 1 : 0
 
         TvDetailColumn {
             objectName: "detailColumn"

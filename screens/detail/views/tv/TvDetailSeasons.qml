@@ -39,7 +39,7 @@ Item {
         spacing: root.theme.actionGap
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
-        model: root.page.seasonCards
+        model: root.page.seasons.seasonCards
 
         delegate: TvDetailSeasonPoster {
             id: poster
@@ -47,7 +47,7 @@ Item {
             store: root.store
             focusState: root.focusState
             takesFocus: root.takesFocus
-            onPicked: root.page.selectSeason(poster.cardId)
+            onPicked: root.page.seasons.selectSeason(poster.cardId)
             Keys.onLeftPressed: root.step(poster.cardId, -1)
             Keys.onRightPressed: root.step(poster.cardId, 1)
             Keys.onUpPressed: root.focusState.focusOn(root.focusState.primaryKey)

@@ -33,8 +33,8 @@ Item {
             ZaveloLabel {
                 objectName: "detailSeriesLine"
                 width: parent.width
-                visible: root.page.seriesLine !== ""
-                text: root.page.seriesLine
+                visible: root.page.title.seriesLine !== ""
+                text: root.page.title.seriesLine
                 font: FontRole.Headline
                 lineLimit: DetailHeaderRules.seriesLines
                 color: ColorRole.ContentOnMediaSecondary
@@ -44,8 +44,8 @@ Item {
                 objectName: "detailTitle"
                 width: Math.min(parent.width, root.theme.readableWidth)
                 store: root.store
-                item: root.page.item
-                title: root.page.name
+                item: root.page.title.item
+                title: root.page.title.name
                 lineLimit: DetailHeaderRules.titleLines
             }
 
@@ -59,7 +59,7 @@ Item {
             ZaveloLabel {
                 objectName: "detailOverview"
                 width: Math.min(parent.width, root.theme.readableWidth)
-                text: root.page.overview
+                text: root.page.title.overview
                 font: FontRole.Body
                 color: ColorRole.ContentOnMediaSecondary
                 lineLimit: root.theme.detailOverviewLines === undefined ? 0 : root.theme.detailOverviewLines

@@ -1,7 +1,9 @@
 // The title page's lists while they are shown: a change, of the model or of a download, reaches only the rows it
 // touches, so the views keep every other card and row as it is.
 
-#include "screens/detail/views/DetailPage.h"
+#include "screens/detail/DetailModel.h"
+#include "screens/detail/views/DetailPageCast.h"
+#include "screens/detail/views/DetailPageSeasons.h"
 #include "screens/detail/views/EpisodeRowsMemo.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "tests/screens/detail/support/DetailHarness.h"
@@ -26,24 +28,26 @@ namespace
 /// A show of two seasons resting on the first, with the first season's three episodes.
 struct ShowPage {
     DetailHarness harness{u"show"_s};
-    DetailPage page;
-    QAbstractItemModelTester seasonsTester{page.seasonCards()};
-    QAbstractItemModelTester castTester{page.cast()};
-    QAbstractItemModelTester episodesTester{page.episodeRows()};
-    QAbstractItemModelTester pagesTester{page.seasonPages()};
+    DetailPageSeasons seasons;
+    DetailPageCast cast;
+    QAbstractItemModelTester seasonsTester{seasons.seasonCards()};
+    QAbstractItemModelTester castTester{cast.cards()};
+    QAbstractItemModelTester episodesTester{seasons.episodeRows()};
+    QAbstractItemModelTester pagesTester{seasons.seasonPages()};
 
     ShowPage()
     {
         harness.loadShow({season(u"s1"_s, 1), season(u"s2"_s, 2)});
         harness.giveEpisodes(1, {episode(u"e11"_s, 1, 1), episode(u"e12"_s, 1, 2), episode(u"e13"_s, 1, 3)});
-        page.setModel(harness.model.get());
+        seasons.setModel(harness.model.get());
+        cast.setModel(harness.model.get());
     }
 
     /// The first season's rows as its page in the pager shows them.
     QAbstractItemModel *firstPageRows() const
     {
-        const QModelIndex first = page.seasonPages()->index(0);
-        return page.seasonPages()->data(first, SeasonPagesModel::RowsRole).value<ui::CountedListModel *>();
+        const QModelIndex first = seasons.seasonPages()->index(0);
+        return seasons.seasonPages()->data(first, SeasonPagesModel::RowsRole).value<ui::CountedListModel *>();
     }
 };
 
@@ -92,17 +96,17 @@ private Q_SLOTS:
     {
         ShowPage show;
         QAbstractItemModel *pageRows = show.firstPageRows();
-        QCOMPARE(show.page.episodeRows()->rowCount(), 3);
+        QCOMPARE(show.seasons.episodeRows()->rowCount(), 3);
         QCOMPARE(pageRows->rowCount(), 3);
-        RowSignals selected(show.page.episodeRows());
+        RowSignals selected(show.seasons.episodeRows());
         RowSignals paged(pageRows);
 
         show.harness.model->applyUserData(UserData{true, std::nullopt, std::nullopt}, u"e12"_s);
 
         QCOMPARE(selected.onlyChange(), std::optional(std::pair(1, 1)));
         QCOMPARE(paged.onlyChange(), std::optional(std::pair(1, 1)));
-        QVERIFY(role(show.page.episodeRows(), 1, "badge").isValid());
-        QVERIFY(!role(show.page.episodeRows(), 0, "badge").isValid());
+        QVERIFY(role(show.seasons.episodeRows(), 1, "badge").isValid());
+        QVERIFY(!role(show.seasons.episodeRows(), 0, "badge").isValid());
         // The pager's page keeps its rows model, so its rows are not made again either.
         QCOMPARE(show.firstPageRows(), pageRows);
     }
@@ -114,7 +118,7 @@ private Q_SLOTS:
         service.setRecords({recordOf(episode(u"e11"_s, 1, 1)),
                             recordOf(episode(u"e12"_s, 1, 2), DownloadState{DownloadState::Kind::downloading, 0.5})});
         DownloadsModel downloads(service, nullptr);
-        show.page.seasonPages()->setDownloads(&downloads);
+        show.seasons.seasonPages()->setDownloads(&downloads);
         QAbstractItemModel *pageRows = show.firstPageRows();
         // Only a finished download marks its row.
         QTRY_COMPARE(role(pageRows, 0, "downloaded"), QVariant(true));
@@ -211,9 +215,9 @@ private Q_SLOTS:
     void anotherSeasonChangesTheTwoCardsItMarks()
     {
         ShowPage show;
-        const QAbstractItemModel *cards = show.page.seasonCards();
+        const QAbstractItemModel *cards = show.seasons.seasonCards();
         QCOMPARE(role(cards, 0, "selected"), QVariant(true));
-        RowSignals told(show.page.seasonCards());
+        RowSignals told(show.seasons.seasonCards());
 
         show.harness.model->chooseSeason(u"s2"_s, false);
 

@@ -3,6 +3,8 @@
 // that went are left out.
 
 #include "screens/detail/views/DetailPage.h"
+#include "screens/detail/views/DetailPageSeasons.h"
+#include "screens/detail/views/DetailScrollPlace.h"
 #include "tests/screens/detail/support/DetailHarness.h"
 #include "tests/support/TestMain.h"
 
@@ -37,7 +39,7 @@ struct ShowPage {
     /// 590 + 100n.
     void place(int columns, bool foldPresent)
     {
-        page.scrollPlace()->placeRows(page.episodeRows(), columns, 500, 100, 90, 400, foldPresent);
+        page.scrollPlace()->placeRows(page.seasons()->episodeRows(), columns, 500, 100, 90, 400, foldPresent);
     }
 };
 
@@ -90,7 +92,7 @@ private Q_SLOTS:
 
         // With the fold: the rows are placed afresh, far down; the old layout's late reports change nothing.
         show.page.scrollPlace()->foldChanged(true);
-        show.page.scrollPlace()->placeRows(show.page.episodeRows(), 1, 2000, 100, 90, 400, true);
+        show.page.scrollPlace()->placeRows(show.page.seasons()->episodeRows(), 1, 2000, 100, 90, 400, true);
         show.place(1, false);
         show.page.scrollPlace()->scrolled(300, 240, 1800, false);
         show.page.scrollPlace()->scrolled(2310, 2250, 3000, true);

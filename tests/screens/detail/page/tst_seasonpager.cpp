@@ -2,6 +2,7 @@
 // or an arrow key that selects where it lands, the steps to the seasons beside, and the height held while the
 // pager moves.
 
+#include "screens/detail/views/DetailPageSeasons.h"
 #include "screens/detail/views/SeasonPager.h"
 #include "tests/screens/detail/support/DetailHarness.h"
 #include "tests/support/TestMain.h"
@@ -24,7 +25,7 @@ namespace
 struct ShowPager {
     DetailHarness harness{u"show"_s};
     DetailPage page;
-    QAbstractItemModelTester pagesTester{page.seasonPages()};
+    QAbstractItemModelTester pagesTester{page.seasons()->seasonPages()};
     SeasonPager pager;
 
     ShowPager()
@@ -47,7 +48,7 @@ private Q_SLOTS:
     {
         ShowPager show;
         QCOMPARE(show.harness.model->selectedSeasonItem()->id, u"s1"_s);
-        QCOMPARE(show.page.seasonPages()->seasonIDs(), (QList<QString>{u"s1"_s, u"s2"_s, u"s3"_s}));
+        QCOMPARE(show.page.seasons()->seasonPages()->seasonIDs(), (QList<QString>{u"s1"_s, u"s2"_s, u"s3"_s}));
         QVERIFY(!show.pager.busy());
         QSignalSpy slides(&show.pager, &SeasonPager::slideTo);
         QSignalSpy fades(&show.pager, &SeasonPager::fadeOut);
@@ -113,7 +114,8 @@ private Q_SLOTS:
             QVERIFY(show.pager.busy());
             show.pager.showing(target);
             show.pager.idle();
-            QCOMPARE(show.harness.model->swipedSeasonID(), std::optional(show.page.seasonPages()->seasonIDs()[target]));
+            QCOMPARE(show.harness.model->swipedSeasonID(),
+                     std::optional(show.page.seasons()->seasonPages()->seasonIDs()[target]));
         }
     }
 
