@@ -1,6 +1,7 @@
 #include "screens/detail/views/tv/TvDetailFocus.h"
 
 #include "screens/detail/SeasonOrder.h"
+#include "screens/detail/views/Repoint.h"
 
 namespace zavelo
 {
@@ -27,26 +28,21 @@ DetailModel *TvDetailFocus::model() const
 
 void TvDetailFocus::setModel(DetailModel *model)
 {
-    if (m_model == model)
+    if (!repoint(m_model, model, this))
         return;
-    for (const auto &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    m_model = model;
     if (model) {
         m_shownSeasonID = idOf(model->shownSeason());
         m_selectedSeasonID = idOf(model->selectedSeasonItem());
-        m_connections = {
-            connect(model, &DetailModel::focusRequestChanged, this, &TvDetailFocus::serveRequest),
-            connect(model, &DetailModel::shownSeasonChanged, this, &TvDetailFocus::followShownSeason),
-            connect(model, &DetailModel::selectedSeasonItemChanged, this, &TvDetailFocus::followSelectedSeason),
-            connect(model, &DetailModel::playSettledChanged, this, &TvDetailFocus::followSettling),
-            connect(model, &DetailModel::itemChanged, this, &TvDetailFocus::rulesChanged),
-            connect(model, &DetailModel::actionsChanged, this, &TvDetailFocus::rulesChanged),
-            connect(model, &DetailModel::seasonsChanged, this, &TvDetailFocus::rulesChanged),
-            connect(model, &DetailModel::playCheckRunningChanged, this, &TvDetailFocus::rulesChanged),
-            connect(model, &DetailModel::reloadFailedChanged, this, &TvDetailFocus::rulesChanged),
-        };
+        connect(model, &DetailModel::focusRequestChanged, this, &TvDetailFocus::serveRequest);
+        connect(model, &DetailModel::shownSeasonChanged, this, &TvDetailFocus::followShownSeason);
+        connect(model, &DetailModel::selectedSeasonItemChanged, this, &TvDetailFocus::followSelectedSeason);
+        connect(model, &DetailModel::playSettledChanged, this, &TvDetailFocus::followSettling);
+        for (const auto signal : {&DetailModel::itemChanged,
+                                  &DetailModel::actionsChanged,
+                                  &DetailModel::seasonsChanged,
+                                  &DetailModel::playCheckRunningChanged,
+                                  &DetailModel::reloadFailedChanged})
+            connect(model, signal, this, &TvDetailFocus::rulesChanged);
     }
     Q_EMIT modelChanged();
     Q_EMIT rulesChanged();

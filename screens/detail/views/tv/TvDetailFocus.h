@@ -99,7 +99,6 @@ private:
     void followSettling();
 
     QPointer<DetailModel> m_model;
-    QList<QMetaObject::Connection> m_connections;
     TvDetailFocusRules::Page m_page;
     bool m_reduceMotion = false;
     bool m_complete = false;

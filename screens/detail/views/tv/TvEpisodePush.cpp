@@ -1,6 +1,7 @@
 #include "screens/detail/views/tv/TvEpisodePush.h"
 
 #include "screens/detail/SeasonOrder.h"
+#include "screens/detail/views/Repoint.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -20,22 +21,16 @@ DetailModel *TvEpisodePush::model() const
 
 void TvEpisodePush::setModel(DetailModel *model)
 {
-    if (m_model == model)
+    if (!repoint(m_model, model, this))
         return;
-    for (const auto &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    m_model = model;
     // The pages start on what the model shows now, without a push.
     m_rows = shownRows();
     m_run = TvSeasonSlide::Run{};
     m_run.push.shown = SeasonPush::Page{0, m_rows.seasonID, m_rows.episodes};
     m_run.push.handledPick = model ? model->pickGeneration() : 0;
     if (model) {
-        m_connections = {
-            connect(model, &DetailModel::shownSeasonChanged, this, &TvEpisodePush::scheduleFollow),
-            connect(model, &DetailModel::episodesChanged, this, &TvEpisodePush::scheduleFollow),
-        };
+        connect(model, &DetailModel::shownSeasonChanged, this, &TvEpisodePush::scheduleFollow);
+        connect(model, &DetailModel::episodesChanged, this, &TvEpisodePush::scheduleFollow);
     }
     rebuild();
     Q_EMIT modelChanged();
@@ -252,8 +247,8 @@ void TvEpisodePush::carryFocus(const QList<Item> &oldEpisodes)
         return;
     const auto &selected = m_model->selectedSeasonItem();
     const auto target = TvDetailFocusRules::episodeFocusID(index,
-                                                    m_run.push.shown.episodes,
-                                                    selected ? std::optional(selected->id) : std::nullopt);
+                                                           m_run.push.shown.episodes,
+                                                           selected ? std::optional(selected->id) : std::nullopt);
     if (!target)
         return;
     for (const auto &episode : std::as_const(m_run.push.shown.episodes)) {

@@ -106,7 +106,6 @@ private:
 
     QPointer<DetailModel> m_model;
     QPointer<TvDetailFocus> m_focus;
-    QList<QMetaObject::Connection> m_connections;
     TvSeasonSlide::Run m_run;
     ShownRows m_rows;
     /// The pages' ids in the order the view holds them.
