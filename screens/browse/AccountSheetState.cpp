@@ -2,6 +2,7 @@
 
 #include "screens/browse/AccountSheetOpening.h"
 #include "screens/browse/BrowseCovers.h"
+#include "screens/browse/BrowseHold.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/StackChange.h"
 #include "screens/settings/SettingsModel.h"
@@ -61,13 +62,8 @@ BrowseModel *AccountSheetState::browse() const
 
 void AccountSheetState::setBrowse(BrowseModel *browse)
 {
-    if (m_browse == browse)
+    if (!holdBrowse(m_browse, browse, this))
         return;
-    if (m_browse) {
-        disconnect(m_browse, nullptr, this, nullptr);
-        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
-    }
-    m_browse = browse;
     if (m_browse) {
         connect(&m_browse->navigator(), &BrowseNavigator::pendingAccountPageChanged, this, [this] {
             // Only a sheet that is up reads a request; a closed one reads it when it comes up.

@@ -1,5 +1,6 @@
 #include "screens/browse/DestinationRoutes.h"
 
+#include "screens/browse/BrowseHold.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/StackChange.h"
 
@@ -18,11 +19,8 @@ BrowseModel *DestinationRoutes::browse() const
 
 void DestinationRoutes::setBrowse(BrowseModel *browse)
 {
-    if (m_browse == browse)
+    if (!holdBrowse(m_browse, browse, this))
         return;
-    if (m_browse)
-        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
-    m_browse = browse;
     if (m_browse)
         connect(&m_browse->navigator(), &BrowseNavigator::pathsChanged, this, &DestinationRoutes::follow);
     Q_EMIT browseChanged();

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// The panel of the phone-family pages: whatever it holds, stacked from the leading edge on a panel surface that
+// The panel of the desktop-family pages: whatever it holds, stacked from the leading edge on a panel surface that
 // stretches across the width. With `insetsToMargin` it keeps the screen's horizontal margin on both sides;
 // without, it touches the edges of its container. Children may bind their width to the column's.
 //
@@ -24,7 +24,7 @@ Item {
 
     ZaveloSurface {
         id: surface
-        objectName: "phonePanelSurface"
+        objectName: "panelSurface"
         x: root.margin
         width: root.width - 2 * root.margin
         height: root.height

@@ -1,5 +1,6 @@
 #include "screens/browse/PlaceList.h"
 
+#include "screens/browse/BrowseHold.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/downloads/AbstractDownloadsModel.h"
 #include "shell/DestinationForm.h"
@@ -35,13 +36,8 @@ BrowseModel *PlaceList::browse() const
 
 void PlaceList::setBrowse(BrowseModel *browse)
 {
-    if (m_browse == browse)
+    if (!holdBrowse(m_browse, browse, this))
         return;
-    if (m_browse) {
-        disconnect(m_browse, nullptr, this, nullptr);
-        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
-    }
-    m_browse = browse;
     if (m_browse) {
         connect(m_browse, &BrowseModel::destinationsChanged, this, &PlaceList::placesChanged);
         connect(&m_browse->navigator(), &BrowseNavigator::destinationChanged, this, &PlaceList::selectionChanged);

@@ -17,7 +17,7 @@ Activated {
     property bool reservesNote: false
     property bool episodeStyle: false
     property bool inFolders: false
-    /// The phone's posters fill their column; the television's keep the poster width.
+    /// The desktop's posters fill their column; the television's keep the poster width.
     property bool fillsWidth: true
     /// The television family's cells have no context menu.
     property bool offersMenu: true

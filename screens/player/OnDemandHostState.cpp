@@ -135,14 +135,14 @@ PlayerHostState::Snapshot OnDemandHostState::snapshot(const std::optional<Sessio
 
 PlayerHostState OnDemandHostState::make(const Inputs &inputs)
 {
-    const bool phone = inputs.platform == ZaveloPlatform::Desktop;
-    const std::optional<QString> closeLabel = phone ? std::optional(QStringLiteral("Close")) : std::nullopt;
+    const bool desktop = inputs.platform == ZaveloPlatform::Desktop;
+    const std::optional<QString> closeLabel = desktop ? std::optional(QStringLiteral("Close")) : std::nullopt;
     PlayerHostState state;
     state.overlay = overlayFor(inputs, closeLabel);
     state.showsControls = true;
     state.snapshot = snapshot(inputs.session, inputs.ticket, inputs.pictureInPictureSupported);
     state.allowsPictureInPicture = state.snapshot.possible;
-    state.keyPressStopsCountdown = phone && state.overlay && state.overlay->kind == OverlayContent::Kind::nextEpisode;
+    state.keyPressStopsCountdown = desktop && state.overlay && state.overlay->kind == OverlayContent::Kind::nextEpisode;
     state.actions = PlayerActions{};
     if (!inputs.session)
         return state;
@@ -152,9 +152,9 @@ PlayerHostState OnDemandHostState::make(const Inputs &inputs)
     state.player = session.player;
     state.metadata = session.metadata;
     state.unauthorized = kind == PlaybackKind::unauthorized;
-    if (session.preparingRemux && !phone)
+    if (session.preparingRemux && !desktop)
         state.caption = CaptionContent{QStringLiteral("Preparing video…"), true};
-    state.actions = PlayerActions{session.skipOffer, session.preparingRemux && phone, std::nullopt};
+    state.actions = PlayerActions{session.skipOffer, session.preparingRemux && desktop, std::nullopt};
     state.trackMenu = trackMenuFor(session);
     state.trackKinds = session.trackKindsNeedingControl;
     state.isPaused = kind == PlaybackKind::paused;

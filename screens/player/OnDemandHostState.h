@@ -39,7 +39,7 @@ struct Inputs {
     std::optional<PlayerEndingModel::Ending> ending;
     std::optional<Duration> countdown;
     std::optional<PlaybackTicket> ticket;
-    /// The phone family closes with a "Close" button and shows preparing in the controls, not as a caption.
+    /// The desktop family closes with a "Close" button and shows preparing in the controls, not as a caption.
     ZaveloPlatform platform = ZaveloPlatform::Desktop;
     bool pictureInPictureSupported = false;
 };

@@ -53,7 +53,7 @@ class PlayerBox : public QObject
     Q_PROPERTY(bool isFoldable READ isFoldable NOTIFY hingeChanged)
     /// The hinge is bent part way: the picture stands on a backing of its own.
     Q_PROPERTY(bool isHalfOpen READ isHalfOpen NOTIFY hingeChanged)
-    /// The colour behind the picture while the hinge is half open: the phone player's, whatever the theme.
+    /// The colour behind the picture while the hinge is half open: the desktop player's, whatever the theme.
     Q_PROPERTY(QColor halfOpenBacking READ halfOpenBacking CONSTANT)
 
 public:

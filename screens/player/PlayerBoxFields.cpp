@@ -65,10 +65,10 @@ PlayerOverlayFields PlayerOverlayFields::of(const std::optional<OverlayContent> 
     PlayerOverlayFields fields;
     if (!overlay)
         return fields;
-    const bool phone = platform == ZaveloPlatform::Desktop;
+    const bool desktop = platform == ZaveloPlatform::Desktop;
     fields.shown = true;
-    fields.showsCloseButton = overlay->showsCloseButton && phone;
-    fields.closesOnTap = overlay->closesOnTap && phone;
+    fields.showsCloseButton = overlay->showsCloseButton && desktop;
+    fields.closesOnTap = overlay->closesOnTap && desktop;
     if (overlay->kind == OverlayContent::Kind::liveStarting) {
         fields.isActivity = true;
         return fields;
@@ -78,14 +78,14 @@ PlayerOverlayFields PlayerOverlayFields::of(const std::optional<OverlayContent> 
         const bool counting = overlay->countdown.has_value();
         fields.isCard = true;
         // Every card closes on a click beside it on this family; the close flag is the message overlays'.
-        fields.closesOnTap = phone;
+        fields.closesOnTap = desktop;
         fields.caption = nextEpisodeCountdownText(overlay->countdown);
         fields.showTitle = item.seriesName.value_or(QString());
         fields.metadata = episodeTitleWithCode(item);
         fields.primaryTitle = playNextTitle(counting);
         fields.primaryHint = counting ? QVariant(playNextHint()) : QVariant();
         fields.widestPrimaryTitle = playNextTitle(true);
-        fields.cardSecondaryTitle = phone ? QVariant(QStringLiteral("Close")) : QVariant();
+        fields.cardSecondaryTitle = desktop ? QVariant(QStringLiteral("Close")) : QVariant();
         fields.cardItem = QVariant::fromValue(item);
         if (const auto &picture = overlay->offer->artwork)
             fields.cardPictureKinds = {kindName(picture->kind)};

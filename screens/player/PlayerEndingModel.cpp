@@ -255,7 +255,7 @@ void PlayerEndingModel::stopByUser()
 
 void PlayerEndingModel::focusMoved()
 {
-    if (m_setup.phone && m_arrivalSettled)
+    if (m_setup.desktop && m_arrivalSettled)
         stopByUser();
 }
 

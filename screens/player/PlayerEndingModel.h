@@ -106,8 +106,8 @@ public:
         std::function<bool(const QString &)> announce;
         std::function<void()> skip;
         std::function<std::unique_ptr<TrackChangeTarget>()> trackTarget;
-        /// The countdown's tap-to-stop rules of the phone family.
-        bool phone = true;
+        /// The countdown's tap-to-stop rules of the desktop family.
+        bool desktop = true;
     };
 
     explicit PlayerEndingModel(Setup setup, QObject *parent = nullptr);
@@ -167,7 +167,7 @@ public:
     void keepPositionOnExit();
     /// No countdown for this offer any more.
     void stopByUser();
-    /// Phone family only: a focus move after the card settled is the user's and stops the countdown.
+    /// Desktop family only: a focus move after the card settled is the user's and stops the countdown.
     void focusMoved();
     void skip();
     /// Applies a track menu choice to the session: a direct choice at once, a remux reopen in a task not waited

@@ -54,7 +54,7 @@ struct PlayerHostState {
     /// What the picture-in-picture flow is told.
     Snapshot snapshot;
     bool allowsPictureInPicture = false;
-    /// Any key press stops the countdown (the next-episode card on the phone family).
+    /// Any key press stops the countdown (the next-episode card on the desktop family).
     bool keyPressStopsCountdown = false;
     /// Skip offer, preparing flag and tracks, before the visibility rule of shownActions().
     std::optional<PlayerActions> actions;

@@ -61,7 +61,7 @@ struct OverlayContent {
     std::optional<Duration> countdown;
     /// Every kind but nextEpisode and liveStarting.
     std::optional<MessagePanelContent> panel;
-    /// A tap on the dimmed area closes (phone family only).
+    /// A tap on the dimmed area closes (desktop family only).
     bool closesOnTap = true;
     bool showsCloseButton = false;
 

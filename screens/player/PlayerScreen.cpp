@@ -89,7 +89,7 @@ PlayerScreen::PlayerScreen(Setup setup, QObject *parent)
     ending.trackTarget = [session]() -> std::unique_ptr<TrackChangeTarget> {
         return std::make_unique<SessionTrackTarget>(session());
     };
-    ending.phone = m_setup.platform == ZaveloPlatform::Desktop;
+    ending.desktop = m_setup.platform == ZaveloPlatform::Desktop;
     m_model = std::make_unique<PlayerEndingModel>(std::move(ending));
     // The card waits for the countdown's announcement to end, as the announcer reckons it.
     if (announcer)

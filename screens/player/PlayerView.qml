@@ -72,7 +72,7 @@ FocusScope {
         visible: !video.drawsBeneath
     }
 
-    // A half-open hinge stands the picture on the phone player's backing, whatever the theme.
+    // A half-open hinge stands the picture on the desktop player's backing, whatever the theme.
     Rectangle {
         objectName: "halfOpenBacking"
         anchors.fill: parent

@@ -42,7 +42,7 @@ QString SettingsLibrariesContent::shownFooterText(ZaveloPlatform platform, bool 
 {
     if (!offersVideoLibraries)
         return {};
-    // The phone family draws its places as the window's sidebar on this desktop, where there is no tab bar.
+    // The desktop family draws its places as the window's sidebar on this desktop, where there is no tab bar.
     if (platform == ZaveloPlatform::Desktop)
         return QStringLiteral(
             "One library always stays shown. The sidebar follows this order. Downloads appears in "

@@ -12,7 +12,7 @@
 namespace zavelo
 {
 
-/// Where the sign-in column sits: in the region the phone-family screen measured, or on the television's screen;
+/// Where the sign-in column sits: in the region the desktop-family screen measured, or on the television's screen;
 /// and the sign-in sizes of the theme.
 class SignInLayoutRules : public QObject
 {
@@ -41,10 +41,10 @@ public:
     /// The column's own padding above and below: none on the welcome step, on television or with a stacked fold.
     Q_INVOKABLE static double
     verticalPadding(const zavelo::ui::ZaveloTheme &theme, bool welcome, const zavelo::ui::ZaveloLayout &layout);
-    /// The room the phone-family column has: the region before the hinge of a divided window (left of a vertical
+    /// The room the desktop-family column has: the region before the hinge of a divided window (left of a vertical
     /// hinge, above a horizontal one), else the whole window.
     Q_INVOKABLE static QSizeF columnRegion(const zavelo::ui::ZaveloLayout &layout);
-    /// The brand mark above a step shows only on the phone family, in a wide column region: a window divided by a
+    /// The brand mark above a step shows only on the desktop family, in a wide column region: a window divided by a
     /// hinge can be wide while the region before the hinge is not.
     Q_INVOKABLE static bool showsStepMark(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout);
     /// The scroll position that puts an item of the content in the middle of the view, as far as the content

@@ -3,7 +3,7 @@ import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.SignIn
 
-// A step's link to the help: quiet text on the phone family; on television a secondary button, which the remote
+// A step's link to the help: quiet text on the desktop family; on television a secondary button, which the remote
 // can reach and which shows its focus like the step's other buttons.
 Item {
     id: root

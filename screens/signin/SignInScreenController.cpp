@@ -107,7 +107,7 @@ SignInScreenController::FocusKey SignInScreenController::focusKey() const
 {
     if (!m_model)
         return {};
-    // On a phone-family layout only a new step moves the focus: typing and notices leave it where the user is.
+    // On a desktop-family layout only a new step moves the focus: typing and notices leave it where the user is.
     if (!onTelevision())
         return {m_model->step(), false, false};
     const bool hasCode = m_model->code().has_value();
@@ -168,7 +168,7 @@ void SignInScreenController::restartFocusTask()
 {
     if (auto task = std::exchange(m_focusTask, std::nullopt))
         task->cancel();
-    m_focusTask = focusAfterDelay(this, m_clock, onTelevision() ? televisionFocusDelay : phoneFocusDelay);
+    m_focusTask = focusAfterDelay(this, m_clock, onTelevision() ? televisionFocusDelay : desktopFocusDelay);
 }
 
 Task<> SignInScreenController::focusAfterDelay(QPointer<SignInScreenController> controller,

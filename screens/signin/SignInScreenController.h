@@ -30,9 +30,9 @@ public:
     enum class SignInField { address, username, password, getStarted, continueButton, usePassword, tryAgain, signIn };
     Q_ENUM(SignInField)
 
-    /// The focus moves to a new step's control this long after the step changed: on a phone-family layout after the
+    /// The focus moves to a new step's control this long after the step changed: on a desktop-family layout after the
     /// step's entrance settled, on a television more quickly.
-    static constexpr Duration phoneFocusDelay = Duration::milliseconds(450);
+    static constexpr Duration desktopFocusDelay = Duration::milliseconds(450);
     static constexpr Duration televisionFocusDelay = Duration::milliseconds(150);
 
     SignInScreenController(SignInModel *model,

@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 import Zavelo.Ui
 
 // A sign-in text field: the headline font on the field colour, no border, the caret and selection in the field
-// edge colour. The placeholder is also its name for assistive technology. On the phone family it looks the same
+// edge colour. The placeholder is also its name for assistive technology. On the desktop family it looks the same
 // with or without focus; on television, where the remote moves the focus from control to control, the focused
 // field is ringed as a focused button is.
 TextField {

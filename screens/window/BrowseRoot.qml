@@ -5,8 +5,8 @@ import Zavelo.Shell
 import Zavelo.Screens.Browse
 import Zavelo.Screens.Window
 
-// The navigation root of the signed-in window. The desktop lays itself out as the phone family does, so it shows
-// the phone root with the browse model, the account texts and the sign-out request, and with the window's sidebar
+// The navigation root of the signed-in window. The desktop window takes the desktop family, so it shows
+// the desktop root with the browse model, the account texts and the sign-out request, and with the window's sidebar
 // controller and title-row table, which only the desktop window has. Under a television theme, which only tests
 // write, it shows the television root instead.
 Item {
@@ -22,17 +22,18 @@ Item {
     required property QtObject titleRow
     readonly property bool television: root.ZaveloEnvironment.theme.platform === ZaveloPlatform.Television
     /// The sidebar's current width, for the toolbar row's separator.
-    readonly property real sidebarWidth: phoneRoots.count > 0 ? (phoneRoots.itemAt(0) as DesktopRoot).sidebarWidth : 0
+    readonly property real sidebarWidth: desktopRoots.count > 0 ? (desktopRoots.itemAt(0) as DesktopRoot).sidebarWidth
+                                                                 : 0
 
     signal signOutRequested
 
     // One of the two roots at a time, made afresh when the family changes.
     Repeater {
-        id: phoneRoots
+        id: desktopRoots
         model: root.television ? 0 : 1
 
         DesktopRoot {
-            objectName: "phoneRoot"
+            objectName: "desktopRoot"
             anchors.fill: parent
             browse: root.browse
             userName: root.userName

@@ -1,5 +1,7 @@
 #include "server/live/LiveTVProfile.h"
 
+#include "server/live/HlsTarget.h"
+
 namespace zavelo
 {
 
@@ -12,27 +14,15 @@ Wire::DeviceProfile makeLiveTVProfile()
     profile.name = QStringLiteral("Zavelo Live TV");
     profile.maxStreamingBitrate = 120'000'000;
 
-    Wire::DeviceProfile::TranscodingProfile hls;
-    hls.type = QStringLiteral("Video");
-    hls.container = QStringLiteral("ts");
-    hls.videoCodec = QStringLiteral("h264");
-    hls.audioCodec = QStringLiteral("aac,ac3,eac3");
-    hls.protocol = QStringLiteral("hls");
-    hls.context = QStringLiteral("Streaming");
-    hls.maxAudioChannels = QStringLiteral("6");
+    Wire::DeviceProfile::TranscodingProfile hls =
+        hlsTarget(QStringLiteral("ts"), QStringLiteral("h264"), QStringLiteral("aac,ac3,eac3"));
     hls.breakOnNonKeyFrames = true;
     hls.minSegments = 1;
     hls.segmentLength = 2;
     profile.transcodingProfiles = {hls};
 
     profile.codecProfiles = {
-        {QStringLiteral("Video"),
-         QStringLiteral("h264"),
-         {{QStringLiteral("EqualsAny"),
-           QStringLiteral("VideoProfile"),
-           QStringLiteral("high|main|baseline|constrained baseline"),
-           true},
-          {QStringLiteral("LessThanEqual"), QStringLiteral("VideoLevel"), QStringLiteral("52"), true}}},
+        h264Limits(),
         {QStringLiteral("VideoAudio"),
          QStringLiteral("aac,ac3,eac3"),
          {{QStringLiteral("LessThanEqual"), QStringLiteral("AudioChannels"), QStringLiteral("6"), true}}},

@@ -1,6 +1,7 @@
 #include "server/live/RemuxProfile.h"
 
 #include "core/PlayerFormats.h"
+#include "server/live/HlsTarget.h"
 
 namespace zavelo
 {
@@ -13,25 +14,13 @@ Wire::DeviceProfile remuxProfile(bool prefersAC3)
     profile.directPlayProfiles = {
         {QStringLiteral("Video"), playedContainerNames(), playedVideoCodecNames(), playedAudioCodecNames()}};
 
-    Wire::DeviceProfile::TranscodingProfile hls;
-    hls.type = QStringLiteral("Video");
-    hls.container = QStringLiteral("mp4");
-    hls.videoCodec = QStringLiteral("h264,hevc");
-    hls.audioCodec = prefersAC3 ? QStringLiteral("ac3,eac3,aac") : QStringLiteral("aac,ac3,eac3");
-    hls.protocol = QStringLiteral("hls");
-    hls.context = QStringLiteral("Streaming");
-    hls.maxAudioChannels = QStringLiteral("6");
-    hls.breakOnNonKeyFrames = false;
-    profile.transcodingProfiles = {hls};
+    profile.transcodingProfiles = {
+        hlsTarget(QStringLiteral("mp4"),
+                  QStringLiteral("h264,hevc"),
+                  prefersAC3 ? QStringLiteral("ac3,eac3,aac") : QStringLiteral("aac,ac3,eac3"))};
 
     profile.codecProfiles = {
-        {QStringLiteral("Video"),
-         QStringLiteral("h264"),
-         {{QStringLiteral("EqualsAny"),
-           QStringLiteral("VideoProfile"),
-           QStringLiteral("high|main|baseline|constrained baseline"),
-           true},
-          {QStringLiteral("LessThanEqual"), QStringLiteral("VideoLevel"), QStringLiteral("52"), true}}},
+        h264Limits(),
         {QStringLiteral("Video"),
          QStringLiteral("hevc"),
          {{QStringLiteral("EqualsAny"), QStringLiteral("VideoProfile"), QStringLiteral("main|main 10"), true},

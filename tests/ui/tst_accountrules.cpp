@@ -62,8 +62,8 @@ private Q_SLOTS:
         QFETCH(bool, accessible);
         QFETCH(double, typeScale);
         QFETCH(double, pictureScale);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        const AccountMetrics metrics = AccountRules::metrics(phone, textSize);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        const AccountMetrics metrics = AccountRules::metrics(desktop, textSize);
         QCOMPARE(metrics.accessible, accessible);
         QCOMPARE(metrics.typeScale, typeScale);
         QCOMPARE(metrics.pictureScale, pictureScale);

@@ -43,15 +43,15 @@ private Q_SLOTS:
         QTest::addColumn<double>("expected");
         const int poster = int(ArtworkShape::Poster);
         const int landscape = int(ArtworkShape::Landscape);
-        QTest::newRow("phone poster") << false << poster << false << none << int(narrow) << false << 110.0;
+        QTest::newRow("desktop poster") << false << poster << false << none << int(narrow) << false << 110.0;
         QTest::newRow("fills width beats explicit width")
             << false << poster << true << 300.0 << int(narrow) << false << none;
         QTest::newRow("explicit width beats shape") << false << poster << false << 72.0 << int(wide) << false << 72.0;
-        QTest::newRow("phone wide poster ignores home shelf")
+        QTest::newRow("desktop wide poster ignores home shelf")
             << false << poster << false << none << int(wide) << true << 150.0;
-        QTest::newRow("phone narrow poster ignores home shelf")
+        QTest::newRow("desktop narrow poster ignores home shelf")
             << false << poster << false << none << int(narrow) << true << 110.0;
-        QTest::newRow("phone wide landscape") << false << landscape << false << none << int(wide) << false << 280.0;
+        QTest::newRow("desktop wide landscape") << false << landscape << false << none << int(wide) << false << 280.0;
         QTest::newRow("tv home shelf poster") << true << poster << false << none << int(narrow) << true << 168.0;
         QTest::newRow("tv ignores width class") << true << poster << false << none << int(wide) << false << 248.0;
         QTest::newRow("tv home shelf landscape") << true << landscape << false << none << int(wide) << true << 424.0;
@@ -146,16 +146,16 @@ private Q_SLOTS:
 
     void placeholderStyling()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        // The television's row thumbnail glyph is smaller than its display font; the phone's are alike.
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        // The television's row thumbnail glyph is smaller than its display font; the desktop's are alike.
         const ZaveloTheme tv = ZaveloTheme::television();
         QCOMPARE(ArtworkRules::glyphFont(ArtworkShape::RowThumbnail, tv, TextSize::Large),
                  resolveFont(tv.rowThumbnailGlyph, TextSize::Large));
         QCOMPARE(ArtworkRules::glyphFont(ArtworkShape::Landscape, tv, TextSize::Large),
                  resolveFont(tv.display, TextSize::Large));
 
-        QCOMPARE(ArtworkRules::titleMinimumScale(QVariant(), phone), 1.0);
-        QCOMPARE(ArtworkRules::titleMinimumScale(QVariant(1), phone), phone.seasonTitleMinScale);
+        QCOMPARE(ArtworkRules::titleMinimumScale(QVariant(), desktop), 1.0);
+        QCOMPARE(ArtworkRules::titleMinimumScale(QVariant(1), desktop), desktop.seasonTitleMinScale);
 
         QCOMPARE(ArtworkRules::opacity(InteractionState::disabledState()), 0.4);
         QCOMPARE(ArtworkRules::opacity(InteractionState::pressedState()), 1.0);

@@ -66,9 +66,9 @@ private Q_SLOTS:
 
     void headshotFont()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(AvatarRules::headshotFont(phone.personHeadshotSize, phone), FontRole::Display);
-        QCOMPARE(AvatarRules::headshotFont(phone.headshotSize, phone), FontRole::Title);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(AvatarRules::headshotFont(desktop.personHeadshotSize, desktop), FontRole::Display);
+        QCOMPARE(AvatarRules::headshotFont(desktop.headshotSize, desktop), FontRole::Title);
     }
 };
 

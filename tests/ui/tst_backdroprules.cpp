@@ -18,7 +18,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloTheme>("theme");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("radius");
-        QTest::newRow("phone: 280 high, the panel's corners") << ZaveloTheme::desktop() << 280.0 << 16.0;
+        QTest::newRow("desktop: 280 high, the panel's corners") << ZaveloTheme::desktop() << 280.0 << 16.0;
         QTest::newRow("tv: 480 high, square") << ZaveloTheme::television() << 480.0 << 0.0;
     }
 

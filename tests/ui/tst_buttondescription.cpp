@@ -35,18 +35,18 @@ private Q_SLOTS:
         QCOMPARE(ZaveloButtonRules::description(busy, hint), description);
     }
 
-    void nextEpisodeHintOnlyInThePhoneLook_data()
+    void nextEpisodeHintOnlyInTheDesktopLook_data()
     {
         QTest::addColumn<bool>("tv");
         QTest::addColumn<QVariant>("hint");
         QTest::addColumn<QString>("shown");
         const QString plays = QStringLiteral("Plays the next episode");
-        QTest::newRow("phone look with a hint") << false << QVariant(plays) << plays;
-        QTest::newRow("phone look without one") << false << QVariant() << QString();
+        QTest::newRow("desktop look with a hint") << false << QVariant(plays) << plays;
+        QTest::newRow("desktop look without one") << false << QVariant() << QString();
         QTest::newRow("television look has none") << true << QVariant(plays) << QString();
     }
 
-    void nextEpisodeHintOnlyInThePhoneLook()
+    void nextEpisodeHintOnlyInTheDesktopLook()
     {
         QFETCH(bool, tv);
         QFETCH(QVariant, hint);

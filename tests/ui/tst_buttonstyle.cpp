@@ -45,36 +45,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<QColor>("foreground");
         QTest::addColumn<QVariant>("outline");
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const ZaveloTheme tv = ZaveloTheme::television();
         const QVariant none;
-        const QVariant destructiveEdge = opacity(phone.destructive, 0.6);
-        QTest::newRow("primary at rest") << false << Emphasis::Primary << false << true << "" << phone.destructive
+        const QVariant destructiveEdge = opacity(desktop.destructive, 0.6);
+        QTest::newRow("primary at rest") << false << Emphasis::Primary << false << true << "" << desktop.destructive
                                          << none;
         QTest::newRow("secondary at rest: the outline too, softened")
-            << false << Emphasis::Secondary << false << true << "" << phone.destructive << destructiveEdge;
+            << false << Emphasis::Secondary << false << true << "" << desktop.destructive << destructiveEdge;
         QTest::newRow("secondary pressed")
-            << false << Emphasis::Secondary << false << true << "p" << phone.destructive << destructiveEdge;
-        QTest::newRow("selected") << false << Emphasis::Primary << false << true << "s" << phone.destructive << none;
+            << false << Emphasis::Secondary << false << true << "p" << desktop.destructive << destructiveEdge;
+        QTest::newRow("selected") << false << Emphasis::Primary << false << true << "s" << desktop.destructive << none;
         QTest::newRow("focused where focus does not hold the accent")
-            << false << Emphasis::Secondary << false << true << "f" << phone.destructive << destructiveEdge;
+            << false << Emphasis::Secondary << false << true << "f" << desktop.destructive << destructiveEdge;
         QTest::newRow("television secondary at rest") << true << Emphasis::Secondary << false << true << ""
                                                       << tv.destructive << QVariant(opacity(tv.destructive, 0.6));
         QTest::newRow("holding the accent keeps the accent colours")
-            << false << Emphasis::Primary << true << true << "" << phone.contentOnAccent << none;
+            << false << Emphasis::Primary << true << true << "" << desktop.contentOnAccent << none;
         QTest::newRow("holding the accent keeps them while pressed")
-            << false << Emphasis::Secondary << true << true << "p" << phone.contentOnAccent << none;
+            << false << Emphasis::Secondary << true << true << "p" << desktop.contentOnAccent << none;
         QTest::newRow("disabled primary keeps the disabled colours")
-            << false << Emphasis::Primary << false << true << "d" << phone.contentDisabled << none;
+            << false << Emphasis::Primary << false << true << "d" << desktop.contentDisabled << none;
         QTest::newRow("disabled secondary keeps its faint outline")
-            << false << Emphasis::Secondary << false << true << "d" << phone.contentDisabled
-            << QVariant(opacity(phone.outline, disabledOpacity));
+            << false << Emphasis::Secondary << false << true << "d" << desktop.contentDisabled
+            << QVariant(opacity(desktop.outline, disabledOpacity));
         QTest::newRow("disabled wins over focus")
             << true << Emphasis::Primary << false << true << "fd" << tv.contentDisabled << none;
         QTest::newRow("focused where focus holds the accent keeps the focus colours")
             << true << Emphasis::Secondary << false << true << "f" << tv.contentOnAccent << none;
-        QTest::newRow("not destructive") << false << Emphasis::Secondary << false << false << "" << phone.contentPrimary
-                                         << QVariant(phone.outline);
+        QTest::newRow("not destructive") << false << Emphasis::Secondary << false << false << ""
+                                         << desktop.contentPrimary << QVariant(desktop.outline);
     }
 
     void destructiveColours()
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("side");
         // Headline size plus the top inset twice.
-        QTest::newRow("phone at the default size") << false << TextSize::Large << 17.0 + 2 * 16;
+        QTest::newRow("desktop at the default size") << false << TextSize::Large << 17.0 + 2 * 16;
         QTest::newRow("television's headline does not scale") << true << TextSize::Accessibility2 << 31.0 + 2 * 16;
     }
 
@@ -203,9 +203,9 @@ private Q_SLOTS:
 
     void iconOnlySquareGrowsWithText()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QVERIFY(ButtonStyle::iconOnlySide(phone, TextSize::Accessibility1)
-                > ButtonStyle::iconOnlySide(phone, TextSize::Large));
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QVERIFY(ButtonStyle::iconOnlySide(desktop, TextSize::Accessibility1)
+                > ButtonStyle::iconOnlySide(desktop, TextSize::Large));
     }
 
     void glyphMetrics_data()
@@ -219,25 +219,25 @@ private Q_SLOTS:
     void glyphMetrics()
     {
         QFETCH(TextSize, textSize);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const double factor =
             textStyleSize(ZaveloTextStyle::title2, textSize) / textStyleSize(ZaveloTextStyle::title2, TextSize::Large);
         const ActionGlyphMetrics metrics = ButtonStyle::actionGlyphMetrics(1.0, textSize);
-        QCOMPARE(metrics.box(phone), phone.actionGlyphBox * factor);
-        QCOMPARE(metrics.columnWidth(phone), phone.actionColumnWidth * factor);
-        QCOMPARE(ButtonStyle::actionGlyphMetrics(2.0, textSize).box(phone), 2 * phone.actionGlyphBox * factor);
+        QCOMPARE(metrics.box(desktop), desktop.actionGlyphBox * factor);
+        QCOMPARE(metrics.columnWidth(desktop), desktop.actionColumnWidth * factor);
+        QCOMPARE(ButtonStyle::actionGlyphMetrics(2.0, textSize).box(desktop), 2 * desktop.actionGlyphBox * factor);
     }
 
     void iconButtonRules()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(ButtonStyle::actionGlyphScale(phone, ZaveloSymbol::TvShows), phone.actionShowGlyphScale);
-        QCOMPARE(ButtonStyle::actionGlyphScale(phone, ZaveloSymbol::Movies), 1.0);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(ButtonStyle::actionGlyphScale(desktop, ZaveloSymbol::TvShows), desktop.actionShowGlyphScale);
+        QCOMPARE(ButtonStyle::actionGlyphScale(desktop, ZaveloSymbol::Movies), 1.0);
         QCOMPARE(ButtonStyle::iconButtonCaptionLines(TextSize::XxxLarge), 2);
         QCOMPARE(ButtonStyle::iconButtonCaptionLines(TextSize::Accessibility1), 0);
-        QCOMPARE(ButtonStyle::iconButtonForeground(phone, {}, true), phone.contentPrimary);
-        QCOMPARE(ButtonStyle::iconButtonForeground(phone, state(u"f"), false), phone.contentDisabled);
-        QCOMPARE(ButtonStyle::iconButtonForeground(phone, state(u"d"), true), phone.contentDisabled);
+        QCOMPARE(ButtonStyle::iconButtonForeground(desktop, {}, true), desktop.contentPrimary);
+        QCOMPARE(ButtonStyle::iconButtonForeground(desktop, state(u"f"), false), desktop.contentDisabled);
+        QCOMPARE(ButtonStyle::iconButtonForeground(desktop, state(u"d"), true), desktop.contentDisabled);
     }
 
     void busyAndPress()

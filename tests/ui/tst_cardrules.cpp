@@ -29,7 +29,7 @@ private Q_SLOTS:
         QTest::newRow("television one line") << ZaveloPlatform::Television << 1 << true;
         QTest::newRow("television two lines are cut") << ZaveloPlatform::Television << 2 << false;
         QTest::newRow("television without a limit") << ZaveloPlatform::Television << 0 << false;
-        QTest::newRow("phone one line is cut") << ZaveloPlatform::Desktop << 1 << false;
+        QTest::newRow("desktop one line is cut") << ZaveloPlatform::Desktop << 1 << false;
     }
 
     void lineScrolls()
@@ -47,11 +47,11 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("fillsWidth");
         QTest::addColumn<FontRole>("role");
-        QTest::newRow("grid card in a narrow phone window is smaller")
+        QTest::newRow("grid card in a narrow desktop window is smaller")
             << ZaveloPlatform::Desktop << 400.0 << true << FontRole::Caption;
-        QTest::newRow("grid card in a wide phone window")
+        QTest::newRow("grid card in a wide desktop window")
             << ZaveloPlatform::Desktop << 1000.0 << true << FontRole::Headline;
-        QTest::newRow("shelf card in a narrow phone window")
+        QTest::newRow("shelf card in a narrow desktop window")
             << ZaveloPlatform::Desktop << 400.0 << false << FontRole::Headline;
         QTest::newRow("television grid card") << ZaveloPlatform::Television << 400.0 << true << FontRole::Headline;
     }
@@ -75,11 +75,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("reservedRoleLines");
         QTest::addColumn<int>("roleLines");
         // Headline text is 17 points at the default size, 23 at xxxLarge and 28 at the first accessibility size.
-        QTest::newRow("phone at the default size")
+        QTest::newRow("desktop at the default size")
             << ZaveloPlatform::Desktop << TextSize::Large << false << 128.0 << 1 << 1;
-        QTest::newRow("phone grows with the headline")
+        QTest::newRow("desktop grows with the headline")
             << ZaveloPlatform::Desktop << TextSize::XxxLarge << false << 128.0 * 23 / 17 << 1 << 1;
-        QTest::newRow("phone grows at accessibility sizes")
+        QTest::newRow("desktop grows at accessibility sizes")
             << ZaveloPlatform::Desktop << TextSize::Accessibility1 << true << 128.0 * 28 / 17 << 1 << 1;
         QTest::newRow("television keeps its width")
             << ZaveloPlatform::Television << TextSize::Accessibility1 << false << 240.0 << 2 << 1;
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QVariant>("ideal");
         QTest::addColumn<double>("height");
-        QTest::newRow("no ideal is held to the phone's bound") << ZaveloPlatform::Desktop << QVariant() << 72.0;
+        QTest::newRow("no ideal is held to the desktop's bound") << ZaveloPlatform::Desktop << QVariant() << 72.0;
         QTest::newRow("an ideal inside the bounds") << ZaveloPlatform::Television << QVariant(120.0) << 120.0;
         QTest::newRow("too tall an ideal") << ZaveloPlatform::Television << QVariant(400.0) << 160.0;
         QTest::newRow("too short an ideal") << ZaveloPlatform::Television << QVariant(20.0) << 80.0;

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("offered");
         QTest::addColumn<int>("upper");
-        // Phone tiles: 44 wide, 4 apart; six of them need 284.
+        // Desktop tiles: 44 wide, 4 apart; six of them need 284.
         QTest::newRow("six fit one row") << 6 << 400.0 << 6;
         QTest::newRow("six fit exactly") << 6 << 284.0 << 6;
         QTest::newRow("six too narrow: three over three") << 6 << 283.0 << 3;
@@ -75,11 +75,11 @@ private Q_SLOTS:
 
     void tileSizeGrowsWithTheTextSize()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(CodeTileRules::tileSize(phone, TextSize::Large), QSizeF(44, 60));
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(CodeTileRules::tileSize(desktop, TextSize::Large), QSizeF(44, 60));
         const double k = textStyleFactor(ZaveloTextStyle::largeTitle, TextSize::Accessibility2);
         QVERIFY(k > 1);
-        QCOMPARE(CodeTileRules::tileSize(phone, TextSize::Accessibility2), QSizeF(44 * k, 60 * k));
+        QCOMPARE(CodeTileRules::tileSize(desktop, TextSize::Accessibility2), QSizeF(44 * k, 60 * k));
         // The tv display font is fixed, so its tiles keep their size.
         const ZaveloTheme tv = ZaveloTheme::television();
         QCOMPARE(CodeTileRules::tileSize(tv, TextSize::Accessibility2), QSizeF(tv.codeTileWidth, tv.codeTileHeight));
@@ -87,14 +87,14 @@ private Q_SLOTS:
 
     void popInIsStaggeredUnlessMotionIsReduced()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        const PopMotion third = PopMotions::motion(phone, false, 2);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        const PopMotion third = PopMotions::motion(desktop, false, 2);
         QCOMPARE(third.startScale, 0.6);
         QCOMPARE(third.delay, 160);
         QVERIFY(third.duration > 300 && third.duration < 1000);
 
         for (int index : {0, 2, 5}) {
-            const PopMotion reduced = PopMotions::motion(phone, true, index);
+            const PopMotion reduced = PopMotions::motion(desktop, true, index);
             QCOMPARE(reduced.startScale, 1.0);
             QCOMPARE(reduced.delay, 0);
             QCOMPARE(reduced.duration, 200);

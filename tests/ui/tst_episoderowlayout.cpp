@@ -25,7 +25,7 @@ private Q_SLOTS:
         const QVariant defaultLines;
         // Thumbnails: 128 wide beside an 8-point gap in a narrow window, 160 in a wide one of several columns,
         // 208 beside a 16-point gap in a wide single column of at least 560 points.
-        QTest::newRow("narrow phone without a summary centres against the thumbnail")
+        QTest::newRow("narrow desktop without a summary centres against the thumbnail")
             << ZaveloPlatform::Desktop << QSizeF(400, 800) << false << defaultLines << false << true
             << EpisodeRowLayout{.thumbnailWidth = 128,
                                 .thumbnailHeight = 72,
@@ -38,7 +38,7 @@ private Q_SLOTS:
                                 .showsPlayButton = true,
                                 .showsPlaceholderSymbol = false,
                                 .fillsGridLine = false};
-        QTest::newRow("narrow phone with a summary sits at the top")
+        QTest::newRow("narrow desktop with a summary sits at the top")
             << ZaveloPlatform::Desktop << QSizeF(400, 800) << false << defaultLines << true << false
             << EpisodeRowLayout{.thumbnailWidth = 128,
                                 .thumbnailHeight = 72,
@@ -51,7 +51,7 @@ private Q_SLOTS:
                                 .showsPlayButton = false,
                                 .showsPlaceholderSymbol = true,
                                 .fillsGridLine = false};
-        QTest::newRow("wide phone grid gives two title lines and shares the line's height")
+        QTest::newRow("wide desktop grid gives two title lines and shares the line's height")
             << ZaveloPlatform::Desktop << QSizeF(1000, 800) << false << defaultLines << true << false
             << EpisodeRowLayout{.thumbnailWidth = 160,
                                 .thumbnailHeight = 90,
@@ -151,10 +151,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<QVariant>("given");
         QTest::addColumn<int>("lines");
-        QTest::newRow("narrow phone") << ZaveloPlatform::Desktop << 400.0 << false << QVariant() << 1;
-        QTest::newRow("wide phone") << ZaveloPlatform::Desktop << 800.0 << false << QVariant() << 2;
-        QTest::newRow("accessible phone") << ZaveloPlatform::Desktop << 400.0 << true << QVariant() << 3;
-        QTest::newRow("accessible phone overrides the caller")
+        QTest::newRow("narrow desktop") << ZaveloPlatform::Desktop << 400.0 << false << QVariant() << 1;
+        QTest::newRow("wide desktop") << ZaveloPlatform::Desktop << 800.0 << false << QVariant() << 2;
+        QTest::newRow("accessible desktop") << ZaveloPlatform::Desktop << 400.0 << true << QVariant() << 3;
+        QTest::newRow("accessible desktop overrides the caller")
             << ZaveloPlatform::Desktop << 800.0 << true << QVariant(2) << 3;
         QTest::newRow("caller's limit") << ZaveloPlatform::Desktop << 400.0 << false << QVariant(4) << 4;
         QTest::newRow("television, even wide and accessible")

@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     void focusedThumbnailGrowsIntoTheGap()
     {
-        // The card gap and 8 % of a 208-point thumbnail on tv; the phone's thumbnail does not grow.
+        // The card gap and 8 % of a 208-point thumbnail on tv; the desktop's thumbnail does not grow.
         QCOMPARE(FolderRowRules::spacing(ZaveloTheme::television()), ZaveloTheme::television().cardGap + 208 * 0.08);
         QCOMPARE(FolderRowRules::spacing(ZaveloTheme::desktop()), ZaveloTheme::desktop().cardGap);
     }

@@ -25,7 +25,7 @@ class HeroGeometryTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void phone_data()
+    void desktop_data()
     {
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<std::optional<ZaveloFold>>("fold");
@@ -87,7 +87,7 @@ private Q_SLOTS:
             << QSizeF(0, 900) << unfolded << estimated << false << ShelfCardStyle::poster << aspect << true;
     }
 
-    void phone()
+    void desktop()
     {
         QFETCH(QSizeF, window);
         QFETCH(std::optional<ZaveloFold>, fold);

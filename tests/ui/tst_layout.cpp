@@ -43,9 +43,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("homeShelf");
         QTest::addColumn<double>("seasonPoster");
         QTest::addColumn<double>("landscape");
-        QTest::newRow("narrow phone") << false << 400.0 << false << 100.0 << 190.0;
-        QTest::newRow("wide phone below the wide season width") << false << 650.0 << false << 100.0 << 280.0;
-        QTest::newRow("wide phone") << false << 900.0 << true << 150.0 << 280.0;
+        QTest::newRow("narrow desktop") << false << 400.0 << false << 100.0 << 190.0;
+        QTest::newRow("wide desktop below the wide season width") << false << 650.0 << false << 100.0 << 280.0;
+        QTest::newRow("wide desktop") << false << 900.0 << true << 150.0 << 280.0;
         QTest::newRow("tv ignores the width class") << true << 1920.0 << false << 200.0 << 548.0;
         QTest::newRow("tv home shelf") << true << 1920.0 << true << 200.0 << 424.0;
     }
@@ -69,8 +69,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("phone 599 narrow") << false << 599.0 << false;
-        QTest::newRow("phone 600 wide") << false << 600.0 << true;
+        QTest::newRow("desktop 599 narrow") << false << 599.0 << false;
+        QTest::newRow("desktop 600 wide") << false << 600.0 << true;
         QTest::newRow("tv 599 narrow") << true << 599.0 << false;
         QTest::newRow("tv 600 wide") << true << 600.0 << true;
     }
@@ -100,14 +100,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("posters");
         QTest::addColumn<int>("categories");
 
-        QTest::newRow("tall wide phone fits three row columns") << false << QSizeF(1200, 2000) << false << 3 << 6 << 4;
+        QTest::newRow("tall wide desktop fits three row columns")
+            << false << QSizeF(1200, 2000) << false << 3 << 6 << 4;
         QTest::newRow("wider than tall caps rows at two") << false << QSizeF(1200, 800) << false << 2 << 6 << 4;
         QTest::newRow("posters below 800") << false << QSizeF(799, 2000) << false << 2 << 4 << 3;
         QTest::newRow("posters from 800") << false << QSizeF(800, 2000) << false << 2 << 5 << 3;
         QTest::newRow("posters below 1120") << false << QSizeF(1119, 2000) << false << 3 << 5 << 4;
         QTest::newRow("accessible one fewer") << false << QSizeF(1120, 2000) << true << 3 << 5 << 3;
         QTest::newRow("accessible never below two") << false << QSizeF(700, 2000) << true << 1 << 3 << 2;
-        QTest::newRow("narrow phone") << false << QSizeF(500, 900) << true << 1 << 4 << 2;
+        QTest::newRow("narrow desktop") << false << QSizeF(500, 900) << true << 1 << 4 << 2;
         QTest::newRow("a huge width takes the most columns") << false << QSizeF(1e300, 2000) << false << 2 << 6 << 4;
         QTest::newRow("an infinite width takes the most columns")
             << false << QSizeF(std::numeric_limits<double>::infinity(), 2000) << false << 2 << 6 << 4;
@@ -272,7 +273,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<ZaveloFold>("fold");
         QTest::addColumn<double>("maxWidth");
-        QTest::newRow("phone before a vertical hinge") << false << sideBySide(492, 16) << 460.0;
+        QTest::newRow("desktop before a vertical hinge") << false << sideBySide(492, 16) << 460.0;
         QTest::newRow("tv unchanged") << true << sideBySide(492, 16) << -1.0;
         QTest::newRow("stacked unchanged") << false << stacked(392, 16) << -1.0;
         QTest::newRow("hinge within two margins unchanged") << false << sideBySide(32, 16) << -1.0;
@@ -361,9 +362,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<double>("factor");
         QTest::addColumn<double>("gap");
-        QTest::newRow("phone grows") << false << 1.25 << 20.0;
-        QTest::newRow("phone stops at the maximum") << false << 3.0 << 24.0;
-        QTest::newRow("phone negative factor is 0") << false << -1.0 << 0.0;
+        QTest::newRow("desktop grows") << false << 1.25 << 20.0;
+        QTest::newRow("desktop stops at the maximum") << false << 3.0 << 24.0;
+        QTest::newRow("desktop negative factor is 0") << false << -1.0 << 0.0;
         QTest::newRow("tv unchanged") << true << 3.0 << 16.0;
     }
 
@@ -452,10 +453,10 @@ private Q_SLOTS:
 
     void signInMetrics()
     {
-        const SignInMetrics phone(ZaveloTheme::desktop());
-        QCOMPARE(phone.columnWidth, 480.0);
-        QCOMPARE(phone.topShare, 1.0 / 3.0);
-        QCOMPARE(phone.qrSize, 0.0);
+        const SignInMetrics desktop(ZaveloTheme::desktop());
+        QCOMPARE(desktop.columnWidth, 480.0);
+        QCOMPARE(desktop.topShare, 1.0 / 3.0);
+        QCOMPARE(desktop.qrSize, 0.0);
         const SignInMetrics tv(ZaveloTheme::television());
         QCOMPARE(tv.columnTop, 200.0);
         QCOMPARE(tv.helpColumnWidth, 960.0);

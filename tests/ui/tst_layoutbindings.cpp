@@ -55,21 +55,21 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("middleSpacing");
 
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const ZaveloFold hinge{ZaveloFold::Arrangement::sideBySide, 492, 16};
-        const ZaveloLayout folded(1000, 800, hinge, phone);
+        const ZaveloLayout folded(1000, 800, hinge, desktop);
         // Each region of this window is narrow: 492 points, less two margins of 16.
         QTest::newRow("posters: four per narrow region") << u"poster"_qs << folded << false << 4 << 103.0 << 48.0;
         QTest::newRow("genre tiles: two per narrow region") << u"category"_qs << folded << false << 2 << 222.0 << 48.0;
         QTest::newRow("rows: one per narrow region") << u"row"_qs << folded << false << 1 << 460.0 << 48.0;
-        const ZaveloLayout wideRegions(1400, 800, ZaveloFold{ZaveloFold::Arrangement::sideBySide, 692, 16}, phone);
+        const ZaveloLayout wideRegions(1400, 800, ZaveloFold{ZaveloFold::Arrangement::sideBySide, 692, 16}, desktop);
         QTest::newRow("posters at an accessibility size: one fewer per wide region")
             << u"poster"_qs << wideRegions << true << 3 << 209.0 << 49.0;
-        const ZaveloLayout stacked(1000, 800, ZaveloFold{ZaveloFold::Arrangement::stacked, 392, 16}, phone);
+        const ZaveloLayout stacked(1000, 800, ZaveloFold{ZaveloFold::Arrangement::stacked, 392, 16}, desktop);
         QTest::newRow("a stacked fold keeps the grid's own columns")
             << u"poster"_qs << stacked << false << 0 << 0.0 << 0.0;
         QTest::newRow("no fold keeps the grid's own columns")
-            << u"row"_qs << ZaveloLayout(1000, 800, std::nullopt, phone) << false << 0 << 0.0 << 0.0;
+            << u"row"_qs << ZaveloLayout(1000, 800, std::nullopt, desktop) << false << 0 << 0.0 << 0.0;
     }
 
     void foldedColumnsForQml()
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QTest::addColumn<RingedLength>("ring");
         QTest::addColumn<RingInset>("inset");
 
-        QTest::newRow("phone: gutter 3, mat 3")
+        QTest::newRow("desktop: gutter 3, mat 3")
             << false << PaddedLength{103, 3} << RingedLength{106, 6, 3} << RingInset{6, 3};
         QTest::newRow("tv: gutter 4, mat 4")
             << true << PaddedLength{104, 4} << RingedLength{108, 8, 4} << RingInset{8, 4};

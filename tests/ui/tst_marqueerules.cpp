@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(MarqueeRules::fadeStop(ZaveloTheme::television(), boxWidth), stop);
     }
 
-    void phoneHasNoFade()
+    void desktopHasNoFade()
     {
         QCOMPARE(MarqueeRules::fadeStop(ZaveloTheme::desktop(), 320), 0.0);
     }

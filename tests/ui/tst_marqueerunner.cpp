@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("elapsed");
         QTest::addColumn<double>("offset");
         QTest::addColumn<int>("moveMilliseconds");
-        // The phone preset: a wait of 1 s, a scroll of 120 / 40 = 3 s, a rest of 1 s at the end, a jump back.
+        // The desktop preset: a wait of 1 s, a scroll of 120 / 40 = 3 s, a rest of 1 s at the end, a jump back.
         QTest::newRow("at the start") << 0 << 0.0 << 0;
         QTest::newRow("still waiting") << 999 << 0.0 << 0;
         QTest::newRow("scrolls after 1 s, over 3 s") << 1000 << -120.0 << 3000;

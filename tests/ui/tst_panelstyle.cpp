@@ -42,10 +42,10 @@ private Q_SLOTS:
 
     void metadataColour()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(PanelStyle::metadataLineColor(phone, false), phone.contentSecondary);
-        QCOMPARE(PanelStyle::metadataLineColor(phone, true), phone.contentOnMediaSecondary);
-        QVERIFY(phone.contentSecondary != phone.contentOnMediaSecondary);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(PanelStyle::metadataLineColor(desktop, false), desktop.contentSecondary);
+        QCOMPARE(PanelStyle::metadataLineColor(desktop, true), desktop.contentOnMediaSecondary);
+        QVERIFY(desktop.contentSecondary != desktop.contentOnMediaSecondary);
     }
 };
 

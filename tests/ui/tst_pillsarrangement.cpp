@@ -8,8 +8,8 @@ namespace tst_pillsarrangement
 
 using namespace zavelo::ui;
 
-// How choice pills are arranged, by precedence: stacked at accessibility sizes on the phone platform, each at
-// its own width in a wide phone window, else sharing one row.
+// How choice pills are arranged, by precedence: stacked at accessibility sizes on the desktop platform, each at
+// its own width in a wide desktop window, else sharing one row.
 class PillsArrangementTest : public QObject
 {
     Q_OBJECT
@@ -21,13 +21,13 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<PillsArrangement>("arrangement");
-        QTest::newRow("narrow phone shares the row")
+        QTest::newRow("narrow desktop shares the row")
             << ZaveloPlatform::Desktop << 400.0 << false << PillsArrangement::sharedRow;
-        QTest::newRow("wide phone keeps own widths")
+        QTest::newRow("wide desktop keeps own widths")
             << ZaveloPlatform::Desktop << 1000.0 << false << PillsArrangement::ownWidthRow;
         QTest::newRow("the narrowest wide width counts as wide")
             << ZaveloPlatform::Desktop << 600.0 << false << PillsArrangement::ownWidthRow;
-        QTest::newRow("accessible narrow phone stacks")
+        QTest::newRow("accessible narrow desktop stacks")
             << ZaveloPlatform::Desktop << 400.0 << true << PillsArrangement::stacked;
         QTest::newRow("stacking wins over a wide window")
             << ZaveloPlatform::Desktop << 1000.0 << true << PillsArrangement::stacked;

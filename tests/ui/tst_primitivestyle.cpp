@@ -24,15 +24,15 @@ private Q_SLOTS:
         QTest::addColumn<InteractionState>("state");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QColor>("expected");
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         QTest::newRow("role colour at rest")
-            << int(ColorRole::AccentTint) << InteractionState{} << true << phone.accentTint;
+            << int(ColorRole::AccentTint) << InteractionState{} << true << desktop.accentTint;
         QTest::newRow("pressed keeps the role")
-            << int(ColorRole::ContentSecondary) << InteractionState::pressedState() << true << phone.contentSecondary;
+            << int(ColorRole::ContentSecondary) << InteractionState::pressedState() << true << desktop.contentSecondary;
         QTest::newRow("disabled state greys any role")
-            << int(ColorRole::AccentTint) << InteractionState::disabledState() << true << phone.contentDisabled;
+            << int(ColorRole::AccentTint) << InteractionState::disabledState() << true << desktop.contentDisabled;
         QTest::newRow("disabled item greys any role")
-            << int(ColorRole::Destructive) << InteractionState{} << false << phone.contentDisabled;
+            << int(ColorRole::Destructive) << InteractionState{} << false << desktop.contentDisabled;
     }
 
     void labelColor()
@@ -70,9 +70,9 @@ private Q_SLOTS:
 
     void reservedHeightFollowsTheFont()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        const QFont small = resolveFont(phone.caption, TextSize::Large);
-        const QFont large = resolveFont(phone.caption, TextSize::Accessibility3);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        const QFont small = resolveFont(desktop.caption, TextSize::Large);
+        const QFont large = resolveFont(desktop.caption, TextSize::Accessibility3);
         QVERIFY(PrimitiveStyle::labelHeight(large, 2, true, 0) > PrimitiveStyle::labelHeight(small, 2, true, 0));
     }
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<double>("radius");
         QTest::addColumn<double>("expected");
-        QTest::newRow("no radius on phone") << false << -1.0 << 16.0;
+        QTest::newRow("no radius on desktop") << false << -1.0 << 16.0;
         QTest::newRow("no radius on tv") << true << -1.0 << 24.0;
         QTest::newRow("given radius") << false << 4.0 << 4.0;
         QTest::newRow("square corners") << true << 0.0 << 0.0;
@@ -133,9 +133,9 @@ private Q_SLOTS:
 
     void activityTint()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(PrimitiveStyle::activityTint(phone, QVariant()), phone.contentSecondary);
-        QCOMPARE(PrimitiveStyle::activityTint(phone, QVariant::fromValue(QColor(Qt::red))), QColor(Qt::red));
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(PrimitiveStyle::activityTint(desktop, QVariant()), desktop.contentSecondary);
+        QCOMPARE(PrimitiveStyle::activityTint(desktop, QVariant::fromValue(QColor(Qt::red))), QColor(Qt::red));
     }
 
     void symbolColor_data()
@@ -143,15 +143,15 @@ private Q_SLOTS:
         QTest::addColumn<InteractionState>("state");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QColor>("expected");
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QTest::newRow("rest") << InteractionState{} << true << phone.contentSecondary;
-        QTest::newRow("pressed looks at rest") << InteractionState::pressedState() << true << phone.contentSecondary;
-        QTest::newRow("selected") << InteractionState::selectedState() << true << phone.accentTint;
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QTest::newRow("rest") << InteractionState{} << true << desktop.contentSecondary;
+        QTest::newRow("pressed looks at rest") << InteractionState::pressedState() << true << desktop.contentSecondary;
+        QTest::newRow("selected") << InteractionState::selectedState() << true << desktop.accentTint;
         QTest::newRow("focus wins over selection")
-            << InteractionState{.focused = true, .selected = true} << true << phone.contentOnAccent;
+            << InteractionState{.focused = true, .selected = true} << true << desktop.contentOnAccent;
         QTest::newRow("disabled wins over focus")
-            << InteractionState{.focused = true, .disabled = true} << true << phone.contentDisabled;
-        QTest::newRow("disabled item") << InteractionState::selectedState() << false << phone.contentDisabled;
+            << InteractionState{.focused = true, .disabled = true} << true << desktop.contentDisabled;
+        QTest::newRow("disabled item") << InteractionState::selectedState() << false << desktop.contentDisabled;
     }
 
     void symbolColor()
@@ -168,8 +168,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("symbol");
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("expected");
-        QTest::newRow("home on phone") << false << int(ZaveloSymbol::Home) << TextSize::Large << 20.0;
-        QTest::newRow("home on phone grows with the text")
+        QTest::newRow("home on desktop") << false << int(ZaveloSymbol::Home) << TextSize::Large << 20.0;
+        QTest::newRow("home on desktop grows with the text")
             << false << int(ZaveloSymbol::Home) << TextSize::XxxLarge << 20.0 * 23 / 17;
         QTest::newRow("home on tv stays") << true << int(ZaveloSymbol::Home) << TextSize::XxxLarge << 42.0;
         QTest::newRow("symbol at the headline size") << false << int(ZaveloSymbol::Play) << TextSize::Large << 17.0;
@@ -192,7 +192,7 @@ private Q_SLOTS:
     void wordmarkFillsItsHeight_data()
     {
         QTest::addColumn<double>("height");
-        QTest::newRow("phone") << 38.0;
+        QTest::newRow("desktop") << 38.0;
         QTest::newRow("tv") << 77.0;
     }
 

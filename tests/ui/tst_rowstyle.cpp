@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<QString>("flags");
         QTest::addColumn<double>("focus");
-        QTest::newRow("phone pressed") << false << "p" << 1.0;
+        QTest::newRow("desktop pressed") << false << "p" << 1.0;
         QTest::newRow("television focused") << true << "f" << ZaveloTheme::television().focusedControlScale;
         QTest::newRow("television focused and pressed") << true << "fp" << ZaveloTheme::television().focusedControlScale;
         QTest::newRow("television disabled") << true << "fd" << 1.0;
@@ -83,13 +83,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("lifted");
         QTest::addColumn<QColor>("colour");
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QTest::newRow("rest") << "" << true << false << phone.contentSecondary;
-        QTest::newRow("focused") << "f" << true << false << phone.contentOnAccent;
-        QTest::newRow("pressed and selected change nothing") << "ps" << true << false << phone.contentSecondary;
-        QTest::newRow("disabled control") << "fd" << true << false << phone.contentDisabled;
-        QTest::newRow("disabled surroundings") << "" << false << false << phone.contentDisabled;
-        QTest::newRow("lifted") << "" << false << true << phone.contentSecondary;
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QTest::newRow("rest") << "" << true << false << desktop.contentSecondary;
+        QTest::newRow("focused") << "f" << true << false << desktop.contentOnAccent;
+        QTest::newRow("pressed and selected change nothing") << "ps" << true << false << desktop.contentSecondary;
+        QTest::newRow("disabled control") << "fd" << true << false << desktop.contentDisabled;
+        QTest::newRow("disabled surroundings") << "" << false << false << desktop.contentDisabled;
+        QTest::newRow("lifted") << "" << false << true << desktop.contentSecondary;
     }
 
     // The value colour agrees with the row chrome's value colour for the same drawn state.
@@ -99,24 +99,24 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(bool, lifted);
         QFETCH(QColor, colour);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(RowStyle::rowValueColor(phone, state(control), enabled, lifted), colour);
-        QCOMPARE(phone.rowChrome(RowStyle::rowState(state(control), false, enabled, lifted, false)).value, colour);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(RowStyle::rowValueColor(desktop, state(control), enabled, lifted), colour);
+        QCOMPARE(desktop.rowChrome(RowStyle::rowState(state(control), false, enabled, lifted, false)).value, colour);
     }
 
     void contentTheme()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        const RowChrome focused = phone.rowChrome(state(u"f"));
-        const ZaveloTheme content = RowStyle::rowContentTheme(phone, focused, state(u"f"));
-        QCOMPARE(content.contentPrimary, phone.contentOnAccent);
-        QCOMPARE(content.contentSecondary, phone.contentOnAccent);
-        QCOMPARE(content.accent, phone.accent);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        const RowChrome focused = desktop.rowChrome(state(u"f"));
+        const ZaveloTheme content = RowStyle::rowContentTheme(desktop, focused, state(u"f"));
+        QCOMPARE(content.contentPrimary, desktop.contentOnAccent);
+        QCOMPARE(content.contentSecondary, desktop.contentOnAccent);
+        QCOMPARE(content.accent, desktop.accent);
         // Lifted out of disabled surroundings: greyed texts keep the name colour.
-        QCOMPARE(RowStyle::rowContentTheme(phone, phone.rowChrome({}), {}).contentDisabled, phone.contentPrimary);
-        const ZaveloTheme disabled = RowStyle::rowContentTheme(phone, phone.rowChrome(state(u"d")), state(u"d"));
-        QCOMPARE(disabled.contentDisabled, phone.contentDisabled);
-        QCOMPARE(disabled.contentPrimary, phone.contentDisabled);
+        QCOMPARE(RowStyle::rowContentTheme(desktop, desktop.rowChrome({}), {}).contentDisabled, desktop.contentPrimary);
+        const ZaveloTheme disabled = RowStyle::rowContentTheme(desktop, desktop.rowChrome(state(u"d")), state(u"d"));
+        QCOMPARE(disabled.contentDisabled, desktop.contentDisabled);
+        QCOMPARE(disabled.contentPrimary, desktop.contentDisabled);
     }
 };
 

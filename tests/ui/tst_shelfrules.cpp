@@ -123,8 +123,8 @@ private Q_SLOTS:
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<double>("gap");
 
-        QTest::newRow("phone at the default size") << false << TextSize::Large << 16.0;
-        QTest::newRow("phone never beyond the cap") << false << TextSize::Accessibility5 << 24.0;
+        QTest::newRow("desktop at the default size") << false << TextSize::Large << 16.0;
+        QTest::newRow("desktop never beyond the cap") << false << TextSize::Accessibility5 << 24.0;
         QTest::newRow("tv does not grow") << true << TextSize::Accessibility5 << 24.0;
     }
 

@@ -80,11 +80,11 @@ private Q_SLOTS:
         QFETCH(Role, track);
         QFETCH(Role, edge);
         QFETCH(Role, knob);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        const SwitchChrome chrome = SwitchStyle::chrome(phone, state, checked);
-        QCOMPARE(chrome.track, colour(phone, track));
-        QCOMPARE(chrome.edge, colour(phone, edge));
-        QCOMPARE(chrome.knob, colour(phone, knob));
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        const SwitchChrome chrome = SwitchStyle::chrome(desktop, state, checked);
+        QCOMPARE(chrome.track, colour(desktop, track));
+        QCOMPARE(chrome.edge, colour(desktop, edge));
+        QCOMPARE(chrome.knob, colour(desktop, knob));
     }
 
     void theSwitchGrowsWithTheText_data()
@@ -100,15 +100,15 @@ private Q_SLOTS:
     {
         QFETCH(TextSize, textSize);
         QFETCH(double, knob);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        const SwitchMetrics metrics = SwitchStyle::metrics(phone, textSize);
-        const double inset = 2 * phone.fieldEdgeWidth;
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        const SwitchMetrics metrics = SwitchStyle::metrics(desktop, textSize);
+        const double inset = 2 * desktop.fieldEdgeWidth;
         QCOMPARE(metrics.knob, knob);
         QCOMPARE(metrics.inset, inset);
         QCOMPARE(metrics.height, knob + 2 * inset);
         // The knob travels its own width from one end to the other.
         QCOMPARE(metrics.width - 2 * inset - knob, knob);
-        QCOMPARE(metrics.edgeWidth, phone.fieldEdgeWidth);
+        QCOMPARE(metrics.edgeWidth, desktop.fieldEdgeWidth);
     }
 };
 

@@ -303,41 +303,42 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("expected");
 
         const ZaveloShadow lift{rgba(0x000000, 0.6), 48, 24};
-        QTest::newRow("phone has no lift shadow") << false << QByteArray("liftShadow") << QVariant();
+        QTest::newRow("desktop has no lift shadow") << false << QByteArray("liftShadow") << QVariant();
         QTest::newRow("tv lifts with a shadow") << true << QByteArray("liftShadow") << QVariant::fromValue(lift);
-        QTest::newRow("phone rest dim is clear") << false << QByteArray("restDim") << QVariant(QColor(Qt::transparent));
+        QTest::newRow("desktop rest dim is clear")
+            << false << QByteArray("restDim") << QVariant(QColor(Qt::transparent));
         QTest::newRow("tv rest dim") << true << QByteArray("restDim") << QVariant(rgba(0x000000, 0.12));
-        QTest::newRow("phone press dim") << false << QByteArray("pressDim") << QVariant(rgba(0x000000, 0.2));
+        QTest::newRow("desktop press dim") << false << QByteArray("pressDim") << QVariant(rgba(0x000000, 0.2));
         QTest::newRow("tv press dim is clear") << true << QByteArray("pressDim") << QVariant(QColor(Qt::transparent));
-        QTest::newRow("phone overview unlimited") << false << QByteArray("detailOverviewLines") << QVariant();
+        QTest::newRow("desktop overview unlimited") << false << QByteArray("detailOverviewLines") << QVariant();
         QTest::newRow("tv overview 4 lines") << true << QByteArray("detailOverviewLines") << QVariant(4);
-        QTest::newRow("phone rail width is a real 0") << false << QByteArray("railWidth") << QVariant(0.0);
-        QTest::newRow("phone sidebar width 0") << false << QByteArray("sidebarWidth") << QVariant(0.0);
-        QTest::newRow("phone home poster width 0") << false << QByteArray("homePosterWidth") << QVariant(0.0);
+        QTest::newRow("desktop rail width is a real 0") << false << QByteArray("railWidth") << QVariant(0.0);
+        QTest::newRow("desktop sidebar width 0") << false << QByteArray("sidebarWidth") << QVariant(0.0);
+        QTest::newRow("desktop home poster width 0") << false << QByteArray("homePosterWidth") << QVariant(0.0);
         QTest::newRow("tv action inset 0") << true << QByteArray("playerActionInset") << QVariant(0.0);
         QTest::newRow("tv touch target 0") << true << QByteArray("minTouchTarget") << QVariant(0.0);
         QTest::newRow("tv list width 0") << true << QByteArray("wideListWidth") << QVariant(0.0);
-        QTest::newRow("phone thumbnail text up to xxxLarge")
+        QTest::newRow("desktop thumbnail text up to xxxLarge")
             << false << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::XxxLarge);
         QTest::newRow("tv thumbnail text up to large")
             << true << QByteArray("thumbnailOverlayMaxTextSize") << QVariant::fromValue(TextSize::Large);
-        QTest::newRow("phone hero 1.5") << false << QByteArray("heroAspect") << QVariant(1.5);
+        QTest::newRow("desktop hero 1.5") << false << QByteArray("heroAspect") << QVariant(1.5);
         QTest::newRow("tv hero 16/9") << true << QByteArray("heroAspect") << QVariant(16.0 / 9.0);
-        QTest::newRow("phone wide hero 7/3") << false << QByteArray("wideHeroAspect") << QVariant(7.0 / 3.0);
+        QTest::newRow("desktop wide hero 7/3") << false << QByteArray("wideHeroAspect") << QVariant(7.0 / 3.0);
         QTest::newRow("tv wide hero 16/9") << true << QByteArray("wideHeroAspect") << QVariant(16.0 / 9.0);
-        QTest::newRow("phone wide detail 7/3") << false << QByteArray("wideDetailAspect") << QVariant(7.0 / 3.0);
+        QTest::newRow("desktop wide detail 7/3") << false << QByteArray("wideDetailAspect") << QVariant(7.0 / 3.0);
         QTest::newRow("tv wide detail 16/9") << true << QByteArray("wideDetailAspect") << QVariant(16.0 / 9.0);
-        QTest::newRow("phone backdrop 16/9") << false << QByteArray("backdropAspect") << QVariant(16.0 / 9.0);
+        QTest::newRow("desktop backdrop 16/9") << false << QByteArray("backdropAspect") << QVariant(16.0 / 9.0);
         QTest::newRow("tv backdrop 16/9") << true << QByteArray("backdropAspect") << QVariant(16.0 / 9.0);
-        QTest::newRow("phone canvas black") << false << QByteArray("canvas") << QVariant(QColor(Qt::black));
+        QTest::newRow("desktop canvas black") << false << QByteArray("canvas") << QVariant(QColor(Qt::black));
         QTest::newRow("tv canvas") << true << QByteArray("canvas") << QVariant(QColor::fromRgb(0x0D1110));
         QTest::newRow("tv panel translucent") << true << QByteArray("panel") << QVariant(rgba(0x242426, 0.92));
-        QTest::newRow("phone platform") << false << QByteArray("platform")
+        QTest::newRow("desktop platform") << false << QByteArray("platform")
                                         << QVariant::fromValue(ZaveloPlatform::Desktop);
         QTest::newRow("tv platform") << true << QByteArray("platform") << QVariant::fromValue(ZaveloPlatform::Television);
-        QTest::newRow("phone primary holds accent") << false << QByteArray("primaryHoldsAccent") << QVariant(true);
+        QTest::newRow("desktop primary holds accent") << false << QByteArray("primaryHoldsAccent") << QVariant(true);
         QTest::newRow("tv focus holds accent") << true << QByteArray("focusHoldsAccent") << QVariant(true);
-        QTest::newRow("phone body scales")
+        QTest::newRow("desktop body scales")
             << false << QByteArray("body")
             << QVariant::fromValue(ZaveloFont{17, ZaveloWeight::regular, ZaveloTextStyle::body, true});
         QTest::newRow("tv row metadata fixed")
@@ -345,7 +346,7 @@ private Q_SLOTS:
             << QVariant::fromValue(ZaveloFont{25, ZaveloWeight::medium, ZaveloTextStyle::subheadline, false});
         QTest::newRow("tv control insets")
             << true << QByteArray("controlInsets") << QVariant::fromValue(ZaveloInsets{16, 40, 16, 40});
-        QTest::newRow("phone title row blur")
+        QTest::newRow("desktop title row blur")
             << false << QByteArray("macTitleRowBlur") << QVariant::fromValue(TitleRowBlur{0.4, 16});
         QTest::newRow("last field") << true << QByteArray("tilePadding") << QVariant(32.0);
     }
@@ -402,7 +403,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("doubleGap");
         QTest::addColumn<double>("halfAgain");
         QTest::addColumn<double>("quarter");
-        QTest::newRow("phone line gap 4") << false << 8.0 << 6.0 << 1.0;
+        QTest::newRow("desktop line gap 4") << false << 8.0 << 6.0 << 1.0;
         QTest::newRow("tv line gap 8") << true << 16.0 << 12.0 << 2.0;
     }
 

@@ -44,7 +44,7 @@ private Q_SLOTS:
     void colorRolesReadTheirField_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::newRow("phone") << false;
+        QTest::newRow("desktop") << false;
         QTest::newRow("tv") << true;
     }
 
@@ -77,13 +77,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("weight");
 
-        QTest::newRow("phone row metadata at the default size")
+        QTest::newRow("desktop row metadata at the default size")
             << false << FontRole::RowMetadata << TextSize::Large << 13 << int(QFont::DemiBold);
-        QTest::newRow("phone row metadata follows the text size")
+        QTest::newRow("desktop row metadata follows the text size")
             << false << FontRole::RowMetadata << TextSize::Accessibility3 << 33 << int(QFont::DemiBold);
-        QTest::newRow("phone display shrinks with the text size")
+        QTest::newRow("desktop display shrinks with the text size")
             << false << FontRole::Display << TextSize::XSmall << 31 << int(QFont::Bold);
-        QTest::newRow("phone caption at xxxLarge")
+        QTest::newRow("desktop caption at xxxLarge")
             << false << FontRole::Caption << TextSize::XxxLarge << 18 << int(QFont::Medium);
         QTest::newRow("tv row metadata is fixed")
             << true << FontRole::RowMetadata << TextSize::Accessibility3 << 25 << int(QFont::Medium);
@@ -110,15 +110,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<CardChrome>("expected");
 
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const ZaveloTheme tv = ZaveloTheme::television();
-        const CardChrome phoneRest{1, std::nullopt, 0, phone.contentPrimary, phone.contentSecondary, 1};
-        QTest::newRow("phone rest") << false << "" << phoneRest;
-        QTest::newRow("phone focused looks at rest") << false << "f" << phoneRest;
-        QTest::newRow("phone pressed shrinks and dims")
-            << false << "p" << CardChrome{0.97, std::nullopt, 0.2, phone.contentPrimary, phone.contentSecondary, 1};
-        QTest::newRow("phone disabled whatever else")
-            << false << "fpsd" << CardChrome{1, std::nullopt, 0, phone.contentDisabled, phone.contentDisabled, 0.4};
+        const CardChrome desktopRest{1, std::nullopt, 0, desktop.contentPrimary, desktop.contentSecondary, 1};
+        QTest::newRow("desktop rest") << false << "" << desktopRest;
+        QTest::newRow("desktop focused looks at rest") << false << "f" << desktopRest;
+        QTest::newRow("desktop pressed shrinks and dims")
+            << false << "p" << CardChrome{0.97, std::nullopt, 0.2, desktop.contentPrimary, desktop.contentSecondary, 1};
+        QTest::newRow("desktop disabled whatever else")
+            << false << "fpsd" << CardChrome{1, std::nullopt, 0, desktop.contentDisabled, desktop.contentDisabled, 0.4};
         QTest::newRow("tv rest dims with secondary title")
             << true << "" << CardChrome{1, std::nullopt, 0.12, tv.contentSecondary, tv.contentSecondary, 1};
         QTest::newRow("tv pressed without focus looks at rest")
@@ -159,11 +159,11 @@ private Q_SLOTS:
         QTest::newRow("disabled secondary keeps 0.4 of its outline")
             << false << secondary << false << "fd"
             << ControlChrome{clear, p.contentDisabled, opacity(Qt::white, 0.28 * 0.4), 1, 1};
-        QTest::newRow("phone accent held")
+        QTest::newRow("desktop accent held")
             << false << primary << true << "" << ControlChrome{p.accent, p.contentOnAccent, std::nullopt, 0, 1};
-        QTest::newRow("phone accent pressed")
+        QTest::newRow("desktop accent pressed")
             << false << primary << true << "p" << ControlChrome{p.accent, p.contentOnAccent, std::nullopt, 0, 0.97};
-        QTest::newRow("phone focus does not take the accent")
+        QTest::newRow("desktop focus does not take the accent")
             << false << primary << false << "f" << ControlChrome{p.control, p.contentPrimary, std::nullopt, 0, 1};
         QTest::newRow("tv focus takes the accent")
             << true << secondary << false << "f" << ControlChrome{t.accent, t.contentOnAccent, std::nullopt, 0, 1.04};
@@ -173,10 +173,10 @@ private Q_SLOTS:
                                   << ControlChrome{p.selection, p.contentPrimary, std::nullopt, 0, 1};
         QTest::newRow("selected pressed") << true << secondary << false << "sp"
                                           << ControlChrome{t.selection, t.contentPrimary, std::nullopt, 0, 0.96};
-        QTest::newRow("phone pressed primary fades its text")
+        QTest::newRow("desktop pressed primary fades its text")
             << false << primary << false << "p"
             << ControlChrome{p.control, opacity(p.contentPrimary, 0.7), std::nullopt, 0, 0.97};
-        QTest::newRow("phone pressed secondary")
+        QTest::newRow("desktop pressed secondary")
             << false << secondary << false << "p"
             << ControlChrome{clear, p.contentSecondary, p.contentSecondary, 1, 0.97};
         QTest::newRow("tv pressed looks at rest")
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QTest::newRow("tv secondary at rest")
             << true << secondary << false << ""
             << ControlChrome{opacity(Qt::black, 0.55), t.contentPrimary, opacity(Qt::white, 0.7), 2, 1};
-        QTest::newRow("phone secondary at rest")
+        QTest::newRow("desktop secondary at rest")
             << false << secondary << false << "" << ControlChrome{clear, p.contentPrimary, p.outline, 1, 1};
     }
 
@@ -263,14 +263,14 @@ private Q_SLOTS:
     void animations()
     {
         using Curve = ThemeAnimation::Curve;
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(phone.sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0}));
-        QCOMPARE(phone.sidebarAnimation(true).curve, Curve::none);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(desktop.sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0}));
+        QCOMPARE(desktop.sidebarAnimation(true).curve, Curve::none);
         QCOMPARE(ZaveloTheme::television().sidebarAnimation(false), (ThemeAnimation{Curve::easeOut, 0.3}));
-        QCOMPARE(phone.seasonPushAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 1, 0}));
-        QCOMPARE(phone.seasonPushAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
-        QCOMPARE(phone.popAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 0.6, 0}));
-        QCOMPARE(phone.popAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
+        QCOMPARE(desktop.seasonPushAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 1, 0}));
+        QCOMPARE(desktop.seasonPushAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
+        QCOMPARE(desktop.popAnimation(false), (ThemeAnimation{Curve::spring, 0, 0.35, 0.6, 0}));
+        QCOMPARE(desktop.popAnimation(true), (ThemeAnimation{Curve::easeInOut, 0.2}));
     }
 };
 

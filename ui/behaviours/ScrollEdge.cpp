@@ -1,5 +1,6 @@
 #include "ui/behaviours/ScrollEdge.h"
 
+#include "core/HoldSource.h"
 #include "ui/behaviours/ScreenTitle.h"
 
 #include <QMetaProperty>
@@ -25,12 +26,8 @@ bool ScrollEdge::scrolledUnder(double contentY, double originY, double topMargin
 
 void ScrollEdge::setFlickable(QQuickItem *flickable)
 {
-    if (flickable == m_flickable)
+    if (!holdSource(m_flickable, flickable, m_connections))
         return;
-    for (const auto &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    m_flickable = flickable;
     if (flickable) {
         // The Flickable type is not public API: its properties are followed by name.
         const QMetaObject *type = flickable->metaObject();

@@ -161,7 +161,7 @@ Rectangle {
         }
     }
 
-    // Made only on the television family, so that the phone's list is the only account a screen reader finds. A
+    // Made only on the television family, so that the desktop's list is the only account a screen reader finds. A
     // repeater rather than a loader: Qt 6.4's loader refuses a component written in a bound file.
     Repeater {
         model: root.panelForm ? 1 : 0

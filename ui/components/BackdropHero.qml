@@ -3,7 +3,7 @@ import QtQuick
 import Zavelo.Ui
 
 // A title's backdrop under its title, metadata and up to three lines of overview, set at the lower leading
-// corner over the theme's scrims. It is 280 points high with the panel's rounded corners on the phone family and
+// corner over the theme's scrims. It is 280 points high with the panel's rounded corners on the desktop family and
 // 480 points high with square corners on the television family, whatever it shows. It loads nothing: the caller
 // lends the picture.
 Item {

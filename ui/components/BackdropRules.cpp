@@ -6,14 +6,14 @@ namespace zavelo::ui
 namespace
 {
 
-constexpr double phoneHeroHeight = 280;
+constexpr double desktopHeroHeight = 280;
 constexpr double tvHeroHeight = 480;
 
 } // namespace
 
 double BackdropRules::heroHeight(const ZaveloTheme &theme)
 {
-    return theme.platform == ZaveloPlatform::Desktop ? phoneHeroHeight : tvHeroHeight;
+    return theme.platform == ZaveloPlatform::Desktop ? desktopHeroHeight : tvHeroHeight;
 }
 
 double BackdropRules::heroRadius(const ZaveloTheme &theme)

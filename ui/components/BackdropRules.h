@@ -20,9 +20,9 @@ class BackdropRules : public QObject
 public:
     using QObject::QObject;
 
-    /// 280 points on the phone family, 480 on the television family.
+    /// 280 points on the desktop family, 480 on the television family.
     Q_INVOKABLE static double heroHeight(const zavelo::ui::ZaveloTheme &theme);
-    /// The panel's rounded corners on the phone family; square corners on the television family, where the
+    /// The panel's rounded corners on the desktop family; square corners on the television family, where the
     /// hero runs to the screen's edges.
     Q_INVOKABLE static double heroRadius(const zavelo::ui::ZaveloTheme &theme);
 };

@@ -3,7 +3,7 @@ import QtQuick
 import Zavelo.Ui
 
 // The title under a card. An empty title still takes a line, and with `reservesLines` every caption of a row
-// is as tall as its line limit allows, so the cards line up. Grid cards in a narrow phone window use the
+// is as tall as its line limit allows, so the cards line up. Grid cards in a narrow desktop window use the
 // smaller caption font. On tv a one-line title scrolls while the card is focused instead of being cut.
 Item {
     id: root

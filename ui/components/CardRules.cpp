@@ -17,9 +17,9 @@ bool CardRules::lineScrolls(const ZaveloTheme &theme, int lines)
 
 FontRole CardRules::captionRole(const ZaveloTheme &theme, const ZaveloLayout &layout, bool fillsWidth)
 {
-    const bool narrowPhone =
+    const bool narrowDesktop =
         theme.platform == ZaveloPlatform::Desktop && layout.widthClass != ZaveloLayout::WidthClass::wide;
-    return fillsWidth && narrowPhone ? FontRole::Caption : FontRole::Headline;
+    return fillsWidth && narrowDesktop ? FontRole::Caption : FontRole::Headline;
 }
 
 double CardRules::personWidth(const ZaveloTheme &theme, TextSize textSize)

@@ -28,13 +28,13 @@ public:
     /// Whether a card line of `lines` lines is a marquee: on the television platform a one-line caption scrolls
     /// while its card is focused instead of being cut.
     Q_INVOKABLE static bool lineScrolls(const zavelo::ui::ZaveloTheme &theme, int lines);
-    /// The font role of a card title: the smaller caption font for a grid card in a phone window that is not wide.
+    /// The font role of a card title: the smaller caption font for a grid card in a desktop window that is not wide.
     Q_INVOKABLE static zavelo::ui::FontRoleNamespace::FontRole
     captionRole(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, bool fillsWidth);
-    /// A person card's width: the portrait and a gap, grown by the headline's text scale on the phone platform.
+    /// A person card's width: the portrait and a gap, grown by the headline's text scale on the desktop platform.
     Q_INVOKABLE static double personWidth(const zavelo::ui::ZaveloTheme &theme,
                                           zavelo::ui::TextSizeNamespace::TextSize textSize);
-    /// The role lines a person card reserves: two on the television platform, one on the phone platform.
+    /// The role lines a person card reserves: two on the television platform, one on the desktop platform.
     Q_INVOKABLE static int personRoleReserved(const zavelo::ui::ZaveloTheme &theme);
     /// The role lines it shows: two when focused on the television platform, else one.
     Q_INVOKABLE static int personRoleShown(const zavelo::ui::ZaveloTheme &theme, bool focused);

@@ -4,9 +4,9 @@ import Zavelo.Ui
 
 // A segmented picker of capsule pills, one per choice, the selected one filled. The caller owns the selection:
 // activating a pill reports its choice through `select`, also for the pill already selected, and the pills show
-// a new selection only when `selected` changes. In a narrow window the pills share the row; in a wide phone
+// a new selection only when `selected` changes. In a narrow window the pills share the row; in a wide desktop
 // window each keeps its own width and the row scrolls sideways when they do not fit; at accessibility text sizes
-// on the phone platform they stack.
+// on the desktop platform they stack.
 Item {
     id: root
 

@@ -3,7 +3,7 @@ import QtQuick
 import Zavelo.Ui
 
 // The glyph of the sort and filter menu, with a changed look once the grid no longer shows the default
-// arrangement. On the phone family it is the glyph alone in a touch-sized square, filled when active. On the
+// arrangement. On the desktop family it is the glyph alone in a touch-sized square, filled when active. On the
 // television family it is an icon-only secondary button label, which shows the control's focus, with an accent
 // dot ringed in the canvas colour at its top-trailing corner when active.
 Item {

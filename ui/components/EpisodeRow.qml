@@ -5,8 +5,8 @@ import Zavelo.Ui
 
 // One episode, or any title listed the same way: a 16:9 thumbnail with an optional badge and progress bar, the
 // title, a metadata line with the downloaded mark, and an optional summary. With `selectable` the whole row is
-// one control that runs `select`; with `playable` a play button covers the thumbnail on the phone platform. At
-// accessibility text sizes on the phone platform the thumbnail moves above the text; the row's items stay the
+// one control that runs `select`; with `playable` a play button covers the thumbnail on the desktop platform. At
+// accessibility text sizes on the desktop platform the thumbnail moves above the text; the row's items stay the
 // same, so keyboard focus and state survive the switch. A screen reader offers the row's `accessibilityActions` by
 // name, and "Play" where the play button shows; it reaches the play button on its own too.
 Activated {

@@ -8,12 +8,12 @@ namespace
 
 int titleLineLimit(const ZaveloTheme &theme, const ZaveloLayout &layout, bool accessible, const QVariant &titleLines)
 {
-    const bool phone = theme.platform == ZaveloPlatform::Desktop;
-    if (phone && accessible)
+    const bool desktop = theme.platform == ZaveloPlatform::Desktop;
+    if (desktop && accessible)
         return 3;
     if (titleLines.isValid() && !titleLines.isNull())
         return titleLines.toInt();
-    return phone && layout.widthClass == ZaveloLayout::WidthClass::wide ? 2 : 1;
+    return desktop && layout.widthClass == ZaveloLayout::WidthClass::wide ? 2 : 1;
 }
 
 } // namespace
@@ -25,8 +25,8 @@ EpisodeRowLayout EpisodeRowRules::layout(const ZaveloTheme &theme,
                                          bool hasSummary,
                                          bool hasPlay)
 {
-    const bool phone = theme.platform == ZaveloPlatform::Desktop;
-    const bool stacked = phone && accessible;
+    const bool desktop = theme.platform == ZaveloPlatform::Desktop;
+    const bool stacked = desktop && accessible;
     EpisodeRowLayout row;
     row.thumbnailWidth = layout.rowThumbnailWidth(theme);
     row.thumbnailHeight = row.thumbnailWidth / theme.backdropAspect;
@@ -35,11 +35,11 @@ EpisodeRowLayout EpisodeRowRules::layout(const ZaveloTheme &theme,
         stacked ? theme.cardGap : layout.rowThumbnailGap(theme) + row.thumbnailWidth * (theme.focusedCardScale - 1);
     row.titleLines = titleLineLimit(theme, layout, accessible, titleLines);
     row.metadataLines = stacked ? 0 : theme.rowMetadataLines;
-    row.centred = phone && (!hasSummary || layout.usesWideRowThumbnails(theme));
+    row.centred = desktop && (!hasSummary || layout.usesWideRowThumbnails(theme));
     row.textMinimumHeight = row.centred && !stacked ? row.thumbnailHeight : 0;
-    row.showsPlayButton = phone && hasPlay;
+    row.showsPlayButton = desktop && hasPlay;
     row.showsPlaceholderSymbol = !row.showsPlayButton;
-    row.fillsGridLine = phone && layout.rowColumns(theme) > 1;
+    row.fillsGridLine = desktop && layout.rowColumns(theme) > 1;
     return row;
 }
 

@@ -7,7 +7,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 // The geometry and line limits of an episode row for one window, text size and set of inputs. At accessibility
-// text sizes on the phone platform the thumbnail moves above the text; the row keeps the same items either way.
+// text sizes on the desktop platform the thumbnail moves above the text; the row keeps the same items either way.
 
 namespace zavelo::ui
 {
@@ -58,8 +58,8 @@ class EpisodeRowRules : public QObject
 public:
     using QObject::QObject;
 
-    /// The row's geometry and line limits. The title's line limit is 3 at accessibility sizes on the phone
-    /// platform, else `titleLines` when given (it is undefined for the default), else 2 in a wide phone window and 1
+    /// The row's geometry and line limits. The title's line limit is 3 at accessibility sizes on the desktop
+    /// platform, else `titleLines` when given (it is undefined for the default), else 2 in a wide desktop window and 1
     /// otherwise.
     Q_INVOKABLE static zavelo::ui::EpisodeRowLayout layout(const zavelo::ui::ZaveloTheme &theme,
                                                            const zavelo::ui::ZaveloLayout &layout,

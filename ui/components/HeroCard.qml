@@ -4,7 +4,7 @@ import Zavelo.Ui
 
 // The large card at the top of the home page: the title's artwork filling a rounded panel, its title (or logo)
 // and metadata at the lower leading corner, and one play button. Activating the card anywhere outside the
-// button runs `open`; the button runs `play`. On the phone preset the card is only as tall as leaves the first
+// button runs `open`; the button runs `play`. On the desktop preset the card is only as tall as leaves the first
 // shelf below it in view; elsewhere it keeps the theme's hero aspect.
 Item {
     id: root

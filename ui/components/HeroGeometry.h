@@ -7,7 +7,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
-// How tall the home page's hero card is and whether its play button spans it. On the phone preset the card
+// How tall the home page's hero card is and whether its play button spans it. On the desktop preset the card
 // leaves the first shelf below it in view; elsewhere it keeps its aspect ratio.
 
 namespace zavelo::ui

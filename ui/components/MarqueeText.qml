@@ -7,7 +7,7 @@ import Zavelo.Ui
 // as tall as all its lines. While `focused` and its one-line text overflows the box by more than the theme's
 // tolerance, a single line takes its place, centred in that height: after the theme's delay it scrolls to its
 // end at the theme's speed, rests, jumps back and starts again. The line fades at both edges by the theme's fade
-// width (none on phone). It never moves under Reduce Motion or while a screen reader listens, and a screen
+// width (none on desktop). It never moves under Reduce Motion or while a screen reader listens, and a screen
 // reader always hears the whole text.
 //
 //     MarqueeText {

@@ -8,7 +8,7 @@ import Zavelo.Ui
 // are selected, whether it is expanded, whether it holds the focus (`hasFocus`, as `expanded` when left unset)
 // and which entry has the focus (`focusedId`, written back as focus moves). Up and Down walk the entries; Return,
 // Enter and Space report the focused one through `select`. From outside, only the current destination takes the
-// focus, so focus coming in from the content lands on it. A theme without a sidebar width (the phone preset)
+// focus, so focus coming in from the content lands on it. A theme without a sidebar width (the desktop preset)
 // gets no sidebar: it draws nothing and takes no room.
 //
 //     NavigationSidebar {

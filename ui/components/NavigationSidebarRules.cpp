@@ -5,6 +5,18 @@
 namespace zavelo::ui
 {
 
+std::optional<ContentFocusRequest> contentFocusRequest(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return ContentFocusRequest(value.toInt());
+}
+
+QVariant contentFocusRequestValue(const std::optional<ContentFocusRequest> &request)
+{
+    return request ? QVariant::fromValue(*request) : QVariant();
+}
+
 QStringList SidebarEntryFocus::focusable(const QList<LibraryDestination> &entries, bool hasFocus)
 {
     QStringList selected;

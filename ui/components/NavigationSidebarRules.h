@@ -7,7 +7,10 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
 
 // The navigation sidebar of the television family: its entries, which of them may take the focus, when the brand
 // header shows and where it stands, and the two small values the browse root keeps for it.
@@ -41,6 +44,10 @@ enum class ContentFocusRequest { First, Resume };
 Q_ENUM_NS(ContentFocusRequest)
 } // namespace ContentFocusRequestNamespace
 using ContentFocusRequestNamespace::ContentFocusRequest;
+
+/// A page's `request` property as the root writes it: undefined or null for none, else the request's number.
+std::optional<ContentFocusRequest> contentFocusRequest(const QVariant &value);
+QVariant contentFocusRequestValue(const std::optional<ContentFocusRequest> &request);
 
 /// While held, the sidebar stays collapsed even when it holds the focus.
 struct SidebarDrawer {

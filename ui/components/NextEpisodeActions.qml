@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// The next-episode card's buttons side by side, or stacked at full width. On the phone family the primary button
+// The next-episode card's buttons side by side, or stacked at full width. On the desktop family the primary button
 // is always as wide as its widest title, so a countdown that changes its title never moves it, and focus moving
 // onto a button is reported; the television family's buttons keep their own widths and report nothing.
 Item {
@@ -19,8 +19,8 @@ Item {
     signal focusMove
 
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
-    readonly property bool phoneLook: root.theme.platform === ZaveloPlatform.Desktop
-    readonly property real primaryWidth: root.phoneLook ? Math.max(primary.implicitWidth, widest.implicitWidth)
+    readonly property bool desktopLook: root.theme.platform === ZaveloPlatform.Desktop
+    readonly property real primaryWidth: root.desktopLook ? Math.max(primary.implicitWidth, widest.implicitWidth)
                                                         : primary.implicitWidth
     readonly property bool hasSecondary: root.secondaryTitle !== undefined
 
@@ -45,7 +45,7 @@ Item {
         emphasis: Emphasis.Primary
         holdsAccent: true
         onActivated: root.action()
-        onActiveFocusChanged: if (activeFocus && root.phoneLook) root.focusMove()
+        onActiveFocusChanged: if (activeFocus && root.desktopLook) root.focusMove()
     }
 
     ZaveloButton {
@@ -58,6 +58,6 @@ Item {
         title: root.hasSecondary ? root.secondaryTitle : ""
         emphasis: Emphasis.Secondary
         onActivated: root.secondaryAction()
-        onActiveFocusChanged: if (activeFocus && root.phoneLook) root.focusMove()
+        onActiveFocusChanged: if (activeFocus && root.desktopLook) root.focusMove()
     }
 }

@@ -19,7 +19,7 @@ FocusScope {
     property bool hasPicture: false
     property size pictureSize: Qt.size(0, 0)
     property string primaryTitle
-    /// What the primary button does, for a screen reader (phone look), or undefined.
+    /// What the primary button does, for a screen reader (desktop look), or undefined.
     property var primaryHint
     /// The widest title the primary button will show, or undefined; the button keeps its width.
     property var widestPrimaryTitle

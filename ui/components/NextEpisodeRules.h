@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE static double cardWidth(const zavelo::ui::ZaveloTheme &theme, double actionsWidth);
     /// "Next episode of " and the show's title, or the metadata when there is no show title (undefined).
     Q_INVOKABLE static QString label(const QVariant &showTitle, const QString &metadata);
-    /// What a screen reader adds about the primary button: the hint the player gives, in the phone look only (the
+    /// What a screen reader adds about the primary button: the hint the player gives, in the desktop look only (the
     /// television look has none); empty when there is none (undefined).
     Q_INVOKABLE static QString primaryHint(const zavelo::ui::ZaveloTheme &theme, const QVariant &hint);
 };

@@ -15,7 +15,7 @@ namespace zavelo::ui
 ///
 /// This is the one way a screen moves focus by its own state (a focus key). Under the television family the
 /// focus comes as from the keyboard, so the control shows its focus as it does for an arrow or Tab; under the
-/// phone family only Tab and shortcuts show it.
+/// desktop family only Tab and shortcuts show it.
 ///
 ///     OptionalFocus {
 ///         target: signOutButton

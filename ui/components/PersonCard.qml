@@ -4,7 +4,7 @@ import Zavelo.Ui
 
 // A member of a cast or crew: a round portrait, the name in up to two lines and the role on its reserved line
 // right under the name's last line. The room of a name's second line stays below the role, so every person card
-// of a shelf is equally tall. On the phone platform the card widens with the text size. One element for a screen
+// of a shelf is equally tall. On the desktop platform the card widens with the text size. One element for a screen
 // reader: name and role read together.
 Item {
     id: root

@@ -20,7 +20,7 @@ class PreviewStyle : public QObject
 public:
     using QObject::QObject;
 
-    /// `theme` when it holds a theme, else the phone preset.
+    /// `theme` when it holds a theme, else the desktop preset.
     Q_INVOKABLE static zavelo::ui::ZaveloTheme theme(const QVariant &theme);
     /// The television preset, which a preview asks for by name: QML cannot call the theme's own factory.
     Q_INVOKABLE static zavelo::ui::ZaveloTheme tv();

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// A development aid: shows its content on the theme's canvas, in `theme` (the phone preset unless given), with
+// A development aid: shows its content on the theme's canvas, in `theme` (the desktop preset unless given), with
 // every interaction reader inside pinned to `interaction`, so that a component can be looked at focused,
 // pressed, selected or disabled without touching it. No shipped screen uses it.
 //
@@ -14,7 +14,7 @@ import Zavelo.Ui
 Rectangle {
     id: root
 
-    // A zaveloTheme, or undefined for the phone preset.
+    // A zaveloTheme, or undefined for the desktop preset.
     property var theme
     property interactionState interaction
     default property alias content: pinned.data

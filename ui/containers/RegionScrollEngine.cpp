@@ -1,5 +1,6 @@
 #include "ui/containers/RegionScrollEngine.h"
 
+#include "core/HoldSource.h"
 #include "core/async/SystemClock.h"
 #include "ui/environment/Motion.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -46,12 +47,8 @@ void RegionScrollEngine::setClock(Clock &clock)
 
 void RegionScrollEngine::setFlickable(QQuickItem *flickable)
 {
-    if (flickable == m_flickable)
+    if (!holdSource(m_flickable, flickable, m_connections))
         return;
-    for (const auto &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    m_flickable = flickable;
     m_environment = flickable ? ZaveloEnvironment::of(flickable) : nullptr;
     m_region = flickable ? ZaveloRegion::of(flickable) : nullptr;
     if (flickable) {

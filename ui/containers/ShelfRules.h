@@ -20,7 +20,7 @@ public:
     using QObject::QObject;
 
     /// The space between a shelf's title and its row: the theme's heading gap, grown with the text size like
-    /// title text, up to `scaledGapMax` (phone); tv gaps do not grow.
+    /// title text, up to `scaledGapMax` (desktop); tv gaps do not grow.
     Q_INVOKABLE static double headingGap(const zavelo::ui::ZaveloTheme &theme,
                                          zavelo::ui::TextSizeNamespace::TextSize textSize);
     /// The spring that scrolls a revealed card into view.

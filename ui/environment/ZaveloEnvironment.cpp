@@ -9,7 +9,7 @@ namespace zavelo::ui
 namespace
 {
 
-// The environment's default theme, copied once from the phone preset.
+// The environment's default theme, copied once from the desktop preset.
 const ZaveloTheme &defaultTheme()
 {
     static const ZaveloTheme theme = ZaveloTheme::desktop();
@@ -20,7 +20,7 @@ const ZaveloTheme &defaultTheme()
 
 const ZaveloEnvironment::Values &ZaveloEnvironment::defaultValues()
 {
-    // The phone preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, nothing over the
+    // The desktop preset, the unmeasured layout, nothing frozen, pressed or locked, no top chrome, nothing over the
     // top of the content, the default text size, no announcer.
     static const Values values = [] {
         Values defaults;

@@ -42,7 +42,7 @@ struct LeadingRegionGeometry {
     friend bool operator==(const LeadingRegionGeometry &, const LeadingRegionGeometry &) = default;
 };
 
-/// On phone with a side-by-side fold that leaves room for two margins before the hinge; otherwise none (the
+/// On desktop with a side-by-side fold that leaves room for two margins before the hinge; otherwise none (the
 /// content stays as it is).
 std::optional<LeadingRegionGeometry> leadingRegion(const ZaveloLayout &layout, const ZaveloTheme &theme);
 

@@ -18,17 +18,17 @@ class LayoutBindings : public QObject
 public:
     using QObject::QObject;
 
-    /// The widest the content may be before a vertical hinge (phone, side-by-side fold, room for two margins);
+    /// The widest the content may be before a vertical hinge (desktop, side-by-side fold, room for two margins);
     /// undefined otherwise.
     Q_INVOKABLE static QVariant leadingRegionWidth(const zavelo::ui::ZaveloLayout &layout,
                                                    const zavelo::ui::ZaveloTheme &theme);
     /// The layout of the region before that hinge; undefined where the width is.
     Q_INVOKABLE static QVariant leadingRegionLayout(const zavelo::ui::ZaveloLayout &layout,
                                                     const zavelo::ui::ZaveloTheme &theme);
-    /// The layout of the narrower region of a side-by-side fold (phone); undefined otherwise.
+    /// The layout of the narrower region of a side-by-side fold (desktop); undefined otherwise.
     Q_INVOKABLE static QVariant foldRegionLayout(const zavelo::ui::ZaveloLayout &layout,
                                                  const zavelo::ui::ZaveloTheme &theme);
-    /// The columns of a grid split by a vertical hinge (phone, side-by-side fold): posters, genre tiles or rows;
+    /// The columns of a grid split by a vertical hinge (desktop, side-by-side fold): posters, genre tiles or rows;
     /// undefined otherwise, where a grid keeps its own columns.
     Q_INVOKABLE static QVariant
     foldedPosterColumns(const zavelo::ui::ZaveloLayout &layout, const zavelo::ui::ZaveloTheme &theme, bool accessible);

@@ -31,7 +31,7 @@ int fittingColumns(const ZaveloLayout &layout, const ZaveloTheme &theme, double 
 int ZaveloLayout::rowColumns(const ZaveloTheme &theme) const
 {
     int columns = 1;
-    if (isPhoneWide(theme))
+    if (isDesktopWide(theme))
         columns = std::min(theme.rowMaxColumns,
                            std::max(fittingColumns(*this, theme, theme.rowColumnGap, theme.rowColumnMinWidth), 1));
     if (height > 0 && width > height)
@@ -48,12 +48,12 @@ double ZaveloLayout::rowColumnWidth(const ZaveloTheme &theme) const
 
 bool ZaveloLayout::usesWideRowThumbnails(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) && theme.wideRowThumbnailMinColumn <= rowColumnWidth(theme);
+    return isDesktopWide(theme) && theme.wideRowThumbnailMinColumn <= rowColumnWidth(theme);
 }
 
 double ZaveloLayout::rowThumbnailWidth(const ZaveloTheme &theme) const
 {
-    if (!isPhoneWide(theme))
+    if (!isDesktopWide(theme))
         return theme.thumbnailWidth;
     return usesWideRowThumbnails(theme) ? theme.wideRowThumbnailWidth : theme.wideThumbnailWidth;
 }
@@ -65,7 +65,7 @@ double ZaveloLayout::rowThumbnailGap(const ZaveloTheme &theme) const
 
 int ZaveloLayout::itemColumns(const ZaveloTheme &theme) const
 {
-    if (!isPhoneWide(theme))
+    if (!isDesktopWide(theme))
         return 1;
     return std::min(theme.rowMaxColumns,
                     std::max(1, fittingColumns(*this, theme, theme.itemGap, theme.rowColumnMinWidth)));
@@ -73,7 +73,7 @@ int ZaveloLayout::itemColumns(const ZaveloTheme &theme) const
 
 int ZaveloLayout::posterColumns(const ZaveloTheme &theme, bool accessible) const
 {
-    if (!isPhoneWide(theme))
+    if (!isDesktopWide(theme))
         return theme.gridColumns;
     int columns = theme.widePosterMaxColumns;
     if (width < theme.widePosterFiveColumnWidth)
@@ -85,7 +85,7 @@ int ZaveloLayout::posterColumns(const ZaveloTheme &theme, bool accessible) const
 
 int ZaveloLayout::categoryColumns(const ZaveloTheme &theme, bool accessible) const
 {
-    if (!isPhoneWide(theme))
+    if (!isDesktopWide(theme))
         return theme.categoryColumns;
     const double fitting =
         std::round((theme.itemGap + width - 2 * theme.screenHorizontal) / (theme.itemGap + theme.wideLandscapeWidth));
@@ -109,7 +109,7 @@ double ZaveloLayout::landscapeCardWidth(const ZaveloTheme &theme) const
 
 double ZaveloLayout::seasonPosterWidth(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) && width >= theme.wideSeasonMinWidth ? theme.widePosterWidth : theme.seasonPosterWidth;
+    return isDesktopWide(theme) && width >= theme.wideSeasonMinWidth ? theme.widePosterWidth : theme.seasonPosterWidth;
 }
 
 SeasonCardMetrics ZaveloLayout::seasonCardMetrics(const ZaveloTheme &theme) const
@@ -120,7 +120,7 @@ SeasonCardMetrics ZaveloLayout::seasonCardMetrics(const ZaveloTheme &theme) cons
 
 double ZaveloLayout::listMaxWidth(const ZaveloTheme &theme) const
 {
-    double bound = isPhoneWide(theme) ? theme.wideListWidth : unbounded;
+    double bound = isDesktopWide(theme) ? theme.wideListWidth : unbounded;
     if (fold && fold->arrangement == ZaveloFold::Arrangement::sideBySide)
         bound = std::max(std::min(bound, fold->start - theme.screenHorizontal), 0.0);
     return bound;
@@ -136,12 +136,12 @@ SpareWidth ZaveloLayout::listSpareWidth(const ZaveloTheme &theme) const
 
 double ZaveloLayout::readableMaxWidth(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) ? theme.wideReadableWidth : unbounded;
+    return isDesktopWide(theme) ? theme.wideReadableWidth : unbounded;
 }
 
 double ZaveloLayout::messagePanelWidth(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) ? theme.wideMessagePanelWidth : theme.messagePanelWidth;
+    return isDesktopWide(theme) ? theme.wideMessagePanelWidth : theme.messagePanelWidth;
 }
 
 std::optional<FoldedColumns>

@@ -104,11 +104,11 @@ DetailPictureHeight ZaveloLayout::detailPictureHeight(const ZaveloTheme &theme,
                                                       double pictureWidth,
                                                       double topChrome) const
 {
-    const bool phone = theme.platform == ZaveloPlatform::Desktop;
-    const double natural = isPhoneWide(theme)
+    const bool desktop = theme.platform == ZaveloPlatform::Desktop;
+    const double natural = isDesktopWide(theme)
         ? std::clamp(std::round(pictureWidth / theme.wideDetailAspect), 0.0, theme.wideDetailMaxHeight)
         : std::max(pictureWidth / theme.backdropAspect, 0.0);
-    if (!phone || height <= 0)
+    if (!desktop || height <= 0)
         return {natural, widthClass == WidthClass::wide ? theme.wideDetailMaxHeight : 0};
     const double overview =
         showsOverview ? theme.body.size * theme.lineHeightFactor * theme.detailVisibleOverviewLines : 0;

@@ -5,7 +5,7 @@
 namespace zavelo::ui
 {
 
-/// A gap that grows with the text size on phone, up to `scaledGapMax`; tv gaps do not grow.
+/// A gap that grows with the text size on desktop, up to `scaledGapMax`; tv gaps do not grow.
 double scaledGap(const ZaveloTheme &theme, double base, double factor);
 
 /// Gaps that grow with the user's text size like text of a style: the heading gap like title2, the gap between a

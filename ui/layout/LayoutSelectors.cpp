@@ -9,29 +9,29 @@ FontRole ZaveloLayout::headingRole(const ZaveloTheme &theme, bool accessible) co
 {
     if (accessible)
         return FontRole::Body;
-    return isPhoneWide(theme) ? FontRole::Headline : FontRole::Title;
+    return isDesktopWide(theme) ? FontRole::Headline : FontRole::Title;
 }
 
 FontRole ZaveloLayout::posterTitleRole(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) ? FontRole::Headline : FontRole::Caption;
+    return isDesktopWide(theme) ? FontRole::Headline : FontRole::Caption;
 }
 
 FontRole ZaveloLayout::secondaryTextRole(const ZaveloTheme &theme) const
 {
-    return isPhoneWide(theme) ? FontRole::Body : FontRole::Caption;
+    return isDesktopWide(theme) ? FontRole::Body : FontRole::Caption;
 }
 
 PillsArrangement ZaveloLayout::pillsArrangement(const ZaveloTheme &theme, bool accessible) const
 {
     if (accessible)
         return theme.platform == ZaveloPlatform::Desktop ? PillsArrangement::stacked : PillsArrangement::sharedRow;
-    return isPhoneWide(theme) ? PillsArrangement::ownWidthRow : PillsArrangement::sharedRow;
+    return isDesktopWide(theme) ? PillsArrangement::ownWidthRow : PillsArrangement::sharedRow;
 }
 
 bool ZaveloLayout::isCompact(const ZaveloTheme &theme) const
 {
-    return !isPhoneWide(theme);
+    return !isDesktopWide(theme);
 }
 
 double ZaveloLayout::playerActionInsetFor(const ZaveloTheme &theme, bool accessible, bool foldable) const
@@ -67,7 +67,7 @@ std::optional<double> ZaveloLayout::overlayTextWidth(const ZaveloTheme &theme,
     return std::max(*smallest, std::max(minimum, 0.0));
 }
 
-bool phoneAnd(const ZaveloTheme &theme, bool flag)
+bool desktopAnd(const ZaveloTheme &theme, bool flag)
 {
     return theme.platform == ZaveloPlatform::Desktop && flag;
 }

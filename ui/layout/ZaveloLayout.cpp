@@ -36,7 +36,7 @@ QVariant ZaveloLayout::foldValue() const
     return fold ? QVariant::fromValue(*fold) : QVariant();
 }
 
-bool ZaveloLayout::isPhoneWide(const ZaveloTheme &theme) const
+bool ZaveloLayout::isDesktopWide(const ZaveloTheme &theme) const
 {
     return theme.platform == ZaveloPlatform::Desktop && widthClass == WidthClass::wide;
 }

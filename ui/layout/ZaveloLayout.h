@@ -73,7 +73,7 @@ public:
     double readableMaxWidth(const ZaveloTheme &theme) const;
     Q_INVOKABLE double messagePanelWidth(const zavelo::ui::ZaveloTheme &theme) const;
 
-    // Folded columns: phone with a side-by-side fold only.
+    // Folded columns: desktop with a side-by-side fold only.
     std::optional<FoldedColumns> foldedColumns(const ZaveloTheme &theme,
                                                double gap,
                                                bool useItemGap,
@@ -125,11 +125,11 @@ public:
     friend bool operator==(const ZaveloLayout &, const ZaveloLayout &) = default;
 
 private:
-    bool isPhoneWide(const ZaveloTheme &theme) const;
+    bool isDesktopWide(const ZaveloTheme &theme) const;
 };
 
-/// The flag on phone, false on tv.
-bool phoneAnd(const ZaveloTheme &theme, bool flag);
+/// The flag on desktop, false on tv.
+bool desktopAnd(const ZaveloTheme &theme, bool flag);
 /// True only when both flags are.
 bool bothFlags(bool first, bool second);
 inline constexpr double zeroLength = 0;

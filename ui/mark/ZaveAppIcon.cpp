@@ -11,7 +11,7 @@ namespace zavelo::ui
 namespace
 {
 
-// The tile of the App Icon page's default look, whose mark has the phone theme's colours.
+// The tile of the App Icon page's default look, whose mark has the desktop theme's colours.
 const QColor tile(0x15, 0x1C, 0x26);
 constexpr double cornerShare = 0.22;
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// Content that measures itself against one region of a side-by-side fold (on phone): it gets the layout of the
+// Content that measures itself against one region of a side-by-side fold (on desktop): it gets the layout of the
 // narrower region, and elsewhere the layout around it. It keeps its own size; give each child
 // `width: parent.width`.
 Item {

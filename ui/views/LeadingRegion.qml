@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zavelo.Ui
 
-// Content kept to the region before a vertical hinge (on phone, when that region has room for two margins): at
+// Content kept to the region before a vertical hinge (on desktop, when that region has room for two margins): at
 // most that wide, leading-aligned, and laid out with that region's layout. Elsewhere the content takes the whole
 // width and the layout around it. Give each child `width: parent.width`.
 Item {

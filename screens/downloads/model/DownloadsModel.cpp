@@ -2,6 +2,7 @@
 
 #include "artwork/ArtworkLoader.h"
 #include "screens/browse/DownloadsPath.h"
+#include "screens/browse/ItemMenuDownload.h"
 #include "screens/downloads/DownloadProgress.h"
 #include "screens/downloads/model/LocalArtworkSource.h"
 #include "screens/settings/AbstractSettingsModel.h"
@@ -263,22 +264,7 @@ std::optional<DownloadRecord> DownloadsModel::record(const QString &itemID) cons
 
 ui::DownloadButtonState DownloadsModel::state(const QString &itemID) const
 {
-    const auto held = record(itemID);
-    if (!held)
-        return ui::DownloadRules::settled(ui::DownloadKind::Idle);
-    switch (held->state.kind) {
-    case DownloadState::Kind::downloading:
-        return ui::DownloadRules::progress(held->state.progress);
-    case DownloadState::Kind::queued:
-        return ui::DownloadRules::progress(0);
-    case DownloadState::Kind::waitingForWiFi:
-        return ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi);
-    case DownloadState::Kind::downloaded:
-        return ui::DownloadRules::settled(ui::DownloadKind::Downloaded);
-    case DownloadState::Kind::failed:
-        return ui::DownloadRules::settled(ui::DownloadKind::Failed);
-    }
-    return ui::DownloadRules::settled(ui::DownloadKind::Idle);
+    return itemMenuDownload(m_records, itemID);
 }
 
 qint64 DownloadsModel::totalByteSize() const

@@ -10,7 +10,7 @@ QList<ItemMenuAction> actions(const DownloadRecord &record, bool hasBrowse, bool
     switch (record.state.kind) {
     case DownloadState::Kind::downloaded: {
         QList<ItemMenuAction> list;
-        // The phone family's rule leaves collections and folders without actions; the title's own download
+        // The desktop family's rule leaves collections and folders without actions; the title's own download
         // state is left out, so the item menu adds no download entry of its own.
         if (hasBrowse && reachable)
             list = ItemMenu::actions(record.item, ItemMenu::Place::browse, std::nullopt, ZaveloPlatform::Desktop);

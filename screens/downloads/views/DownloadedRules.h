@@ -43,7 +43,7 @@ bool showsFromStart(const DownloadRecord &record);
 bool hasBackdrop(const Item &item);
 QList<ArtworkKind> backdropKinds(const Item &item);
 
-/// The widest the page's text and buttons get: the theme's readable width on the phone platform in a wide
+/// The widest the page's text and buttons get: the theme's readable width on the desktop platform in a wide
 /// window; no cap (zero) otherwise.
 double readableCap(ui::ZaveloPlatform platform, bool wide, double readableWidth);
 

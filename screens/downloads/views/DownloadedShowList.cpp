@@ -1,5 +1,7 @@
 #include "screens/downloads/views/DownloadedShowList.h"
 
+#include "core/HoldSource.h"
+
 namespace zavelo
 {
 
@@ -10,11 +12,8 @@ DownloadsModel *DownloadedShowList::model() const
 
 void DownloadedShowList::setModel(DownloadsModel *model)
 {
-    if (m_model == model)
+    if (!holdSource(m_model, model, this))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model)
         connect(m_model, &DownloadsModel::recordsChanged, this, &DownloadedShowList::refresh);
     Q_EMIT sourceChanged();

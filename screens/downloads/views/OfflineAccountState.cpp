@@ -1,5 +1,7 @@
 #include "screens/downloads/views/OfflineAccountState.h"
 
+#include "core/HoldSource.h"
+
 namespace zavelo
 {
 
@@ -18,11 +20,8 @@ DownloadsModel *OfflineAccountState::downloads() const
 
 void OfflineAccountState::setDownloads(DownloadsModel *downloads)
 {
-    if (m_downloads == downloads)
+    if (!holdSource(m_downloads, downloads, this))
         return;
-    if (m_downloads)
-        disconnect(m_downloads, nullptr, this, nullptr);
-    m_downloads = downloads;
     if (m_downloads)
         connect(m_downloads, &DownloadsModel::offlineAccountShownChanged, this, &OfflineAccountState::shownChanged);
     Q_EMIT downloadsChanged();

@@ -1,5 +1,6 @@
 #include "screens/downloads/views/OfflineRoutes.h"
 
+#include "core/HoldSource.h"
 #include "screens/browse/StackChange.h"
 
 namespace zavelo
@@ -12,11 +13,8 @@ DownloadsModel *OfflineRoutes::downloads() const
 
 void OfflineRoutes::setDownloads(DownloadsModel *downloads)
 {
-    if (m_downloads == downloads)
+    if (!holdSource(m_downloads, downloads, this))
         return;
-    if (m_downloads)
-        disconnect(m_downloads, nullptr, this, nullptr);
-    m_downloads = downloads;
     if (m_downloads)
         connect(m_downloads, &DownloadsModel::pathChanged, this, &OfflineRoutes::follow);
     Q_EMIT downloadsChanged();

@@ -25,7 +25,7 @@ public:
     /// margins the list keeps to the region before it, narrow or wide.
     Q_INVOKABLE static double trailingMargin(const zavelo::ui::ZaveloLayout &layout,
                                              const zavelo::ui::ZaveloTheme &theme);
-    /// Whether a page's list and message keep to the leading region of a side-by-side fold (phone, with a hinge
+    /// Whether a page's list and message keep to the leading region of a side-by-side fold (desktop, with a hinge
     /// more than two margins from the leading edge).
     Q_INVOKABLE static bool keepsBeforeHinge(const zavelo::ui::ZaveloLayout &layout,
                                              const zavelo::ui::ZaveloTheme &theme);

@@ -1,5 +1,6 @@
 #include "screens/downloads/views/SeasonDeletionAlertState.h"
 
+#include "core/HoldSource.h"
 #include "screens/texts/DownloadTexts.h"
 
 namespace zavelo
@@ -12,11 +13,8 @@ DownloadsModel *SeasonDeletionAlertState::model() const
 
 void SeasonDeletionAlertState::setModel(DownloadsModel *model)
 {
-    if (m_model == model)
+    if (!holdSource(m_model, model, this))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model)
         connect(m_model, &DownloadsModel::seasonDeletionChanged, this, &SeasonDeletionAlertState::followDeletion);
     Q_EMIT modelChanged();

@@ -37,10 +37,10 @@ public:
                                             bool reservesOverview,
                                             double width,
                                             double barHeight);
-    /// The readable width limit of the title block and summary: the theme's on a wide phone-family window.
+    /// The readable width limit of the title block and summary: the theme's on a wide desktop-family window.
     Q_INVOKABLE static double
     readableWidth(const zavelo::ui::ZaveloTheme &theme, const zavelo::ui::ZaveloLayout &layout, double width);
-    /// The gap between the title and its facts line: it grows with the text size on the phone family, within the
+    /// The gap between the title and its facts line: it grows with the text size on the desktop family, within the
     /// theme's bound for such gaps.
     /// The masthead of a divided window's first pane keeps room for the overview's lines beside a vertical hinge,
     /// where the pane is as tall as the window; above a horizontal one the pane is short and the picture takes

@@ -18,7 +18,7 @@ ui::ShelfCardStyle firstShelf(const QList<HomePage> &pages)
 
 double panelWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, double available)
 {
-    if (!ui::phoneAnd(theme, layout.widthClass == ui::ZaveloLayout::WidthClass::wide))
+    if (!ui::desktopAnd(theme, layout.widthClass == ui::ZaveloLayout::WidthClass::wide))
         return available;
     return std::min(available, layout.messagePanelWidth(theme) + 2 * theme.screenHorizontal);
 }

@@ -21,11 +21,11 @@ namespace zavelo::HomeViewRules
 ui::ShelfCardStyle firstShelf(const QList<HomePage> &pages);
 
 /// How wide a panel of the page is with the screen's margins, out of `available`: all of it, except in a wide
-/// phone layout, where the panel keeps a message panel's width rather than stretching its buttons across the
+/// desktop layout, where the panel keeps a message panel's width rather than stretching its buttons across the
 /// window.
 double panelWidth(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme, double available);
 
-/// The page title is inline on the phone preset in a short window or above a horizontal hinge, else large.
+/// The page title is inline on the desktop preset in a short window or above a horizontal hinge, else large.
 ui::ZaveloTitleStyle titleStyle(const ui::ZaveloLayout &layout, const ui::ZaveloTheme &theme);
 
 } // namespace zavelo::HomeViewRules

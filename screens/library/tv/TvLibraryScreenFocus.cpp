@@ -1,5 +1,6 @@
 #include "screens/library/tv/TvLibraryScreenFocus.h"
 
+#include "core/HoldSource.h"
 #include "screens/library/LibraryGridModel.h"
 #include "screens/library/LibraryPageTexts.h"
 
@@ -18,12 +19,8 @@ LibraryGridModel *TvLibraryScreenFocus::grid() const
 
 void TvLibraryScreenFocus::setGrid(LibraryGridModel *grid)
 {
-    if (m_grid == grid)
+    if (!holdSource(m_grid, grid, m_gridConnections))
         return;
-    for (const auto &connection : std::as_const(m_gridConnections))
-        disconnect(connection);
-    m_gridConnections.clear();
-    m_grid = grid;
     m_state.reset();
     m_view = grid ? int(grid->view()) : -1;
     if (grid) {
@@ -56,14 +53,12 @@ void TvLibraryScreenFocus::setFocused(const QString &key)
 
 QVariant TvLibraryScreenFocus::request() const
 {
-    return m_request ? QVariant::fromValue(*m_request) : QVariant();
+    return ui::contentFocusRequestValue(m_request);
 }
 
 void TvLibraryScreenFocus::setRequest(const QVariant &request)
 {
-    std::optional<ui::ContentFocusRequest> value;
-    if (request.isValid() && !request.isNull())
-        value = ui::ContentFocusRequest(request.toInt());
+    const std::optional<ui::ContentFocusRequest> value = ui::contentFocusRequest(request);
     if (m_request == value)
         return;
     m_request = value;

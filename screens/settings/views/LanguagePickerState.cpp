@@ -1,5 +1,6 @@
 #include "screens/settings/views/LanguagePickerState.h"
 
+#include "core/HoldSource.h"
 #include "ui/resources/FontCoverage.h"
 
 #include <QVariantMap>
@@ -32,11 +33,8 @@ SettingsModel *LanguagePickerState::settings() const
 
 void LanguagePickerState::setSettings(SettingsModel *settings)
 {
-    if (m_settings == settings)
+    if (!holdSource(m_settings, settings, this))
         return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
     if (m_settings)
         connect(m_settings, &SettingsModel::playbackChanged, this, &LanguagePickerState::rebuild);
     Q_EMIT settingsChanged();

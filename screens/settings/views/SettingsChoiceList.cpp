@@ -1,5 +1,6 @@
 #include "screens/settings/views/SettingsChoiceList.h"
 
+#include "core/HoldSource.h"
 #include "screens/settings/SettingsTexts.h"
 
 #include <QVariantMap>
@@ -47,11 +48,8 @@ SettingsModel *SettingsChoiceList::settings() const
 
 void SettingsChoiceList::setSettings(SettingsModel *settings)
 {
-    if (m_settings == settings)
+    if (!holdSource(m_settings, settings, this))
         return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
     if (m_settings)
         connect(m_settings, &SettingsModel::playbackChanged, this, &SettingsChoiceList::optionsChanged);
     Q_EMIT settingsChanged();

@@ -26,7 +26,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        phoneFamily: root.theme.platform === ZaveloPlatform.Desktop
+        desktopFamily: root.theme.platform === ZaveloPlatform.Desktop
         onShowsReorderChanged: if (!libraries.showsReorder) root.reordering = false
     }
 

@@ -76,16 +76,16 @@ void SettingsLibrariesPageState::setBrowse(BrowseModel *browse)
     rebuild();
 }
 
-bool SettingsLibrariesPageState::phoneFamily() const
+bool SettingsLibrariesPageState::desktopFamily() const
 {
-    return m_phoneFamily;
+    return m_desktopFamily;
 }
 
-void SettingsLibrariesPageState::setPhoneFamily(bool phoneFamily)
+void SettingsLibrariesPageState::setDesktopFamily(bool desktopFamily)
 {
-    if (m_phoneFamily == phoneFamily)
+    if (m_desktopFamily == desktopFamily)
         return;
-    m_phoneFamily = phoneFamily;
+    m_desktopFamily = desktopFamily;
     rebuild();
 }
 
@@ -232,7 +232,7 @@ void SettingsLibrariesPageState::retry()
 
 void SettingsLibrariesPageState::rebuild()
 {
-    const auto platform = m_phoneFamily ? ZaveloPlatform::Desktop : ZaveloPlatform::Television;
+    const auto platform = m_desktopFamily ? ZaveloPlatform::Desktop : ZaveloPlatform::Television;
     auto content =
         SettingsLibrariesContent::build(m_browse ? libraryState(*m_browse) : SettingsLibrariesState{}, platform);
     if (content == m_content)

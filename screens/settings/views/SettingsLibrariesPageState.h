@@ -18,9 +18,9 @@ class SettingsLibrariesPageState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zavelo::BrowseModel *browse READ browse WRITE setBrowse NOTIFY browseChanged)
-    /// The page belongs to the phone layout family (the desktop's) rather than the television family; the shown
+    /// The page belongs to the desktop layout family rather than the television family; the shown
     /// footer tells each how its rows move.
-    Q_PROPERTY(bool phoneFamily READ phoneFamily WRITE setPhoneFamily NOTIFY contentChanged)
+    Q_PROPERTY(bool desktopFamily READ desktopFamily WRITE setDesktopFamily NOTIFY contentChanged)
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString shownHeader READ shownHeader NOTIFY contentChanged)
     Q_PROPERTY(QString homeHeader READ homeHeader NOTIFY contentChanged)
@@ -51,8 +51,8 @@ public:
 
     BrowseModel *browse() const;
     void setBrowse(BrowseModel *browse);
-    bool phoneFamily() const;
-    void setPhoneFamily(bool phoneFamily);
+    bool desktopFamily() const;
+    void setDesktopFamily(bool desktopFamily);
     const SettingsLibrariesContent &content() const;
     QString title() const;
     QString shownHeader() const;
@@ -93,7 +93,7 @@ private:
     void rebuild();
 
     QPointer<BrowseModel> m_browse;
-    bool m_phoneFamily = true;
+    bool m_desktopFamily = true;
     SettingsLibrariesContent m_content = SettingsLibrariesContent::build({}, ZaveloPlatform::Desktop);
     LibraryRowsModel m_shown{this};
     LibraryRowsModel m_onHome{this};

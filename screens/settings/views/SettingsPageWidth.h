@@ -9,7 +9,7 @@ namespace zavelo
 {
 
 /// How wide the settings pages' content stands: on television no wider than the account panel, centred on the
-/// screen, so the rows keep a readable length; on the phone family the whole width.
+/// screen, so the rows keep a readable length; on the desktop family the whole width.
 class SettingsPageWidth : public QObject
 {
     Q_OBJECT

@@ -35,7 +35,7 @@ Rectangle {
     SettingsLibrariesPageState {
         id: libraries
         browse: root.browse
-        phoneFamily: root.theme.platform === ZaveloPlatform.Desktop
+        desktopFamily: root.theme.platform === ZaveloPlatform.Desktop
     }
 
     RemoveAllRowState {

@@ -1,5 +1,6 @@
 #include "screens/window/tv/TvSidebarEntries.h"
 
+#include "screens/browse/BrowseHold.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/home/HomeModel.h"
 #include "screens/window/tv/TvSidebar.h"
@@ -14,13 +15,8 @@ BrowseModel *TvSidebarEntries::browse() const
 
 void TvSidebarEntries::setBrowse(BrowseModel *browse)
 {
-    if (m_browse == browse)
+    if (!holdBrowse(m_browse, browse, this))
         return;
-    if (m_browse) {
-        disconnect(m_browse, nullptr, this, nullptr);
-        disconnect(&m_browse->navigator(), nullptr, this, nullptr);
-    }
-    m_browse = browse;
     if (m_browse) {
         connect(&m_browse->navigator(),
                 &BrowseNavigator::destinationChanged,

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         auto *text = view.find(QStringLiteral("pageTitleText"));
         QVERIFY(text);
-        // The phone preset's screen margin is 16 points.
+        // The desktop preset's screen margin is 16 points.
         QCOMPARE(text->x(), margin ? 16.0 : 0.0);
         QCOMPARE(text->width(), margin ? 400.0 - 32.0 : 400.0);
         QCOMPARE(text->property("text").toString(), QStringLiteral("Downloads"));

@@ -7,7 +7,7 @@ namespace zavelo
 {
 
 // Where the window's title row lies in a frame of the window, and what is drawn there. The row is the first row of
-// the window's content, right under the menu bar, as tall as a touch target and a gap (52 points at the phone
+// the window's content, right under the menu bar, as tall as a touch target and a gap (52 points at the desktop
 // preset's sizes); the sidebar toggle is its first position.
 
 /// The title row's band across the whole frame.

@@ -157,8 +157,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wide");
         QTest::addColumn<double>("cap");
 
-        QTest::newRow("phone, wide window") << ui::ZaveloPlatform::Desktop << true << 720.0;
-        QTest::newRow("phone, narrow window") << ui::ZaveloPlatform::Desktop << false << 0.0;
+        QTest::newRow("desktop, wide window") << ui::ZaveloPlatform::Desktop << true << 720.0;
+        QTest::newRow("desktop, narrow window") << ui::ZaveloPlatform::Desktop << false << 0.0;
         QTest::newRow("television preset") << ui::ZaveloPlatform::Television << true << 0.0;
     }
 

@@ -21,9 +21,9 @@ class OfflineNoticeRulesTest : public QObject
 private Q_SLOTS:
     void arrangement_data()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const double buttons = 220;
-        const double besideWidth = phone.rowColumnMinWidth + phone.actionGap + buttons;
+        const double besideWidth = desktop.rowColumnMinWidth + desktop.actionGap + buttons;
         QTest::addColumn<double>("available");
         QTest::addColumn<double>("buttons");
         QTest::addColumn<bool>("beside");
@@ -40,8 +40,8 @@ private Q_SLOTS:
         QFETCH(double, buttons);
         QFETCH(bool, beside);
         QFETCH(bool, buttonsInRow);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(OfflineNoticeRules::messageBesideButtons(available, buttons, phone), beside);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(OfflineNoticeRules::messageBesideButtons(available, buttons, desktop), beside);
         QCOMPARE(OfflineNoticeRules::buttonsInRow(available, buttons), buttonsInRow);
     }
 

@@ -20,16 +20,17 @@ class ReadableWidthTest : public QObject
 private Q_SLOTS:
     void trailingMargin_data()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         QTest::addColumn<bool>("tv");
         QTest::addColumn<double>("width");
         QTest::addColumn<ZaveloLayout::WidthClass>("widthClass");
         QTest::addColumn<double>("margin");
-        QTest::newRow("narrow: none") << false << phone.wideListWidth + 300 << ZaveloLayout::WidthClass::narrow << 0.0;
+        QTest::newRow("narrow: none") << false << desktop.wideListWidth + 300 << ZaveloLayout::WidthClass::narrow
+                                      << 0.0;
         QTest::newRow("wide, 300 past the list's width")
-            << false << phone.wideListWidth + 300 << ZaveloLayout::WidthClass::wide << 300.0;
+            << false << desktop.wideListWidth + 300 << ZaveloLayout::WidthClass::wide << 300.0;
         QTest::newRow("wide but no wider than the list")
-            << false << phone.wideListWidth - 40 << ZaveloLayout::WidthClass::wide << 0.0;
+            << false << desktop.wideListWidth - 40 << ZaveloLayout::WidthClass::wide << 0.0;
         QTest::newRow("television lists are unbounded") << true << 1920.0 << ZaveloLayout::WidthClass::wide << 0.0;
     }
     void trailingMargin()
@@ -48,9 +49,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("margin");
         QTest::addColumn<bool>("beforeHinge");
 
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const auto folded = [&](double width, ui::ZaveloFold::Arrangement arrangement, double start) {
-            return ZaveloLayout(width, 800, ui::ZaveloFold{arrangement, start, 16}, phone);
+            return ZaveloLayout(width, 800, ui::ZaveloFold{arrangement, start, 16}, desktop);
         };
         const auto sideBySide = ui::ZaveloFold::Arrangement::sideBySide;
         QTest::newRow("narrow: the list stops a margin before the hinge")
@@ -74,11 +75,12 @@ private Q_SLOTS:
 
     void listWidthIsBoundedOnlyWhenWide()
     {
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(ReadableWidth::listWidth(ZaveloLayout(1400, 800, ZaveloLayout::WidthClass::wide, std::nullopt), phone),
-                 phone.wideListWidth);
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(
+            ReadableWidth::listWidth(ZaveloLayout(1400, 800, ZaveloLayout::WidthClass::wide, std::nullopt), desktop),
+            desktop.wideListWidth);
         QVERIFY(qIsInf(
-            ReadableWidth::listWidth(ZaveloLayout(600, 800, ZaveloLayout::WidthClass::narrow, std::nullopt), phone)));
+            ReadableWidth::listWidth(ZaveloLayout(600, 800, ZaveloLayout::WidthClass::narrow, std::nullopt), desktop)));
     }
 };
 

@@ -67,11 +67,11 @@ private Q_SLOTS:
 
     void aPanelStretchesOnlyInANarrowWindow_data()
     {
-        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("desktop");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("available");
         QTest::addColumn<double>("expected");
-        // The phone preset is wide from 600 points; its wide message panel is 480 points, its margins 16.
+        // The desktop preset is wide from 600 points; its wide message panel is 480 points, its margins 16.
         QTest::newRow("a narrow window") << true << 420.0 << 420.0 << 420.0;
         QTest::newRow("a wide window") << true << 1280.0 << 1280.0 << 512.0;
         QTest::newRow("a wide window with little room") << true << 1280.0 << 500.0 << 500.0;
@@ -79,25 +79,25 @@ private Q_SLOTS:
     }
     void aPanelStretchesOnlyInANarrowWindow()
     {
-        QFETCH(bool, phone);
+        QFETCH(bool, desktop);
         QFETCH(double, width);
         QFETCH(double, available);
         QFETCH(double, expected);
-        const auto theme = phone ? ui::ZaveloTheme::desktop() : ui::ZaveloTheme::television();
+        const auto theme = desktop ? ui::ZaveloTheme::desktop() : ui::ZaveloTheme::television();
         const ui::ZaveloLayout layout(width, 800, std::nullopt, theme);
         QCOMPARE(HomeViewRules::panelWidth(layout, theme, available), expected);
     }
 
     void theTitleTurnsInlineInShortWindowsAndAboveAHorizontalHinge_data()
     {
-        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("desktop");
         QTest::addColumn<double>("height");
         QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
         QTest::addColumn<ZaveloTitleStyle>("expected");
         const auto stacked = std::optional(ui::ZaveloFold{ui::ZaveloFold::Arrangement::stacked, 400, 20});
         const auto sideBySide = std::optional(ui::ZaveloFold{ui::ZaveloFold::Arrangement::sideBySide, 400, 20});
         const std::optional<ui::ZaveloFold> none;
-        // The phone preset turns inline below 500 points.
+        // The desktop preset turns inline below 500 points.
         QTest::newRow("not measured yet") << true << 0.0 << none << ZaveloTitleStyle::Large;
         QTest::newRow("a short window") << true << 499.0 << none << ZaveloTitleStyle::InlineTitle;
         QTest::newRow("just tall enough") << true << 500.0 << none << ZaveloTitleStyle::Large;
@@ -110,11 +110,11 @@ private Q_SLOTS:
     }
     void theTitleTurnsInlineInShortWindowsAndAboveAHorizontalHinge()
     {
-        QFETCH(bool, phone);
+        QFETCH(bool, desktop);
         QFETCH(double, height);
         QFETCH(std::optional<ui::ZaveloFold>, fold);
         QFETCH(ZaveloTitleStyle, expected);
-        const auto theme = phone ? ui::ZaveloTheme::desktop() : ui::ZaveloTheme::television();
+        const auto theme = desktop ? ui::ZaveloTheme::desktop() : ui::ZaveloTheme::television();
         ui::ZaveloLayout layout;
         layout.width = 800;
         layout.height = height;

@@ -41,51 +41,51 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<QList<Action>>("expected");
 
-        const auto phone = ZaveloPlatform::Desktop;
+        const auto desktop = ZaveloPlatform::Desktop;
         const auto tv = ZaveloPlatform::Television;
         const std::optional<ui::DownloadButtonState> none;
         QTest::newRow("unplayed movie, no download yet")
             << item(ItemKind::movie) << Place::home << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Idle))
-            << phone << QList<Action>{Action::markWatched, Action::download};
+            << desktop << QList<Action>{Action::markWatched, Action::download};
         QTest::newRow("started episode on Home whose download failed")
             << item(ItemKind::episode, false, 600) << Place::home
-            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Failed)) << phone
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Failed)) << desktop
             << QList<Action>{Action::markWatched, Action::markUnwatched, Action::goToShow, Action::download};
         QTest::newRow("the same episode in its season's list")
             << item(ItemKind::episode, false, 600) << Place::episodeList
-            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Failed)) << phone
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Failed)) << desktop
             << QList<Action>{Action::markWatched, Action::markUnwatched, Action::download};
         QTest::newRow("played, downloaded episode")
             << item(ItemKind::episode, true) << Place::home
-            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Downloaded)) << phone
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Downloaded)) << desktop
             << QList<Action>{Action::markUnwatched, Action::goToShow};
         QTest::newRow("queued download counts as progress")
-            << item(ItemKind::video) << Place::browse << std::optional(ui::DownloadRules::progress(0.5)) << phone
+            << item(ItemKind::video) << Place::browse << std::optional(ui::DownloadRules::progress(0.5)) << desktop
             << QList<Action>{Action::markWatched};
         QTest::newRow("waiting for Wi-Fi")
             << item(ItemKind::movie) << Place::browse
-            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi)) << phone
+            << std::optional(ui::DownloadRules::settled(ui::DownloadKind::WaitingForWiFi)) << desktop
             << QList<Action>{Action::markWatched};
         QTest::newRow("no downloads model")
-            << item(ItemKind::movie) << Place::home << none << phone << QList<Action>{Action::markWatched};
+            << item(ItemKind::movie) << Place::home << none << desktop << QList<Action>{Action::markWatched};
         QTest::newRow("episode without a series") << [] {
             auto loose = item(ItemKind::episode);
             loose.seriesID.reset();
             return loose;
-        }() << Place::home << none << phone << QList<Action>{Action::markWatched};
+        }() << Place::home << none << desktop << QList<Action>{Action::markWatched};
         QTest::newRow("season in a library grid")
             << item(ItemKind::season) << Place::browse << none << tv << QList<Action>();
         QTest::newRow("played season on Home")
-            << item(ItemKind::season, true) << Place::home << none << phone << QList<Action>{Action::markUnwatched};
-        QTest::newRow("collection on the phone")
-            << item(ItemKind::collection) << Place::browse << none << phone << QList<Action>();
+            << item(ItemKind::season, true) << Place::home << none << desktop << QList<Action>{Action::markUnwatched};
+        QTest::newRow("collection on the desktop")
+            << item(ItemKind::collection) << Place::browse << none << desktop << QList<Action>();
         QTest::newRow("collection on the television")
             << item(ItemKind::collection) << Place::browse << none << tv << QList<Action>{Action::markWatched};
         QTest::newRow("played folder on the television")
             << item(ItemKind::folder, true) << Place::browse << none << tv << QList<Action>{Action::markUnwatched};
         QTest::newRow("show never goes to itself or downloads")
             << item(ItemKind::show) << Place::home << std::optional(ui::DownloadRules::settled(ui::DownloadKind::Idle))
-            << phone << QList<Action>{Action::markWatched};
+            << desktop << QList<Action>{Action::markWatched};
     }
 
     void actions()

@@ -329,20 +329,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<int>("placeholders");
 
-        const auto phone = ui::ZaveloTheme::desktop();
+        const auto desktop = ui::ZaveloTheme::desktop();
         const auto sideBySide = [&](double width, double start) {
             return ui::ZaveloLayout(width,
                                     800,
                                     ui::ZaveloFold{ui::ZaveloFold::Arrangement::sideBySide, start, 16},
-                                    phone);
+                                    desktop);
         };
         QTest::newRow("four poster columns: two rows of four")
-            << ui::ZaveloLayout(700, 800, std::nullopt, phone) << false << 8;
+            << ui::ZaveloLayout(700, 800, std::nullopt, desktop) << false << 8;
         QTest::newRow("a side-by-side fold counts both regions' columns") << sideBySide(1000, 492) << false << 16;
         QTest::newRow("three per region at an accessibility size: twelve") << sideBySide(1400, 692) << true << 12;
         QTest::newRow("a stacked fold keeps the posters' columns")
-            << ui::ZaveloLayout(1000, 800, ui::ZaveloFold{ui::ZaveloFold::Arrangement::stacked, 392, 16}, phone) << true
-            << 8;
+            << ui::ZaveloLayout(1000, 800, ui::ZaveloFold{ui::ZaveloFold::Arrangement::stacked, 392, 16}, desktop)
+            << true << 8;
     }
 
     void personPlaceholders()
@@ -350,8 +350,8 @@ private Q_SLOTS:
         QFETCH(ui::ZaveloLayout, layout);
         QFETCH(bool, accessible);
         QFETCH(int, placeholders);
-        const auto phone = ui::ZaveloTheme::desktop();
-        QCOMPARE(LibraryCells::personPlaceholders(LibraryCells::personColumns(layout, phone, accessible)),
+        const auto desktop = ui::ZaveloTheme::desktop();
+        QCOMPARE(LibraryCells::personPlaceholders(LibraryCells::personColumns(layout, desktop, accessible)),
                  placeholders);
     }
 

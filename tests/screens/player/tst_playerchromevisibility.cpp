@@ -18,7 +18,7 @@ using EK = Event::Kind;
 using Arrangement = ui::ZaveloFold::Arrangement;
 using WidthClass = ui::ZaveloLayout::WidthClass;
 
-/// A phone-preset window of 1000 by 800 points, with a hinge or without.
+/// A desktop-preset window of 1000 by 800 points, with a hinge or without.
 ui::ZaveloLayout window(std::optional<ui::ZaveloFold> fold)
 {
     return ui::ZaveloLayout(1000, 800, fold, ui::ZaveloTheme::desktop());

@@ -213,7 +213,7 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<bool>("inControls");
         QTest::addColumn<bool>("caption");
-        QTest::newRow("phone: in the controls") << ZaveloPlatform::Desktop << true << false;
+        QTest::newRow("desktop: in the controls") << ZaveloPlatform::Desktop << true << false;
         QTest::newRow("television: a caption") << ZaveloPlatform::Television << false << true;
     }
     void preparingShowsByFamily()

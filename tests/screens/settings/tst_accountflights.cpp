@@ -301,11 +301,11 @@ private Q_SLOTS:
         const QString lost =
             QStringLiteral("Zavelo can't reach your server, so watch progress it hasn't sent yet will be lost.");
         const QString stays = QStringLiteral("Downloads stay on this device.");
-        QTest::newRow("unsent positions on the phone family")
+        QTest::newRow("unsent positions on the desktop family")
             << true << ZaveloPlatform::Desktop << std::optional<QString>(lost + QLatin1Char(' ') + stays);
         QTest::newRow("unsent positions on the television family")
             << true << ZaveloPlatform::Television << std::optional<QString>(lost);
-        QTest::newRow("nothing unsent on the phone family")
+        QTest::newRow("nothing unsent on the desktop family")
             << false << ZaveloPlatform::Desktop << std::optional<QString>(stays);
         QTest::newRow("nothing unsent on the television family has no message")
             << false << ZaveloPlatform::Television << std::optional<QString>();

@@ -105,14 +105,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offers");
         QTest::addColumn<QString>("shownFooter");
 
-        // The desktop runs the phone family, whose places are the window's sidebar: no footer speaks of a tab bar.
-        QTest::newRow("phone") << ZaveloPlatform::Desktop << true
-                               << u"One library always stays shown. The sidebar follows this order. Downloads appears "
-                                  "in the sidebar while something is downloaded."_s;
+        // The desktop family's places are the window's sidebar: no footer speaks of a tab bar.
+        QTest::newRow("desktop")
+            << ZaveloPlatform::Desktop << true
+            << u"One library always stays shown. The sidebar follows this order. Downloads appears "
+               "in the sidebar while something is downloaded."_s;
         QTest::newRow("tv") << ZaveloPlatform::Television << true
                             << u"One library always stays shown. The sidebar follows this order. Press and hold a row "
                                "to move it."_s;
-        QTest::newRow("phone without video libraries") << ZaveloPlatform::Desktop << false << QString();
+        QTest::newRow("desktop without video libraries") << ZaveloPlatform::Desktop << false << QString();
         QTest::newRow("tv without video libraries") << ZaveloPlatform::Television << false << QString();
     }
 

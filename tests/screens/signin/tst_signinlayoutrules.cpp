@@ -68,10 +68,10 @@ private Q_SLOTS:
 
     void padding()
     {
-        const auto phone = ZaveloTheme::desktop();
+        const auto desktop = ZaveloTheme::desktop();
         ZaveloLayout narrow;
-        QCOMPARE(SignInLayoutRules::verticalPadding(phone, false, narrow), phone.screenHorizontal);
-        QCOMPARE(SignInLayoutRules::verticalPadding(phone, true, narrow), 0.0);
+        QCOMPARE(SignInLayoutRules::verticalPadding(desktop, false, narrow), desktop.screenHorizontal);
+        QCOMPARE(SignInLayoutRules::verticalPadding(desktop, true, narrow), 0.0);
         QCOMPARE(SignInLayoutRules::verticalPadding(ZaveloTheme::television(), false, narrow), 0.0);
     }
 
@@ -83,17 +83,17 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<ui::ZaveloFold>>("fold");
         QTest::addColumn<bool>("shows");
         using Arrangement = ui::ZaveloFold::Arrangement;
-        const auto phone = ZaveloTheme::desktop();
+        const auto desktop = ZaveloTheme::desktop();
         const std::optional<ui::ZaveloFold> none;
-        QTest::newRow("wide window") << phone << 1000.0 << none << true;
-        QTest::newRow("narrow window") << phone << 599.0 << none << false;
+        QTest::newRow("wide window") << desktop << 1000.0 << none << true;
+        QTest::newRow("narrow window") << desktop << 599.0 << none << false;
         QTest::newRow("television") << ZaveloTheme::television() << 1000.0 << none << false;
         QTest::newRow("wide window, narrow region left of a vertical hinge")
-            << phone << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 492, 16}) << false;
+            << desktop << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 492, 16}) << false;
         QTest::newRow("region left of a vertical hinge just wide")
-            << phone << 1300.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 600, 16}) << true;
+            << desktop << 1300.0 << std::optional(ui::ZaveloFold{Arrangement::sideBySide, 600, 16}) << true;
         QTest::newRow("wide region above a horizontal hinge")
-            << phone << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::stacked, 390, 20}) << true;
+            << desktop << 1000.0 << std::optional(ui::ZaveloFold{Arrangement::stacked, 390, 20}) << true;
     }
     void stepMark()
     {
@@ -168,9 +168,9 @@ private Q_SLOTS:
         QTest::addColumn<TextSize>("textSize");
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<QSizeF>("expected");
-        const auto phone = ZaveloTheme::desktop();
-        const double margin = 2 * phone.screenHorizontal;
-        const double readable = phone.readableWidth;
+        const auto desktop = ZaveloTheme::desktop();
+        const double margin = 2 * desktop.screenHorizontal;
+        const double readable = desktop.readableWidth;
         const double larger = readable * ui::textStyleFactor(ZaveloTextStyle::body, TextSize::XxxLarge);
         QTest::newRow("a large window") << TextSize::Large << QSizeF(1920, 1080) << QSizeF(readable, readable * 8 / 7);
         QTest::newRow("a small window") << TextSize::Large << QSizeF(640, 400) << QSizeF(readable, 400 - margin);

@@ -21,7 +21,7 @@ using Options = SignInFixture::Options;
 namespace
 {
 
-const auto phoneDelay = SignInScreenController::phoneFocusDelay;
+const auto desktopDelay = SignInScreenController::desktopFocusDelay;
 const auto televisionDelay = SignInScreenController::televisionFocusDelay;
 
 std::unique_ptr<SignInScreenController> controllerFor(SignInFixture &fixture)
@@ -105,15 +105,15 @@ private Q_SLOTS:
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<Setting>("setting");
         QTest::addColumn<std::optional<Field>>("target");
-        const auto phone = ZaveloPlatform::Desktop;
+        const auto desktop = ZaveloPlatform::Desktop;
         const auto tv = ZaveloPlatform::Television;
-        QTest::newRow("phone, welcome") << phone << Setting::fresh << std::optional<Field>();
-        QTest::newRow("phone, filled address") << phone << Setting::prefilledAddress << std::optional<Field>();
-        QTest::newRow("phone, password without a user name")
-            << phone << Setting::passwordWithoutUser << std::optional(Field::username);
-        QTest::newRow("phone, password after a rejected token")
-            << phone << Setting::passwordWithUser << std::optional(Field::password);
-        QTest::newRow("phone, code") << phone << Setting::codeShown << std::optional<Field>();
+        QTest::newRow("desktop, welcome") << desktop << Setting::fresh << std::optional<Field>();
+        QTest::newRow("desktop, filled address") << desktop << Setting::prefilledAddress << std::optional<Field>();
+        QTest::newRow("desktop, password without a user name")
+            << desktop << Setting::passwordWithoutUser << std::optional(Field::username);
+        QTest::newRow("desktop, password after a rejected token")
+            << desktop << Setting::passwordWithUser << std::optional(Field::password);
+        QTest::newRow("desktop, code") << desktop << Setting::codeShown << std::optional<Field>();
         QTest::newRow("television, welcome") << tv << Setting::fresh << std::optional(Field::getStarted);
         QTest::newRow("television, filled address")
             << tv << Setting::prefilledAddress << std::optional(Field::continueButton);
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const auto controller = controllerFor(fixture);
         controller->setFocused(Field::signIn);
         controller->appear();
-        const auto delay = platform == ZaveloPlatform::Desktop ? phoneDelay : televisionDelay;
+        const auto delay = platform == ZaveloPlatform::Desktop ? desktopDelay : televisionDelay;
         fixture.clock->advance(delay - Duration::milliseconds(1));
         QCOMPARE(controller->focused(), std::optional(Field::signIn));
         fixture.clock->advance(Duration::milliseconds(1));
@@ -168,7 +168,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<ZaveloPlatform>("platform");
         QTest::addColumn<std::optional<Field>>("focus");
-        QTest::newRow("phone stays") << ZaveloPlatform::Desktop << std::optional(Field::continueButton);
+        QTest::newRow("desktop stays") << ZaveloPlatform::Desktop << std::optional(Field::continueButton);
         QTest::newRow("television goes back to the field") << ZaveloPlatform::Television << std::optional(Field::address);
     }
 
@@ -180,12 +180,12 @@ private Q_SLOTS:
         auto &model = fixture.build(Options{QStringLiteral("https://media.example.com"), platform});
         const auto controller = controllerFor(fixture);
         controller->appear();
-        fixture.clock->advance(phoneDelay);
+        fixture.clock->advance(desktopDelay);
         controller->setFocused(Field::continueButton);
         model.setAddress(QStringLiteral("jelly fin"));
         std::ignore = model.submitAddress(fixture.script.factory());
         QVERIFY(model.notice());
-        fixture.clock->advance(phoneDelay);
+        fixture.clock->advance(desktopDelay);
         QCOMPARE(controller->focused(), focus);
     }
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<ServerCheckFailure>>("failure");
         QTest::addColumn<std::optional<Field>>("after");
         for (const auto platform : {ZaveloPlatform::Desktop, ZaveloPlatform::Television}) {
-            const char *on = platform == ZaveloPlatform::Desktop ? "phone" : "television";
+            const char *on = platform == ZaveloPlatform::Desktop ? "desktop" : "television";
             const QString server = QStringLiteral("https://media.example.com");
             QTest::addRow("%s, the check failed", on)
                 << platform << server << std::optional(ServerCheckFailure::noAnswer) << std::optional(Field::address);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<ZaveloError>>("refusal");
         QTest::addColumn<Field>("field");
         for (const auto platform : {ZaveloPlatform::Desktop, ZaveloPlatform::Television}) {
-            const char *on = platform == ZaveloPlatform::Desktop ? "phone" : "television";
+            const char *on = platform == ZaveloPlatform::Desktop ? "desktop" : "television";
             QTest::addRow("%s, a wrong password", on)
                 << platform << QStringLiteral("ann") << std::optional(ZaveloError::invalidCredentials())
                 << Field::password;

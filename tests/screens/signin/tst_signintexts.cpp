@@ -94,7 +94,7 @@ private Q_SLOTS:
             << text(
                    u"On another device where you\u2019re signed in to Jellyfin, open your profile, choose Quick "
                    u"Connect, and enter this code.");
-        QTest::newRow("use a password, phone")
+        QTest::newRow("use a password, desktop")
             << SignInTexts::usePasswordInstead(ZaveloPlatform::Desktop) << text(u"Use a password instead");
         QTest::newRow("use a password, television")
             << SignInTexts::usePasswordInstead(ZaveloPlatform::Television) << text(u"Use a Password Instead");

@@ -350,9 +350,9 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(1000, 330));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         QQuickItem *iconOnly = view.find(QStringLiteral("iconOnly"));
-        QCOMPARE(iconOnly->width(), 17.0 + 2 * phone.controlInsets.top);
+        QCOMPARE(iconOnly->width(), 17.0 + 2 * desktop.controlInsets.top);
         QCOMPARE(iconOnly->height(), iconOnly->width());
         // The symbol alone sits in the middle of its square, one of the set or one beyond it named.
         for (const QString &name : {QStringLiteral("iconOnly"), QStringLiteral("namedIconOnly")}) {
@@ -371,16 +371,16 @@ private Q_SLOTS:
                      .fileName(),
                  QStringLiteral("swap_vert.svg"));
         QCOMPARE(view.find(QStringLiteral("wide"))->width(), 260.0);
-        QVERIFY(view.find(QStringLiteral("primary"))->height() >= phone.minTouchTarget);
-        QCOMPARE(view.find(QStringLiteral("close"))->width(), phone.minTouchTarget);
+        QVERIFY(view.find(QStringLiteral("primary"))->height() >= desktop.minTouchTarget);
+        QCOMPARE(view.find(QStringLiteral("close"))->width(), desktop.minTouchTarget);
         // The column caption wraps within the column and stops at two lines.
         QQuickItem *column = view.find(QStringLiteral("column"));
-        QCOMPARE(column->width(), phone.actionColumnWidth);
+        QCOMPARE(column->width(), desktop.actionColumnWidth);
         auto *caption = column->findChild<QQuickItem *>(QStringLiteral("caption"));
         QCOMPARE(caption->property("lineCount").toInt(), 2);
         QVERIFY(caption->property("truncated").toBool());
         QCOMPARE(view.find(QStringLiteral("shows"))->findChild<QQuickItem *>(QStringLiteral("actionGlyph"))->scale(),
-                 phone.actionShowGlyphScale);
+                 desktop.actionShowGlyphScale);
         QCOMPARE(column->findChild<QQuickItem *>(QStringLiteral("actionGlyph"))->scale(), 1.0);
     }
 

@@ -64,11 +64,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("selectable");
         QTest::addColumn<QStringList>("names");
         const QString press = QAccessibleActionInterface::pressAction();
-        QTest::newRow("phone row with its play button") << false << true
-                                                        << QStringList{press,
-                                                                       QStringLiteral("Mark as Watched"),
-                                                                       QStringLiteral("Download"),
-                                                                       QStringLiteral("Play")};
+        QTest::newRow("desktop row with its play button") << false << true
+                                                          << QStringList{press,
+                                                                         QStringLiteral("Mark as Watched"),
+                                                                         QStringLiteral("Download"),
+                                                                         QStringLiteral("Play")};
         QTest::newRow("a row that is not a button has no press")
             << false << false
             << QStringList{QStringLiteral("Mark as Watched"), QStringLiteral("Download"), QStringLiteral("Play")};

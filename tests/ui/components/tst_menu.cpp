@@ -117,13 +117,13 @@ private Q_SLOTS:
     void aMenuIsAPanelOfItsHostsThemeInsideTheWindow_data()
     {
         QTest::addColumn<QString>("preset");
-        QTest::newRow("phone") << QStringLiteral("phone");
+        QTest::newRow("desktop") << QStringLiteral("desktop");
         QTest::newRow("television") << QStringLiteral("television");
     }
     void aMenuIsAPanelOfItsHostsThemeInsideTheWindow()
     {
         QFETCH(QString, preset);
-        const ZaveloTheme theme = preset == u"phone" ? ZaveloTheme::desktop() : ZaveloTheme::television();
+        const ZaveloTheme theme = preset == u"desktop" ? ZaveloTheme::desktop() : ZaveloTheme::television();
         ViewHarness view(QSize(800, 600));
         QQuickItem *root = view.load(menuQml);
         QVERIFY(root);

@@ -110,13 +110,13 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(600, 320));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         QQuickItem *plain = view.find(QStringLiteral("plain"));
         QQuickItem *overMedia = view.find(QStringLiteral("overMedia"));
-        QCOMPARE(plain->property("color").value<QColor>().rgba(), phone.contentSecondary.rgba());
-        QCOMPARE(overMedia->property("color").value<QColor>().rgba(), phone.contentOnMediaSecondary.rgba());
+        QCOMPARE(plain->property("color").value<QColor>().rgba(), desktop.contentSecondary.rgba());
+        QCOMPARE(overMedia->property("color").value<QColor>().rgba(), desktop.contentOnMediaSecondary.rgba());
         QCOMPARE(plain->property("font").value<QFont>(), overMedia->property("font").value<QFont>());
-        QCOMPARE(plain->property("font").value<QFont>().pixelSize(), int(phone.metadata.size));
+        QCOMPARE(plain->property("font").value<QFont>().pixelSize(), int(desktop.metadata.size));
         QCOMPARE(plain->property("text").toString(), QStringLiteral("2024 · 1h 58m"));
         QCOMPARE(view.find(QStringLiteral("empty"))->property("text").toString(), QString());
     }

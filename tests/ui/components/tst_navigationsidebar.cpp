@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(view.find(u"sidebarEntry-account"_s)->isVisible());
     }
 
-    void phoneDrawsNoSidebar()
+    void desktopDrawsNoSidebar()
     {
         ViewHarness view(QSize(1000, 720));
         QQuickItem *root = view.load(rootQml);
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QQuickItem *sidebar = view.find(u"sidebar"_s);
         QVERIFY(!sidebar->isVisible());
         QCOMPARE(sidebar->implicitWidth(), 0.0);
-        // The content keeps the phone's rules: Left leads nowhere that is drawn.
+        // The content keeps the desktop's rules: Left leads nowhere that is drawn.
         view.find(u"content"_s)->forceActiveFocus(Qt::TabFocusReason);
         view.keyClick(Qt::Key_Left);
         QVERIFY(view.waitForFrame());

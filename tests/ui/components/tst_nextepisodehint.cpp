@@ -1,4 +1,4 @@
-// The next-episode card's primary button tells a screen reader what it does, in the phone look only.
+// The next-episode card's primary button tells a screen reader what it does, in the desktop look only.
 
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<bool>("withHint");
         QTest::addColumn<QString>("description");
-        QTest::newRow("phone look with a hint") << false << true << QStringLiteral("Plays the next episode");
-        QTest::newRow("phone look without one") << false << false << QString();
+        QTest::newRow("desktop look with a hint") << false << true << QStringLiteral("Plays the next episode");
+        QTest::newRow("desktop look without one") << false << false << QString();
         QTest::newRow("television look has none") << true << true << QString();
     }
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
             view.find(QStringLiteral("nextEpisodeSecondary"))->findChild<QQuickItem *>(QStringLiteral("buttonControl"));
         QCOMPARE(QAccessible::queryAccessibleInterface(secondary)->text(QAccessible::Description), QString());
         if (!tv && withHint)
-            view.screenshot(QStringLiteral("nextepisodehint"), QStringLiteral("phone"));
+            view.screenshot(QStringLiteral("nextepisodehint"), QStringLiteral("desktop"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

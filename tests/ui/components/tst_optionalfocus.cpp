@@ -113,8 +113,8 @@ private Q_SLOTS:
         QTest::newRow("tv, focus key") << true << u"key"_s << true;
         QTest::newRow("tv, arrow") << true << u"arrow"_s << true;
         QTest::newRow("tv, click") << true << u"click"_s << false;
-        QTest::newRow("phone, focus key") << false << u"key"_s << false;
-        QTest::newRow("phone, click") << false << u"click"_s << false;
+        QTest::newRow("desktop, focus key") << false << u"key"_s << false;
+        QTest::newRow("desktop, click") << false << u"click"_s << false;
     }
 
     void focusRingByHowFocusCame()

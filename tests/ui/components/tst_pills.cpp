@@ -131,7 +131,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(pillsQml);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
-        // A wide window and an accessibility size would give the phone its own widths or a stack.
+        // A wide window and an accessibility size would give the desktop its own widths or a stack.
         ZaveloEnvironment::of(root)->setTextSize(TextSize::Accessibility1);
         setLayout(root, 1000);
         QVERIFY(view.waitForFrame());

@@ -112,8 +112,8 @@ private Q_SLOTS:
                                   << "selected";
         QTest::newRow("disabled") << false << "d"
                                   << "disabled";
-        QTest::newRow("focused on the phone") << false << "f"
-                                              << "focused";
+        QTest::newRow("focused on the desktop") << false << "f"
+                                                << "focused";
         QTest::newRow("focused on the television") << true << "f"
                                                    << "tv-focused";
     }
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void contentSitsWithinTheScreenInsets_data()
     {
         QTest::addColumn<bool>("tv");
-        QTest::newRow("phone") << false;
+        QTest::newRow("desktop") << false;
         QTest::newRow("television") << true;
     }
 

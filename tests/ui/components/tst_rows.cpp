@@ -154,24 +154,24 @@ private Q_SLOTS:
         ReducedMotion reduced;
         ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         view.screenshot(QStringLiteral("rows"), QStringLiteral("rest"));
         QCOMPARE(colour(part(view, "settings", "rowFill")), QColor(Qt::transparent).rgba());
-        QCOMPARE(colour(part(view, "settings", "labelText")), phone.contentPrimary.rgba());
-        QCOMPARE(colour(part(view, "settings", "chevron")), phone.contentSecondary.rgba());
+        QCOMPARE(colour(part(view, "settings", "labelText")), desktop.contentPrimary.rgba());
+        QCOMPARE(colour(part(view, "settings", "chevron")), desktop.contentSecondary.rgba());
 
         view.keyClick(Qt::Key_Tab);
         QVERIFY(view.find(QStringLiteral("settings"))->hasActiveFocus());
-        QCOMPARE(colour(part(view, "settings", "rowFill")), phone.accent.rgba());
-        QCOMPARE(colour(part(view, "settings", "labelText")), phone.contentOnAccent.rgba());
-        QCOMPARE(colour(part(view, "settings", "chevron")), phone.contentOnAccent.rgba());
+        QCOMPARE(colour(part(view, "settings", "rowFill")), desktop.accent.rgba());
+        QCOMPARE(colour(part(view, "settings", "labelText")), desktop.contentOnAccent.rgba());
+        QCOMPARE(colour(part(view, "settings", "chevron")), desktop.contentOnAccent.rgba());
         view.screenshot(QStringLiteral("rows"), QStringLiteral("link-focused"));
 
         view.keyClick(Qt::Key_Tab);
         QVERIFY(view.find(QStringLiteral("autoplay"))->hasActiveFocus());
         // The switch turns to the colour drawn on the accent, like the row's texts.
         QVERIFY(part(view, "autoplay", "switchKnob"));
-        QCOMPARE(colour(part(view, "autoplay", "switchKnob")), phone.contentOnAccent.rgba());
+        QCOMPARE(colour(part(view, "autoplay", "switchKnob")), desktop.contentOnAccent.rgba());
         view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-focused"));
         // The disabled row is skipped; the lifted one too, as its surroundings disable it, though it keeps its look.
         view.keyClick(Qt::Key_Tab);
@@ -194,11 +194,11 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
-        QCOMPARE(colour(part(view, "disabledRow", "labelText")), phone.contentDisabled.rgba());
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
+        QCOMPARE(colour(part(view, "disabledRow", "labelText")), desktop.contentDisabled.rgba());
         QCOMPARE(part(view, "disabledRow", "rowFace")->scale(), 1.0);
-        QCOMPARE(colour(part(view, "liftedRow", "labelText")), phone.contentPrimary.rgba());
-        QCOMPARE(colour(part(view, "liftedRow", "chevron")), phone.contentSecondary.rgba());
+        QCOMPARE(colour(part(view, "liftedRow", "labelText")), desktop.contentPrimary.rgba());
+        QCOMPARE(colour(part(view, "liftedRow", "chevron")), desktop.contentSecondary.rgba());
     }
 
     void pressShrinksUnlessIgnored_data()
@@ -232,7 +232,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(480, 440));
         QQuickItem *root = load(view);
         QVERIFY(root);
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         QQuickItem *toggle = view.find(QStringLiteral("autoplay"));
         QQuickItem *track = part(view, "autoplay", "switchTrack");
         QQuickItem *knob = part(view, "autoplay", "switchKnob");
@@ -240,10 +240,11 @@ private Q_SLOTS:
         // A switch at the trailing edge, its knob at the leading end while off.
         const QRectF rowFrame = toggle->mapRectToScene(QRectF(0, 0, toggle->width(), toggle->height()));
         const QRectF trackFrame = track->mapRectToScene(QRectF(0, 0, track->width(), track->height()));
-        QVERIFY2(trackFrame.right() > rowFrame.right() - phone.itemInsets.trailing - 1, "switch at the trailing edge");
+        QVERIFY2(trackFrame.right() > rowFrame.right() - desktop.itemInsets.trailing - 1,
+                 "switch at the trailing edge");
         QVERIFY(trackFrame.width() > trackFrame.height());
         QVERIFY(knob->x() < track->width() / 2 - knob->width() / 2);
-        QCOMPARE(colour(track), phone.control.rgba());
+        QCOMPARE(colour(track), desktop.control.rgba());
         QAccessible::setActive(true);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(toggle);
         QCOMPARE(face->role(), QAccessible::CheckBox);
@@ -256,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(toggle->property("checked").toBool(), true);
         QVERIFY(face->state().checked);
         QVERIFY(knob->x() > track->width() / 2 - knob->width() / 2);
-        QCOMPARE(colour(track), phone.accentTint.rgba());
+        QCOMPARE(colour(track), desktop.accentTint.rgba());
         view.screenshot(QStringLiteral("rows"), QStringLiteral("toggle-on"));
         view.keyClick(Qt::Key_Return);
         QCOMPARE(toggle->property("checked").toBool(), false);
@@ -270,11 +271,11 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(480, 440));
         QVERIFY(load(view));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         QQuickItem *toggle = view.find(QStringLiteral("lockedToggle"));
         QQuickItem *track = part(view, "lockedToggle", "switchTrack");
         QQuickItem *knob = part(view, "lockedToggle", "switchKnob");
-        QCOMPARE(colour(track), phone.contentDisabled.rgba());
+        QCOMPARE(colour(track), desktop.contentDisabled.rgba());
         QVERIFY(knob->x() > track->width() / 2 - knob->width() / 2);
         view.click(toggle);
         QVERIFY(toggle->property("checked").toBool());

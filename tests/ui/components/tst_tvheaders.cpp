@@ -70,7 +70,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("radius");
-        QTest::newRow("phone") << false << 280.0 << 16.0;
+        QTest::newRow("desktop") << false << 280.0 << 16.0;
         QTest::newRow("tv") << true << 480.0 << 0.0;
     }
 
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(overview->property("lineCount").toInt(), 3);
         QVERIFY(overview->property("truncated").toBool());
         QVERIFY(view.waitForFrame());
-        view.screenshot(u"tvheaders"_s, tv ? u"backdrop-tv"_s : u"backdrop-phone"_s);
+        view.screenshot(u"tvheaders"_s, tv ? u"backdrop-tv"_s : u"backdrop-desktop"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

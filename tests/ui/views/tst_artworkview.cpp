@@ -176,9 +176,9 @@ private Q_SLOTS:
         QQuickItem *tile = find(view, "tile");
         auto *title = tile->findChild<QQuickItem *>(QStringLiteral("artworkTitle"));
         auto *dim = tile->findChild<QQuickItem *>(QStringLiteral("artworkDim"));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
 
-        QCOMPARE(title->property("color").value<QColor>(), phone.contentSecondary);
+        QCOMPARE(title->property("color").value<QColor>(), desktop.contentSecondary);
         QVERIFY(!dim->isVisible());
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("rest"));
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
 
         view.keyClick(Qt::Key_Tab);
         QVERIFY(find(view, "card")->hasActiveFocus());
-        QCOMPARE(title->property("color").value<QColor>(), phone.contentPrimary);
+        QCOMPARE(title->property("color").value<QColor>(), desktop.contentPrimary);
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("focused"));
 
         view.press(find(view, "card"), QPointF(20, 20));

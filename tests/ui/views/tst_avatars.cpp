@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(view.load(people));
         QVERIFY(view.waitForFrame());
         view.screenshot(QStringLiteral("avatars"), QStringLiteral("faces"));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
 
         QCOMPARE(view.find(QStringLiteral("symbolAvatar"))->size(), QSizeF(44, 44));
         QCOMPARE(view.find(QStringLiteral("toolbarAvatar"))->size(), QSizeF(32, 32));
@@ -120,8 +120,8 @@ private Q_SLOTS:
         const auto fontOf = [&](const char *owner) {
             return part(view, owner, "initials")->property("font").value<QFont>().pixelSize();
         };
-        QCOMPARE(fontOf("personHeadshot"), int(phone.display.size));
-        QCOMPARE(fontOf("cardHeadshot"), int(phone.title.size));
+        QCOMPARE(fontOf("personHeadshot"), int(desktop.display.size));
+        QCOMPARE(fontOf("cardHeadshot"), int(desktop.title.size));
 
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }

@@ -130,11 +130,11 @@ private Q_SLOTS:
     {
         ViewHarness view(QSize(680, 220));
         QVERIFY(view.load(badges));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const auto nameColour = [&] {
             return part(view, "short", "logoWholeName")->property("color").value<QColor>();
         };
-        QCOMPARE(nameColour(), phone.contentSecondary);
+        QCOMPARE(nameColour(), desktop.contentSecondary);
 
         // The placeholder card comes first; then the short name's card.
         view.keyClick(Qt::Key_Tab);
@@ -143,7 +143,7 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Tab);
         QVERIFY(view.find(QStringLiteral("shortCard"))->hasActiveFocus());
         QVERIFY(shows(view, "short", "logoFocusFill"));
-        QCOMPARE(nameColour(), phone.contentPrimary);
+        QCOMPARE(nameColour(), desktop.contentPrimary);
         view.screenshot(QStringLiteral("badges"), QStringLiteral("logo-focused"));
 
         ZaveloEnvironment::of(view.find(QStringLiteral("longCard")))->setInteraction(InteractionState::disabledState());

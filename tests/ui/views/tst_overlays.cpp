@@ -94,7 +94,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(560, 400));
         QVERIFY(view.load(overlays));
         QVERIFY(view.waitForFrame());
-        view.screenshot(QStringLiteral("overlays"), QStringLiteral("phone"));
+        view.screenshot(QStringLiteral("overlays"), QStringLiteral("desktop"));
 
         const auto fillWidth = [&](const char *bar) {
             return part(view, bar, "progressFill")->width();

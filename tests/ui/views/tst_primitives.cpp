@@ -160,7 +160,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(720, 520));
         QVERIFY(view.load(galleryQml, {{QStringLiteral("serverText"), serverText}}));
         QVERIFY(view.find(QStringLiteral("wordmark")));
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
 
         // Server text is shown as written and nothing it names is fetched.
         QQuickItem *serverLabel =
@@ -170,9 +170,9 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("primitives"), QStringLiteral("rest"));
         QVERIFY(!server.waitForNewConnection(300));
 
-        QCOMPARE(textColor(view, "title"), phone.contentPrimary);
-        QCOMPARE(textColor(view, "secondary"), phone.contentSecondary);
-        QCOMPARE(textColor(view, "disabledLabel"), phone.contentDisabled);
+        QCOMPARE(textColor(view, "title"), desktop.contentPrimary);
+        QCOMPARE(textColor(view, "secondary"), desktop.contentSecondary);
+        QCOMPARE(textColor(view, "disabledLabel"), desktop.contentDisabled);
 
         // A label that reserves two lines is as tall as two lines of text, and a limit cuts longer text.
         const double reserved = view.find(QStringLiteral("reserved"))->height();
@@ -187,13 +187,15 @@ private Q_SLOTS:
 
         QCOMPARE(view.find(QStringLiteral("home"))->width(), 20.0);
         QCOMPARE(view.find(QStringLiteral("play"))->width(), 17.0);
-        QCOMPARE(view.find(QStringLiteral("play"))->property("tint").value<QColor>(), phone.contentSecondary);
+        QCOMPARE(view.find(QStringLiteral("play"))->property("tint").value<QColor>(), desktop.contentSecondary);
         ZaveloEnvironment::of(view.find(QStringLiteral("selectedHolder")))
             ->setInteraction(InteractionState::selectedState());
-        QCOMPARE(view.find(QStringLiteral("selectedSymbol"))->property("tint").value<QColor>(), phone.accentTint);
+        QCOMPARE(view.find(QStringLiteral("selectedSymbol"))->property("tint").value<QColor>(), desktop.accentTint);
 
-        QCOMPARE(view.find(QStringLiteral("activity"))->property("drawnTint").value<QColor>(), phone.contentSecondary);
-        QCOMPARE(view.find(QStringLiteral("tintedActivity"))->property("drawnTint").value<QColor>(), phone.accentTint);
+        QCOMPARE(view.find(QStringLiteral("activity"))->property("drawnTint").value<QColor>(),
+                 desktop.contentSecondary);
+        QCOMPARE(view.find(QStringLiteral("tintedActivity"))->property("drawnTint").value<QColor>(),
+                 desktop.accentTint);
 
         QAccessible::setActive(true);
         QCOMPARE(QAccessible::queryAccessibleInterface(view.find(QStringLiteral("activity")))->text(QAccessible::Name),
@@ -203,7 +205,7 @@ private Q_SLOTS:
         QAccessible::setActive(false);
 
         QQuickItem *wordmark = view.find(QStringLiteral("wordmark"));
-        QCOMPARE(wordmark->height(), phone.wordmarkHeight);
+        QCOMPARE(wordmark->height(), desktop.wordmarkHeight);
         QVERIFY(wordmark->width() > 2 * wordmark->height());
         view.screenshot(QStringLiteral("primitives"), QStringLiteral("selected-symbol"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

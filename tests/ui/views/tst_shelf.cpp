@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     void cardsHangPastTheTitle()
     {
-        // A seasons row hangs its cards by the ring around them (gutter 3 + mat 3 on phone).
+        // A seasons row hangs its cards by the ring around them (gutter 3 + mat 3 on desktop).
         shelf->setProperty("cardsHang", 6);
         QQuickItem *title = view->find(QStringLiteral("shelfTitle"));
         QCOMPARE(view->find(QStringLiteral("c0"))->mapToItem(title, QPointF(0, 0)).x(), -6.0);

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<bool>("reduceMotion");
         QTest::addColumn<bool>("animates");
-        QTest::newRow("phone moves at once") << false << false << false;
+        QTest::newRow("desktop moves at once") << false << false << false;
         QTest::newRow("tv slides") << true << false << true;
         QTest::newRow("tv under reduce motion moves at once") << true << true << false;
     }

@@ -16,7 +16,7 @@ using namespace zavelo::ui;
 namespace
 {
 
-// A sheet of the phone preset: a swatch per colour role, a line per font role, and every bundled symbol drawn
+// A sheet of the desktop preset: a swatch per colour role, a line per font role, and every bundled symbol drawn
 // as a template in the accent tint.
 const QByteArray sheet = R"(
 import QtQuick
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY2(families.contains(QStringLiteral("Inter Display")), qPrintable(families.join(u',')));
     }
 
-    void phoneSheet()
+    void desktopSheet()
     {
         ViewHarness view(QSize(1100, 860));
         QQuickItem *root = view.load(sheet,
@@ -128,7 +128,7 @@ private Q_SLOTS:
                                       {QStringLiteral("fontRoles"), enumEntries<FontRole>()},
                                       {QStringLiteral("symbols"), symbolNames()}});
         QVERIFY(root);
-        view.screenshot(QStringLiteral("themesheet"), QStringLiteral("phone"));
+        view.screenshot(QStringLiteral("themesheet"), QStringLiteral("desktop"));
 
         QQuickItem *body = view.find(QStringLiteral("font-Body"));
         QVERIFY(body);

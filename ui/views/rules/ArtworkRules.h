@@ -44,7 +44,7 @@ public:
     using QObject::QObject;
 
     /// The width a tile imposes, first rule that applies: none when it fills its container's width, else the
-    /// explicit width, else the shape's default (phone reads the width class, tv the layout's home-shelf flag; a
+    /// explicit width, else the shape's default (desktop reads the width class, tv the layout's home-shelf flag; a
     /// backdrop has none). None (undefined) means the tile takes the width its container offers.
     Q_INVOKABLE static QVariant width(zavelo::ui::ArtworkShapeNamespace::ArtworkShape shape,
                                       bool fillsWidth,

@@ -104,13 +104,12 @@ QAbstractItemModel *TvHomeScreenState::pages() const
 
 QVariant TvHomeScreenState::request() const
 {
-    return m_request ? QVariant::fromValue(*m_request) : QVariant();
+    return ui::contentFocusRequestValue(m_request);
 }
 
 void TvHomeScreenState::setRequest(const QVariant &request)
 {
-    const std::optional<ui::ContentFocusRequest> value =
-        request.isValid() && !request.isNull() ? std::optional(ui::ContentFocusRequest(request.toInt())) : std::nullopt;
+    const std::optional<ui::ContentFocusRequest> value = ui::contentFocusRequest(request);
     if (m_request == value)
         return;
     m_request = value;

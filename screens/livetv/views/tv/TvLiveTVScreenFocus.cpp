@@ -1,5 +1,6 @@
 #include "screens/livetv/views/tv/TvLiveTVScreenFocus.h"
 
+#include "core/HoldSource.h"
 #include "core/async/SystemClock.h"
 #include "screens/livetv/LiveTVFocus.h"
 
@@ -45,12 +46,8 @@ LiveTVModel *TvLiveTVScreenFocus::model() const
 
 void TvLiveTVScreenFocus::setModel(LiveTVModel *model)
 {
-    if (m_model == model)
+    if (!holdSource(m_model, model, m_modelConnections))
         return;
-    for (const auto &connection : std::as_const(m_modelConnections))
-        disconnect(connection);
-    m_modelConnections.clear();
-    m_model = model;
     m_hadChannels = model && !model->channels().isEmpty();
     if (model) {
         m_modelConnections = {
@@ -80,14 +77,12 @@ void TvLiveTVScreenFocus::setFocused(const QString &key)
 
 QVariant TvLiveTVScreenFocus::request() const
 {
-    return m_request ? QVariant::fromValue(*m_request) : QVariant();
+    return ui::contentFocusRequestValue(m_request);
 }
 
 void TvLiveTVScreenFocus::setRequest(const QVariant &request)
 {
-    std::optional<ui::ContentFocusRequest> value;
-    if (request.isValid() && !request.isNull())
-        value = ui::ContentFocusRequest(request.toInt());
+    const std::optional<ui::ContentFocusRequest> value = ui::contentFocusRequest(request);
     if (m_request == value)
         return;
     m_request = value;

@@ -121,7 +121,7 @@ Rectangle {
 }
 )";
 
-const QByteArray phonePanelQml = R"(
+const QByteArray desktopPanelQml = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
-    void phonePanelMargins_data()
+    void desktopPanelMargins_data()
     {
         QTest::addColumn<bool>("insetsToMargin");
         QTest::addColumn<double>("margin");
@@ -377,16 +377,16 @@ private Q_SLOTS:
         QTest::newRow("keeps the screen margin") << true << 16.0;
     }
 
-    void phonePanelMargins()
+    void desktopPanelMargins()
     {
         QFETCH(bool, insetsToMargin);
         QFETCH(double, margin);
         ViewHarness view(QSize(420, 300));
-        QQuickItem *root = view.load(phonePanelQml, {{QStringLiteral("insetsToMargin"), insetsToMargin}});
+        QQuickItem *root = view.load(desktopPanelQml, {{QStringLiteral("insetsToMargin"), insetsToMargin}});
         QVERIFY(root);
         measure(view, root);
         QVERIFY(view.waitForFrame());
-        const QRectF surface = inWindow(view.find(QStringLiteral("phonePanelSurface")));
+        const QRectF surface = inWindow(view.find(QStringLiteral("panelSurface")));
         QCOMPARE(surface.left(), margin);
         QCOMPARE(surface.right(), 420 - margin);
 
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(second.top(), first.bottom() + theme.actionGap);
         QCOMPARE(surface.bottom(), second.bottom() + theme.panelInsets.bottom);
         view.screenshot(QStringLiteral("statepanels"),
-                        insetsToMargin ? QStringLiteral("phone-margin") : QStringLiteral("phone-edge"));
+                        insetsToMargin ? QStringLiteral("desktop-margin") : QStringLiteral("desktop-edge"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

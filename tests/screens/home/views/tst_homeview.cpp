@@ -51,7 +51,7 @@ MeasuredLayout {
     TitleRowPage { slot: root.table; stack: TitleRowPage.Stack.home; current: true; name: "Home" }
 
     HomeView {
-        objectName: "phoneHome"
+        objectName: "desktopHome"
         anchors.fill: parent
         visible: root.shown
         browse: root.browse
@@ -274,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 0.0);
             QVERIFY(!view.find(u"unreachableRow"_s)->isVisible());
             // The hero's room is measured from the heading under the title row.
-            QVERIFY(view.find(u"phoneHome"_s)->property("titleHeight").toDouble() > 0);
+            QVERIFY(view.find(u"desktopHome"_s)->property("titleHeight").toDouble() > 0);
             QTRY_VERIFY(itemNamed(hero, u"heroBackdrop"_s)->property("hasPicture").toBool());
         }
         view.screenshot(u"homeview"_s, stateName(state, size));
@@ -319,7 +319,7 @@ private Q_SLOTS:
             return item->mapRectToScene(QRectF(QPointF(), item->size()));
         };
 
-        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneHome"_s))->style(),
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"desktopHome"_s))->style(),
                  sideBySide ? ui::ZaveloTitleStyle::Large : ui::ZaveloTitleStyle::InlineTitle);
         // What lies across the strip, among what shows in the window.
         const auto onStrip = [&](const QString &name) {
@@ -381,7 +381,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(420, 860));
         QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
         QVERIFY(!view.find(u"hero"_s));
-        // The phone preset's section gap is 32 points.
+        // The desktop preset's section gap is 32 points.
         QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 32.0);
         view.screenshot(u"homeview"_s, u"shelves-without-hero-narrow"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
@@ -392,7 +392,7 @@ private Q_SLOTS:
         QVERIFY(refresh());
         ViewHarness view(QSize(420, 860));
         QVERIFY2(show(view), qPrintable(view.warnings().join(u'\n')));
-        QQuickItem *page = view.find(u"phoneHome"_s);
+        QQuickItem *page = view.find(u"desktopHome"_s);
         QTRY_VERIFY(page->property("titleHeight").toDouble() > 0);
         const QVariant scrollTop = page->property("scrollTop");
         const QVariant titleHeight = page->property("titleHeight");

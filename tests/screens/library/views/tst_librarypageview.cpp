@@ -48,7 +48,7 @@ MeasuredLayout {
     required property LibraryGridModel grid
 
     LibraryPageView {
-        objectName: "phoneLibrary"
+        objectName: "desktopLibrary"
         anchors.fill: parent
         browse: root.browse
         grid: root.grid
@@ -372,7 +372,7 @@ private Q_SLOTS:
         for (QQuickItem *cell : cells())
             QVERIFY(!cell->mapRectToScene(QRectF(QPointF(), cell->size())).intersects(strip));
         // Paged, the title takes its inline form; the cells of the pages near the screen exist, no others.
-        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLibrary"_s))->style(),
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"desktopLibrary"_s))->style(),
                  ui::ZaveloTitleStyle::InlineTitle);
         QVERIFY2(itemsNamed(pages, u"regionSlot"_s).size() < 60,
                  qPrintable(QString::number(itemsNamed(pages, u"regionSlot"_s).size())));
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.findShown(u"libraryContent"_s));
         QVERIFY(!view.findShown(u"libraryRegionPages"_s));
         QCOMPARE(grid->slots().size(), slotsBefore);
-        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLibrary"_s))->style(),
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"desktopLibrary"_s))->style(),
                  ui::ZaveloTitleStyle::Large);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
@@ -447,7 +447,7 @@ private Q_SLOTS:
         // Only the rows of the pages near the screen exist, and only their page of the folder was read.
         QVERIFY2(itemsNamed(pages, u"regionFolderRow"_s).size() < 60,
                  qPrintable(QString::number(itemsNamed(pages, u"regionFolderRow"_s).size())));
-        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLibrary"_s))->style(),
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"desktopLibrary"_s))->style(),
                  ui::ZaveloTitleStyle::InlineTitle);
         view.screenshot(u"librarypageview"_s, u"fold-stacked-folder-rows"_s);
 

@@ -38,7 +38,7 @@ MeasuredLayout {
     required property PersonModel model
 
     PersonPageView {
-        objectName: "phonePerson"
+        objectName: "desktopPerson"
         anchors.fill: parent
         browse: root.browse
         model: root.model
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(itemNamed(view.window().contentItem(), u"personName"_s)->property("text").toString(), u"Amy Adams"_s);
         QVERIFY(!itemNamed(view.window().contentItem(), u"incompleteRow"_s)->isVisible());
         // The name is the window's title.
-        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phonePerson"_s))->title(), u"Amy Adams"_s);
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"desktopPerson"_s))->title(), u"Amy Adams"_s);
         // Without a picture tag the headshot shows initials and asks for no picture.
         QCOMPARE(m_fixture->requestsTo("GET", u"/Items/%1/Images/Primary"_s.arg(catalogid::adams)), 0);
         view.screenshot(u"personpageview"_s, u"loaded"_s);

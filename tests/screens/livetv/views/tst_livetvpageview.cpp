@@ -51,7 +51,7 @@ MeasuredLayout {
     TitleRowPage { slot: root.table; stack: TitleRowPage.Stack.liveTV; current: true; name: "Live TV" }
 
     LiveTVPageView {
-        objectName: "phoneLiveTV"
+        objectName: "desktopLiveTV"
         anchors.fill: parent
         visible: root.shown
         browse: root.browse
@@ -529,7 +529,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_VERIFY(view.findShown(shown));
         // The title goes inline; the state sits between the heading and the hinge, whatever the window's height.
-        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"phoneLiveTV"_s))->style(),
+        QCOMPARE(ui::ScreenTitle::of(root->findChild<QObject *>(u"desktopLiveTV"_s))->style(),
                  ui::ZaveloTitleStyle::InlineTitle);
         QQuickItem *heading = view.findShown(u"liveTVTitle"_s);
         QVERIFY(heading);

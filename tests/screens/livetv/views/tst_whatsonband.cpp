@@ -40,7 +40,7 @@ MeasuredLayout {
     palette.highlightedText: ZaveloEnvironment.theme.roleColor(ColorRole.ContentPrimary)
 
     HomeView {
-        objectName: "phoneHome"
+        objectName: "desktopHome"
         anchors.fill: parent
         browse: root.browse
         userName: "ann"

@@ -22,8 +22,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("available");
         QTest::addColumn<double>("expected");
         const double panel = ZaveloTheme::television().accountPanelWidth;
-        QTest::newRow("phone keeps a wide window") << ZaveloTheme::desktop() << 1920.0 << 1920.0;
-        QTest::newRow("phone keeps a narrow window") << ZaveloTheme::desktop() << 400.0 << 400.0;
+        QTest::newRow("desktop keeps a wide window") << ZaveloTheme::desktop() << 1920.0 << 1920.0;
+        QTest::newRow("desktop keeps a narrow window") << ZaveloTheme::desktop() << 400.0 << 400.0;
         QTest::newRow("television caps a wide screen") << ZaveloTheme::television() << 1920.0 << panel;
         QTest::newRow("television within the panel's width") << ZaveloTheme::television() << panel - 1 << panel - 1;
     }

@@ -310,7 +310,7 @@ private Q_SLOTS:
         ViewHarness view(QSize(720, 1000));
         QVERIFY(view.load(hostQml, {{u"settings"_s, QVariant::fromValue(&f.model)}}));
         QTRY_VERIFY(isShown(view, u"playbackSection"_s));
-        const ui::ZaveloTheme phone = ui::ZaveloTheme::desktop();
+        const ui::ZaveloTheme desktop = ui::ZaveloTheme::desktop();
         for (const QString &row : {u"hideTodaysPicksRow"_s, u"hideUpNextRow"_s, u"autoplayRow"_s, u"rememberRow"_s}) {
             QVERIFY2(part(view, row, u"switchTrack"_s) && part(view, row, u"switchTrack"_s)->isVisible(),
                      qPrintable(row));
@@ -318,7 +318,7 @@ private Q_SLOTS:
             QVERIFY2(!texts.contains(u"On"_s) && !texts.contains(u"Off"_s), qPrintable(texts.join(u", "_s)));
             const bool on = switchedOn(row, *f.store);
             QTRY_VERIFY2(knobRestsAt(view, row, on), qPrintable(row));
-            QTRY_COMPARE(switchColour(view, row, u"switchTrack"_s), on ? phone.accentTint : phone.control);
+            QTRY_COMPARE(switchColour(view, row, u"switchTrack"_s), on ? desktop.accentTint : desktop.control);
         }
         QAccessible::setActive(true);
         QAccessibleInterface *remember = QAccessible::queryAccessibleInterface(view.find(u"rememberRow"_s));
@@ -331,15 +331,15 @@ private Q_SLOTS:
         // Keyboard focus fills the row with the accent, on which the switch takes the on-accent colour; Return
         // flips it and stores it.
         view.find(u"rememberRow"_s)->forceActiveFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchKnob"_s), phone.contentOnAccent);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchKnob"_s), desktop.contentOnAccent);
         view.screenshot(u"settingsscreen"_s, u"switch-focused-off"_s);
         view.keyClick(Qt::Key_Return);
         QVERIFY(f.settled());
         QVERIFY(f.store->playback.rememberPerSeries);
         QVERIFY(remember->state().checked);
         QTRY_VERIFY(knobRestsAt(view, u"rememberRow"_s, true));
-        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchTrack"_s), phone.contentOnAccent);
-        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchKnob"_s), phone.accent);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchTrack"_s), desktop.contentOnAccent);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchKnob"_s), desktop.accent);
         view.screenshot(u"settingsscreen"_s, u"switch-focused-on"_s);
 
         // A click anywhere on the row flips it too, without the keyboard's focus look.
@@ -347,8 +347,8 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         QVERIFY(!f.store->playback.autoplayNextEpisode);
         QTRY_VERIFY(knobRestsAt(view, u"autoplayRow"_s, false));
-        QTRY_COMPARE(switchColour(view, u"autoplayRow"_s, u"switchTrack"_s), phone.control);
-        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchTrack"_s), phone.accentTint);
+        QTRY_COMPARE(switchColour(view, u"autoplayRow"_s, u"switchTrack"_s), desktop.control);
+        QTRY_COMPARE(switchColour(view, u"rememberRow"_s, u"switchTrack"_s), desktop.accentTint);
         view.screenshot(u"settingsscreen"_s, u"switch-clicked-off"_s);
         QAccessible::setActive(false);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

@@ -1,6 +1,6 @@
 // The settings pages under each family of layouts on a television-sized screen, driven by keys: on television the
 // settings, a choice page and an about page keep the account panel's width in the middle of the screen, the About
-// header stands further apart, and an about page's headings are larger with more room above them; the phone family
+// header stands further apart, and an about page's headings are larger with more room above them; the desktop family
 // keeps the whole width and its own look.
 
 #include "screens/settings/SettingsModel.h"
@@ -124,10 +124,10 @@ private Q_SLOTS:
         QTest::addColumn<double>("aboutGap");
         QTest::addColumn<FontRole>("headingFont");
         QTest::addColumn<double>("headingSpace");
-        const ZaveloTheme phone = ZaveloTheme::desktop();
+        const ZaveloTheme desktop = ZaveloTheme::desktop();
         const ZaveloTheme tv = ZaveloTheme::television();
-        QTest::newRow("phone") << phone << double(screen.width()) << phone.section << FontRole::Headline
-                               << phone.lineGap;
+        QTest::newRow("desktop") << desktop << double(screen.width()) << desktop.section << FontRole::Headline
+                                 << desktop.lineGap;
         QTest::newRow("tv") << tv << tv.accountPanelWidth << 2 * tv.section << FontRole::Title << tv.heading;
     }
 

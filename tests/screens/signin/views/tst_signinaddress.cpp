@@ -44,7 +44,7 @@ private Q_SLOTS:
         fixture.view().click(fixture.find("getStartedButton"));
         QTRY_VERIFY(fixture.find("addressField"));
         QCOMPARE(fixture.model().step(), SignInStep::Address);
-        fixture.clock->advance(SignInScreenController::phoneFocusDelay - Duration::milliseconds(1));
+        fixture.clock->advance(SignInScreenController::desktopFocusDelay - Duration::milliseconds(1));
         QVERIFY(!fixture.hasFocus("addressField"));
         fixture.clock->advance(Duration::milliseconds(1));
         QVERIFY(fixture.hasFocus("addressField"));

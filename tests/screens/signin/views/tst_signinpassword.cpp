@@ -54,7 +54,7 @@ private Q_SLOTS:
                                             rejectedToken ? AbstractSignInModel::ReturnReason::rejectedToken
                                                           : AbstractSignInModel::ReturnReason::signOut);
         QTRY_VERIFY(fixture.find("passwordField"));
-        fixture.clock->advance(SignInScreenController::phoneFocusDelay - Duration::milliseconds(1));
+        fixture.clock->advance(SignInScreenController::desktopFocusDelay - Duration::milliseconds(1));
         QVERIFY(!fixture.hasFocus(focused.constData()));
         fixture.clock->advance(Duration::milliseconds(1));
         QVERIFY(fixture.hasFocus(focused.constData()));

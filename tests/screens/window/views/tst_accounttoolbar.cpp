@@ -129,7 +129,7 @@ private Q_SLOTS:
         QQuickItem *root = view.load(buttons, {{u"name"_s, u"ann"_s}, {u"withPicture"_s, false}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QQuickItem *tiny = view.find(u"tiny"_s);
-        // The phone preset's touch target is 44 points, whatever the avatar's size.
+        // The desktop preset's touch target is 44 points, whatever the avatar's size.
         QCOMPARE(tiny->width(), 44.0);
         QCOMPARE(tiny->height(), 44.0);
         QCOMPARE(tiny->findChild<QQuickItem *>(u"accountAvatar"_s)->width(), 16.0);

@@ -51,7 +51,7 @@ TvRoot {
 }
 )";
 
-// The window's browse root with none of the desktop's chrome, which only the phone root reads. It is made once the
+// The window's browse root with none of the desktop's chrome, which only the desktop root reads. It is made once the
 // host is in the window, which holds the theme, as the window's loader makes it.
 const QByteArray browseRootQml = R"(
 import QtQuick
@@ -393,7 +393,7 @@ private Q_SLOTS:
         QVERIFY2(host, qPrintable(view.warnings().join(u'\n')));
         host->setProperty("shown", true);
         QTRY_VERIFY(view.find(u"televisionRoot"_s));
-        QVERIFY(!view.find(u"phoneRoot"_s));
+        QVERIFY(!view.find(u"desktopRoot"_s));
         auto *browseRoot = qvariant_cast<QObject *>(view.find(u"browseRootLoader"_s)->property("item"));
         QCOMPARE(browseRoot->property("sidebarWidth").toDouble(), 0);
 

@@ -137,7 +137,7 @@ void SignInScreenFixture::type(const char *field, const QString &text)
 void SignInScreenFixture::passFocusDelay()
 {
     clock->advance(m_platform == ZaveloPlatform::Television ? SignInScreenController::televisionFocusDelay
-                                                    : SignInScreenController::phoneFocusDelay);
+                                                    : SignInScreenController::desktopFocusDelay);
 }
 
 QString SignInScreenFixture::textOf(const char *objectName) const

@@ -49,7 +49,7 @@ public:
     bool hasFocus(const char *objectName) const;
     /// Clicks a field and types the text into it.
     void type(const char *field, const QString &text);
-    /// Lets the controller's focus delay pass (the phone family's, or the television's).
+    /// Lets the controller's focus delay pass (the desktop family's, or the television's).
     void passFocusDelay();
     /// The text a label-like item shows.
     QString textOf(const char *objectName) const;
