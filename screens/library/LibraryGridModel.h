@@ -172,6 +172,9 @@ public:
     /// A cell was made that is not on screen yet: the view is still moving, so the rest starts again, though the
     /// cell's page waits until the cell shows.
     Q_INVOKABLE void slotComing();
+    /// The slots the view's viewport shows, first to last: a refresh waits only for the pages of the cells there,
+    /// not for those of the rows made ahead of scrolling or of the current cell scrolled away.
+    Q_INVOKABLE void showViewport(int first, int last);
     Q_INVOKABLE void showItem(const QString &itemID);
     Q_INVOKABLE void pickSort(int sort);
     Q_INVOKABLE void pickOrder(int order);
@@ -317,6 +320,7 @@ private:
     StalePages m_stalePages;
     std::optional<Task<>> m_appearance;
     std::set<qint64> m_shownSlots;
+    std::optional<std::pair<qint64, qint64>> m_viewport;
     QTimer *m_rest;
     LibraryIndexes *m_indexes;
 };

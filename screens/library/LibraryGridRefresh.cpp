@@ -113,7 +113,7 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             pending.insert(start);
         pending.insert(self->m_refreshExtras.begin(), self->m_refreshExtras.end());
         toRead.insert(pending.begin(), pending.end());
-        const auto shown = RefreshRules::shownPages(self->m_shownSlots);
+        const auto shown = RefreshRules::shownPages(self->m_shownSlots, self->m_viewport);
         toRead.insert(shown.begin(), shown.end());
 
         // Asked for all at once: a server answers them side by side, and the shown cells wait for the slowest page

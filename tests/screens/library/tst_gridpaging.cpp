@@ -311,6 +311,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shownRead");
         QTest::addColumn<QStringList>("thenRead");
         QTest::addColumn<QString>("staleSlot");
+        QTest::addColumn<qint64>("viewportFrom");
 
         const auto pages = [](std::initializer_list<int> starts) {
             QStringList names;
@@ -319,15 +320,19 @@ private Q_SLOTS:
             return names;
         };
         // Pages 0 to 360 of 600 were read; 36 cells rest on screen.
+        // A viewport from -1 is none told by the view.
         QTest::newRow("cells inside one page, near the next")
-            << qint64(254) << qint64(600) << pages({240}) << pages({0, 300}) << QStringLiteral("i90");
+            << qint64(254) << qint64(600) << pages({240}) << pages({0, 300}) << QStringLiteral("i90") << qint64(-1);
         QTest::newRow("cells across two pages")
-            << qint64(230) << qint64(600) << pages({180, 240}) << pages({0}) << QStringLiteral("i90");
+            << qint64(230) << qint64(600) << pages({180, 240}) << pages({0}) << QStringLiteral("i90") << qint64(-1);
         QTest::newRow("cells on the first page")
-            << qint64(10) << qint64(600) << pages({0}) << QStringList() << QStringLiteral("i90");
+            << qint64(10) << qint64(600) << pages({0}) << QStringList() << QStringLiteral("i90") << qint64(-1);
         // The unread pages no longer sit where their items were: they are left empty until scrolled to.
         QTest::newRow("a list that grew meanwhile")
-            << qint64(254) << qint64(660) << pages({240}) << pages({0, 300}) << QString();
+            << qint64(254) << qint64(660) << pages({240}) << pages({0, 300}) << QString() << qint64(-1);
+        // The rows made above the viewport are read once the viewport's are in.
+        QTest::newRow("cells made above the viewport")
+            << qint64(230) << qint64(600) << pages({240}) << pages({0, 180}) << QStringLiteral("i90") << qint64(242);
     }
     void aRefreshReadsWhatIsShownThenTheFirstAndNearPages()
     {
@@ -336,6 +341,7 @@ private Q_SLOTS:
         QFETCH(QStringList, shownRead);
         QFETCH(QStringList, thenRead);
         QFETCH(QString, staleSlot);
+        QFETCH(qint64, viewportFrom);
         constexpr qint64 total = 600;
         constexpr qint64 shown = 36;
 
@@ -347,6 +353,8 @@ private Q_SLOTS:
         }
         for (qint64 index = shownFrom; index < shownFrom + shown; ++index)
             grid.model->showSlot(int(index));
+        if (viewportFrom >= 0)
+            grid.model->showViewport(int(viewportFrom), int(shownFrom + shown - 1));
         const auto answerWaiting = [&grid, newTotal] {
             QStringList answered = grid.library->waiting();
             for (const QString &request : std::as_const(answered))
@@ -361,9 +369,10 @@ private Q_SLOTS:
         const auto refresh = grid.model->refresh(std::nullopt);
         QCOMPARE(answerWaiting(), shownRead);
         QVERIFY(refresh.isFinished());
-        QCOMPARE(slotIDs(*grid.model, shownFrom, shown).constFirst(), QStringLiteral("ri%1").arg(shownFrom));
-        QCOMPARE(slotIDs(*grid.model, shownFrom, shown).constLast(),
-                 QStringLiteral("ri%1").arg(shownFrom + shown - 1));
+        const qint64 inView = std::max(shownFrom, viewportFrom);
+        const qint64 lastShown = shownFrom + shown - 1;
+        QCOMPARE(slotIDs(*grid.model, inView, 1), QStringList{QStringLiteral("ri%1").arg(inView)});
+        QCOMPARE(slotIDs(*grid.model, lastShown, 1), QStringList{QStringLiteral("ri%1").arg(lastShown)});
         QCOMPARE(grid.model->slots().size(), size_t(newTotal));
 
         // Then, without waiting for the cells to rest, the first page and those next to the cells.
