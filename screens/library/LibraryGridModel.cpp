@@ -386,6 +386,11 @@ void LibraryGridModel::slotComing()
     m_rest->start();
 }
 
+void LibraryGridModel::showViewport(int first, int last)
+{
+    m_viewport = first <= last ? std::optional(std::pair<qint64, qint64>(first, last)) : std::nullopt;
+}
+
 void LibraryGridModel::readShownPages()
 {
     // Copied: a page that comes at once may make or drop cells.

@@ -101,8 +101,9 @@ public:
     /// Reads the list again from the first page (and a library's index lists outside the folders view).
     Task<> retry();
     /// Re-reads the pages of the cells on screen (the first page when no cell is) and those loading or asked for
-    /// (and `pageStart`), then swaps the slots in one step. The other pages keep their items while the list keeps its
-    /// length, and are read again when their cells come on screen.
+    /// (and `pageStart`), then swaps the slots in one step and reads the first page and the pages next to the cells
+    /// on screen as paging does. The other pages keep their items while the list keeps its length, and are read again
+    /// when their cells come on screen.
     Task<> refresh(std::optional<qint64> pageStart);
     /// A cell came on screen: reads its page and, near a page's edge, the neighbouring page. Cancelling the caller
     /// leaves the page reads running.
@@ -171,6 +172,9 @@ public:
     /// A cell was made that is not on screen yet: the view is still moving, so the rest starts again, though the
     /// cell's page waits until the cell shows.
     Q_INVOKABLE void slotComing();
+    /// The slots the view's viewport shows, first to last: a refresh waits only for the pages of the cells there,
+    /// not for those of the rows made ahead of scrolling or of the current cell scrolled away.
+    Q_INVOKABLE void showViewport(int first, int last);
     Q_INVOKABLE void showItem(const QString &itemID);
     Q_INVOKABLE void pickSort(int sort);
     Q_INVOKABLE void pickOrder(int order);
@@ -316,6 +320,7 @@ private:
     StalePages m_stalePages;
     std::optional<Task<>> m_appearance;
     std::set<qint64> m_shownSlots;
+    std::optional<std::pair<qint64, qint64>> m_viewport;
     QTimer *m_rest;
     LibraryIndexes *m_indexes;
 };

@@ -113,7 +113,7 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
             pending.insert(start);
         pending.insert(self->m_refreshExtras.begin(), self->m_refreshExtras.end());
         toRead.insert(pending.begin(), pending.end());
-        const auto shown = RefreshRules::shownPages(self->m_shownSlots);
+        const auto shown = RefreshRules::shownPages(self->m_shownSlots, self->m_viewport);
         toRead.insert(shown.begin(), shown.end());
 
         // Asked for all at once: a server answers them side by side, and the shown cells wait for the slowest page
@@ -162,9 +162,10 @@ void LibraryGridModel::applyRefresh(const QList<Page<Item>> &pages, const std::s
     setState(total == 0 ? State::empty : State::grid);
     setReloadFailed(false);
     m_isStale = false;
-    // The pages next to the cells on screen were not read: they are read as the cells' own pages are, once the
-    // cells rest.
-    m_rest->start();
+    // The first page, where the grid opens again, and the pages next to the cells on screen are read now, as
+    // paging reads them, rather than when the cells next rest: their old items would show meanwhile.
+    std::ignore = runLoadPage(this, 0, false);
+    readShownPages();
 }
 
 } // namespace zavelo

@@ -35,6 +35,27 @@ GridView {
             control.focusReason = Qt.TabFocusReason
     }
 
+    // Tells the grid which cells the viewport shows, so that a refresh waits only for theirs. Told at rest: a fling
+    // passes thousands of cells and asks nothing of the grid on the way.
+    function tellViewport() {
+        if (root.moving || root.count === 0)
+            return
+        const top = root.contentY + 1
+        const bottom = root.contentY + root.height - 1
+        const left = root.contentX + 1
+        // The heading above the first row and the footer or a short last row below the last answer -1.
+        const first = Math.max(root.indexAt(left, top), 0)
+        const lastLeft = root.indexAt(left, bottom)
+        const columns = Math.max(Math.floor(root.width / root.cellWidth), 1)
+        const last = lastLeft < 0 ? root.count - 1 : Math.min(lastLeft + columns - 1, root.count - 1)
+        root.grid.showViewport(first, last)
+    }
+
+    onContentYChanged: root.tellViewport()
+    onMovingChanged: root.tellViewport()
+    onHeightChanged: root.tellViewport()
+    onCountChanged: root.tellViewport()
+
     boundsBehavior: Flickable.StopAtBounds
     keyNavigationEnabled: false
     header: Qt.createComponent("LibraryGridHeading.qml", Component.PreferSynchronous, root)

@@ -25,13 +25,18 @@ std::set<qint64> missingPages(const std::set<qint64> &loadedNow, const std::set<
     return missing;
 }
 
-std::set<qint64> shownPages(const std::set<qint64> &shownSlots)
+std::set<qint64> shownPages(const std::set<qint64> &shownSlots, std::optional<std::pair<qint64, qint64>> viewport)
 {
-    if (shownSlots.empty())
-        return {0};
     std::set<qint64> pages;
-    for (const qint64 index : shownSlots)
-        pages.insert(PageMath::pageStart(index));
+    for (const qint64 index : shownSlots) {
+        if (!viewport || (index >= viewport->first && index <= viewport->second))
+            pages.insert(PageMath::pageStart(index));
+    }
+    // A viewport the view told before its cells came holds none of them yet: the cells it made stand for it.
+    if (pages.empty() && viewport)
+        return shownPages(shownSlots, std::nullopt);
+    if (pages.empty())
+        return {0};
     return pages;
 }
 

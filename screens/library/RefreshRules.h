@@ -4,7 +4,9 @@
 #include "screens/library/GridSlots.h"
 
 #include <QList>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace zavelo::RefreshRules
 {
@@ -16,10 +18,11 @@ bool consistent(const QList<Page<Item>> &pages);
 /// while the refresh ran.
 std::set<qint64> missingPages(const std::set<qint64> &loadedNow, const std::set<qint64> &read);
 
-/// The pages a refresh reads besides those loading or asked for: the pages of the cells on screen, or the first
-/// page when no cell is, the one a grid opens on. Reading every page held would cost a long scroll's worth of
-/// requests one after another before the shown cells change.
-std::set<qint64> shownPages(const std::set<qint64> &shownSlots);
+/// The pages a refresh reads besides those loading or asked for: the pages of the cells on screen within the
+/// view's viewport when the view tells it, or the first page when no cell is, the one a grid opens on. Reading every
+/// page held would cost a long scroll's worth of requests before the shown cells change; the view also makes rows
+/// ahead of scrolling and keeps its current cell, whose pages can be read after.
+std::set<qint64> shownPages(const std::set<qint64> &shownSlots, std::optional<std::pair<qint64, qint64>> viewport);
 
 /// The missing pages kept in place, to be read again when their cells come on screen: all of them when the list
 /// kept its length, none when it changed, as their items no longer sit where they were.

@@ -304,32 +304,46 @@ private Q_SLOTS:
         QVERIFY(grid.model->pagesLoading().isEmpty());
     }
 
-    void aRefreshReadsWhatIsShownAndTheRestWhenScrolledTo_data()
+    void aRefreshReadsWhatIsShownThenTheFirstAndNearPages_data()
     {
         QTest::addColumn<qint64>("shownFrom");
         QTest::addColumn<qint64>("newTotal");
-        QTest::addColumn<QStringList>("pagesRead");
-        QTest::addColumn<QString>("firstSlotMeanwhile");
+        QTest::addColumn<QStringList>("shownRead");
+        QTest::addColumn<QStringList>("thenRead");
+        QTest::addColumn<QString>("staleSlot");
+        QTest::addColumn<qint64>("viewportFrom");
 
+        const auto pages = [](std::initializer_list<int> starts) {
+            QStringList names;
+            for (const int start : starts)
+                names.append(QStringLiteral("genre G %1").arg(start));
+            return names;
+        };
         // Pages 0 to 360 of 600 were read; 36 cells rest on screen.
+        // A viewport from -1 is none told by the view.
         QTest::newRow("cells inside one page, near the next")
-            << qint64(254) << qint64(600) << QStringList{QStringLiteral("genre G 240"), QStringLiteral("genre G 300")}
-            << QStringLiteral("i0");
+            << qint64(254) << qint64(600) << pages({240}) << pages({0, 300}) << QStringLiteral("i90") << qint64(-1);
         QTest::newRow("cells across two pages")
-            << qint64(230) << qint64(600) << QStringList{QStringLiteral("genre G 180"), QStringLiteral("genre G 240")}
-            << QStringLiteral("i0");
+            << qint64(230) << qint64(600) << pages({180, 240}) << pages({0}) << QStringLiteral("i90") << qint64(-1);
+        QTest::newRow("cells on the first page")
+            << qint64(10) << qint64(600) << pages({0}) << QStringList() << QStringLiteral("i90") << qint64(-1);
         // The unread pages no longer sit where their items were: they are left empty until scrolled to.
         QTest::newRow("a list that grew meanwhile")
-            << qint64(254) << qint64(660) << QStringList{QStringLiteral("genre G 240"), QStringLiteral("genre G 300")}
-            << QString();
+            << qint64(254) << qint64(660) << pages({240}) << pages({0, 300}) << QString() << qint64(-1);
+        // The rows made above the viewport are read once the viewport's are in.
+        QTest::newRow("cells made above the viewport")
+            << qint64(230) << qint64(600) << pages({240}) << pages({0, 180}) << QStringLiteral("i90") << qint64(242);
     }
-    void aRefreshReadsWhatIsShownAndTheRestWhenScrolledTo()
+    void aRefreshReadsWhatIsShownThenTheFirstAndNearPages()
     {
         QFETCH(qint64, shownFrom);
         QFETCH(qint64, newTotal);
-        QFETCH(QStringList, pagesRead);
-        QFETCH(QString, firstSlotMeanwhile);
+        QFETCH(QStringList, shownRead);
+        QFETCH(QStringList, thenRead);
+        QFETCH(QString, staleSlot);
+        QFETCH(qint64, viewportFrom);
         constexpr qint64 total = 600;
+        constexpr qint64 shown = 36;
 
         GridFixture grid;
         grid.startWith(total);
@@ -337,38 +351,97 @@ private Q_SLOTS:
             std::ignore = grid.model->slotAppeared(start + 30);
             grid.library->page(QStringLiteral("genre G %1").arg(start)).give(itemsPage(start, total));
         }
-        for (qint64 index = shownFrom; index < shownFrom + 36; ++index)
+        for (qint64 index = shownFrom; index < shownFrom + shown; ++index)
             grid.model->showSlot(int(index));
-        const auto answerAll = [&grid, newTotal] {
-            while (!grid.library->waiting().isEmpty()) {
-                const QString request = grid.library->waiting().constFirst();
+        if (viewportFrom >= 0)
+            grid.model->showViewport(int(viewportFrom), int(shownFrom + shown - 1));
+        const auto answerWaiting = [&grid, newTotal] {
+            QStringList answered = grid.library->waiting();
+            for (const QString &request : std::as_const(answered))
                 grid.library->page(request).give(
                     pageWithIDs(request.section(u' ', -1).toLongLong(), newTotal, QStringLiteral("r")));
-            }
+            answered.sort();
+            return answered;
         };
         const auto before = grid.library->requests().size();
 
+        // The shown cells are current as soon as their own pages are in.
         const auto refresh = grid.model->refresh(std::nullopt);
-        answerAll();
+        QCOMPARE(answerWaiting(), shownRead);
         QVERIFY(refresh.isFinished());
-        QCOMPARE(slotIDs(*grid.model, shownFrom, 1), QStringList{QStringLiteral("ri%1").arg(shownFrom)});
-        // The page near the cells is read after the refresh, once the cells rest.
-        QTRY_COMPARE(grid.library->requests().size(), before + pagesRead.size());
-        answerAll();
-        QStringList read = grid.library->requests().mid(before);
-        read.sort();
-        QCOMPARE(read, pagesRead);
+        const qint64 inView = std::max(shownFrom, viewportFrom);
+        const qint64 lastShown = shownFrom + shown - 1;
+        QCOMPARE(slotIDs(*grid.model, inView, 1), QStringList{QStringLiteral("ri%1").arg(inView)});
+        QCOMPARE(slotIDs(*grid.model, lastShown, 1), QStringList{QStringLiteral("ri%1").arg(lastShown)});
         QCOMPARE(grid.model->slots().size(), size_t(newTotal));
-        QCOMPARE(slotIDs(*grid.model, 0, 1), QStringList{firstSlotMeanwhile});
 
-        // A page the refresh did not read is read again once its cells come on screen.
+        // Then, without waiting for the cells to rest, the first page and those next to the cells.
+        QCOMPARE(answerWaiting(), thenRead);
+        QVERIFY(grid.library->waiting().isEmpty());
+        QCOMPARE(grid.library->requests().size(), before + shownRead.size() + thenRead.size());
+        QCOMPARE(slotIDs(*grid.model, 0, 1), QStringList{QStringLiteral("ri0")});
+
+        // A page the refresh did not read keeps its items until its cells come on screen, and is read then, once.
+        QCOMPARE(slotIDs(*grid.model, 90, 1), QStringList{staleSlot});
         std::ignore = grid.model->slotAppeared(90);
-        QCOMPARE(grid.library->requests().mid(before + pagesRead.size()), QStringList{QStringLiteral("genre G 60")});
-        answerAll();
+        QCOMPARE(grid.library->waiting(), QStringList{QStringLiteral("genre G 60")});
+        answerWaiting();
         QCOMPARE(slotIDs(*grid.model, 90, 1), QStringList{QStringLiteral("ri90")});
         std::ignore = grid.model->slotAppeared(90);
-        QCOMPARE(grid.library->requests().size(), before + pagesRead.size() + 1);
+        QVERIFY(grid.library->waiting().isEmpty());
         QVERIFY(!grid.model->reloadFailed());
+    }
+
+    void aFailedRefreshKeepsTheSlotsAndReadsNothingMore_data()
+    {
+        QTest::addColumn<bool>("loadPending");
+        QTest::addColumn<ZaveloError>("error");
+        QTest::addColumn<bool>("reloadFailed");
+        QTest::addColumn<int>("unauthorized");
+
+        QTest::newRow("a shown page unreachable") << false << ZaveloError::unreachable() << false << 0;
+        QTest::newRow("a shown page unreachable, a load pending") << true << ZaveloError::unreachable() << true << 0;
+        QTest::newRow("a shown page refused") << false << ZaveloError::unauthorized() << false << 1;
+    }
+    void aFailedRefreshKeepsTheSlotsAndReadsNothingMore()
+    {
+        QFETCH(bool, loadPending);
+        QFETCH(ZaveloError, error);
+        QFETCH(bool, reloadFailed);
+        QFETCH(int, unauthorized);
+        constexpr qint64 total = 600;
+
+        GridFixture grid;
+        grid.startWith(total);
+        for (qint64 start = 60; start <= 240; start += 60) {
+            std::ignore = grid.model->slotAppeared(start + 30);
+            grid.library->page(QStringLiteral("genre G %1").arg(start)).give(itemsPage(start, total));
+        }
+        if (loadPending)
+            std::ignore = grid.model->slotAppeared(330);
+        // Cells across pages 180 and 240, near neither edge's neighbour.
+        for (qint64 index = 230; index < 266; ++index)
+            grid.model->showSlot(int(index));
+        const QStringList before = slotIDs(*grid.model);
+        const auto requestsBefore = grid.library->requests().size();
+
+        const auto refresh = grid.model->refresh(std::nullopt);
+        grid.library->page(QStringLiteral("genre G 180")).give(pageWithIDs(180, total, QStringLiteral("r")));
+        QCOMPARE(slotIDs(*grid.model), before);
+        grid.library->page(QStringLiteral("genre G 240")).give(error);
+        QVERIFY(refresh.isFinished());
+        QCOMPARE(slotIDs(*grid.model), before);
+        QCOMPARE(grid.model->state(), GridStates::State::grid);
+        QCOMPARE(grid.model->reloadFailed(), reloadFailed);
+        QCOMPARE(grid.unauthorized, unauthorized);
+        // Neither the first page nor a page the refresh left is read for it; the kept pages are not stale.
+        std::ignore = grid.model->slotAppeared(90);
+        QStringList read = grid.library->requests().mid(requestsBefore);
+        read.sort();
+        QStringList asked{QStringLiteral("genre G 180"), QStringLiteral("genre G 240")};
+        if (loadPending)
+            asked.append(QStringLiteral("genre G 300"));
+        QCOMPARE(read, asked);
     }
 
     void disagreeingPassesLeaveTheSlots_data()

@@ -312,8 +312,13 @@ private Q_SLOTS:
         QVERIFY(!RefreshRules::consistent({page(0, 130, {}), page(60, 131, {})}));
         QCOMPARE(RefreshRules::missingPages({0, 60, 120}, {0, 120}), (std::set<qint64>{60}));
 
-        QCOMPARE(RefreshRules::shownPages({}), (std::set<qint64>{0}));
-        QCOMPARE(RefreshRules::shownPages({59, 60, 130}), (std::set<qint64>{0, 60, 120}));
+        const auto none = std::nullopt;
+        QCOMPARE(RefreshRules::shownPages({}, none), (std::set<qint64>{0}));
+        QCOMPARE(RefreshRules::shownPages({59, 60, 130}, none), (std::set<qint64>{0, 60, 120}));
+        // The current cell and the rows made ahead lie outside the viewport.
+        QCOMPARE(RefreshRules::shownPages({0, 110, 130, 140}, std::pair<qint64, qint64>(125, 150)),
+                 (std::set<qint64>{120}));
+        QCOMPARE(RefreshRules::shownPages({59, 60}, std::pair<qint64, qint64>(300, 330)), (std::set<qint64>{0, 60}));
         QCOMPARE(RefreshRules::carriedPages({60}, 130, 130), (std::set<qint64>{60}));
         QCOMPARE(RefreshRules::carriedPages({60}, 130, 140), (std::set<qint64>{}));
     }

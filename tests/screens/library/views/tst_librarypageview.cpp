@@ -148,6 +148,8 @@ public:
     }
 
     QList<qint64> starts;
+    /// Added to every name read from now on, as a server's changed titles.
+    QString edition;
 
     Task<Result<Page<Item>>>
         fetchLibraryPage(QString, LibrarySort, LibrarySortOrder, LibraryFilter, qint64 start, qint64 limit) override
@@ -159,7 +161,7 @@ public:
         for (qint64 index = start; index < std::min(start + limit, m_total); ++index) {
             Item film;
             film.id = u"film%1"_s.arg(index);
-            film.name = u"Film %1"_s.arg(index);
+            film.name = u"Film %1"_s.arg(index) + edition;
             film.kind = ItemKind::movie;
             page.items.append(film);
         }
@@ -678,6 +680,53 @@ private Q_SLOTS:
             rows * columns - columns * qint64(content->height() / content->property("cellHeight").toReal());
         for (const qint64 start : std::as_const(library->starts))
             QVERIFY2(start >= screenTop - 2 * columns - PageMath::pageSize, qPrintable(QString::number(start)));
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    void aRefreshWaitsOnlyForTheCellsInView()
+    {
+        constexpr int total = 10000;
+        const auto library = std::make_shared<LargeLibrary>(total);
+        LibraryGridModel grid(
+            GridSpec{BrowseFixture::movies(), GridSource::library(BrowseFixture::movies().id), u"Movies"_s, {}},
+            library,
+            std::make_shared<StoredGridPreferences>(std::make_shared<FileLibraryPreferenceStore>(m_fixture->defaults)));
+        ViewHarness view(QSize(1000, 760));
+        QVERIFY2(openTo(view, &grid), qPrintable(view.warnings().join(u'\n')));
+        QQuickItem *content = view.find(u"libraryContent"_s);
+        const auto cellAt = [&](int index) {
+            return grid.item(index) ? cellNamed(view, grid.item(index)->name) : nullptr;
+        };
+        QTRY_VERIFY(cellAt(0));
+
+        // Scrolled so that a page starts at the top: the view keeps its current cell, the first, and makes rows
+        // above the viewport, both on other pages than the cells in view.
+        constexpr int top = 20 * PageMath::pageSize;
+        QMetaObject::invokeMethod(content, "positionViewAtIndex", Q_ARG(int, top), Q_ARG(int, 0)); // Beginning
+        // Half a pixel either way is the view's rounding of its position.
+        const auto shows = [content](QQuickItem *cell) {
+            const QRectF box = cell->mapRectToItem(content, cell->boundingRect());
+            return box.bottom() > 1 && box.top() < content->height() - 1;
+        };
+        QTRY_VERIFY(cellAt(top) && shows(cellAt(top)));
+        QTRY_VERIFY(cellAt(top - 1));
+        QVERIFY(!shows(cellAt(top - 1)));
+        QVERIFY(view.waitForFrame());
+
+        library->starts.clear();
+        library->edition = u" (restored)"_s;
+        QList<qint64> waitedFor;
+        const QMetaObject::Connection applied = connect(&grid, &LibraryGridModel::slotsChanged, this, [&] {
+            if (waitedFor.isEmpty())
+                waitedFor = library->starts;
+        });
+        const auto refresh = grid.refresh(std::nullopt);
+        QTRY_VERIFY(refresh.isFinished());
+        QObject::disconnect(applied);
+        QCOMPARE(waitedFor, QList<qint64>{top});
+        // The pages of the current cell and of the rows above are read right after.
+        QTRY_VERIFY(library->starts.contains(0) && library->starts.contains(top - PageMath::pageSize));
+        view.screenshot(u"librarypageview"_s, u"refreshed-in-view"_s);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
