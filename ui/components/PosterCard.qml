@@ -36,6 +36,15 @@ Item {
     // The card grows as a whole, so that the focus ring of the control around it grows with it.
     scale: root.chrome.scale
 
+    // The parts made only while the card has them come from files of their own that take the card, as Qt 6.4's
+    // Loader refuses bound components; they are given in one handler, as a grid makes a card for every cell that
+    // scrolls into view and each handler is an object of its own.
+    Component.onCompleted: {
+        badge.setSource("PosterCardBadge.qml", {card: root})
+        progress.setSource("PosterCardProgress.qml", {card: root})
+        layeredCaption.setSource("PosterCardCaption.qml", {card: root, reader: reader})
+    }
+
     CardFocusBehavior on scale { theme: root.theme }
     CardGrowth { card: root }
 
@@ -69,7 +78,6 @@ Item {
                 anchors.right: parent.right
                 anchors.margins: root.theme.lineGap
                 active: root.badge !== undefined
-                Component.onCompleted: badge.setSource("PosterCardBadge.qml", {card: root})
             }
 
             Loader {
@@ -78,7 +86,6 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 active: root.progress !== undefined
-                Component.onCompleted: progress.setSource("PosterCardProgress.qml", {card: root})
             }
         }
 
@@ -100,7 +107,6 @@ Item {
             y: artwork.height + root.theme.cardGap
             width: parent.width
             active: root.layered
-            Component.onCompleted: layeredCaption.setSource("PosterCardCaption.qml", {card: root, reader: reader})
         }
     }
 }

@@ -37,23 +37,17 @@ Item {
     }
 
     onPictureChanged: root.readPicture()
-    Component.onCompleted: root.readPicture()
-
-    ShaderEffectSource {
-        objectName: "artworkFilledCopy"
-        readonly property real cover: Math.max(root.width / Math.max(root.frameWidth, 1),
-                                               root.height / Math.max(root.frameHeight, 1))
-        anchors.centerIn: parent
-        width: root.frameWidth * cover
-        height: root.frameHeight * cover
-        visible: root.filledBackdrop && root.picture !== null
-        sourceItem: visible ? root.picture : null
+    Component.onCompleted: {
+        root.readPicture()
+        backdrop.setSource("ArtworkFilledBackdrop.qml", {layers: root})
     }
 
-    Rectangle {
+    // Under a fitted picture only; from a file of its own that takes the layers, as Qt 6.4's Loader refuses bound
+    // components. Most pictures fill their tile, and a grid makes layers for every cell that scrolls into view.
+    Loader {
+        id: backdrop
         anchors.fill: parent
-        visible: root.filledBackdrop
-        color: root.backdropFill
+        active: root.filledBackdrop
     }
 
     Binding {

@@ -7,7 +7,8 @@ import Zavelo.Ui
 // renderer cannot draw through a shape: there the content is cut to the plain rectangle, and views draw their own
 // backgrounds rounded so that only a square picture's corners show. Content that draws its own rounded corners
 // needs no layer, which costs a texture of the content's size drawn again every frame: with `rounds` false the
-// content is only cut to the plain rectangle.
+// content is only cut to the plain rectangle, and the layer and its mask are not made at all, as a grid makes a
+// clip for every cell that scrolls into view and most of them hold pictures that round themselves.
 Item {
     id: root
 
@@ -24,19 +25,12 @@ Item {
         clip: !root.masked
     }
 
-    ShaderEffectSource {
-        id: drawing
-        // Drawn only through the mask: a source of no size still renders its texture.
-        width: 0
-        height: 0
-        sourceItem: root.masked ? holder : null
-        hideSource: root.masked
-    }
-
-    RoundedMask {
+    // The mask comes from a file of its own that takes the clip and its content, as Qt 6.4's Loader refuses bound
+    // components.
+    Loader {
+        id: mask
         anchors.fill: parent
-        visible: root.masked
-        source: drawing
-        radius: root.radius
+        active: root.masked
+        Component.onCompleted: mask.setSource("RoundedClipMask.qml", {owner: root, content: holder})
     }
 }

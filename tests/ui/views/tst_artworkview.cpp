@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_artworkview
 {
@@ -118,6 +119,16 @@ bool shows(ViewHarness &view, const char *tile, const char *part)
     return !items.isEmpty() && items.first()->isVisible();
 }
 
+/// The layers that the tile draws through, which each cost a texture of their size: a grid makes tiles for every
+/// cell that scrolls into view.
+qsizetype layers(ViewHarness &view, const char *tile)
+{
+    const QList<QQuickItem *> items = find(view, tile)->findChildren<QQuickItem *>();
+    return std::count_if(items.begin(), items.end(), [](const QQuickItem *item) {
+        return item->inherits("QQuickShaderEffectSource");
+    });
+}
+
 } // namespace
 
 class ArtworkViewTest : public QObject
@@ -145,11 +156,13 @@ private Q_SLOTS:
         QVERIFY(!shows(view, "detailOnly", "artworkSymbol"));
         QVERIFY(!shows(view, "filled", "artworkTitle"));
         QVERIFY(shows(view, "fitted", "artworkFilledCopy"));
+        QCOMPARE(layers(view, "filled"), 0);
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("loaded"));
 
         view.window().contentItem()->childItems().first()->setProperty("loaded", false);
         QVERIFY(shows(view, "filled", "artworkTitle"));
         QVERIFY(!shows(view, "fitted", "artworkFilledCopy"));
+        QTRY_COMPARE(layers(view, "fitted"), 0);
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("placeholders"));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
