@@ -1,4 +1,5 @@
 #include "app/entry/AppEntry.h"
+#include "app/entry/StartupMemoryRelease.h"
 #include "app/entry/WindowFrameKeeper.h"
 #include "platform/stores/SecretServiceStore.h"
 #include "playback/MpvPlayer.h"
@@ -57,6 +58,7 @@ Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper
         co_return;
     }
     frame->show(window);
+    new StartupMemoryRelease(entry->root(), *window, window);
     QObject::connect(&entry->model().nowPlaying(), &NowPlayingPublisher::raiseRequested, window, [window] {
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->raise();
