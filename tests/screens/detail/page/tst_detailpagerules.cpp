@@ -100,10 +100,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<ui::TextSize>("textSize");
         QTest::addColumn<double>("gap");
-        QTest::newRow("phone at the usual size") << false << ui::TextSize::Large << 16.0;
-        QTest::newRow("phone at a smaller size") << false << ui::TextSize::XSmall << 16.0 * 12 / 15;
-        QTest::newRow("phone at a larger size") << false << ui::TextSize::XxxLarge << 16.0 * 21 / 15;
-        QTest::newRow("phone at an accessibility size stops at the bound")
+        QTest::newRow("desktop at the usual size") << false << ui::TextSize::Large << 16.0;
+        QTest::newRow("desktop at a smaller size") << false << ui::TextSize::XSmall << 16.0 * 12 / 15;
+        QTest::newRow("desktop at a larger size") << false << ui::TextSize::XxxLarge << 16.0 * 21 / 15;
+        QTest::newRow("desktop at an accessibility size stops at the bound")
             << false << ui::TextSize::Accessibility5 << 24.0;
         QTest::newRow("tv keeps its gap") << true << ui::TextSize::Accessibility5 << 8.0;
     }

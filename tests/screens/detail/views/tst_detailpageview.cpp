@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(view.find(u"detailTitle"_s)->property("title").toString(), u"Arrival"_s);
         QVERIFY(!view.find(u"detailFacts"_s)->property("text").toString().isEmpty());
         QVERIFY(view.find(u"detailOverview"_s)->isVisible());
-        QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), u"Arrival"_s);
+        QCOMPARE(root->findChild<QObject *>(u"desktopDetail"_s)->property("windowTitle").toString(), u"Arrival"_s);
         QTRY_VERIFY(view.find(u"backdropImage"_s)->property("hasPicture").toBool());
         view.screenshot(u"detailpageview"_s, u"movie-resume"_s);
 
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QVERIFY(!view.find(u"detailActivity"_s)->isVisible());
         QVERIFY(!view.find(u"detailScroll"_s));
-        QCOMPARE(root->findChild<QObject *>(u"phoneDetail"_s)->property("windowTitle").toString(), QString());
+        QCOMPARE(root->findChild<QObject *>(u"desktopDetail"_s)->property("windowTitle").toString(), QString());
         view.screenshot(u"detailpageview"_s, u"unreachable"_s);
 
         m_pages.server->clearOverrides(path);
@@ -432,7 +432,7 @@ private Q_SLOTS:
         QQuickItem *root = m_pages.open(view, catalogid::heat);
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         QTRY_COMPARE(m_pages.browse->detailModel(catalogid::heat)->state(), DetailModel::State::unreachable);
-        QObject *page = root->findChild<QObject *>(u"phoneDetail"_s);
+        QObject *page = root->findChild<QObject *>(u"desktopDetail"_s);
         QTRY_COMPARE(view.find(u"detailUnreachable"_s)->isVisible(), !showsCopy);
         QVERIFY(!view.find(u"detailScroll"_s));
         if (!showsCopy) {

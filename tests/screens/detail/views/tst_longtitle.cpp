@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QByteArray phonePage = R"(
+const QByteArray desktopPage = R"(
 import QtQuick
 import Zavelo.Ui
 import Zavelo.Screens.Browse
@@ -115,9 +115,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tv");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("id");
-        QTest::newRow("phone, small window") << false << QSize(640, 400) << catalogid::arrival;
-        QTest::newRow("phone, large window") << false << QSize(1280, 800) << catalogid::arrival;
-        QTest::newRow("phone, an episode") << false << QSize(640, 400) << catalogid::s1e1;
+        QTest::newRow("desktop, small window") << false << QSize(640, 400) << catalogid::arrival;
+        QTest::newRow("desktop, large window") << false << QSize(1280, 800) << catalogid::arrival;
+        QTest::newRow("desktop, an episode") << false << QSize(640, 400) << catalogid::s1e1;
         // The television family's text is set for a screen across a room: its smallest window is a screen's.
         QTest::newRow("tv, small window") << true << QSize(1280, 720) << catalogid::arrival;
         QTest::newRow("tv, large window") << true << QSize(1280, 800) << catalogid::arrival;
@@ -140,7 +140,7 @@ private Q_SLOTS:
         m_pages.browse->navigator().push(Route::detail(id));
         DetailModel *model = m_pages.browse->detailModel(id);
         QQuickItem *root = view.load(
-            tv ? tvPage : phonePage,
+            tv ? tvPage : desktopPage,
             {{u"browse"_s, QVariant::fromValue(m_pages.browse.get())}, {u"model"_s, QVariant::fromValue(model)}});
         QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
         if (tv)
@@ -159,13 +159,13 @@ private Q_SLOTS:
         QVERIFY2(inWindow(top).top() >= 0 && inWindow(title).bottom() <= inWindow(primary).top(),
                  qPrintable(described(inWindow(top)) + u' ' + described(inWindow(title)) + u' '
                             + described(inWindow(primary))));
-        const QString state = u"%1-%2x%3%4"_s.arg(tv ? u"tv"_s : u"phone"_s)
+        const QString state = u"%1-%2x%3%4"_s.arg(tv ? u"tv"_s : u"desktop"_s)
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(id == catalogid::s1e1 ? u"-episode"_s : QString());
         view.screenshot(u"longtitle"_s, state);
 
-        // The television page puts the focus on Play itself; on the phone Tab walks to it.
+        // The television page puts the focus on Play itself; on the desktop Tab walks to it.
         for (int press = 0; !tv && press < 10 && !holdsFocus(primary); ++press)
             view.keyClick(Qt::Key_Tab);
         QTRY_VERIFY(holdsFocus(primary));

@@ -19,8 +19,8 @@
 namespace zavelo
 {
 
-// What the phone title page's tests stand on: the fake server with a signed-in user, the browse model reading it,
-// and the page opened in a window as the phone root opens it. start() it in a test's init and stop() it in its
+// What the desktop title page's tests stand on: the fake server with a signed-in user, the browse model reading it,
+// and the page opened in a window as the desktop root opens it. start() it in a test's init and stop() it in its
 // cleanup; a test may drop the server in between to cut the page off.
 class DetailPages
 {
@@ -70,7 +70,7 @@ public:
         network.reset();
     }
 
-    /// The title's page as the phone root opens it: the route on the stack, then the page over its model.
+    /// The title's page as the desktop root opens it: the route on the stack, then the page over its model.
     QQuickItem *open(ViewHarness &view, const QString &id)
     {
         browse->navigator().push(Route::detail(id));
@@ -103,7 +103,7 @@ MeasuredLayout {
     required property DetailModel model
 
     DetailPageView {
-        objectName: "phoneDetail"
+        objectName: "desktopDetail"
         anchors.fill: parent
         browse: root.browse
         model: root.model
