@@ -546,6 +546,7 @@ private Q_SLOTS:
         m_fixture->clock->advance(Duration::seconds(3));
         auto *bar = find("transportBar");
         QTRY_VERIFY(!bar->isVisible());
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("bar-hidden-while-playing"));
         auto *time = find("positionText");
         auto *seekBar = find("seekBar");
         const QString hiddenTime = time->property("text").toString();
@@ -563,6 +564,7 @@ private Q_SLOTS:
         QCOMPARE(time->property("text").toString(), box().transport()->positionText());
         QCOMPARE(seekBar->property("value").toDouble(), box().transport()->position());
         QVERIFY(time->property("text").toString() != hiddenTime);
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("bar-shown-again"));
         verifyNoWarnings();
     }
 
