@@ -48,7 +48,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
@@ -258,9 +260,11 @@ public:
     ~OurPlayer()
     {
         m_engine->retire();
+        QSignalSpy released(&m_video, SIGNAL(released()));
         m_video.setProperty("player", QVariant::fromValue<MpvPlayer *>(nullptr));
         // The render item lets go of mpv on its next frame; the player goes after it.
-        QTest::qWait(200);
+        if (!released.wait(timeout))
+            std::fprintf(stderr, "The render item did not let go of the player.\n");
     }
 
 private:
@@ -382,6 +386,8 @@ int main(int argc, char **argv)
     const QString ourPid = QString::number(QCoreApplication::applicationPid());
     QList<qint64> residentAfterFilms;
     const auto filmEnded = [&] {
+        // mpv winds down on a thread of the pool once its player has gone: what the film left is read after that.
+        QThreadPool::globalInstance()->waitForDone();
         if (const auto usage = Usage::of(ourPid))
             residentAfterFilms.append(usage->residentKilobytes);
     };

@@ -80,13 +80,18 @@ void destroyOffThread(mpv_handle *handle)
 {
     if (!handle)
         return;
-    if (!QCoreApplication::instance()) {
+    const auto destroy = [handle] {
         MpvLibrary::get().terminateDestroy(handle);
+        // What the film's decoder, cache and pictures freed stays with glibc, which gives an arena back only from
+        // its top: the pages freed below whatever is still held stayed resident, and each film played left some
+        // more. They are handed back once mpv is gone, when the most has just been freed.
+        malloc_trim(0);
+    };
+    if (!QCoreApplication::instance()) {
+        destroy();
         return;
     }
-    QThreadPool::globalInstance()->start([handle] {
-        MpvLibrary::get().terminateDestroy(handle);
-    });
+    QThreadPool::globalInstance()->start(destroy);
 }
 
 } // namespace

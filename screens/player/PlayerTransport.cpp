@@ -146,15 +146,27 @@ void PlayerTransport::toggleMute()
     Q_EMIT mutedChanged();
 }
 
+void PlayerTransport::setTimesShown(bool shown)
+{
+    if (shown == m_timesShown)
+        return;
+    m_timesShown = shown;
+    if (shown) {
+        Q_EMIT positionChanged();
+        Q_EMIT bufferedChanged();
+    }
+    Q_EMIT timesShownChanged();
+}
+
 void PlayerTransport::propertyChanged(const QString &name)
 {
     if (name == u"pause")
         Q_EMIT pausedChanged();
-    else if (name == u"time-pos")
+    else if (name == u"time-pos" && m_timesShown)
         Q_EMIT positionChanged();
     else if (name == u"duration")
         Q_EMIT durationChanged();
-    else if (name == u"demuxer-cache-time")
+    else if (name == u"demuxer-cache-time" && m_timesShown)
         Q_EMIT bufferedChanged();
 }
 

@@ -26,6 +26,10 @@ class PlayerTransport : public QObject
     Q_PROPERTY(QString durationText READ durationText NOTIFY durationChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    /// The bar shows the position: while it does not, the position and what is held ahead of it move on without
+    /// telling, since a change to a hidden item still has the window draw a frame of its own between the film's.
+    /// Shown again, both tell their value of the moment.
+    Q_PROPERTY(bool timesShown READ timesShown WRITE setTimesShown NOTIFY timesShownChanged)
 
 public:
     explicit PlayerTransport(QObject *parent = nullptr);
@@ -55,6 +59,12 @@ public:
         return m_muted;
     }
 
+    bool timesShown() const
+    {
+        return m_timesShown;
+    }
+    void setTimesShown(bool shown);
+
     /// The time of a place on the timeline, as the times beside it read.
     Q_INVOKABLE static QString clockTextAt(double seconds);
 
@@ -81,6 +91,7 @@ Q_SIGNALS:
     void bufferedChanged();
     void volumeChanged();
     void mutedChanged();
+    void timesShownChanged();
 
 private:
     void propertyChanged(const QString &name);
@@ -91,6 +102,7 @@ private:
     // mpv's volume and mute are changed only here; the player starts each file at full volume, unmuted.
     double m_volume = 100;
     bool m_muted = false;
+    bool m_timesShown = true;
     int m_subtitleMargin;
 };
 

@@ -25,6 +25,12 @@ Item {
 
     implicitHeight: rows.implicitHeight + 2 * root.theme.lineGap
 
+    Binding {
+        target: root.transport
+        property: "timesShown"
+        value: root.visible
+    }
+
     // Fades in above the bar, then lies under all of it at the full dim.
     Rectangle {
         objectName: "transportScrim"

@@ -538,6 +538,36 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
+    // A change to a hidden item still makes the window draw a frame: over a playing film, each one the bar's time
+    // caused came between two of the film's and cost a whole window's drawing.
+    void theHiddenBarHoldsStillAndShowsTheTimeOfTheMomentAgain()
+    {
+        QVERIFY(start(false));
+        m_fixture->clock->advance(Duration::seconds(3));
+        auto *bar = find("transportBar");
+        QTRY_VERIFY(!bar->isVisible());
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("bar-hidden-while-playing"));
+        auto *time = find("positionText");
+        auto *seekBar = find("seekBar");
+        const QString hiddenTime = time->property("text").toString();
+        const double hiddenValue = seekBar->property("value").toDouble();
+        const double hiddenAt = position();
+        // Past the next whole second, where the time reads differently.
+        QTRY_VERIFY_WITH_TIMEOUT(position() > std::floor(hiddenAt) + 1.2, wait);
+        QCOMPARE(time->property("text").toString(), hiddenTime);
+        QCOMPARE(seekBar->property("value").toDouble(), hiddenValue);
+
+        auto *picture = find("pictureArea");
+        QTest::mouseMove(&m_view->window(), picture->mapToScene(QPointF(100, 100)).toPoint());
+        QTest::mouseMove(&m_view->window(), picture->mapToScene(QPointF(120, 110)).toPoint());
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(time->property("text").toString(), box().transport()->positionText());
+        QCOMPARE(seekBar->property("value").toDouble(), box().transport()->position());
+        QVERIFY(time->property("text").toString() != hiddenTime);
+        m_view->screenshot(QStringLiteral("playerview"), QStringLiteral("bar-shown-again"));
+        verifyNoWarnings();
+    }
+
     void theKeyboardReachesEveryControl()
     {
         QVERIFY(start(true));
