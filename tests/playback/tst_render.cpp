@@ -242,13 +242,18 @@ void RenderTest::countsTheNewFramesItDraws()
             QCOMPARE(shownFrames.lines.at(at), QStringLiteral("frame %1 shown").arg(at + 1));
     }
 
-    // Paused, the film offers no frame: the window drawing again for the rest of its scene shows none.
+    // Paused, the film offers no frame: the window drawing again for the rest of its scene shows none. A frame
+    // already on its way as the pause came is still shown, so the count is taken once a redraw added nothing.
     engine.pause();
     QTRY_COMPARE_WITH_TIMEOUT(player->property(QStringLiteral("pause")), QVariant(true), 10000);
     QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
-    view.update();
-    QVERIFY(swapped.wait(10000));
-    const qsizetype paused = framesShown();
+    qsizetype paused = -1;
+    for (int redraw = 0; redraw < 10 && paused != framesShown(); ++redraw) {
+        paused = framesShown();
+        view.update();
+        QVERIFY(swapped.wait(10000));
+    }
+    QCOMPARE(framesShown(), paused);
     for (int redraw = 0; redraw < 5; ++redraw) {
         view.update();
         QVERIFY(swapped.wait(10000));
