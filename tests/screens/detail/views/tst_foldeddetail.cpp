@@ -190,6 +190,11 @@ private Q_SLOTS:
     {
         const QList<QString> ids = m_pages.growFirstSeason(30);
         const QString eighth = u"episodeRow-"_s + ids.at(7);
+        // Every episode of the first season is watched, so the show plays on at the second season's first episode,
+        // whose sources are read last and bring the play button above the seasons. Held back as on a busy machine,
+        // the button always comes after the episodes.
+        m_pages.server->setDelay(u"/Users/%1/Items/%2"_s.arg(m_pages.user.id, catalogid::s2e1),
+                                 std::chrono::milliseconds(1500));
         ViewHarness view(QSize(1000, 700));
         QVERIFY2(m_pages.open(view, catalogid::show), qPrintable(view.warnings().join(u'\n')));
         // The first season, wherever the show rests.
@@ -202,11 +207,10 @@ private Q_SLOTS:
         QTRY_VERIFY(view.find(u"seasonPage-"_s + catalogid::season1));
         QTRY_COMPARE(view.find(u"seasonPager"_s)->property("contentX").toReal(),
                      view.find(u"seasonPage-"_s + catalogid::season1)->x());
-        // The neighbouring season is read ahead and measured: the page is laid out once those answers are in.
-        for (qsizetype seen = -1; seen != m_pages.server->requests().size();) {
-            seen = m_pages.server->requests().size();
-            QTest::qWait(150);
-        }
+        // The play button is the last to come above the episodes; the page's next frame lays it out and moves them
+        // down, and only then is the page laid out.
+        QTRY_VERIFY(view.findShown(u"detailPrimary"_s));
+        QVERIFY(view.waitForFrame());
         QQuickItem *scroll = view.find(u"detailScroll"_s);
         // Down the page until the row is made, then with its top edge under the top of the view.
         for (int step = 0; step < 40 && !view.find(eighth); ++step) {
