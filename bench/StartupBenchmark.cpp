@@ -4,7 +4,10 @@
 // The same bare window with only a menu bar (zavelo-bench-menu-bar-window) starts beside them too, its first frame and
 // idle memory printed: what a desktop window's menu bar alone costs on the same machine; the program's idle memory
 // against that window's is `ratio: start-idle-rss-vs-menu-bar-window`, with both split into anonymous and file-backed
-// memory. The program then starts again in the same folders, as a person starts it every later evening: a first start
+// memory. Beside it starts the floor under the program (zavelo-bench-qml-floor): that window with the Qt Quick modules
+// and fonts the program loads before it shows anything of its own, and none of its code; the program's idle memory
+// against the floor's is `ratio: start-idle-rss-vs-qml-floor`, and the floor's against the menu bar window's is
+// printed beside it, split the same way. The program then starts again in the same folders, as a person starts it every later evening: a first start
 // compiles the window's shader programs and keeps them (Qt's program binaries and Mesa's compiled shaders, both in the
 // cache folder), and a later start reads them back, which on software OpenGL is most of what the window waits for
 // before its first frame. Both starts are printed, each beside the bare window's start, and so is how long each
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 using namespace zavelo;
 using namespace zavelo::bench;
@@ -81,6 +85,21 @@ qint64 statusKilobytes(const AppHarness &harness, QLatin1String field)
             return line.mid(field.size() + 1).trimmed().section(u' ', 0, 0).toLongLong();
     }
     return 0;
+}
+
+/// A process's resident memory idle, in kilobytes: all of it, and split into anonymous (heap, the scene's buffers)
+/// and file-backed (mapped libraries and fonts).
+struct IdleMemory {
+    qint64 resident = 0;
+    qint64 anonymous = 0;
+    qint64 file = 0;
+};
+
+IdleMemory idleMemory(const AppHarness &harness)
+{
+    return {harness.residentKilobytes(),
+            statusKilobytes(harness, QLatin1String("RssAnon")),
+            statusKilobytes(harness, QLatin1String("RssFile"))};
 }
 
 /// Starts the harness's program and waits for its first frame, timed from the start; none when it shows none.
@@ -138,6 +157,7 @@ int main(int argc, char **argv)
     QList<qint64> idleFileKilobytes;
     QList<qint64> menuBarAnonymousKilobytes;
     QList<qint64> menuBarFileKilobytes;
+    QList<IdleMemory> floorIdle;
     for (int sample = 0; sample < samples; ++sample) {
         {
             AppHarness bare;
@@ -162,9 +182,20 @@ int main(int argc, char **argv)
             menuBarMilliseconds.append(shown->at);
             menuBarRenderMilliseconds.append(shown->rendering);
             QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
-            menuBarIdleKilobytes.append(menuBar.residentKilobytes());
-            menuBarAnonymousKilobytes.append(statusKilobytes(menuBar, QLatin1String("RssAnon")));
-            menuBarFileKilobytes.append(statusKilobytes(menuBar, QLatin1String("RssFile")));
+            const auto idle = idleMemory(menuBar);
+            menuBarIdleKilobytes.append(idle.resident);
+            menuBarAnonymousKilobytes.append(idle.anonymous);
+            menuBarFileKilobytes.append(idle.file);
+        }
+        {
+            AppHarness floorWindow;
+            floorWindow.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zavelo-bench-qml-floor"));
+            if (!startToFirstFrame(floorWindow)) {
+                std::fprintf(stderr, "The floor window did not show: %s\n", qPrintable(floorWindow.errors()));
+                return 1;
+            }
+            QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
+            floorIdle.append(idleMemory(floorWindow));
         }
 
         AppHarness harness;
@@ -193,9 +224,10 @@ int main(int argc, char **argv)
         firstRenderMilliseconds.append(firstFrame->rendering);
         homeMilliseconds.append(clock.elapsed());
         QTest::qWait(int(std::chrono::milliseconds(idleWait).count()));
-        idleKilobytes.append(harness.residentKilobytes());
-        idleAnonymousKilobytes.append(statusKilobytes(harness, QLatin1String("RssAnon")));
-        idleFileKilobytes.append(statusKilobytes(harness, QLatin1String("RssFile")));
+        const auto idle = idleMemory(harness);
+        idleKilobytes.append(idle.resident);
+        idleAnonymousKilobytes.append(idle.anonymous);
+        idleFileKilobytes.append(idle.file);
         if (harness.quit() != AppHarness::cleanExit) {
             std::fprintf(stderr, "The program did not end cleanly: %s\n", qPrintable(harness.errors()));
             return 1;
@@ -215,13 +247,17 @@ int main(int argc, char **argv)
         laterRenderMilliseconds.append(laterFirstFrame->rendering);
         std::printf(
             "sample %d: bare window's first frame after %lld ms; first frame after %lld ms, home shown after "
-            "%lld ms, %lld kB resident when idle; a later start's first frame after %lld ms\n",
+            "%lld ms, %lld kB resident when idle beside the menu bar window's %lld kB and the floor's %lld kB; a "
+            "later start's first frame after %lld ms (load %.1f)\n",
             sample + 1,
             static_cast<long long>(bareMilliseconds.constLast()),
             static_cast<long long>(firstFrameMilliseconds.constLast()),
             static_cast<long long>(homeMilliseconds.constLast()),
             static_cast<long long>(idleKilobytes.constLast()),
-            static_cast<long long>(laterFirstFrameMilliseconds.constLast()));
+            static_cast<long long>(menuBarIdleKilobytes.constLast()),
+            static_cast<long long>(floorIdle.constLast().resident),
+            static_cast<long long>(laterFirstFrameMilliseconds.constLast()),
+            machineLoad());
     }
     const auto bare = median(bareMilliseconds);
     const auto firstFrame = median(firstFrameMilliseconds);
@@ -267,6 +303,22 @@ int main(int argc, char **argv)
                 static_cast<long long>(median(menuBarFileKilobytes)));
     std::printf("ratio: start-idle-rss-vs-menu-bar-window %.2f\n",
                 double(idle) / double(std::max<qint64>(menuBarIdle, 1)));
+    QList<qint64> floorResident;
+    QList<qint64> floorAnonymous;
+    QList<qint64> floorFile;
+    for (const auto &sample : std::as_const(floorIdle)) {
+        floorResident.append(sample.resident);
+        floorAnonymous.append(sample.anonymous);
+        floorFile.append(sample.file);
+    }
+    const auto qmlFloor = median(floorResident);
+    std::printf("the floor (the menu bar window with the program's Qt Quick modules and fonts): %lld kB resident when "
+                "idle, %.2f× the menu bar window's; anonymous %lld kB, file-backed %lld kB\n",
+                static_cast<long long>(qmlFloor),
+                double(qmlFloor) / double(std::max<qint64>(menuBarIdle, 1)),
+                static_cast<long long>(median(floorAnonymous)),
+                static_cast<long long>(median(floorFile)));
+    std::printf("ratio: start-idle-rss-vs-qml-floor %.2f\n", double(idle) / double(std::max<qint64>(qmlFloor, 1)));
     std::printf("ratio: start-later-first-frame-vs-bare-window %.2f\n",
                 double(laterFirstFrame) / double(std::max<qint64>(bare, 1)));
     std::printf("ratio: start-painted-home-vs-first-frame-plus-splash %.2f\n",

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zavelo.Ui
 
 // A caption that may be wider than its box. At rest it is a label of up to `lines` lines, cut at the tail and
@@ -49,12 +48,9 @@ Item {
     }
 
     Item {
+        id: content
         objectName: "marqueeContent"
         anchors.fill: parent
-        layer.enabled: root.fades && root.GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
-            maskSource: fade
-        }
 
         Text {
             id: resting
@@ -84,17 +80,12 @@ Item {
         }
     }
 
-    Rectangle {
-        id: fade
+    // Made only while the line fades, which loads the graphical effects it draws with.
+    ContentLoader {
         anchors.fill: parent
-        visible: false
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: root.fadeStop; color: "black" }
-            GradientStop { position: 1 - root.fadeStop; color: "black" }
-            GradientStop { position: 1; color: "transparent" }
-        }
+        wanted: root.fades && root.GraphicsInfo.api !== GraphicsInfo.Software
+        view: Qt.resolvedUrl("MarqueeFade.qml")
+        inputs: ({content: content, fadeStop: root.fadeStop})
     }
 
     MarqueeRunner {

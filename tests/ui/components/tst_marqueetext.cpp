@@ -6,6 +6,7 @@
 #include "ui/environment/ZaveloEnvironment.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QTest>
 
 namespace tst_marqueetext
@@ -42,6 +43,13 @@ Rectangle {
 )";
 
 const QString fullText = u"The Grand Budapest Hotel: an extended edition with commentary"_s;
+
+/// Whether this process has loaded the graphical effects module's plugins.
+bool graphicalEffectsLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("Qt5Compat/GraphicalEffects");
+}
 
 } // namespace
 
@@ -115,6 +123,31 @@ private Q_SLOTS:
         QVERIFY(view.waitForFrame());
         QVERIFY(!view.find(u"marqueeLine"_s)->isVisible());
         QCOMPARE(view.find(u"marqueeResting"_s)->opacity(), 1.0);
+    }
+
+    // The effects draw only a fading line, which the software renderer never draws; loading them with every caption
+    // would cost each process their modules and the shader compiler under them.
+    void loadsNoGraphicalEffectsWhileNoLineFades_data()
+    {
+        QTest::addColumn<bool>("television");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("desktop at rest") << false << false;
+        QTest::newRow("desktop focused") << false << true;
+        QTest::newRow("television focused, software renderer") << true << true;
+    }
+
+    void loadsNoGraphicalEffectsWhileNoLineFades()
+    {
+        QFETCH(bool, television);
+        QFETCH(bool, focused);
+        ViewHarness view(QSize(320, 160));
+        QQuickItem *root = view.load(captionQml, {{u"focused"_s, focused}});
+        QVERIFY2(root, qPrintable(view.warnings().join(u'\n')));
+        if (television)
+            ZaveloEnvironment::of(root)->setTheme(ZaveloTheme::television());
+        QVERIFY(view.waitForFrame());
+        QVERIFY(!graphicalEffectsLoaded());
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void screenReaderHearsTheWholeText()
