@@ -1,12 +1,12 @@
 #include "screens/detail/views/DetailPageActions.h"
 
+#include "core/HoldSource.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageTexts.h"
-#include "screens/detail/views/Repoint.h"
 
 namespace zavelo
 {
@@ -18,7 +18,7 @@ DetailPageActions::DetailPageActions(QObject *parent)
 
 void DetailPageActions::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     if (m_model) {
         for (const auto signal : {&DetailModel::actionsChanged,

@@ -1,9 +1,9 @@
 #include "screens/detail/views/DetailPageCast.h"
 
+#include "core/HoldSource.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/detail/DetailModel.h"
-#include "screens/detail/views/Repoint.h"
 #include "shell/Route.h"
 
 namespace zavelo
@@ -17,7 +17,7 @@ DetailPageCast::DetailPageCast(QObject *parent)
 
 void DetailPageCast::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     if (m_model)
         connect(m_model, &DetailModel::peopleChanged, this, &DetailPageCast::follow);

@@ -1,10 +1,10 @@
 #include "screens/detail/views/DetailPageDownload.h"
 
+#include "core/HoldSource.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/NoticeCentre.h"
 #include "screens/detail/DetailModel.h"
-#include "screens/detail/views/Repoint.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "screens/texts/ErrorTexts.h"
 #include "shell/Route.h"
@@ -19,7 +19,7 @@ DetailPageDownload::DetailPageDownload(QObject *parent)
 
 void DetailPageDownload::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     if (m_model) {
         connect(m_model, &DetailModel::actionsChanged, this, &DetailPageDownload::changed);
@@ -33,7 +33,7 @@ void DetailPageDownload::setModel(DetailModel *model)
 void DetailPageDownload::setBrowse(BrowseModel *browse)
 {
     m_browse = browse;
-    if (!repoint(m_downloads, downloads(), this))
+    if (!holdSource(m_downloads, downloads(), this))
         return;
     if (m_downloads) {
         connect(m_downloads, &AbstractDownloadsModel::recordsChanged, this, &DetailPageDownload::changed);

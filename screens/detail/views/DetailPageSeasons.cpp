@@ -1,11 +1,11 @@
 #include "screens/detail/views/DetailPageSeasons.h"
 
+#include "core/HoldSource.h"
 #include "screens/browse/BrowseModel.h"
 #include "screens/browse/BrowseNavigator.h"
 #include "screens/browse/ItemActionRunner.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageTexts.h"
-#include "screens/detail/views/Repoint.h"
 #include "screens/downloads/model/DownloadsModel.h"
 #include "shell/Route.h"
 
@@ -25,7 +25,7 @@ DetailPageSeasons::DetailPageSeasons(QObject *parent)
 
 void DetailPageSeasons::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     if (m_model) {
         connect(m_model, &DetailModel::seasonsChanged, this, &DetailPageSeasons::followSeasons);
@@ -46,7 +46,7 @@ void DetailPageSeasons::setModel(DetailModel *model)
 void DetailPageSeasons::setBrowse(BrowseModel *browse)
 {
     m_browse = browse;
-    if (!repoint(m_downloads, downloads(), this))
+    if (!holdSource(m_downloads, downloads(), this))
         return;
     if (m_downloads) {
         connect(m_downloads, &AbstractDownloadsModel::recordsChanged, this, [this] {

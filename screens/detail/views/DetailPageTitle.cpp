@@ -1,9 +1,9 @@
 #include "screens/detail/views/DetailPageTitle.h"
 
 #include "artwork/PreferredArtwork.h"
+#include "core/HoldSource.h"
 #include "screens/detail/DetailModel.h"
 #include "screens/detail/views/DetailPageRules.h"
-#include "screens/detail/views/Repoint.h"
 #include "screens/texts/ItemTexts.h"
 
 namespace zavelo
@@ -17,7 +17,7 @@ DetailPageTitle::DetailPageTitle(QObject *parent)
 
 void DetailPageTitle::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     if (m_model) {
         connect(m_model, &DetailModel::itemChanged, this, &DetailPageTitle::changed);

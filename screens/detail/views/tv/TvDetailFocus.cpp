@@ -1,7 +1,7 @@
 #include "screens/detail/views/tv/TvDetailFocus.h"
 
+#include "core/HoldSource.h"
 #include "screens/detail/SeasonOrder.h"
-#include "screens/detail/views/Repoint.h"
 
 namespace zavelo
 {
@@ -28,7 +28,7 @@ DetailModel *TvDetailFocus::model() const
 
 void TvDetailFocus::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     if (model) {
         m_shownSeasonID = idOf(model->shownSeason());

@@ -1,7 +1,7 @@
 #include "screens/detail/views/tv/TvEpisodePush.h"
 
+#include "core/HoldSource.h"
 #include "screens/detail/SeasonOrder.h"
-#include "screens/detail/views/Repoint.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -21,7 +21,7 @@ DetailModel *TvEpisodePush::model() const
 
 void TvEpisodePush::setModel(DetailModel *model)
 {
-    if (!repoint(m_model, model, this))
+    if (!holdSource(m_model, model, this))
         return;
     // The pages start on what the model shows now, without a push.
     m_rows = shownRows();
