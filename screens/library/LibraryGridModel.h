@@ -101,9 +101,9 @@ public:
     /// Reads the list again from the first page (and a library's index lists outside the folders view).
     Task<> retry();
     /// Re-reads the pages of the cells on screen (the first page when no cell is) and those loading or asked for
-    /// (and `pageStart`), then swaps the slots in one step and reads the first page and the pages next to the cells
-    /// on screen as paging does. The other pages keep their items while the list keeps its length, and are read again
-    /// when their cells come on screen.
+    /// (and `pageStart`), pages that follow each other in one request, then swaps the slots in one step and reads the
+    /// first page and the pages next to the cells on screen as paging does. The other pages keep their items while
+    /// the list keeps its length, and are read again when their cells come on screen.
     Task<> refresh(std::optional<qint64> pageStart);
     /// A cell came on screen: reads its page and, near a page's edge, the neighbouring page. Cancelling the caller
     /// leaves the page reads running.
@@ -234,7 +234,8 @@ private:
                               qint64 generation,
                               qint64 refreshToken);
     static Task<> runSlotAppeared(QPointer<LibraryGridModel> self, qint64 index);
-    PageRequest requestFor(qint64 startIndex) const;
+    /// The request for `pageCount` pages from `startIndex`.
+    PageRequest requestFor(qint64 startIndex, qint64 pageCount = 1) const;
     void applyPage(const Page<Item> &page, bool replace, qint64 generation);
     void cancelPageTasks();
     bool hasLoadedItems() const;

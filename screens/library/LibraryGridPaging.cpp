@@ -8,9 +8,11 @@
 namespace zavelo
 {
 
-PageRequest LibraryGridModel::requestFor(qint64 startIndex) const
+PageRequest LibraryGridModel::requestFor(qint64 startIndex, qint64 pageCount) const
 {
-    return pageRequest(m_source, m_library.id, m_view, m_sort, m_order, m_filter, startIndex);
+    PageRequest request = pageRequest(m_source, m_library.id, m_view, m_sort, m_order, m_filter, startIndex);
+    request.limit *= pageCount;
+    return request;
 }
 
 bool LibraryGridModel::hasLoadedItems() const

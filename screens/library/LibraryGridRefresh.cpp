@@ -116,13 +116,17 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
         const auto shown = RefreshRules::shownPages(self->m_shownSlots, self->m_viewport);
         toRead.insert(shown.begin(), shown.end());
 
-        // Asked for all at once: a server answers them side by side, and the shown cells wait for the slowest page
+        // Asked for all at once: a server answers them side by side, and the shown cells wait for the slowest read
         // rather than for each in turn.
-        std::vector<std::pair<qint64, Task<Result<Page<Item>>>>> asked;
-        for (const qint64 start : toRead)
-            asked.emplace_back(start, fetchPage(service, self->requestFor(start)));
+        struct Asked {
+            qint64 pageCount;
+            Task<Result<Page<Item>>> reading;
+        };
+        std::vector<Asked> asked;
+        for (const auto &[start, pageCount] : RefreshRules::pageRuns(toRead))
+            asked.push_back({pageCount, fetchPage(service, self->requestFor(start, pageCount))});
         QList<Page<Item>> pages;
-        for (const auto &[start, reading] : asked) {
+        for (const auto &[pageCount, reading] : asked) {
             const auto answer = co_await reading;
             if (!self || self->m_refreshToken != token || self->m_generation != generation || cancel.isCancelled())
                 co_return;
@@ -135,8 +139,10 @@ Task<> LibraryGridModel::runRefresh(QPointer<LibraryGridModel> self, std::option
                 }
                 co_return;
             }
-            pages.append(answer.value());
-            read.insert(start);
+            for (const auto &page : RefreshRules::cutPages(answer.value(), pageCount)) {
+                pages.append(page);
+                read.insert(page.startIndex);
+            }
         }
 
         if (RefreshRules::consistent(pages)) {

@@ -40,6 +40,28 @@ std::set<qint64> shownPages(const std::set<qint64> &shownSlots, std::optional<st
     return pages;
 }
 
+std::vector<std::pair<qint64, qint64>> pageRuns(const std::set<qint64> &pages)
+{
+    std::vector<std::pair<qint64, qint64>> runs;
+    for (const qint64 start : pages) {
+        if (!runs.empty() && runs.back().first + runs.back().second * PageMath::pageSize == start)
+            ++runs.back().second;
+        else
+            runs.emplace_back(start, 1);
+    }
+    return runs;
+}
+
+QList<Page<Item>> cutPages(const Page<Item> &run, qint64 pageCount)
+{
+    QList<Page<Item>> pages;
+    for (qint64 n = 0; n < pageCount; ++n) {
+        const qint64 offset = n * PageMath::pageSize;
+        pages.append({run.items.mid(offset, PageMath::pageSize), run.startIndex + offset, run.totalCount});
+    }
+    return pages;
+}
+
 std::set<qint64> carriedPages(const std::set<qint64> &missing, qint64 slotCount, qint64 total)
 {
     return slotCount == total ? missing : std::set<qint64>{};

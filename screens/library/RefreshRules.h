@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace zavelo::RefreshRules
 {
@@ -23,6 +24,15 @@ std::set<qint64> missingPages(const std::set<qint64> &loadedNow, const std::set<
 /// page held would cost a long scroll's worth of requests before the shown cells change; the view also makes rows
 /// ahead of scrolling and keeps its current cell, whose pages can be read after.
 std::set<qint64> shownPages(const std::set<qint64> &shownSlots, std::optional<std::pair<qint64, qint64>> viewport);
+
+/// The pages to read as runs of pages that follow each other, each as its first page's start and its number of
+/// pages. One request reads a run: a server that answers one request at a time would make the cells of a viewport
+/// across a page's edge wait for two answers, one after the other.
+std::vector<std::pair<qint64, qint64>> pageRuns(const std::set<qint64> &pages);
+
+/// The read of a run of `pageCount` pages cut into its pages, each with the items that came for its places: a page
+/// past the items the server sent comes back short or empty, as it would have read on its own.
+QList<Page<Item>> cutPages(const Page<Item> &run, qint64 pageCount);
 
 /// The missing pages kept in place, to be read again when their cells come on screen: all of them when the list
 /// kept its length, none when it changed, as their items no longer sit where they were.

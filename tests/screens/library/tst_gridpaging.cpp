@@ -2,6 +2,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace tst_gridpaging
 {
@@ -12,9 +13,9 @@ using namespace zavelo::test;
 namespace
 {
 
-Page<Item> pageWithIDs(qint64 start, qint64 total, const QString &prefix)
+Page<Item> pageWithIDs(qint64 start, qint64 total, const QString &prefix, qint64 count = 60)
 {
-    Page<Item> page = itemsPage(start, total);
+    Page<Item> page = itemsPage(start, total, ItemKind::movie, count);
     for (auto &item : page.items)
         item.id = prefix + item.id;
     return page;
@@ -26,6 +27,16 @@ Page<Item> shortPage(qint64 start, qint64 claimedTotal, qsizetype count)
     Page<Item> page = itemsPage(start, claimedTotal);
     page.items.resize(count);
     return page;
+}
+
+/// The items the last read from `start` asked for.
+qint64 limitAsked(const GridLibrary &library, qint64 start)
+{
+    const auto &asked = library.pageRequests();
+    const auto found = std::find_if(asked.rbegin(), asked.rend(), [start](const PageRequest &request) {
+        return request.startIndex == start;
+    });
+    return found == asked.rend() ? 0 : found->limit;
 }
 
 } // namespace
@@ -265,18 +276,17 @@ private Q_SLOTS:
         grid.startWith(130);
         const auto at50 = grid.model->slotAppeared(50);
         grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 140));
-        // Not applied: the whole list is read again, the page that saw the change among it.
+        // Not applied: the whole list is read again, the page that saw the change with the first in one request.
         QCOMPARE(filledSlots(*grid.model), 60);
         QCOMPARE(grid.model->slots().size(), size_t(130));
-        grid.library->page(QStringLiteral("genre G 0")).give(itemsPage(0, 140));
-        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 140));
+        grid.library->page(QStringLiteral("genre G 0")).give(itemsPage(0, 140, ItemKind::movie, 120));
         QVERIFY(at50.isFinished());
         QCOMPARE(grid.model->slots().size(), size_t(140));
         QCOMPARE(filledSlots(*grid.model), 120);
         QCOMPARE(grid.resets.count(), 0);
     }
 
-    void aRefreshReadsPagesInOrderAndDropsTheLoadItOvertook()
+    void aRefreshReadsAdjacentPagesInOneRequestAndDropsTheLoadItOvertook()
     {
         GridFixture grid;
         grid.startWith(130);
@@ -288,15 +298,12 @@ private Q_SLOTS:
         grid.model->showSlot(65);
         const auto before = grid.library->requests().size();
 
+        // The shown pages and the one loading follow each other: one request reads the three.
         const auto refresh = grid.model->refresh(std::nullopt);
-        grid.library->page(QStringLiteral("genre G 0")).give(pageWithIDs(0, 130, QStringLiteral("r")));
-        grid.library->page(QStringLiteral("genre G 60")).give(pageWithIDs(60, 130, QStringLiteral("r")));
-        // The older read of page 120 comes first among the waiting ones.
-        grid.library->page(QStringLiteral("genre G 120"), 1).give(pageWithIDs(120, 130, QStringLiteral("r")));
+        grid.library->page(QStringLiteral("genre G 0")).give(pageWithIDs(0, 130, QStringLiteral("r"), 180));
         QVERIFY(refresh.isFinished());
-        QCOMPARE(
-            grid.library->requests().mid(before),
-            (QStringList{QStringLiteral("genre G 0"), QStringLiteral("genre G 60"), QStringLiteral("genre G 120")}));
+        QCOMPARE(grid.library->requests().mid(before), QStringList{QStringLiteral("genre G 0")});
+        QCOMPARE(limitAsked(*grid.library, 0), 180);
         QCOMPARE(slotIDs(*grid.model, 125, 1), QStringList{QStringLiteral("ri125")});
 
         grid.library->page(QStringLiteral("genre G 120")).give(pageWithIDs(120, 130, QStringLiteral("late")));
@@ -323,8 +330,10 @@ private Q_SLOTS:
         // A viewport from -1 is none told by the view.
         QTest::newRow("cells inside one page, near the next")
             << qint64(254) << qint64(600) << pages({240}) << pages({0, 300}) << QStringLiteral("i90") << qint64(-1);
+        // One request reads both pages: the shown cells wait for one answer, not two.
         QTest::newRow("cells across two pages")
-            << qint64(230) << qint64(600) << pages({180, 240}) << pages({0}) << QStringLiteral("i90") << qint64(-1);
+            << qint64(230) << qint64(600) << QStringList{QStringLiteral("genre G 180 for 120")} << pages({0})
+            << QStringLiteral("i90") << qint64(-1);
         QTest::newRow("cells on the first page")
             << qint64(10) << qint64(600) << pages({0}) << QStringList() << QStringLiteral("i90") << qint64(-1);
         // The unread pages no longer sit where their items were: they are left empty until scrolled to.
@@ -355,11 +364,16 @@ private Q_SLOTS:
             grid.model->showSlot(int(index));
         if (viewportFrom >= 0)
             grid.model->showViewport(int(viewportFrom), int(shownFrom + shown - 1));
+        // Named as asked, with the items asked for when more than a page.
         const auto answerWaiting = [&grid, newTotal] {
-            QStringList answered = grid.library->waiting();
-            for (const QString &request : std::as_const(answered))
-                grid.library->page(request).give(
-                    pageWithIDs(request.section(u' ', -1).toLongLong(), newTotal, QStringLiteral("r")));
+            const QStringList waiting = grid.library->waiting();
+            QStringList answered;
+            for (const QString &request : waiting) {
+                const qint64 start = request.section(u' ', -1).toLongLong();
+                const qint64 limit = limitAsked(*grid.library, start);
+                grid.library->page(request).give(pageWithIDs(start, newTotal, QStringLiteral("r"), limit));
+                answered.append(limit == 60 ? request : QStringLiteral("%1 for %2").arg(request).arg(limit));
+            }
             answered.sort();
             return answered;
         };
@@ -419,14 +433,17 @@ private Q_SLOTS:
         }
         if (loadPending)
             std::ignore = grid.model->slotAppeared(330);
-        // Cells across pages 180 and 240, near neither edge's neighbour.
-        for (qint64 index = 230; index < 266; ++index)
-            grid.model->showSlot(int(index));
+        // Cells on pages 60 and 240, away from their edges: two reads, of which the second fails. The page loading
+        // follows page 240 and is read with it.
+        for (const qint64 first : {80, 260}) {
+            for (qint64 index = first; index <= first + 20; ++index)
+                grid.model->showSlot(int(index));
+        }
         const QStringList before = slotIDs(*grid.model);
         const auto requestsBefore = grid.library->requests().size();
 
         const auto refresh = grid.model->refresh(std::nullopt);
-        grid.library->page(QStringLiteral("genre G 180")).give(pageWithIDs(180, total, QStringLiteral("r")));
+        grid.library->page(QStringLiteral("genre G 60")).give(pageWithIDs(60, total, QStringLiteral("r")));
         QCOMPARE(slotIDs(*grid.model), before);
         grid.library->page(QStringLiteral("genre G 240")).give(error);
         QVERIFY(refresh.isFinished());
@@ -435,13 +452,11 @@ private Q_SLOTS:
         QCOMPARE(grid.model->reloadFailed(), reloadFailed);
         QCOMPARE(grid.unauthorized, unauthorized);
         // Neither the first page nor a page the refresh left is read for it; the kept pages are not stale.
-        std::ignore = grid.model->slotAppeared(90);
+        std::ignore = grid.model->slotAppeared(150);
         QStringList read = grid.library->requests().mid(requestsBefore);
         read.sort();
-        QStringList asked{QStringLiteral("genre G 180"), QStringLiteral("genre G 240")};
-        if (loadPending)
-            asked.append(QStringLiteral("genre G 300"));
-        QCOMPARE(read, asked);
+        QCOMPARE(read, (QStringList{QStringLiteral("genre G 240"), QStringLiteral("genre G 60")}));
+        QCOMPARE(limitAsked(*grid.library, 240), loadPending ? 120 : 60);
     }
 
     void disagreeingPassesLeaveTheSlots_data()
@@ -458,29 +473,82 @@ private Q_SLOTS:
         QFETCH(bool, reloadFailed);
 
         GridFixture grid;
-        grid.startWith(130);
+        grid.startWith(400);
         std::ignore = grid.model->slotAppeared(50);
-        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 130));
+        grid.library->page(QStringLiteral("genre G 60")).give(itemsPage(60, 400));
         if (loadPending)
-            std::ignore = grid.model->slotAppeared(125);
+            std::ignore = grid.model->slotAppeared(330);
+        // Cells across pages 0 and 60, and on page 180: two reads, and a third for the page loading.
         grid.model->showSlot(55);
         grid.model->showSlot(65);
+        grid.model->showSlot(200);
         const QStringList before = slotIDs(*grid.model);
 
         const auto refresh = grid.model->refresh(std::nullopt);
-        QList<qint64> pages{0, 60};
+        QList<std::pair<qint64, qint64>> reads{{0, 120}, {180, 60}};
         if (loadPending)
-            pages.append(120);
+            reads.append({300, 60});
         for (int pass = 0; pass < 2; ++pass) {
-            for (const qint64 start : pages) {
+            for (const auto &[start, limit] : std::as_const(reads)) {
                 const QString name = QStringLiteral("genre G %1").arg(start);
-                const qsizetype index = loadPending && start == 120 ? 1 : 0;
-                grid.library->page(name, index).give(pageWithIDs(start, start == 60 ? 131 : 130, QStringLiteral("r")));
+                const qsizetype index = loadPending && start == 300 ? 1 : 0;
+                grid.library->page(name, index)
+                    .give(pageWithIDs(start, start == 180 ? 401 : 400, QStringLiteral("r"), limit));
             }
         }
         QVERIFY(refresh.isFinished());
         QCOMPARE(slotIDs(*grid.model), before);
         QCOMPARE(grid.model->reloadFailed(), reloadFailed);
+    }
+
+    void aRefreshSignalsOnlyTheRowsThatChanged_data()
+    {
+        QTest::addColumn<qint64>("changed");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("nothing changed") << qint64(-1) << QList<int>();
+        QTest::newRow("a shown item changed") << qint64(235) << QList<int>{235};
+    }
+    void aRefreshSignalsOnlyTheRowsThatChanged()
+    {
+        QFETCH(qint64, changed);
+        QFETCH(QList<int>, rows);
+        constexpr qint64 total = 600;
+        // The server's answer, with the item at `changed` watched since.
+        const auto answer = [changed](qint64 start, qint64 limit) {
+            Page<Item> page = itemsPage(start, total, ItemKind::movie, limit);
+            for (auto &item : page.items) {
+                if (item.id == QStringLiteral("i%1").arg(changed))
+                    item.userData.played = true;
+            }
+            return page;
+        };
+
+        GridFixture grid;
+        grid.startWith(total);
+        std::ignore = grid.model->slotAppeared(230);
+        grid.library->page(QStringLiteral("genre G 180")).give(itemsPage(180, total));
+        grid.library->page(QStringLiteral("genre G 240")).give(itemsPage(240, total));
+        for (qint64 index = 230; index < 266; ++index)
+            grid.model->showSlot(int(index));
+        QSignalSpy changes(grid.model->slotList(), &QAbstractItemModel::dataChanged);
+
+        const auto refresh = grid.model->refresh(std::nullopt);
+        for (int round = 0; round < 3 && !grid.library->waiting().isEmpty(); ++round) {
+            const QStringList waiting = grid.library->waiting();
+            for (const QString &request : waiting) {
+                const qint64 start = request.section(u' ', -1).toLongLong();
+                grid.library->page(request).give(answer(start, limitAsked(*grid.library, start)));
+            }
+        }
+        QVERIFY(refresh.isFinished());
+        QVERIFY(grid.library->waiting().isEmpty());
+        QList<int> signalled;
+        for (const auto &change : std::as_const(changes)) {
+            for (int row = change[0].toModelIndex().row(); row <= change[1].toModelIndex().row(); ++row)
+                signalled.append(row);
+        }
+        QCOMPARE(signalled, rows);
+        QCOMPARE(grid.resets.count(), 0);
     }
 
     void aReloadKeepsTheShownItemsUntilItsFirstPage()

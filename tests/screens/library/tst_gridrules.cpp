@@ -323,6 +323,27 @@ private Q_SLOTS:
         QCOMPARE(RefreshRules::carriedPages({60}, 130, 140), (std::set<qint64>{}));
     }
 
+    void pagesThatFollowEachOtherAreReadAsOne()
+    {
+        using Runs = std::vector<std::pair<qint64, qint64>>;
+        QCOMPARE(RefreshRules::pageRuns({}), Runs{});
+        QCOMPARE(RefreshRules::pageRuns({0, 60, 180, 240, 300, 420}), (Runs{{0, 2}, {180, 3}, {420, 1}}));
+
+        // A run of three answered with 70 items: each page in its place, the last two short and empty, as they would
+        // have come on their own.
+        QList<QString> ids;
+        for (int n = 0; n < 70; ++n)
+            ids.append(QStringLiteral("i%1").arg(180 + n));
+        const QList<Page<Item>> pages = RefreshRules::cutPages(page(180, 250, ids), 3);
+        QCOMPARE(pages.size(), 3);
+        const QList<qint64> starts{pages[0].startIndex, pages[1].startIndex, pages[2].startIndex};
+        QCOMPARE(starts, (QList<qint64>{180, 240, 300}));
+        const QList<qsizetype> counts{pages[0].items.size(), pages[1].items.size(), pages[2].items.size()};
+        QCOMPARE(counts, (QList<qsizetype>{60, 10, 0}));
+        QCOMPARE(pages[1].items.first().id, QStringLiteral("i240"));
+        QVERIFY(RefreshRules::consistent(pages));
+    }
+
     void refreshedSlotsCarryMissingPages()
     {
         Slots old = slotsOf(QList<QString>(130));

@@ -291,12 +291,12 @@ Item item(const QString &id, ItemKind kind)
     return made;
 }
 
-Page<Item> itemsPage(qint64 start, qint64 total, ItemKind kind)
+Page<Item> itemsPage(qint64 start, qint64 total, ItemKind kind, qint64 count)
 {
     Page<Item> page;
     page.startIndex = start;
     page.totalCount = total;
-    for (qint64 index = start; index < std::min(start + 60, total); ++index)
+    for (qint64 index = start; index < std::min(start + count, total); ++index)
         page.items.append(item(QStringLiteral("i%1").arg(index), kind));
     return page;
 }

@@ -90,8 +90,8 @@ private:
     QList<Call<bool>> m_writes;
 };
 
-/// A page of `total` items from `start`: ids "i<index>", as many as fit in 60 and the total.
-Page<Item> itemsPage(qint64 start, qint64 total, ItemKind kind = ItemKind::movie);
+/// A page of `total` items from `start`: ids "i<index>", as many as fit in `count` and the total.
+Page<Item> itemsPage(qint64 start, qint64 total, ItemKind kind = ItemKind::movie, qint64 count = 60);
 Item item(const QString &id, ItemKind kind = ItemKind::movie);
 
 } // namespace zavelo::test
