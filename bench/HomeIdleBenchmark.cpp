@@ -20,15 +20,16 @@
 #include "tests/e2e/support/AppHarness.h"
 #include "tests/fakeserver/FakeJellyfinServer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 using namespace zavelo;
@@ -42,20 +43,45 @@ constexpr qint64 refreshAfterMs = 3'000;
 constexpr qint64 refreshBeforeMs = 100;
 constexpr int pollMs = 50;
 
-/// The processor time the process has used, user and system, in milliseconds; -1 when it cannot be read.
-qint64 processorMilliseconds(qint64 pid)
+/// The processor time a process's threads have run, from the scheduler's own nanosecond account of each thread
+/// (/proc/<pid>/task/<tid>/schedstat): /proc/<pid>/stat counts in ticks of 10 ms, a fifth of the bar, which made
+/// one refresh read as 36, 46 or 57 ms. A thread that ends between two reads loses only its time since the
+/// earlier one; a thread that starts counts from its start.
+class ProcessorMeter
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The command name may hold blanks; the fields after it are counted from its closing parenthesis.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
-    return ticks * 1000 / sysconf(_SC_CLK_TCK);
-}
+public:
+    explicit ProcessorMeter(qint64 pid)
+        : m_tasks(QStringLiteral("/proc/%1/task").arg(pid))
+    {
+    }
+
+    /// The time run since the first read, in microseconds; -1 once the process is gone.
+    qint64 microseconds()
+    {
+        if (!m_tasks.exists())
+            return -1;
+        QHash<QString, qint64> ran;
+        for (const QString &thread : m_tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile schedstat(m_tasks.filePath(thread + QStringLiteral("/schedstat")));
+            if (!schedstat.open(QIODevice::ReadOnly))
+                continue;
+            const qint64 nanoseconds = schedstat.readAll().split(' ').value(0).toLongLong();
+            ran.insert(thread, nanoseconds);
+            if (m_first)
+                continue;
+            m_total += nanoseconds - m_ran.value(thread, 0);
+        }
+        m_ran = std::move(ran);
+        m_first = false;
+        return m_total / 1000;
+    }
+
+private:
+    QDir m_tasks;
+    QHash<QString, qint64> m_ran;
+    qint64 m_total = 0;
+    bool m_first = true;
+};
 
 /// The times, on the monotonic clock, of the frames the program reported swapping.
 std::vector<qint64> frameTimes(const QString &errors)
@@ -81,6 +107,7 @@ qsizetype whatsOnReads(const FakeJellyfinServer &server)
 
 struct Sample {
     qint64 at = 0;
+    /// Microseconds.
     qint64 processor = 0;
 };
 
@@ -143,14 +170,14 @@ int main(int argc, char **argv)
     // Pictures still arriving and the splash's hand-over are not idling.
     QTest::qWait(5'000);
 
-    const qint64 pid = harness.processId();
+    ProcessorMeter meter(harness.processId());
     std::vector<Sample> samples;
     std::vector<qint64> refreshes;
     qsizetype reads = whatsOnReads(server);
     const qint64 start = monotonicNow();
     const qint64 end = start + qint64(minutes) * 60'000 + refreshAfterMs;
     while (monotonicNow() < end) {
-        const qint64 processor = processorMilliseconds(pid);
+        const qint64 processor = meter.microseconds();
         if (processor < 0) {
             std::fprintf(stderr, "The program ended: %s\n", qPrintable(harness.errors()));
             return 1;
@@ -174,18 +201,19 @@ int main(int argc, char **argv)
     for (const qint64 at : refreshes)
         refreshProcessor += processorBetween(samples, at - refreshBeforeMs, at + refreshAfterMs);
     const qint64 quietMs = stayMs - qint64(refreshes.size()) * (refreshBeforeMs + refreshAfterMs);
+    // Microseconds of processor per millisecond.
     const double quietRate = quietMs > 0 ? double(stayProcessor - refreshProcessor) / double(quietMs) : 0;
 
     std::vector<double> refreshCosts;
     std::printf("refreshes                  %zu in %.0f s\n", refreshes.size(), double(stayMs) / 1000);
     for (const qint64 at : refreshes) {
         const qint64 used = processorBetween(samples, at - refreshBeforeMs, at + refreshAfterMs);
-        const double cost = double(used) - quietRate * double(refreshBeforeMs + refreshAfterMs);
+        const double cost = (double(used) - quietRate * double(refreshBeforeMs + refreshAfterMs)) / 1000;
         const auto drawn = std::count_if(frames.begin(), frames.end(), [at](qint64 frame) {
             return frame >= at - refreshBeforeMs && frame <= at + refreshAfterMs;
         });
         refreshCosts.push_back(cost);
-        std::printf("  at %6.1f s              %.0f ms of processor, %lld frames\n",
+        std::printf("  at %6.1f s              %.1f ms of processor, %lld frames\n",
                     double(at - start) / 1000,
                     cost,
                     qlonglong(drawn));
@@ -195,8 +223,8 @@ int main(int argc, char **argv)
     });
     std::printf("frames in the stay         %lld\n", qlonglong(drawnInStay));
     std::printf("idle processor             %.3f %% of a core (%.3f %% between refreshes)\n",
-                100.0 * double(stayProcessor) / double(stayMs),
-                100.0 * quietRate);
+                0.1 * double(stayProcessor) / double(stayMs),
+                0.1 * quietRate);
     if (harness.quit() != AppHarness::cleanExit) {
         std::fprintf(stderr, "The program did not end cleanly: %s\n", qPrintable(harness.errors()));
         return 1;

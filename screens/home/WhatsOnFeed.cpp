@@ -154,7 +154,9 @@ Task<> WhatsOnFeed::runTimer(QPointer<WhatsOnFeed> feed, std::shared_ptr<Clock> 
     const bool slept = co_await clock->sleep(delay);
     if (!slept || !feed || cancel.isCancelled() || feed->m_epoch != epoch)
         co_return;
-    feed->setMoment(feed->m_now());
+    // A read stamps the moment itself; stamping it here as well would move every card twice for one wake.
+    if (feed->m_playerUp || !feed->m_source)
+        feed->setMoment(feed->m_now());
     feed->read();
 }
 

@@ -59,7 +59,9 @@ Item {
 
         Rectangle {
             objectName: "progressFill"
-            width: bar.width * ProgressRules.share(root.fraction)
+            // Whole pixels: a live programme's bar creeps on at every read of the guide, and a move of a
+            // fraction of a pixel would redraw the window for nothing to see.
+            width: Math.round(bar.width * ProgressRules.share(root.fraction))
             height: bar.height
             radius: height / 2
             color: root.theme.progressFill

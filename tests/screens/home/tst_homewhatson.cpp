@@ -183,6 +183,45 @@ private Q_SLOTS:
         QCOMPARE(m_home->model->whatsOnMoment(), *m_home->now);
     }
 
+    void aWakeStampsTheMomentOnceAndAnUnchangedAnswerChangesNothing_data()
+    {
+        QTest::addColumn<bool>("programmeChanged");
+        QTest::newRow("the server answers what the band shows") << false;
+        QTest::newRow("a programme changed") << true;
+    }
+
+    void aWakeStampsTheMomentOnceAndAnUnchangedAnswerChangesNothing()
+    {
+        QFETCH(bool, programmeChanged);
+        const Instant start = *m_home->now;
+        const QList<Channel> shown{channel(QStringLiteral("a"), start, 3600),
+                                   channel(QStringLiteral("b"), start, 3600)};
+        showBand(shown);
+        m_band->holdReads = true;
+        // Time passes while the views follow each change, so two stamps of one wake would be two moments.
+        QObject::connect(m_home->model.get(), &HomeModel::whatsOnMomentChanged, [this] {
+            later(0.001);
+        });
+        QSignalSpy moments(m_home->model.get(), &HomeModel::whatsOnMomentChanged);
+        QSignalSpy loaded(m_home->model.get(), &HomeModel::whatsOnLoadedChanged);
+
+        later(60);
+        m_home->clock->advance(Duration::seconds(60));
+        QCOMPARE(m_band->reads, 2);
+        QCOMPARE(moments.count(), 1);
+
+        QList<Channel> answer = shown;
+        if (programmeChanged)
+            answer[1].now->title = QStringLiteral("Late edition");
+        const Instant answeredAt = *m_home->now;
+        m_band->heldReads.first().give(answer);
+        // The answer is judged at the moment it came.
+        QCOMPARE(moments.count(), 2);
+        QCOMPARE(m_home->model->whatsOnMoment(), answeredAt);
+        QCOMPARE(loaded.count(), programmeChanged ? 1 : 0);
+        QCOMPARE(m_home->model->whatsOnLoaded(), answer);
+    }
+
     void favouritesFirstAndFailedFlipReverts()
     {
         const Instant start = *m_home->now;

@@ -122,6 +122,32 @@ private Q_SLOTS:
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
+    void theFillMovesByWholePixels_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("fill");
+        QTest::addColumn<QString>("state");
+
+        // A live programme's bar moves a little with every read of the guide; a move below a pixel redraws nothing.
+        QTest::newRow("a quarter of a pixel more keeps the fill")
+            << 0.5 + 0.25 / 240 << 120.0 << QStringLiteral("fill-quarter-pixel");
+        QTest::newRow("three quarters of a pixel more rounds up")
+            << 0.5 + 0.75 / 240 << 121.0 << QStringLiteral("fill-three-quarters-pixel");
+    }
+
+    void theFillMovesByWholePixels()
+    {
+        QFETCH(double, fraction);
+        QFETCH(double, fill);
+        QFETCH(QString, state);
+        ViewHarness view(QSize(560, 400));
+        QVERIFY(view.load(overlays));
+        view.find(QStringLiteral("half"))->setProperty("fraction", fraction);
+        QCOMPARE(part(view, "half", "progressFill")->width(), fill);
+        QVERIFY(view.waitForFrame());
+        view.screenshot(QStringLiteral("overlays"), state);
+    }
+
     void scrimFollowsTheThemesScrims()
     {
         ViewHarness view(QSize(560, 400));
