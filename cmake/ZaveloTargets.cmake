@@ -99,8 +99,8 @@ endfunction()
 # A program holding the code of the project's libraries it links, directly or through another of them: their objects
 # as compiled for the libraries, linked into the program rather than loaded with it. The dynamic loader maps each
 # shared library and applies its relocations at every start: thirty of them held the program 40 to 60 ms longer
-# before `main`, mostly in page faults. The tests still link the libraries. The program exports its symbols, so that
-# a plug-in it loads uses its copy of the project's code (see zavelo_compile_against).
+# before `main`, mostly in page faults. The tests still link the libraries. What the program exports for the plug-ins
+# it loads is zavelo_export_to_plugins's.
 function(zavelo_add_program name)
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
     set(libraries ${ARG_LINKS})
@@ -132,7 +132,28 @@ function(zavelo_add_program name)
     endforeach()
     list(REMOVE_DUPLICATES outside)
     target_link_libraries(${name} PRIVATE ${outside})
-    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()
+
+# zavelo_export_to_plugins(<program> <libraries>...)
+# The program exports the symbols that the libraries of the plug-ins it loads define or refer to, so that a plug-in
+# uses the program's copy of the project's code (see zavelo_compile_against), inline code both compiled included.
+# Exporting every symbol, 25,000 of them, kept 2.7 MB of symbol tables resident in every process: each library's
+# symbol lookups at start read them, as the program is the first place searched.
+function(zavelo_export_to_plugins program)
+    set(exports ${CMAKE_CURRENT_BINARY_DIR}/${program}.exports)
+    set(libraries "")
+    foreach(library ${ARGN})
+        list(APPEND libraries $<TARGET_FILE:${library}>)
+    endforeach()
+    add_custom_command(OUTPUT ${exports}
+        COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DLIBRARIES=$<JOIN:${libraries},:>" -DOUTPUT=${exports}
+                -P ${PROJECT_SOURCE_DIR}/cmake/PluginSymbols.cmake
+        DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/PluginSymbols.cmake
+        VERBATIM)
+    add_custom_target(${program}_exports DEPENDS ${exports})
+    add_dependencies(${program} ${program}_exports)
+    target_link_options(${program} PRIVATE "LINKER:--dynamic-list=${exports}")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${exports})
 endfunction()
 
 # zavelo_compile_against(<target> <libraries>...)

@@ -53,6 +53,8 @@ Item {
                 required property string symbol
 
                 readonly property bool isAccount: position.trailingKind === "account"
+                /// The account button while this is the account's position, else null.
+                property Item accountButton: null
 
                 objectName: position.identifier
                 Component.onCompleted: if (position.slotKind === "flexibleSpace") ++root.flexibleSpaces
@@ -66,7 +68,7 @@ Item {
                         return root.theme.cardGap
                     if (!position.hasItem)
                         return 0
-                    return position.isAccount ? account.implicitWidth : button.implicitWidth
+                    return position.isAccount ? (position.accountButton?.implicitWidth ?? 0) : button.implicitWidth
                 }
 
                 ToolbarButton {
@@ -85,17 +87,25 @@ Item {
                     onClicked: root.toolbar.activate(position.index, button)
                 }
 
-                ToolbarAccountButton {
-                    id: account
-                    objectName: position.isAccount ? position.identifier + ".button" : ""
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: position.hasItem && position.isAccount
-                    enabled: position.itemEnabled
-                    browse: root.browse
-                    name: position.accountName
-                    label: position.label
-                    tooltip: position.tooltip
-                    onActivated: root.toolbar.activate(position.index, account)
+                // Only the account's position makes the account button: a button made in every position and
+                // hidden would hold its picture loader and avatar for nothing.
+                Repeater {
+                    model: position.isAccount ? 1 : 0
+                    onItemAdded: (index, item) => position.accountButton = item
+                    onItemRemoved: position.accountButton = null
+
+                    ToolbarAccountButton {
+                        id: account
+                        objectName: position.identifier + ".button"
+                        anchors.verticalCenter: position.verticalCenter
+                        visible: position.hasItem
+                        enabled: position.itemEnabled
+                        browse: root.browse
+                        name: position.accountName
+                        label: position.label
+                        tooltip: position.tooltip
+                        onActivated: root.toolbar.activate(position.index, account)
+                    }
                 }
             }
         }

@@ -29,6 +29,8 @@ Item {
         width: root.diameter
         height: root.diameter
         radius: root.diameter / 2
+        // The initial and the symbol draw their own discs: only a picture needs the layer that rounds it.
+        rounds: root.face === AvatarFace.Picture
 
         Rectangle {
             objectName: "personSymbol"

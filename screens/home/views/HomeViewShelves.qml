@@ -47,18 +47,22 @@ Item {
             Keys.onUpPressed: event => event.accepted = HomeViewKeys.cross(stack, stack.Window.activeFocusItem, -1)
             Keys.onDownPressed: event => event.accepted = HomeViewKeys.cross(stack, stack.Window.activeFocusItem, 1)
 
-            LeadingRegion {
-                width: parent.width
-                height: row.implicitHeight
-                visible: root.content.unreachable
+            // Made only while the last reload failed: most homes never show it.
+            Repeater {
+                model: root.content.unreachable ? 1 : 0
 
-                UnreachableRow {
-                    id: row
-                    objectName: "unreachableRow"
-                    x: root.theme.screenHorizontal
-                    width: parent.width - 2 * root.theme.screenHorizontal
+                LeadingRegion {
+                    width: stack.width
                     height: row.implicitHeight
-                    onRetry: root.browse.startRefresh(true, true)
+
+                    UnreachableRow {
+                        id: row
+                        objectName: "unreachableRow"
+                        x: root.theme.screenHorizontal
+                        width: stack.width - 2 * root.theme.screenHorizontal
+                        height: row.implicitHeight
+                        onRetry: root.browse.startRefresh(true, true)
+                    }
                 }
             }
 

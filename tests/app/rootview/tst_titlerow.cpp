@@ -4,6 +4,7 @@
 
 #include "shell/TitleRowHost.h"
 #include "shell/TitleRowSlot.h"
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 
@@ -235,6 +236,8 @@ Item {
         auto *edit = view.find(QStringLiteral("dev.brellum.zavelo.trailing.edit.button"));
         auto *account = view.find(QStringLiteral("dev.brellum.zavelo.trailing.account.button"));
         QVERIFY(edit && account);
+        // Only the account's position makes an account button; the others would hold one hidden.
+        QCOMPARE(itemsNamed(view.window().contentItem(), QStringLiteral("accountAvatar")).size(), 1);
         QCOMPARE(edit->property("title").toString(), QStringLiteral("Edit"));
         const auto titleWeight = [&view] {
             const auto *button = view.find(QStringLiteral("dev.brellum.zavelo.trailing.edit.button"));

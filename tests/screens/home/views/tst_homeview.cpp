@@ -272,7 +272,8 @@ private Q_SLOTS:
             QCOMPARE(shown, expected);
             QCOMPARE(hero->property("firstShelf").toInt(), int(HomeViewRules::firstShelf(pages)));
             QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 0.0);
-            QVERIFY(!view.find(u"unreachableRow"_s)->isVisible());
+            // The unreachable row is made only while the last reload has failed.
+            QVERIFY(!view.find(u"unreachableRow"_s));
             // The hero's room is measured from the heading under the title row.
             QVERIFY(view.find(u"desktopHome"_s)->property("titleHeight").toDouble() > 0);
             QTRY_VERIFY(itemNamed(hero, u"heroBackdrop"_s)->property("hasPicture").toBool());
@@ -473,7 +474,7 @@ private Q_SLOTS:
         m_server->clearOverrides(viewsPath());
         view.click(itemNamed(row, u"retryButton"_s));
         QTRY_VERIFY(!home().unreachable());
-        QTRY_VERIFY(!row->isVisible());
+        QTRY_VERIFY(!view.find(u"unreachableRow"_s));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
