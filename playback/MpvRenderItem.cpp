@@ -315,10 +315,23 @@ void MpvRenderItem::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 
 void MpvRenderItem::placePicture()
 {
-    if (m_shown)
-        return;
-    m_intoWindow = drawsOnScreen(m_window) && liesAtTheOrigin(*this);
+    const bool wasBeneath = drawsBeneath();
+    choosePlace();
+    if (drawsBeneath() != wasBeneath)
+        Q_EMIT drawsBeneathChanged();
     update();
+}
+
+void MpvRenderItem::choosePlace()
+{
+    // Nothing has been drawn before the renderer holds a render context, so the way may change until then: a
+    // loader gives a player's view its player before the view has its place in the window.
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        if (m_shown && m_relay->holdsContext)
+            return;
+    }
+    m_intoWindow = drawsOnScreen(m_window) && liesAtTheOrigin(*this);
 }
 
 void MpvRenderItem::setPlayer(MpvPlayer *player)
@@ -370,7 +383,7 @@ void MpvRenderItem::moveOn(bool lettingGo)
 {
     const bool wasBeneath = drawsBeneath();
     m_shown = m_player;
-    placePicture();
+    choosePlace();
     if (drawsBeneath() != wasBeneath)
         Q_EMIT drawsBeneathChanged();
     if (lettingGo) {

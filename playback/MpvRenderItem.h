@@ -20,8 +20,8 @@ namespace zavelo
 /// is then drawn over the picture, so what lies under this item must not be drawn while it shows a player
 /// (`drawsBeneath`). An item elsewhere in its window, or in a window that draws into a target of its own (a render
 /// control's, as an offscreen grab or a widget host uses), gets the picture through a framebuffer object, as an
-/// ordinary item. The way is chosen while no player is shown: changing it would take the render context away from
-/// under the picture.
+/// ordinary item. The way is chosen until the renderer holds a render context for a player: changing it then would
+/// take the context away from under the picture.
 ///
 /// mpv gives a player one render context at a time, so an item that hands its player to another item tells when
 /// it has let go of it (`released`). Before its context goes, the item has the player take the picture off it:
@@ -71,8 +71,10 @@ protected:
 private:
     /// A new frame of mpv's: the window draws again.
     Q_INVOKABLE void frameReady();
-    /// Chooses how the picture reaches the window, while no player is shown.
+    /// Chooses how the picture reaches the window, until the renderer holds a render context for a player.
     void placePicture();
+    /// The choice itself: the caller tells of a change of `drawsBeneath`.
+    void choosePlace();
     /// Moves the renderer on to `player`, once the player it draws has taken its picture off.
     void follow();
     void pictureReleased();

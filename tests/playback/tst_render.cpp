@@ -131,15 +131,20 @@ void RenderTest::showsTheVideoInQtQuick()
 void RenderTest::drawsThePictureInTheItemsPlace_data()
 {
     QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("playerFirst");
     QTest::addColumn<bool>("beneath");
     // The window is 320×360 with a bar along its top; the test picture is 4:3, so a 320×240 item is filled.
-    QTest::newRow("under a bar along the top") << QRect(0, 120, 320, 240) << true;
-    QTest::newRow("in the middle") << QRect(40, 90, 240, 180) << false;
+    QTest::newRow("under a bar along the top") << QRect(0, 120, 320, 240) << false << true;
+    QTest::newRow("in the middle") << QRect(40, 90, 240, 180) << false << false;
+    // As a loader builds a player's view: the item gets its player before it is in a window.
+    QTest::newRow("given its player before its window") << QRect(0, 120, 320, 240) << true << true;
+    QTest::newRow("given its player before its window, in the middle") << QRect(40, 90, 240, 180) << true << false;
 }
 
 void RenderTest::drawsThePictureInTheItemsPlace()
 {
     QFETCH(QRect, place);
+    QFETCH(bool, playerFirst);
     QFETCH(bool, beneath);
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -162,14 +167,16 @@ void RenderTest::drawsThePictureInTheItemsPlace()
                       QUrl());
     auto *root = qobject_cast<QQuickItem *>(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
+    auto *item = root->findChild<MpvRenderItem *>(QStringLiteral("video"));
+    const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
+    player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
+    if (playerFirst)
+        item->setPlayer(player.get());
     view.setContent(QUrl(), &component, root);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto *item = root->findChild<MpvRenderItem *>(QStringLiteral("video"));
-
-    const auto player = std::make_shared<MpvPlayer>(MpvPlayer::Output::video);
-    player->setProperty(QStringLiteral("ao"), QStringLiteral("null"));
-    item->setPlayer(player.get());
+    if (!playerFirst)
+        item->setPlayer(player.get());
     QCOMPARE(item->drawsBeneath(), beneath);
     PlayerRequest request;
     request.url = QUrl::fromLocalFile(m_media.silent());
