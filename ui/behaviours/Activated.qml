@@ -44,25 +44,27 @@ T.AbstractButton {
     Keys.onReturnPressed: root.activated()
     Keys.onEnterPressed: root.activated()
 
-    Rectangle {
+    // The highlight and the ring are made only while they show, as a grid makes a control for every cell that
+    // scrolls into view. Each loader places its mark and is shown only while the mark is, so it stands for the mark.
+    Loader {
+        id: highlight
         objectName: "hoverHighlight"
         z: 1
         anchors.fill: parent
-        radius: root.cornerRadius
-        color: root.theme.control
-        visible: root.hovered && root.enabled
+        active: root.hovered && root.enabled
+        visible: highlight.active
+        source: "ActivatedHighlight.qml"
     }
 
-    Rectangle {
+    Loader {
+        id: ring
         objectName: "focusRing"
         z: 1
         anchors.fill: parent
         // A card that grows while focused keeps its ring around it.
         scale: root.contentScale
-        radius: root.cornerRadius
-        color: "transparent"
-        border.color: root.theme.accentTint
-        border.width: root.theme.fieldEdgeWidth
-        visible: root.visualFocus && root.ringsFocus
+        active: root.visualFocus && root.ringsFocus
+        visible: ring.active
+        source: "ActivatedRing.qml"
     }
 }

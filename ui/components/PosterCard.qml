@@ -43,6 +43,7 @@ Item {
         badge.setSource("PosterCardBadge.qml", {card: root})
         progress.setSource("PosterCardProgress.qml", {card: root})
         layeredCaption.setSource("PosterCardCaption.qml", {card: root, reader: reader})
+        shadow.setSource("PosterCardShadow.qml", {card: root})
     }
 
     CardFocusBehavior on scale { theme: root.theme }
@@ -53,11 +54,12 @@ Item {
         objectName: "cardChrome"
         anchors.fill: parent
 
-        ChromeShadow {
+        // Only while the chrome casts one: most cards never do.
+        Loader {
+            id: shadow
             width: artwork.width
             height: artwork.height
-            shadow: root.chrome.shadow
-            radius: root.theme.artworkRadius
+            active: root.chrome.shadow !== undefined
         }
 
         ArtworkView {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.impl
 import Zavelo.Ui
 
 // The picture of one item in the shape of a card or row, or, until the picture is there, a placeholder tile of
@@ -45,6 +44,12 @@ Item {
     implicitWidth: root.imposedWidth === undefined ? 0 : root.imposedWidth
     implicitHeight: root.width / ArtworkRules.aspectRatio(root.shape)
 
+    Component.onCompleted: {
+        symbolPart.setSource("ArtworkSymbol.qml", {tile: root})
+        titlePart.setSource("ArtworkTitle.qml", {tile: root, reader: reader})
+        dimPart.setSource("ArtworkDim.qml", {tile: root, reader: reader})
+    }
+
     InteractionReader {
         id: reader
         objectName: "artworkTile"
@@ -76,66 +81,27 @@ Item {
                 backdropFill: root.theme.badgeFill
             }
 
-            Column {
-                objectName: "artworkSymbol"
+            // The symbol, the title and the dim are made only while they show, each from a file of its own that
+            // takes the tile, as Qt 6.4's Loader refuses bound components: a grid makes a tile for every cell that
+            // scrolls into view, and most of them show their picture.
+            Loader {
+                id: symbolPart
                 anchors.centerIn: parent
                 width: parent.width
-                spacing: root.theme.lineGap
-                visible: root.content === ArtworkContent.Symbol
-
-                IconImage {
-                    readonly property font glyphFont: ArtworkRules.glyphFont(root.shape, root.theme,
-                                                                             root.ZaveloEnvironment.textSize)
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    source: root.placeholderSymbol === undefined ? ""
-                                                                 : ZaveloSymbols.symbolSource(root.placeholderSymbol)
-                    sourceSize: Qt.size(glyphFont.pixelSize, glyphFont.pixelSize)
-                    color: root.theme.contentSecondary
-                    Accessible.ignored: true
-                }
-
-                Text {
-                    objectName: "artworkDetail"
-                    width: parent.width
-                    visible: root.placeholderDetail !== ""
-                    horizontalAlignment: Text.AlignHCenter
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    font: root.theme.font(FontRole.Caption, root.ZaveloEnvironment.textSize)
-                    color: root.theme.contentSecondary
-                    text: root.placeholderDetail
-                }
+                active: root.content === ArtworkContent.Symbol
             }
 
-            Text {
-                objectName: "artworkTitle"
-                readonly property font roleFont: root.theme.font(FontRole.Headline, root.ZaveloEnvironment.textSize)
+            Loader {
+                id: titlePart
                 anchors.fill: parent
                 anchors.margins: root.theme.cardGap
-                visible: root.content === ArtworkContent.Title
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: root.titleLines === undefined ? 2147483647 : root.titleLines
-                elide: Text.ElideRight
-                fontSizeMode: root.titleLines === undefined ? Text.FixedSize : Text.Fit
-                minimumPixelSize: Math.floor(roleFont.pixelSize
-                                             * ArtworkRules.titleMinimumScale(root.titleLines, root.theme))
-                textFormat: Text.PlainText
-                font: roleFont
-                color: reader.state.focused ? root.theme.contentPrimary : root.theme.contentSecondary
-                text: root.title
+                active: root.content === ArtworkContent.Title
             }
 
-            Rectangle {
-                objectName: "artworkDim"
-                readonly property real dim: root.theme.cardChrome(reader.state).dimOpacity
+            Loader {
+                id: dimPart
                 anchors.fill: parent
-                radius: tile.radius
-                visible: dim > 0
-                color: "black"
-                opacity: dim
+                active: root.theme.cardChrome(reader.state).dimOpacity > 0
             }
         }
     }

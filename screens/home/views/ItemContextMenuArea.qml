@@ -32,23 +32,29 @@ Item {
 
     anchors.fill: parent
 
+    // The parts made only when asked for come from files of their own that take the area, as Qt 6.4's Loader
+    // refuses bound components; both are given in one handler, as each handler is an object of its own.
+    Component.onCompleted: {
+        made.setSource("ItemContextMenuEntries.qml", {area: root})
+        keys.setSource("ItemContextMenuKeys.qml", {area: root})
+    }
+
     TapHandler {
         acceptedButtons: Qt.RightButton
         enabled: root.hasMenu && !root.asked
         onTapped: root.ask(true)
     }
 
-    Shortcut {
-        sequences: ["Menu", "Shift+F10"]
-        enabled: root.hasMenu && !root.asked && root.parent !== null && root.parent.activeFocus
-        onActivated: root.ask(false)
+    // The keys only while the card holds the focus: a shortcut reads its key sequences as it is made.
+    Loader {
+        id: keys
+        active: root.hasMenu && !root.asked && root.parent !== null && root.parent.activeFocus
     }
 
     // Until asked for, an empty loader: a card made and dropped by a scrolling grid pays for nothing more.
     Loader {
         id: made
         active: root.hasMenu && root.asked
-        Component.onCompleted: made.setSource("ItemContextMenuEntries.qml", {area: root})
         onLoaded: {
             const menu = made.item as ItemContextMenu;
             if (!root.opening)

@@ -229,10 +229,9 @@ private Q_SLOTS:
                 QVERIFY2(image->pictureSize().width() <= 400,
                          qPrintable(QString::number(image->pictureSize().width())));
         }
-        const QList<QQuickItem *> titles = itemsNamed(view.window().contentItem(), QStringLiteral("artworkTitle"));
-        QCOMPARE(titles.size(), 12);
-        for (const QQuickItem *title : titles)
-            QCOMPARE(title->isVisible(), !shown);
+        // A tile makes its title only while it shows it: in place of the picture, on every tile or on none.
+        const QList<QQuickItem *> titles = shownItemsNamed(view.window().contentItem(), QStringLiteral("artworkTitle"));
+        QCOMPARE(titles.size(), shown ? 0 : 12);
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 };

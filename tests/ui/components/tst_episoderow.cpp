@@ -143,8 +143,8 @@ private Q_SLOTS:
         // The row without a play action shows its placeholder symbol and cannot take focus by itself.
         QQuickItem *plain = view.find(QStringLiteral("plain"));
         QVERIFY(!plain->findChild<QQuickItem *>(QStringLiteral("rowPlay"))->isVisible());
-        QVERIFY(plain->findChild<QQuickItem *>(QStringLiteral("artworkSymbol"))->isVisible());
-        QVERIFY(!row->findChild<QQuickItem *>(QStringLiteral("artworkSymbol"))->isVisible());
+        QVERIFY(shownItemNamed(plain, QStringLiteral("artworkSymbol")));
+        QVERIFY(!shownItemNamed(row, QStringLiteral("artworkSymbol")));
         QVERIFY(plain->findChild<QQuickItem *>(QStringLiteral("rowDownloaded"))->isVisible());
         QVERIFY(!plain->findChild<QQuickItem *>(QStringLiteral("rowMetadata"))->isVisible());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));

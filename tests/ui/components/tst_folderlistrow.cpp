@@ -87,9 +87,9 @@ private Q_SLOTS:
 
         // A badge leaves the tile bare; without one the tile shows the symbol.
         QVERIFY(inside(firstRow, u"folderRowBadge"_s)->isVisible());
-        QVERIFY(!inside(firstRow, u"artworkSymbol"_s)->isVisible());
+        QVERIFY(!shownItemNamed(firstRow, u"artworkSymbol"_s));
         QVERIFY(!inside(secondRow, u"folderRowBadge"_s)->isVisible());
-        QVERIFY(inside(secondRow, u"artworkSymbol"_s)->isVisible());
+        QVERIFY(shownItemNamed(secondRow, u"artworkSymbol"_s));
         QVERIFY(inside(secondRow, u"folderRowProgress"_s)->isVisible());
         QVERIFY(inside(secondRow, u"folderRowTitle"_s)->property("truncated").toBool());
         view.screenshot(u"folderlistrow"_s, u"rest"_s);

@@ -1,3 +1,4 @@
+#include "tests/support/ItemsNamed.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ViewHarness.h"
 #include "ui/environment/ZaveloEnvironment.h"
@@ -188,19 +189,22 @@ private Q_SLOTS:
         QVERIFY(view.load(card));
         QQuickItem *tile = find(view, "tile");
         auto *title = tile->findChild<QQuickItem *>(QStringLiteral("artworkTitle"));
-        auto *dim = tile->findChild<QQuickItem *>(QStringLiteral("artworkDim"));
+        // The tile makes its dim only while it shows it.
+        const auto dim = [tile] {
+            return shownItemNamed(tile, QStringLiteral("artworkDim"));
+        };
         const ZaveloTheme desktop = ZaveloTheme::desktop();
 
         QCOMPARE(title->property("color").value<QColor>(), desktop.contentSecondary);
-        QVERIFY(!dim->isVisible());
+        QVERIFY(!dim());
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("rest"));
 
         // The television preset dims a tile at rest.
         ZaveloEnvironment::of(find(view, "card"))->setTheme(ZaveloTheme::television());
-        QVERIFY(dim->isVisible());
-        QCOMPARE(dim->opacity(), 0.12);
+        QVERIFY(dim());
+        QCOMPARE(dim()->opacity(), 0.12);
         ZaveloEnvironment::of(find(view, "card"))->resetTheme();
-        QVERIFY(!dim->isVisible());
+        QTRY_VERIFY(!dim());
 
         view.keyClick(Qt::Key_Tab);
         QVERIFY(find(view, "card")->hasActiveFocus());
@@ -208,8 +212,8 @@ private Q_SLOTS:
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("focused"));
 
         view.press(find(view, "card"), QPointF(20, 20));
-        QVERIFY(dim->isVisible());
-        QCOMPARE(dim->opacity(), 0.2);
+        QVERIFY(dim());
+        QCOMPARE(dim()->opacity(), 0.2);
         view.screenshot(QStringLiteral("artworkview"), QStringLiteral("pressed"));
         view.release(find(view, "card"), QPointF(20, 20));
 

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace tst_librarypageview
 {
@@ -128,6 +129,27 @@ bool ringShown(QQuickItem *control)
 {
     QQuickItem *ring = itemNamed(control, u"focusRing"_s);
     return ring && ring->isVisible();
+}
+
+/// The items a cell holds without showing them, by type and name. A loader that shows nothing is none of them: it
+/// holds no part until the part shows.
+QStringList hiddenParts(QQuickItem *cell)
+{
+    QStringList hidden;
+    for (const QQuickItem *item : cell->findChildren<QQuickItem *>()) {
+        if (!item->isVisible() && !item->inherits("QQuickLoader"))
+            hidden.append(QString::fromLatin1(item->metaObject()->className()) + u' ' + item->objectName());
+    }
+    return hidden;
+}
+
+/// Whether the cell holds a shortcut of its own.
+bool holdsShortcut(QQuickItem *cell)
+{
+    const QList<QObject *> objects = cell->findChildren<QObject *>();
+    return std::any_of(objects.begin(), objects.end(), [](const QObject *object) {
+        return object->inherits("QQuickShortcut");
+    });
 }
 
 /// Whether the item lies wholly within the view's visible height.
@@ -578,6 +600,64 @@ private Q_SLOTS:
         view.keyClick(Qt::Key_Menu);
         QTRY_VERIFY(menuEntry(view, u"menuEntry"_s, u"Mark as Watched"_s));
         view.screenshot(u"librarypageview"_s, u"focused-cell-menu"_s);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
+    }
+
+    // A grid makes a cell for every place that scrolls into view, so a cell at rest holds only what it shows: the
+    // pointer's highlight, the focus ring and the menu keys come with the pointer and the keyboard, and go with them.
+    // The cells are two neighbours of a row that show their poster and title and no badge.
+    void aCellAtRestHoldsOnlyWhatItShows()
+    {
+        m_fixture->addMovies(130);
+        ViewHarness view(QSize(1000, 760));
+        LibraryGridModel *grid = libraryGrid();
+        QVERIFY2(openTo(view, grid), qPrintable(view.warnings().join(u'\n')));
+        const auto cellAt = [&](int index) {
+            return grid->item(index) ? cellNamed(view, grid->item(index)->name) : nullptr;
+        };
+        const auto plain = [&](int index) {
+            QQuickItem *picture = cellAt(index) ? shownItemNamed(cellAt(index), u"posterImage"_s) : nullptr;
+            return picture && picture->property("hasPicture").toBool()
+                && !shownItemNamed(cellAt(index), u"posterBadge"_s);
+        };
+        const int columns = view.find(u"libraryContent"_s)->property("columns").toInt();
+        int first = -1;
+        QTRY_VERIFY([&] {
+            for (first = 0; first + 1 < 2 * columns; ++first) {
+                if ((first + 1) % columns != 0 && plain(first) && plain(first + 1))
+                    return true;
+            }
+            return false;
+        }());
+        view.screenshot(u"librarypageview"_s, u"cells-at-rest"_s);
+        for (int index : {first, first + 1}) {
+            QVERIFY2(hiddenParts(cellAt(index)).isEmpty(), qPrintable(hiddenParts(cellAt(index)).join(u", ")));
+            QVERIFY(!holdsShortcut(cellAt(index)));
+        }
+
+        QTest::mouseMove(&view.window(), cellAt(first + 1)->mapToScene(QPointF(30, 30)).toPoint());
+        QTRY_VERIFY(shownItemNamed(cellAt(first + 1), u"hoverHighlight"_s));
+        view.screenshot(u"librarypageview"_s, u"cell-hovered"_s);
+
+        for (int i = 0; i < 20 && !cellAt(0)->hasActiveFocus(); ++i)
+            view.keyClick(Qt::Key_Tab);
+        for (int i = 0; i < first; ++i)
+            view.keyClick(Qt::Key_Right);
+        QVERIFY(cellAt(first)->hasActiveFocus());
+        QVERIFY(ringShown(cellAt(first)));
+        QVERIFY(holdsShortcut(cellAt(first)));
+        view.screenshot(u"librarypageview"_s, u"cell-focused"_s);
+
+        // The pointer leaves and the focus moves on: the first cell is back at rest.
+        QTest::mouseMove(&view.window(), view.find(u"libraryTitle"_s)->mapToScene(QPointF(2, 2)).toPoint());
+        view.keyClick(Qt::Key_Right);
+        QVERIFY(cellAt(first + 1)->hasActiveFocus());
+        QTRY_VERIFY(!shownItemNamed(cellAt(first + 1), u"hoverHighlight"_s));
+        // A part that goes is ended as the events run.
+        QTRY_VERIFY2(hiddenParts(cellAt(first)).isEmpty(), qPrintable(hiddenParts(cellAt(first)).join(u", ")));
+        QTRY_VERIFY(!holdsShortcut(cellAt(first)));
+        view.keyClick(Qt::Key_Menu);
+        QTRY_VERIFY(!shownItemsNamed(view.window().contentItem(), u"menuEntry"_s).isEmpty());
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
