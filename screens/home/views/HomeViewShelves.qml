@@ -47,8 +47,10 @@ Item {
             Keys.onUpPressed: event => event.accepted = HomeViewKeys.cross(stack, stack.Window.activeFocusItem, -1)
             Keys.onDownPressed: event => event.accepted = HomeViewKeys.cross(stack, stack.Window.activeFocusItem, 1)
 
-            // Made only while the last reload failed: most homes never show it.
+            // Made only while the last reload failed: most homes never show it. The repeater itself is left out of
+            // the column, which would put a gap for it above the hero; the row it makes is the column's own child.
             Repeater {
+                visible: false
                 model: root.content.unreachable ? 1 : 0
 
                 LeadingRegion {

@@ -272,8 +272,9 @@ private Q_SLOTS:
             QCOMPARE(shown, expected);
             QCOMPARE(hero->property("firstShelf").toInt(), int(HomeViewRules::firstShelf(pages)));
             QCOMPARE(view.find(u"homeStack"_s)->property("topPadding").toDouble(), 0.0);
-            // The unreachable row is made only while the last reload has failed.
+            // The unreachable row is made only while the last reload has failed, and takes no room until then.
             QVERIFY(!view.find(u"unreachableRow"_s));
+            QCOMPARE(hero->mapToItem(view.find(u"homeStack"_s), QPointF()).y(), 0.0);
             // The hero's room is measured from the heading under the title row.
             QVERIFY(view.find(u"desktopHome"_s)->property("titleHeight").toDouble() > 0);
             QTRY_VERIFY(itemNamed(hero, u"heroBackdrop"_s)->property("hasPicture").toBool());
