@@ -6,7 +6,10 @@
 // every frame and not to wait for the display, as the program's render loop does not; it starts idle with its
 // window shown and is then told over its input socket to play the file, so that what playing adds to it can be told
 // apart from what its window costs. Both read the file from the same local web server: streamed, a player keeps a
-// cache of what it has read ahead and behind, which a file on disk would not get.
+// cache of what it has read ahead and behind, which a file on disk would not get. Beside them plays the floor under
+// the program, zavelo-bench-player-floor: libmpv drawing beneath an empty Qt Quick window set up as the program's,
+// driven as mpv is. What the program spends beyond the floor is its own; what the floor spends beyond mpv is what
+// showing the picture in a Qt Quick window costs on this platform.
 //
 //     zavelo-bench-program-player [rounds = 5] [film seconds = 15]
 //     zavelo-bench-program-player --long [minutes = 30]
@@ -17,11 +20,11 @@
 // mpv's `estimated-frame-number` less its `frame-drop-count`), and the anonymous memory (the heap and the rest)
 // that playing added: for the program, since its title page before Play; for mpv, since its idle window. The film's
 // position is read from each player (the program's through its media controls on the session bus). The last lines
-// are `ratio: <name> <value>`: the median of the program's figures over the median of mpv's. The program's gaps
-// of two frames' time or more between new frames are printed per round, and, when its render loop's timing is
-// logged too (`QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true` in this program's environment, which the
-// program inherits), what its window's frames spent their time on: where its frames go. That logging costs
-// processor time of its own, so the ratios of such a run are not the program's.
+// are `ratio: <name> <value>`: the median of the program's figures over the median of mpv's (or of the floor's).
+// The program's gaps of two frames' time or more between new frames are printed per round, and, when its render
+// loop's timing is logged too (`QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true` in this program's
+// environment, which the program inherits), what its window's frames spent their time on: where its frames go. That
+// logging costs processor time of its own, so the ratios of such a run are not the program's.
 //
 // `--long` plays one film of that length, the program alone, reading its resident memory at each minute of film;
 // its last line is `ratio: program-player-rss-growth`, minute `minutes` over minute 1.
@@ -336,14 +339,22 @@ private:
     bool m_ready = false;
 };
 
-/// The mpv program, idle with its window shown until told to play; driven through its input socket.
+/// A player idle with its window shown until told to play, driven through mpv's input socket: the mpv program, or
+/// the floor under the program (libmpv drawing beneath an empty Qt Quick window, zavelo-bench-player-floor).
 class Mpv
 {
 public:
-    explicit Mpv(const QString &socketPath)
+    enum class Kind { program, floor };
+
+    Mpv(Kind kind, const QString &socketPath)
         : m_socketPath(socketPath)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (kind == Kind::floor) {
+            m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavelo-bench-player-floor"),
+                            {socketPath});
+            return;
+        }
         m_process.start(QStringLiteral("mpv"),
                         {QStringLiteral("--no-config"),
                          QStringLiteral("--vo=gpu"),
@@ -523,11 +534,54 @@ qint64 restingAnonymousKilobytes(qint64 pid)
     return last;
 }
 
+/// One round of `kind` playing `film`, measuring `seconds` of it; none, having said why, when it did not play.
+std::optional<Round> measureMpv(Mpv::Kind kind, const QString &socketPath, const QUrl &film, double seconds)
+{
+    const char *name = kind == Mpv::Kind::floor ? "The floor" : "mpv";
+    Mpv mpv(kind, socketPath);
+    if (!mpv.waitForWindow()) {
+        std::fprintf(stderr, "%s showed no window.\n", name);
+        return std::nullopt;
+    }
+    const qint64 idle = restingAnonymousKilobytes(mpv.pid());
+    if (!mpv.play(film.toString())) {
+        std::fprintf(stderr, "%s did not play the film.\n", name);
+        return std::nullopt;
+    }
+    auto round = measureSpan(mpv.pid(), seconds, mpv);
+    if (!round) {
+        std::fprintf(stderr, "%s's playing could not be read.\n", name);
+        return std::nullopt;
+    }
+    round->idleAnonymousKilobytes = idle;
+    return round;
+}
+
+void printMpvRound(int index, const char *name, const Round &round)
+{
+    std::printf(
+        "round %d, %s: load %.1f; %.0f ms of processor a film second; %lld frames in %.1f film seconds "
+        "(%.2f a second); anonymous memory %lld kB idle, %lld kB playing (%+lld kB); %lld kB resident\n",
+        index + 1,
+        name,
+        round.load,
+        round.cpuPerFilmSecond() * 1000,
+        round.frames,
+        round.filmSeconds,
+        round.framesPerFilmSecond(),
+        round.idleAnonymousKilobytes,
+        round.anonymousKilobytes,
+        round.addedKilobytes(),
+        round.residentKilobytes);
+    std::fflush(stdout);
+}
+
 int compare(FakeJellyfinServer &server, const QUrl &film, int rounds, double seconds)
 {
     QTemporaryDir sockets;
     QList<Round> ours;
     QList<Round> theirs;
+    QList<Round> floors;
     for (int index = 0; index < rounds; ++index) {
         std::optional<Round> our;
         {
@@ -589,42 +643,19 @@ int compare(FakeJellyfinServer &server, const QUrl &film, int rounds, double sec
             printWindowFrames(program.app().errors(), our->fromMs, our->toMs, our->frames);
             std::fflush(stdout);
         }
-        std::optional<Round> their;
-        {
-            Mpv mpv(sockets.filePath(QStringLiteral("mpv-%1").arg(index)));
-            if (!mpv.waitForWindow()) {
-                std::fprintf(stderr, "mpv showed no window.\n");
-                return 1;
-            }
-            const qint64 idle = restingAnonymousKilobytes(mpv.pid());
-            if (!mpv.play(film.toString())) {
-                std::fprintf(stderr, "mpv did not play the film.\n");
-                return 1;
-            }
-            their = measureSpan(mpv.pid(), seconds, mpv);
-            if (!their) {
-                std::fprintf(stderr, "mpv's playing could not be read.\n");
-                return 1;
-            }
-            their->idleAnonymousKilobytes = idle;
-            std::printf(
-                "round %d, mpv: load %.1f; %.0f ms of processor a film second; %lld frames in %.1f film "
-                "seconds (%.2f a second); anonymous memory %lld kB idle, %lld kB playing (%+lld kB); %lld kB "
-                "resident\n",
-                index + 1,
-                their->load,
-                their->cpuPerFilmSecond() * 1000,
-                their->frames,
-                their->filmSeconds,
-                their->framesPerFilmSecond(),
-                their->idleAnonymousKilobytes,
-                their->anonymousKilobytes,
-                their->addedKilobytes(),
-                their->residentKilobytes);
-            std::fflush(stdout);
-        }
+        const auto their =
+            measureMpv(Mpv::Kind::program, sockets.filePath(QStringLiteral("mpv-%1").arg(index)), film, seconds);
+        if (!their)
+            return 1;
+        printMpvRound(index, "mpv", *their);
+        const auto floor =
+            measureMpv(Mpv::Kind::floor, sockets.filePath(QStringLiteral("floor-%1").arg(index)), film, seconds);
+        if (!floor)
+            return 1;
+        printMpvRound(index, "the floor", *floor);
         ours.append(*our);
         theirs.append(*their);
+        floors.append(*floor);
     }
     const auto medianOf = [](const QList<Round> &rounds, auto figure) {
         QList<double> values;
@@ -657,7 +688,12 @@ int compare(FakeJellyfinServer &server, const QUrl &film, int rounds, double sec
         medianOf(theirs, added),
         medianOf(ours, resident),
         medianOf(theirs, resident));
+    std::printf("the floor's medians: processor %.0f ms a film second; %.2f frames a film second\n",
+                medianOf(floors, cpu) * 1000,
+                medianOf(floors, frames));
     std::printf("ratio: program-player-cpu-vs-mpv %.3f\n", medianOf(ours, cpu) / medianOf(theirs, cpu));
+    std::printf("ratio: program-player-cpu-vs-render-floor %.3f\n", medianOf(ours, cpu) / medianOf(floors, cpu));
+    std::printf("ratio: render-floor-cpu-vs-mpv %.3f (information)\n", medianOf(floors, cpu) / medianOf(theirs, cpu));
     std::printf("ratio: program-player-frames-vs-mpv %.3f\n", medianOf(ours, frames) / medianOf(theirs, frames));
     std::printf("ratio: program-player-rss-added-vs-mpv %.3f\n", medianOf(ours, added) / medianOf(theirs, added));
     std::printf("ratio: program-player-rss-vs-mpv %.3f (information)\n",
