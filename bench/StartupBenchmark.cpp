@@ -2,9 +2,10 @@
 // (zavelo-bench-bare-window) started the same way, in turn: the time from starting each process to its first frame, the
 // program's time to the first frame that shows Home's content, and its resident memory idle on Home five seconds later.
 // The same bare window with only a menu bar (zavelo-bench-menu-bar-window) starts beside them too, its first frame and
-// idle memory printed: what a desktop window's menu bar alone costs on the same machine; the program's idle memory
-// against that window's is `ratio: start-idle-rss-vs-menu-bar-window`, with both split into anonymous and file-backed
-// memory. Beside it starts the floor under the program (zavelo-bench-qml-floor): that window with the Qt Quick modules
+// idle memory printed: what a desktop window's menu bar alone costs on the same machine; the program's first frame
+// against that window's is `ratio: start-first-frame-vs-menu-bar-window`, its idle memory against that window's
+// `ratio: start-idle-rss-vs-menu-bar-window`, the memory of both split into anonymous and file-backed.
+// Beside it starts the floor under the program (zavelo-bench-qml-floor): that window with the Qt Quick modules
 // and fonts the program loads before it shows anything of its own, and none of its code; the program's idle memory
 // against the floor's is `ratio: start-idle-rss-vs-qml-floor`, and the floor's against the menu bar window's is
 // printed beside it, split the same way. The program then starts again in the same folders, as a person starts it every later evening: a first start
@@ -246,11 +247,13 @@ int main(int argc, char **argv)
         laterFirstFrameMilliseconds.append(laterFirstFrame->at);
         laterRenderMilliseconds.append(laterFirstFrame->rendering);
         std::printf(
-            "sample %d: bare window's first frame after %lld ms; first frame after %lld ms, home shown after "
+            "sample %d: bare window's first frame after %lld ms, the menu bar window's after %lld ms; first frame "
+            "after %lld ms, home shown after "
             "%lld ms, %lld kB resident when idle beside the menu bar window's %lld kB and the floor's %lld kB; a "
             "later start's first frame after %lld ms (load %.1f)\n",
             sample + 1,
             static_cast<long long>(bareMilliseconds.constLast()),
+            static_cast<long long>(menuBarMilliseconds.constLast()),
             static_cast<long long>(firstFrameMilliseconds.constLast()),
             static_cast<long long>(homeMilliseconds.constLast()),
             static_cast<long long>(idleKilobytes.constLast()),
@@ -296,6 +299,8 @@ int main(int argc, char **argv)
         static_cast<long long>(menuBarIdle),
         double(firstFrame) / double(std::max<qint64>(menuBarFirstFrame, 1)),
         double(idle) / double(std::max<qint64>(menuBarIdle, 1)));
+    std::printf("ratio: start-first-frame-vs-menu-bar-window %.2f\n",
+                double(firstFrame) / double(std::max<qint64>(menuBarFirstFrame, 1)));
     std::printf("idle memory: anonymous %lld kB beside the menu bar window's %lld kB, file-backed %lld kB beside %lld kB\n",
                 static_cast<long long>(median(idleAnonymousKilobytes)),
                 static_cast<long long>(median(menuBarAnonymousKilobytes)),

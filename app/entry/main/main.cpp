@@ -39,8 +39,13 @@ Task<> start(std::unique_ptr<AppEntry> &entry, std::unique_ptr<WindowFrameKeeper
     // The window's documents and the modules they import load on the engine's own thread while the keyring answers;
     // the engine keeps what it loaded for the window made below.
     const QQmlComponent loading(&engine, document, QQmlComponent::Asynchronous);
-    auto credentials =
-        co_await LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceStore>()));
+    auto loadingCredentials =
+        LoadedCredentials::load(std::make_shared<CredentialStore>(std::make_shared<SecretServiceStore>()));
+    // The window's fonts and icon are made on this thread while the documents load on theirs, rather than before
+    // the loading starts; both are in place before the window is made.
+    ui::installZaveloFonts();
+    QGuiApplication::setWindowIcon(windowIcon());
+    auto credentials = co_await loadingCredentials;
     AppModelSetup setup;
     setup.deviceName = QHostInfo::localHostName();
     // One preference file for the application model and the window's frame: two would overwrite each other.
@@ -79,7 +84,6 @@ int main(int argc, char **argv)
     QGuiApplication::setOrganizationDomain(QStringLiteral("brellum.dev"));
     // Wayland names the window by the launcher entry's file, which the dock and the media controls match it with.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZAVELO_APP_ID));
-    QGuiApplication::setWindowIcon(windowIcon());
     // mpv refuses any other numeric locale; set before any thread starts.
     MpvPlayer::setUpProcess();
     // The player renders through libmpv's OpenGL API: the scene graph must use OpenGL before the first window.
@@ -91,7 +95,6 @@ int main(int argc, char **argv)
         qputenv("QSG_ATLAS_WIDTH", "512");
         qputenv("QSG_ATLAS_HEIGHT", "512");
     }
-    ui::installZaveloFonts();
 
     std::unique_ptr<AppEntry> entry;
     std::unique_ptr<WindowFrameKeeper> frame;
