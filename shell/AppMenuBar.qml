@@ -5,9 +5,10 @@ import Zavelo.Ui
 import Zavelo.Shell
 
 // The window's menu bar, drawn from the menu model: one menu per menu name, in the model's order, each entry
-// with its title, its first shortcut and the enabled state the model computed. Choosing an entry asks the model,
-// which runs the command only if the facts of that moment still allow it. The shortcuts themselves are the
-// window content's, so that they work while every menu is closed.
+// with its title, its first shortcut and the enabled state the model computed. A menu makes its entries the first
+// time it opens, and keeps them: most menus are never opened in a run. Choosing an entry asks the model, which runs
+// the command only if the facts of that moment still allow it. The shortcuts themselves are the window content's,
+// so that they work while every menu is closed.
 MenuBar {
     id: root
 
@@ -25,11 +26,22 @@ MenuBar {
         return menu
     }
 
+    /// Makes the entries of `menu` from the model's rows of its name, in the model's order.
+    function fill(menu) {
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.objectAt(i) as MenuCommandRow
+            if (row.menuName === menu.title)
+                menu.addItem(entryComponent.createObject(menu, { row: row, commands: root.commands }))
+        }
+    }
+
     Component {
         id: menuComponent
 
         Menu {
             id: menu
+
+            onAboutToShow: if (menu.count === 0) root.fill(menu)
 
             // As wide as its widest entry, which grows with the text size.
             background: Rectangle {
@@ -63,12 +75,17 @@ MenuBar {
         }
     }
 
+    Component {
+        id: entryComponent
+
+        MenuEntryItem {}
+    }
+
     Instantiator {
+        id: rows
         model: root.commands
-        delegate: MenuEntryItem {
-            commands: root.commands
-        }
-        onObjectAdded: (index, entry) => root.menuNamed(entry.menuName).addItem(entry)
+        delegate: MenuCommandRow {}
+        onObjectAdded: (index, row) => root.menuNamed((row as MenuCommandRow).menuName)
     }
 
     // As tall as its titles, which grow with the text size.

@@ -8,27 +8,30 @@ import Zavelo.Shell
 MenuItem {
     id: root
 
-    required property int index
-    required property string title
-    required property var sequences
-    required property bool divider
-    /// The entry's roles; `menu` and `enabled` are read through it, the item's own properties of those names
-    /// being final.
-    required property var model
+    /// The menu model's row; the item's own `menu` and `enabled` properties being final, the entry reads the
+    /// row's through it.
+    required property MenuCommandRow row
     required property MenuCommands commands
 
-    readonly property string menuName: root.model.menu
+    readonly property string title: root.row.title
+    readonly property var sequences: root.row.sequences
+    readonly property bool divider: root.row.divider
     readonly property zaveloTheme theme: root.ZaveloEnvironment.theme
     readonly property color textColor: root.enabled ? root.theme.roleColor(ColorRole.ContentPrimary)
                                                     : root.theme.roleColor(ColorRole.ContentDisabled)
 
     objectName: "menuEntry." + root.title
     font: root.theme.font(FontRole.Metadata, root.ZaveloEnvironment.textSize)
-    enabled: root.model.enabled
+    enabled: root.row.model.enabled
     text: root.title
     height: root.divider ? 9 : implicitHeight
     Accessible.role: root.divider ? Accessible.Separator : Accessible.MenuItem
     Accessible.name: root.title
+
+    // No entry is checkable or opens a submenu: the style's check mark and arrow would be made for every entry
+    // and never shown.
+    indicator: null
+    arrow: null
 
     contentItem: Item {
         implicitWidth: label.implicitWidth + shortcut.implicitWidth + 3 * root.theme.cardGap
@@ -70,5 +73,5 @@ MenuItem {
         color: root.highlighted && !root.divider ? root.theme.roleColor(ColorRole.Control) : "transparent"
     }
 
-    onTriggered: root.commands.trigger(root.index)
+    onTriggered: root.commands.trigger(root.row.index)
 }

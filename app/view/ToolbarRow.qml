@@ -53,6 +53,11 @@ Item {
                 required property string symbol
 
                 readonly property bool isAccount: position.trailingKind === "account"
+                /// The separator and the spaces never hold an item.
+                readonly property bool holdsItems: position.slotKind === "sidebar" || position.slotKind === "back"
+                                                   || position.slotKind === "trailing"
+                /// The button of a position that holds items other than the account, else null.
+                property Item itemButton: null
                 /// The account button while this is the account's position, else null.
                 property Item accountButton: null
 
@@ -68,23 +73,30 @@ Item {
                         return root.theme.cardGap
                     if (!position.hasItem)
                         return 0
-                    return position.isAccount ? (position.accountButton?.implicitWidth ?? 0) : button.implicitWidth
+                    return (position.isAccount ? position.accountButton : position.itemButton)?.implicitWidth ?? 0
                 }
 
-                ToolbarButton {
-                    id: button
-                    objectName: position.isAccount ? "" : position.identifier + ".button"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: position.hasItem && !position.isAccount
-                    enabled: position.itemEnabled
-                    label: position.label
-                    tooltip: position.tooltip
-                    title: position.title
-                    active: position.itemActive
-                    value: position.value
-                    symbolName: position.symbol
-                    // A menu control's page opens its menu under the button.
-                    onClicked: root.toolbar.activate(position.index, button)
+                // Only a position that holds items makes a button: one in each space would never show.
+                Repeater {
+                    model: position.holdsItems && !position.isAccount ? 1 : 0
+                    onItemAdded: (index, item) => position.itemButton = item
+                    onItemRemoved: position.itemButton = null
+
+                    ToolbarButton {
+                        id: button
+                        objectName: position.identifier + ".button"
+                        anchors.verticalCenter: position.verticalCenter
+                        visible: position.hasItem
+                        enabled: position.itemEnabled
+                        label: position.label
+                        tooltip: position.tooltip
+                        title: position.title
+                        active: position.itemActive
+                        value: position.value
+                        symbolName: position.symbol
+                        // A menu control's page opens its menu under the button.
+                        onClicked: root.toolbar.activate(position.index, button)
+                    }
                 }
 
                 // Only the account's position makes the account button: a button made in every position and

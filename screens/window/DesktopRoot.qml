@@ -102,23 +102,35 @@ Item {
         anchors.topMargin: root.ZaveloEnvironment.topInset
         anchors.bottom: parent.bottom
 
-        // One stack per place, made with the place and kept while it is listed.
+        // One stack per place, made when the place first comes to the front and kept while it is listed: a
+        // place not yet shown costs nothing on Home, and its stack, once made, takes up the routes the place
+        // already has.
         Repeater {
             model: places
 
-            // `destination` and `page` come from the place's row.
-            delegate: RouteStack {
+            delegate: Loader {
                 id: placeStack
 
+                // From the place's row.
+                required property var destination
+                required property int page
                 required property bool selected
 
-                objectName: "routeStack." + placeStack.destination.kind + "." + placeStack.destination.library
                 anchors.fill: parent
                 visible: placeStack.selected
-                browse: root.browse
-                userName: root.userName
-                sidebarHidden: sidebarView.hidden
-                titleRow: root.titleRow
+                active: placeStack.selected
+                // Made once, the stack stays when another place comes to the front.
+                onLoaded: placeStack.active = true
+
+                sourceComponent: RouteStack {
+                    objectName: "routeStack." + placeStack.destination.kind + "." + placeStack.destination.library
+                    destination: placeStack.destination
+                    page: placeStack.page
+                    browse: root.browse
+                    userName: root.userName
+                    sidebarHidden: sidebarView.hidden
+                    titleRow: root.titleRow
+                }
             }
         }
     }

@@ -81,6 +81,10 @@ void StartupTest::nothingSavedSignsOut()
                  firstScreensWait),
              qPrintable(app.errors()));
     app.screenshot(QStringLiteral("e2e_startup"), QStringLiteral("splash"));
+    // The frame and the task bar draw the window's icon from its X11 property at these sides; a task switcher's
+    // larger picture comes from the installed icon theme, which the window's class leads it to. A larger picture
+    // in the property would be kept in the program's memory for the whole run.
+    QCOMPARE(app.windowIconSides(), QList<int>({16, 24, 32, 48, 64}));
     QVERIFY2(app.waitForTitle(QStringLiteral("Zavelo")), qPrintable(app.windowTitle()));
     // The splash hands over to the welcome.
     QVERIFY(app.waitForStill());

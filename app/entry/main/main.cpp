@@ -22,12 +22,13 @@ using namespace zavelo;
 /// The window's size the first time, or when the size it was left with cannot be read.
 constexpr QSize defaultWindowSize(1280, 800);
 
-/// The icon the window's frame and the task switcher show, drawn as the installed icon theme's picture is, at the
-/// sizes they ask for most.
+/// The icon the window's frame and the task bar show, drawn as the installed icon theme's picture is, at the sizes
+/// they ask for. A task switcher's larger picture comes from the icon theme, which the window's class leads it to:
+/// larger pictures here would stay in memory for the whole run, and on X11 in the window's property too.
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+    for (const int side : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(ui::zaveAppIconImage(side)));
     return icon;
 }

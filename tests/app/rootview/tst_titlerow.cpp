@@ -238,6 +238,20 @@ Item {
         QVERIFY(edit && account);
         // Only the account's position makes an account button; the others would hold one hidden.
         QCOMPARE(itemsNamed(view.window().contentItem(), QStringLiteral("accountAvatar")).size(), 1);
+        // Nor do the separator and the spaces make a button, which they would only hide.
+        QStringList buttons;
+        for (auto *position : view.find(QStringLiteral("toolbarPositions"))->childItems()) {
+            for (auto *item : position->childItems()) {
+                if (item->objectName().endsWith(u".button"))
+                    buttons.append(item->objectName());
+            }
+        }
+        buttons.sort();
+        QCOMPARE(buttons,
+                 QStringList({QStringLiteral("dev.brellum.zavelo.back.button"),
+                              QStringLiteral("dev.brellum.zavelo.sidebar.button"),
+                              QStringLiteral("dev.brellum.zavelo.trailing.account.button"),
+                              QStringLiteral("dev.brellum.zavelo.trailing.edit.button")}));
         QCOMPARE(edit->property("title").toString(), QStringLiteral("Edit"));
         const auto titleWeight = [&view] {
             const auto *button = view.find(QStringLiteral("dev.brellum.zavelo.trailing.edit.button"));

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTest>
 #include <QUuid>
+#include <algorithm>
 
 namespace zavelo
 {
@@ -190,6 +191,25 @@ QString AppHarness::windowClass() const
     // WM_CLASS(STRING) = "instance", "class"
     const auto parts = QString::fromLocal8Bit(xprop.readAllStandardOutput()).split(u'"');
     return parts.size() >= 5 ? parts.at(3) : QString();
+}
+
+QList<int> AppHarness::windowIconSides() const
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), m_window, QStringLiteral("_NET_WM_ICON")});
+    if (!xprop.waitForFinished(10'000) || xprop.exitCode() != 0)
+        return {};
+    // Each picture starts "Icon (<width> x <height>):", its pixels drawn below.
+    static const QRegularExpression picture(QStringLiteral(R"(Icon \((\d+) x (\d+)\))"));
+    QList<int> sides;
+    auto pictures = picture.globalMatch(QString::fromLocal8Bit(xprop.readAllStandardOutput()));
+    while (pictures.hasNext()) {
+        const auto match = pictures.next();
+        if (match.captured(1) == match.captured(2))
+            sides.append(match.captured(1).toInt());
+    }
+    std::sort(sides.begin(), sides.end());
+    return sides;
 }
 
 bool AppHarness::waitForTitle(const QString &title, std::chrono::milliseconds timeout) const

@@ -54,6 +54,8 @@ public:
     QString windowTitle() const;
     /// The class of the window's X11 WM_CLASS, which a launcher entry's StartupWMClass names; empty when unread.
     QString windowClass() const;
+    /// The sides of the square pictures the window's X11 icon property offers, smallest first; empty when unread.
+    QList<int> windowIconSides() const;
     bool waitForTitle(const QString &title, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     /// An X key name as xdotool takes it: "Tab", "Return", "ctrl+q".
     void key(const QString &name) const;

@@ -84,25 +84,38 @@ Item {
         for (const auto &title : {QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Help")})
             QVERIFY2(menuTitle(bar, title), qPrintable(title));
 
-        auto *reload = child(root, QStringLiteral("menuEntry.Reload Home"));
-        auto *updates = child(root, QStringLiteral("menuEntry.Check for Updates…"));
-        QVERIFY(reload && updates);
+        // A menu makes its entries when it first opens, and only its own.
+        QVERIFY(!child(root, QStringLiteral("menuEntry.Reload Home")));
+        view.click(menuTitle(bar, QStringLiteral("View")));
+        QQuickItem *reload = nullptr;
+        QTRY_VERIFY((reload = child(root, QStringLiteral("menuEntry.Reload Home"))) && reload->isVisible());
+        QVERIFY(!child(root, QStringLiteral("menuEntry.Check for Updates…")));
         QCOMPARE(child(reload, QStringLiteral("shortcutText"))->property("text").toString(), QStringLiteral("Ctrl+R"));
         QVERIFY(!reload->isEnabled());
-        QVERIFY(!updates->isEnabled());
-
-        // Signed in without a player: the model's new state reaches the entry.
-        facts.chrome.signedIn = true;
-        facts.canReloadHome = true;
-        commands.recompute();
-        QVERIFY(reload->isEnabled());
         QVERIFY(child(root, QStringLiteral("menuEntry.Hide Sidebar")));
 
-        view.click(menuTitle(bar, QStringLiteral("View")));
-        QTRY_VERIFY(reload->isVisible());
+        // Signed in without a player, the sidebar hidden: the model's new state reaches the entries made.
+        facts.chrome.signedIn = true;
+        facts.canReloadHome = true;
+        facts.sidebarHidden = true;
+        commands.recompute();
+        QVERIFY(reload->isEnabled());
+        QVERIFY(child(root, QStringLiteral("menuEntry.Show Sidebar")));
+        QVERIFY(!child(root, QStringLiteral("menuEntry.Hide Sidebar")));
         view.screenshot(QStringLiteral("windowparts"), QStringLiteral("view-menu"));
         view.click(reload);
         QCOMPARE(reloads, 1);
+        QTRY_VERIFY(!reload->isVisible());
+
+        // Opened again, the menu shows the entries it made, in the model's order.
+        view.click(menuTitle(bar, QStringLiteral("View")));
+        QTRY_VERIFY(reload->isVisible());
+        QCOMPARE(child(root, QStringLiteral("menuEntry.Reload Home")), reload);
+        const auto top = [root](const QString &name) {
+            return child(root, name)->mapToScene(QPointF()).y();
+        };
+        QVERIFY(top(QStringLiteral("menuEntry.Back")) < top(QStringLiteral("menuEntry.Reload Home")));
+        QVERIFY(top(QStringLiteral("menuEntry.Reload Home")) < top(QStringLiteral("menuEntry.Show Sidebar")));
         QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 

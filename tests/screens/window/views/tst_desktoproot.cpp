@@ -198,11 +198,16 @@ private:
         return shownStack()->property("currentItem").value<QQuickItem *>();
     }
 
+    /// A library place's page stack, whichever place is in front; none before the place has one.
+    QQuickItem *libraryStack(const QString &libraryID)
+    {
+        return find(QStringLiteral("routeStack.%1.%2").arg(int(Destination::Kind::library)).arg(libraryID));
+    }
+
     /// The loader of a library place's root page, whichever place is in front.
     QQuickItem *libraryPageLoader(const QString &libraryID)
     {
-        const QString stack = QStringLiteral("routeStack.%1.%2").arg(int(Destination::Kind::library)).arg(libraryID);
-        QQuickItem *place = find(stack);
+        QQuickItem *place = libraryStack(libraryID);
         return place ? itemsNamed(place, QStringLiteral("libraryPage")).value(0) : nullptr;
     }
 
@@ -708,31 +713,42 @@ private Q_SLOTS:
         verifyNoWarnings();
     }
 
-    // Every listed place has its stack from the start, but a page off Home, which for a library holds its whole
-    // grid, is made when its place first comes to the front; from then on it stays, as the place's routes do.
-    void aPlaceMakesItsPageWhenFirstShownAndKeepsIt()
+    // A place off Home, whose page for a library holds its whole grid, makes its stack when it first comes to the
+    // front; from then on the stack stays, as the place's routes do. Routes that a place gained before it was shown
+    // are on its stack when it first shows.
+    void aPlaceMakesItsStackWhenFirstShownAndKeepsIt()
     {
         QVERIFY(startSignedIn());
-        QQuickItem *movies = libraryPageLoader(catalogid::moviesLibrary);
-        QQuickItem *shows = libraryPageLoader(catalogid::showsLibrary);
-        QVERIFY(movies && shows);
-        QVERIFY(!movies->property("item").value<QQuickItem *>());
-        QVERIFY(!shows->property("item").value<QQuickItem *>());
+        QTRY_VERIFY(m_view->findShown(QStringLiteral("homeScroll")));
+        QVERIFY(!libraryStack(catalogid::moviesLibrary));
+        QVERIFY(!libraryStack(catalogid::showsLibrary));
 
         m_view->click(find(QStringLiteral("sidebarRow.Movies")));
+        QQuickItem *movies = nullptr;
+        QTRY_VERIFY((movies = libraryPageLoader(catalogid::moviesLibrary)));
         QQuickItem *page = nullptr;
         QTRY_VERIFY((page = movies->property("item").value<QQuickItem *>()));
         QTRY_VERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
         m_view->click(find("sidebarRow.Home"));
         QTRY_VERIFY(!movies->isVisible());
+        QCOMPARE(libraryPageLoader(catalogid::moviesLibrary), movies);
         QCOMPARE(movies->property("item").value<QQuickItem *>(), page);
-        QVERIFY(!shows->property("item").value<QQuickItem *>());
+        QVERIFY(!libraryStack(catalogid::showsLibrary));
 
         // Back at the place, the page it kept shows at once.
         m_view->click(find(QStringLiteral("sidebarRow.Movies")));
         QTRY_VERIFY(movies->isVisible());
         QCOMPARE(movies->property("item").value<QQuickItem *>(), page);
         QVERIFY(m_view->findShown(QStringLiteral("loadedSlot")));
+
+        browse()->navigator().setPath({Route::collection(catalogid::villeneuveCollection)},
+                                      Destination::libraryWith(catalogid::showsLibrary));
+        QVERIFY(!libraryStack(catalogid::showsLibrary));
+        m_view->click(find(QStringLiteral("sidebarRow.Shows")));
+        QTRY_VERIFY(libraryStack(catalogid::showsLibrary));
+        QTRY_COMPARE(shownStack()->property("depth").toInt(), 2);
+        QVERIFY(isInside(shownStack(), libraryStack(catalogid::showsLibrary)));
+        screenshot(QStringLiteral("route-before-shown"));
         verifyNoWarnings();
     }
 
