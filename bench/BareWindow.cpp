@@ -19,21 +19,24 @@
 namespace
 {
 
+// One window for the menu-bar anchor and the floor, so that the floor differs from it only by what it imports.
+#define MENU_BAR_WINDOW                                                                                                \
+    "ApplicationWindow {\n"                                                                                            \
+    "    visible: true; width: 1280; height: 800; color: \"#14161a\"\n"                                                \
+    "    menuBar: MenuBar {\n"                                                                                         \
+    "        Menu { title: \"File\" }\n"                                                                               \
+    "        Menu { title: \"View\" }\n"                                                                               \
+    "        Menu { title: \"Help\" }\n"                                                                               \
+    "    }\n"                                                                                                          \
+    "}\n"
+
 #if defined(ZAVELO_QML_FLOOR)
 constexpr QByteArrayView document(
     "import QtQuick\n"
     "import QtQuick.Controls.Basic\n"
     "import QtQuick.Controls.impl\n"
     "import QtQuick.Layouts\n"
-    "import QtQuick.Templates as T\n"
-    "ApplicationWindow {\n"
-    "    visible: true; width: 1280; height: 800; color: \"#14161a\"\n"
-    "    menuBar: MenuBar {\n"
-    "        Menu { title: \"File\" }\n"
-    "        Menu { title: \"View\" }\n"
-    "        Menu { title: \"Help\" }\n"
-    "    }\n"
-    "}\n");
+    "import QtQuick.Templates as T\n" MENU_BAR_WINDOW);
 
 /// The player's fonts, registered as it registers them: a family the machine has is left to the machine's files.
 void registerFonts()
@@ -54,15 +57,7 @@ void registerFonts()
 #elif defined(ZAVELO_MENU_BAR)
 constexpr QByteArrayView document(
     "import QtQuick\n"
-    "import QtQuick.Controls.Basic\n"
-    "ApplicationWindow {\n"
-    "    visible: true; width: 1280; height: 800; color: \"#14161a\"\n"
-    "    menuBar: MenuBar {\n"
-    "        Menu { title: \"File\" }\n"
-    "        Menu { title: \"View\" }\n"
-    "        Menu { title: \"Help\" }\n"
-    "    }\n"
-    "}\n");
+    "import QtQuick.Controls.Basic\n" MENU_BAR_WINDOW);
 #else
 constexpr QByteArrayView document(
     "import QtQuick\n"
